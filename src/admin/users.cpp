@@ -90,7 +90,7 @@ Value USERSERVER::OPEN(rt::Args a) {
         maintain_user_table(PCOMP());
         DBFSERVER::OPEN({Value("UR_CD"), a[1], a[2]});
     } else {
-        SETORDER(Value("UR_CD"), Value());
+        SETORDER(::USERSERVER::Tag::UR_CD(), Value());
         for (const char* user : {"ADMIN", "ACCNT", "USER"}) {
             if (rt::is_true(rt::send(*this, dbf::msg::SEEK(), {Value(rt::padr(user, 5))}))) continue;
             if (!APPEND(Value())) continue;
@@ -112,7 +112,8 @@ Value USERSERVER::POSTCHANGE(rt::Args a) {
             if (row.is_array() && rt::upper(rt::alltrim(rt::string_or_name(row.array_value().get(1)))) == "URSSRP")
                 had_purchase_series = true;
     if (!had_purchase_series) {
-        rt::Ref<rt::Object> fresh = rt::create(class_name(), {Value(), Value(), Value(), Value(), Value("UR_CD")});
+        rt::Ref<rt::Object> fresh =
+            rt::create(class_name(), {Value(), Value(), Value(), Value(), ::USERSERVER::Tag::UR_CD()});
         auto* t = dynamic_cast<DBFSERVER*>(fresh.get());
         if (t && t->used()) {
             t->SETORDER(Value(0), Value());
@@ -131,7 +132,7 @@ Value USERSERVER::POSTCHANGE(rt::Args a) {
 
 Value USER::POSTCHANGE(rt::Args) {
     rt::Ref<rt::Object> fresh =
-        rt::create(names::admin::cls::USER(), {Value(), Value(), Value(), Value(), Value("UR_CD")});
+        rt::create(names::admin::cls::USER(), {Value(), Value(), Value(), Value(), ::USERSERVER::Tag::UR_CD()});
     auto* t = dynamic_cast<DBFSERVER*>(fresh.get());
     if (!t || !t->used()) return Value(true);
     const std::string old_name = DBFPATH() + "C_USER.DBF";

@@ -116,7 +116,7 @@ std::vector<std::string> principal_codes() {
     if (!multi_principal()) return {""};
     std::vector<std::string> out;
     rt::Ref<rt::Object> o =
-        rt::try_create(names::admin::cls::PCOMPANY(), {Value(), Value(), Value(), Value(), Value("PC_CD")});
+        rt::try_create(names::admin::cls::PCOMPANY(), {Value(), Value(), Value(), Value(), PCOMPANY::Tag::PC_CD()});
     auto* t = dynamic_cast<DBFSERVER*>(o.get());
     if (!t || !t->used()) return out;
     for (t->go_top(); !t->eof(); t->skip(1))

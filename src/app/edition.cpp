@@ -248,7 +248,7 @@ void append_series(const std::string& c) {
 
 bool DELURENTRIES() {
     if (!company_file("LOGDTL.DBF")) return true;
-    Value t(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(), Value(), Value(), Value("LG_ID")}));
+    Value t(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(), Value(), Value(), LOGDTL::Tag::LG_ID()}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const int32_t limit = (today.is_date() ? today.date_value() : 0) - 30;

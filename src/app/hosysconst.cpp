@@ -23,6 +23,7 @@
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/chart.names.h"
 #include "ui/controls/combo.names.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
@@ -265,7 +266,8 @@ bool HOSYSCONSTWINDOW::check_account(const Value& edit, const Value& list) {
         rt::assign(list, gui::msg::VALUE(), Value(""));
         return true;
     }
-    Value accounts(rt::create(names::util::upper::ACCOUNT(), {Value(), Value(), Value(true), Value(), Value("AC_SR")}));
+    Value accounts(
+        rt::create(names::util::upper::ACCOUNT(), {Value(), Value(), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
     const bool found = rt::is_true(rt::send(accounts, dbf::msg::USED())) &&
                        rt::is_true(rt::send(accounts, dbf::msg::SEEK(), {Value(code)}));
     Value number = found ? rt::send(accounts, dbf::msg::FIELDGET(), {Value("ACISNO")}) : Value();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "admin/logtables.names.h"
 #include "admin/names.cls.h"
 #include "app/names.command.h"
 #include "app/names.fn.h"
@@ -27,7 +28,9 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -105,11 +108,11 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
         int32_t limit = (today.is_date() ? today.date_value() : rt::today()) +
                         static_cast<int32_t>(days.is_number() ? days.number_value() : 0);
         rt::Array list;
-        Value batch(
-            rt::create(names::tables_common::cls::BATCH(), {Value(), Value(), Value(true), Value(), Value("BH_PX")}));
+        Value batch(rt::create(names::tables_common::cls::BATCH(),
+                               {Value(), Value(), Value(true), Value(), BATCH::Tag::BH_PX()}));
         Value product = company_table("PRODUCT.DBF")
                             ? Value(rt::create(names::tables_common::cls::PRODUCT(),
-                                               {Value(), Value(), Value(true), Value(), Value("PD_CD")}))
+                                               {Value(), Value(), Value(true), Value(), PRODUCT::Tag::PD_CD()}))
                             : Value();
         if (rt::is_true(rt::send(batch, dbf::msg::USED()))) {
             // A move that fails ends the walk (its error was shown).
@@ -179,7 +182,7 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
 bool UPDLASTDTTM() {
     gui::pump_events();
     if (!company_table("LOGDTL.DBF")) return true;
-    Value t(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), Value("LG_ID")}));
+    Value t(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), LOGDTL::Tag::LG_ID()}));
     if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
         char key[16];
         std::snprintf(key, sizeof key, "%06ld", num(GLOBALCONSTCLASS::Msg::USERLOGID()));

@@ -15,6 +15,7 @@
 #include "admin/corruption/names.msg.h"
 #include "admin/names.cls.h"
 #include "admin/names.fn.h"
+#include "admin/pcompany.names.h"
 #include "admin/windows/names.msg.h"
 #include "app/mainwindow.h"
 #include "app/mainwindow.names.h"
@@ -57,6 +58,7 @@
 #include "settings/sysconst.names.h"
 #include "settings/version.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/places.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kn-masters/names.cls.h"
@@ -212,8 +214,8 @@ bool CHECKBHWIDTH() {
 }
 
 bool ADDLOCALITYINMASTER() {
-    Value t(
-        rt::create(::names::tables_accounts::cls::LOCALITY(), {Value(), Value(), Value(), Value(), Value("LOC_NM")}));
+    Value t(rt::create(::names::tables_accounts::cls::LOCALITY(),
+                       {Value(), Value(), Value(), Value(), LOCALITY::Tag::LOC_NM()}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     if (rt::send(t, dbf::msg::RECCOUNT()).number_value() == 0) {
         for (const std::string& name : built_in_localities()) {
@@ -278,7 +280,7 @@ bool check_kn_data(const Value& mail_queued) {
         if (multi()) {
             if (in_company("PCOMPANY.DBF")) {
                 Value t(rt::create(::names::admin::cls::PCOMPANY(),
-                                   {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
+                                   {Value(), Value(), Value(true), Value(), PCOMPANY::Tag::PC_CD()}));
                 bool moved = rt::is_true(rt::send(t, dbf::msg::GOTOP()));
                 while (moved && !rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
                     append_series(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("PCCODE")})));

@@ -5,6 +5,7 @@
 #include "admin/curpcompany.h"
 #include "admin/curpcompany.names.h"
 #include "admin/names.cls.h"
+#include "admin/pcompany.names.h"
 #include "app/names.cls.h"
 #include "app/names.msg.h"
 #include "app/principalform.h"
@@ -74,8 +75,8 @@ void bind(ui::TBTABLE& list, Value& prev, bool probe) {
             rt::send(t, dbf::msg::CLOSE());
         }
     }
-    Value s(
-        rt::create(names::admin::cls::PCOMPANY(), {Value(), Value(), Value(list.READONLY), Value(), Value("PC_NM")}));
+    Value s(rt::create(names::admin::cls::PCOMPANY(),
+                       {Value(), Value(), Value(list.READONLY), Value(), PCOMPANY::Tag::PC_NM()}));
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), s, PCOMPANYBROWSER_decl::kColumns);
     if (rt::is_true(rt::send(s, dbf::msg::USED()))) {
         rt::send(s, dbf::msg::SETORDER(), {Value("PC_NM")});
@@ -164,7 +165,8 @@ rt::Array GETPCOMPANYARRAY() {
     if (!core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()))
         return rt::Array{Value(rt::Array{Value("1"), Value("")})};
     rt::Array out;
-    Value t(rt::create(names::admin::cls::PCOMPANY(), {Value(), Value(), Value(true), Value(), Value("PC_CD")}));
+    Value t(
+        rt::create(names::admin::cls::PCOMPANY(), {Value(), Value(), Value(true), Value(), PCOMPANY::Tag::PC_CD()}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return out;
     rt::send(t, dbf::msg::GOTOP());
     while (!rt::is_true(rt::send(t, dbf::msg::EOF_()))) {

@@ -32,6 +32,7 @@
 #include "settings/names.cls.h"
 #include "settings/pages/names.upper.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
@@ -148,7 +149,7 @@ void masters(const Month& m) {
     // lack them.
     {
         rt::Ref<DBFSERVER> t = table(::names::settings_pages::upper::TAXTYPE());
-        t->SETORDER(Value("TX_NO"), Value());
+        t->SETORDER(TAXTYPE::Tag::TX_NO(), Value());
         const std::pair<const char*, double> taxes[] = {{"SV0", 0}, {"SV1", 4}, {"SV2", 12.5}};
         for (const auto& [code, rate] : taxes)
             if (!t->seek(Value(code), false)) append(*t, {{"TXSEQNO", Value(code)}, {"TXRSTRATE", Value(rate)}});

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "admin/logtables.names.h"
 #include "admin/names.cls.h"
 #include "app/mainwindow.h"
 #include "app/names.msg.h"
@@ -28,6 +29,8 @@
 #include "settings/qxconst.names.h"
 #include "settings/sysconst.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/orders.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/framework/names.msg.h"
@@ -76,7 +79,7 @@ bool counter_sales_allow_close(bool& checked) {
         if (!default_file("C_COUNT.Dbf")) return true;
         checked = true;
         Value tokens(rt::create(names::tables_second_edition_sales::cls::C_COUNT(),
-                                {Value(), Value(false), Value(), Value(), Value("CO_US")}));
+                                {Value(), Value(false), Value(), Value(), C_COUNT::Tag::CO_US()}));
         Value users = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_CD")});
         bool super = rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(user)})) &&
                      rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value("URSUPER")}));
@@ -94,7 +97,7 @@ bool counter_sales_allow_close(bool& checked) {
     if (!default_file("C_STOCK.Dbf")) return true;
     checked = true;
     Value stock(rt::create(names::tables_second_edition_stock::cls::C_STOCK(),
-                           {Value(), Value(), Value(true), Value(), Value("St_no")}));
+                           {Value(), Value(), Value(true), Value(), C_STOCK::Tag::St_no()}));
     rt::Ymd now = rt::day_to_ymd(rt::today());
     char key[16];
     std::snprintf(key, sizeof key, "C %02d%02d%02d", now.year % 100, now.month, now.day);
@@ -116,7 +119,7 @@ bool UPDURLOGOUT(const Value&) {
     const std::string key = log_key();
     const std::string session =
         rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SESSIONID())));
-    Value dtl(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), Value("LG_ID")}));
+    Value dtl(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), LOGDTL::Tag::LG_ID()}));
     if (rt::is_true(rt::send(dtl, dbf::msg::USED()))) {
         if (rt::is_true(rt::send(dtl, dbf::msg::SEEK(), {Value(key)})) &&
             rt::alltrim(rt::string_or_empty(rt::send(dtl, dbf::msg::FIELDGET(), {Value("LOGMACHID")}))) == session)
@@ -124,7 +127,8 @@ bool UPDURLOGOUT(const Value&) {
         rt::send(dtl, dbf::msg::CLOSE());
     }
     if (default_file("LOGHIS.DBF")) {
-        Value his(rt::create(names::admin::cls::LOGHIS(), {Value(), Value(true), Value(), Value(), Value("LH_ID")}));
+        Value his(
+            rt::create(names::admin::cls::LOGHIS(), {Value(), Value(true), Value(), Value(), LOGHIS::Tag::LH_ID()}));
         if (rt::is_true(rt::send(his, dbf::msg::USED()))) {
             if (rt::is_true(rt::send(his, dbf::msg::SEEK(), {Value(key)}))) write_logoff(his, false);
             rt::send(his, dbf::msg::CLOSE());

@@ -104,7 +104,7 @@ struct Newest {
 // The newest row of a group (last in VER_ID order).
 Newest newest(tables::TableOf<VERINFO>& t, bool windows, const std::string& principal, const std::string& package) {
     Newest n;
-    t.SETORDER(Value("VER_ID"), Value());
+    t.SETORDER(VERINFO::Tag::VER_ID(), Value());
     for (core::Walk w(t); w.on(); w.next()) {
         if (rt::is_true(t.get(VERINFO::Fld::VERWINFLAG())) == windows &&
             rt::string_or_empty(t.get(VERINFO::Fld::VERPCCODE())) == rt::padr(principal, 1) &&

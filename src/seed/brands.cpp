@@ -455,7 +455,7 @@ namespace brands_cpp {
 rt::Ref<DBFSERVER> brand_master() {
     rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::BRAND(), "BRAND.DBF");
     if (!t) return {};
-    t->SETORDER(Value("BD_CD"), Value());
+    t->SETORDER(BRAND::Tag::BD_CD(), Value());
     return t;
 }
 

@@ -481,7 +481,7 @@ rt::Ref<DBFSERVER> company_master(rt::Symbol cls, const char* file) {
 bool CREATSCHEDULE() {
     rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::SHDMAS(), "SHDMAS.DBF");
     if (!t) return true;
-    t->SETORDER(Value("SHD_CD"), Value());
+    t->SETORDER(SHDMAS::Tag::SHD_CD(), Value());
     // The whole code is looked for: "H10" is another schedule.
     if (!t->seek(Value(rt::padr(rt::upper(kSchedule), 5)), false) && t->APPEND(Value())) {
         t->put(SHDMAS::Fld::SHDCODE(), Value(kSchedule));
@@ -495,7 +495,7 @@ bool CREATSCHEDULE() {
 bool UPDGENMASTER() {
     rt::Ref<DBFSERVER> t = company_master(::names::tables_common::cls::GENMAST(), "GENMAST.DBF");
     if (!t) return true;
-    t->SETORDER(Value("GEN_NM"), Value());
+    t->SETORDER(GENMAST::Tag::GEN_NM(), Value());
     // Names without a schedule that hold a scheduled built-in name (alone,
     // joined to others by "+", or inside a longer word) are scheduled too.
     // Only the scheduled built-in names can change anything here, and they
@@ -525,12 +525,12 @@ bool UPDGENMASTER() {
         const std::string name = rt::padr(g.name, 50);
         const std::string stored = rt::upper(rt::alltrim(name));
         const std::string schedule = schedule_of(g);
-        t->SETORDER(Value("GEN_NM"), Value());
+        t->SETORDER(GENMAST::Tag::GEN_NM(), Value());
         bool ready = false;
         if (t->seek(Value(rt::upper(name)), false)) {
             if ((ready = t->RECLOCK(Value()))) t->put(GENMAST::Fld::GENSHDCD(), Value(schedule));
         } else {
-            t->SETORDER(Value("GEN_CD"), Value());
+            t->SETORDER(GENMAST::Tag::GEN_CD(), Value());
             if (t->seek(Value(code), false)) {
                 ready = t->RECLOCK(Value());
             } else if ((ready = t->APPEND(Value()))) {

@@ -104,8 +104,8 @@ bool UPDATEFROMBRAND() {
     rt::Ref<DBFSERVER> brands = company_master(::names::tables_common::cls::BRAND(), "BRAND.DBF");
     rt::Ref<DBFSERVER> generics = company_master(::names::tables_common::cls::GENMAST(), "GENMAST.DBF");
     if (brands && generics) {
-        brands->SETORDER(Value("BD_CD"), Value());
-        generics->SETORDER(Value("GEN_NM"), Value());
+        brands->SETORDER(BRAND::Tag::BD_CD(), Value());
+        generics->SETORDER(GENMAST::Tag::GEN_NM(), Value());
         const Value b(brands), g(generics);
         if (rt::Ref<DBFSERVER> principals = by_name("PCOMPANY.DBF")) {
             if (rt::send(*principals, dbf::msg::RECCOUNT()).number_value() > 0) {

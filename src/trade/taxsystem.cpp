@@ -326,7 +326,7 @@ SaleTotals TAXSYSTEM::sale_totals(const Value& taxes_given) {
     if (!taxes) {
         own = rt::ref_cast<DBFSERVER>(
             rt::create(names::tables_common::cls::TAXTYPE(),
-                       {Value(), Value(), Value(), Value(), Value("TX_NO"), Value(), Value(), Value(true)}));
+                       {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO(), Value(), Value(), Value(true)}));
         taxes = own && own->used() ? own.get() : nullptr;
     }
     for (long n = 1; n <= ITEMCOUNT(); ++n) {

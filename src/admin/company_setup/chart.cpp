@@ -137,7 +137,7 @@ void CREATEACDATA() {
         schedules->CLOSE();
     }
     if (accounts) {
-        accounts->SETORDER(Value("AC_SR"), Value());
+        accounts->SETORDER(ACCOUNT::Tag::AC_SR(), Value());
         const Value table(accounts), none("");
         if (record_count(*accounts) == 0) {
             // Without a cash account code there is no cash account to write.
@@ -152,7 +152,7 @@ void CREATEACDATA() {
         accounts->CLOSE();
     }
     if (vouchers) {
-        vouchers->SETORDER(Value("VT_SR"), Value());
+        vouchers->SETORDER(VNTYPE::Tag::VT_SR(), Value());
         for (const VoucherType& v : kVoucherTypes) {
             rt::send(*vouchers, VNTYPE::Msg::APPENDRECORD(),
                      {Value(v.code), Value(v.name), Value(v.drcr), Value(v.edit), Value(v.part), Value(v.print_part),
@@ -169,7 +169,7 @@ void CREATEACDATA() {
         vouchers->CLOSE();
     }
     if (books) {
-        books->SETORDER(Value("BK_SR"), Value());
+        books->SETORDER(BKTYPE::Tag::BK_SR(), Value());
         for (const ChartBook& b : kChartBooks) {
             if (books->seek(Value(b.code), false) || !books->APPEND(Value())) continue;
             books->put(BKTYPE::Fld::BKISNO(), Value(b.code));

@@ -104,7 +104,7 @@ const FixedType kFixedTypes[] = {
 // replace, else only when empty); missing: added with the defaults.
 void voucher_type(DBFSERVER& vt, const std::string& code, const std::string& name, bool drcr, bool edit, bool part,
                   bool print_part, const char* block, bool replace) {
-    vt.SETORDER(Value("VT_SR"), Value());
+    vt.SETORDER(VNTYPE::Tag::VT_SR(), Value());
     if (vt.seek(Value(code), false)) {
         const bool empty = rt::alltrim(rt::string_or_empty(vt.get(VNTYPE::Fld::VTWBLOCK()))).empty();
         if ((replace || empty) && vt.RECLOCK(Value())) {
@@ -261,7 +261,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     run_seed(::names::admin::fn::UPDATEQUERYDATA());
 
     if (accounts) {
-        accounts->SETORDER(Value("AC_SR"), Value());
+        accounts->SETORDER(ACCOUNT::Tag::AC_SR(), Value());
         const Value table(accounts);
         static const Account tax_accounts[] = {
             {nullptr, GLOBALCONSTCLASS::Msg::EDUCESSAC(), false, "EDUCATION CESS", 11, "EDUCATION CESS"},
@@ -297,7 +297,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
         rt::call_function(names::admin::fn::CREATTXTYPES(), {Value(false)});
 
     if (schedules) {
-        schedules->SETORDER(Value("SC_SR"), Value());
+        schedules->SETORDER(SCHEDULE::Tag::SC_SR(), Value());
         if (!schedules->seek(Value(23), false)) {
             rt::send(*schedules, SCHEDULE::Msg::APPENDRECORD(),
                      {Value(23), Value("CUSTOMERS (RETAILER)"), Value("B"), Value(false), Value(false), Value(9),
@@ -321,7 +321,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     }
 
     if (books) {
-        books->SETORDER(Value("BK_SR"), Value());
+        books->SETORDER(BKTYPE::Tag::BK_SR(), Value());
         const Value cash(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH())));
         for (const Book& b : kBooks) {
             if (books->seek(Value(b.code), false)) continue;
@@ -394,7 +394,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
     }
 
     if (masters) {
-        masters->SETORDER(Value("MG_CD"), Value());
+        masters->SETORDER(MSGROUP::Tag::MG_CD(), Value());
         if (!masters->seek(Value(padded("***", 7)), false) && masters->APPEND(Value())) {
             masters->put(MSGROUP::Fld::MGCODE(), Value("***"));
             masters->put(MSGROUP::Fld::MGNAME(), Value("*DEFAULT*"));
@@ -403,7 +403,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
         masters->CLOSE();
     }
     if (groups) {
-        groups->SETORDER(Value("GP_CD"), Value());
+        groups->SETORDER(GROUP::Tag::GP_CD(), Value());
         if (!groups->seek(Value(padded("***", 7)), false) && groups->APPEND(Value())) {
             const std::pair<rt::Symbol, Value> fields[] = {
                 {GROUP::Fld::GPCODE(), Value("***")},
@@ -424,7 +424,7 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
         }
     }
     if (units) {
-        units->SETORDER(Value("UN_CD"), Value());
+        units->SETORDER(C_UNIT::Tag::UN_CD(), Value());
         if (!units->seek(Value(padded("***", 5)), false) && units->APPEND(Value())) {
             units->put(C_UNIT::Fld::UNITCD(), Value("***"));
             units->put(C_UNIT::Fld::UNIT1(), Value("*DEFAULT*"));

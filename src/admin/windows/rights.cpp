@@ -219,7 +219,8 @@ Value USERACCESSWINDOW::INIT(rt::Args a) {
 }
 
 Value USERACCESSWINDOW::POSTINIT(rt::Args a) {
-    OURMENU = Value(rt::create(names::admin::cls::URMENU(), {Value(), Value(), Value(), Value(), Value("UM_CD")}));
+    OURMENU = Value(
+        rt::create(names::admin::cls::URMENU(), {Value(), Value(), Value(), Value(), URMENUSERVER::Tag::UM_CD()}));
     Value users = admin::open_user_table(Value("UR_NM"));
     for (rt::Symbol list : {::USERACCESSWINDOW::Ctl::ODCMUMNAME(), ::USERACCESSWINDOW::Ctl::ODCMUMCOPYNAME()}) {
         Value c = ui::control(*this, list);

@@ -177,7 +177,7 @@ bool UPDFLOGSTATUS(const Value& user) {
             stale.push_back(t->get(LOGDTL::Fld::LOGID()).number_value());
         t->skip(1);
     }
-    t->SETORDER(Value("LG_ID"), Value());
+    t->SETORDER(LOGDTL::Tag::LG_ID(), Value());
     for (double id : stale) {
         if (!t->seek(Value(id_key(id)), false)) continue;
         Value machine = t->get(LOGDTL::Fld::LOGMACHID());

@@ -154,7 +154,8 @@ Value open_rights() {
     Value m =
         rt::try_send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {Value("UM_CD")}).value_or(Value());
     if (!m.is_object())
-        m = Value(rt::create(names::admin::cls::URMENU(), {Value(), Value(), Value(), Value(), Value("UM_CD")}));
+        m = Value(
+            rt::create(names::admin::cls::URMENU(), {Value(), Value(), Value(), Value(), URMENUSERVER::Tag::UM_CD()}));
     return m;
 }
 

@@ -104,7 +104,7 @@ Value query_table(const rt::Array& files, const std::string& file) {
 bool read_query_head(QueryDefinition& d) {
     if (rt::alltrim(d.code).empty()) return false;
     Value mast = Value(rt::create(::names::designer_query::cls::QRYMAST()));
-    rt::send(mast, dbf::msg::SETORDER(), {Value("Qry_CD")});
+    rt::send(mast, dbf::msg::SETORDER(), {QRYMAST::Tag::Qry_CD()});
     rt::send(mast, dbf::msg::GOTOP());
     d.caption =
         rt::is_true(rt::send(mast, dbf::msg::SEEK(), {Value(key_of(d))}))
@@ -112,7 +112,7 @@ bool read_query_head(QueryDefinition& d) {
             : std::string();
     rt::send(mast, dbf::msg::CLOSE());
     auto note = rt::ref_cast<QRYNOTE>(rt::create(::names::designer_query::cls::QRYNOTE()));
-    note->SETORDER(Value("Qry_No"), Value());
+    note->SETORDER(QRYNOTE::Tag::Qry_No(), Value());
     note->go_top();
     d.notes = Value(note);
     d.variables = var_list(note->GETNOTE(Value(d.code), Value("V"), Value(0)));

@@ -554,7 +554,7 @@ struct Tables {
 bool import_batch(core::UndoLog& log, DBFSERVER& batches, const std::string& batch_no, const std::string& code,
                   const Value& lot_no) {
     const Value order = rt::send(Value(&batches), dbf::msg::INDEXORD());
-    batches.SETORDER(Value("BH_PB"), Value());
+    batches.SETORDER(BATCH::Tag::BH_PB(), Value());
     LastBatch last;
     LASTBATCHINFO(batches, code, last);
     batches.SETORDER(order, Value());
@@ -804,7 +804,7 @@ WriteOutcome write_bills(const WriteRequest& r, const Bills& b, const rt::Array&
         // Bills of this supplier already here, by bill number, looked up
         // under the import's lock.
         std::set<std::string> already;
-        t.hdr->SETORDER(Value("PH_SUP"), Value());
+        t.hdr->SETORDER(C_PIHDR::Tag::PH_SUP(), Value());
         const std::string sup7 = rt::padr(supplier, 7);
         for (t.hdr->seek(Value(sup7), true);
              !t.hdr->eof() && tables::field_as_text(*t.hdr, C_PIHDR::Fld::SUPCD()) == sup7;) {

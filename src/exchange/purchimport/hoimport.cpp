@@ -465,7 +465,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
 
         // Invoices of this supplier here already, by bill number.
         std::set<std::string> already;
-        t.hdr->SETORDER(Value("PH_SUP"), Value());
+        t.hdr->SETORDER(C_PIHDR::Tag::PH_SUP(), Value());
         const std::string sup7 = rt::padr(supplier, 7);
         for (t.hdr->seek(Value(sup7), true);
              !t.hdr->eof() && tables::field_as_text(*t.hdr, C_PIHDR::Fld::SUPCD()) == sup7;) {

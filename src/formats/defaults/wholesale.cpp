@@ -40,7 +40,7 @@ SalesTaxes sales_taxes() {
     SalesTaxes t;
     auto types = rt::ref_cast<DBFSERVER>(
         rt::create(names::tables_common::cls::TAXTYPE(),
-                   {Value(), Value(), Value(), Value(), Value("TX_NO"), Value(), Value(), Value(true)}));
+                   {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO(), Value(), Value(), Value(true)}));
     if (!types || !types->used()) return t;
     auto num = [&](rt::Symbol f) {
         const Value v = types->get(f);

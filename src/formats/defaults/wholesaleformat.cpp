@@ -26,7 +26,7 @@ Charges sale_charges() {
     Charges c;
     auto taxes = rt::ref_cast<DBFSERVER>(
         rt::create(names::tables_common::cls::TAXTYPE(),
-                   {Value(), Value(), Value(), Value(), Value("TX_NO"), Value(), Value(), Value(true)}));
+                   {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO(), Value(), Value(), Value(true)}));
     if (!taxes || !taxes->used()) return c;
     taxes->lib_setorder(Value("TX_NO"));
     auto rate = [&](const rt::Symbol& field) { return tables::num(taxes->get(field)); };

@@ -234,8 +234,8 @@ LotWriteResult update_lot_in_batches(DBFSERVER& products, DBFSERVER& batches, co
 
 LotWriteResult resequence_barcodes(DBFSERVER& batches, DBFSERVER& stock, double first, const RowProgress& progress) {
     LotWrite w;
-    rt::Ref<DBFSERVER> products = tables::open_table(names::tables_common::cls::PRODUCT(),
-                                                     {Value(), Value(true), Value(false), Value(), Value("PD_CD")});
+    rt::Ref<DBFSERVER> products = tables::open_table(
+        names::tables_common::cls::PRODUCT(), {Value(), Value(true), Value(false), Value(), PRODUCT::Tag::PD_CD()});
     if (products) w.also_recover(*products);
     w.also_recover(batches);
     w.also_recover(stock);
@@ -264,8 +264,8 @@ LotWriteResult resequence_barcodes(DBFSERVER& batches, DBFSERVER& stock, double 
 LotWriteResult resequence_stock_barcodes(DBFSERVER& batches, DBFSERVER& stock, double first,
                                          const RowProgress& progress) {
     LotWrite w;
-    rt::Ref<DBFSERVER> products = tables::open_table(names::tables_common::cls::PRODUCT(),
-                                                     {Value(), Value(true), Value(false), Value(), Value("PD_CD")});
+    rt::Ref<DBFSERVER> products = tables::open_table(
+        names::tables_common::cls::PRODUCT(), {Value(), Value(true), Value(false), Value(), PRODUCT::Tag::PD_CD()});
     if (products) w.also_recover(*products);
     w.also_recover(batches);
     w.also_recover(stock);

@@ -10,6 +10,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
@@ -127,7 +128,7 @@ bool resequence_command(bool first_edition) {
         first_edition ? ::names::tables_kn_stock::cls::STOCK() : ::names::tables_second_edition_stock::cls::C_STOCK(),
         {Value(), Value(true), Value(false), Value(), Value("ST_PB")});
     rt::Ref<DBFSERVER> batches = tables::open_table(::names::tables_common::cls::BATCH(),
-                                                    {Value(), Value(true), Value(false), Value(), Value("BH_PB")});
+                                                    {Value(), Value(true), Value(false), Value(), BATCH::Tag::BH_PB()});
     const double first = tables::num(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::FIRSTLOTNO()));
     auto& ui = util::ui();
     if (stock && batches && ui.yes_no_box(GOMAINWINDOW, "Resequence Barcode", "Are You Sure To Resequence Barcode?")) {

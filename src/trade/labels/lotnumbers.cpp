@@ -117,7 +117,7 @@ double GENBHLOTNO(const Value& batches, const Value& given) {
         t->lib_setorder(Value("BH_LN"));
     } else {
         own = tables::open_table(names::tables_common::cls::BATCH(),
-                                 {Value(), Value(true), Value(true), Value(), Value("BH_LN")});
+                                 {Value(), Value(true), Value(true), Value(), BATCH::Tag::BH_LN()});
         if (!own) return first < 0 ? 0 : first;
         t = own.get();
     }

@@ -205,7 +205,7 @@ bool GETGPARR(const Value& groups, rt::Array& display, rt::Array& selection, con
     } else {
         rt::send(groups, dbf::msg::SETORDER(), {Value("GP_CD")});
         if (rt::Ref<rt::Object> t = rt::try_create(names::tables_qx_masters::cls::C_DISMST(),
-                                                   {Value(), Value(), Value(), Value(), Value("DS_CD")})) {
+                                                   {Value(), Value(), Value(), Value(), C_DISMST::Tag::DS_CD()})) {
             const Value discounts(t);
             rt::send(discounts, dbf::msg::SEEK(), {Value(p.supplier), Value(true)});
             // The supplier code as given, short or padded to its field.

@@ -22,6 +22,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
@@ -242,12 +243,12 @@ Value nb_working_date() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::
 // code, and the purchase tax types by code (filling the tax code list).
 template <class W>
 void nb_open_tables(W& w) {
-    w.BATCHTBL = Value(
-        tables::open_table(::names::tables_common::cls::BATCH(), {Value(), Value(), Value(), Value(), Value("BH_LN")}));
+    w.BATCHTBL = Value(tables::open_table(::names::tables_common::cls::BATCH(),
+                                          {Value(), Value(), Value(), Value(), BATCH::Tag::BH_LN()}));
     w.PD1MSTTBL = Value(tables::open_table(::names::tables_common::cls::PRODUCT(),
-                                           {Value(), Value(), Value(), Value(), Value("PD_CD")}));
+                                           {Value(), Value(), Value(), Value(), PRODUCT::Tag::PD_CD()}));
     w.TAXMSTTBL = Value(tables::open_table(::names::tables_common::cls::TAXTYPE(),
-                                           {Value(), Value(), Value(), Value(), Value("TX_NO")}));
+                                           {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO()}));
     if (w.TAXMSTTBL.is_object()) {
         rt::send(w.TAXMSTTBL, dbf::msg::SETFILTER(), {Value(), Value("TXFLAG=='P'")});
         rt::send(w.TAXMSTTBL, dbf::msg::GOTOP());

@@ -4,6 +4,7 @@
 #include "core/names.upper.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/group.names.h"
 #include "transfer/windows/names.control.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -85,7 +86,7 @@ const char* transfer_refusal(const std::string& path, const rt::Value& from, con
 rt::Ref<DBFSERVER> open_groups() {
     using rt::Value;
     auto group = rt::ref_cast<DBFSERVER>(
-        rt::create(::names::ui_lookups::upper::GROUP(), {Value(), Value(), Value(true), Value(), Value("GP_CD")}));
+        rt::create(::names::ui_lookups::upper::GROUP(), {Value(), Value(), Value(true), Value(), GROUP::Tag::GP_CD()}));
     if (!group || !group->used()) return nullptr;
     return group;
 }

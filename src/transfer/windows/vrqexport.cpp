@@ -298,7 +298,7 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
     const bool show = a.size() < 2 || a[1].is_nil() || rt::is_true(a[1]);
     const bool by_default = a.size() >= 3 && rt::is_true(a[2]);
     rt::Ref<DBFSERVER> group = tables::open_table(::names::ui_lookups::upper::GROUP(),
-                                                  {Value(), Value(), Value(true), Value(), Value("GP_CD")});
+                                                  {Value(), Value(), Value(true), Value(), GROUP::Tag::GP_CD()});
     if (!group || !group->used()) {
         util::ui().error_box(GOMAINWINDOW, "Can not Open GROUP");
         return Value(false);

@@ -17,6 +17,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
@@ -130,7 +131,7 @@ rt::Value CBATCHARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(), rt::Value(batch_prompt() + " List"));
     ODBFSERVER = rt::Value(rt::create(names::tables_common::cls::BATCH()));
     SMTBL = rt::Value(rt::create(names::tables_qx_masters::cls::C_SCHMST()));
-    rt::send(SMTBL, dbf::msg::SETORDER(), {rt::Value("SC_PD")});
+    rt::send(SMTBL, dbf::msg::SETORDER(), {C_SCHMST::Tag::SC_PD()});
     ABROWSERCOL =
         rt::Value(tables::sys_flag(SYSCONSTCLASS::Msg::BRASKASQZ()) ? qz_batch_browser_cols(false)
                                                                     : batch_browser_cols(false, false, false));
@@ -263,10 +264,10 @@ void CBATCHARRAYBROWSER::lot_rate(const rt::Value& page, bool with_promo) {
     if (with_promo) {
         rt::Ref<DBFSERVER> taxes =
             tables::open_table(names::tables_common::cls::TAXTYPE(),
-                               {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value("TX_NO")});
+                               {rt::Value(), rt::Value(), rt::Value(), rt::Value(), TAXTYPE::Tag::TX_NO()});
         rt::Ref<DBFSERVER> batches =
             tables::open_table(names::tables_common::cls::BATCH(),
-                               {rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value("BH_PB")});
+                               {rt::Value(), rt::Value(), rt::Value(), rt::Value(), BATCH::Tag::BH_PB()});
         rt::Value seq = field(CUSTFLAG ? "BHSTXSEQNO" : "BHPTXSEQNO");
         double promo = trade::GETPROMOAMT({rt::Value(taxes), rt::Value(batches), rt::Value(paid), rt::Value(free),
                                            rt::Value(rate), seq, field("BHPDCODE"), field("BHNO")});

@@ -111,7 +111,7 @@ rt::Value EBATCHARRPXSLE::FILLBATCHES(rt::Args a) {
     BATCH* batches = list ? as<BATCH>(get_if(rt::Value(list), ui::FILTERARRAYBROWSER::Msg::ODBFSERVER())) : nullptr;
     if (batches && batches->used() && !rt::alltrim(code).empty()) {
         // The fill walks an order whose key begins with the product code.
-        if (int_of(rt::send(*batches, dbf::msg::INDEXORD())) == 0) batches->SETORDER(rt::Value("BH_PX"), rt::Value());
+        if (int_of(rt::send(*batches, dbf::msg::INDEXORD())) == 0) batches->SETORDER(BATCH::Tag::BH_PX(), rt::Value());
         rt::send(*batches, dbf::msg::SUSPENDNOTIFICATION());
         batches->seek(rt::Value(code), true);
         const std::string want = rt::alltrim(code);

@@ -26,7 +26,7 @@ rt::Value EPREFEREDSUPARRSLE::PREINIT(rt::Args a) {
     CALLWINDOW = true;
     rt::Ref<rt::Object> discounts =
         rt::create(names::tables_qx_masters::cls::C_DISMST(),
-                   {rt::Value(), rt::Value(), rt::Value(true), rt::Value(), rt::Value("DS_GS")});
+                   {rt::Value(), rt::Value(), rt::Value(true), rt::Value(), C_DISMST::Tag::DS_GS()});
     DISCMSTTBL = rt::Value(discounts);
     send_if(DISCMSTTBL, dbf::msg::SUSPENDNOTIFICATION());
     return EMPTYTBTABLESLE::PREINIT(a);

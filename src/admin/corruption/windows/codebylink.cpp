@@ -28,7 +28,7 @@ rt::Array supplier_choices() {
     rt::Array out;
     rt::Ref<DBFSERVER> s = tables::table_by_name(names::tables_common::cls::SUPPLIER());
     if (!s || !s->used()) return out;
-    s->SETORDER(Value("SU_NM"), Value());
+    s->SETORDER(SUPPLIER::Tag::SU_NM(), Value());
     for (s->go_top(); !s->eof(); s->skip(1))
         out.add(Value(rt::Array{s->get(SUPPLIER::Fld::SUNAME()), s->get(SUPPLIER::Fld::SUCODE())}));
     s->CLOSE();

@@ -196,7 +196,7 @@ Value QUERYWIN::POSTINIT(rt::Args a) {
     TBDETAILWINDOWSYM = Value(::names::designer_windows_query::cls::QRYFILESDETAILWINDOW());
     ISFILEBROWSER = true;
     auto note = rt::ref_cast<QRYNOTE>(rt::create(::names::designer_query::cls::QRYNOTE()));
-    note->SETORDER(Value("Qry_No"), Value());
+    note->SETORDER(QRYNOTE::Tag::Qry_No(), Value());
     note->go_top();
     NOTETBL = Value(note);
     Value files(rt::create(::names::designer_query::cls::QRYFILES()));

@@ -239,7 +239,7 @@ Value REPORTWINDOW::POSTINIT(rt::Args a) {
     TBDETAILWINDOWSYM = Value(::names::designer_windows_report::cls::FILESDETAILWINDOW());
     ISFILEBROWSER = true;
     auto note = rt::ref_cast<REPNOTE>(rt::create(::names::designer_report::cls::REPNOTE()));
-    note->SETORDER(Value("Rep_No"), Value());
+    note->SETORDER(REPNOTE::Tag::Rep_No(), Value());
     note->go_top();
     NOTETBL = Value(note);
     auto files = rt::ref_cast<REPFILES>(rt::create(::names::designer_report::cls::REPFILES()));

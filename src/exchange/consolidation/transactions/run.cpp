@@ -108,8 +108,9 @@ void keep_last_day_sent(const Value& day) {
 std::string lock_users_before(const Value& day) {
     using uf = USERSERVER::Fld;
     const int32_t d = day_of(day);
-    rt::Ref<DBFSERVER> users = tables::open_table(
-        ::names::admin::cls::USER(), {Value(), Value(), Value(), Value(), Value("UR_NM"), Value(), Value(), Value(2)});
+    rt::Ref<DBFSERVER> users =
+        tables::open_table(::names::admin::cls::USER(),
+                           {Value(), Value(), Value(), Value(), USERSERVER::Tag::UR_NM(), Value(), Value(), Value(2)});
     if (!users) return "The user table cannot be opened to lock the days sent";
     tables::ClosedAtEnd closed{&users};
     core::Walk w(*users);

@@ -464,7 +464,7 @@ Value LETMASTBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::LETMASTWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Letter Entry"));
     Value s(tables::open_table(names::tables_kn_masters::cls::LETMAST(),
-                               {Value(), Value(), Value(), Value(), Value("LM_NO")}));
+                               {Value(), Value(), Value(), Value(), LETMAST::Tag::LM_NO()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, lmw::kColumns);
     Value r = ui::TBTABLE::POSTINIT(a);
     if (s.is_object()) {

@@ -147,7 +147,7 @@ Value LETHDRWINDOW::POSTINIT(rt::Args a) {
     TBDETAILWINDOWSYM = Value(names::exchange_windows_mailing::cls::LETDTLWINDOW());
     TBDETAILBROWSER = ctl(Ctl::ODCLETDTLBROWSER());
     Value rows(tables::open_table(names::tables_kn_masters::cls::LETDTL(),
-                                  {Value(), Value(), Value(), Value(), Value("LD_CD")}));
+                                  {Value(), Value(), Value(), Value(), LETDTL::Tag::LD_CD()}));
     if (rows.is_object()) ui::use_columns(TBDETAILBROWSER, rows, lhw::kDetailColumns);
     return r;
 }
@@ -397,7 +397,7 @@ Value LETHDRBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::LETHDRWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Letter Master"));
     Value s(tables::open_table(names::tables_kn_masters::cls::LETHDR(),
-                               {Value(), Value(), Value(), Value(), Value("LH_CD")}));
+                               {Value(), Value(), Value(), Value(), LETHDR::Tag::LH_CD()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, lhw::kColumns);
     return ui::TBTABLE::POSTINIT(a);
 }

@@ -29,6 +29,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/second-edition-sales/names.cls.h"
@@ -294,7 +295,7 @@ Value CQUERYFORSALESWINDOW::CLOSEFILES(rt::Args) {
 }
 
 Value CQUERYFORSALESWINDOW::SUPCUSTQRYUPDATE(rt::Args a) {
-    if (PD1MSTTBL.is_object()) rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {Value("PD_CD")});
+    if (PD1MSTTBL.is_object()) rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {PRODUCT::Tag::PD_CD()});
     DISPARRAY = rt::Array();
     TOTBLARRAY = rt::Array();
     std::vector<Value> v{a[0],      Value(DISPARRAY), Value(ALLPARTYFLAG ? std::string() : rt::string_or_text(a[1])),

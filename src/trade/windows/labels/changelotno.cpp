@@ -15,7 +15,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
@@ -147,10 +149,10 @@ Value CHANGELOTNOWINDOW::INIT(rt::Args a) {
 }
 
 Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
-    rt::Ref<DBFSERVER> products = tables::open_table(names::tables_common::cls::PRODUCT(),
-                                                     {Value(), Value(true), Value(false), Value(), Value("PD_CD")});
+    rt::Ref<DBFSERVER> products = tables::open_table(
+        names::tables_common::cls::PRODUCT(), {Value(), Value(true), Value(false), Value(), PRODUCT::Tag::PD_CD()});
     rt::Ref<DBFSERVER> batches = tables::open_table(names::tables_common::cls::BATCH(),
-                                                    {Value(), Value(true), Value(false), Value(), Value("BH_PB")});
+                                                    {Value(), Value(true), Value(false), Value(), BATCH::Tag::BH_PB()});
     PD1MSTTBL = products ? Value(products) : Value();
     BATCHTBL = batches ? Value(batches) : Value();
     // The product list of the edition, where the program has it.

@@ -193,7 +193,7 @@ bool GENERICWINDOW::FILLCOMBO() {
     std::vector<std::string> seen{""};
     entries.add(Value(rt::Array{Value(""), Value("")}));
     if (rt::Ref<DBFSERVER> units = tables::open_table(names::ui_lookups::upper::C_UNIT(),
-                                                      {Value(), Value(), Value(true), Value(), Value("UN_CD")});
+                                                      {Value(), Value(), Value(true), Value(), C_UNIT::Tag::UN_CD()});
         units && units->used()) {
         for (units->go_top(); !units->eof(); units->skip(1))
             for (const rt::Symbol& f : {C_UNIT::Fld::UNIT1(), C_UNIT::Fld::UNIT2()}) {

@@ -9,6 +9,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "trade/windows/productmasters/names.cls.h"
@@ -50,7 +51,7 @@ Value SCH1BROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::trade_windows_productmasters::cls::SCH1WIN());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Schedule List"));
     Value server(tables::open_table(names::tables_common::cls::SHDMAS(),
-                                    {Value(), Value(), Value(READONLY), Value(), Value("SHD_CD")}));
+                                    {Value(), Value(), Value(READONLY), Value(), SHDMAS::Tag::SHD_CD()}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, SCH1BROWSER_decl::kColumns);
     std::vector<Value> args(a.begin(), a.begin() + a.size());
     args.resize(std::max<size_t>(args.size(), 4));
@@ -132,7 +133,7 @@ Value SCH1WIN::TBVALIDATERECORD(rt::Args) {
     if (!LAPPENDMODE) return Value("");
     bool found = false;
     if (rt::Ref<DBFSERVER> all = tables::open_table(names::tables_common::cls::SHDMAS(),
-                                                    {Value(), Value(), Value(true), Value(), Value("SHD_CD")});
+                                                    {Value(), Value(), Value(true), Value(), SHDMAS::Tag::SHD_CD()});
         all && all->used()) {
         found = all->seek(Value(code()), false);
         all->CLOSE();

@@ -86,7 +86,7 @@ Value UNITBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Unit Master"));
     TBWINDOWSYM = Value(names::trade_windows_productmasters::cls::UNITWINDOW());
     Value server(tables::open_table(names::ui_lookups::upper::C_UNIT(),
-                                    {Value(), Value(), Value(READONLY), Value(), Value("UN_NM")}));
+                                    {Value(), Value(), Value(READONLY), Value(), C_UNIT::Tag::UN_NM()}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, UNITBROWSER_decl::kColumns);
     if (server.is_object()) rt::send(server, dbf::msg::GOBOTTOM());
     std::vector<Value> args(a.begin(), a.begin() + a.size());
@@ -111,9 +111,9 @@ rt::Array UNITARRAYBROWSER::BROWSERCOLS() {
 
 Value UNITARRAYBROWSER::POSTINIT(rt::Args a) {
     ODBFSERVER = Value(tables::open_table(names::ui_lookups::upper::C_UNIT(),
-                                          {Value(), Value(), Value(true), Value(), Value("UN_CD")}));
+                                          {Value(), Value(), Value(true), Value(), C_UNIT::Tag::UN_CD()}));
     Value second(tables::open_table(names::ui_lookups::upper::C_UNIT(),
-                                    {Value(), Value(), Value(true), Value(), Value("UN_CD")}));
+                                    {Value(), Value(), Value(true), Value(), C_UNIT::Tag::UN_CD()}));
     OARRAYSERVER = Value(rt::create(names::trade_windows_productmasters::cls::UNITDTLSERVER(), {ODBFSERVER, second}));
     ABROWSERCOL = Value(BROWSERCOLS());
     std::vector<Value> args(a.begin(), a.begin() + a.size());
@@ -230,7 +230,7 @@ Value UNITWINDOW::TBVALIDATERECORD(rt::Args) {
     const long own = LAPPENDMODE ? 0 : tables::num(rt::send(server_value(), dbf::msg::RECNO()));
     bool duplicate = false;
     if (rt::Ref<DBFSERVER> all = tables::open_table(names::ui_lookups::upper::C_UNIT(),
-                                                    {Value(), Value(), Value(true), Value(), Value("UN_NM")});
+                                                    {Value(), Value(), Value(true), Value(), C_UNIT::Tag::UN_NM()});
         all && all->used()) {
         for (all->seek(Value(key), true); !all->eof(); all->skip(1)) {
             const std::string found = rt::upper(tables::field_text(*all, C_UNIT::Fld::UNIT1())) +

@@ -4,6 +4,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
+#include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "trade/windows/names.upper.h"
@@ -40,7 +41,7 @@ Value UPCBROWSER::POSTINIT(rt::Args a) {
     if (args[3].is_nil() || (args[3].is_array() && args[3].array_value().size() == 0)) BROWSERPOS = 10;
     if (missing) args[3] = Value(rt::Array{Value(true), Value(false), Value(), Value("UPC_SKU")});
     Value server(tables::open_table(names::tables_common::cls::UPC(),
-                                    {Value(), Value(), Value(READONLY), Value(), Value("UPC_SKU")}));
+                                    {Value(), Value(), Value(READONLY), Value(), UPC::Tag::UPC_SKU()}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, UPCBROWSER_decl::kColumns);
     if (server.is_object()) rt::send(server, dbf::msg::GOTOP());
     if (args[2].is_nil()) args[2] = server;
