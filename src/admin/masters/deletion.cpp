@@ -437,7 +437,7 @@ bool opening_stock(DBFSERVER& t, const rt::Symbol& code_field, const rt::Symbol&
 bool note_line(DBFSERVER* t, const std::string& code) {
     if (!t) return false;
     t->seek(Value(code), false);
-    return !t->eof() && rt::alltrim(tables::field_text(*t, CRDRDTL::Fld::CDPDCODE())) == rt::alltrim(code);
+    return !t->eof() && rt::alltrim(tables::field_text(*t, CRDRDTLSERVER::Fld::CDPDCODE())) == rt::alltrim(code);
 }
 
 // The second edition's tables that name a product, and their product field.
