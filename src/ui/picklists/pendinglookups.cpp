@@ -56,7 +56,7 @@ namespace PendingLookup_decl {
 constexpr K kClasses[] = {
     {"CEPENDCRDRDTLSLE",
      nullptr,
-     "CHARACTERFS",
+     &names::core::cls::CHARACTERFS,
      "ST_NO",
      true,
      {&::EXSTOCK::Fld::STSR, &::EXSTOCK::Fld::STSEQSR},
@@ -72,8 +72,8 @@ constexpr K kClasses[] = {
      nullptr,
      nullptr},
     {"EPINVPENDCHALLANSLE",
-     "PURCHPENDCHLNARRAYBROWSER",
-     "CHARACTER7",
+     &names::ui_picklists::cls::PURCHPENDCHLNARRAYBROWSER,
+     &names::core::cls::CHARACTER7,
      "LD_NO",
      true,
      {&::C_PKDTL::Fld::LDSSR, nullptr},
@@ -89,8 +89,8 @@ constexpr K kClasses[] = {
      &kPurchaseChallanLines,
      nullptr},
     {"EWINVPENDCHALLANSLE",
-     "WPENDCHLNARRAYBROWSER",
-     "CHARACTER7",
+     &names::ui_picklists::cls::WPENDCHLNARRAYBROWSER,
+     &names::core::cls::CHARACTER7,
      "PK_NO",
      true,
      {&::C_SPKDTL::Fld::PKSSR, nullptr},
@@ -106,8 +106,8 @@ constexpr K kClasses[] = {
      &kSaleChallanLines,
      nullptr},
     {"EPURCHASEORDERSLE",
-     "PURCHORDERARRAYBROWSER",
-     "CHARACTER6",
+     &names::ui_picklists::cls::PURCHORDERARRAYBROWSER,
+     &names::core::cls::CHARACTER6,
      "FD_PD",
      false,
      {&::C_FDDTL::Fld::FDSSR, nullptr},
@@ -123,8 +123,8 @@ constexpr K kClasses[] = {
      nullptr,
      nullptr},
     {"EPURRETURNSLE",
-     "PURRETURNARRAYBROWSER",
-     "CHARACTER6",
+     &names::ui_picklists::cls::PURRETURNARRAYBROWSER,
+     &names::core::cls::CHARACTER6,
      "CN_ST",
      false,
      {&::C_CNHDR::Fld::CNSSR, nullptr},
@@ -140,8 +140,8 @@ constexpr K kClasses[] = {
      nullptr,
      &kPurchaseReturnHeaders},
     {"EPURGOODSRETURNSLE",
-     "PURRETURNARRAYBROWSER",
-     "CHARACTER6",
+     &names::ui_picklists::cls::PURRETURNARRAYBROWSER,
+     &names::core::cls::CHARACTER6,
      "CN_ST",
      false,
      {&::C_CNHDR::Fld::CNSSR, nullptr},
@@ -157,8 +157,8 @@ constexpr K kClasses[] = {
      nullptr,
      &kPurchaseReturnHeaders},
     {"EPURGOODSREPLNOTESLE",
-     "PURRETURNARRAYBROWSER",
-     "CHARACTER6",
+     &names::ui_picklists::cls::PURRETURNARRAYBROWSER,
+     &names::core::cls::CHARACTER6,
      "CN_ST",
      false,
      {&::C_CNHDR::Fld::CNSSR, nullptr},
@@ -174,8 +174,8 @@ constexpr K kClasses[] = {
      nullptr,
      &kPurchaseReturnHeaders},
     {"EWINVRETURNSLE",
-     "WINVRETURNARRAYBROWSER",
-     "CHARACTER6",
+     &names::ui_picklists::cls::WINVRETURNARRAYBROWSER,
+     &names::core::cls::CHARACTER6,
      "RET_CU",
      false,
      {&::C_RETHDR::Fld::SRETSSR, nullptr},
@@ -191,8 +191,8 @@ constexpr K kClasses[] = {
      nullptr,
      &kSaleReturnHeaders},
     {"EWINVGOODSRETURNSLE",
-     "WINVRETURNARRAYBROWSER",
-     "CHARACTER6",
+     &names::ui_picklists::cls::WINVRETURNARRAYBROWSER,
+     &names::core::cls::CHARACTER6,
      "RET_CU",
      false,
      {&::C_RETHDR::Fld::SRETSSR, nullptr},
@@ -208,8 +208,8 @@ constexpr K kClasses[] = {
      nullptr,
      &kSaleReturnHeaders},
     {"EWINVGOODSREPLNOTESLE",
-     "WINVRETURNARRAYBROWSER",
-     "CHARACTER6",
+     &names::ui_picklists::cls::WINVRETURNARRAYBROWSER,
+     &names::core::cls::CHARACTER6,
      "RET_CU",
      false,
      {&::C_RETHDR::Fld::SRETSSR, nullptr},
@@ -225,8 +225,8 @@ constexpr K kClasses[] = {
      nullptr,
      &kSaleReturnHeaders},
     {"ESALESRETURNSLE",
-     "SRETARRAYBROWSER",
-     "CHARACTER7",
+     &names::ui_picklists::cls::SRETARRAYBROWSER,
+     &names::core::cls::CHARACTER7,
      "SR_PD",
      false,
      {&::C_SRHDR::Fld::SRSSR, nullptr},
@@ -273,15 +273,18 @@ const PendingLookup::ReturnHeaderFields& return_headers_of(DBFSERVER* headers) {
 
 bool is_return_family(const K& k) { return k.retopt != 0; }
 
+// Whether a kind is the class `cls`.
+bool is_kind(const K& k, const rt::Symbol& cls) { return rt::Symbol(k.name) == cls; }
+
 }  // namespace pendinglookups
 
 using namespace pendinglookups;
 
 rt::Value PendingLookup::PREINIT(rt::Args a) {
-    if (kind_->list) TBTABLESYM = rt::Value(rt::Symbol(kind_->list));
-    rt::Value spec = std::string(kind_->spec) == "CHARACTERFS"
+    if (kind_->list) TBTABLESYM = rt::Value(kind_->list());
+    rt::Value spec = kind_->spec() == names::core::cls::CHARACTERFS()
                          ? rt::Value(rt::create(names::core::cls::CHARACTERFS(), {rt::Value(kind_->width)}))
-                         : rt::Value(rt::create(rt::Symbol(kind_->spec)));
+                         : rt::Value(rt::create(kind_->spec()));
     rt::assign(*this, dbf::msg::FIELDSPEC(), spec);
     if (kind_->list) set_index_order(rt::Value(kind_->search));
     CALLWINDOW = kind_->callwindow;
@@ -293,23 +296,25 @@ rt::Value PendingLookup::PREINIT(rt::Args a) {
 }
 
 rt::Value PendingLookup::CREATETABLE(rt::Args a) {
-    const std::string name = kind_->name;
-    if (name == "CEPENDCRDRDTLSLE") {
+    const bool notes = is_kind(*kind_, names::ui_picklists::cls::CEPENDCRDRDTLSLE()),
+               challans = is_kind(*kind_, names::ui_picklists::cls::EPINVPENDCHALLANSLE()) ||
+                          is_kind(*kind_, names::ui_picklists::cls::EWINVPENDCHALLANSLE());
+    if (notes) {
         PURCHASEFLAG = flag(a[3], true);
         METHODOWNER = a[4];
         TBTABLESYM = rt::Value(PURCHASEFLAG ? names::ui_picklists::cls::CPRETPENDCRDRDTLARRAYBROWSER()
                                             : names::ui_picklists::cls::CSRETPENDCRDRDTLARRAYBROWSER());
         set_index_order(rt::Value("ST_NO"));
-    } else if (name == "EPINVPENDCHALLANSLE" || name == "EWINVPENDCHALLANSLE") {
+    } else if (challans) {
         set_index_order(rt::Value(kind_->search));
-        TBTABLESYM = rt::Value(rt::Symbol(kind_->list));
+        TBTABLESYM = rt::Value(kind_->list());
     }
     rt::Value r = EMPTYTBTABLESLE::CREATETABLE({a[0], a[1], a[2]});
-    if (name == "CEPENDCRDRDTLSLE") {
+    if (notes) {
         ODTLSERVER = list_table();
         // Return lines are sought by series, entry series and number.
         if (DBFSERVER* t = tables::table_of(ODTLSERVER)) t->SETORDER(rt::Value("St_no"), rt::Value());
-    } else if (name == "EPINVPENDCHALLANSLE" || name == "EWINVPENDCHALLANSLE") {
+    } else if (challans) {
         CHLNDTLTBL = list_table();
     }
     return r;
@@ -366,7 +371,7 @@ rt::Value PendingLookup::FILLPENDINGCHALLAN(rt::Args a) {
     auto* arr = as<FILTERARRAYSERVER>(rows());
     DBFSERVER* lines = tables::table_of(CHLNDTLTBL);
     if (!arr) return rt::Value(false);
-    const bool purchase = std::string(kind_->name) == "EPINVPENDCHALLANSLE";
+    const bool purchase = is_kind(*kind_, names::ui_picklists::cls::EPINVPENDCHALLANSLE());
     const std::string party = rt::string_or_text(a[0]), series = rt::string_or_text(a[1]),
                       number = rt::alltrim(rt::string_or_text(a[2]));
     const std::string number6 = six(a[2]);
@@ -571,13 +576,13 @@ void register_pending_lookups() {
         d.factory([k, i](rt::Args) { return rt::Ref<rt::Object>(new P(k, g_classes[i])); });
         d.declared().access("ORDERKEYVAL", std::function<rt::Value(P&)>([](P& e) { return e.ORDERKEYVAL(); }));
         if (k->empty_tag) rt::declared(d, P::EmptyTag{});
-        if (name == "CEPENDCRDRDTLSLE") {
+        if (is_kind(*k, names::ui_picklists::cls::CEPENDCRDRDTLSLE())) {
             rt::declared(d, P::CrDrLines{});
-        } else if (name == "EPINVPENDCHALLANSLE" || name == "EWINVPENDCHALLANSLE") {
+        } else if (k->challan_lines) {
             rt::declared(d, P::ChallanLines{});
-        } else if (name == "EPURCHASEORDERSLE") {
+        } else if (is_kind(*k, names::ui_picklists::cls::EPURCHASEORDERSLE())) {
             rt::declared(d, P::OrderLines{});
-        } else if (name == "ESALESRETURNSLE") {
+        } else if (is_kind(*k, names::ui_picklists::cls::ESALESRETURNSLE())) {
             rt::declared(d, P::PatientReturns{});
         } else if (is_return_family(*k)) {
             rt::declared(d, P::Returns{});

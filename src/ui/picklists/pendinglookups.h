@@ -25,6 +25,8 @@ class PendingLookup : public EMPTYTBTABLESLE {
 public:
     // A field of the table a kind reads, as its owner's constant (CLASS::Fld::X).
     using FieldName = const rt::Symbol& (*)();
+    // A class a kind makes, as its constant (names::LIB::cls::X).
+    using ClassName = const rt::Symbol& (*)();
     // The fields the challan fill reads of the lines it lists.
     struct ChallanLineFields {
         FieldName party, pending1, pending2;
@@ -35,8 +37,8 @@ public:
     };
     struct Kind {
         const char* name;
-        const char* list;  // nullptr: chosen by CREATETABLE
-        const char* spec;
+        ClassName list;  // nullptr: chosen by CREATETABLE
+        ClassName spec;
         const char* search;
         bool callwindow;
         FieldName series[2];    // the key's series fields (one or two)
