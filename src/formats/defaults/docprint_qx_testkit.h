@@ -89,10 +89,11 @@ struct QxInvoiceTables {
 
 // The number of non-comment lines of a block as the first line's layout
 // count names it (HeadLines, ItemLines ...); 0 when unset.
-inline int layout_count(const char* name) {
-    const Value* v = rt::dyn::find(rt::Symbol(name));
+inline int layout_count(const rt::Symbol& name) {
+    const Value* v = rt::dyn::find(name);
     return v && v->is_number() ? static_cast<int>(v->number_value()) : 0;
 }
+inline int layout_count(const char* name) { return layout_count(rt::Symbol(name)); }
 
 // The second edition's sales invoice: header, items, sale returns, NAC
 // lines and footer, carried over pages by the layout counts.

@@ -89,5 +89,17 @@ inline const rt::Symbol& PRINTED() { return "PRINTED"_sym; }
 inline const rt::Symbol& PRODTBL() { return "PRODTBL"_sym; }
 inline const rt::Symbol& STOCKTBL() { return "STOCKTBL"_sym; }
 inline const rt::Symbol& TOTAMT() { return "TOTAMT"_sym; }
+inline const rt::Symbol& CHLNDTLTBL() { return "CHLNDTLTBL"_sym; }
+inline const rt::Symbol& CHLNHDRTBL() { return "CHLNHDRTBL"_sym; }
+inline const rt::Symbol& HEADLINES() { return "HEADLINES"_sym; }
+inline const rt::Symbol& LSTART() { return "LSTART"_sym; }
+inline const rt::Symbol& MEXPDT() { return "MEXPDT"_sym; }
+inline const rt::Symbol& MSCHEME() { return "MSCHEME"_sym; }
+inline const rt::Symbol& PARTWIDTH() { return "PARTWIDTH"_sym; }
+inline const rt::Symbol& TAMT() { return "TAMT"_sym; }
+inline const rt::Symbol& TOTITEMS() { return "TOTITEMS"_sym; }
+inline const rt::Symbol& PD1MSTTBL() { return "PD1MSTTBL"_sym; }
+inline const rt::Symbol& RETHDRTBL() { return "RETHDRTBL"_sym; }
+inline const rt::Symbol& STRATEWIDTH() { return "STRATEWIDTH"_sym; }
 
 }  // namespace names::formats_defaults::var

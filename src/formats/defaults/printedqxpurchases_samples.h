@@ -10,6 +10,7 @@
 
 #include "core/curcompany.names.h"
 #include "formats/defaults/docprint_qx_testkit.h"
+#include "formats/defaults/names.var.h"
 #include "formats/defaults/printeddocs_testkit.h"
 
 namespace printedqxpurchases_samples {
@@ -17,6 +18,8 @@ namespace printedqxpurchases_samples {
 using namespace docprint_kit;
 using printeddocs_kit::publish;
 using rt::Value;
+// The variables the runs declare for their formats.
+namespace var = names::formats_defaults::var;
 
 // The products the documents name, the company's signatory and the
 // documents' tables.
@@ -52,37 +55,37 @@ inline QxRun challan_run(std::vector<ChallanItem> items, std::map<std::string, V
         double total = 0;
         for (const ChallanItem& i : items) total += i.amount;
         publish(frame, values);
-        publish(frame, {{"CHLNHDRTBL", Value(header)},
-                        {"CHLNDTLTBL", Value(lines)},
-                        {"PD1MSTTBL", Value(product)},
-                        {"LSTART", Value(true)},
-                        {"FINISHED", Value(false)},
-                        {"TOTITEMS", Value(static_cast<int>(items.size()))},
-                        {"TAMT", Value(round2(total))},
-                        {"MQTY", Value()},
-                        {"MRATE", Value()},
-                        {"MAMT", Value()},
-                        {"HEADLINES", Value()},
-                        {"ITEMLINES", Value()},
-                        {"FOOTLINES", Value()}});
+        publish(frame, {{var::CHLNHDRTBL(), Value(header)},
+                        {var::CHLNDTLTBL(), Value(lines)},
+                        {var::PD1MSTTBL(), Value(product)},
+                        {var::LSTART(), Value(true)},
+                        {var::FINISHED(), Value(false)},
+                        {var::TOTITEMS(), Value(static_cast<int>(items.size()))},
+                        {var::TAMT(), Value(round2(total))},
+                        {var::MQTY(), Value()},
+                        {var::MRATE(), Value()},
+                        {var::MAMT(), Value()},
+                        {var::HEADLINES(), Value()},
+                        {var::ITEMLINES(), Value()},
+                        {var::FOOTLINES(), Value()}});
         p.block("FirstLine");
         p.block("HeadLines");
         for (const ChallanItem& i : items) {
-            if (p.lines_left() < layout_count("ITEMLINES") + layout_count("FOOTLINES")) {
+            if (p.lines_left() < layout_count(var::ITEMLINES()) + layout_count(var::FOOTLINES())) {
                 p.block("FootLines");
                 p.eject();
-                set("LSTART", Value(false));
+                set(var::LSTART(), Value(false));
                 p.block("HeadLines");
             }
             tablestest::edit(*lines,
                              {{"PDCD", Value(i.product)}, {"BHNO", Value(i.batch)}, {"NETDISCRT", Value(i.disc)}});
             InvoiceTables::find(*product, "PDCD", i.product);
-            set("MQTY", Value(i.qty));
-            set("MRATE", Value(i.rate));
-            set("MAMT", Value(i.amount));
+            set(var::MQTY(), Value(i.qty));
+            set(var::MRATE(), Value(i.rate));
+            set(var::MAMT(), Value(i.amount));
             p.block("ItemLines");
         }
-        set("FINISHED", Value(true));
+        set(var::FINISHED(), Value(true));
         p.block("FootLines");
         for (auto* t : {&header, &lines, &product}) (*t)->CLOSE();
     };
@@ -146,39 +149,39 @@ inline QxRun return_run(std::vector<ReturnItem> issued, std::vector<ReturnItem> 
         tablestest::add(*header, {{"POSTAC", Value(true)}});
         tablestest::add(*stock, {{"BHNO", Value("")}});
         publish(frame, values);
-        publish(frame, {{"RETHDRTBL", Value(header)},
-                        {"STOCKTBL", Value(stock)},
-                        {"PD1MSTTBL", Value(product)},
-                        {"PARTWIDTH", Value(29)},
-                        {"STRATEWIDTH", Value(10)},
-                        {"MQTY", Value()},
-                        {"MEXPDT", Value()},
-                        {"MSCHEME", Value()},
-                        {"MRATE", Value()},
-                        {"MAMT", Value()}});
-        for (const char* layout :
-             {"HEADLINES", "CFLINES", "BFLINES", "REPLHEADLINES", "REPLFOOTLINES", "ITEMLINES", "FOOTLINES"})
-            frame.declare(rt::Symbol(layout));
+        publish(frame, {{var::RETHDRTBL(), Value(header)},
+                        {var::STOCKTBL(), Value(stock)},
+                        {var::PD1MSTTBL(), Value(product)},
+                        {var::PARTWIDTH(), Value(29)},
+                        {var::STRATEWIDTH(), Value(10)},
+                        {var::MQTY(), Value()},
+                        {var::MEXPDT(), Value()},
+                        {var::MSCHEME(), Value()},
+                        {var::MRATE(), Value()},
+                        {var::MAMT(), Value()}});
+        for (const rt::Symbol& layout : {var::HEADLINES(), var::CFLINES(), var::BFLINES(), var::REPLHEADLINES(),
+                                         var::REPLFOOTLINES(), var::ITEMLINES(), var::FOOTLINES()})
+            frame.declare(layout);
         p.block("FirstLine");
         p.block("HeadLines");
         // n more lines, and the carried-forward lines after them, must fit.
         auto room = [&](int n) {
-            if (p.lines_left() >= n + layout_count("CFLINES")) return;
+            if (p.lines_left() >= n + layout_count(var::CFLINES())) return;
             p.block("CFLines");
             p.eject();
             p.block("BFLines");
         };
         auto goods = [&](const std::vector<ReturnItem>& items) {
             for (const ReturnItem& i : items) {
-                room(layout_count("ITEMLINES"));
+                room(layout_count(var::ITEMLINES()));
                 tablestest::edit(*stock,
                                  {{"STISEQSR", Value(i.series)}, {"BHNO", Value(i.batch)}, {"DISCRT", Value(i.disc)}});
                 InvoiceTables::find(*product, "PDCD", i.product);
-                set("MQTY", Value(i.qty));
-                set("MEXPDT", Value(i.expiry));
-                set("MSCHEME", Value(i.scheme));
-                set("MRATE", Value(i.rate));
-                set("MAMT", Value(i.amount));
+                set(var::MQTY(), Value(i.qty));
+                set(var::MEXPDT(), Value(i.expiry));
+                set(var::MSCHEME(), Value(i.scheme));
+                set(var::MRATE(), Value(i.rate));
+                set(var::MAMT(), Value(i.amount));
                 p.block("ItemLines");
             }
         };
@@ -193,7 +196,7 @@ inline QxRun return_run(std::vector<ReturnItem> issued, std::vector<ReturnItem> 
             room(3);
             p.block("RPFooterLines");
         }
-        room(layout_count("FOOTLINES"));
+        room(layout_count(var::FOOTLINES()));
         p.block("FootLines");
         for (auto* t : {&header, &stock, &product}) (*t)->CLOSE();
     };
