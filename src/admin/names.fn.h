@@ -10,6 +10,10 @@ inline const rt::Symbol& CREATTXTYPES() { return "CREATTXTYPES"_sym; }
 inline const rt::Symbol& GETPCOMPANYARRAY() { return "GETPCOMPANYARRAY"_sym; }
 inline const rt::Symbol& UPDATESERIESLOCATION() { return "UPDATESERIESLOCATION"_sym; }
 inline const rt::Symbol& UPDATEQUERYDATA() { return "UPDATEQUERYDATA"_sym; }
+inline const rt::Symbol& CREATSCHEDULE() { return "CREATSCHEDULE"_sym; }
+inline const rt::Symbol& UPDGENMASTER() { return "UPDGENMASTER"_sym; }
+inline const rt::Symbol& UPDBRANDMAS() { return "UPDBRANDMAS"_sym; }
+inline const rt::Symbol& UPDATEFROMBRAND() { return "UPDATEFROMBRAND"_sym; }
 inline const rt::Symbol& CREATEPDCATAGORY() { return "CREATEPDCATAGORY"_sym; }
 inline const rt::Symbol& CREATEMRWLFORMAT() { return "CREATEMRWLFORMAT"_sym; }
 inline const rt::Symbol& ACNAMEPOST() { return "ACNAMEPOST"_sym; }

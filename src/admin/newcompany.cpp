@@ -11,7 +11,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "seed/names.fn.h"
 #include "settings/names.cls.h"
 #include "settings/sysconst.names.h"
 #include "util/context.h"
@@ -89,8 +88,8 @@ bool CREATEKNDATA(const Value& show) {
 
     for (const rt::Symbol& s :
          {::names::admin::fn::UPDATESERIESLOCATION(), ::names::admin::fn::CREATEPDCATAGORY(),
-          ::names::admin::fn::UPDATEQUERYDATA(), ::names::seed::fn::CREATSCHEDULE(), ::names::seed::fn::UPDGENMASTER(),
-          ::names::seed::fn::UPDBRANDMAS(), ::names::seed::fn::UPDATEFROMBRAND()})
+          ::names::admin::fn::UPDATEQUERYDATA(), ::names::admin::fn::CREATSCHEDULE(), ::names::admin::fn::UPDGENMASTER(),
+          ::names::admin::fn::UPDBRANDMAS(), ::names::admin::fn::UPDATEFROMBRAND()})
         seed(s);
     rt::try_send(GOMAINWINDOW, ::names::admin::msg::CREATEUNITMASTER());
 
