@@ -187,6 +187,18 @@ TEST_F(PendingLookups, ReturnsToAdjustKeepTheNoteTheDocumentAlreadyAdjusts) {
     EXPECT_EQ(list->caption().substr(0, 35), "Purchase Return Entry No. to Adjust");
 }
 
+TEST_F(PendingLookups, NoteLinesOfTheSuppliersReturnsAreListed) {
+    // Lines of notes 11 (pending), 13 (a replacement note, skipped) and 14 (posted).
+    for (const auto& [series, no] : {std::pair{"T", 11}, std::pair{"M", 13}, std::pair{"T", 14}})
+        fill("C_STOCK", {{{"STSR", Value(series)}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(no)}}});
+    auto headers = table("C_CNHDR");
+    EXPECT_TRUE(rt::is_true(
+        rt::send(edit("ODCCRDR"), "FILLPENDINGCRDRDTL"_sym,
+                 {Value("S1"), Value("A"), Value("5"), Value("M"), Value(headers), Value(false), Value("CN_ST")})));
+    EXPECT_EQ(keys("ODCCRDR"), (std::vector<std::string>{"TA000011"}));
+    headers->CLOSE();
+}
+
 // Each kind carries the members for all and those its fill needs, and no
 // other kind's fill: the instance variables the form sets, in their order
 // after the base's, and the fill methods found through its bases.
@@ -246,14 +258,17 @@ public:
     rt::Value INIT(rt::Args a) override {
         begin(kWindow, a);
         for (rt::Symbol m : {"ODCCHLN"_sym, "ODCRET"_sym}) rt::send(ui::control(*this, m), "CREATETABLE"_sym);
+        rt::send(ui::control(*this, "ODCCRDR"_sym), "CREATETABLE"_sym,
+                 {Value(), Value(), Value(), Value(false), Value(this)});
         finish(kWindow, a);
         return rt::Value();
     }
     static constexpr ui::ControlDecl kControls[] = {
         {100, "ODCCHLN", "EWINVPENDCHALLANSLE", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Challan"},
         {101, "ODCRET", "EWINVGOODSRETURNSLE", gui::ControlKind::Edit, "", {40, 20, 60, 12}, 0, "Return"},
+        {102, "ODCCRDR", "CEPENDCRDRDTLSLE", gui::ControlKind::Edit, "", {40, 36, 60, 12}, 0, "Note"},
     };
-    static constexpr ui::WindowDecl kWindow{"PendSaleWin", {0, 0, 200, 40}, "Sale", {"MS Shell Dlg", 8}, kControls};
+    static constexpr ui::WindowDecl kWindow{"PendSaleWin", {0, 0, 200, 56}, "Sale", {"MS Shell Dlg", 8}, kControls};
 };
 
 class SaleSideLookups : public PickFixture {
@@ -282,6 +297,12 @@ protected:
         taken.push_back({"SISEQNO", Value(700)});
         posted.push_back({"POSTAC", Value(true)});
         fill("C_RETHDR", {ret("C1", "o", 21), taken, posted, ret("C1", "T", 24), ret("C2", "o", 25)});
+        // A stock line of each return but 22.
+        auto line = [](const char* series, int no) -> Row {
+            return {{"STSR", Value(series)}, {"STSEQSR", Value("A")}, {"STSEQNO", Value(no)}};
+        };
+        fill("C_STOCK", {line("o", 21), line("o", 23), line("T", 24), line("o", 25)});
+        fill("C_CNDTL", {});
         win = make<PENDSALEWIN>("PENDSALEWIN");
         rt::send(*win, "SHOW"_sym);
     }
@@ -324,4 +345,14 @@ TEST_F(SaleSideLookups, ChallansAndReturnsOfTheCustomerAreListed) {
     // The document being edited adjusts return A 22: it stays listed.
     rt::send(ret, "FILLPENDINGRETURN"_sym, {Value("C1"), Value("A"), Value(22)});
     EXPECT_EQ(keys("ODCRET"), (std::vector<std::string>{"A000021", "A000022"}));
+}
+
+TEST_F(SaleSideLookups, NoteLinesOfTheCustomersReturnsAreListed) {
+    // The lines of C1's adjusted, unposted returns outside the skipped series.
+    auto headers = table("C_RETHDR");
+    EXPECT_TRUE(rt::is_true(
+        rt::send(edit("ODCCRDR"), "FILLPENDINGCRDRDTL"_sym,
+                 {Value("C1"), Value("A"), Value("5"), Value("T"), Value(headers), Value(false), Value("RET_CU")})));
+    EXPECT_EQ(keys("ODCCRDR"), (std::vector<std::string>{"oA000021"}));
+    headers->CLOSE();
 }
