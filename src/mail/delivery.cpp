@@ -40,18 +40,21 @@ std::string base_name(const std::string& windows_path) {
 }
 
 // Takes the row when no other sender holds it and it is still unsent.
+// Queue is the table's class (MRWLMAIL or MRWLSMS).
+template <class Queue>
 bool claim(DBFSERVER& t) {
     if (!t.rlock_current()) return false;
     t.skip(0);
-    if (rt::is_true(t.get(MRWLMAIL::Fld::SENT()))) {
+    if (rt::is_true(t.get(Queue::Fld::SENT()))) {
         t.unlock();
         return false;
     }
     return true;
 }
 
+template <class Queue>
 void mark_sent(DBFSERVER& t) {
-    t.put(MRWLMAIL::Fld::SENT(), Value(true));
+    t.put(Queue::Fld::SENT(), Value(true));
     t.commit();
     t.unlock();
 }
@@ -118,7 +121,7 @@ DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::st
     if (!t->used()) return r;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         if (rt::is_true(t->get(MRWLMAIL::Fld::SENT())) || rt::is_true(t->get(MRWLMAIL::Fld::CANCEL()))) continue;
-        if (!claim(*t)) continue;
+        if (!claim<MRWLMAIL>(*t)) continue;
         const QueuedMail q = queued_mail(*t);
         // A mail is never sent without the file it was queued with: the row
         // waits, and the reason is reported.
@@ -147,7 +150,7 @@ DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::st
             t->unlock();
             break;
         }
-        mark_sent(*t);
+        mark_sent<MRWLMAIL>(*t);
         ++r.sent;
     }
     t->CLOSE();
@@ -209,7 +212,7 @@ DeliveryReport deliver_sms_queue(const SmsGateway& g) {
     if (!t->used()) return r;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         if (rt::is_true(t->get(MRWLSMS::Fld::SENT())) || rt::is_true(t->get(MRWLSMS::Fld::CANCEL()))) continue;
-        if (!claim(*t)) continue;
+        if (!claim<MRWLSMS>(*t)) continue;
         const Value n = t->get(MRWLSMS::Fld::ENTRYNO());
         const std::string entry = std::to_string(n.is_number() ? static_cast<long>(n.number_value()) : 0);
         std::string err;
@@ -220,7 +223,7 @@ DeliveryReport deliver_sms_queue(const SmsGateway& g) {
             t->unlock();
             break;
         }
-        mark_sent(*t);
+        mark_sent<MRWLSMS>(*t);
         ++r.sent;
     }
     t->CLOSE();

@@ -44,15 +44,16 @@ std::string global_text(rt::Symbol name) {
 // reading the last number to the commit (finish), so two stations queueing
 // at once never take the same number; when the lock cannot be had the row
 // is added all the same. False when no row could be added (the user was
-// told by the append).
+// told by the append). Queue is the table's class (MRWLMAIL or MRWLSMS).
+template <class Queue>
 bool append_numbered(DBFSERVER& t) {
     for (int i = 0; i < 20 && !t.flock(); ++i) ::usleep(100 * 1000);
     rt::send(t, dbf::msg::SETORDER(), {Value(1)});
     rt::send(t, dbf::msg::GOBOTTOM());
-    const Value last = t.get(MAILLINK::Fld::ENTRYNO());
+    const Value last = t.get(Queue::Fld::ENTRYNO());
     const long next = (last.is_number() ? static_cast<long>(last.number_value()) : 0) + 1;
     if (!t.APPEND(Value())) return false;
-    t.put(MAILLINK::Fld::ENTRYNO(), Value(static_cast<int32_t>(next)));
+    t.put(Queue::Fld::ENTRYNO(), Value(static_cast<int32_t>(next)));
     return true;
 }
 
@@ -86,7 +87,7 @@ long queue_mail(const std::string& to, const std::string& message, const std::st
     if (!attach.empty() && !core::file_exists(attach)) attach.clear();
     long entry = 0;
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
-    if (t->used() && append_numbered(*t)) {
+    if (t->used() && append_numbered<MRWLMAIL>(*t)) {
         const Value n = t->get(MRWLMAIL::Fld::ENTRYNO());
         entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
         t->put(MRWLMAIL::Fld::ENTRYDT(), date.is_date() ? date : today());
@@ -112,7 +113,7 @@ bool INSERTINTOMRWLMAIL(rt::Args a) {
     }
     if (rt::is_true(a[5])) {
         rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
-        if (t->used() && append_numbered(*t)) {
+        if (t->used() && append_numbered<MRWLSMS>(*t)) {
             t->put(MRWLSMS::Fld::ENTRYDT(), date);
             t->put(MRWLSMS::Fld::MOBILE(), Value(rt::trimmed_string(a[2])));
             t->put(MRWLSMS::Fld::MESSAGE(), Value(rt::trimmed_string(sms_text)));
@@ -213,7 +214,7 @@ Withdrawal withdraw_mail(long entry, int wait_seconds) {
 bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std::string& cc,
               const std::string& message, const std::string& attachment) {
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
-    if (t->used() && append_numbered(*t)) {
+    if (t->used() && append_numbered<MRWLMAIL>(*t)) {
         t->put(MRWLMAIL::Fld::ENTRYDT(), today());
         t->put(MRWLMAIL::Fld::MRWLDT(), today());
         t->put(MRWLMAIL::Fld::SUBJECT(), Value(rt::alltrim(subject)));
@@ -230,7 +231,7 @@ bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std
 
 bool UPDSMS(const std::string& mobile, const std::string& message) {
     rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
-    if (t->used() && append_numbered(*t)) {
+    if (t->used() && append_numbered<MRWLSMS>(*t)) {
         t->put(MRWLSMS::Fld::ENTRYDT(), today());
         t->put(MRWLSMS::Fld::MRWLDT(), today());
         t->put(MRWLSMS::Fld::MOBILE(), Value(rt::alltrim(mobile)));

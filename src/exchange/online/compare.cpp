@@ -87,7 +87,7 @@ std::vector<std::string> cache_offers(const std::vector<CachedOffer>& offers) {
                              " was not kept: " + t->CREATEERRORSTRING());
             continue;
         }
-        put_offer(*t, o);
+        put_offer<EREQUEST>(*t, o);
         // The cache keeps one character of the stock code.
         t->put(EREQUEST::Fld::STOCKIN(), Value(rt::alltrim(o.stock_availability)));
         t->put(EREQUEST::Fld::SUPCODE(), Value(c.supplier.code));

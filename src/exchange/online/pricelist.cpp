@@ -226,24 +226,27 @@ std::vector<UpcRow> upcs_for_name(const std::string& product_name) {
 
 Value date_of_offer(const OfferDate& d) { return date_of(d); }
 
+template <class Table>
 void put_offer(DBFSERVER& t, const SupplierOffer& o) {
-    t.put(SUPPLIER::Fld::ESUP(), Value(o.supplier_id));
-    t.put(C_FDDTL::Fld::UPC(), Value(o.upc));
-    t.put(PDLINK::Fld::SUPPDNAME(), Value(o.product_name));
-    t.put(EORDER::Fld::SUPPDPACK(), Value(o.pack));
-    t.put(EORDER::Fld::RATE(), Value(o.price));
-    t.put(EORDER::Fld::SCHBASEQTY(), Value(o.scheme_quantity));
-    t.put(EORDER::Fld::SCHFREEQTY(), Value(o.free_quantity));
-    t.put(EORDER::Fld::SCHMINQTY(), Value(o.min_quantity));
-    t.put(EORDER::Fld::SCHPERCENT(), Value(o.scheme_percentage));
-    t.put(EORDER::Fld::SCHSTARTDT(), date_of(o.scheme_start));
-    t.put(EORDER::Fld::SCHENDDT(), date_of(o.scheme_end));
-    t.put(EORDER::Fld::SCHREMARK(), Value(o.scheme_remarks));
-    t.put(EORDER::Fld::STOCKIN(), Value(o.stock_availability));
-    t.put(EORDER::Fld::STOCKUPDDT(), date_of(o.stock_updated));
-    t.put(EORDER::Fld::MRP(), Value(o.mrp));
-    t.put(EORDER::Fld::STOCKQTY(), Value(o.stock_quantity));
+    t.put(Table::Fld::ESUP(), Value(o.supplier_id));
+    t.put(Table::Fld::UPC(), Value(o.upc));
+    t.put(Table::Fld::SUPPDNAME(), Value(o.product_name));
+    t.put(Table::Fld::SUPPDPACK(), Value(o.pack));
+    t.put(Table::Fld::RATE(), Value(o.price));
+    t.put(Table::Fld::SCHBASEQTY(), Value(o.scheme_quantity));
+    t.put(Table::Fld::SCHFREEQTY(), Value(o.free_quantity));
+    t.put(Table::Fld::SCHMINQTY(), Value(o.min_quantity));
+    t.put(Table::Fld::SCHPERCENT(), Value(o.scheme_percentage));
+    t.put(Table::Fld::SCHSTARTDT(), date_of(o.scheme_start));
+    t.put(Table::Fld::SCHENDDT(), date_of(o.scheme_end));
+    t.put(Table::Fld::SCHREMARK(), Value(o.scheme_remarks));
+    t.put(Table::Fld::STOCKIN(), Value(o.stock_availability));
+    t.put(Table::Fld::STOCKUPDDT(), date_of(o.stock_updated));
+    t.put(Table::Fld::MRP(), Value(o.mrp));
+    t.put(Table::Fld::STOCKQTY(), Value(o.stock_quantity));
 }
+template void put_offer<EORDER>(DBFSERVER& t, const SupplierOffer& o);
+template void put_offer<EREQUEST>(DBFSERVER& t, const SupplierOffer& o);
 
 StoredOffers store_offers(const std::vector<std::string>& lines) {
     StoredOffers out;
@@ -264,7 +267,7 @@ StoredOffers store_offers(const std::vector<std::string>& lines) {
                                  " could not be appended: " + t->CREATEERRORSTRING());
             continue;
         }
-        put_offer(*t, o);
+        put_offer<EORDER>(*t, o);
         t->put(EORDER::Fld::SUPCODE(), Value(rt::left(o.product_code, 7)));
         t->put(EORDER::Fld::UPDDTTM(), Value(o.stock_updated_text));
         t->COMMITANDUNLOCK();

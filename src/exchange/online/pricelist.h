@@ -83,7 +83,9 @@ std::vector<UpcRow> upcs_for_name(const std::string& product_name);
 // An answer's date as a date value (the empty date for none).
 rt::Value date_of_offer(const OfferDate& d);
 // Writes the fields an offer table (EORDER) and the answer cache
-// (EREQUEST) share into the table's current record.
+// (EREQUEST) share into the table's current record; Table is the one it is
+// (defined for those two).
+template <class Table>
 void put_offer(DBFSERVER& t, const SupplierOffer& o);
 
 // What a store of offers did: the rows appended, the answer lines left out
