@@ -88,19 +88,22 @@ std::vector<std::vector<std::string>> records_of(const std::string& text) {
 std::string field_at(const std::vector<std::string>& r, size_t n) { return n <= r.size() ? r[n - 1] : std::string(); }
 
 // Positions on the first row of that name (its order on Upper(FNAME); the
-// name as stored, blanks in front kept): whether there is one.
+// name as stored, blanks in front kept): whether there is one. Table is the
+// definitions' table class (IMCSVHDR or IMCSVDTL), as below.
+template <class Table>
 bool has_name(DBFSERVER& t, const std::string& stored_name) {
     const std::string key = key_of(stored_name);
     return t.seek(Value(rt::upper(rt::rtrim(stored_name))), false) &&
-           key_of(rt::string_or_empty(t.get(KNPARAM::Fld::FNAME()))) == key;
+           key_of(rt::string_or_empty(t.get(Table::Fld::FNAME()))) == key;
 }
 
 // The rows whose name, trimmed and upper-cased, is the key: a definition's
 // rows whatever blanks its name was stored with.
+template <class Table>
 std::vector<long> rows_named(DBFSERVER& t, const std::string& key) {
     std::vector<long> rows;
     for (t.go_top(); !t.eof(); t.skip(1))
-        if (key_of(rt::string_or_empty(t.get(KNPARAM::Fld::FNAME()))) == key) rows.push_back(t.recno());
+        if (key_of(rt::string_or_empty(t.get(Table::Fld::FNAME()))) == key) rows.push_back(t.recno());
     return rows;
 }
 
@@ -197,7 +200,7 @@ ExportedDefinitions export_definitions(const std::string& folder, const std::vec
         const std::string key = key_of(name);
         std::string text;
         auto field = [](DBFSERVER& t, const rt::Symbol& f) { return t.get(f); };
-        if (has_name(*h, name)) {
+        if (has_name<IMCSVHDR>(*h, name)) {
             const std::vector<std::string> fields{rt::string_or_empty(field(*h, IMCSVHDR::Fld::FNAME())),
                                                   rt::string_or_empty(field(*h, IMCSVHDR::Fld::SEPARATOR())),
                                                   rt::string_or_empty(field(*h, IMCSVHDR::Fld::FPATH())),
@@ -207,7 +210,7 @@ ExportedDefinitions export_definitions(const std::string& folder, const std::vec
             for (size_t i = 0; i < fields.size(); ++i) text += (i ? std::string(1, kFieldSep) : "") + fields[i];
             text += "\r\n";
         }
-        if (has_name(*d, name))
+        if (has_name<IMCSVDTL>(*d, name))
             for (; !d->eof() && key_of(rt::string_or_empty(field(*d, IMCSVDTL::Fld::FNAME()))) == key; d->skip(1)) {
                 const std::vector<std::string> fields{rt::string_or_empty(field(*d, IMCSVDTL::Fld::FNAME())),
                                                       rt::string_or_empty(field(*d, IMCSVDTL::Fld::SEPARATOR())),
@@ -242,7 +245,7 @@ std::vector<std::string> definitions_present(const std::vector<std::string>& fil
     if (!h) return out;
     for (const std::string& f : file_names) {
         const std::string name = definition_name(f);
-        if (!name.empty() && !rows_named(*h, key_of(name)).empty()) out.push_back(name);
+        if (!name.empty() && !rows_named<IMCSVHDR>(*h, key_of(name)).empty()) out.push_back(name);
     }
     return out;
 }
@@ -271,7 +274,7 @@ ImportedDefinitions import_definitions(const std::string& folder, const std::vec
             continue;
         }
         const std::string key = key_of(name);
-        const std::vector<long> old_rows[] = {rows_named(*h, key), rows_named(*d, key)};
+        const std::vector<long> old_rows[] = {rows_named<IMCSVHDR>(*h, key), rows_named<IMCSVDTL>(*d, key)};
         const bool present = !old_rows[0].empty() || !old_rows[1].empty();
         if (present && duplicate == Duplicate::Refuse) {
             out.refused.push_back(name);
@@ -337,7 +340,7 @@ std::vector<long> headers_named(const std::string& name, long but) {
     tables::ClosedAtEnd closed{&h};
     std::vector<long> out;
     if (!h) return out;
-    for (long r : rows_named(*h, key_of(name)))
+    for (long r : rows_named<IMCSVHDR>(*h, key_of(name)))
         if (r != but) out.push_back(r);
     return out;
 }
@@ -353,7 +356,7 @@ std::string remove_definition(const std::string& name, long keep) {
     if (!log.ok()) return "the company folder takes no undo log";
     for (int k = 0; k < 2; ++k) {
         DBFSERVER* t = k == 0 ? h.get() : d.get();
-        for (long recno : rows_named(*t, key)) {
+        for (long recno : k == 0 ? rows_named<IMCSVHDR>(*t, key) : rows_named<IMCSVDTL>(*t, key)) {
             if (k == 0 && recno == keep) continue;
             t->go_to(recno);
             if (!t->RECLOCK(Value())) {

@@ -179,10 +179,12 @@ bool seek_disc(DBFSERVER& t, const Value& category, const Value& group, const Va
     return l.run();
 }
 
-// 1 - less-by / 100 at 2 x DISCWIDTH + 2 decimals.
+// 1 - less-by / 100 at 2 x DISCWIDTH + 2 decimals; Table is the discount
+// table's class (DISCMAS or DISCSUP).
+template <class Table>
 double less_by_factor(DBFSERVER& t) {
     const int width = tables::sys_int(SYSCONSTCLASS::Msg::DISCWIDTH(), 2);
-    return rt::round_half_away(1 - tables::num(t.get(DISCMAS::Fld::MDLESS())) / 100, 2 * width + 2);
+    return rt::round_half_away(1 - tables::num(t.get(Table::Fld::MDLESS())) / 100, 2 * width + 2);
 }
 
 }  // namespace discmas_cpp
@@ -208,7 +210,7 @@ void DISCMAS::mdrate(DBFSERVER* taxes, const Value& group, const Value& product,
     if (!SEEKDISC(category, group, product, customer, amount)) return;
     double d = tables::num(get(cash ? DISCMAS::Fld::MDCASH() : DISCMAS::Fld::MDCREDIT()));
     if (d + adjustment >= 0) d += adjustment;
-    r.factor = discmas_cpp::less_by_factor(*this);
+    r.factor = discmas_cpp::less_by_factor<DISCMAS>(*this);
     r.scheme = get(DISCMAS::Fld::MDSCHDISC());
     const double less = tables::num(get(DISCMAS::Fld::MDLESS()));
     if (d == 0 && less != 0) {
@@ -295,7 +297,7 @@ void DISCSUP::mdrate(const Value& group, const Value& product, const Value& supp
     r.factor = 1;
     if (!SEEKDISC(category, group, product, supplier, amount)) return;
     const double d = tables::num(get(DISCSUP::Fld::MDCREDIT()));
-    r.factor = discmas_cpp::less_by_factor(*this);
+    r.factor = discmas_cpp::less_by_factor<DISCSUP>(*this);
     found = Value(0);
     if (!(d == 0 && tables::num(get(DISCSUP::Fld::MDLESS())) != 0)) r.discount = Value(d);
 }

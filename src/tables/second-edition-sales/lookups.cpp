@@ -110,8 +110,9 @@ Value master_doctor_name(const Value& doctors, const Value& code, const Value& n
     return master->get(C_NCHDR::Fld::DTNAME());
 }
 
+template <class Document>
 std::string patient_name_of(DBFSERVER& document, const Value& patients, Value& regno) {
-    const std::string patient = rt::string_or_empty(document.get(C_NCHDR::Fld::PATIENT()));
+    const std::string patient = rt::string_or_empty(document.get(Document::Fld::PATIENT()));
     if (!is_patient_code(patient)) return patient;
     DBFSERVER* master = qx_saleslookups::server_of(patients);
     if (!master) return std::string();
@@ -122,13 +123,15 @@ std::string patient_name_of(DBFSERVER& document, const Value& patients, Value& r
     master->go_to(at);
     return name;
 }
+template std::string patient_name_of<C_SIHDR>(DBFSERVER& document, const Value& patients, Value& regno);
+template std::string patient_name_of<C_SRHDR>(DBFSERVER& document, const Value& patients, Value& regno);
 
 }  // namespace second_edition
 
 // ---- Retail invoices and returns
 
 std::string C_SIHDR::PATIENTNAME(const Value& patients, Value& regno) {
-    return second_edition::patient_name_of(*this, patients, regno);
+    return second_edition::patient_name_of<C_SIHDR>(*this, patients, regno);
 }
 
 Value C_SIHDR::patient_name_call(rt::Args a) {
@@ -147,7 +150,7 @@ Value SIHDR_PATIENT::SDOCTORNAME() {
 }
 
 std::string C_SRHDR::PATIENTNAME(const Value& patients, Value& regno) {
-    return second_edition::patient_name_of(*this, patients, regno);
+    return second_edition::patient_name_of<C_SRHDR>(*this, patients, regno);
 }
 
 Value C_SRHDR::patient_name_call(rt::Args a) {

@@ -41,7 +41,9 @@ public:
 };
 
 namespace second_edition {
-// PATIENTNAME of a retail document's PATIENT field (invoices and returns).
+// PATIENTNAME of a retail document's PATIENT field (invoices and returns);
+// Document is the document's table class (C_SIHDR or C_SRHDR).
+template <class Document>
 std::string patient_name_of(DBFSERVER& document, const rt::Value& patients, rt::Value& regno);
 // The name a patient master's PATIENTNAME gives for the value: the master's
 // name of a patient code it holds, else the value itself.
