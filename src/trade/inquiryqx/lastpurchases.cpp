@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/appid.names.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -34,6 +35,17 @@
 #include "trade/inquiryqx/names.field.h"
 #include "trade/netrates.h"
 #include "util/context.h"
+
+// The last receipts' columns, {name, type, length, decimals}; the batch
+// number's width is the settings' (INIT).
+namespace LASTRCPTARRSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"LRQTY1", "N", 7, 0},     {"LRQTY2", "N", 4, 0},   {"LRBASEQTY", "N", 7, 2}, {"LRFREEQTY", "N", 7, 2},
+    {"LRBATCH", "C", 0, 0},    {"LRDISCRT", "N", 5, 2}, {"LRRATE", "N", 8, 2},    {"LRMRP", "N", 8, 2},
+    {"LRLES", "N", 5, 2},      {"LRNET", "N", 8, 2},    {"LRENTRYNO", "C", 9, 0}, {"LRDATE", "D", 10, 0},
+    {"LRSUPNAME", "C", 25, 0},
+};
+}  // namespace LASTRCPTARRSERVER_decl
 
 namespace lastpurchases_cpp {
 
@@ -94,19 +106,6 @@ std::string header_party(DBFSERVER* header, const std::string& key) {
 std::string entry_key(DBFSERVER& stock) {
     return tables::field_text(stock, EXSTOCK::Fld::STSEQSR()) + tables::six_digits(stock.get(EXSTOCK::Fld::STSEQNO()));
 }
-
-struct Column {
-    const char* name;
-    const char* type;
-    int length;
-    int decimals;
-};
-
-const Column kReceiptColumns[] = {{"LRQTY1", "N", 7, 0},    {"LRQTY2", "N", 4, 0},    {"LRBASEQTY", "N", 7, 2},
-                                  {"LRFREEQTY", "N", 7, 2}, {"LRBATCH", "C", 0, 0},   {"LRDISCRT", "N", 5, 2},
-                                  {"LRRATE", "N", 8, 2},    {"LRMRP", "N", 8, 2},     {"LRLES", "N", 5, 2},
-                                  {"LRNET", "N", 8, 2},     {"LRENTRYNO", "C", 9, 0}, {"LRDATE", "D", 10, 0},
-                                  {"LRSUPNAME", "C", 25, 0}};
 
 // What one receipts walk works with.
 struct ReceiptWalk {
@@ -279,7 +278,7 @@ const rt::Class& LASTPURCHASEDETAIL::static_class() {
 
 Value LASTRCPTARRSERVER::INIT(rt::Args) {
     rt::Array s;
-    for (const Column& c : kReceiptColumns) {
+    for (const core::ArrayFieldDecl& c : LASTRCPTARRSERVER_decl::kFields) {
         const int length = c.length ? c.length : tables::bhno_width();
         s.add(Value(rt::Array{Value(c.name), Value(c.type), Value(length), Value(c.decimals)}));
     }
@@ -291,7 +290,7 @@ const rt::Class& LASTRCPTARRSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<S> def("LASTRCPTARRSERVER", gui::BARRAYSERVER::static_class());
         def.creatable().declared();
-        for (const Column& col : kReceiptColumns) {
+        for (const core::ArrayFieldDecl& col : LASTRCPTARRSERVER_decl::kFields) {
             const rt::Symbol sym(col.name);
             def.assign(col.name, std::function<Value(S&, const Value&)>([sym](S& s, const Value& v) {
                            if (const int i = s.field_index(sym)) {

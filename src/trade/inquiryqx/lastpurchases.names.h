@@ -22,7 +22,23 @@ struct LASTPURCHASEDETAIL::Msg {
     static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
 };
 
-// LASTRCPTARRSERVER: its members.
+// LASTRCPTARRSERVER: its members, its fields.
 struct LASTRCPTARRSERVER::Msg {
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+};
+
+struct LASTRCPTARRSERVER::Fld {
+    static const ::rt::Symbol& LRQTY1() { return "LRQTY1"_sym; }
+    static const ::rt::Symbol& LRQTY2() { return "LRQTY2"_sym; }
+    static const ::rt::Symbol& LRBASEQTY() { return "LRBASEQTY"_sym; }
+    static const ::rt::Symbol& LRFREEQTY() { return "LRFREEQTY"_sym; }
+    static const ::rt::Symbol& LRBATCH() { return "LRBATCH"_sym; }
+    static const ::rt::Symbol& LRDISCRT() { return "LRDISCRT"_sym; }
+    static const ::rt::Symbol& LRRATE() { return "LRRATE"_sym; }
+    static const ::rt::Symbol& LRMRP() { return "LRMRP"_sym; }
+    static const ::rt::Symbol& LRLES() { return "LRLES"_sym; }
+    static const ::rt::Symbol& LRNET() { return "LRNET"_sym; }
+    static const ::rt::Symbol& LRENTRYNO() { return "LRENTRYNO"_sym; }
+    static const ::rt::Symbol& LRDATE() { return "LRDATE"_sym; }
+    static const ::rt::Symbol& LRSUPNAME() { return "LRSUPNAME"_sym; }
 };

@@ -12,6 +12,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "trade/inquiryqx/lastpurchases.h"
+#include "trade/inquiryqx/lastpurchases.names.h"
 #include "trade/inquiryqx/names.cls.h"
 #include "trade/windows/names.control.h"
 #include "ui/formdecl.h"
@@ -23,19 +24,21 @@ Value LASTRCPTBROWSER::INIT(rt::Args a) {
     ui::TBBROWSER::INIT(a);
     static std::string batch;
     batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT(), Value(""))));
-    const ui::ColumnDecl cols[] = {{"Qty1", "LRQTY1", 5, 0},
-                                   {"Qty2", "LRQTY2", 5, 0},
-                                   {"ChrgQty", "LRBASEQTY", 7, 0},
-                                   {"Free Qty", "LRFREEQTY", 7, 0},
-                                   {batch.c_str(), "LRBATCH", 8, 0},
-                                   {"Disc%", "LRDISCRT", 6, 0},
-                                   {"Rate", "LRRATE", 7, 0},
-                                   {"Mrp", "LRMRP", 7, 0},
-                                   {"Lessby", "LRLES", 7, 0},
-                                   {"Net", "LRNET", 7, 0},
-                                   {"Entry No.", "LRENTRYNO", 9, 0},
-                                   {"Date", "LRDATE", 11, 0},
-                                   {"Supplier Name", "LRSUPNAME", 20, 0}};
+    // The columns' fields are the receipts server's own.
+    using F = LASTRCPTARRSERVER::Fld;
+    const ui::ColumnDecl cols[] = {{"Qty1", F::LRQTY1().name().c_str(), 5, 0},
+                                   {"Qty2", F::LRQTY2().name().c_str(), 5, 0},
+                                   {"ChrgQty", F::LRBASEQTY().name().c_str(), 7, 0},
+                                   {"Free Qty", F::LRFREEQTY().name().c_str(), 7, 0},
+                                   {batch.c_str(), F::LRBATCH().name().c_str(), 8, 0},
+                                   {"Disc%", F::LRDISCRT().name().c_str(), 6, 0},
+                                   {"Rate", F::LRRATE().name().c_str(), 7, 0},
+                                   {"Mrp", F::LRMRP().name().c_str(), 7, 0},
+                                   {"Lessby", F::LRLES().name().c_str(), 7, 0},
+                                   {"Net", F::LRNET().name().c_str(), 7, 0},
+                                   {"Entry No.", F::LRENTRYNO().name().c_str(), 9, 0},
+                                   {"Date", F::LRDATE().name().c_str(), 11, 0},
+                                   {"Supplier Name", F::LRSUPNAME().name().c_str(), 20, 0}};
     ui::use_columns(Value(this), Value(rt::create(names::trade_inquiryqx::cls::LASTRCPTARRSERVER())), cols);
     rt::try_send(Value(this), gui::msg::HIDE());
     rt::try_send(Value(this), gui::BBROWSER::Msg::SETOPTION(), {Value(20)});  // read-only
