@@ -11,6 +11,7 @@
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/names.msg.h"
 #include "admin/names.field.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
@@ -74,18 +75,20 @@ using namespace cashbookwindows_cpp;
 
 // ---- CASHBOOKBROWSER -----------------------------------------------------------------------
 
+// The browser's one-row array of the day shown: {name, type, length, decimals}.
 namespace CASHBOOKBROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {{"Date", "CBDATE", 8}};
+constexpr core::ArrayFieldDecl kFields[] = {{"CBDATE", "D", 8, 0}};
 }  // namespace CASHBOOKBROWSER_decl
 
 Value CASHBOOKBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_cashbook::cls::CASHBOOKWINDOW());
-    rt::Array structure{Value(rt::Array{Value("CBDATE"), Value("D"), Value(8), Value(0)})};
     rt::Array rows{Value(rt::Array{rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE())})};
-    Value day(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rows)}));
+    Value day(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
+                         {Value(core::array_structure(CASHBOOKBROWSER_decl::kFields)), Value(rows)}));
     rt::assign(day, DBFSERVER::Msg::CNAME(), Value("CashB.Dbf"));
     rt::assign(Value(this), gui::msg::CAPTION(), Value("CASH BOOK"));
-    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), day, CASHBOOKBROWSER_decl::kColumns);
+    const ui::ColumnDecl columns[] = {{"Date", Fld::CBDATE().name().c_str(), 8}};
+    if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), day, columns);
     ui::TBTABLE::POSTINIT({a[0], a[1], day, a[3]});
     rt::send(Value(this), ui::TBFORM::Msg::TBMODIFY());
     return Value(true);

@@ -7,12 +7,16 @@
 #include "accounts/windows/cashbook/cashbookwindows.h"
 #include "platform/runtime/symbol.h"
 
-// CASHBOOKBROWSER: its members.
+// CASHBOOKBROWSER: its members, its fields.
 struct CASHBOOKBROWSER::Msg {
     static const ::rt::Symbol& MDATE() { return "MDATE"_sym; }
     static const ::rt::Symbol& RECEIPTFLAG() { return "RECEIPTFLAG"_sym; }
     static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
     static const ::rt::Symbol& SEEK() { return "SEEK"_sym; }
+};
+
+struct CASHBOOKBROWSER::Fld {
+    static const ::rt::Symbol& CBDATE() { return "CBDATE"_sym; }
 };
 
 // CASHBOOKWINDOW: its members, its controls.
