@@ -3,6 +3,7 @@
 #include "accounts/transfer/opbaldiff.h"
 #include "accounts/windows/transfer/names.cls.h"
 #include "accounts/windows/transfer/opbaldiffwin.names.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/serverhelp.h"
@@ -70,18 +71,21 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "OPBalDiffWin", {0, 0, 380, 246}, "Opening Balance Diffrence", {"MS Shell Dlg", 8}, kControls};
 
-constexpr ui::ColumnDecl kColumns[] = {
-    {"", "SELECTED", 5},        {"Code", "OACISNO", 10},  {"Name", "OACNAME", 30},
-    {"Clos.Bal", "OCLBAL", 12}, {"Op.Bal", "NOPBAL", 12}, {"", "NACISNO", 0},
+// The differences' array: {name, type, length, decimals, the spelling the
+// structure holds}.
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"SELECTED", "L", 1, 0, "Selected"},
+    {"OACISNO", "C", 7, 0},
+    {"OACNAME", "C", 40, 0},
+    {"OCLBAL", "N", 15, 2},
+    {"NOPBAL", "N", 15, 2},
+    {"NACISNO", "C", 7, 0},
 };
+static_assert(core::spelt_as_named(kFields));
 
 }  // namespace OPBALDIFFWIN_decl
 
 namespace opbaldiffwin_cpp {
-
-Value field_row(const char* name, const char* type, int len, int dec) {
-    return Value(rt::Array{Value(name), Value(type), Value(len), Value(dec)});
-}
 
 void status(const char* text, int type) {
     if (GOMAINWINDOW.is_object() && rt::is_method(*GOMAINWINDOW.object_value(), gui::msg::STATUSMESSAGE()))
@@ -121,15 +125,15 @@ Value OPBALDIFFWIN::POSTINIT(rt::Args a) {
         return Value(false);
     }
     ADIFFARRAY = Value(rows);
-    Value server(rt::create(
-        names::ui_grid::cls::MRWLBARRAYSERVER(),
-        {Value(rt::Array{
-             opbaldiffwin_cpp::field_row("Selected", "L", 1, 0), opbaldiffwin_cpp::field_row("OACISNO", "C", 7, 0),
-             opbaldiffwin_cpp::field_row("OACNAME", "C", 40, 0), opbaldiffwin_cpp::field_row("OCLBAL", "N", 15, 2),
-             opbaldiffwin_cpp::field_row("NOPBAL", "N", 15, 2), opbaldiffwin_cpp::field_row("NACISNO", "C", 7, 0)}),
-         ADIFFARRAY}));
+    Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
+                            {Value(core::array_structure(OPBALDIFFWIN_decl::kFields)), ADIFFARRAY}));
     const Value grid = ui::control(*this, ::OPBALDIFFWIN::Ctl::ODCDIFFBROWSER());
-    ui::use_columns(grid, server, OPBALDIFFWIN_decl::kColumns);
+    auto name = [](const rt::Symbol& field) { return field.name().c_str(); };
+    const ui::ColumnDecl columns[] = {
+        {"", name(Fld::SELECTED()), 5},        {"Code", name(Fld::OACISNO()), 10},  {"Name", name(Fld::OACNAME()), 30},
+        {"Clos.Bal", name(Fld::OCLBAL()), 12}, {"Op.Bal", name(Fld::NOPBAL()), 12}, {"", name(Fld::NACISNO()), 0},
+    };
+    ui::use_columns(grid, server, columns);
     // Only the mark can be changed.
     if (grid.is_object()) {
         rt::assign(grid, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));

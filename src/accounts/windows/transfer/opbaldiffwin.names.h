@@ -7,7 +7,7 @@
 #include "accounts/windows/transfer/opbaldiffwin.h"
 #include "platform/runtime/symbol.h"
 
-// OPBALDIFFWIN: its members, its controls.
+// OPBALDIFFWIN: its members, its fields, its controls.
 struct OPBALDIFFWIN::Msg {
     static const ::rt::Symbol& ADIFFARRAY() { return "ADIFFARRAY"_sym; }
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
@@ -21,6 +21,15 @@ struct OPBALDIFFWIN::Msg {
     static const ::rt::Symbol& PBDESELECTALL() { return "PBDESELECTALL"_sym; }
     static const ::rt::Symbol& PBINVERTALL() { return "PBINVERTALL"_sym; }
     static const ::rt::Symbol& CELLDOUBLECLICK() { return "CELLDOUBLECLICK"_sym; }
+};
+
+struct OPBALDIFFWIN::Fld {
+    static const ::rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+    static const ::rt::Symbol& OACISNO() { return "OACISNO"_sym; }
+    static const ::rt::Symbol& OACNAME() { return "OACNAME"_sym; }
+    static const ::rt::Symbol& OCLBAL() { return "OCLBAL"_sym; }
+    static const ::rt::Symbol& NOPBAL() { return "NOPBAL"_sym; }
+    static const ::rt::Symbol& NACISNO() { return "NACISNO"_sym; }
 };
 
 struct OPBALDIFFWIN::Ctl {
