@@ -30,7 +30,6 @@
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/names.field.h"
-#include "tables/second-edition-sales/invhdr.names.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -278,7 +277,7 @@ double INVHDRSERVER::SINETPAYAMT() {
                                tables::field_text(*this, names::tables::field::SISERIES());
     std::string voucher, item;
     if (INVSR == "C" && tables::sys_text(SYSCONSTCLASS::Msg::WPOSTMETHOD(), "B") == "D") {
-        const Value date = get(C_INVHDR::Fld::SIDATE());
+        const Value date = get(names::tables_kn_documents::field::SIDATE());
         voucher = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         item = GLISNOFORPOSTING(Value(false));
     } else {
@@ -313,7 +312,7 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
     if (INVSR != "C" || number == 0) return invoice_cpp::kFirstItem;
     const bool show = !show_message.is_logical() || show_message.logical_value();
     rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
-    const Value date = get(C_INVHDR::Fld::SIDATE());
+    const Value date = get(names::tables_kn_documents::field::SIDATE());
     const std::string own = rt::str(Value(number), 6);
     int first = 129 + invoice_cpp::two_digits(own, 2);
 
@@ -349,7 +348,7 @@ bool INVHDRSERVER::UPDATESPCODEBYCUSTOMER(const Value& old) {
         customers->seek(get(names::tables_kn_documents::field::SISTOCKIST()), false);
         if (!RECLOCK(Value())) return;
         put(names::tables_kn_documents::field::SISPCODE(), customers->get(CUSTOMER::Fld::CUSPCODE()));
-        put(names::tables_kn_documents::field::SICASHDT(), get(C_INVHDR::Fld::SIDATE()));
+        put(names::tables_kn_documents::field::SICASHDT(), get(names::tables_kn_documents::field::SIDATE()));
         if (tables::field_text(*this, names::tables_kn_documents::field::SICASHCR()) == "C")
             put(names::tables_kn_documents::field::SICASHAMT(),
                 Value(tables::num(get(names::tables_kn_documents::field::SINETAMT())) +
@@ -370,7 +369,7 @@ void INVHDRSERVER::fill_modify_date(const Value& old, const char* text) {
     if (tables::had_field(old, field)) return;
     tables::upgrade_step(*this, text, 4, [this] {
         tables::replace_all(*this, names::tables_kn_documents::field::SIMODIFYDT(),
-                            [this] { return get(C_INVHDR::Fld::SIDATE()); });
+                            [this] { return get(names::tables_kn_documents::field::SIDATE()); });
     });
 }
 
