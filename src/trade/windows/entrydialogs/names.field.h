@@ -10,5 +10,6 @@ inline const rt::Symbol& BHQTY() { return "BHQTY"_sym; }
 inline const rt::Symbol& BHFRQTY() { return "BHFRQTY"_sym; }
 inline const rt::Symbol& BHREPLQTY() { return "BHREPLQTY"_sym; }
 inline const rt::Symbol& BHPRICE() { return "BHPRICE"_sym; }
+inline const rt::Symbol& BHORDER() { return "BHORDER"_sym; }
 
 }  // namespace names::trade_windows_entrydialogs::field

@@ -17,6 +17,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/product.names.h"
 #include "trade/windows/entrydialogs/names.field.h"
 #include "trade/windows/entrydialogs/remarkwins.names.h"
 #include "ui/fonts.h"
@@ -84,8 +85,8 @@ std::string rw_batch_term() {
     return v.is_string() ? std::string(v.string_value()) : std::string("Batch");
 }
 
-rt::Array rw_field(const char* name, const char* type, int length, int decimals) {
-    return rt::Array{Value(name), Value(type), Value(length), Value(decimals)};
+rt::Array rw_field(const rt::Symbol& name, const char* type, int length, int decimals) {
+    return rt::Array{Value(name.name()), Value(type), Value(length), Value(decimals)};
 }
 
 rt::Array rw_column(const std::string& caption, const rt::Symbol& field, int width, int align) {
@@ -168,11 +169,16 @@ Value AUTOBATCHSELECTIONWINDOW::INIT(rt::Args a) {
 Value AUTOBATCHSELECTIONWINDOW::POSTINIT(rt::Args a) {
     const int bw = rw_batch_width();
     const rt::Array structure{
-        Value(rw_field("PDCODE", "C", 12, 0)),    Value(rw_field("BHNO", "C", bw, 0)),
-        Value(rw_field("BhCurQty", "N", 10, 1)),  Value(rw_field("BhCurFrQty", "N", 10, 1)),
-        Value(rw_field("BhQty", "N", 10, 1)),     Value(rw_field("BhFrQty", "N", 10, 1)),
-        Value(rw_field("BhReplQty", "N", 10, 1)), Value(rw_field("BhOrder", "N", 3, 0)),
-        Value(rw_field("BhPrice", "N", 10, 2)),   Value(rw_field("BhBoxsize", "N", 5, 0)),
+        Value(rw_field(PRODUCT::Fld::PDCODE(), "C", 12, 0)),
+        Value(rw_field(BATCH::Fld::BHNO(), "C", bw, 0)),
+        Value(rw_field(names::ui_lookups::field::BHCURQTY(), "N", 10, 1)),
+        Value(rw_field(BATCH::Fld::BHCURFRQTY(), "N", 10, 1)),
+        Value(rw_field(names::trade_windows_entrydialogs::field::BHQTY(), "N", 10, 1)),
+        Value(rw_field(names::trade_windows_entrydialogs::field::BHFRQTY(), "N", 10, 1)),
+        Value(rw_field(names::trade_windows_entrydialogs::field::BHREPLQTY(), "N", 10, 1)),
+        Value(rw_field(names::trade_windows_entrydialogs::field::BHORDER(), "N", 3, 0)),
+        Value(rw_field(names::trade_windows_entrydialogs::field::BHPRICE(), "N", 10, 2)),
+        Value(rw_field(BATCH::Fld::BHBOXSIZE(), "N", 5, 0)),
     };
     OSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
     const rt::Array columns{
