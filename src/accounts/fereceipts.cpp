@@ -210,7 +210,7 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                         const double linked_total =
                             type == "S" ? -(recd + reb - intr) : -(round2(got) + round2(rebates) - round2(interests));
                         GRLEDGER& gl = run.session().ledger();
-                        gl.lib_setorder(Value("GL_SR"));
+                        gl.lib_setorder(GRLEDGER::Tag::GL_SR());
                         if (gl.seek(Value("Rc " + V + first_serial), false) && gl.RECLOCK(Value())) {
                             gl.put(GRLEDGER::Fld::GLLINK(), Value(round2(linked_total)));
                             gl.COMMITANDUNLOCK();
@@ -219,9 +219,9 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
                 }
             }
             // Receipt-voucher lines of the range whose receipt is gone.
-            lines->lib_setorder(Value("RD1_SR"));
+            lines->lib_setorder(RCDTL1::Tag::RD1_SR());
             GRLEDGER& gl = run.session().ledger();
-            gl.lib_setorder(Value("GL_DT"));
+            gl.lib_setorder(GRLEDGER::Tag::GL_DT());
             std::vector<std::string> gone;
             for (gl.seek(Value("Rc " + rt::dtos(from)), true);
                  !gl.eof() && rt::alltrim(field_text(gl, GRLEDGER::Fld::GLVTSERIES())) == "Rc" &&

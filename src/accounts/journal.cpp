@@ -247,10 +247,10 @@ bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& cod
     const std::string key = rt::padr(code, 7);
     tables::accounts::KeepOrder keep_accounts(accounts);
     tables::accounts::KeepOrder keep_ledger(ledger);
-    accounts.lib_setorder(Value("AC_SR"));
+    accounts.lib_setorder(ACCOUNT::Tag::AC_SR());
     if (!accounts.seek(Value(key), false)) return true;
     double balance = tables::num(accounts.get(ACCOUNT::Fld::ACOPBAL()));
-    ledger.lib_setorder(Value("GL_AC"));
+    ledger.lib_setorder(GRLEDGER::Tag::GL_AC());
     for (ledger.seek(Value(key), true); !ledger.eof() && field_text(ledger, GRLEDGER::Fld::GLACISNO()) == key;
          ledger.skip(1))
         if (!tables::accounts::is_opening_bill(field_text(ledger, GRLEDGER::Fld::GLVTSERIES()),
@@ -299,7 +299,7 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
     std::set<std::string> serials, touched(old_accounts.begin(), old_accounts.end());
     for (const PostLine& p : v.lines) serials.insert(p.serial), touched.insert(p.account);
     std::vector<long> rows;
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     l.seek(Value(v.series + v.number), true);
     for (; !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == v.series &&
            field_text(l, GRLEDGER::Fld::GLVHNO()) == v.number;

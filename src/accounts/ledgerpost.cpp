@@ -137,7 +137,7 @@ public:
         for (const PostLine& p : lines) codes.insert(p.account);
         {
             tables::accounts::KeepOrder keep(l, true);
-            l.lib_setorder(Value("GL_SR"));
+            l.lib_setorder(GRLEDGER::Tag::GL_SR());
             l.seek(Value(series + number), true);
             for (; is_voucher_row(l, series, number); l.skip(1)) codes.insert(field_text(l, GRLEDGER::Fld::GLACISNO()));
         }
@@ -424,7 +424,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     std::vector<long> replaced, attached_rows;
     std::vector<double> replaced_amounts;
     std::vector<std::string> old_accounts;
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     l.seek(Value(v.series + v.number), true);
     for (; is_voucher_row(l, v.series, v.number); l.skip(1)) {
         const std::string serial = field_text(l, GRLEDGER::Fld::GLISNO());
@@ -515,7 +515,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     // serial, its narration and what the earlier line of that serial held.
     std::vector<long> fresh;
     std::set<long> kept_attached(attached_rows.begin(), attached_rows.end());
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     l.seek(Value(v.series + v.number), true);
     for (; is_voucher_row(l, v.series, v.number); l.skip(1))
         if (!kept_attached.count(l.recno())) fresh.push_back(l.recno());
@@ -556,7 +556,7 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     }
     attached_total = round2(attached_total);
     if (attached_total != 0) {
-        l.lib_setorder(Value("GL_SR"));
+        l.lib_setorder(GRLEDGER::Tag::GL_SR());
         // The first line and its account's balance move together or not at all.
         if (l.seek(Value(v.series + v.number + first_serial()), false) && l.RECLOCK(Value())) {
             if (a.UPDATECURBAL(l.get(GRLEDGER::Fld::GLACISNO()), Value(-attached_total), Value(false))) {
@@ -583,7 +583,7 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     GRLEDGER& l = *ledger_;
     VRQ_CHECKED_ONLY(LedgerWatch watch(l, *accounts_, series, number, {});)
     std::vector<long> rows;
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     l.seek(Value(series + number), true);
     std::vector<std::string> touched;
     for (; is_voucher_row(l, series, number); l.skip(1)) {

@@ -218,7 +218,7 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
         if (DBFSERVER* summary = tables.summary()) update_summary_row(*summary, &links, line);
     };
 
-    links.lib_setorder(Value("LINK_SR"));
+    links.lib_setorder(LINK::Tag::LINK_SR());
     for (links.seek(Value(key), false); made_by(links, key); links.seek(Value(key), false)) {
         const double amount = tables::num(links.get(LINK::Fld::LINKAMOUNT()));
         const std::string other_sr = field_text(links, LINK::Fld::LINKEDGLSR());
@@ -235,8 +235,8 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
     }
     update_summary(key);
 
-    for (links.lib_setorder(Value("LINKD_SR")), links.seek(Value(key), false); made_against(links, key);
-         links.lib_setorder(Value("LINKD_SR")), links.seek(Value(key), false)) {
+    for (links.lib_setorder(LINK::Tag::LINKD_SR()), links.seek(Value(key), false); made_against(links, key);
+         links.lib_setorder(LINK::Tag::LINKD_SR()), links.seek(Value(key), false)) {
         const double amount = tables::num(links.get(LINK::Fld::LINKAMOUNT()));
         const std::string maker = field_text(links, LINK::Fld::LINKGLSR()) + field_text(links, LINK::Fld::LINKGLVN()) +
                                   field_text(links, LINK::Fld::LINKGLIS());

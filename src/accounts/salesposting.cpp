@@ -319,7 +319,7 @@ bool SHPOSTING::post_invoice(bool& new_series) {
         double discount = round2(sp_num(h, C_SIHDR::Fld::DISCOUNT())) + (detail ? discounts : 0);
         double other = sp_num(h, C_SIHDR::Fld::OTHADJ());
         if (!rt::alltrim(rsr).empty() && !rt::alltrim(rssr).empty() && rno != 0) {
-            returns_->lib_setorder(Value("SR_NO"));
+            returns_->lib_setorder(C_SRHDR::Tag::SR_NO());
             if (returns_->seek(Value(rsr + rssr + sp_pad6(rno)), false)) {
                 sales = round2(sales - returned);
                 discount = round2(discount - sp_num(*returns_, C_SRHDR::Fld::DISCOUNT()));
@@ -526,7 +526,7 @@ bool SHPOSTING::POSTLEDGERDATEWISE() {
 void SHPOSTING::post_day(Value day) {
     POSTDATE = day;
     SR = "S";
-    invoices_->lib_setorder(Value("SH_DT"));
+    invoices_->lib_setorder(C_SIHDR::Tag::SH_DT());
     invoices_->seek(Value(rt::dtos(sp_day(day))), true);
     // The day is pending while it is posted: a posting cut short leaves it
     // listed, and it is done once both its vouchers are written.
@@ -550,7 +550,7 @@ void SHPOSTING::post_day(Value day) {
     }
     POSTLEDGERDATEWISE();
     SR = "R";
-    returns_->lib_setorder(Value("SR_DT"));
+    returns_->lib_setorder(C_SRHDR::Tag::SR_DT());
     returns_->seek(Value(rt::dtos(sp_day(day))), true);
     LINITCODEARRAY = true;
     main_.clear(), cr_.clear();
@@ -627,11 +627,11 @@ bool SHPOSTING::START(rt::Args a) {
             POSTDATE = first;
             bool new_series = true;
             if (letter == "S") {
-                invoices_->lib_setorder(Value("SH_NO"));
+                invoices_->lib_setorder(C_SIHDR::Tag::SH_NO());
                 if (invoices_->seek(Value(series + sp_pad6(number)), false) && !at_cash_counter(series, number))
                     post_invoice(new_series);
             } else {
-                returns_->lib_setorder(Value("SR_NO"));
+                returns_->lib_setorder(C_SRHDR::Tag::SR_NO());
                 if (returns_->seek(Value(letter + series + sp_pad6(number)), false)) post_return();
             }
         } else {

@@ -38,7 +38,7 @@ bool taken(DBFSERVER& h, GRLEDGER& l, const std::string& series, const std::stri
     }
     {
         tables::accounts::KeepOrder keep(l, true);
-        l.lib_setorder(Value("GL_SR"));
+        l.lib_setorder(GRLEDGER::Tag::GL_SR());
         l.seek(Value(series + number), true);
         if (!l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&
             field_text(l, GRLEDGER::Fld::GLVHNO()) == number)

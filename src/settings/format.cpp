@@ -127,7 +127,7 @@ bool FORMAT::ISFORMATEXIST(const Value& number) {
     bool found;
     {
         KeepPosition keep(*this);
-        lib_setorder(Value("FMT_DTL"));
+        lib_setorder(FORMAT::Tag::FMT_DTL());
         found = seek(Value(rt::padl(std::to_string(whole_of(number)), 3, '0')), false);
     }
     go_to(rec);
@@ -147,7 +147,7 @@ int32_t next_format_id() {
     auto* f = dynamic_cast<FORMAT*>(o.get());
     int32_t id = 1;
     if (f && f->used()) {
-        if (f->lib_setorder(Value("FMT_MST"))) {
+        if (f->lib_setorder(FORMAT::Tag::FMT_MST())) {
             rt::send(*f, dbf::msg::GOBOTTOM());
             if (!f->eof()) id = whole_of(f->get(FORMAT::Fld::FMTID())) + 1;
         }

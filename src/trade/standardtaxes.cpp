@@ -165,8 +165,8 @@ double GETREDUCEMRP(double rate) {
 
 void create_standard_tax_types(const std::function<bool(const std::string&)>& ticked, bool shown) {
     using namespace standardtaxes_cpp;
-    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO"));
-    auto accounts = tables::open_checked(names::tables_accounts::cls::ACCOUNT(), Value("AC_SR"));
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto accounts = tables::open_checked(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     const Value tax_prompt = Value(tables::sys_text(SYSCONSTCLASS::Msg::TAXPRMPT()));
     const Value blank(std::string(7, ' '));
     if (taxes) {

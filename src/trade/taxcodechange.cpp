@@ -211,7 +211,7 @@ void change_tax_code_second(const std::string& old_code, const std::string& new_
                             const Value& form) {
     CodeUnit unit(taxcodechange_cpp::kChangeTask);
     if (!unit.ready("The tax code " + old_code)) return;
-    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO"));
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     if (taxes && taxes->seek(Value(rt::padr(old_code, 7)), false))
         unit.log().stage(*taxes, {{TAXTYPE::Fld::TXCSTFLAG(), Value(between_states)}, {TAXTYPE::Fld::TXFORM(), form}});
     struct Step {

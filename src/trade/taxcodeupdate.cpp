@@ -68,7 +68,7 @@ int delete_unused_tax_types() {
     CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
     if (!unit.ready("The unused tax types")) return 0;
     const rt::Array unused = CHECKTAXMAST();
-    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO"));
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     if (!taxes) return 0;
     const int deleted = taxcodeupdate_cpp::delete_rows(unit, *taxes, unused, false, "", "");
     const bool whole = unit.finish("The unused tax types were not deleted");
@@ -79,7 +79,7 @@ int delete_unused_tax_types() {
 int clean_tax_master(const rt::Array& rows) {
     CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
     if (!unit.ready("The tax master")) return 0;
-    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO"));
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     if (!taxes) return 0;
     const int deleted =
         taxcodeupdate_cpp::delete_rows(unit, *taxes, rows, true, "Cleaning Tax Master. . .", "Cleaning Tax Code ");
@@ -102,7 +102,7 @@ int update_tax_codes(const rt::Array& rows) {
                                         {"CATMST", "TXPCD"},       {"C_STOCK", "TXCD"},       {"C_NCDTL", "TXCD"},
                                         {"PERDTL", "TXCD"},        {"C_PKDTL", "TXCD"},       {"PACKING", "PKTXSEQNO"},
                                         {"C_SVDTL2", "TXCD"}};
-    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO"));
+    auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     if (!taxes) return 0;
     std::vector<std::pair<std::string, rt::Ref<DBFSERVER>>> open;
     for (const Field& f : kFields) {

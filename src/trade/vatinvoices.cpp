@@ -307,7 +307,7 @@ bool UPDALLVIHTBL() {
             return false;
         }
     }
-    vih = tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), Value("VIH_NO"));
+    vih = tables::open_checked(names::tables_kn_documents::cls::VINVHDR(), VINVHDR::Tag::VIH_NO());
     if (!vih) {
         core::ui().error_box(GOMAINWINDOW,
                              "VAT and MRP invoice numbers were not updated: VINVHDR.DBF could not be opened.");

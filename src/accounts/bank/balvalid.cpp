@@ -121,7 +121,7 @@ long long opening_balances(Run& r) {
     DBFSERVER& a = *r.accounts;
     DBFSERVER& l = *r.ledger;
     long long total = 0;
-    l.lib_setorder(Value("GL_AC"));
+    l.lib_setorder(GRLEDGER::Tag::GL_AC());
     for (core::first_row(a); !a.eof(); core::next_row(a)) {
         const std::string code = code7(txt(a, ACCOUNT::Fld::ACISNO()));
         if (num(a, ACCOUNT::Fld::ACCREDITDY()) != 0) {
@@ -144,7 +144,7 @@ long long opening_balances(Run& r) {
             r.detail("Op.Bal. in Closing Stock A/c :" + txt(a, ACCOUNT::Fld::ACISNO()) + " " +
                      rt::alltrim(txt(a, ACCOUNT::Fld::ACNAME())));
     }
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     return total;
 }
 
@@ -223,7 +223,7 @@ bool unbalanced_vouchers(Run& r) {
             r.write(*v, "A voucher header", {{VHEADER::Fld::VHAMOUNT(), Value(rupees(cur.positive))}});
         }
     };
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     for (core::first_row(l); !l.eof(); core::next_row(l)) {
         const std::string series = txt(l, GRLEDGER::Fld::GLVTSERIES()), number = txt(l, GRLEDGER::Fld::GLVHNO());
         if (series == "CB " || number.empty() || static_cast<unsigned char>(number[0]) <= ' ') continue;
@@ -292,7 +292,7 @@ void cash_book(Run& r) {
         int32_t date;
     };
     std::vector<Line> lines;
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     for (l.seek(Value("CB "), true); !l.eof() && txt(l, GRLEDGER::Fld::GLVTSERIES()) == "CB "; core::next_row(l))
         lines.push_back({l.recno(), txt(l, GRLEDGER::Fld::GLVHNO()), code7(txt(l, GRLEDGER::Fld::GLACISNO())) == r.cash,
                          paise(num(l, GRLEDGER::Fld::GLAMOUNT())), day(l, GRLEDGER::Fld::GLDATE())});
@@ -329,7 +329,7 @@ long long recompute_balances(Run& r) {
     DBFSERVER& a = *r.accounts;
     DBFSERVER& l = *r.ledger;
     std::map<std::string, long long> moved;
-    l.lib_setorder(Value("GL_AC"));
+    l.lib_setorder(GRLEDGER::Tag::GL_AC());
     for (core::first_row(l); !l.eof(); core::next_row(l))
         if (!is_opening_bill(txt(l, GRLEDGER::Fld::GLVTSERIES()), txt(l, GRLEDGER::Fld::GLVHNO())))
             moved[code7(txt(l, GRLEDGER::Fld::GLACISNO()))] += paise(num(l, GRLEDGER::Fld::GLAMOUNT()));
@@ -352,7 +352,7 @@ void account_codes(Run& r) {
     accounts::bank::FindingsList missing{"Missing Account Codes List", "Please add these codes", {}};
     accounts::bank::FindingsList closing{"Closing Stock Accounts List", "Change Schedule for these Accounts", {}};
     std::set<std::string> missing_codes, closing_codes;
-    l.lib_setorder(Value("GL_AC"));
+    l.lib_setorder(GRLEDGER::Tag::GL_AC());
     for (core::first_row(l); !l.eof(); core::next_row(l)) {
         const std::string code = txt(l, GRLEDGER::Fld::GLACISNO());
         const std::string voucher = txt(l, GRLEDGER::Fld::GLVTSERIES()) + "-" + txt(l, GRLEDGER::Fld::GLVHNO());
@@ -438,7 +438,7 @@ void link_part(Run& r, long first) {
     r.title(first, title);
     // The totals every line is to have, from the links whose lines are there.
     std::map<std::string, std::pair<long long, long long>> totals;  // key: GLLINK, GLLINKED
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     auto line_key = [](DBFSERVER& t, const rt::Symbol& sr, const rt::Symbol& vn, const rt::Symbol& is) {
         return rt::padr(txt(t, sr), 3).substr(0, 3) + rt::padr(txt(t, vn), 6).substr(0, 6) +
                rt::padr(txt(t, is), 2).substr(0, 2);
@@ -483,7 +483,7 @@ void link_part(Run& r, long first) {
     }
     // Adjustments whose generated line is gone get it again, in the
     // voucher of the line they were made from.
-    links.lib_setorder(Value("LINKD_SR"));
+    links.lib_setorder(LINK::Tag::LINKD_SR());
     struct Line {
         std::string series, number, item, account, ref;
         long long amount;
@@ -529,7 +529,7 @@ void link_part(Run& r, long first) {
         r.write(l, "A ledger line",
                 {{GRLEDGER::Fld::GLLINK(), Value(rupees(link))}, {GRLEDGER::Fld::GLLINKED(), Value(rupees(linked))}});
     }
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     r.title(first + 2, "Completed...");
     util::ui().status_text("");
 }

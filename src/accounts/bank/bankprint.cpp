@@ -205,13 +205,13 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
     long long s1 = 0, s2 = 0;
     if (rt::Ref<DBFSERVER> b =
             tables::open_table(names::tables_accounts::cls::BLEDGER(), {Value(), Value(true), Value(true)})) {
-        b->lib_setorder(Value("BGL_AC"));
+        b->lib_setorder(BLEDGER::Tag::BGL_AC());
         for (b->seek(Value(key), true); !b->eof() && rt::string_or_empty(b->get(BLEDGER::Fld::GLACISNO())) == key;
              core::next_row(*b)) {
             const int32_t d = date_of(b->get(BLEDGER::Fld::GLDATE()));
             if (d != 0 && d < from && d < start) s1 += paise(number_of(b->get(BLEDGER::Fld::GLAMOUNT())));
         }
-        b->lib_setorder(Value("BGL_ACB"));
+        b->lib_setorder(BLEDGER::Tag::BGL_ACB());
         for (b->seek(Value(key), true); !b->eof() && rt::string_or_empty(b->get(BLEDGER::Fld::GLACISNO())) == key;
              core::next_row(*b)) {
             const int32_t d = date_of(b->get(BLEDGER::Fld::GLBDATE()));
@@ -222,7 +222,7 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
     const double bf = rupees(paise(opening) - s1 + s2);
     auto* bank = dynamic_cast<BLEDGER*>(table(OBLEDGER));
     if (bank) {
-        bank->lib_setorder(Value("BGL_ACB"));
+        bank->lib_setorder(BLEDGER::Tag::BGL_ACB());
         bank->seek(Value(key + rt::dtos(from)), true);
     }
     DETAILLINE(rows, DATEFROM, Value(), "", "Balance b/f", ABSIFNEGATIVE(Value(bf)), ABSIFPOSITIVE(Value(bf)), Value());
@@ -258,7 +258,7 @@ bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
     };
     std::vector<Item> lists[4];
     if (auto* bank = dynamic_cast<BLEDGER*>(table(OBLEDGER))) {
-        bank->lib_setorder(Value("BGL_AC"));
+        bank->lib_setorder(BLEDGER::Tag::BGL_AC());
         for (bank->seek(Value(key), true);
              !bank->eof() && rt::string_or_empty(bank->get(BLEDGER::Fld::GLACISNO())) == key; core::next_row(*bank)) {
             const int32_t v = date_of(bank->get(BLEDGER::Fld::GLDATE())),

@@ -134,8 +134,8 @@ UpdateCount update_bank_ledger(tables::TableOf<BLEDGER>& bank, const std::string
         return count;
     }
     try {
-        bank.lib_setorder(Value("BGL_SR"));
-        ledger->lib_setorder(Value("GL_AC"));
+        bank.lib_setorder(BLEDGER::Tag::BGL_SR());
+        ledger->lib_setorder(GRLEDGER::Tag::GL_AC());
         // Copy pass: the account's lines of the period.
         for (ledger->seek(Value(key + rt::dtos(from)), true); !ledger->eof(); core::next_row(*ledger)) {
             if (tables::field_text(*ledger, GRLEDGER::Fld::GLACISNO()) != key) break;
@@ -165,8 +165,8 @@ UpdateCount update_bank_ledger(tables::TableOf<BLEDGER>& bank, const std::string
         // Removal pass: every copy of the account whose ledger line is gone
         // or has moved to another account, bank-only lines and lines from
         // before `since` apart.
-        ledger->lib_setorder(Value("GL_SR"));
-        bank.lib_setorder(Value("BGL_AC"));
+        ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
+        bank.lib_setorder(BLEDGER::Tag::BGL_AC());
         bank.seek(Value(key), true);
         while (!bank.eof() && tables::field_text(bank, BLEDGER::Fld::GLACISNO()) == key) {
             const std::string series = tables::field_text(bank, BLEDGER::Fld::GLVTSERIES());

@@ -70,7 +70,7 @@ std::string line_of(DBFSERVER& d) {
 // The serial after the last line of the cheque: 128,128 for its first.
 std::string next_line_serial(tables::TableOf<PDCDTL>& lines, const std::string& key) {
     tables::accounts::KeepOrder keep(lines, true);
-    lines.lib_setorder(Value("PD2_NO"));
+    lines.lib_setorder(::PDCDTL::Tag::PD2_NO());
     std::string last = "  ";
     for (lines.seek(Value(key), true); !lines.eof() && line_of(lines) == key; core::next_row(lines))
         last = txt(lines, PDCDTL::Fld::PD2ISNO());
@@ -87,7 +87,7 @@ bool locked(DBFSERVER& t, const std::string& what, std::string* error) {
 // link's amount back.
 bool give_back_links(UndoLog& log, tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& ledger,
                      const std::string& line_key, std::string* error) {
-    links.lib_setorder(Value("LINK_SR"));
+    links.lib_setorder(::LINK::Tag::LINK_SR());
     for (links.seek(Value(line_key), false);
          !links.eof() &&
          txt(links, LINK::Fld::LINKGLSR()) + txt(links, LINK::Fld::LINKGLVN()) + txt(links, LINK::Fld::LINKGLIS()) ==
@@ -116,7 +116,7 @@ bool give_back_links(UndoLog& log, tables::TableOf<LINK>& links, tables::TableOf
 bool remove_lines(UndoLog& log, tables::TableOf<PDCDTL>& lines, tables::TableOf<LINK>& links,
                   tables::TableOf<GRLEDGER>& ledger, const std::string& key, std::string* error) {
     tables::accounts::Quiet quiet(lines);
-    lines.lib_setorder(Value("PD2_NO"));
+    lines.lib_setorder(::PDCDTL::Tag::PD2_NO());
     for (lines.seek(Value(key), true); !lines.eof() && line_of(lines) == key; lines.seek(Value(key), true)) {
         if (!give_back_links(log, links, ledger, key + txt(lines, PDCDTL::Fld::PD2ISNO()), error)) return false;
         if (!locked(lines, "A line of the cheque", error)) return false;

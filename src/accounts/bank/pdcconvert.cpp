@@ -106,7 +106,7 @@ void pc_write_header(PcTables& t, const std::string& series, const std::string& 
                      const std::string& reference, double amount, const std::string& narration) {
     auto* vh = dynamic_cast<VHEADER*>(t.vouchers.get());
     if (!vh) return;
-    vh->lib_setorder(Value("VH_SR"));
+    vh->lib_setorder(VHEADER::Tag::VH_SR());
     const bool found = vh->seek(Value(series + number), false);
     vh->UPDATERECORD({Value(!found), Value(series), Value(number), date, Value(reference), date,
                       Value(round2(std::fabs(amount))), Value(""), Value(narration)});
@@ -118,7 +118,7 @@ void pc_move_links(PcTables& t, GRLEDGER& gl, const std::string& pdc_series, lon
                    const std::string& number, const std::string& party_item) {
     DBFSERVER& d = *t.details;
     DBFSERVER& k = *t.links;
-    k.lib_setorder(Value("LINK_SR"));
+    k.lib_setorder(LINK::Tag::LINK_SR());
     for (d.seek(Value(accounts::pdc::cheque_key(pdc_series, entry)), true);
          !d.eof() && static_cast<long>(pc_num(d, PDCDTL::Fld::PD2SEQNO())) == entry &&
          pc_txt(d, PDCDTL::Fld::PD2SR()) == pdc_series;
@@ -139,7 +139,7 @@ void pc_move_links(PcTables& t, GRLEDGER& gl, const std::string& pdc_series, lon
          pc_txt(k, LINK::Fld::LINKGLSR()) + pc_txt(k, LINK::Fld::LINKGLVN()) + pc_txt(k, LINK::Fld::LINKGLIS()) == line;
          core::next_row(k))
         total += pc_num(k, LINK::Fld::LINKAMOUNT());
-    gl.lib_setorder(Value("GL_SR"));
+    gl.lib_setorder(GRLEDGER::Tag::GL_SR());
     if (gl.seek(Value(line), false) && gl.RECLOCK(Value())) {
         gl.put(GRLEDGER::Fld::GLLINK(), Value(round2(total)));
         gl.COMMITANDUNLOCK();
@@ -169,7 +169,7 @@ void pc_name_voucher(DBFSERVER& h, const std::string& series, const std::string&
 }
 
 bool pc_has_lines(GRLEDGER& gl, const std::string& series, const std::string& number) {
-    gl.lib_setorder(Value("GL_SR"));
+    gl.lib_setorder(GRLEDGER::Tag::GL_SR());
     return gl.seek(Value(series + number), true) && pc_txt(gl, GRLEDGER::Fld::GLVTSERIES()) == series &&
            pc_txt(gl, GRLEDGER::Fld::GLVHNO()) == number;
 }
@@ -187,7 +187,7 @@ bool pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::s
     for (int tries = 0; tries < 200 && !(locked = vh.flock()); ++tries) util::ui().sleep_ms(25);
     if (!locked) return false;
     vh.refresh();
-    vh.lib_setorder(Value("VH_SR"));
+    vh.lib_setorder(VHEADER::Tag::VH_SR());
     const bool taken = vh.seek(Value(series + number), false) || pc_has_lines(gl, series, number);
     if (!taken && vh.APPEND(Value())) {
         tables::accounts::step_done("pdc header added");
@@ -205,7 +205,7 @@ bool pc_claim(PcTables& t, GRLEDGER& gl, const std::string& series, const std::s
 // The header a claim wrote, when the voucher has no lines.
 void pc_unclaim(PcTables& t, const std::string& series, const std::string& number, const std::string& reference) {
     DBFSERVER& vh = *t.vouchers;
-    vh.lib_setorder(Value("VH_SR"));
+    vh.lib_setorder(VHEADER::Tag::VH_SR());
     if (vh.seek(Value(series + number), false) &&
         rt::rtrim(pc_txt(vh, VHEADER::Fld::VHREFVNO())) == rt::rtrim(reference) && vh.RECLOCK(Value())) {
         vh.delete_record();
@@ -342,7 +342,7 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
                 out.problems.push_back(which + ": the amount is not above 0");
                 continue;
             }
-            h.lib_setorder(Value("PDC_NO"));
+            h.lib_setorder(PDCHDR::Tag::PDC_NO());
             if (!h.seek(Value(cheque_key(pdc_series, row.entry)), false)) {
                 out.problems.push_back(which + ": the cheque is not found");
                 continue;

@@ -114,7 +114,7 @@ void PDCLREPORT::produce(reports::Rows& rows) {
                 if (qualifies(*cheques)) row(name_of(cheques->get(PDCHDR::Fld::PDCACISNO())));
             if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(1)}))) rows.totals(1);
         } else {
-            cheques->lib_setorder(Value("PDC_AC"));
+            cheques->lib_setorder(PDCHDR::Tag::PDC_AC());
             for (size_t i = 1; i <= ACFLGARRAY.size() && rows.going(); ++i) {
                 const Value& flag = ACFLGARRAY.at(i);
                 if (!flag.is_array() || !rt::is_true(flag.array_value().get(2))) continue;

@@ -144,7 +144,7 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
             // Second pass: the links the cheques made, of every date.
             std::vector<long> gone_links;
             std::set<std::string> gone_cheques;
-            headers->lib_setorder(Value("PDC_NO"));
+            headers->lib_setorder(PDCHDR::Tag::PDC_NO());
             links->lib_setorder(Value(0));
             for (core::first_row(*links); !links->eof(); core::next_row(*links)) {
                 const std::string sr = rp_txt(*links, LINK::Fld::LINKGLSR());

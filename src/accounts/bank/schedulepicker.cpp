@@ -55,7 +55,7 @@ void add_account(DBFSERVER& a, rt::Array& texts, rt::Array& flags, bool mark) {
 }
 
 void accounts_of(DBFSERVER& a, double s, const Value& filter, rt::Array& texts, rt::Array& flags, bool mark) {
-    a.lib_setorder(Value("AC_SC"));
+    a.lib_setorder(ACCOUNT::Tag::AC_SC());
     for (a.seek(Value(tables::accounts::zero_padded(Value(s), 3)), true);
          !a.eof() && tables::num(a.get(ACCOUNT::Fld::ACSCISNO())) == s; core::next_row(a))
         if (accepted(a, filter)) add_account(a, texts, flags, mark);

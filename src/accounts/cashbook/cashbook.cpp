@@ -103,7 +103,7 @@ bool on_day(DBFSERVER& l, const std::string& number) {
 // Every line of the day's voucher in item-number order.
 std::vector<PostLine> day_lines(GRLEDGER& l, const std::string& number) {
     tables::accounts::KeepOrder keep(l, true);
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     std::vector<PostLine> out;
     l.seek(Value(std::string(kSeries) + number), true);
     for (; on_day(l, number); l.skip(1)) {

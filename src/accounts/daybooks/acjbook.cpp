@@ -242,7 +242,7 @@ void Walk::run() {
     if (!ledger_) return;
     if (account_) {
         link_ = rt::padr(r_.MBKLINK, 7);
-        ledger_->lib_setorder(Value("GL_AC"));
+        ledger_->lib_setorder(GRLEDGER::Tag::GL_AC());
         const double opening = account_at(link_) ? number_of(accounts_->get(ACCOUNT::Fld::ACOPBAL())) : 0.0;
         running_ = opening + ledger_->GETREPBAL(Value(link_), Value::date(from - 1), Value());
         ledger_->seek(Value(link_ + rt::dtos(from)), true);
@@ -253,14 +253,14 @@ void Walk::run() {
         if (link_.size() < 2) link_ = rt::padr(link_, 2);
         if (!blank(link_) && link_.size() <= 2) {
             select_ = Select::OneSeries;
-            ledger_->lib_setorder(Value("GL_DT"));
+            ledger_->lib_setorder(GRLEDGER::Tag::GL_DT());
             ledger_->seek(Value(link_ + rt::dtos(from)), true);
         } else {
             select_ = Select::Series;
             // A line belongs to a list of several series when its series
             // occurs in the list; a blank link takes every series.
             if (link_.size() > 2) series_list_ = link_;
-            ledger_->lib_setorder(Value("GL_DV"));
+            ledger_->lib_setorder(GRLEDGER::Tag::GL_DV());
             ledger_->seek(Value(rt::dtos(from)), true);
         }
         credit_prefix_ = r_.MBKTYPE == "J" ? "To " : "";
@@ -390,7 +390,7 @@ void Walk::entry_account() {
         return;
     }
     const long saved = ledger_->recno();
-    ledger_->lib_setorder(Value("GL_SR"));
+    ledger_->lib_setorder(GRLEDGER::Tag::GL_SR());
     ledger_->seek(Value(series + number), true);
     std::vector<Contra> contras;
     bool same_sign = false;
@@ -421,7 +421,7 @@ void Walk::entry_account() {
     } else {
         contra_separate(entry, narration, texts, series, number);
     }
-    ledger_->lib_setorder(Value("GL_AC"));
+    ledger_->lib_setorder(GRLEDGER::Tag::GL_AC());
     ledger_->go_to(saved);
 }
 

@@ -368,7 +368,7 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     const bool one_series = !MBKLINK.empty() && MBKLINK.size() <= 2;
     const std::string series_key = rt::padr(rt::alltrim(MBKLINK), 3);
     if (one_series) {
-        ledger->lib_setorder(Value("GL_DT"));
+        ledger->lib_setorder(GRLEDGER::Tag::GL_DT());
         ledger->seek(Value(series_key + rt::dtos(from)), true);
     } else {
         ledger->seek(Value(rt::dtos(from)), true);

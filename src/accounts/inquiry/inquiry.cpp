@@ -189,10 +189,10 @@ void for_each_line(INQUIRETRANFILTERCONDITION& condition, const std::function<vo
     const int32_t last = upper_bound(q.op2) ? q.date2 : 0;
     const std::string first_key = first ? rt::dtos(first) : std::string(8, ' ');
     if (!account.empty()) {
-        l->lib_setorder(Value("GL_AC"));
+        l->lib_setorder(GRLEDGER::Tag::GL_AC());
         l->seek(Value(account + first_key), true);
     } else {
-        l->lib_setorder(Value("GL_DV"));
+        l->lib_setorder(GRLEDGER::Tag::GL_DV());
         if (first)
             l->seek(Value(first_key), true);
         else
@@ -275,7 +275,7 @@ View daily_balances(const std::string& code, int32_t from, int32_t upto, Side si
     }
     rt::Ref<GRLEDGER> l = open_ledger();
     if (!l) return v;
-    l->lib_setorder(Value("GL_AC"));
+    l->lib_setorder(GRLEDGER::Tag::GL_AC());
     l->seek(Value(account), true);
     const char* kPic = "9999999999.99";
     while (!l->eof() && tables::field_text(*l, GRLEDGER::Fld::GLACISNO()) == account &&
@@ -377,7 +377,7 @@ void share_out(GRLEDGER& l, Contras& c) {
     const std::string series = tables::field_text(l, GRLEDGER::Fld::GLVTSERIES()),
                       number = tables::field_text(l, GRLEDGER::Fld::GLVHNO());
     double left = number_of(l, GRLEDGER::Fld::GLAMOUNT());
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     l.seek(Value(series + number), true);
     while (!l.eof() && left != 0 && tables::field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&
            tables::field_text(l, GRLEDGER::Fld::GLVHNO()) == number) {

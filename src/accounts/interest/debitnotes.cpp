@@ -36,14 +36,14 @@ std::string serial(int a, int b) { return std::string{static_cast<char>(a), stat
 // passing over any number whose lines are already in the ledger, so that a
 // note never replaces another voucher.
 long next_number(DBFSERVER& headers, GRLEDGER& ledger, const std::string& series) {
-    headers.lib_setorder(Value("VH_SR"));
+    headers.lib_setorder(VHEADER::Tag::VH_SR());
     long last = 0;
     for (headers.seek(Value(series), true); !headers.eof(); headers.skip(1)) {
         if (tables::field_text(headers, VHEADER::Fld::VHVTSERIES()) != series) break;
         const long n = std::atol(rt::alltrim(tables::field_text(headers, VHEADER::Fld::VHNO())).c_str());
         if (n > last) last = n;
     }
-    ledger.lib_setorder(Value("GL_SR"));
+    ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
     long n = last + 1;
     for (;;) {
         ledger.seek(Value(series + six(n)), true);

@@ -53,7 +53,7 @@ Late late_period(Tables& t, const std::string& account, int32_t receipt_date, in
                  const std::string& bill_key) {
     Late p;
     tables::TableOf<INTCRDR>& rows = *t.rows;
-    rows.lib_setorder(Value("INVNO"));
+    rows.lib_setorder(::INTCRDR::Tag::INVNO());
     const std::string key = rt::padr(account, 7) + invoice + rt::dtos(bill_date);
     bool earlier = false;
     double due_amount = 0, received = 0;
@@ -69,7 +69,7 @@ Late late_period(Tables& t, const std::string& account, int32_t receipt_date, in
         start = date_of(rows, ::INTCRDR::Fld::CHQDT());
         if (start == 0) start = date_of(rows, ::INTCRDR::Fld::RCPTDT());
     }
-    rows.lib_setorder(Value("RCPTNO"));
+    rows.lib_setorder(::INTCRDR::Tag::RCPTNO());
     if (earlier) {
         p.owed = due_amount - received;
         p.due = start;
@@ -85,10 +85,10 @@ Late late_period(Tables& t, const std::string& account, int32_t receipt_date, in
 }
 
 int32_t entry_after_last(tables::TableOf<INTCRDR>& rows) {
-    rows.lib_setorder(Value("ENTRYNO"));
+    rows.lib_setorder(::INTCRDR::Tag::ENTRYNO());
     rt::send(Value(&rows), dbf::msg::GOBOTTOM());
     const int32_t next = rows.eof() ? 1 : static_cast<int32_t>(number_of(rows, ::INTCRDR::Fld::ENTRYNO())) + 1;
-    rows.lib_setorder(Value("RCPTNO"));
+    rows.lib_setorder(::INTCRDR::Tag::RCPTNO());
     return next;
 }
 
@@ -130,8 +130,8 @@ double adjusted_before(DBFSERVER& links, DBFSERVER& ledger, const std::string& b
         const int32_t d = date_of(ledger, GRLEDGER::Fld::GLDATE());
         return d != 0 && d < before;
     };
-    ledger.lib_setorder(Value("GL_SR"));
-    links.lib_setorder(Value("LINKD_SR"));
+    ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
+    links.lib_setorder(LINK::Tag::LINKD_SR());
     for (links.seek(Value(bill_key), true); !links.eof(); links.skip(1)) {
         if (tables::field_text(links, LINK::Fld::LINKEDGLSR()) + tables::field_text(links, LINK::Fld::LINKEDGLVN()) +
                 tables::field_text(links, LINK::Fld::LINKEDGLIS()) !=
@@ -142,7 +142,7 @@ double adjusted_before(DBFSERVER& links, DBFSERVER& ledger, const std::string& b
                                tables::field_text(links, LINK::Fld::LINKGLIS());
         if (dated_before(by)) sum -= number_of(links, LINK::Fld::LINKAMOUNT());
     }
-    links.lib_setorder(Value("LINK_SR"));
+    links.lib_setorder(LINK::Tag::LINK_SR());
     if (dated_before(bill_key)) {
         for (links.seek(Value(bill_key), true); !links.eof(); links.skip(1)) {
             if (tables::field_text(links, LINK::Fld::LINKGLSR()) + tables::field_text(links, LINK::Fld::LINKGLVN()) +

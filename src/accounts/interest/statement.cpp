@@ -110,7 +110,7 @@ std::optional<int> build_lines(tables::TableOf<IDETAIL>& lines, tables::TableOf<
     const std::string code = rt::padr(s.account, 7);
     auto ours = [&] { return !ledger.eof() && rt::string_or_empty(ledger.get(GRLEDGER::Fld::GLACISNO())) == code; };
     ledger.seek(Value(code), true);
-    accounts.lib_setorder(Value("AC_SR"));
+    accounts.lib_setorder(::ACCOUNT::Tag::AC_SR());
     double opening = accounts.seek(Value(code), false) ? number_of(accounts.get(::ACCOUNT::Fld::ACOPBAL())) : 0.0;
     // Opening lines kept in the ledger before the year (blank voucher
     // numbers, outside the cash book) stand for the stored opening balance.

@@ -16,6 +16,7 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/places.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
@@ -58,7 +59,7 @@ bool account_exists(const std::string& code) {
     Tables t;
     DBFSERVER* a = t.open(names::tables_accounts::cls::ACCOUNT());
     if (!a || rt::alltrim(code).empty()) return false;
-    a->lib_setorder(Value("AC_SR"));
+    a->lib_setorder(ACCOUNT::Tag::AC_SR());
     return a->seek(Value(code7(code)), false);
 }
 
@@ -82,7 +83,7 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
         util::ui().error_box(owner, "Cannot open the chart of accounts");
         return false;
     }
-    accounts->lib_setorder(Value("AC_SR"));
+    accounts->lib_setorder(ACCOUNT::Tag::AC_SR());
     if (!accounts->seek(Value(old_code), false)) {
         util::ui().error_box(owner, "Account Code " + old_trim + " Doesn't Exists");
         return false;
@@ -152,8 +153,8 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     if (!linking.empty())
         if (DBFSERVER* links = t.open(names::tables_accounts::cls::LINK()))
             if (DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK())) {
-                links->lib_setorder(Value("LINK_SR"));
-                summary->lib_setorder(Value("GL_LKNO"));
+                links->lib_setorder(LINK::Tag::LINK_SR());
+                summary->lib_setorder(GLLINK::Tag::GL_LKNO());
                 std::set<std::string> done;
                 for (const auto& [sr, no, is] : linking) {
                     const std::string key = sr + no + is;
@@ -178,7 +179,7 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     // The address details follow the account, unless the surviving account
     // of a merge has its own.
     if (DBFSERVER* addresses = t.open(names::tables_accounts::cls::ACADDRES())) {
-        addresses->lib_setorder(Value("ACADD_SR"));
+        addresses->lib_setorder(ACADDRES::Tag::ACADD_SR());
         if (!(merge && addresses->seek(to, false)))
             plan_code_change(run, *addresses, names::admin::field::ACISNO(), from, to, Value("ACADD_SR"));
     }
@@ -211,7 +212,7 @@ bool schedule_exists(long number) {
     Tables t;
     DBFSERVER* s = t.open(names::tables_accounts::cls::SCHEDULE());
     if (!s) return false;
-    s->lib_setorder(Value("SC_SR"));
+    s->lib_setorder(SCHEDULE::Tag::SC_SR());
     return s->seek(Value(static_cast<double>(number)), false);
 }
 
@@ -231,7 +232,7 @@ bool change_schedule_number(long old_no, long new_no, util::Progress* progress) 
         return false;
     }
     const Value from(static_cast<double>(old_no)), to(static_cast<double>(new_no));
-    schedules->lib_setorder(Value("SC_SR"));
+    schedules->lib_setorder(SCHEDULE::Tag::SC_SR());
     if (schedules->seek(to, false)) {
         util::ui().error_box(owner, "Schedule No. Already Exists");
         return false;

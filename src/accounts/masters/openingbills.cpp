@@ -57,7 +57,7 @@ std::string GETNEXTGLISNO(const Value& series, const Value& number) {
     const std::string n = rt::padr(rt::string_or_empty(number), 6).substr(0, 6);
     std::string last;
     bool found = false;
-    ledger->lib_setorder(Value("GL_SR"));
+    ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
     ledger->seek(Value(s + n), true);
     for (; !ledger->eof() && field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == s &&
            field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == n;
@@ -83,7 +83,7 @@ OpeningBills opening_bills(const std::string& code) {
     auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), "GL_AC");
     if (!ledger || !ledger->used()) return bills;
     const std::string key = rt::padr(code, 7).substr(0, 7);
-    ledger->lib_setorder(Value("GL_AC"));
+    ledger->lib_setorder(GRLEDGER::Tag::GL_AC());
     for (ledger->seek(Value(key), true); !ledger->eof() && field_text(*ledger, GRLEDGER::Fld::GLACISNO()) == key;
          ledger->skip(1)) {
         if (!tables::accounts::is_opening_bill(field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()),
@@ -102,7 +102,7 @@ OpeningBills opening_bills(const std::string& code) {
 bool set_opening_balance(ACCOUNT& accounts, const std::string& code, double net) {
     DBFSERVER& a = accounts;
     tables::accounts::KeepOrder keep(a, true);
-    a.lib_setorder(Value("AC_SR"));
+    a.lib_setorder(ACCOUNT::Tag::AC_SR());
     if (!a.seek(Value(rt::padr(code, 7).substr(0, 7)), false)) return false;
     const double old = tables::num(a.get(ACCOUNT::Fld::ACOPBAL()));
     net = round2(net);
@@ -119,7 +119,7 @@ bool set_opening_balance(ACCOUNT& accounts, const std::string& code, double net)
 std::string make_bill_key_unique(long record) {
     auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
     if (!ledger || !ledger->used()) return {};
-    ledger->lib_setorder(Value("GL_SR"));
+    ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
     // The whole ledger held while the key is looked at and moved, so that
     // two stations do not move onto the same item number.
     const bool held = ledger->flock();

@@ -143,7 +143,7 @@ AccountList account_list(int64_t schedule, bool gl_only, bool initial_tick) {
             add();
         }
     } else {
-        a->lib_setorder(Value("AC_SC"));
+        a->lib_setorder(ACCOUNT::Tag::AC_SC());
         for (a->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
              !a->eof() && static_cast<int64_t>(number_of(a->get(ACCOUNT::Fld::ACSCISNO()))) == schedule; a->skip(1))
             add();

@@ -765,7 +765,7 @@ bool import_opening_balances(ImportRequest& r) {
                 w.put(*cur, ACCOUNT::Fld::ACOPBAL(), Value(0.0));
                 w.done(*cur);
             }
-            cur->lib_setorder(Value("AC_SR"));
+            cur->lib_setorder(ACCOUNT::Tag::AC_SR());
         }
         for (first_row(*src); !src->eof(); next_row(*src)) {
             if (!cur->seek(src->get(ACCOUNT::Fld::ACISNO()), false)) continue;
@@ -928,7 +928,7 @@ bool import_pending_bills(ImportRequest& r) {
                     }
                 }
             }
-            cur->lib_setorder(Value("GL_SR"));
+            cur->lib_setorder(GRLEDGER::Tag::GL_SR());
         });
     }
     say(r, done ? "Completed..." : "");
@@ -1035,7 +1035,7 @@ bool carry_outstanding(ImportRequest& r) {
             w.done(*ac);
             if (im_num(*ac, ACCOUNT::Fld::ACCREDITDY()) > 0) {
                 // The opening bills of an earlier run.
-                gl->lib_setorder(Value("GL_AC"));
+                gl->lib_setorder(GRLEDGER::Tag::GL_AC());
                 for (gl->seek(Value(code), true); !gl->eof() && im_text(*gl, GRLEDGER::Fld::GLACISNO()) == code &&
                                                   im_day(gl->get(GRLEDGER::Fld::GLDATE())) <= start;) {
                     const std::string no = im_text(*gl, GRLEDGER::Fld::GLVHNO());
@@ -1046,7 +1046,7 @@ bool carry_outstanding(ImportRequest& r) {
                     }
                     next_row(*gl);
                 }
-                gl->lib_setorder(Value("GL_SR"));
+                gl->lib_setorder(GRLEDGER::Tag::GL_SR());
             }
             double balance = closing;
             bool have = last_line_of(*src_gl, code);

@@ -176,9 +176,9 @@ ExportResult export_vouchers(const TransferChoice& c) {
         out.error = "The folder " + rt::alltrim(c.folder) + " does not exist: nothing was exported.";
         return out;
     }
-    auto ledger = tables::open_checked(names::tables_accounts::cls::GRLEDGER(), Value("GL_DT"), true);
-    auto parts = tables::open_checked(names::tables_accounts::cls::GLPART(), Value("GP_SR"), true);
-    auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), Value("VH_SR"), true);
+    auto ledger = tables::open_checked(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_DT(), true);
+    auto parts = tables::open_checked(names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR(), true);
+    auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR(), true);
     if (!ledger || !parts || !headers || !ledger->used() || !parts->used() || !headers->used()) {
         out.error = "The voucher tables cannot be opened: nothing was exported.";
         for (auto* t : {&ledger, &parts, &headers}) tables::close_table(*t);
@@ -199,7 +199,7 @@ ExportResult export_vouchers(const TransferChoice& c) {
         };
         const bool by_headers = headers->seek(Value(S), true) && txt(*headers, VHEADER::Fld::VHVTSERIES()) == S;
         if (by_headers) {
-            ledger->lib_setorder(Value("GL_SR"));
+            ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
             for (; !headers->eof() && txt(*headers, VHEADER::Fld::VHVTSERIES()) == S; next_row(*headers)) {
                 const int32_t d = day_of(headers->get(VHEADER::Fld::VHDATE()));
                 if (d < c.from || d > c.to) continue;
@@ -297,11 +297,11 @@ ImportResult import_vouchers(const TransferChoice& c) {
         return it == by_voucher.end() ? std::vector<const Row*>() : it->second;
     };
 
-    auto accounts = tables::open_checked(names::tables_accounts::cls::ACCOUNT(), Value("AC_SR"));
-    auto schedules = tables::open_checked(names::tables_accounts::cls::SCHEDULE(), Value("SC_SR"));
-    auto ledger = tables::open_checked(names::tables_accounts::cls::GRLEDGER(), Value("GL_SR"));
-    auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), Value("VH_SR"));
-    auto parts = tables::open_checked(names::tables_accounts::cls::GLPART(), Value("GP_SR"));
+    auto accounts = tables::open_checked(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    auto schedules = tables::open_checked(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+    auto ledger = tables::open_checked(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    auto headers = tables::open_checked(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
+    auto parts = tables::open_checked(names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
     auto close_all = [&] {
         for (auto* t : {&accounts, &schedules, &ledger, &headers, &parts}) tables::close_table(*t);
     };
@@ -379,7 +379,7 @@ ImportResult import_vouchers(const TransferChoice& c) {
                 auto h = rt::ref_cast<VHEADER>(headers);
                 p.narration =
                     p.header ? narration_of(p.number, "  ") : rt::rtrim(h->GETNARRATION(Value(S), Value(p.number)));
-                ledger->lib_setorder(Value("GL_SR"));
+                ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
                 for (ledger->seek(Value(key), true);
                      !ledger->eof() &&
                      txt(*ledger, GRLEDGER::Fld::GLVTSERIES()) + txt(*ledger, GRLEDGER::Fld::GLVHNO()) == key;
@@ -487,7 +487,7 @@ ImportResult import_vouchers(const TransferChoice& c) {
                             " could not be posted: nothing was imported.");
             // What the writer does not carry: each line's own date and flag.
             GRLEDGER& l = session.ledger();
-            l.lib_setorder(Value("GL_SR"));
+            l.lib_setorder(GRLEDGER::Tag::GL_SR());
             for (const Row* r : p.lines)
                 if (l.seek(Value(S + p.number + r->text("GLISNO")), false) && l.RECLOCK(Value())) {
                     l.put(GRLEDGER::Fld::GLDATE(), r->get("GLDATE"));

@@ -35,7 +35,7 @@ bool generated(const std::string& serial) { return !serial.empty() && static_cas
 // Adds `amount` to a numeric field of the ledger line of the key, under the
 // row's lock. FALSE when the line is gone or its lock was refused.
 bool add_to_line(tables::TableOf<GRLEDGER>& ledger, const LineKey& key, rt::Symbol field, double amount) {
-    ledger.lib_setorder(Value("GL_SR"));
+    ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
     if (!ledger.seek(Value(key.text()), false)) return false;
     if (!ledger.RECLOCK(Value())) return false;
     ledger.put(field, Value(round2(tables::num(ledger.get(field)) + amount)));
@@ -63,7 +63,7 @@ double LineTotals::available() const { return round2(amount + link + linked); }
 
 LineTotals read_line(tables::TableOf<GRLEDGER>& ledger, const LineKey& key) {
     LineTotals t;
-    ledger.lib_setorder(Value("GL_SR"));
+    ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
     if (!ledger.seek(Value(key.text()), false)) return t;
     t.found = true;
     t.account = fixed(ledger.get(GRLEDGER::Fld::GLACISNO()), 7);
@@ -122,7 +122,7 @@ bool save_bill_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& led
 std::string free_generated_serial(tables::TableOf<GRLEDGER>& ledger, const std::string& series,
                                   const std::string& number) {
     tables::accounts::KeepOrder keep(ledger, true);
-    ledger.lib_setorder(Value("GL_SR"));
+    ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
     std::string serial{static_cast<char>(254), static_cast<char>(128)};
     for (;;) {
         if (!ledger.seek(Value(series + number + serial), false)) return serial;
@@ -149,7 +149,7 @@ bool move_within_voucher(const LineKey& from, const std::string& to, const std::
     v.serials_given = true;
     v.narration = l.GETNARRATION({Value(from.series), Value(from.number), Value("  "), Value(false), Value(true)});
     bool have_from = false, have_to = false;
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     l.seek(Value(from.series + from.number), true);
     for (; !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == from.series &&
            field_text(l, GRLEDGER::Fld::GLVHNO()) == from.number;
@@ -189,7 +189,7 @@ bool move_within_voucher(const LineKey& from, const std::string& to, const std::
     for (const PostLine& p : v.lines)
         if (generated(p.serial) && std::fabs(p.amount) < tables::accounts::epsilon()) emptied.push_back(p.serial);
     if (!session.post(v, error)) return false;
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     for (const std::string& serial : emptied)
         if (l.seek(Value(from.series + from.number + serial), false) &&
             std::fabs(tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()))) < tables::accounts::epsilon())

@@ -43,7 +43,7 @@ bool same_voucher(DBFSERVER& l, const std::string& series, const std::string& nu
 }
 
 bool add_to_line(DBFSERVER& l, const std::string& key, rt::Symbol field, double amount) {
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     if (!l.seek(Value(key), false) || !l.RECLOCK(Value())) return false;
     l.put(field, Value(round2(tables::num(l.get(field)) + amount)));
     l.COMMITANDUNLOCK();
@@ -127,7 +127,7 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
     v.serials_given = true;
     double total = 0;
     std::vector<std::pair<std::string, std::string>> narrations;  // serial, the receipt line's narration
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     l.seek(Value(receipt.series + receipt.number), true);
     for (; same_voucher(l, receipt.series, receipt.number); l.skip(1)) {
         PostLine p;
@@ -163,7 +163,7 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
     for (const PostLine& p : v.lines) {
         if (cash.empty() || p.account != cash) continue;
         ACCOUNT& a = session.accounts();
-        a.lib_setorder(Value("AC_SR"));
+        a.lib_setorder(ACCOUNT::Tag::AC_SR());
         const double balance = a.seek(Value(p.account), false) ? tables::num(a.get(ACCOUNT::Fld::ACCURBAL())) : 0;
         if (balance > 0)
             core::ui().info_box(GOMAINWINDOW, "Cash Balance",
@@ -180,7 +180,7 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
         std::vector<rt::Array> mirrored;
         for (const auto& [serial, text] : narrations) {
             const std::string key = receipt.series + receipt.number + serial;
-            links->lib_setorder(Value("LINK_SR"));
+            links->lib_setorder(LINK::Tag::LINK_SR());
             links->seek(Value(key), false);
             for (; !links->eof() && field_text(*links, LINK::Fld::LINKGLSR()) +
                                             field_text(*links, LINK::Fld::LINKGLVN()) +
@@ -204,7 +204,7 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
                 add_to_line(l, lsr + rt::string_or_empty(m.get(3)) + rt::string_or_empty(m.get(4)),
                             BLEDGER::Fld::GLLINKED(), x);
             }
-            links->lib_setorder(Value("LINK_SR"));
+            links->lib_setorder(LINK::Tag::LINK_SR());
             rt::send(*links, LINK::Msg::UPDATERECORD(),
                      {Value(true), Value(series), Value(number), Value(serial), m.get(2), m.get(3), m.get(4),
                       Value(round2(-x))});

@@ -26,7 +26,7 @@ GRLEDGER* ledger_of(const Value& held) {
 Value LINKBROWSERSERVER::LINKDATE() {
     GRLEDGER* l = linkserver_cpp::ledger_of(GRLEDGER_);
     if (!l || eof()) return Value::empty_date();
-    l->lib_setorder(Value("GL_SR"));
+    l->lib_setorder(GRLEDGER::Tag::GL_SR());
     const std::string key = tables::field_text(*this, LINK::Fld::LINKGLSR()) +
                             tables::field_text(*this, LINK::Fld::LINKGLVN()) +
                             tables::field_text(*this, LINK::Fld::LINKGLIS());

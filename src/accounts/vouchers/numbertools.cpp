@@ -97,7 +97,7 @@ bool voucher_exists(const std::string& series, const std::string& number) {
     Tables t;
     DBFSERVER* h = t.open(names::tables_accounts::cls::VHEADER());
     if (!h) return false;
-    h->lib_setorder(Value("VH_SR"));
+    h->lib_setorder(VHEADER::Tag::VH_SR());
     return h->seek(Value(series_key(series) + normal_number(number)), false);
 }
 
@@ -106,7 +106,7 @@ bool number_free(const std::string& series, const std::string& number) {
     Tables t;
     DBFSERVER* l = t.open(names::tables_accounts::cls::GRLEDGER());
     if (!l) return true;
-    l->lib_setorder(Value("GL_SR"));
+    l->lib_setorder(GRLEDGER::Tag::GL_SR());
     l->seek(Value(series_key(series) + normal_number(number)), true);
     return l->eof() || field_text(*l, GRLEDGER::Fld::GLVTSERIES()) != series_key(series) ||
            field_text(*l, GRLEDGER::Fld::GLVHNO()) != normal_number(number);
@@ -192,7 +192,7 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
         return false;
     }
     if (progress) progress->update(1, 2, "Copying Voucher No. in Voucher", false);
-    headers->lib_setorder(Value("VH_SR"));
+    headers->lib_setorder(VHEADER::Tag::VH_SR());
     headers->seek(Value(s + o), false);
     const Value date = headers->get(VHEADER::Fld::VHDATE()), account = headers->get(VHEADER::Fld::VHACISNO()),
                 ref = headers->get(VHEADER::Fld::VHREFVNO()), amount = headers->get(VHEADER::Fld::VHAMOUNT()),
@@ -225,7 +225,7 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
         LedgerSession session;
         if (!session.usable() || !session.post(v, &error)) return false;  // the run undoes the header
     }
-    headers->lib_setorder(Value("VH_SR"));
+    headers->lib_setorder(VHEADER::Tag::VH_SR());
     if (!headers->UPDATERECORD({Value(true), Value(s), Value(w), date, ref, ref_date, amount, account, Value()})) {
         util::ui().error_box(owner, "Voucher No. " + w + " could not be written; nothing was copied");
         return false;
@@ -255,7 +255,7 @@ std::vector<std::string> missing_voucher_numbers(const std::string& series_in, c
     bool from_seen = false;
     Tables t;
     if (DBFSERVER* h = t.open(names::tables_accounts::cls::VHEADER())) {
-        h->lib_setorder(Value("VH_SR"));
+        h->lib_setorder(VHEADER::Tag::VH_SR());
         for (h->seek(Value(s), true); !h->eof() && field_text(*h, VHEADER::Fld::VHVTSERIES()) == s; h->skip(1)) {
             const long n = number_at_start(field_text(*h, VHEADER::Fld::VHNO()));
             if (n < from) continue;
@@ -333,7 +333,7 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
         vt->close();
     }
 
-    headers->lib_setorder(Value("VH_SR"));
+    headers->lib_setorder(VHEADER::Tag::VH_SR());
     for (const auto& [old_no, fresh] : renumber)
         if (!headers->seek(Value(s + old_no), false)) {
             util::ui().info_box(owner, "ReSequencing Not Possible", "Selected Series has no Entries in Voucher Table.");

@@ -257,7 +257,7 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
     const std::string master = field_text(h, VHEADER::Fld::VHACISNO());
     const bool has_master = !rt::alltrim(MVTACISNO).empty();
     auto lines_of = [&] {
-        ledger->lib_setorder(Value("GL_SR"));
+        ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
         ledger->seek(Value(series + number), true);
     };
     auto in_voucher = [&] {

@@ -242,7 +242,7 @@ bool CHKDEFCONST(const Value& code) {
     rt::Ref<DBFSERVER> params = tables::table_by_name(::names::settings::cls::KNPARAM());
     if (!params || !params->used()) return true;
     int count = 0;
-    if (params->lib_setorder(Value("PP_FP"))) {
+    if (params->lib_setorder(KNPARAM::Tag::PP_FP())) {
         params->seek(Value(c), true);
         for (; !params->eof() && rt::rtrim(rt::string_or_empty(params->get(KNPARAM::Fld::PPCODE()))) == c;
              params->skip(1))

@@ -159,7 +159,7 @@ rt::Ref<DBFSERVER> company_table() {
     if (!rt::is_class(::names::core::upper::COMPANY())) return {};
     auto t = rt::ref_cast<DBFSERVER>(rt::create(::names::core::upper::COMPANY()));
     if (!t || !t->used()) return {};
-    t->lib_setorder(Value("CO_SR"));
+    t->lib_setorder(COMPANY::Tag::CO_SR());
     return t;
 }
 

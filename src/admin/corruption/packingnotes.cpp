@@ -163,7 +163,7 @@ void Conversion::read() {
                             tables::field_text(hdr_, CRDRHDR::Fld::CHPHSSR()), number(hdr_, CRDRHDR::Fld::CHSEQNO()),
                             number(hdr_, CRDRHDR::Fld::CHPHSEQNO()), hdr_.get(CRDRHDR::Fld::CHDATE()),
                             hdr_.get(CRDRHDR::Fld::CHSTOCKIST())});
-    hdr_.lib_setorder(Value("CH_NO"));
+    hdr_.lib_setorder(CRDRHDR::Tag::CH_NO());
     dtl_.lib_setorder(Value(0));
     for (dtl_.go_top(); !dtl_.eof(); dtl_.skip(1))
         lines_.push_back(
@@ -173,7 +173,7 @@ void Conversion::read() {
              tables::field_text(dtl_, CRDRDTL::Fld::CDPHSSR()), number(dtl_, CRDRDTL::Fld::CDSEQNO()),
              number(dtl_, CRDRDTL::Fld::CDPHSEQNO()), dtl_.get(CRDRDTL::Fld::CDDATE()),
              dtl_.get(CRDRDTL::Fld::CDSTOCKIST())});
-    dtl_.lib_setorder(Value("CD_NO"));
+    dtl_.lib_setorder(CRDRDTL::Tag::CD_NO());
     stock_.lib_setorder(Value(0));
     for (stock_.go_top(); !stock_.eof(); stock_.skip(1))
         stock_key_.add(tables::field_text(stock_, STOCK::Fld::STSR()) +
@@ -488,7 +488,7 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
     Table taxes(names::tables_common::cls::TAXTYPE(), "TX_NO"), batches(names::tables_common::cls::BATCH(), "BH_PB");
     const Value purchase_types(rt::create(names::tables_kn_documents::cls::PMINFO()));
     const Value option(trade::GETCDOPT(Value(series)));
-    lines.lib_setorder(Value("CD_NO"));
+    lines.lib_setorder(CRDRDTL::Tag::CD_NO());
     const int no = static_cast<int>(entry);
     lines.seek(Value(series + sub_series + six(no)), false);
     for (;

@@ -225,7 +225,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
 
         // Purchase lines that their challan line does not list.
         if (o.update_lists) {
-            d.lib_setorder(Value("LD_NO"));
+            d.lib_setorder(C_PKDTL::Tag::LD_NO());
             for (first_row(s); !s.eof(); next_row(s)) {
                 const std::string ref = tables::field_text(s, C_STOCK::Fld::STOSEQNO());
                 if (tables::field_text(s, C_STOCK::Fld::STSR()) != "P" || rt::alltrim(ref).empty()) continue;
@@ -252,7 +252,7 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
             }
             read_billed();
             std::set<std::string> without_invoice;
-            s.lib_setorder(Value("St_no"));
+            s.lib_setorder(C_STOCK::Tag::St_no());
             for (first_row(d); !d.eof(); next_row(d)) {
                 const std::string ref = reference(d);
                 const std::string list = tables::field_text(d, C_PKDTL::Fld::PHSEQNO());

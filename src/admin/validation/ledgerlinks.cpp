@@ -206,7 +206,7 @@ static LinkRepair repoint_run(Pointers which, bool mark) {
             tables::field_text(gl, GRLEDGER::Fld::GLREFVNO()) + rt::str(gl.get(GRLEDGER::Fld::GLAMOUNT()), 13, 2);
         by_key.emplace(key, gl.recno());
     }
-    gl.lib_setorder(Value("GL_SR"));
+    gl.lib_setorder(GRLEDGER::Tag::GL_SR());
     const WriteFailures writes;
     try {
         for (first_row(t); !t.eof(); next_row(t)) {

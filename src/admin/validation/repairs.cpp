@@ -239,7 +239,7 @@ static Repair UPDPDLTFROMLASTBH_run() {
     std::map<std::string, long> last_added;
     for (batches->lib_setorder(Value(0)), first_row(*batches.t); !batches->eof(); next_row(*batches.t))
         last_added[tables::field_text(*batches.t, BATCH::Fld::BHPDCODE())] = batches->recno();
-    batches->lib_setorder(Value("BH_PB"));
+    batches->lib_setorder(BATCH::Tag::BH_PB());
     DBFSERVER& p = *products.t;
     DBFSERVER& b = *batches.t;
     if (!run.write(out, what, p, [&] {

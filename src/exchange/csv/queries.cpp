@@ -72,7 +72,7 @@ long as_code(const std::string& s) { return std::atol(s.c_str()); }
 }  // namespace
 
 int32_t GENMENUID() {
-    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), Value("QH_SR"));
+    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), QUERYHDR::Tag::QH_SR());
     if (!h) return 8001;
     rt::send(Value(h), dbf::msg::GOBOTTOM());
     const Value id = h->eof() ? Value(0L) : h->get(QUERYHDR::Fld::QRYMENUID());
@@ -83,8 +83,8 @@ int32_t GENMENUID() {
 
 ExportedDefinitions export_queries(const std::string& folder, const std::vector<QueryChoice>& queries) {
     ExportedDefinitions out;
-    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), Value("QH_SR"));
-    auto d = tables::open_checked(names::tables_common::cls::QUERYDTL(), Value("QD_SR"));
+    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), QUERYHDR::Tag::QH_SR());
+    auto d = tables::open_checked(names::tables_common::cls::QUERYDTL(), QUERYDTL::Tag::QD_SR());
     tables::ClosedAtEnd closed{&h, &d};
     for (const QueryChoice& q : queries) {
         std::string text;
@@ -115,7 +115,7 @@ ExportedDefinitions export_queries(const std::string& folder, const std::vector<
 
 std::vector<std::string> queries_present(const std::string& folder, const std::vector<std::string>& file_names) {
     std::vector<std::string> out;
-    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), Value("QH_SR"));
+    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), QUERYHDR::Tag::QH_SR());
     tables::ClosedAtEnd closed{&h};
     if (!h) return out;
     for (const std::string& f : file_names) {
@@ -132,8 +132,8 @@ ImportedDefinitions import_queries(const std::string& folder, const std::vector<
                                    Duplicate duplicate) {
     ImportedDefinitions out;
     core::UndoLog::recover_cut_short();
-    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), Value("QH_SR"));
-    auto d = tables::open_checked(names::tables_common::cls::QUERYDTL(), Value("QD_SR"));
+    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), QUERYHDR::Tag::QH_SR());
+    auto d = tables::open_checked(names::tables_common::cls::QUERYDTL(), QUERYDTL::Tag::QD_SR());
     tables::ClosedAtEnd closed{&h, &d};
     if (!h || !d) {
         for (const std::string& f : file_names) out.unreadable.push_back(f + ": the query tables did not open");

@@ -15,7 +15,9 @@
 #include "tables/kit/closedatend.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -100,9 +102,9 @@ LpImportOutcome import_lp_documents() {
         return out;
     }
     rt::Ref<DBFSERVER> headers =
-        tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(), Value("PH_NO"));
+        tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
     rt::Ref<DBFSERVER> lines =
-        headers ? tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("St_no"))
+        headers ? tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no())
                 : rt::Ref<DBFSERVER>();
     tables::ClosedAtEnd closed{&headers, &lines};
     if (!headers || !headers->used() || !lines || !lines->used()) {

@@ -50,7 +50,7 @@ rt::Ref<DBFSERVER> source(const std::string& path, const char* order) {
 }
 
 std::string code_from(DBFSERVER& book, const std::string& prefix, long& n) {
-    book.lib_setorder(Value("NM_CD"));
+    book.lib_setorder(NAME::Tag::NM_CD());
     for (long k = n; k <= 9999; ++k) {
         char buf[24];
         std::snprintf(buf, sizeof buf, "%04ld", k);
@@ -103,7 +103,7 @@ public:
         auto hit = cache_.find(proposed);
         if (hit != cache_.end()) return hit->second;
         std::string code = proposed;
-        cats_->lib_setorder(Value("PF_NM"));
+        cats_->lib_setorder(PROF::Tag::PF_NM());
         if (cats_->seek(Value(rt::upper(rt::padr(name, 30))), false)) {
             code = tables::field_text(*cats_, PROF::Fld::PFCD());
         } else if (cats_->APPEND(Value())) {
@@ -119,7 +119,7 @@ public:
     }
     // A station looked up without regard to case; added as `stored` when missing.
     void station(const std::string& stored) {
-        places_->lib_setorder(Value("PL_NM"));
+        places_->lib_setorder(PLACE::Tag::PL_NM());
         if (places_->seek(Value(rt::upper(rt::padr(stored, 20))), false)) return;
         if (!places_->APPEND(Value())) {
             ++report.not_written;
@@ -185,7 +185,7 @@ std::string company_data_dir(const std::string& path, const std::string& codir) 
 }
 
 std::string GETNEWCODE(const std::string& prefix, long& number) {
-    rt::Ref<DBFSERVER> book = tables::open_checked(names::tables_kn_masters::cls::NAME(), Value("NM_CD"));
+    rt::Ref<DBFSERVER> book = tables::open_checked(names::tables_kn_masters::cls::NAME(), NAME::Tag::NM_CD());
     if (!book) return prefix + "9999";
     const std::string code = code_from(*book, prefix, number);
     book->CLOSE();

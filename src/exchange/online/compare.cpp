@@ -74,7 +74,7 @@ OfferSupplier supplier_of_id(const std::string& id) {
 std::vector<std::string> cache_offers(const std::vector<CachedOffer>& offers) {
     std::vector<std::string> failed;
     if (offers.empty()) return failed;
-    rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::EREQUEST(), Value("OM_UPC"));
+    rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::EREQUEST(), EREQUEST::Tag::OM_UPC());
     if (!t) {
         failed.push_back("The answer cache EREQUEST could not be opened: no offer was kept");
         return failed;
@@ -148,7 +148,7 @@ std::string store_reference(const std::string& reference) {
 
 std::vector<std::pair<std::string, std::string>> reference_entries() {
     std::vector<std::pair<std::string, std::string>> out;
-    rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::OMREF(), Value("OM_RF"), true);
+    rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::OMREF(), OMREF::Tag::OM_RF(), true);
     if (!t) return out;
     tables::ClosedAtEnd closed{&t};
     std::vector<std::pair<std::string, std::string>> forward;

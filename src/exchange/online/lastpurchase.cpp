@@ -116,7 +116,7 @@ std::string previous_year_folder() {
     auto companies = rt::ref_cast<DBFSERVER>(rt::create(names::core::upper::COMPANY()));
     std::string dir;
     if (companies && companies->used()) {
-        companies->lib_setorder(Value("CO_SR"));
+        companies->lib_setorder(COMPANY::Tag::CO_SR());
         if (companies->seek(Value(rt::padr(code, 5)), false))
             dir = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
         companies->CLOSE();

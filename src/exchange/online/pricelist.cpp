@@ -253,7 +253,7 @@ StoredOffers store_offers(const std::vector<std::string>& lines) {
     const OfferRows rows = read_offers(lines);
     out.errors = rows.errors;
     if (rows.rows.empty()) return out;
-    rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::EORDER(), Value("OD_UPC"));
+    rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::EORDER(), EORDER::Tag::OD_UPC());
     if (!t) {
         out.errors.push_back("The offers table EORDER could not be opened: no offer was stored");
         return out;

@@ -60,7 +60,7 @@ SupplierDownload download_suppliers(const std::vector<std::string>& partner_line
     out.error = csvexport::write_document(out.file, bytes);
     if (!out.error.empty()) out.error = out.file + ": " + out.error;
 
-    rt::Ref<DBFSERVER> sup = tables::open_checked(names::tables_common::cls::SUPPLIER(), Value("SU_CD"));
+    rt::Ref<DBFSERVER> sup = tables::open_checked(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
     if (!sup) {
         out.problems.push_back("The supplier master could not be opened: no supplier was given a service id");
         return out;

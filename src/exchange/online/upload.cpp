@@ -90,7 +90,7 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
     UploadOutcome out;
     out.number = GEN_PORDWINVSRSEQNO("F", "A");
     out.file = folder_file("Orders.CSV");
-    rt::Ref<DBFSERVER> products = tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD"));
+    rt::Ref<DBFSERVER> products = tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     tables::ClosedAtEnd closed{&products};
 
     struct Taken {
@@ -144,7 +144,7 @@ UploadOutcome upload_orders(const std::vector<OrderRow>& rows) {
     }
 
     // The file is whole: now the order book and the product master.
-    rt::Ref<DBFSERVER> book = tables::open_checked(names::tables_common::cls::C_FDDTL(), Value("FD_NO"));
+    rt::Ref<DBFSERVER> book = tables::open_checked(names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_NO());
     tables::ClosedAtEnd closed_book{&book};
     for (const Taken& t : taken) {
         const OrderRow& r = *t.row;

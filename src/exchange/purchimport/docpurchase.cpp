@@ -463,8 +463,9 @@ std::string record_service_link(const std::string& service_supplier, const std::
     const std::string sender = rt::rtrim(code);
     if (service.empty()) return "the line names no supplier of the online service";
     if (rt::alltrim(sender).empty() || rt::alltrim(own).empty()) return "the mapping has no product code";
-    rt::Ref<DBFSERVER> suppliers = tables::open_checked(::names::tables_common::cls::SUPPLIER(), Value("SU_EM"), true);
-    rt::Ref<DBFSERVER> links = tables::open_checked(::names::tables_common::cls::PDLINK(), Value("PDL_SP"));
+    rt::Ref<DBFSERVER> suppliers =
+        tables::open_checked(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM(), true);
+    rt::Ref<DBFSERVER> links = tables::open_checked(::names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP());
     tables::ClosedAtEnd closed{&suppliers, &links};
     if (!suppliers || !suppliers->used()) return "the supplier master could not be opened";
     if (!links || !links->used()) return "the product links (PDLINK) could not be opened";

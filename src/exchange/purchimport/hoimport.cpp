@@ -273,8 +273,9 @@ rt::Array head_office_products_to_map() {
     rt::Array out;
     rt::Ref<DBFSERVER> ho = work_file("EXPDMST.DBF");
     if (!ho) return out;
-    rt::Ref<DBFSERVER> rel = tables::open_checked(names::tables_qx_masters::cls::PRODREL(), Value("PDREL_CD"), true);
-    rt::Ref<DBFSERVER> pd = tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
+    rt::Ref<DBFSERVER> rel =
+        tables::open_checked(names::tables_qx_masters::cls::PRODREL(), PRODREL::Tag::PDREL_CD(), true);
+    rt::Ref<DBFSERVER> pd = tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
     tables::ClosedAtEnd closed{&ho, &rel, &pd};
     // A file cut short offers the products before; the import then refuses it.
     std::string cut;

@@ -10,8 +10,10 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
@@ -96,7 +98,7 @@ std::vector<ServiceDocument> pending_service_documents(std::string& problem) {
 std::string supplier_of_service_code(const std::string& service) {
     const std::string wanted = rt::alltrim(service);
     if (wanted.empty()) return {};
-    rt::Ref<DBFSERVER> s = tables::open_checked(::names::tables_common::cls::SUPPLIER(), Value("SU_EM"), true);
+    rt::Ref<DBFSERVER> s = tables::open_checked(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM(), true);
     tables::ClosedAtEnd closed{&s};
     if (!s || !s->used()) return {};
     // The code as a whole: a shorter code never finds a longer one.
@@ -157,8 +159,9 @@ void collect_service_products(const Bills& bills, const std::string& service, co
         if (rt::alltrim(rt::string_or_text(m.array_value().get(7))) == rt::alltrim(service))
             have.insert(rt::rtrim(rt::string_or_text(m.array_value().get(1))));
     rt::Array mine;
-    rt::Ref<DBFSERVER> links = tables::open_checked(::names::tables_common::cls::PDLINK(), Value("PDL_SP"), true);
-    rt::Ref<DBFSERVER> products = tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
+    rt::Ref<DBFSERVER> links = tables::open_checked(::names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP(), true);
+    rt::Ref<DBFSERVER> products =
+        tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
     tables::ClosedAtEnd closed{&links, &products};
     collect_products(bills, own_supplier, links && links->used() ? links.get() : nullptr,
                      products && products->used() ? products.get() : nullptr, mine);

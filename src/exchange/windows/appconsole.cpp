@@ -166,7 +166,7 @@ bool APPCONSOLE::PBMONTHLIST() {
 
 Value APPCONSOLE::POSTINIT(rt::Args a) {
     rt::Ref<APPCONSOLE> keep(this);
-    OLOCDIR = Value(tables::open_checked(::names::tables_exchange::cls::LOCDIR(), Value("LC_PF")));
+    OLOCDIR = Value(tables::open_checked(::names::tables_exchange::cls::LOCDIR(), LOCDIR::Tag::LC_PF()));
     OCONSARRSERVER = Value(rt::create(::names::exchange_windows::cls::CONSSERVER()));
     const Value self(this);
     RESTPARAMSOFCLASSUSER(

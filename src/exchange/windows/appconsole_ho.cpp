@@ -292,9 +292,9 @@ bool APPCONSOLE::EXPORTHOACCOUNT() {
         consolidation::show_status("Generating HO-Account Master For: " + rt::string_or_text(acname) + " Branch: " + b);
         const std::string by_number = rt::padr(rt::string_or_text(acisno), 7) + b;
         const std::string by_name = rt::upper(rt::string_or_text(acname)) + b;
-        map->lib_setorder(Value("HA_BR"));
+        map->lib_setorder(ACCMAST::Tag::HA_BR());
         if (added_numbers.count(by_number) || map->seek(Value(rt::string_or_text(acisno) + b), false)) continue;
-        map->lib_setorder(Value("HA_NM"));
+        map->lib_setorder(ACCMAST::Tag::HA_NM());
         std::array<Value, 3> mapped;
         bool named = map->seek(Value(by_name), false);
         if (named) {

@@ -216,7 +216,7 @@ Value IMPORTCSVBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows::cls::IMPORTCSVWIN());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Import Csv"));
     // A company without the table gets it, empty.
-    Value s(tables::open_checked(names::admin::upper::IMCSVHDR(), Value("ICH_FS")));
+    Value s(tables::open_checked(names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS()));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) {
         ui::use_columns(Value(g), s, icw::kColumns);
         rt::send(s, dbf::msg::GOBOTTOM());
@@ -284,7 +284,7 @@ Value IMPORTCSVWIN::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::IMPORTCSVDTL());
     TBDETAILBROWSER = ctl(Ctl::ODCDBFLISTBROWSER());
-    Value lines(tables::open_checked(names::admin::upper::IMCSVDTL(), Value("ICD_FS")));
+    Value lines(tables::open_checked(names::admin::upper::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS()));
     if (lines.is_object()) ui::use_columns(TBDETAILBROWSER, lines, icw::kLineColumns);
     return r;
 }

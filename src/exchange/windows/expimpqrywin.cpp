@@ -66,7 +66,7 @@ Value EXPIMPQRYWIN::SHOW(rt::Args a) {
 bool EXPIMPQRYWIN::PBEXPORTFILES() {
     CSVARRAY = rt::Array();
     CSVRNGARRAY = rt::Array();
-    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), Value("QH_TN"));
+    auto h = tables::open_checked(names::tables_common::cls::QUERYHDR(), QUERYHDR::Tag::QH_TN());
     if (h) {
         for (h->go_top(); !h->eof(); h->skip(1)) {
             const Value name = h->get(QUERYHDR::Fld::QRYNAME()), type = h->get(QUERYHDR::Fld::QRYTYPE());

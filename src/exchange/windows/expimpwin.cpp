@@ -153,7 +153,7 @@ Value EXPIMPWIN::SHOW(rt::Args a) {
 bool EXPIMPWIN::PBEXPORTFILES() {
     CSVARRAY = rt::Array();
     CSVRNGARRAY = rt::Array();
-    auto h = tables::open_checked(::names::admin::upper::IMCSVHDR(), Value("ICH_FS"));
+    auto h = tables::open_checked(::names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
     if (h) {
         for (h->go_top(); !h->eof(); h->skip(1)) {
             const Value name = h->get(IMCSVHDR::Fld::FNAME());

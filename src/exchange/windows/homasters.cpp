@@ -490,7 +490,7 @@ bool SCMSTWIN::PBOK() {
                       number_edit);
     bool used = schedules->seek(Value(number), false);
     if (!used) {
-        schedules->lib_setorder(Value("HS_NE"));
+        schedules->lib_setorder(SCHMAST::Tag::HS_NE());
         used = schedules->seek(Value(number), false);
     }
     if (used) {

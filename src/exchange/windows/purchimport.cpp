@@ -34,6 +34,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
+#include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
@@ -41,6 +42,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/product.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
@@ -349,8 +351,8 @@ const rt::Class& MAPPRODLIST::static_class() {
 // ---- the link list ------------------------------------------------------------------------
 
 Value PDLINKBROWSER::POSTINIT(rt::Args a) {
-    Value server(tables::open_checked(names::tables_common::cls::PDLINK(), Value("PDL_SP")));
-    products_ = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"), true));
+    Value server(tables::open_checked(names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP()));
+    products_ = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true));
     if (server.is_object() && rt::is_assign(*server.object_value(), ::CIMPORTPURCHASE::Msg::PD1MSTTBL()))
         rt::assign(server, ::CIMPORTPURCHASE::Msg::PD1MSTTBL(), products_);
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Product Link List"));
@@ -388,7 +390,7 @@ Value MappingForm::INIT(rt::Args a) {
 }
 
 Value MappingForm::POSTINIT(rt::Args a) {
-    products_ = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"), true));
+    products_ = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true));
     const Value name = pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME());
     ui::pair_lookups(pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()), name);
     const Value r = ui::TBFORM::POSTINIT(a);
@@ -560,9 +562,9 @@ Value CIMPORTPURCHASE::SHOW(rt::Args a) {
 
 Value CIMPORTPURCHASE::IMPORTPOSTINIT(rt::Args a) {
     const Value window = a[0].is_object() ? a[0] : OPARAMWINDOW;
-    SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true));
-    PD1MSTTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"), true));
-    PDLINKTBL = Value(tables::open_checked(names::tables_common::cls::PDLINK(), Value("PDL_SP")));
+    SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(), true));
+    PD1MSTTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true));
+    PDLINKTBL = Value(tables::open_checked(names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP()));
     const Value box = pi_param(window, ::CIMPORTPURCHASE::Msg::MPARTYCD());
     if (box.is_object()) rt::send(box, gui::msg::FILLUSING(), {Value(pi_suppliers(SUPMSTTBL))});
     const Value number = pi_param(window, ::CIMPORTPURCHASE::Msg::MINVSEQNO());
@@ -702,9 +704,9 @@ Value PIIMPORT::SHOW(rt::Args a) {
 
 Value PIIMPORT::IMPORTPOSTINIT(rt::Args a) {
     const Value window = a[0].is_object() ? a[0] : OPARAMWINDOW;
-    SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true));
-    PD1MSTTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"), true));
-    PDRELTBL = Value(tables::open_checked(names::tables_qx_masters::cls::PRODREL(), Value("PDREL_CD"), true));
+    SUPMSTTBL = Value(tables::open_checked(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(), true));
+    PD1MSTTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true));
+    PDRELTBL = Value(tables::open_checked(names::tables_qx_masters::cls::PRODREL(), PRODREL::Tag::PDREL_CD(), true));
     const Value box = pi_param(window, ::CIMPORTPURCHASE::Msg::MPARTYCD());
     if (box.is_object()) rt::send(box, gui::msg::FILLUSING(), {Value(pi_suppliers(SUPMSTTBL))});
     const Value number = pi_param(window, ::CIMPORTPURCHASE::Msg::MINVSEQNO());

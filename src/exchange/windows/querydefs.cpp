@@ -110,7 +110,7 @@ Value RQUERYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Query List"));
     // A list to look at only opens the table to read; a company without the
     // table gets it, empty.
-    Value s(tables::open_checked(names::tables_common::cls::QUERYHDR(), Value("QH_SR"), READONLY));
+    Value s(tables::open_checked(names::tables_common::cls::QUERYHDR(), QUERYHDR::Tag::QH_SR(), READONLY));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, rqw::kColumns);
     return ui::TBTABLE::POSTINIT(a);
 }
@@ -166,7 +166,7 @@ Value RQUERYWINDOW::POSTINIT(rt::Args a) {
     LISDETAILOPTIONAL = true;
     TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::RQUERYDTLWIN());
     TBDETAILBROWSER = ctl(Ctl::ODCQUERYBROWSER());
-    Value texts(tables::open_checked(names::tables_common::cls::QUERYDTL(), Value("QD_SR")));
+    Value texts(tables::open_checked(names::tables_common::cls::QUERYDTL(), QUERYDTL::Tag::QD_SR()));
     if (texts.is_object()) ui::use_columns(TBDETAILBROWSER, texts, rqw::kTextColumns);
     TOTITEMCOL = rt::send(TBDETAILBROWSER, gui::msg::GETCOLUMN(), {Value(1)});
     rt::assign(TBDETAILBROWSER, ::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(20));

@@ -246,7 +246,7 @@ bool UPDATECODE::UPDATEACCOUNT() {
             if (!number.empty()) {
                 // A typed number another account uses already: this branch
                 // account joins it, with its schedule and name.
-                map->lib_setorder(Value("HA_NE"));
+                map->lib_setorder(ACCMAST::Tag::HA_NE());
                 if (map->seek(Value(rt::padr(number, 7)), false)) {
                     schedule = tables::num(map->get(uc::am::SCNEWISNO()));
                     name = rt::string_or_text(map->get(uc::am::ACNEWNAME()));
@@ -257,7 +257,7 @@ bool UPDATECODE::UPDATEACCOUNT() {
                 number = exchange_windows::GENNEWACISNO(Value(candidate));
                 candidate = number;
             }
-            map->lib_setorder(Value("HA_BR"));
+            map->lib_setorder(ACCMAST::Tag::HA_BR());
             if (!map->seek(Value(rt::padr(acisno, 7) + brcode), false)) continue;
             if (!map->RECLOCK(Value())) {
                 problems_.push_back("The account " + rt::alltrim(acisno) + " of branch " + brcode +

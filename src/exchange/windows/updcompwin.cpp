@@ -20,6 +20,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
@@ -178,7 +179,7 @@ Value UPDCOMPWIN::PBGROUPLIST(rt::Args a) {
     rt::Array display, choice;
     MACARR = Value(rt::Array());
     MACRNGARR = Value(rt::Array());
-    rt::Ref<DBFSERVER> groups = tables::open_checked(names::ui_lookups::upper::GROUP(), Value("GP_CD"), true);
+    rt::Ref<DBFSERVER> groups = tables::open_checked(names::ui_lookups::upper::GROUP(), GROUP::Tag::GP_CD(), true);
     if (!groups || !groups->used()) return Value(true);
     tables::ClosedAtEnd closed{&groups};
     if (ui::GETMGLIST({Value(groups), Value(display), Value(choice), Value("Group List"), Value(1), Value(show),

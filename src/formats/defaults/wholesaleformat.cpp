@@ -28,7 +28,7 @@ Charges sale_charges() {
         rt::create(names::tables_common::cls::TAXTYPE(),
                    {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO(), Value(), Value(), Value(true)}));
     if (!taxes || !taxes->used()) return c;
-    taxes->lib_setorder(Value("TX_NO"));
+    taxes->lib_setorder(TAXTYPE::Tag::TX_NO());
     auto rate = [&](const rt::Symbol& field) { return tables::num(taxes->get(field)); };
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
         if (rt::string_or_empty(taxes->get(TAXTYPE::Fld::TXFLAG())) != "S") continue;

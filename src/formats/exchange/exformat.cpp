@@ -76,7 +76,7 @@ bool write_exchange_table(FORMAT& fmt, int id, const std::string& folder) {
             return false;
         }
         const Value order = rt::send(fmt, dbf::msg::INDEXORD());
-        fmt.lib_setorder(Value("FMT_DTL"));
+        fmt.lib_setorder(FORMAT::Tag::FMT_DTL());
         Value fields(fmt.FIELDCOPYARRAY());
         if (fmt.seek(Value(id_key(id)), false)) {
             for (; !fmt.eof() && whole(fmt.get(FORMAT::Fld::FMTID())) == id; fmt.skip(1)) {
@@ -219,14 +219,14 @@ ImportEnd import_exchange_table(const std::string& file, const std::string& doc_
         core::ui().error_box(GOMAINWINDOW, "Can not open file " + rt::alltrim(file));
         return ImportEnd::Stopped;
     }
-    fmt->lib_setorder(Value("FMT_DTL"));
+    fmt->lib_setorder(FORMAT::Tag::FMT_DTL());
     if (ex->ISSTRUCTURECHANGED(Value(ex->GETDBSTRUCT()))) {
         close_both();
         invalid_file();
         return ImportEnd::Stopped;
     }
     ex->CREATEORDER({Value("FMT_CD"), Value(work.path() + "/ExFormat.CDX"), Value(kKey)});
-    ex->lib_setorder(Value("FMT_CD"));
+    ex->lib_setorder(EXFORMAT::Tag::FMT_CD());
     ex->go_top();
     // An empty table would write no lines and so delete the target's.
     if (ex->eof()) {

@@ -122,7 +122,7 @@ std::vector<StoredRow> format_line_rows(FORMAT& t, int id) {
     using namespace formatguard_cpp;
     std::vector<StoredRow> rows;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
-    t.lib_setorder(Value("FMT_DTL"));
+    t.lib_setorder(FORMAT::Tag::FMT_DTL());
     if (t.seek(Value(id_key(id)), false)) {
         for (; !t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id; t.skip(1)) {
             StoredRow r;

@@ -126,7 +126,7 @@ void append_stored_block(DBFSERVER& t, int id, const std::string& block, std::st
 std::string listed_layout_text(DBFSERVER& t, int id, const rt::Array& blocks) {
     using namespace textexport_cpp;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
-    t.lib_setorder(Value("FMT_CD"));
+    t.lib_setorder(FORMAT::Tag::FMT_CD());
     std::string comments;
     std::string first;
     t.seek(Value(id_key(id) + "FIRSTLINE"), true);
@@ -151,7 +151,7 @@ std::string listed_layout_text(DBFSERVER& t, int id, const rt::Array& blocks) {
 std::string old_layout_text(DBFSERVER& t, const std::string& doc_type, int id) {
     using namespace textexport_cpp;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
-    t.lib_setorder(Value("FMT_CD"));
+    t.lib_setorder(FORMAT::Tag::FMT_CD());
     std::string comments;
     std::string first;
     t.seek(Value(id_key(id) + "FIRSTLINE"), true);

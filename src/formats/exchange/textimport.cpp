@@ -19,6 +19,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/fmtload.h"
@@ -373,7 +374,7 @@ using Importer = bool (*)(const Value&, const Value&, const Value&, const Value&
 bool create_with(Importer import, const Value& id, const Value& doc_type, const Value& file, const Value& argument) {
     rt::Ref<FORMAT> t = rt::ref_cast<FORMAT>(FORMAT::static_class().create({}));
     if (!t || !t->used()) return true;
-    t->lib_setorder(Value("FMT_MST"));
+    t->lib_setorder(FORMAT::Tag::FMT_MST());
     const int number = id.is_number() ? static_cast<int>(id.as_int()) : 0;
     if (t->ISFORMATEXIST(Value(number))) {
         t->CLOSE();

@@ -20,7 +20,7 @@ namespace formats::exchange {
 bool TRANSFERFORMATS() {
     rt::Ref<FORMAT> t = rt::ref_cast<FORMAT>(FORMAT::static_class().create({}));
     if (!t || !t->used()) return true;
-    t->lib_setorder(Value("FMT_MST"));
+    t->lib_setorder(FORMAT::Tag::FMT_MST());
     struct Row {
         Value type;
         int32_t id;

@@ -34,7 +34,7 @@ public:
         t_ = rt::ref_cast<DBFSERVER>(rt::create(names::tables_kn_stock::cls::SHORTSTK()));
         if (!t_ || !t_->used()) return;
         rt::send(*t_, dbf::msg::SUSPENDNOTIFICATION());
-        t_->lib_setorder(Value("SS_NO"));
+        t_->lib_setorder(::SHORTSTK::Tag::SS_NO());
     }
     ~ShortStock() {
         if (t_ && t_->used()) t_->CLOSE();

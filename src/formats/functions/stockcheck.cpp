@@ -163,7 +163,7 @@ Value hold_stock(const Value& code) {
         rt::Ref<DBFSERVER>& t;
         ~Close() { tables::close_table(t); }
     } close{st};
-    st->lib_setorder(Value("St_no"));
+    st->lib_setorder(STOCK::Tag::St_no());
     st->seek(Value("D"), false);
     while (!st->eof() && rt::string_or_empty(st->get(STOCK::Fld::STSR())) == "D") {
         if (rt::rtrim(rt::string_or_empty(st->get(STOCK::Fld::STPDCODE()))) == rt::rtrim(rt::string_or_empty(code)))

@@ -110,7 +110,7 @@ rt::Array LOADONEFORMAT(const Value&, const Value& nFmtId, const Value& oStatusW
         own = FORMAT::static_class().create({});
         auto* f = dynamic_cast<FORMAT*>(own.get());
         if (!f || !f->used()) return rt::Array();
-        f->lib_setorder(Value("FMT_CD"));
+        f->lib_setorder(FORMAT::Tag::FMT_CD());
         server = Value(own);
     }
     auto close_own = [&] {

@@ -106,7 +106,7 @@ public:
 
     // The format's line rows, in the order FMT_DTL gives them.
     void read_old_rows() {
-        f_.lib_setorder(Value("FMT_DTL"));
+        f_.lib_setorder(FORMAT::Tag::FMT_DTL());
         for (bool found = f_.seek(key(), false); found && !f_.eof() && id_of(f_.get(FORMAT::Fld::FMTID())) == id_;
              f_.skip(1)) {
             OldRow row{f_.recno(), {}};
@@ -225,7 +225,7 @@ FormatWrite write_format(const Value& cFmtSr, const Value& nFmtId, const Value& 
     rt::Ref<rt::Object> o = FORMAT::static_class().create({});
     auto* f = dynamic_cast<FORMAT*>(o.get());
     if (!f || !f->used()) return FormatWrite::Failed;
-    f->lib_setorder(Value("FMT_DTL"));
+    f->lib_setorder(FORMAT::Tag::FMT_DTL());
     if (ask && f->ISFORMATEXIST(Value(id)) &&
         !util::ui().yes_no_box(GOMAINWINDOW, "Format", "Format allready exist\r\nDo you want to overwrite it")) {
         f->CLOSE();

@@ -200,7 +200,7 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
     if (option == "AR" || option == "RG")
         stations = tables::open_checked(names::tables_accounts::cls::STATION(), Value("SN_NM"), true);
     if (customers && option == "MR") {
-        shares = tables::open_checked(names::tables_kn_masters::cls::MS(), Value("MS_CU"), true);
+        shares = tables::open_checked(names::tables_kn_masters::cls::MS(), MS::Tag::MS_CU(), true);
         if (*shares) rt::send(**shares, dbf::msg::SUSPENDNOTIFICATION());
     }
     rt::Ref<DBFSERVER> t = tables::attached(customers ? CUSTTBL : SUPTBL);

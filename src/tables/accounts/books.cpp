@@ -238,7 +238,7 @@ Value BKTYPE::POSTCHANGE(rt::Args a) {
 // ---- BKTYPE: reading a book ----------------------------------------------------------------
 
 bool BKTYPE::find_book(const Value& code) {
-    lib_setorder(Value("BK_SR"));
+    lib_setorder(BKTYPE::Tag::BK_SR());
     seek(code, false);
     return !eof() && tables::accounts::field_text(*this, BKTYPE::Fld::BKISNO()) == rt::string_or_empty(code);
 }

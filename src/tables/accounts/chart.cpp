@@ -213,7 +213,7 @@ bool ACCOUNT::UPDATECURBAL(const Value& code, const Value& amount_given, const V
     {
         tables::accounts::Quiet quiet(*this);
         tables::accounts::KeepOrder keep(*this, true);
-        lib_setorder(Value("AC_SR"));
+        lib_setorder(::ACCOUNT::Tag::AC_SR());
         if (seek(code, false)) {
             if (!RECLOCK(Value())) return false;
             balance = tables::accounts::round2(amount(::ACCOUNT::Fld::ACCURBAL()) + add);
@@ -246,7 +246,7 @@ void ACCOUNT::each_account(const Value& schedule, bool skip_stock, F f) {
         return;
     }
     tables::accounts::KeepOrder keep(*this);
-    lib_setorder(Value("AC_SC"));
+    lib_setorder(::ACCOUNT::Tag::AC_SC());
     seek(Value(tables::accounts::zero_padded(Value(sc), 3)), true);
     for (; !eof() && static_cast<int>(tables::num(get(::ACCOUNT::Fld::ACSCISNO()))) == sc; skip(1)) f();
 }
@@ -293,7 +293,7 @@ bool ACCOUNT::UPDATEREPBALWITHCUR(const Value& schedule) {
 bool ACCOUNT::UPDATECONSACREPBAL(rt::Args a) {
     tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), "GL_AC");
     tables::accounts::Quiet quiet(*this);
-    lib_setorder(Value("AC_SR"));
+    lib_setorder(::ACCOUNT::Tag::AC_SR());
     auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
     if (seek(a[0], false) && !stock_account())
         set_report_balance(gl && gl->used() ? gl->GETREPBALFROM(get(::ACCOUNT::Fld::ACISNO()), a[1], a[3]) : 0.0);
@@ -306,7 +306,7 @@ bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& o
     double cr = 0, dr = 0, bills = 0, earlier = 0;
     tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), "GL_AC");
     tables::accounts::Quiet quiet(*this);
-    lib_setorder(Value("AC_SR"));
+    lib_setorder(::ACCOUNT::Tag::AC_SR());
     const bool found = seek(a[0], false);
     if (found && !stock_account() && ledger.usable()) {
         DBFSERVER& gl = *ledger.get();
@@ -416,7 +416,7 @@ constexpr int kMaxDepth = 1000;
 }
 
 double SCHEDULE::subtree_total(const Value& schedule, const Value& type, int depth) {
-    lib_setorder(Value("SC_SR"));
+    lib_setorder(SCHEDULE::Tag::SC_SR());
     double total = 0;
     if (seek(schedule, false)) {
         total = tables::num(get(SCHEDULE::Fld::SCREPBAL()));
@@ -427,7 +427,7 @@ double SCHEDULE::subtree_total(const Value& schedule, const Value& type, int dep
     }
     if (depth >= SCHEDULE_decl::kMaxDepth) return total;
     const int sc = static_cast<int>(tables::num(schedule));
-    lib_setorder(Value("SC_SC"));
+    lib_setorder(SCHEDULE::Tag::SC_SC());
     if (seek(schedule, false)) {
         while (!eof() && static_cast<int>(tables::num(get(SCHEDULE::Fld::SCMISNO()))) == sc) {
             const long here = recno();
@@ -435,7 +435,7 @@ double SCHEDULE::subtree_total(const Value& schedule, const Value& type, int dep
             // A schedule that names itself as parent is its own subtree's
             // root and is not counted twice.
             if (static_cast<int>(tables::num(child)) != sc) total += subtree_total(child, type, depth + 1);
-            lib_setorder(Value("SC_SC"));
+            lib_setorder(SCHEDULE::Tag::SC_SC());
             go_to(here);
             skip(1);
         }
@@ -461,7 +461,7 @@ bool SCHEDULE::APPENDRECORD(rt::Args a) {
 bool SCHEDULE::UPDATECURBALWITHREPBAL() {
     tables::accounts::Quiet quiet(*this);
     tables::accounts::KeepOrder keep(*this);
-    lib_setorder(Value("SC_SC"));
+    lib_setorder(SCHEDULE::Tag::SC_SC());
     for (go_top(); !eof(); skip(1)) {
         const Value code = get(SCHEDULE::Fld::SCCODE());
         double value = 0;
@@ -483,7 +483,7 @@ bool SCHEDULE::UPDATEREPBALWITHACBAL(const Value& accounts_given, const Value& r
     tables::accounts::Quiet quiet(*this);
     tables::accounts::KeepOrder keep(*this);
     auto* ac = dynamic_cast<ACCOUNT*>(accounts.get());
-    lib_setorder(Value("SC_SR"));
+    lib_setorder(SCHEDULE::Tag::SC_SR());
     for (go_top(); !eof(); skip(1)) {
         const double total = ac && ac->used() ? ac->GETSCBAL(get(SCHEDULE::Fld::SCISNO()), report) : 0.0;
         if (RECLOCK(Value())) {

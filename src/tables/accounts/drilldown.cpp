@@ -22,7 +22,7 @@ namespace drilldown_cpp {
 // The user code block text of the voucher type of a series ("" when the
 // series has no type).
 std::string type_block(const std::string& series) {
-    rt::Ref<DBFSERVER> types = tables::open_checked(names::tables_accounts::cls::VNTYPE(), Value("VT_SR"), true);
+    rt::Ref<DBFSERVER> types = tables::open_checked(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR(), true);
     if (!types) return std::string();
     std::string block;
     if (types->seek(Value(series), false))

@@ -547,7 +547,7 @@ double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
 
     // Whether the account has lines after the date: one soft seek past its
     // last key, one step back.
-    lib_setorder(Value("GL_AC"));
+    lib_setorder(::GRLEDGER::Tag::GL_AC());
     std::string after = account;
     if (static_cast<unsigned char>(after[6]) < 255)
         after[6] = static_cast<char>(static_cast<unsigned char>(after[6]) + 1);
@@ -568,7 +568,7 @@ double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
                       item = field_text(*this, ::GRLEDGER::Fld::GLISNO());
     double linked = 0;
     if (later_lines && link && link->used()) {
-        lib_setorder(Value("GL_SR"));
+        lib_setorder(::GRLEDGER::Tag::GL_SR());
         link->seek(Value(series + no + item), false);
         for (; !link->eof() && same(field_text(*link, ::LINK::Fld::LINKEDGLSR()), series) &&
                same(field_text(*link, ::LINK::Fld::LINKEDGLVN()), no) &&
@@ -1377,7 +1377,7 @@ bool VHEADER::UPDATERECORD(rt::Args a) {
 
 bool VNTYPE::APPENDRECORD(rt::Args a) {
     tables::accounts::KeepOrder keep(*this);
-    lib_setorder(Value("VT_SR"));
+    lib_setorder(VNTYPE::Tag::VT_SR());
     const bool found = seek(a[0], false);
     auto empty = [this](rt::Symbol f) { return rt::alltrim(rt::string_or_empty(get(f))).empty(); };
     if (found) {
@@ -1419,7 +1419,7 @@ double LINK::FILLADJUSTAMT(const Value& series_v, const Value& no_v, const Value
     const std::string item = item_v.is_nil() ? std::string("\x80\x81") : rt::string_or_empty(item_v);
     tables::accounts::Quiet quiet(*this);
     tables::accounts::KeepOrder keep(*this);
-    lib_setorder(Value("LINK_SR"));
+    lib_setorder(::LINK::Tag::LINK_SR());
     seek(Value(series + no + item), false);
     double total = 0;
     for (;
@@ -1436,7 +1436,7 @@ double LINK::FILLADJUSTAMT(const Value& series_v, const Value& no_v, const Value
 double LINK::pdc_amount(const std::string& series, const std::string& no, const std::string& item, rt::Array* rows) {
     using tables::accounts::field_text;
     tables::accounts::KeepOrder keep(*this, true);
-    lib_setorder(Value("LINKD_SR"));
+    lib_setorder(::LINK::Tag::LINKD_SR());
     seek(Value(series + no + item), false);
     double total = 0;
     for (; !eof() && field_text(*this, ::LINK::Fld::LINKEDGLSR()) == series &&

@@ -73,8 +73,8 @@ std::map<std::string, long long> account_drift(GRLEDGER& ledger, ACCOUNT& accoun
     DBFSERVER& l = ledger;
     DBFSERVER& a = accounts;
     KeepOrder keep_l(l, true), keep_a(a, true);
-    l.lib_setorder(Value("GL_AC"));
-    a.lib_setorder(Value("AC_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_AC());
+    a.lib_setorder(ACCOUNT::Tag::AC_SR());
     for (const std::string& raw : codes) {
         const std::string code = rt::rtrim(raw);
         if (code.empty()) continue;
@@ -97,7 +97,7 @@ std::map<std::string, long long> account_drift(GRLEDGER& ledger, ACCOUNT& accoun
 long long voucher_sum(GRLEDGER& ledger, const std::string& series, const std::string& number) {
     DBFSERVER& l = ledger;
     KeepOrder keep(l, true);
-    l.lib_setorder(Value("GL_SR"));
+    l.lib_setorder(GRLEDGER::Tag::GL_SR());
     long long sum = 0;
     l.seek(Value(series + number), true);
     for (; !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == series &&

@@ -70,7 +70,7 @@ std::string voucher_fault(const Voucher& v, ACCOUNT& accounts) {
         return "Voucher " + name + " does not balance: debits " + money(-static_cast<double>(debits)) + ", credits " +
                money(static_cast<double>(credits)) + ". Nothing was saved.";
     KeepOrder keep(accounts, true);
-    accounts.lib_setorder(Value("AC_SR"));
+    accounts.lib_setorder(ACCOUNT::Tag::AC_SR());
     for (const VoucherLine& l : v.lines)
         if (!accounts.seek(Value(rt::padr(l.account, 7)), false))
             return "Voucher " + name + " names account " + rt::alltrim(l.account) +
@@ -118,7 +118,7 @@ bool post_voucher(GRLEDGER& ledger, ACCOUNT& accounts, const Voucher& v, std::st
     // Then the balances: one that cannot be locked takes back the balances
     // already moved and the lines.
     KeepOrder keep(accounts, true);
-    accounts.lib_setorder(Value("AC_SR"));
+    accounts.lib_setorder(ACCOUNT::Tag::AC_SR());
     size_t moved = 0;
     for (; moved < v.lines.size(); ++moved) {
         if (!add_to_balance(accounts, v.lines[moved].account, round2(v.lines[moved].amount))) break;

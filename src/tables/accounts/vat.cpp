@@ -295,7 +295,7 @@ rt::Array VATHDR::GETVATHDRDTL(const Value& type, const Value& from, const Value
     using namespace VATHDR_decl;
     rt::Array out;
     tables::accounts::KeepOrder keep(*this);
-    lib_setorder(Value("VATHTD"));
+    lib_setorder(VATHDR::Tag::VATHTD());
     const int32_t first = rt::date_or_zero(from), last = rt::date_or_zero(to);
     seek(Value(rt::string_or_empty(type) + rt::dtos(first)), true);
     for (;
@@ -316,7 +316,7 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
     DBFSERVER& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
-    lib_setorder(Value("VATHTD"));
+    lib_setorder(VATHDR::Tag::VATHTD());
     rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true,
                                                        {Value(), Value(), Value(), Value(), Value("TX_NO")});
     dtl.lib_setorder(Value("VATDNO"));
@@ -379,7 +379,7 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
     DBFSERVER& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
-    lib_setorder(Value("VATHTD"));
+    lib_setorder(VATHDR::Tag::VATHTD());
     dtl.lib_setorder(Value("VATDNO"));
     // A pass over one type: `take` decides by the taxable amount.
     auto pass = [&](const char* t, int sign) {
@@ -436,7 +436,7 @@ void VATHDR::each_voucher(const Value& type_v, const Value& from, const Value& t
     const std::string type = rt::string_or_empty(type_v);
     const int32_t first = rt::date_or_zero(from), last = rt::date_or_zero(to);
     DBFSERVER& dtl = lines();
-    lib_setorder(Value("VATHTD"));
+    lib_setorder(VATHDR::Tag::VATHTD());
     dtl.lib_setorder(Value("VATDNO"));
     seek(Value(type + rt::dtos(first)), true);
     for (;
@@ -698,7 +698,7 @@ double GLHDR::GETGLDTLAMOUNT(rt::Args a) {
     double total = 0;
     tables::accounts::KeepOrder keep_headers(*this, true);
     tables::accounts::KeepOrder keep_lines(*dtl, true);
-    lib_setorder(Value("GLHNO"));
+    lib_setorder(GLHDR::Tag::GLHNO());
     dtl->lib_setorder(Value("GLDAC"));
     dtl->seek(Value(code), false);
     for (; !dtl->eof() && tables::accounts::field_text(*dtl, GLDTL::Fld::GLACISNO()) == code; dtl->skip(1)) {

@@ -557,7 +557,7 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
     rt::Ref<DBFSERVER> product = tables::open_table(names::tables_common::cls::PRODUCT(),
                                                     {Value(), Value(), Value(), Value(), PRODUCT::Tag::PD_CD()});
     if (tables::open_self_natural(*this)) {
-        lib_setorder(Value("BH_PX"));
+        lib_setorder(::BATCH::Tag::BH_PX());
         if (product) {
             // The batches of each product, product by product in code order.
             auto each_batch = [&](const std::function<void(const std::string& code)>& body) {
@@ -591,7 +591,7 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
     rt::Ref<DBFSERVER> stock = tables::open_foreign(names::tables_kn_stock::cls::STOCK(), true, {});
     if (!stock) return;
     if (!tables::had_field(old, "BHPART") && tables::open_self_natural(*this)) {
-        lib_setorder(Value("BH_PB"));
+        lib_setorder(::BATCH::Tag::BH_PB());
         // The purchase lines with a scheme in product, batch and date order
         // (lines of one key in record order): the latest purchase of a batch
         // writes its text last.

@@ -101,7 +101,7 @@ Value CATMST::POSTCHANGE(rt::Args a) {
 // the new codes.
 Value C_UNIT::POSTCHANGE(rt::Args a) {
     if (tables::had_field(a[0], "SELL_LOOSE") || !tables::open_self_natural(*this)) return Value(true);
-    rt::Ref<DBFSERVER> product = tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"));
+    rt::Ref<DBFSERVER> product = tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     int counter = 1;
     tables::each_record(*this, [&] {
         put(::C_UNIT::Fld::OLDCD(), get(::C_UNIT::Fld::UNITCD()));

@@ -272,7 +272,7 @@ Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
                 if (!seek(code, false)) UPDATEFROMAC(Value(account), Value(address));
             });
         }
-        account->lib_setorder(Value("AC_SR"));
+        account->lib_setorder(ACCOUNT::Tag::AC_SR());
         for (const Value& p : party_cpp::principals()) {
             const Value prefix(GETPCODE(p.is_array() ? p.array_value().get(1) : Value()));
             struct Source {
@@ -438,7 +438,8 @@ std::string CUSTOMER::CUSTDCODE() {
     const Value station(rt::upper(rt::string_or_empty(get(::CUSTOMER::Fld::CUSTATION()))));
     if (tables::attached(OSTATION))
         return rt::string_or_empty(tables::attached_field(OSTATION, station, STATION::Fld::SNSTDCODE()));
-    rt::Ref<DBFSERVER> stations = tables::open_checked(::names::tables_accounts::cls::STATION(), Value("Sn_nm"), true);
+    rt::Ref<DBFSERVER> stations =
+        tables::open_checked(::names::tables_accounts::cls::STATION(), STATION::Tag::Sn_nm(), true);
     if (!stations) return std::string();
     const std::string code =
         stations->seek(station, false) ? rt::string_or_empty(stations->get(STATION::Fld::SNSTDCODE())) : std::string();

@@ -802,7 +802,7 @@ rt::Array CDEXPORT::ALLCRDRNOARRAYOFINVOICE(const Value& series_v, const Value& 
     rt::Array out;
     tables::accounts::KeepOrder keep(*this, true);
     tables::accounts::Quiet quiet(*this);
-    lib_setorder(Value("CD_SINO"));
+    lib_setorder(CDEXPORT::Tag::CD_SINO());
     seek(Value(series + sub + zero_padded(no, CDEXPORT_decl::kDocNoWidth)), false);
     for (;
          !eof() && same(field_text(*this, CR2DTL::Fld::CDSICMSR()), series) &&

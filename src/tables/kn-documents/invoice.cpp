@@ -341,7 +341,8 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
 // cash bill its cash amount.
 bool INVHDRSERVER::UPDATESPCODEBYCUSTOMER(const Value& old) {
     if (tables::had_field(old, "SISPCODE")) return true;
-    rt::Ref<DBFSERVER> customers = tables::open_checked(names::tables_common::cls::CUSTOMER(), Value("CU_CD"), true);
+    rt::Ref<DBFSERVER> customers =
+        tables::open_checked(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD(), true);
     if (!customers) return true;
     rt::send(*customers, dbf::msg::SUSPENDNOTIFICATION());
     tables::each_record(*this, [&] {

@@ -199,9 +199,10 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
             [&] { tables::replace_all(*this, ::FRFMDTL::Fld::FDSERIES(), [&] { return series; }); }, false);
     }
     if (!tables::had_field(old, "FDSPCD")) {
-        rt::Ref<DBFSERVER> header = tables::open_checked(names::tables_kn_documents::cls::FRFMHDR(), Value("FH_NO"));
+        rt::Ref<DBFSERVER> header =
+            tables::open_checked(names::tables_kn_documents::cls::FRFMHDR(), FRFMHDR::Tag::FH_NO());
         if (header && tables::open_self_natural(*this)) {
-            lib_setorder(Value("FD_NO"));
+            lib_setorder(::FRFMDTL::Tag::FD_NO());
             header->seek(Value("O"), true);
             while (!header->eof() && tables::field_text(*header, FRFMHDR::Fld::FHSR()) == "O") {
                 const std::string series = tables::field_text(*header, FRFMHDR::Fld::FHSERIES());

@@ -181,7 +181,7 @@ bool index_letter_data_tables() {
         if (!os::is_file(DEFAULTDIR(Value("LETHDR.DBF")))) return;
         rt::Ref<DBFSERVER> types = table_by_name(names::tables_kn_masters::cls::LETHDR());
         if (!types || !types->used()) return;
-        types->lib_setorder(Value("LH_CD"));
+        types->lib_setorder(LETHDR::Tag::LH_CD());
         long total = 0;
         for (types->go_top(); !types->eof(); types->skip(1)) ++total;
         long n = 1;

@@ -184,11 +184,11 @@ bool UPDSTKLOCWISE(rt::Args a) {
     DBFSERVER* rows = table_of(a[5]);
     DBFSERVER* batches = table_of(a[6]);
     if (!rows) {
-        own_rows = open_checked(names::tables_kn_stock::cls::STKLOC(), Value("STK_LC"));
+        own_rows = open_checked(names::tables_kn_stock::cls::STKLOC(), STKLOC::Tag::STK_LC());
         rows = own_rows.get();
     }
     if (!batches) {
-        own_batches = open_checked(names::tables_common::cls::BATCH(), Value("BH_PB"), true);
+        own_batches = open_checked(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);
         batches = own_batches.get();
     }
     bool ok = rows != nullptr;

@@ -181,7 +181,7 @@ LocationOpening GETLOCOPSTK(const std::string& location, tables::TableOf<STKLOC>
     LocationOpening out;
     const Value order = rt::send(rows, dbf::msg::INDEXORD());
     const long record = rows.recno();
-    rows.lib_setorder(Value("STK_PD"));
+    rows.lib_setorder(STKLOC::Tag::STK_PD());
     const std::string product = rt::string_or_empty(code), number = rt::alltrim(rt::string_or_empty(batch_no));
     const std::string where = rt::rtrim(location);
     double total = 0;
@@ -244,8 +244,8 @@ bool STKLOCBALVALID() {
         }
     }
     // The table rebuilt and the transfers are made when the company has none yet.
-    rt::Ref<DBFSERVER> rows = open_checked(names::tables_kn_stock::cls::STKLOC(), Value("STK_LC"));
-    rt::Ref<DBFSERVER> transfers = open_checked(names::tables_kn_stock::cls::STTFDTL(), Value("STK_PB"));
+    rt::Ref<DBFSERVER> rows = open_checked(names::tables_kn_stock::cls::STKLOC(), STKLOC::Tag::STK_LC());
+    rt::Ref<DBFSERVER> transfers = open_checked(names::tables_kn_stock::cls::STTFDTL(), STTFDTL::Tag::STK_PB());
     if (!rows || !transfers) {
         core::ui().error_box(GOMAINWINDOW, std::string("Stock by location was not rebuilt: ") +
                                                (rows ? "STTFDTL.DBF" : "STKLOC.DBF") + " could not be opened.");

@@ -185,7 +185,7 @@ Value C_PATMST::POSTCHANGE(rt::Args a) {
 std::string C_PATMST::NEWPTCD() {
     const long record = recno();
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    lib_setorder(Value("PT_CD"));
+    lib_setorder(C_PATMST::Tag::PT_CD());
     rt::send(*this, dbf::msg::GOBOTTOM());
     const std::string last = rt::padr(rt::string_or_empty(get(C_PATMST::Fld::PTCD())), 5);
     const std::string code = std::string(2, '\xFF') + NEXTISNO(Value(last.substr(2, 3)));
@@ -197,7 +197,7 @@ std::string C_PATMST::NEWPTCD() {
 std::string C_PATMST::CHECKPTCD(const Value& code) {
     const long record = recno();
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    lib_setorder(Value("PT_CD"));
+    lib_setorder(C_PATMST::Tag::PT_CD());
     std::string result = seek(code, false) ? NEWPTCD() : rt::string_or_empty(code);
     lib_setorder(order);
     go_to(record);

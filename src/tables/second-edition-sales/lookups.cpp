@@ -11,6 +11,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/common/cashreg.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
@@ -54,7 +55,8 @@ double customer_opening_balance(DBFSERVER& customer) {
     if (!rt::is_access(customer, CASHREG::Fld::OPBAL())) return tables::num(customer.get(CASHREG::Fld::OPBAL()));
     if (rt::is_instance_of(customer, ::names::tables_qx_masters::cls::C_CUMST()) &&
         !tables::attached(rt::access(customer, ::names::util::upper::ACCOUNT()))) {
-        rt::Ref<DBFSERVER> accounts = tables::open_checked(::names::util::upper::ACCOUNT(), Value("AC_SR"), true);
+        rt::Ref<DBFSERVER> accounts =
+            tables::open_checked(::names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR(), true);
         if (!accounts) return 0;
         rt::assign(customer, ::names::util::upper::ACCOUNT(), Value(accounts));
         const double balance = tables::num(rt::access(customer, CASHREG::Fld::OPBAL()));
@@ -269,7 +271,7 @@ rt::Array C_CNDTL::ALLCRDRNOARRAYOFINVOICE(const Value& type, const Value& serie
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     const long at = recno();
     rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
-    lib_setorder(Value("CD_SINO"));
+    lib_setorder(C_CNDTL::Tag::CD_SINO());
     seek(Value(rt::string_or_empty(type) + ssr + no), false);
     for (; !eof() && rt::string_or_empty(get(C_CNDTL::Fld::CDINVSTSR())) == "I" &&
            rt::string_or_empty(get(C_CNDTL::Fld::CDINVSSR())) == ssr &&
@@ -293,7 +295,7 @@ bool C_CNDTL::ISPENDING(const Value& series, const Value& entry_series, const Va
     bool direct = false, invoiced = false;
     rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    lib_setorder(Value("CD_NO"));
+    lib_setorder(C_CNDTL::Tag::CD_NO());
     std::string refs;
     seek(Value(key), false);
     for (; qx_saleslookups::in_document(*this, key); skip(1)) {

@@ -346,9 +346,9 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
     const Value target = arg(a, 3);
     auto* rows = target.is_object() ? dynamic_cast<gui::BARRAYSERVER*>(target.object_value()) : nullptr;
     rt::Array texts;
-    auto customers = tables::open_checked(::names::tables_common::cls::CUSTOMER(), Value("CU_CD"), true);
-    auto suppliers = tables::open_checked(::names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true);
-    auto product = tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
+    auto customers = tables::open_checked(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD(), true);
+    auto suppliers = tables::open_checked(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(), true);
+    auto product = tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
     const bool any_party = rt::is_true(util::setting_of(
         GOSYSCONST, sales ? SYSCONSTCLASS::Msg::ANYCUST() : SYSCONSTCLASS::Msg::ANYSUP(), Value(false)));
     const std::string code = rt::padr(rt::string_or_text(arg(a, 1)), 12);

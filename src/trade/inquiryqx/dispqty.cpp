@@ -37,7 +37,7 @@ bool NCONV_STRIP_TABU(const Value& product_code, double& packs, double& loose, c
     if (factor.is_number()) {
         f = factor.number_value();
     } else {
-        auto products = tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
+        auto products = tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
         if (products && products->seek(product_code, false)) f = tables::num(products->get(PRODUCT::Fld::PDLOWUNIT()));
         tables::close_table(products);
     }

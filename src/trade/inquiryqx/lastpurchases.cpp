@@ -20,6 +20,7 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
 #include "tables/common/vatform.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/exchange/online.names.h"
@@ -27,7 +28,9 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -324,7 +327,7 @@ rt::Array GETLASTPIDTL(rt::Args a) {
     const long was = stock->recno();
     const Value order = rt::send(*stock, dbf::msg::INDEXORD());
     stock->SETORDER(Value("ST_DT"), Value());
-    auto batches = tables::open_checked(names::tables_common::cls::BATCH(), Value("BH_PB"), true);
+    auto batches = tables::open_checked(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);
     w.batches = batches.get();
     int count = 1;
     walk_receipts(w, *stock, rows, count);
@@ -337,13 +340,14 @@ rt::Array GETLASTPIDTL(rt::Args a) {
             DefaultFolder restore;
             rt::settings().default_dir = dir;
             auto old_invoices =
-                tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(), Value("PH_NO"), true);
+                tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO(), true);
             auto old_challans =
-                tables::open_checked(names::tables_second_edition_stock::cls::C_PKHDR(), Value("LH_NO"), true);
+                tables::open_checked(names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO(), true);
             auto old_stock =
                 tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("ST_DT"), true);
-            auto old_suppliers = tables::open_checked(names::tables_common::cls::SUPPLIER(), Value("SU_CD"), true);
-            auto old_batches = tables::open_checked(names::tables_common::cls::BATCH(), Value("BH_PB"), true);
+            auto old_suppliers =
+                tables::open_checked(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(), true);
+            auto old_batches = tables::open_checked(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);
             if (old_stock) {
                 ReceiptWalk last = w;
                 last.invoices = old_invoices.get();

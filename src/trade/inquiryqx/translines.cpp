@@ -159,7 +159,8 @@ Value FILLSTARRSERVER(rt::Args a) {
         l.date = rt::access(*t, names::trade::field::RETDATE());
         l.base = t->get(CNDTLLP::Fld::BASEQTY());
         l.free = t->get(CNDTLLP::Fld::FREEQTY());
-        auto stock = tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("St_no"), true);
+        auto stock =
+            tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), true);
         std::string reason;
         if (stock && stock->seek(Value(translines_cpp::doc_key(Value(l.series), Value(l.sub), l.number) +
                                        rt::string_or_empty(rt::access(*t, names::trade::field::RETISEQNO()))),

@@ -37,6 +37,7 @@
 #include "tables/kn-stock/stock.names.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 
@@ -195,12 +196,13 @@ void opening_qty(const Value& product, const Value& batch, const Value& date, Va
     rt::Ref<DBFSERVER> own_batches, own_stock;
     DBFSERVER* bh = tables::table_of(batches);
     if (!bh) {
-        own_batches = tables::open_checked(::names::tables_common::cls::BATCH(), Value("BH_PB"), true);
+        own_batches = tables::open_checked(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);
         bh = own_batches.get();
     }
     auto* st = dynamic_cast<C_STOCK*>(tables::table_of(stock));
     if (!st) {
-        own_stock = tables::open_checked(::names::tables_second_edition_stock::cls::C_STOCK(), Value("St_dt"), true);
+        own_stock =
+            tables::open_checked(::names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt(), true);
         st = dynamic_cast<C_STOCK*>(own_stock.get());
     }
     const std::string code = rt::string_or_empty(product);
@@ -236,7 +238,7 @@ void opening_qty(const Value& product, const Value& batch, const Value& date, Va
 
 void ledger_qty(const Value& product, const Value& batch, const Value& date, Value& qty, bool exact) {
     double n = 0;
-    auto stock = tables::open_checked(::names::tables_kn_stock::cls::STOCK(), Value("St_dt"), true);
+    auto stock = tables::open_checked(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_dt(), true);
     if (stock && stock->used()) {
         const std::string code = rt::alltrim(rt::string_or_empty(product));
         const std::string number = rtrim(rt::string_or_empty(batch));
@@ -322,8 +324,8 @@ RevalidationResult revalidate_product(const std::string& product_code,
                                       const std::function<void(size_t, size_t)>& progress) {
     RevalidationResult result;
     const std::string code = code12(Value(product_code));
-    auto products = tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"));
-    auto batches = tables::open_checked(::names::tables_common::cls::BATCH(), Value("BH_PB"));
+    auto products = tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    auto batches = tables::open_checked(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     if (!products || !products->used() || !batches || !batches->used()) {
         result.error = "The product master or the batch table could not be opened.";
         tables::close_table(products);

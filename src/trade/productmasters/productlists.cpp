@@ -68,7 +68,7 @@ std::vector<ListedProduct> upc_rows(DBFSERVER& products, const std::vector<std::
 }
 
 std::vector<ProductChange> category_changes(DBFSERVER& categories, const std::vector<ListedProduct>& rows) {
-    categories.lib_setorder(Value("CT_NM"));
+    categories.lib_setorder(CATMST::Tag::CT_NM());
     std::vector<ProductChange> out;
     for (const ListedProduct& r : rows) {
         const std::string name = upper(trimmed(r.value));

@@ -212,9 +212,9 @@ struct Tables {
 };
 
 void open_tables(Tables& t) {
-    t.stkloc.t = tables::open_checked(::names::tables_kn_stock::cls::STKLOC(), Value("STK_LC"));
-    t.batches.t = tables::open_checked(::names::tables_common::cls::BATCH(), Value("BH_PB"), true);
-    t.products.t = tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
+    t.stkloc.t = tables::open_checked(::names::tables_kn_stock::cls::STKLOC(), STKLOC::Tag::STK_LC());
+    t.batches.t = tables::open_checked(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);
+    t.products.t = tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
     t.headers.t = tables::open_checked(::names::tables_kn_stock::cls::STTFHDR(), Value());
     t.lines.t = tables::open_checked(::names::tables_kn_stock::cls::STTFDTL(), Value());
     if (t.headers) t.headers->lib_setorder(Value(0));
@@ -242,7 +242,7 @@ void put_back(Tables& t, const Journal& j) {
         s.delete_record();
     }
     s.commit();
-    s.lib_setorder(Value("STK_LC"));
+    s.lib_setorder(STKLOC::Tag::STK_LC());
     auto drop = [&](DBFSERVER& d, long from, rt::Symbol series, rt::Symbol seqno) {
         for (long r = from + 1, n = rows_of(d); r <= n; ++r) {
             d.go_to(r);
@@ -290,7 +290,7 @@ rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, cons
     rt::Array out;
     rt::Ref<DBFSERVER> locations =
         tables::open_table(::names::tables_kn_stock::cls::LOCATION(), {Value(), Value(true), Value(true)});
-    if (locations && locations->used()) locations->lib_setorder(Value("LC_CD"));
+    if (locations && locations->used()) locations->lib_setorder(LOCATION::Tag::LC_CD());
     struct CloseLocations {
         rt::Ref<DBFSERVER>& t;
         ~CloseLocations() { tables::close_table(t); }

@@ -165,7 +165,7 @@ void book_difference(Run& r, DBFSERVER& batch, const Value& code, double differe
     if (r.letters.find(letter) == std::string::npos) r.letters += letter;
     if (!r.numbered) {
         r.numbered = true;
-        r.headers = tables::open_checked(::names::tables_kn_documents::cls::ADJHDR(), Value("Ad_no"));
+        r.headers = tables::open_checked(::names::tables_kn_documents::cls::ADJHDR(), ADJHDR::Tag::Ad_no());
         if (!r.headers || !r.headers->used()) {
             r.failed = true;
             return;

@@ -53,7 +53,8 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
     core::UndoLog& log = run.log();
     std::string missing;
     rt::Ref<DBFSERVER> groups = tables::open_as_it_stands(names::tables_common::cls::GROUP(), "GP_GP", missing);
-    rt::Ref<DBFSERVER> discounts = tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), Value("MD_CD"));
+    rt::Ref<DBFSERVER> discounts =
+        tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), DISCMAS::Tag::MD_CD());
     if (discounts && !discounts->used()) discounts = {};
     const tables::ClosedAtEnd close{&groups, &discounts};
     if (!groups || !discounts) {

@@ -154,7 +154,7 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
         utc_editable(*this, Fld::TXFORMRT(), false);
         rt::send(grid, gui::msg::REFRESH());
     }
-    TAXMSTTBL = Value(tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO")));
+    TAXMSTTBL = Value(tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 

@@ -312,7 +312,7 @@ Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
         names = rt::Array();
         rows = rt::Array();
         std::vector<std::pair<std::string, rt::Array>> sorted;
-        group->lib_setorder(Value("GP_CD"));
+        group->lib_setorder(GROUP::Tag::GP_CD());
         core::Walk w(*group);
         for (; w.on(); w.next()) {
             // The code as its field holds it, blanks and all.

@@ -239,7 +239,7 @@ bool BILLBYBILLOPBALWINDOW::number_taken(const std::string& s, const std::string
     auto ledger = own_ledger();
     if (!ledger || !ledger->used()) return false;
     bool taken = false;
-    ledger->lib_setorder(Value("GL_SR"));
+    ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
     ledger->seek(Value(s + number), true);
     for (; !ledger->eof() && tables::field_text(*ledger, GRLEDGER::Fld::GLVTSERIES()) == s &&
            tables::field_text(*ledger, GRLEDGER::Fld::GLVHNO()) == number;
@@ -293,7 +293,7 @@ Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
             rt::create(names::tables_accounts::cls::VNTYPE(),
                        {Value(), Value(), Value(), Value(), VNTYPE::Tag::VT_SR(), Value(), Value(), Value(true)}));
         types && types->used()) {
-        types->lib_setorder(Value("VT_SR"));
+        types->lib_setorder(VNTYPE::Tag::VT_SR());
         const bool known = types->seek(Value(s), false);
         types->CLOSE();
         if (!known) {

@@ -22,6 +22,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -148,7 +149,7 @@ Value UPDATETAXCODE::POSTINIT(rt::Args a) {
         rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::CLEANTAX(), Value(false));
         call_if_there(names::trade::fn::SAVEKNCONST());
     }
-    OTAXTYPE = Value(tables::open_checked(names::tables_common::cls::TAXTYPE(), Value("TX_NO")));
+    OTAXTYPE = Value(tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()));
     ATAXARRAY = Value(accounts::GETTAXARRAY());
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                                   {Value(core::array_structure(UPDATETAXCODE_decl::kFields)), ATAXARRAY}));

@@ -23,6 +23,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
@@ -70,10 +73,10 @@ Value CHEQUERETURN::INIT(rt::Args a) {
 }
 
 Value CHEQUERETURN::POSTINIT(rt::Args a) {
-    GRLEDGER_ = Value(tables::open_checked(names::tables_accounts::cls::GRLEDGER(), Value("GL_AC")));
-    ACCOUNT_ = Value(tables::open_checked(names::tables_accounts::cls::ACCOUNT(), Value("AC_SR")));
-    LINK_ = Value(tables::open_checked(names::tables_accounts::cls::LINK(), Value("LINK_SR")));
-    VHTBL = Value(tables::open_checked(names::tables_accounts::cls::VHEADER(), Value("VH_SR")));
+    GRLEDGER_ = Value(tables::open_checked(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC()));
+    ACCOUNT_ = Value(tables::open_checked(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
+    LINK_ = Value(tables::open_checked(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR()));
+    VHTBL = Value(tables::open_checked(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
     // The window's reservations carry a key of their own: the machine id
     // with its first character moved up by 128.
     MACHINEID = cr_text(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID()));
@@ -217,7 +220,7 @@ bool CHEQUERETURN::VALIDVTSERIES() {
         cr_stored(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::BANKNAME())}));
     VTMAC.clear();
     VTDRMAC = VTEDITMAC = false;
-    if (auto types = tables::open_checked(names::tables_accounts::cls::VNTYPE(), Value("VT_SR"), true)) {
+    if (auto types = tables::open_checked(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR(), true)) {
         if (types->used() && types->seek(Value(rt::padr(cr_text(VTSERIES), 3)), false)) {
             VTMAC = tables::field_text(*types, VNTYPE::Fld::VTACISNO());
             VTDRMAC = rt::is_true(types->get(VNTYPE::Fld::VTACDRCRFL()));

@@ -26,6 +26,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
@@ -435,7 +436,7 @@ Value LINKBROWSER::TBREMOVE_(rt::Args a) {
         const std::string bill = tables::field_text(*t, LINK::Fld::LINKEDGLSR()) +
                                  tables::field_text(*t, LINK::Fld::LINKEDGLVN()) +
                                  tables::field_text(*t, LINK::Fld::LINKEDGLIS());
-        auto cheques = tables::open_checked(names::tables_accounts::cls::PDCDTL(), Value("PD2_SR"), true);
+        auto cheques = tables::open_checked(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_SR(), true);
         const bool pdc = cheques && cheques->used() && cheques->seek(Value(bill), false);
         if (cheques && cheques->used()) cheques->CLOSE();
         if (pdc) {

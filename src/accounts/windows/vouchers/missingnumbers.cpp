@@ -113,7 +113,7 @@ Value MISSINGVOUCHERNO::INIT(rt::Args a) {
     Value combo = ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCMVHVTSERIES());
     if (rt::Ref<DBFSERVER> types = tables::table_by_name(names::tables_accounts::cls::VNTYPE());
         types && types->used()) {
-        types->lib_setorder(Value("VT_NM"));
+        types->lib_setorder(VNTYPE::Tag::VT_NM());
         for (types->go_top(); !types->eof(); types->skip(1))
             rt::send(combo, gui::LISTBOX::Msg::ADDITEM(),
                      {Value(rt::rtrim(tables::field_text(*types, VNTYPE::Fld::VTNAME()))), Value(),

@@ -30,7 +30,7 @@ Value CHANGEVOUCHERNO::POSTINIT(rt::Args a) {
 bool CHANGEVOUCHERNO::fill_combo(const Value& combo) {
     rt::Ref<DBFSERVER> types = tables::table_by_name(names::tables_accounts::cls::VNTYPE());
     if (!types || !types->used()) return true;
-    types->lib_setorder(Value("VT_NM"));
+    types->lib_setorder(VNTYPE::Tag::VT_NM());
     for (types->go_top(); !types->eof(); types->skip(1))
         rt::send(combo, gui::LISTBOX::Msg::ADDITEM(),
                  {Value(rt::rtrim(tables::field_text(*types, VNTYPE::Fld::VTNAME()))), Value(),

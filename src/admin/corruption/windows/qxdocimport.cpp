@@ -19,7 +19,9 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
@@ -69,9 +71,9 @@ template <class List>
 void map_products(List& list) {
     list.MPDARRAY = rt::Array();
     if (!tables::table_of(list.PDLINKTBL))
-        list.PDLINKTBL = Value(tables::open_checked(names::tables_common::cls::PDLINK(), Value("PDL_SP"), true));
+        list.PDLINKTBL = Value(tables::open_checked(names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP(), true));
     if (!tables::table_of(list.PD1MSTTBL))
-        list.PD1MSTTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD"), true));
+        list.PD1MSTTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true));
     std::vector<docimport::ChosenDocument> chosen;
     if (list.ODATASERVER.is_object()) {
         // The sending party: the header's supplier code where the documents

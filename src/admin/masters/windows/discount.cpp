@@ -29,6 +29,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
+#include "tables/kn-masters/discmas.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "ui/controls/listedit.names.h"
 #include "ui/fonts.h"
@@ -299,10 +300,10 @@ Value CREATEDISCOUNTWIN::INIT(rt::Args a) {
 }
 
 Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
-    DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), Value("MD_CD")));
-    CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), Value("CU_CD"), true));
-    GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), Value("GP_CD"), true));
-    CATTBL = Value(tables::open_checked(names::admin::upper::CATMST(), Value("CT_NM"), true));
+    DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), DISCMAS::Tag::MD_CD()));
+    CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD(), true));
+    GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), GROUP::Tag::GP_CD(), true));
+    CATTBL = Value(tables::open_checked(names::admin::upper::CATMST(), CATMST::Tag::CT_NM(), true));
     auto pairs = [](std::initializer_list<std::pair<const char*, const char*>> items) {
         rt::Array out;
         for (const auto& [text, value] : items) out.add(Value(rt::Array{Value(text), Value(value)}));

@@ -18,6 +18,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -26,6 +28,7 @@
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/sihdr.names.h"
 #include "ui/controls/listedit.names.h"
 #include "ui/fonts.h"
 #include "ui/lookups/arraysle.names.h"
@@ -174,11 +177,11 @@ Value UPDATEPATIENT::INIT(rt::Args a) {
 }
 
 Value UPDATEPATIENT::POSTINIT(rt::Args) {
-    OP1 = Value(tables::open_checked(names::tables_exchange::cls::P1(), Value("P1_ZC")));
-    OSIHDR = Value(tables::open_checked(names::tables_second_edition_sales::cls::C_SIHDR(), Value("SH_NO")));
-    PATMSTTBL = Value(tables::open_checked(names::tables_qx_masters::cls::C_PATMST(), Value("PT_CD"), true));
-    DTTBL = Value(tables::open_checked(names::tables_qx_masters::cls::C_DOCTOR(), Value("DT_CD"), true));
-    ACCOUNT = Value(tables::open_checked(names::util::upper::ACCOUNT(), Value("AC_SC"), true));
+    OP1 = Value(tables::open_checked(names::tables_exchange::cls::P1(), P1::Tag::P1_ZC()));
+    OSIHDR = Value(tables::open_checked(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO()));
+    PATMSTTBL = Value(tables::open_checked(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD(), true));
+    DTTBL = Value(tables::open_checked(names::tables_qx_masters::cls::C_DOCTOR(), C_DOCTOR::Tag::DT_CD(), true));
+    ACCOUNT = Value(tables::open_checked(names::util::upper::ACCOUNT(), ::ACCOUNT::Tag::AC_SC(), true));
     pw_set(*this, PW::ODCMSHSSR(), Value(" "));
     pw_set(*this, PW::ODCMSHINVNO(), Value(0));
     for (const rt::Symbol& m : {PW::ODCMPATIENTOLD(), PW::ODCMPATIENTNEW(), PW::ODCMDOCTOROLD(), PW::ODCMDOCTORNEW()})

@@ -17,6 +17,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -74,7 +75,7 @@ Value TIMERMSGWIN::INIT(rt::Args a) {
 bool TIMERMSGWIN::open_reminders() {
     if (tables::table_of(OPATREM)) return true;
     if (!core::file_exists(rt::settings().default_dir + "C_PATREM.DBF")) return false;
-    OPATREM = Value(tables::open_checked(names::tables_qx_masters::cls::C_PATREM(), Value("PT_DT"), true));
+    OPATREM = Value(tables::open_checked(names::tables_qx_masters::cls::C_PATREM(), C_PATREM::Tag::PT_DT(), true));
     return tables::table_of(OPATREM) != nullptr;
 }
 

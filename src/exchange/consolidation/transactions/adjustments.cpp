@@ -334,7 +334,7 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
 
     // The batches' adjusted quantities.
     double adjusted = 0;
-    products->lib_setorder(Value("PD_CD"));
+    products->lib_setorder(PRODUCT::Tag::PD_CD());
     core::Walk product_walk(*products);
     for (; product_walk.on(); product_walk.next()) {
         show_status("Generating Product " + tables::field_as_text(*products, PRODUCT::Fld::PDCODE()));

@@ -118,9 +118,9 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
     frame.declare(names::exchange_mailing::var::MLMREFNO(), Value(std::string(10, ' ')));
     frame.declare(names::exchange_mailing::var::DATAFILE());
 
-    Value letters(tables::open_checked(names::tables_kn_masters::cls::LETMAST(), Value("LM_NO"), true));
+    Value letters(tables::open_checked(names::tables_kn_masters::cls::LETMAST(), LETMAST::Tag::LM_NO(), true));
     Value book(tables::table_by_name(names::tables_kn_masters::cls::PAMAILINGLIST()));
-    Value types(tables::open_checked(names::tables_kn_masters::cls::LETHDR(), Value("LH_CD"), true));
+    Value types(tables::open_checked(names::tables_kn_masters::cls::LETHDR(), LETHDR::Tag::LH_CD(), true));
     frame.declare(names::exchange_mailing::var::OLETMAST(), letters);
     frame.declare(::LMPRINT::Var::ONAME(), book);
     if (DBFSERVER* b = letterprint_cpp::table(book)) b->lib_setorder(Value("NM_CD"));

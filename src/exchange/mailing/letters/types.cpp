@@ -97,7 +97,7 @@ Refusal type_record_check(const std::string& code, const std::string& descriptio
 
 std::vector<Parameter> parameters(const std::string& code) {
     std::vector<Parameter> out;
-    rt::Ref<DBFSERVER> rows = tables::open_checked(names::tables_kn_masters::cls::LETDTL(), Value("LD_CD"), true);
+    rt::Ref<DBFSERVER> rows = tables::open_checked(names::tables_kn_masters::cls::LETDTL(), LETDTL::Tag::LD_CD(), true);
     if (!rows) return out;
     const std::string key = rt::padr(rt::alltrim(code), 8);
     for (rows->seek(Value(key), false); !rows->eof() && tables::field_text(*rows, LETDTL::Fld::LDLHCODE()) == key;

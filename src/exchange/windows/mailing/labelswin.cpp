@@ -187,7 +187,7 @@ Value MAILINGLABELSWINDOW::TBSLEVALID_MCSPFNAME(rt::Args) {
 
 Value MAILINGLABELSWINDOW::PBPLACE(rt::Args) {
     rt::Array display, choice;
-    rt::Ref<DBFSERVER> places = tables::open_checked(names::tables_kn_masters::cls::PLACE(), Value("PL_NM"), true);
+    rt::Ref<DBFSERVER> places = tables::open_checked(names::tables_kn_masters::cls::PLACE(), PLACE::Tag::PL_NM(), true);
     if (places) {
         for (places->go_top(); !places->eof(); places->skip(1)) {
             display.add(Value(rt::Array{Value(tables::field_text(*places, PLACE::Fld::PLNAME()) + " " +
@@ -228,7 +228,8 @@ bool MAILINGLABELSWINDOW::FILTERCOND(DBFSERVER& book) {
 
 Value MAILINGLABELSWINDOW::SHOWDETAIL(rt::Args) {
     rt::Ref<DBFSERVER> book = tables::open_checked(::gui::Element::Msg::NAME(), Value("NM_CD"), true);
-    rt::Ref<DBFSERVER> categories = tables::open_checked(names::tables_kn_masters::cls::PROF(), Value("PF_CD"), true);
+    rt::Ref<DBFSERVER> categories =
+        tables::open_checked(names::tables_kn_masters::cls::PROF(), PROF::Tag::PF_CD(), true);
     if (book) {
         for (book->go_top(); !book->eof(); book->skip(1)) {
             if (!FILTERCOND(*book)) continue;

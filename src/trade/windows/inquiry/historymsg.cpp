@@ -117,8 +117,8 @@ Value HISTORYMSG::SHOW(rt::Args a) {
 }
 
 bool HISTORYMSG::PBPRODUCT() {
-    auto history = tables::open_checked(names::tables_kn_masters::cls::HISTORY(), Value("HT_CUPD"), true);
-    auto product = tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
+    auto history = tables::open_checked(names::tables_kn_masters::cls::HISTORY(), HISTORY::Tag::HT_CUPD(), true);
+    auto product = tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
     double strip = 0;
     if (product && product->seek(Value(PRODCODE), false)) strip = tables::num(product->get(PRODUCT::Fld::PDLOWUNIT()));
     PRODUCTFLAG = true;

@@ -18,6 +18,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.names.h"
+#include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -138,9 +140,9 @@ Value UPDCATEGORYWIN::INIT(rt::Args a) {
 }
 
 Value UPDCATEGORYWIN::POSTINIT(rt::Args a) {
-    GROUPTBL = Value(tables::open_checked(::names::ui_lookups::upper::GROUP(), Value("GP_CD"), true));
-    PRODTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), Value("PD_GP")));
-    CATTBL = Value(tables::open_checked(::names::admin::upper::CATMST(), Value("CT_CD"), true));
+    GROUPTBL = Value(tables::open_checked(::names::ui_lookups::upper::GROUP(), GROUP::Tag::GP_CD(), true));
+    PRODTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP()));
+    CATTBL = Value(tables::open_checked(::names::admin::upper::CATMST(), CATMST::Tag::CT_CD(), true));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
@@ -209,7 +211,7 @@ Value UPDCATEGORYWIN::PBOK() {
     rt::Ref<UPDCATEGORYWIN> keep(this);
     if (!OARRSERVER.is_object()) return Value(false);
     auto* products = tables::table_of(PRODTBL);
-    rt::Ref<DBFSERVER> names = tables::open_checked(::names::admin::upper::CATMST(), Value("CT_NM"), true);
+    rt::Ref<DBFSERVER> names = tables::open_checked(::names::admin::upper::CATMST(), CATMST::Tag::CT_NM(), true);
     if (products && names && names->used()) {
         // Refused while documents are open for entry: the warning says why,
         // nothing is written and the list stays for another try.

@@ -17,6 +17,8 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/group.names.h"
+#include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
@@ -111,9 +113,9 @@ Value UPDUPCWIN::INIT(rt::Args a) {
 }
 
 Value UPDUPCWIN::POSTINIT(rt::Args a) {
-    GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), Value("GP_CD"), true));
-    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_GP")));
-    UPCTBL = Value(tables::open_checked(names::tables_common::cls::UPC(), Value("UPC_SKU"), true));
+    GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), GROUP::Tag::GP_CD(), true));
+    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP()));
+    UPCTBL = Value(tables::open_checked(names::tables_common::cls::UPC(), UPC::Tag::UPC_SKU(), true));
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
 

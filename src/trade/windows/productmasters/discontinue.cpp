@@ -96,7 +96,7 @@ Value DISCONTINUEWIN::INIT(rt::Args a) {
 }
 
 Value DISCONTINUEWIN::POSTINIT(rt::Args a) {
-    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_GP")));
+    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP()));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 

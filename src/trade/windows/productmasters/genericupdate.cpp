@@ -204,10 +204,10 @@ Value UPDGENCATEGORYWIN::INIT(rt::Args a) {
 }
 
 Value UPDGENCATEGORYWIN::POSTINIT(rt::Args a) {
-    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD")));
-    CATTBL = Value(tables::open_checked(names::admin::upper::CATMST(), Value("CT_NM"), true));
-    GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), Value("GEN_NM"), true));
-    SHDMASTBL = Value(tables::open_checked(names::tables_common::cls::SHDMAS(), Value("SHD_CD"), true));
+    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()));
+    CATTBL = Value(tables::open_checked(names::admin::upper::CATMST(), CATMST::Tag::CT_NM(), true));
+    GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_NM(), true));
+    SHDMASTBL = Value(tables::open_checked(names::tables_common::cls::SHDMAS(), SHDMAS::Tag::SHD_CD(), true));
     const Value modes = ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCMCMBUPDATE());
     rt::send(
         modes, gui::msg::FILLUSING(),
@@ -433,8 +433,8 @@ Value UPDDETAIL::POSTINIT(rt::Args a) {
     if (!owner || !dynamic_cast<UPDSERVER*>(owner->OARRSERVER.object_value()))
         throw rt::Error::make(rt::EG_ARG, "UPDDETAIL", "The detail window needs its update window's product list");
     ODARRSERVER = owner->OARRSERVER;
-    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD")));
-    GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), Value("GEN_CD"), true));
+    PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()));
+    GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_CD(), true));
     // A lookup whose list is not part of the program works as a plain edit.
     auto create_list = [](const Value& edit, rt::Args args) {
         const Value list = rt::access(edit, names::accounts::var::TBTABLESYM());

@@ -107,8 +107,9 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
     LONLYSHOW = rt::is_true(params.get(9));
     LAUTOTRANSFERUPDATE = rt::is_true(params.get(10));
 
-    OSTOCKLOCATION = Value(tables::open_checked(names::tables_kn_stock::cls::STKLOC(), Value("STK_PD"), true));
-    rt::Ref<DBFSERVER> products = tables::open_checked(names::tables_common::cls::PRODUCT(), Value("PD_CD"), true);
+    OSTOCKLOCATION = Value(tables::open_checked(names::tables_kn_stock::cls::STKLOC(), STKLOC::Tag::STK_PD(), true));
+    rt::Ref<DBFSERVER> products =
+        tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true);
     OPRODUCT = Value(products);
     MPDNAME.clear();
     if (products && products->used() && products->seek(Value(MPDCODE), false))

@@ -12,10 +12,13 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/pickers.h"
 #include "reports/names.msg.h"
+#include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-masters/discmas.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "trade/validation/groupdiscounts.h"
 #include "trade/windows/names.upper.h"
@@ -81,9 +84,9 @@ Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
 }
 
 bool CREATEMASTERGROUPDISCOUNT::POSTINIT(const Value& window) {
-    GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), Value("GP_GP")));
-    DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), Value("MD_CD")));
-    CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), Value("CU_CD")));
+    GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), GROUP::Tag::GP_GP()));
+    DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), DISCMAS::Tag::MD_CD()));
+    CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD()));
     const Value edit = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
                                 {Value(trade_windows::CREATEMASTERGROUPDISCOUNT::Msg::MMGCODE())});
     if (edit.is_object()) {
