@@ -21,6 +21,7 @@
 #include "tables/common/category.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
