@@ -8,6 +8,5 @@ namespace names::accounts_windows::field {
 
 inline const rt::Symbol& TAXVARCOL() { return "TAXVARCOL"_sym; }
 inline const rt::Symbol& ACISNOCOL() { return "ACISNOCOL"_sym; }
-inline const rt::Symbol& LACOPBAL() { return "LACOPBAL"_sym; }
 
 }  // namespace names::accounts_windows::field

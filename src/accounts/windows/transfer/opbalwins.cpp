@@ -1,13 +1,14 @@
 #include "accounts/windows/transfer/opbalwins.h"
 
 #include <string>
+#include <vector>
 
-#include "accounts/windows/names.field.h"
 #include "accounts/windows/transfer/names.cls.h"
 #include "accounts/windows/transfer/opbalwins.names.h"
 #include "admin/company.names.h"
 #include "admin/names.cls.h"
 #include "core/appid.names.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -27,7 +28,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/chart.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
@@ -124,6 +124,12 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "UpdateOpBal", {0, 0, 504, 270}, "Update Op Balance", {"Microsoft Sans Serif", 8}, kControls};
 
+// The two account grids' arrays: last year's account, then this year's.
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"LACISNO", "C", 7, 0}, {"LACNAME", "C", 30, 0}, {"LACSCISNO", "N", 3, 0}, {"LACOPBAL", "N", 14, 2},
+    {"ACISNO", "C", 7, 0},  {"ACNAME", "C", 30, 0},  {"ACSCISNO", "N", 3, 0},  {"ACOPBAL", "N", 14, 2},
+};
+
 }  // namespace UPDATEOPBAL_decl
 
 namespace MISSINGSCHWIN_decl {
@@ -155,27 +161,37 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "MissingSchWin", {0, 0, 317, 260}, "Missing Schedule", {"Microsoft Sans Serif", 8}, kControls};
 
+// The schedule grids' arrays.
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"SCNAME", "C", 40, 0}, {"SCCODE", "C", 20, 0}, {"SCISNO", "N", 3, 0}, {"OLDNEW", "C", 1, 0}};
+
 }  // namespace MISSINGSCHWIN_decl
 
 namespace opbalwins_cpp {
 
-struct Field {
-    const char* name;
-    const char* type;
-    int width, decimals;
+// A grid column: caption, its array's field, width.
+struct Column {
+    const char* caption;
+    const rt::Symbol& (*field)();
+    int width;
 };
-constexpr Field kRow[] = {
-    {"LACISNO", "C", 7, 0}, {"LACNAME", "C", 30, 0}, {"LACSCISNO", "N", 3, 0}, {"LACOPBAL", "N", 14, 2},
-    {"ACISNO", "C", 7, 0},  {"ACNAME", "C", 30, 0},  {"ACSCISNO", "N", 3, 0},  {"ACOPBAL", "N", 14, 2},
+using UF = UPDATEOPBAL::Fld;
+constexpr Column kColumns[] = {
+    {"Acisno", &UF::LACISNO, 7},    {"AcName", &UF::LACNAME, 29},  {"Acscisno", &UF::LACSCISNO, 9},
+    {"AcopBal", &UF::LACOPBAL, 15}, {"Acisno", &UF::ACISNO, 7},    {"AcName", &UF::ACNAME, 29},
+    {"Acscisno", &UF::ACSCISNO, 9}, {"AcopBal", &UF::ACOPBAL, 15},
 };
-constexpr ui::ColumnDecl kColumns[] = {
-    {"Acisno", "LACISNO", 7}, {"AcName", "LACNAME", 29}, {"Acscisno", "LACSCISNO", 9}, {"AcopBal", "LACOPBAL", 15},
-    {"Acisno", "ACISNO", 7},  {"AcName", "ACNAME", 29},  {"Acscisno", "ACSCISNO", 9},  {"AcopBal", "ACOPBAL", 15},
-};
-constexpr Field kSchedule[] = {
-    {"SCNAME", "C", 40, 0}, {"SCCODE", "C", 20, 0}, {"SCISNO", "N", 3, 0}, {"OLDNEW", "C", 1, 0}};
-constexpr ui::ColumnDecl kScheduleColumns[] = {
-    {"Schedule Name", "SCNAME", 40}, {"SCCODE", "SCCODE", 20}, {"", "SCISNO", 0}, {"", "OLDNEW", 0}};
+using MF = MISSINGSCHWIN::Fld;
+constexpr Column kScheduleColumns[] = {
+    {"Schedule Name", &MF::SCNAME, 40}, {"SCCODE", &MF::SCCODE, 20}, {"", &MF::SCISNO, 0}, {"", &MF::OLDNEW, 0}};
+
+// The grid's column rows, each field's text its constant's name.
+template <size_t N>
+std::vector<ui::ColumnDecl> column_decls(const Column (&columns)[N]) {
+    std::vector<ui::ColumnDecl> out;
+    for (const Column& c : columns) out.push_back({c.caption, c.field().name().c_str(), c.width});
+    return out;
+}
 
 // The classifications of a schedule as the code column shows and stores
 // them.
@@ -186,25 +202,17 @@ rt::Array schedule_codes() {
     return out;
 }
 
-template <size_t N>
-rt::Array structure(const Field (&fields)[N]) {
-    rt::Array s;
-    for (const Field& f : fields)
-        s.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.width), Value(f.decimals)}));
-    return s;
-}
-
 Value grid(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 
 // Only the named columns of the grid take edits.
-void editable_only(const Value& g, std::initializer_list<const char*> fields) {
+void editable_only(const Value& g, std::initializer_list<rt::Symbol> fields) {
     rt::assign(g, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
     auto* b = dynamic_cast<ui::TBBROWSER*>(g.object_value());
     if (!b) return;
     for (gui::BDATACOLUMN* c : b->open_columns()) {
         c->editable = false;
-        for (const char* f : fields)
-            if (c->field == rt::Symbol(f)) c->editable = true;
+        for (const rt::Symbol& f : fields)
+            if (c->field == f) c->editable = true;
     }
 }
 
@@ -282,15 +290,15 @@ Value UPDATEOPBAL::POSTINIT(rt::Args a) {
     // Without the company table there is no company to choose.
     if (core::file_exists(with_slash(program_folder()) + "COMPANY.DBF"))
         FILLUSINGCOMPANY(ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMCOMPANY()), value, Value(false), condition);
-    OARRSERVER =
-        Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure(kRow)), Value(rt::Array())}));
-    OARRSERVER1 =
-        Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure(kRow)), Value(rt::Array())}));
+    OARRSERVER = Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(),
+                                  {Value(core::array_structure(UPDATEOPBAL_decl::kFields)), Value(rt::Array())}));
+    OARRSERVER1 = Value(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(),
+                                   {Value(core::array_structure(UPDATEOPBAL_decl::kFields)), Value(rt::Array())}));
     for (const auto& [member, server] : {std::pair{::UPDATEOPBAL::Ctl::ODCOPBALBROWSER(), OARRSERVER},
                                          {::UPDATEOPBAL::Ctl::ODCOPBALBROWSER1(), OARRSERVER1}}) {
         const Value g = grid(*this, member);
-        ui::use_columns(g, server, kColumns);
-        editable_only(g, {"ACSCISNO", "ACOPBAL"});
+        ui::use_columns(g, server, column_decls(kColumns));
+        editable_only(g, {Fld::ACSCISNO(), Fld::ACOPBAL()});
         rt::send(g, gui::msg::REFRESH());
     }
     opbalwins_cpp::enable(*this, ::UPDATEOPBAL::Ctl::OCCPBCHECKACCOUNT(), true);
@@ -494,8 +502,8 @@ Value UPDATEOPBAL::CELLEDIT(rt::Args a) {
     if (!e || e->EDITMODE != 2) return Value(true);
     auto* cell = dynamic_cast<gui::BCELL*>(e->EDITCELL.object_value());
     if (!cell || cell->COLUMN != 8) return Value(true);
-    PACOPBAL = rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACOPBAL())});
-    PLACOPBAL = rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(::names::accounts_windows::field::LACOPBAL())});
+    PACOPBAL = rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(Fld::ACOPBAL())});
+    PLACOPBAL = rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(Fld::LACOPBAL())});
     return Value(true);
 }
 
@@ -531,13 +539,13 @@ Value MISSINGSCHWIN::POSTINIT(rt::Args a) {
         }
     for (const auto& [member, rows] : {std::pair{::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER(), last},
                                        {::MISSINGSCHWIN::Ctl::ODCOPBALBROWSER1(), current}}) {
-        const Value server(
-            rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure(kSchedule)), Value(rows)}));
+        const Value server(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(),
+                                      {Value(core::array_structure(MISSINGSCHWIN_decl::kFields)), Value(rows)}));
         const Value g = grid(*this, member);
-        ui::use_columns(g, server, kScheduleColumns);
-        editable_only(g, {"SCCODE"});
+        ui::use_columns(g, server, column_decls(kScheduleColumns));
+        editable_only(g, {Fld::SCCODE()});
         // The code is chosen from its drop-down list.
-        rt::assign(rt::send(g, gui::msg::GETCOLUMN(), {Value(SCHEDULE::Fld::SCCODE())}),
+        rt::assign(rt::send(g, gui::msg::GETCOLUMN(), {Value(Fld::SCCODE())}),
                    ::gui::BDATACOLUMN::Msg::VALUETRANSFORMLIST(), Value(schedule_codes()));
         rt::send(g, gui::msg::REFRESH());
     }

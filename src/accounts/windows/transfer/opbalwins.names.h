@@ -7,7 +7,7 @@
 #include "accounts/windows/transfer/opbalwins.h"
 #include "platform/runtime/symbol.h"
 
-// UPDATEOPBAL: its members, its controls.
+// UPDATEOPBAL: its members, its fields, its controls.
 struct UPDATEOPBAL::Msg {
     static const ::rt::Symbol& AOPBALARRAY() { return "AOPBALARRAY"_sym; }
     static const ::rt::Symbol& AOPBALARRAY1() { return "AOPBALARRAY1"_sym; }
@@ -30,6 +30,17 @@ struct UPDATEOPBAL::Msg {
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
 };
 
+struct UPDATEOPBAL::Fld {
+    static const ::rt::Symbol& LACISNO() { return "LACISNO"_sym; }
+    static const ::rt::Symbol& LACNAME() { return "LACNAME"_sym; }
+    static const ::rt::Symbol& LACSCISNO() { return "LACSCISNO"_sym; }
+    static const ::rt::Symbol& LACOPBAL() { return "LACOPBAL"_sym; }
+    static const ::rt::Symbol& ACISNO() { return "ACISNO"_sym; }
+    static const ::rt::Symbol& ACNAME() { return "ACNAME"_sym; }
+    static const ::rt::Symbol& ACSCISNO() { return "ACSCISNO"_sym; }
+    static const ::rt::Symbol& ACOPBAL() { return "ACOPBAL"_sym; }
+};
+
 struct UPDATEOPBAL::Ctl {
     static const ::rt::Symbol& ODCMCOMPANY() { return "ODCMCOMPANY"_sym; }
     static const ::rt::Symbol& ODCMDIR() { return "ODCMDIR"_sym; }
@@ -44,7 +55,7 @@ struct UPDATEOPBAL::Ctl {
     static const ::rt::Symbol& ODCSC_SOURCEDIR2() { return "ODCSC_SOURCEDIR2"_sym; }
 };
 
-// MISSINGSCHWIN: its members, its controls.
+// MISSINGSCHWIN: its members, its fields, its controls.
 struct MISSINGSCHWIN::Msg {
     static const ::rt::Symbol& LOLDFLAG() { return "LOLDFLAG"_sym; }
     static const ::rt::Symbol& MDIRPATH() { return "MDIRPATH"_sym; }
@@ -52,6 +63,13 @@ struct MISSINGSCHWIN::Msg {
     static const ::rt::Symbol& POSTINIT() { return "POSTINIT"_sym; }
     static const ::rt::Symbol& PBUPDATE() { return "PBUPDATE"_sym; }
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
+};
+
+struct MISSINGSCHWIN::Fld {
+    static const ::rt::Symbol& SCNAME() { return "SCNAME"_sym; }
+    static const ::rt::Symbol& SCCODE() { return "SCCODE"_sym; }
+    static const ::rt::Symbol& SCISNO() { return "SCISNO"_sym; }
+    static const ::rt::Symbol& OLDNEW() { return "OLDNEW"_sym; }
 };
 
 struct MISSINGSCHWIN::Ctl {
