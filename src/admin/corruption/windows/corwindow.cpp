@@ -3,6 +3,7 @@
 #include "admin/corruption/scans.h"
 #include "admin/corruption/windows/corwindow.names.h"
 #include "admin/corruption/windows/names.value.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
@@ -70,9 +71,10 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"CorWindow", {0, 0, 504, 270}, "Check Corruption", {"MS Shell Dlg", 8}, kControls};
 
-constexpr ui::ColumnDecl kColumns[] = {
-    {"", "SELECTED", 3},   {"File Name", "TABLE", 10}, {"Code", "CODE1", 10},
-    {"Name", "NAME1", 25}, {"Remarks", "REMARK", 40},  {"", "RECNO", 0},
+// The findings' array: {name, type, length, decimals}.
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"SELECTED", "L", 1, 0}, {"TABLE", "C", 10, 0},   {"CODE1", "C", 10, 0},
+    {"NAME1", "C", 40, 0},   {"REMARK", "C", 100, 0}, {"RECNO", "N", 10, 0},
 };
 
 // One table of the file list.
@@ -249,21 +251,20 @@ bool CORWINDOW::PBFILES() {
     }
     status("");
     RECARRAY = Value(findings);
-    rt::Array structure{Value(rt::Array{Value("SELECTED"), Value("L"), Value(1), Value(0)}),
-                        Value(rt::Array{Value("TABLE"), Value("C"), Value(10), Value(0)}),
-                        Value(rt::Array{Value("CODE1"), Value("C"), Value(10), Value(0)}),
-                        Value(rt::Array{Value("NAME1"), Value("C"), Value(40), Value(0)}),
-                        Value(rt::Array{Value("REMARK"), Value("C"), Value(100), Value(0)}),
-                        Value(rt::Array{Value("RECNO"), Value("N"), Value(10), Value(0)})};
-    OGRIDSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), RECARRAY}));
+    OGRIDSERVER = Value(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
+                                   {Value(core::array_structure(CORWINDOW_decl::kFields)), RECARRAY}));
     const Value grid = ui::control(*this, ::CORWINDOW::Ctl::ODCCORBROWSER());
     if (grid.is_object()) {
-        ui::use_columns(grid, OGRIDSERVER, CORWINDOW_decl::kColumns);
+        auto name = [](const rt::Symbol& field) { return field.name().c_str(); };
+        const ui::ColumnDecl columns[] = {
+            {"", name(Fld::SELECTED()), 3},   {"File Name", name(Fld::TABLE()), 10}, {"Code", name(Fld::CODE1()), 10},
+            {"Name", name(Fld::NAME1()), 25}, {"Remarks", name(Fld::REMARK()), 40},  {"", name(Fld::RECNO()), 0},
+        };
+        ui::use_columns(grid, OGRIDSERVER, columns);
         // Only the tick can be edited in the grid.
         if (auto* g = dynamic_cast<gui::BBROWSER*>(grid.object_value())) {
             g->editable = true;
-            for (gui::BDATACOLUMN* c : g->open_columns())
-                c->editable = c->field == names::admin_corruption_windows::value::SELECTED();
+            for (gui::BDATACOLUMN* c : g->open_columns()) c->editable = c->field == Fld::SELECTED();
         }
         rt::try_send(grid, gui::msg::SETFOCUS());
     }

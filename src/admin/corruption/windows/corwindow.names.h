@@ -7,7 +7,7 @@
 #include "admin/corruption/windows/corwindow.h"
 #include "platform/runtime/symbol.h"
 
-// CORWINDOW: its members, its controls.
+// CORWINDOW: its members, its fields, its controls.
 struct CORWINDOW::Msg {
     static const ::rt::Symbol& FILELISTARRAY() { return "FILELISTARRAY"_sym; }
     static const ::rt::Symbol& FILELISTRNGARRAY() { return "FILELISTRNGARRAY"_sym; }
@@ -24,6 +24,15 @@ struct CORWINDOW::Msg {
     static const ::rt::Symbol& PBOK() { return "PBOK"_sym; }
     static const ::rt::Symbol& PBEXIT() { return "PBEXIT"_sym; }
     static const ::rt::Symbol& CELLDOUBLECLICK() { return "CELLDOUBLECLICK"_sym; }
+};
+
+struct CORWINDOW::Fld {
+    static const ::rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+    static const ::rt::Symbol& TABLE() { return "TABLE"_sym; }
+    static const ::rt::Symbol& CODE1() { return "CODE1"_sym; }
+    static const ::rt::Symbol& NAME1() { return "NAME1"_sym; }
+    static const ::rt::Symbol& REMARK() { return "REMARK"_sym; }
+    static const ::rt::Symbol& RECNO() { return "RECNO"_sym; }
 };
 
 struct CORWINDOW::Ctl {
