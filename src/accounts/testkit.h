@@ -23,6 +23,7 @@
 #include "platform/runtime/object.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/ledgercheck.h"
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 
 namespace accountstest {

@@ -45,6 +45,7 @@
 #include "app/commandtable.h"
 #include "app/daybook.h"
 #include "app/start.h"
+#include "core/appid.h"
 #include "core/paramrows.h"
 #include "designer/query/query_testkit.h"
 #include "designer/report/tables.h"

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "app/start.h"
-#include "core/appid.h"
+#include "core/appstart.h"
 #include "platform/gui/backend.h"
 #include "platform/gui/model.h"
 #include "platform/runtime/functions.h"

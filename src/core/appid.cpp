@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/appstart.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"

@@ -16,22 +16,6 @@ namespace os {
 class NamedMutex;
 }
 
-namespace core {
-
-// The process's command line as one text (the program path in double
-// quotes, then the arguments separated by blanks). Start-up sets it from
-// main's arguments; until then it is read from the process.
-const std::string& command_line();
-void set_command_line(std::string text);
-void set_command_line(int argc, const char* const* argv);
-
-// The retail program's main menu class, which INITFORRETAIL names, set by
-// the windows that declare it (transfer_windows::register_classes); until
-// then none.
-void set_retail_menu(rt::Symbol menu);
-
-}  // namespace core
-
 class APPLICATIONID : public rt::Object {
     RT_CLASS(APPLICATIONID)
     RT_IVAR(CAPPNAME, CBHEADING, CVERINFO, CVERSION, DVERDELDATE, DVERINSTDATE, CBRESCONSTFUN, SYMMAINMENU, CRDDNAME)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/appid.h"
+#include "core/appstart.h"
 #include "core/testkit.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"

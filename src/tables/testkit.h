@@ -4,10 +4,10 @@
 // (as an older program version left them) for the upgrade hooks, column
 // readers, and a main window that records its status-bar texts.
 //
-// One fixture base (TablesFixture) and two thin variants: CheckedTablesFixture
+// One fixture base (TablesFixture) and a thin variant: CheckedTablesFixture
 // opens tables with the structure check by default and reads columns as
-// values; AccountsFixture adds the application object and fails a test that
-// showed a box or raised a runtime error.
+// values. AccountsFixture, which adds the application object, is in
+// tables/accountsfixture.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +20,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/appid.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
 #include "core/testkit.h"
@@ -334,44 +333,6 @@ protected:
         return make_server(cls, how, Value(), file);
     }
     static std::vector<Value> column(DBFSERVER& t, const char* field) { return values(t, field); }
-};
-
-// The accounts' and the data exchange's tables: the application object of a
-// first-edition program in the global settings (APPID), and a test fails
-// when it showed a box or raised a runtime error.
-class AccountsFixture : public CheckedTablesFixture {
-protected:
-    rt::Ref<APPLICATIONID> app;
-
-    void SetUp() override {
-        CheckedTablesFixture::SetUp();
-        app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
-        app->CVERSION = Value("VRQ 14.1");
-        app->YOMFLAG = Value(false);
-        set_global("APPID"_sym, Value(app));
-    }
-
-    void TearDown() override {
-        for (const testkit::Shown& b : ui.shown) ADD_FAILURE() << b.kind << ": " << b.text;
-        for (const rt::Error& e : errors) ADD_FAILURE() << e.text();
-        CheckedTablesFixture::TearDown();
-    }
-
-    // The global settings' series lists and the edition of the program.
-    static void series_lists(const std::string& transactions, const std::string& returns) {
-        set_global("TRANSERIES"_sym, Value(transactions));
-        set_global("TRANRETSR"_sym, Value(returns));
-    }
-    void second_edition() { app->CVERSION = Value("C 14.1"); }
-
-    // One field of every row in natural order, as shown_as_stored(), joined
-    // by "|"; the table is left in natural order.
-    static std::string column(DBFSERVER& s, const char* field) {
-        s.lib_setorder(Value(0));
-        std::string out;
-        for (const Value& v : values(s, field)) out += (out.empty() ? "" : "|") + shown_as_stored(v);
-        return out;
-    }
 };
 
 }  // namespace tablestest

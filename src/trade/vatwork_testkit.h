@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tables/accounts/vat.h"
+#include "tables/accountsfixture.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/testkit.h"

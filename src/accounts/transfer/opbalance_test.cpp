@@ -8,6 +8,7 @@
 #include "accounts/register.h"
 #include "core/tabletools.h"
 #include "platform/runtime/date.h"
+#include "tables/accountsfixture.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/testkit.h"

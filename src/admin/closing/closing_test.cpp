@@ -28,6 +28,7 @@
 #include "platform/runtime/checked.h"
 #include "platform/runtime/date.h"
 #include "settings/paramtable.h"
+#include "tables/accountsfixture.h"
 #include "tables/kn-stock/stockcheck.h"
 #include "tables/testkit.h"
 #include "util/ui.h"

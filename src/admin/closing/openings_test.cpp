@@ -23,6 +23,7 @@
 #include "platform/dbf/table.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/settings.h"
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

@@ -28,6 +28,7 @@
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "settings/paramtable.h"
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 #include "util/params.h"
 

@@ -11,6 +11,7 @@
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/masterdata.h"
 #include "admin/company_setup/register.h"
+#include "core/appid.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
 #include "platform/runtime/block.h"

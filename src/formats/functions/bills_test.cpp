@@ -24,6 +24,7 @@
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/dynvars.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 
 using rt::Value;

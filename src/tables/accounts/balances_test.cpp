@@ -15,6 +15,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/posting.h"
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/runtime/date.h"
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 #include "util/words.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

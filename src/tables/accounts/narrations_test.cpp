@@ -8,6 +8,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/links.h"
 #include "tables/accounts/vouchers.h"
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

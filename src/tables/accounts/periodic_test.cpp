@@ -11,6 +11,7 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/returns.h"
 #include "tables/accounts/vat.h"
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

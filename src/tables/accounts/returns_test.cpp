@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/date.h"
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/runtime/byref.h"
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

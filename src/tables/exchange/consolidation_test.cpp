@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "tables/accountsfixture.h"
 #include "tables/exchange/consolidation.h"
 #include "tables/testkit.h"
 

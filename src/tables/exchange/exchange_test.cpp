@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

@@ -1,3 +1,4 @@
+#include "tables/accountsfixture.h"
 #include "tables/exchange/exports.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // them.
 #include <gtest/gtest.h>
 
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 
 using namespace tablestest;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/testkit.h"
+#include "tables/accountsfixture.h"
 #include "tables/kn-masters/padbfserver.h"
 #include "tables/testkit.h"
 

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "core/appid.h"
+#include "core/appstart.h"
 #include "declared_classes/transfer_windows.h"
 #include "platform/runtime/object.h"
 #include "tables/windows/register.h"

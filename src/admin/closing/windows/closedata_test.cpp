@@ -21,6 +21,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 #include "util/context.h"
 

@@ -19,6 +19,7 @@
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/settings.h"
+#include "tables/accountsfixture.h"
 #include "tables/testkit.h"
 #include "util/windowhooks.h"
 
