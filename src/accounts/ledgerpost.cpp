@@ -35,6 +35,7 @@
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/postdue.names.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/seqno.h"

@@ -21,6 +21,7 @@
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 

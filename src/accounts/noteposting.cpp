@@ -18,6 +18,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"

@@ -17,6 +17,7 @@
 #include "tables/accounts/walks.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/purmas.names.h"

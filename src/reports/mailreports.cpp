@@ -23,6 +23,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/salesperson.names.h"

@@ -7,7 +7,6 @@
 
 #include "platform/runtime/object.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/values.h"
 
 namespace tables {
 

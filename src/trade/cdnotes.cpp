@@ -11,6 +11,7 @@
 #include "settings/knconst.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"

@@ -20,6 +20,7 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"

@@ -19,6 +19,7 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/purmas.names.h"

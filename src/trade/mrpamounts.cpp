@@ -13,6 +13,7 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "trade/discounts.h"
 #include "trade/names.field.h"

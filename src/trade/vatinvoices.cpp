@@ -25,6 +25,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"

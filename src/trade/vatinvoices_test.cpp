@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/runtime/settings.h"
-#include "tables/kit/values.h"
+#include "tables/kit/numbertext.h"
 #include "trade/testkit.h"
 
 using namespace tradetest;

@@ -31,6 +31,7 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"

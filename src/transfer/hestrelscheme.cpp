@@ -19,6 +19,7 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"

@@ -25,6 +25,8 @@
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/linevalues.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"

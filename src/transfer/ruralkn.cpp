@@ -20,6 +20,8 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/linevalues.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"

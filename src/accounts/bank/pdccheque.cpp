@@ -17,6 +17,7 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/handle.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "util/helpers.h"
 #include "util/seqno.h"

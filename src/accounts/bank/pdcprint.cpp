@@ -18,6 +18,7 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 

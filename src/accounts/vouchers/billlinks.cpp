@@ -15,6 +15,7 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/handle.h"
+#include "tables/kit/numbertext.h"
 #include "util/seqno.h"
 
 using rt::Value;

@@ -30,6 +30,7 @@
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/seqno.h"

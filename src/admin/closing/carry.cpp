@@ -38,6 +38,7 @@
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/adjhdr.names.h"

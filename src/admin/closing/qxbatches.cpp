@@ -20,6 +20,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"

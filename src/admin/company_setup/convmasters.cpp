@@ -28,6 +28,7 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/discmas.names.h"

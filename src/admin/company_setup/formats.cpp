@@ -8,6 +8,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.names.h"
 #include "settings/names.cls.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 
 using rt::Value;

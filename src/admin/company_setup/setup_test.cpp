@@ -15,7 +15,7 @@
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
 #include "platform/runtime/block.h"
-#include "tables/kit/values.h"
+#include "tables/kit/numbertext.h"
 #include "tables/testkit.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "platform/runtime/faultstep.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/values.h"
 
 namespace corruption::repairkit {
 

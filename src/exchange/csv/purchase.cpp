@@ -30,6 +30,7 @@
 #include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/formreg.names.h"

@@ -15,6 +15,7 @@
 #include "tables/exchange/names.cls.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 
 namespace exchange_online {

@@ -28,6 +28,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/events.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/history.names.h"

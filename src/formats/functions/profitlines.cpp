@@ -15,6 +15,7 @@
 #include "settings/knconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/packing.names.h"

@@ -17,6 +17,7 @@
 #include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/linevalues.h"
 #include "util/context.h"
 
 using rt::Args;

@@ -12,6 +12,7 @@
 #include "settings/knconst.h"
 #include "settings/sysconst.names.h"
 #include "tables/exchange/exchange.names.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 

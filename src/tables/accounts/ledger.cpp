@@ -32,6 +32,7 @@
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/oldfile.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"

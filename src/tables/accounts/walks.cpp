@@ -9,7 +9,7 @@
 #include "platform/runtime/text.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/values.h"
+#include "tables/kit/numbertext.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -25,6 +25,8 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/linevalues.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/selftable.h"

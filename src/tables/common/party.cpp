@@ -20,6 +20,7 @@
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"

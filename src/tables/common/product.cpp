@@ -22,6 +22,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/selftable.h"

@@ -37,6 +37,8 @@
 #include "tables/kit/events.h"
 #include "tables/kit/fieldnumber.h"
 #include "tables/kit/held.h"
+#include "tables/kit/linevalues.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/oldfile.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"

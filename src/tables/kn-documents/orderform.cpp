@@ -14,6 +14,8 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
+#include "tables/kit/linevalues.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/selftable.h"

@@ -16,6 +16,7 @@
 #include "tables/accounts/links.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"

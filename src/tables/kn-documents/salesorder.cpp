@@ -12,6 +12,8 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/linevalues.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/selftable.h"

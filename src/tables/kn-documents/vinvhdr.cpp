@@ -2,6 +2,7 @@
 
 #include "core/tabledecl.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"

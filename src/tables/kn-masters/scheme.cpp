@@ -22,6 +22,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/events.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"

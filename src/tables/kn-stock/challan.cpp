@@ -13,6 +13,7 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/selftable.h"

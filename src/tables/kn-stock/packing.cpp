@@ -22,6 +22,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/handle.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/selftable.h"

@@ -27,6 +27,7 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/handle.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"

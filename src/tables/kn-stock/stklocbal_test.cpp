@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/runtime/settings.h"
-#include "tables/kit/values.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kn-stock/location.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/testkit.h"

@@ -18,6 +18,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.names.h"

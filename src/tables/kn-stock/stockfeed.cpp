@@ -16,6 +16,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/names.msg.h"
 #include "tables/kn-stock/packing.h"

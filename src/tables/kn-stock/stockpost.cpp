@@ -29,6 +29,7 @@
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/events.h"
 #include "tables/kit/handle.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/runtime/date.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.h"

@@ -13,6 +13,7 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"

@@ -8,7 +8,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/kit/values.h"
+#include "tables/kit/numbertext.h"
 #include "tables/qx-masters/product.names.h"
 #include "util/context.h"
 

@@ -18,6 +18,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/salesperson.names.h"
 #include "tables/kn-documents/ttran.names.h"

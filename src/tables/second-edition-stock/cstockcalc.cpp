@@ -13,6 +13,7 @@
 #include "tables/common/party.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/statement.names.h"
 #include "tables/qx-masters/patient.names.h"

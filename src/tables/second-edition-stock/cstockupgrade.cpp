@@ -14,6 +14,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"

@@ -21,6 +21,7 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/files.h"

@@ -17,7 +17,7 @@
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/functions.h"
 #include "tables/kit/batchkey.h"
-#include "tables/kit/values.h"
+#include "tables/kit/numbertext.h"
 #include "trade/stocktransfer/stocktransfer_testkit.h"
 #include "trade/testkit.h"
 

@@ -26,6 +26,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/handle.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"

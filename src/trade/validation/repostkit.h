@@ -24,6 +24,7 @@
 #include "platform/runtime/text.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 

@@ -30,6 +30,7 @@
 #include "ui/grid/griddialogs.names.h"
 #include "ui/grid/names.control.h"
 #include "ui/window/table.names.h"
+#include "util/context.h"
 #include "util/words.h"
 
 namespace ui {

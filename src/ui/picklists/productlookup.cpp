@@ -14,6 +14,7 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "trade/inquiryqx/names.field.h"
 #include "ui/classdef.h"

@@ -20,6 +20,7 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/names.cls.h"
