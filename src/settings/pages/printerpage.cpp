@@ -1,5 +1,6 @@
 #include "settings/pages/printerpage.h"
 
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
@@ -215,13 +216,9 @@ constexpr Model kModels[] = {
 };
 // The printer whose remark says zero tear is not possible.
 constexpr int64_t kNoZeroTear = 4;
-// The list of printer models.
-constexpr ui::ColumnDecl kColumns[] = {
-    {".", "SELECTED", 3},
-    {"   P R I N T E R       ", "PRINTER", 25},
-    {"DIP SWITCH SETTING (ON)", "DIPSWITCH", 25},
-    {"REMARKS                ", "REMARKS", 30},
-};
+// The list of printer models' array: {name, type, length, decimals}.
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"SELECTED", "L", 1, 0}, {"PRINTER", "C", 25, 0}, {"DIPSWITCH", "C", 25, 0}, {"REMARKS", "C", 30, 0}};
 }  // namespace SYSCONSTPRINTERTAB_decl
 
 namespace {
@@ -323,10 +320,7 @@ rt::Value SYSCONSTPRINTERTAB::POSTINIT(rt::Args a) {
 }
 
 rt::Value SYSCONSTPRINTERTAB::FILLPRINTERTYPE() {
-    rt::Array structure{rt::Value(rt::Array{rt::Value("SELECTED"), rt::Value("L"), rt::Value(1), rt::Value(0)}),
-                        rt::Value(rt::Array{rt::Value("PRINTER"), rt::Value("C"), rt::Value(25), rt::Value(0)}),
-                        rt::Value(rt::Array{rt::Value("DIPSWITCH"), rt::Value("C"), rt::Value(25), rt::Value(0)}),
-                        rt::Value(rt::Array{rt::Value("REMARKS"), rt::Value("C"), rt::Value(30), rt::Value(0)})};
+    const rt::Array structure = core::array_structure(P::kFields);
     rt::Array rows;
     int64_t n = 0;
     for (const P::Model& m : P::kModels) {
@@ -336,7 +330,14 @@ rt::Value SYSCONSTPRINTERTAB::FILLPRINTERTYPE() {
     }
     rt::Value server(rt::create(names::platform_gui::cls::BARRAYSERVER(), {rt::Value(structure), rt::Value(rows)}));
     rt::Value grid = ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE());
-    if (grid.is_object()) ui::use_columns(grid, server, P::kColumns);
+    auto name = [](const rt::Symbol& field) { return field.name().c_str(); };
+    const ui::ColumnDecl columns[] = {
+        {".", name(Fld::SELECTED()), 3},
+        {"   P R I N T E R       ", name(Fld::PRINTER()), 25},
+        {"DIP SWITCH SETTING (ON)", name(Fld::DIPSWITCH()), 25},
+        {"REMARKS                ", name(Fld::REMARKS()), 30},
+    };
+    if (grid.is_object()) ui::use_columns(grid, server, columns);
     if (PRINTERNO > 0) rt::send(server, dbf::msg::GOTO(), {rt::Value(PRINTERNO)});
     return rt::Value(true);
 }

@@ -7,7 +7,7 @@
 #include "platform/runtime/symbol.h"
 #include "settings/pages/printerpage.h"
 
-// SYSCONSTPRINTERTAB: its members, its controls.
+// SYSCONSTPRINTERTAB: its members, its fields, its controls.
 struct settings_pages::SYSCONSTPRINTERTAB::Msg {
     static const ::rt::Symbol& PRINTERNO() { return "PRINTERNO"_sym; }
     static const ::rt::Symbol& USERCODE() { return "USERCODE"_sym; }
@@ -17,6 +17,13 @@ struct settings_pages::SYSCONSTPRINTERTAB::Msg {
     static const ::rt::Symbol& CHECKPRINTER() { return "CHECKPRINTER"_sym; }
     static const ::rt::Symbol& SCSAVETAB() { return "SCSAVETAB"_sym; }
     static const ::rt::Symbol& DESTROY() { return "DESTROY"_sym; }
+};
+
+struct settings_pages::SYSCONSTPRINTERTAB::Fld {
+    static const ::rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+    static const ::rt::Symbol& PRINTER() { return "PRINTER"_sym; }
+    static const ::rt::Symbol& DIPSWITCH() { return "DIPSWITCH"_sym; }
+    static const ::rt::Symbol& REMARKS() { return "REMARKS"_sym; }
 };
 
 struct settings_pages::SYSCONSTPRINTERTAB::Ctl {
