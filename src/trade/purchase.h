@@ -5,16 +5,10 @@
 #include <cstddef>
 #include <string>
 
+#include "tables/common/purchaseline.h"
 #include "trade/taxline.h"
 
 namespace trade {
-
-// The amounts PCALCAMT hands back beside the line's net amount (its
-// by-reference positions 12 to 16, 18, 20 and 22 to 28).
-struct PurchaseLineAmounts {
-    double lot = 0, gross = 0, trade = 0, scheme = 0, excise = 0, ic = 0, tpr = 0, header = 0, tax = 0, surcharge = 0,
-           additional = 0, taxable = 0, free_taxable = 0, promotion = 0;
-};
 
 // (taxes, batches, tax code, qty, free qty, rate, excise or TD amount,
 // trade discount, its type, scheme discount, its type, lot discount, -, -,

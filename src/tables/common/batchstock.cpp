@@ -21,6 +21,7 @@
 #include "tables/common/group.names.h"
 #include "tables/common/names.fn.h"
 #include "tables/common/product.names.h"
+#include "tables/common/purchaseline.h"
 #include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
@@ -33,7 +34,6 @@
 #include "tables/kn-masters/schemetext.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.msg.h"
-#include "trade/purchase.h"
 #include "util/context.h"
 
 using rt::Value;
