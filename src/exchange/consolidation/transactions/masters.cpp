@@ -183,7 +183,8 @@ namespace {
 
 // Customers and vendors: the same columns from fields of two names.
 struct PartyFields {
-    const char *code, *name, *status, *day, *label;
+    const rt::Symbol &code, &name, &status, &day;
+    const char* label;
 };
 
 std::string export_parties(rt::Symbol cls, const char* file, const PartyFields& pf, const Value& last_day) {
@@ -195,16 +196,13 @@ std::string export_parties(rt::Symbol cls, const char* file, const PartyFields& 
     DBFSERVER& p = *parties;
     return walk(
         xcls::M6(), p, {},
-        [&] {
-            return std::string("Generating ") + pf.label + " " +
-                   rt::string_or_text(party_field(p, rt::Symbol(pf.name)));
-        },
+        [&] { return std::string("Generating ") + pf.label + " " + rt::string_or_text(party_field(p, pf.name)); },
         [&](DBFSERVER& m6, std::string& why) {
-            if (!append_row(m6, rt::rtrim(rt::string_or_text(party_field(p, rt::Symbol(pf.code)))), why)) return false;
+            if (!append_row(m6, rt::rtrim(rt::string_or_text(party_field(p, pf.code))), why)) return false;
             put_all(m6, {{M6::Fld::Z(), [&] { return Value(branch); }},
-                         {M6::Fld::C(), [&] { return party_field(p, rt::Symbol(pf.code)); }},
+                         {M6::Fld::C(), [&] { return party_field(p, pf.code); }},
                          {M6::Fld::D(), [&] { return last_day; }},
-                         {M6::Fld::N(), [&] { return cut(party_field(p, rt::Symbol(pf.name)), 35); }},
+                         {M6::Fld::N(), [&] { return cut(party_field(p, pf.name), 35); }},
                          {M6::Fld::A(), [&] { return party_field(p, PARTYMAST::Fld::ADDRESS1()); }},
                          {M6::Fld::B(), [&] { return party_field(p, PARTYMAST::Fld::ADDRESS2()); }},
                          {M6::Fld::F(), [&] { return party_field(p, PARTYMAST::Fld::ADDRESS3()); }},
@@ -216,12 +214,12 @@ std::string export_parties(rt::Symbol cls, const char* file, const PartyFields& 
                          {M6::Fld::O(), [&] { return party_field(p, PARTYMAST::Fld::PAGERNO()); }},
                          {M6::Fld::M(), [&] { return cut(party_field(p, PARTYMAST::Fld::MOBILENO()), 20); }},
                          {M6::Fld::E(), [&] { return cut(party_field(p, PARTYMAST::Fld::EMAIL()), 50); }},
-                         {M6::Fld::G(), [&] { return party_field(p, rt::Symbol(pf.status)); }},
+                         {M6::Fld::G(), [&] { return party_field(p, pf.status); }},
                          {M6::Fld::H(), [&] { return party_field(p, PARTYMAST::Fld::CSTNO()); }},
                          {M6::Fld::J(), [&] { return party_field(p, PARTYMAST::Fld::STNO()); }},
                          {M6::Fld::K(), [&] { return party_field(p, PARTYMAST::Fld::STDT()); }},
                          {M6::Fld::R(), [&] { return flag(party_field(p, PARTYMAST::Fld::RNDOFF())); }},
-                         {M6::Fld::Q(), [&] { return party_field(p, rt::Symbol(pf.day)); }}});
+                         {M6::Fld::Q(), [&] { return party_field(p, pf.day); }}});
             commit_row(m6);
             return true;
         },
@@ -231,13 +229,17 @@ std::string export_parties(rt::Symbol cls, const char* file, const PartyFields& 
 }  // namespace
 
 std::string EXPORT_CUSTOMER(const Value& last_day) {
-    return export_parties(::names::tables_qx_masters::cls::C_CUMST(), "Customer",
-                          {"CUCD", "CUNAME", "CUSTATUS", "CUDAY", "Customer"}, last_day);
+    return export_parties(
+        ::names::tables_qx_masters::cls::C_CUMST(), "Customer",
+        {C_CUMST::Fld::CUCD(), C_CUMST::Fld::CUNAME(), C_CUMST::Fld::CUSTATUS(), C_CUMST::Fld::CUDAY(), "Customer"},
+        last_day);
 }
 
 std::string EXPORT_VENDOR(const Value& last_day) {
     return export_parties(::names::tables_qx_masters::cls::C_SUPMST(), "Supplier",
-                          {"SUPCD", "SUNAME", "SUPSTATUS", "SUPDAY", "Vendor"}, last_day);
+                          {C_SUPMST::Fld::SUPCD(), C_SUPMST::Fld::SUNAME(), C_SUPMST::Fld::SUPSTATUS(),
+                           C_SUPMST::Fld::SUPDAY(), "Vendor"},
+                          last_day);
 }
 
 std::string EXPORT_PATIENT(const Value& last_day) {
