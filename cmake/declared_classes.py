@@ -62,7 +62,8 @@ library has the name), in the folder's names.cls.h; a names list's kinds
 each in names.<kind>.h. A class's own names are members of the scopes
 RT_CLASS declares in it, in the header beside the class's (foo.h gives
 foo.names.h): FOO::Msg::INIT() for each marked member and for each row its
-registration writes by hand (an alias, a lambda: the rows of
+registration writes by hand (an alias, a lambda, a family name of
+tables::family_name(def, C_RETHDR::Msg::RETSSR(), field): the rows of
 FOO::static_class() in the folder's .cpp files and of the functions it
 calls there that add to a ClassDef), FOO::Fld::CASH() for each field of a
 table class's declaration, FOO::Tag::FO_CD() for each order a table class
@@ -671,6 +672,21 @@ STATIC_CLASS = re.compile(r"\brt::Class&\s+(?:[\w:]*::)?(\w+)::static_class\(\)\
 ADDER = re.compile(r"\b(\w+)\s*\(\s*(?:::)?rt::ClassDef<\s*(?:::)?(?:\w+::)*(\w+)\s*>\s*&\s*\w+\s*[,)]")
 ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*(?:::)?(?:\w+::)*(\w+)\s*;")
 WRITTEN_ROW = re.compile(r'\.(?:method|access|assign|ivar|slot)\(\s*"([A-Za-z_]\w*)"')
+# A family's property name registered by a helper that writes its access and
+# assign (tables::family_name, the challan lines' line_name), the name given
+# as the class's own constant or as a symbol: family_name(def,
+# C_RETHDR::Msg::RETSSR(), field), family_name(def, T::Msg::RETSSR(), field)
+# in a template, family_name(def, "RETSSR"_sym, field).
+FAMILY_ROW = re.compile(r'\b(?:family_name|line_name)\s*\(\s*\w+\s*,\s*'
+                        r'(?:(?:::)?(?:\w+::)*Msg::([A-Za-z_]\w*)\s*\(\s*\)|"([A-Za-z_]\w*)"_sym)')
+
+
+def hand_rows(text):
+    """The names of the rows a text writes by hand, in the order written:
+    .method("NAME", ...) and the like, and the family names it registers."""
+    found = [(m.start(), m.group(1)) for m in WRITTEN_ROW.finditer(text)]
+    found += [(m.start(), m.group(1) or m.group(2)) for m in FAMILY_ROW.finditer(text)]
+    return [n for _, n in sorted(found)]
 
 
 def block_end(text, start):
@@ -738,7 +754,7 @@ def written_members(text, def_aliases=None):
             continue  # a declaration, not a definition
         body = code[brace:block_end(code, brace)]
         names = adders.setdefault(m.group(1), (m.group(2), []))[1]
-        names += [n.upper() for n in WRITTEN_ROW.findall(body) if n.upper() not in names]
+        names += [n.upper() for n in hand_rows(body) if n.upper() not in names]
     aliases = [(m.start(), m.group(1), m.group(2)) for m in ALIAS.finditer(code)]
     out = {}
 
@@ -763,7 +779,7 @@ def written_members(text, def_aliases=None):
     for m in STATIC_CLASS.finditer(code):
         spans.append((m.group(1), code[m.end() - 1:block_end(code, m.end() - 1)]))
     for cls, span in spans:
-        add(cls, [n.upper() for n in WRITTEN_ROW.findall(span)])
+        add(cls, [n.upper() for n in hand_rows(span)])
         for fn, (_, names) in adders.items():
             if re.search(r"\b" + re.escape(fn) + r"\s*(?:<[^<>;]*>)?\s*\(", span):
                 add(cls, names)

@@ -321,6 +321,33 @@ class WritesMembersAndNames(unittest.TestCase):
             named = declared_classes.collect(root, lib, sorted(os.path.join(lib, n) for n in files))[3]
             self.assertEqual(named, {"": {"TBWINREPORT": {"member": ["__QQOUT", "RLINE"]}}})
 
+    def test_family_names_are_members_of_the_classes_that_register_them(self):
+        # Rows written directly and through a helper that several classes
+        # call; a name only sent, or given as text, is no row.
+        text = textwrap.dedent("""\
+            template <class T>
+            void header_names(rt::ClassDef<T>& def, const rt::Symbol& series, const rt::Symbol& party) {
+                tables::family_name(def, T::Msg::CHLNSSR(), series);
+                tables::family_name(def, "PARTYCD"_sym, party);
+            }
+            const rt::Class& C_PKHDR::static_class() {
+                static const rt::Class& c = []() -> const rt::Class& {
+                    auto def = core::table_class<C_PKHDR>("C_PKHDR", base, C_PKHDR_decl::kTable);
+                    def.method("FIRST", nullptr);
+                    tables::family_name(def, ::C_PKHDR::Msg::INVSEQNO(), ::C_PKHDR::Fld::PHSEQNO(), tables::Family::kNumber);
+                    header_names(def, ::C_PKHDR::Fld::LHSSR(), ::C_PKHDR::Fld::SUPCD());
+                    rt::send(v, "NOTAROW"_sym, {});
+                    other_name(def, "ALSONOT"_sym, x);
+                    tables::family_name(def, ::C_PKHDR::Fld::NOTAROW(), x);
+                    return def.declared().build();
+                }();
+                return c;
+            }
+            """)
+        own, adders = declared_classes.written_members(text)
+        self.assertEqual(own, {"C_PKHDR": ["FIRST", "INVSEQNO", "CHLNSSR", "PARTYCD"]})
+        self.assertEqual(adders, [("T", ["CHLNSSR", "PARTYCD"])])
+
     def test_controls_come_from_the_window_declarations(self):
         text = textwrap.dedent("""\
             namespace SHOPWIN_decl {

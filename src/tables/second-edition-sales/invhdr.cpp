@@ -194,13 +194,13 @@ const rt::Class& C_INVHDR::static_class() {
     using T = C_INVHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_INVHDR", INVOICEHDRSERVER::static_class(), C_INVHDR_decl::kTable);
-        tables::family_name(def, "INVSSR", ::C_INVHDR::Fld::SISSR());
-        tables::family_name(def, "INVSEQNO", ::C_INVHDR::Fld::SISEQNO(), tables::Family::kNumber);
-        tables::family_name(def, "INVDATE", ::C_INVHDR::Fld::SIDATE());
-        tables::family_name(def, "PARTYCD", ::C_INVHDR::Fld::CUCD());
-        tables::family_name(def, "RETSR", ::C_INVHDR::Fld::SRETSR());
-        tables::family_name(def, "RETSSR", ::C_INVHDR::Fld::SRETSSR());
-        tables::family_name(def, "RETSEQNO", ::C_INVHDR::Fld::SRETSEQNO());
+        tables::family_name(def, ::C_INVHDR::Msg::INVSSR(), ::C_INVHDR::Fld::SISSR());
+        tables::family_name(def, ::C_INVHDR::Msg::INVSEQNO(), ::C_INVHDR::Fld::SISEQNO(), tables::Family::kNumber);
+        tables::family_name(def, ::C_INVHDR::Msg::INVDATE(), ::C_INVHDR::Fld::SIDATE());
+        tables::family_name(def, ::C_INVHDR::Msg::PARTYCD(), ::C_INVHDR::Fld::CUCD());
+        tables::family_name(def, ::C_INVHDR::Msg::RETSR(), ::C_INVHDR::Fld::SRETSR());
+        tables::family_name(def, ::C_INVHDR::Msg::RETSSR(), ::C_INVHDR::Fld::SRETSSR());
+        tables::family_name(def, ::C_INVHDR::Msg::RETSEQNO(), ::C_INVHDR::Fld::SRETSEQNO());
         return def.declared().build();
     }();
     return c;
@@ -219,13 +219,13 @@ const rt::Class& C_PIHDR::static_class() {
     using T = C_PIHDR;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_PIHDR", INVOICEHDRSERVER::static_class(), C_PIHDR_decl::kTable);
-        tables::family_name(def, "INVSSR", ::C_PIHDR::Fld::PHSSR());
-        tables::family_name(def, "INVSEQNO", ::C_PIHDR::Fld::PHSEQNO(), tables::Family::kNumber);
-        tables::family_name(def, "INVDATE", ::C_PIHDR::Fld::PHDATE());
-        tables::family_name(def, "PARTYCD", ::C_PIHDR::Fld::SUPCD());
-        tables::family_name(def, "RETSR", ::C_PIHDR::Fld::CNSR());
-        tables::family_name(def, "RETSSR", ::C_PIHDR::Fld::CNSSR());
-        tables::family_name(def, "RETSEQNO", ::C_PIHDR::Fld::CNSEQNO());
+        tables::family_name(def, ::C_PIHDR::Msg::INVSSR(), ::C_PIHDR::Fld::PHSSR());
+        tables::family_name(def, ::C_PIHDR::Msg::INVSEQNO(), ::C_PIHDR::Fld::PHSEQNO(), tables::Family::kNumber);
+        tables::family_name(def, ::C_PIHDR::Msg::INVDATE(), ::C_PIHDR::Fld::PHDATE());
+        tables::family_name(def, ::C_PIHDR::Msg::PARTYCD(), ::C_PIHDR::Fld::SUPCD());
+        tables::family_name(def, ::C_PIHDR::Msg::RETSR(), ::C_PIHDR::Fld::CNSR());
+        tables::family_name(def, ::C_PIHDR::Msg::RETSSR(), ::C_PIHDR::Fld::CNSSR());
+        tables::family_name(def, ::C_PIHDR::Msg::RETSEQNO(), ::C_PIHDR::Fld::CNSEQNO());
         return def.declared().build();
     }();
     return c;

@@ -35,6 +35,13 @@ struct INVOICEHDRSERVER::Fld {
 struct C_INVHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+    static const ::rt::Symbol& INVSSR() { return "INVSSR"_sym; }
+    static const ::rt::Symbol& INVSEQNO() { return "INVSEQNO"_sym; }
+    static const ::rt::Symbol& INVDATE() { return "INVDATE"_sym; }
+    static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
+    static const ::rt::Symbol& RETSR() { return "RETSR"_sym; }
+    static const ::rt::Symbol& RETSSR() { return "RETSSR"_sym; }
+    static const ::rt::Symbol& RETSEQNO() { return "RETSEQNO"_sym; }
 };
 
 struct C_INVHDR::Fld {
@@ -86,6 +93,13 @@ struct INVHDR_CUMST::Msg {
 struct C_PIHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+    static const ::rt::Symbol& INVSSR() { return "INVSSR"_sym; }
+    static const ::rt::Symbol& INVSEQNO() { return "INVSEQNO"_sym; }
+    static const ::rt::Symbol& INVDATE() { return "INVDATE"_sym; }
+    static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
+    static const ::rt::Symbol& RETSR() { return "RETSR"_sym; }
+    static const ::rt::Symbol& RETSSR() { return "RETSSR"_sym; }
+    static const ::rt::Symbol& RETSEQNO() { return "RETSEQNO"_sym; }
 };
 
 struct C_PIHDR::Fld {

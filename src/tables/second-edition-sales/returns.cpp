@@ -413,13 +413,13 @@ template <class T>
 void return_family(rt::ClassDef<T>& def, const rt::Symbol& series, const rt::Symbol& ssr, const rt::Symbol& no,
                    const rt::Symbol& date, const rt::Symbol& party, const rt::Symbol& inv_ssr,
                    const rt::Symbol& inv_no) {
-    tables::family_name(def, "RETSERIES", series);
-    tables::family_name(def, "RETSSR", ssr);
-    tables::family_name(def, "RETSEQNO", no, tables::Family::kStoredNumber);
-    tables::family_name(def, "RETDATE", date);
-    tables::family_name(def, "PARTYCD", party);
-    tables::family_name(def, "INVSSR", inv_ssr);
-    tables::family_name(def, "INVSEQNO", inv_no, tables::Family::kStoredNumber);
+    tables::family_name(def, T::Msg::RETSERIES(), series);
+    tables::family_name(def, T::Msg::RETSSR(), ssr);
+    tables::family_name(def, T::Msg::RETSEQNO(), no, tables::Family::kStoredNumber);
+    tables::family_name(def, T::Msg::RETDATE(), date);
+    tables::family_name(def, T::Msg::PARTYCD(), party);
+    tables::family_name(def, T::Msg::INVSSR(), inv_ssr);
+    tables::family_name(def, T::Msg::INVSEQNO(), inv_no, tables::Family::kStoredNumber);
 }
 
 }  // namespace qx_returns
@@ -468,11 +468,11 @@ const rt::Class& C_CNDTL::static_class() {
     using T = C_CNDTL;
     static const rt::Class& c = []() -> const rt::Class& {
         auto def = core::table_class<T>("C_CNDTL", DBFSERVER::static_class(), C_CNDTL_decl::kTable);
-        tables::family_name(def, "RETSERIES", ::C_CNDTL::Fld::CNSERIES());
-        tables::family_name(def, "RETSSR", ::C_CNDTL::Fld::CDSSR());
-        tables::family_name(def, "RETSEQNO", ::C_CNDTL::Fld::CDSEQNO(), tables::Family::kStoredNumber);
-        tables::family_name(def, "RETISEQNO", ::C_CNDTL::Fld::CDISEQNO());
-        tables::family_name(def, "RETDATE", ::C_CNDTL::Fld::CDDATE());
+        tables::family_name(def, ::C_CNDTL::Msg::RETSERIES(), ::C_CNDTL::Fld::CNSERIES());
+        tables::family_name(def, ::C_CNDTL::Msg::RETSSR(), ::C_CNDTL::Fld::CDSSR());
+        tables::family_name(def, ::C_CNDTL::Msg::RETSEQNO(), ::C_CNDTL::Fld::CDSEQNO(), tables::Family::kStoredNumber);
+        tables::family_name(def, ::C_CNDTL::Msg::RETISEQNO(), ::C_CNDTL::Fld::CDISEQNO());
+        tables::family_name(def, ::C_CNDTL::Msg::RETDATE(), ::C_CNDTL::Fld::CDDATE());
         return def.method("CDINVNODIRECT", &T::cdinvnodirect_call)
             .declared()
             .method("ISPENDING", &T::ispending_call)

@@ -34,6 +34,13 @@ struct RETURNHDRSERVER::Fld {
 struct C_CNHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+    static const ::rt::Symbol& RETSERIES() { return "RETSERIES"_sym; }
+    static const ::rt::Symbol& RETSSR() { return "RETSSR"_sym; }
+    static const ::rt::Symbol& RETSEQNO() { return "RETSEQNO"_sym; }
+    static const ::rt::Symbol& RETDATE() { return "RETDATE"_sym; }
+    static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
+    static const ::rt::Symbol& INVSSR() { return "INVSSR"_sym; }
+    static const ::rt::Symbol& INVSEQNO() { return "INVSEQNO"_sym; }
 };
 
 struct C_CNHDR::Fld {
@@ -71,6 +78,13 @@ struct C_CNHDR::Tag {
 struct C_RETHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+    static const ::rt::Symbol& RETSERIES() { return "RETSERIES"_sym; }
+    static const ::rt::Symbol& RETSSR() { return "RETSSR"_sym; }
+    static const ::rt::Symbol& RETSEQNO() { return "RETSEQNO"_sym; }
+    static const ::rt::Symbol& RETDATE() { return "RETDATE"_sym; }
+    static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
+    static const ::rt::Symbol& INVSSR() { return "INVSSR"_sym; }
+    static const ::rt::Symbol& INVSEQNO() { return "INVSEQNO"_sym; }
 };
 
 struct C_RETHDR::Fld {
@@ -116,6 +130,11 @@ struct C_CNDTL::Msg {
     static const ::rt::Symbol& ALLCRDRNOARRAYOFINVOICE() { return "ALLCRDRNOARRAYOFINVOICE"_sym; }
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+    static const ::rt::Symbol& RETSERIES() { return "RETSERIES"_sym; }
+    static const ::rt::Symbol& RETSSR() { return "RETSSR"_sym; }
+    static const ::rt::Symbol& RETSEQNO() { return "RETSEQNO"_sym; }
+    static const ::rt::Symbol& RETISEQNO() { return "RETISEQNO"_sym; }
+    static const ::rt::Symbol& RETDATE() { return "RETDATE"_sym; }
     static const ::rt::Symbol& CDINVNODIRECT() { return "CDINVNODIRECT"_sym; }
     static const ::rt::Symbol& ISPENDING() { return "ISPENDING"_sym; }
 };

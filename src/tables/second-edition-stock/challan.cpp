@@ -23,7 +23,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "tables/second-edition-stock/names.msg.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -207,8 +206,8 @@ void challan_numbers(CHALLANDTLSERVER& lines, rt::Symbol header_class, const cha
     if (headers && headers->used() && headers->SETORDER(Value(order), Value()) &&
         tables::open_self_ordered(lines, false)) {
         tables::each_record_natural(lines, [&] {
-            Value key(rt::string_or_empty(rt::access(lines, names::tables_second_edition_stock::msg::CHLNSSR())) +
-                      tables::six_digits(rt::access(lines, names::tables_second_edition_stock::msg::CHLNSEQNO())));
+            Value key(rt::string_or_empty(rt::access(lines, CHALLANDTLSERVER::Msg::CHLNSSR())) +
+                      tables::six_digits(rt::access(lines, CHALLANDTLSERVER::Msg::CHLNSEQNO())));
             if (headers->seek(key, false) && lines.RECLOCK(Value())) {
                 lines.put(::C_PKDTL::Fld::CHALANNO(), headers->get(::C_PKDTL::Fld::CHALANNO()));
                 lines.COMMITANDUNLOCK();
@@ -393,24 +392,25 @@ Value SPKHDR_CUMST::PREINIT(rt::Args a) {
 namespace qx_challan {
 
 // A family name of the challan lines over the purchase or the sale field.
-void line_name(rt::ClassDef<CHALLANDTLSERVER>& def, const char* name, const rt::Symbol& purchase,
+void line_name(rt::ClassDef<CHALLANDTLSERVER>& def, const rt::Symbol& name, const rt::Symbol& purchase,
                const rt::Symbol& sale, bool number_assign = false) {
     const rt::Symbol p = purchase, s = sale;
-    def.access(name,
+    def.access(name.view(),
                std::function<Value(CHALLANDTLSERVER&)>([p, s](CHALLANDTLSERVER& t) { return t.get(t.field(p, s)); }));
-    def.assign(name, std::function<Value(CHALLANDTLSERVER&, const Value&)>(
-                         [p, s, number_assign](CHALLANDTLSERVER& t, const Value& v) {
-                             return t.FIELDPUT(Value(t.field(p, s)), number_assign ? tables::entry_number(v) : v);
-                         }));
+    def.assign(name.view(), std::function<Value(CHALLANDTLSERVER&, const Value&)>(
+                                [p, s, number_assign](CHALLANDTLSERVER& t, const Value& v) {
+                                    return t.FIELDPUT(Value(t.field(p, s)),
+                                                      number_assign ? tables::entry_number(v) : v);
+                                }));
 }
 
 template <class T>
 void header_names(rt::ClassDef<T>& def, const rt::Symbol& series, const rt::Symbol& number, const rt::Symbol& date,
                   const rt::Symbol& party) {
-    tables::family_name(def, "CHLNSSR", series);
-    tables::family_name(def, "CHLNSEQNO", number, tables::Family::kNumber);
-    tables::family_name(def, "CHLNDATE", date);
-    tables::family_name(def, "PARTYCD", party);
+    tables::family_name(def, T::Msg::CHLNSSR(), series);
+    tables::family_name(def, T::Msg::CHLNSEQNO(), number, tables::Family::kNumber);
+    tables::family_name(def, T::Msg::CHLNDATE(), date);
+    tables::family_name(def, T::Msg::PARTYCD(), party);
 }
 
 }  // namespace qx_challan
@@ -456,15 +456,20 @@ const rt::Class& CHALLANDTLSERVER::static_class() {
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<T> def("CHALLANDTLSERVER", DBFSERVER::static_class());
         def.declared();
-        qx_challan::line_name(def, "CHLNSSR", ::C_PKDTL::Fld::LDSSR(), ::C_SPKDTL::Fld::PKSSR());
-        qx_challan::line_name(def, "CHLNSEQNO", ::C_PKDTL::Fld::LDSEQNO(), ::C_SPKDTL::Fld::PKSEQNO(), true);
-        qx_challan::line_name(def, "CHLNISEQNO", ::C_PKDTL::Fld::LDISEQNO(), ::C_SPKDTL::Fld::PKISEQNO());
-        qx_challan::line_name(def, "CHLNDATE", ::C_PKDTL::Fld::LDDATE(), ::C_SPKDTL::Fld::PKDATE());
-        qx_challan::line_name(def, "PARTYCD", ::C_PKDTL::Fld::SUPCD(), ::C_SPKDTL::Fld::CUCD());
-        qx_challan::line_name(def, "CHALLANNO", ::C_PKDTL::Fld::CHALANNO(), ::C_PKDTL::Fld::CHALANNO());
-        qx_challan::line_name(def, "INVSSR", ::C_PKDTL::Fld::PHSSR(), ::C_SPKDTL::Fld::SISSR());
+        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::CHLNSSR(), ::C_PKDTL::Fld::LDSSR(), ::C_SPKDTL::Fld::PKSSR());
+        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::CHLNSEQNO(), ::C_PKDTL::Fld::LDSEQNO(),
+                              ::C_SPKDTL::Fld::PKSEQNO(), true);
+        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::CHLNISEQNO(), ::C_PKDTL::Fld::LDISEQNO(),
+                              ::C_SPKDTL::Fld::PKISEQNO());
+        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::CHLNDATE(), ::C_PKDTL::Fld::LDDATE(),
+                              ::C_SPKDTL::Fld::PKDATE());
+        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::PARTYCD(), ::C_PKDTL::Fld::SUPCD(), ::C_SPKDTL::Fld::CUCD());
+        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::CHALLANNO(), ::C_PKDTL::Fld::CHALANNO(),
+                              ::C_PKDTL::Fld::CHALANNO());
+        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::INVSSR(), ::C_PKDTL::Fld::PHSSR(), ::C_SPKDTL::Fld::SISSR());
         // The invoice list is text: written as given.
-        qx_challan::line_name(def, "INVSEQNO", ::C_PKDTL::Fld::PHSEQNO(), ::C_SPKDTL::Fld::SISEQNO());
+        qx_challan::line_name(def, CHALLANDTLSERVER::Msg::INVSEQNO(), ::C_PKDTL::Fld::PHSEQNO(),
+                              ::C_SPKDTL::Fld::SISEQNO());
         return def.build();
     }();
     return c;

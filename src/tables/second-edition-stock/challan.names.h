@@ -19,6 +19,10 @@ struct CHALLANHDRSERVER::Fld {
 struct C_PKHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+    static const ::rt::Symbol& CHLNSSR() { return "CHLNSSR"_sym; }
+    static const ::rt::Symbol& CHLNSEQNO() { return "CHLNSEQNO"_sym; }
+    static const ::rt::Symbol& CHLNDATE() { return "CHLNDATE"_sym; }
+    static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
 };
 
 struct C_PKHDR::Fld {
@@ -44,6 +48,10 @@ struct C_PKHDR::Tag {
 struct C_SPKHDR::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+    static const ::rt::Symbol& CHLNSSR() { return "CHLNSSR"_sym; }
+    static const ::rt::Symbol& CHLNSEQNO() { return "CHLNSEQNO"_sym; }
+    static const ::rt::Symbol& CHLNDATE() { return "CHLNDATE"_sym; }
+    static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
 };
 
 struct C_SPKHDR::Fld {
@@ -86,6 +94,14 @@ struct CHALLANDTLSERVER::Msg {
     static const ::rt::Symbol& CHLNTOSTOCK() { return "CHLNTOSTOCK"_sym; }
     static const ::rt::Symbol& UPDATEINVSEQNO() { return "UPDATEINVSEQNO"_sym; }
     static const ::rt::Symbol& UPDATEPENDQTY() { return "UPDATEPENDQTY"_sym; }
+    static const ::rt::Symbol& CHLNSSR() { return "CHLNSSR"_sym; }
+    static const ::rt::Symbol& CHLNSEQNO() { return "CHLNSEQNO"_sym; }
+    static const ::rt::Symbol& CHLNISEQNO() { return "CHLNISEQNO"_sym; }
+    static const ::rt::Symbol& CHLNDATE() { return "CHLNDATE"_sym; }
+    static const ::rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
+    static const ::rt::Symbol& CHALLANNO() { return "CHALLANNO"_sym; }
+    static const ::rt::Symbol& INVSSR() { return "INVSSR"_sym; }
+    static const ::rt::Symbol& INVSEQNO() { return "INVSEQNO"_sym; }
 };
 
 struct CHALLANDTLSERVER::Fld {

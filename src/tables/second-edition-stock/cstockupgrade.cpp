@@ -23,7 +23,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "tables/second-edition-stock/names.msg.h"
 #include "util/files.h"
 
 using rt::Value;

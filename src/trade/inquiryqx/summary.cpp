@@ -30,7 +30,6 @@
 #include "tables/second-edition-sales/orders.names.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
-#include "tables/second-edition-stock/names.msg.h"
 #include "trade/inquiryqx/dispqty.h"
 #include "trade/inquiryqx/translines.h"
 #include "trade/names.field.h"
@@ -374,8 +373,8 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                                      tables::num(challan->get(CRDRARRAY::Msg::RATE()));
                 count("PK", challan_v, pd, true, challan->get(C_CNDTLSTOCK::Msg::TOTQTY1()),
                       challan->get(C_CNDTLSTOCK::Msg::TOTQTY2()), value, Value(letter),
-                      rt::access(*challan, ::names::tables_second_edition_stock::msg::CHLNSSR()),
-                      rt::access(*challan, ::names::tables_second_edition_stock::msg::CHLNSEQNO()),
+                      rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNSSR()),
+                      rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNSEQNO()),
                       rt::access(*challan, ::names::trade::field::CHLNDATE()));
             }
             challan->skip(1);

@@ -23,7 +23,6 @@
 #include "tables/second-edition-stock/cstock.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "tables/second-edition-stock/names.msg.h"
 #include "trade/inquiryqx/dispqty.h"
 #include "trade/inquiryqx/names.field.h"
 #include "trade/inquiryqx/servers.names.h"
@@ -142,8 +141,8 @@ Value FILLSTARRSERVER(rt::Args a) {
     } else if (kind == "PK") {
         l.series = sup ? "K" : "H";
         l.caption = CGETSR(Value(l.series));
-        l.sub = rt::string_or_empty(rt::access(*t, names::tables_second_edition_stock::msg::CHLNSSR()));
-        l.number = rt::access(*t, names::tables_second_edition_stock::msg::CHLNSEQNO());
+        l.sub = rt::string_or_empty(rt::access(*t, CHALLANDTLSERVER::Msg::CHLNSSR()));
+        l.number = rt::access(*t, CHALLANDTLSERVER::Msg::CHLNSEQNO());
         l.date = rt::access(*t, names::trade::field::CHLNDATE());
         l.base = t->get(EORDER::Fld::SCHBASEQTY());
         l.free = t->get(EORDER::Fld::SCHFREEQTY());
