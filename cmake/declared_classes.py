@@ -527,10 +527,56 @@ def declared_tags(text):
     namespace translates to its tags (the first text of each pair of a call
     of translated_order there), in their order; each spelt as declared."""
     out = declared_rows(text, lambda typ, _name: typ == "TagDecl")
+    for cls, names in shared_tags(text).items():
+        rows = out.setdefault(cls, [])
+        rows += [n for n in names if n not in rows]
     for cls, names in translated_orders(text).items():
         rows = out.setdefault(cls, [])
         rows += [n for n in names if n not in rows]
     return out
+
+
+def shared_tags(text):
+    """{table class: [tag, ...]}: the rows of the TagDecl arrays of another
+    table that an IndexDecl row inside "namespace NAME_decl { ... }" names
+    ({"DISCSUP.CDX", DISCMAS_decl::kTags}: a file of its own with the same
+    tags), when that array is declared in the same text; in their order."""
+    out = {}
+    if "IndexDecl" not in text or "_decl::" not in text:
+        return out
+    toks = decl_tokens(text)
+    depth = 0
+    decl = None  # (class, depth of its namespace body)
+    in_index = False
+    i = 0
+    while i < len(toks):
+        kind, tok = toks[i]
+        if (decl is None and tok == "namespace" and i + 2 < len(toks) and toks[i + 1][0] == "ident"
+                and toks[i + 1][1].endswith("_decl") and toks[i + 2][1] == "{"):
+            depth += 1
+            decl = (toks[i + 1][1][: -len("_decl")], depth)
+            i += 3
+            continue
+        if decl and kind == "ident" and tok == "IndexDecl":
+            in_index = True
+        elif tok == ";":
+            in_index = False
+        elif (decl and in_index and kind == "ident" and tok.endswith("_decl") and tok != decl[0] + "_decl"
+              and i + 2 < len(toks) and toks[i + 1][1] == "::" and toks[i + 2][0] == "ident"):
+            other, array = tok[: -len("_decl")], toks[i + 2][1]
+            rows = declared_rows(text, lambda typ, name, array=array: typ == "TagDecl" and name == array).get(other, [])
+            into = out.setdefault(decl[0], [])
+            into += [n for n in rows if n not in into]
+            i += 3
+            continue
+        if tok == "{":
+            depth += 1
+        elif tok == "}":
+            if decl is not None and depth == decl[1]:
+                decl = None
+            depth -= 1
+        i += 1
+    return {cls: rows for cls, rows in out.items() if rows}
 
 
 def translated_orders(text):

@@ -709,6 +709,47 @@ class WritesNameParts(unittest.TestCase):
             }
             self.compile_cases(compiler, root, head, cases)
 
+    def test_a_table_indexed_by_anothers_tag_array_has_those_orders(self):
+        # A table whose index file holds another table's tags (its IndexDecl
+        # row names that table's TagDecl array) has that array's tags, and
+        # only that array's, as its own orders; an array of a declaration
+        # this text does not hold gives none.
+        roll_h = ('#pragma once\n#include "platform/runtime/object.h"\n' + self.TILL_H +
+                  "class TILLROLL : public rt::Object {\n    RT_CLASS(TILLROLL)\n};\n"
+                  "class ROLLCOPY : public rt::Object {\n    RT_CLASS(ROLLCOPY)\n};\n"
+                  "class ROLLFAR : public rt::Object {\n    RT_CLASS(ROLLFAR)\n};\n")
+        roll_cpp = textwrap.dedent("""\
+            namespace TILLROLL_decl {
+            constexpr core::TagDecl kTags[] = {{"RL_NO", "ROLLNO"}};
+            constexpr core::TagDecl kOld[] = {{"RL_OLD", "OLDNO"}, {"Rl_od", "DTOS(OLDDATE)"}};
+            constexpr core::IndexDecl kIndexes[] = {{"ROLL.CDX", kTags}, {"ROLLOLD.CDX", kOld}};
+            }  // namespace TILLROLL_decl
+            namespace ROLLCOPY_decl {
+            // {"COPY.CDX", TILLROLL_decl::kTags} was the old file
+            constexpr core::IndexDecl kIndexes[] = {{"COPY.CDX", TILLROLL_decl::kOld}};
+            }  // namespace ROLLCOPY_decl
+            namespace ROLLFAR_decl {
+            constexpr core::IndexDecl kIndexes[] = {{"FAR.CDX", SHOP_decl::kTags}};
+            }  // namespace ROLLFAR_decl
+            """)
+        with tempfile.TemporaryDirectory() as root:
+            lib = os.path.join(root, "src", "shop")
+            os.makedirs(lib)
+            for rel, body in (("till.h", roll_h), ("roll.cpp", roll_cpp)):
+                with open(os.path.join(lib, rel), "w", encoding="utf-8") as f:
+                    f.write(body)
+            r = subprocess.run([sys.executable, SCRIPT, os.path.join(root, "src"), lib, os.path.join(root, "out"),
+                                os.path.join(lib, "till.h"), os.path.join(lib, "roll.cpp")],
+                               capture_output=True, text=True)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(lib, "till.names.h"), encoding="utf-8") as f:
+                names = f.read()
+            self.assertIn("struct ROLLCOPY::Tag {\n", names)
+            scope = names.split("struct ROLLCOPY::Tag {\n", 1)[1].split("};", 1)[0]
+            self.assertEqual(re.findall(r'static ::rt::Value (\w+)\(\) \{ return ::rt::Value\("(\w+)"\); \}', scope),
+                             [("RL_OLD", "RL_OLD"), ("Rl_od", "Rl_od")])
+            self.assertNotIn("ROLLFAR::Tag", names)
+
 
 if __name__ == "__main__":
     unittest.main()

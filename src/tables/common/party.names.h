@@ -74,6 +74,15 @@ struct CUSTOMER::Tag {
     static ::rt::Value CU_OM() { return ::rt::Value("CU_OM"); }
 };
 
+// CUEXPORT: its orders (Tag).
+struct CUEXPORT::Tag {
+    static ::rt::Value CU_CD() { return ::rt::Value("CU_CD"); }
+    static ::rt::Value CU_NM() { return ::rt::Value("CU_NM"); }
+    static ::rt::Value CU_DL() { return ::rt::Value("CU_DL"); }
+    static ::rt::Value CU_AC() { return ::rt::Value("CU_AC"); }
+    static ::rt::Value CU_OM() { return ::rt::Value("CU_OM"); }
+};
+
 // CUDLTBL: its fields, its orders (Tag).
 struct CUDLTBL::Fld {
     static const ::rt::Symbol& CUCODE() { return "CUCODE"_sym; }

@@ -34,7 +34,7 @@ struct DISCMAS::Tag {
     static ::rt::Value MD_CD() { return ::rt::Value("MD_CD"); }
 };
 
-// DISCSUP: its members, its fields.
+// DISCSUP: its members, its fields, its orders (Tag).
 struct DISCSUP::Msg {
     static const ::rt::Symbol& SEEKDISC() { return "SEEKDISC"_sym; }
     static const ::rt::Symbol& GETMDRATE() { return "GETMDRATE"_sym; }
@@ -48,6 +48,10 @@ struct DISCSUP::Fld {
     static const ::rt::Symbol& MDCREDIT() { return "MDCREDIT"_sym; }
     static const ::rt::Symbol& MDLESS() { return "MDLESS"_sym; }
     static const ::rt::Symbol& MDCATCODE() { return "MDCATCODE"_sym; }
+};
+
+struct DISCSUP::Tag {
+    static ::rt::Value MD_CD() { return ::rt::Value("MD_CD"); }
 };
 
 // CUDISCMAS: its members.

@@ -115,10 +115,16 @@ struct C_COUNT::Tag {
     static ::rt::Value CO_DT() { return ::rt::Value("CO_DT"); }
 };
 
-// C_COUNTER: its members.
+// C_COUNTER: its members, its orders (Tag).
 struct C_COUNTER::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct C_COUNTER::Tag {
+    static ::rt::Value CO_NO() { return ::rt::Value("CO_NO"); }
+    static ::rt::Value CO_US() { return ::rt::Value("CO_US"); }
+    static ::rt::Value CO_DT() { return ::rt::Value("CO_DT"); }
 };
 
 // CASHDTLC: its members, its fields, its orders (Tag).
@@ -140,7 +146,7 @@ struct CASHDTLC::Tag {
     static ::rt::Value CI_RE() { return ::rt::Value("CI_RE"); }
 };
 
-// CCASHDTL: its members, its fields.
+// CCASHDTL: its members, its fields, its orders (Tag).
 struct CCASHDTL::Msg {
     static const ::rt::Symbol& OCOUNTHDR() { return "OCOUNTHDR"_sym; }
     static const ::rt::Symbol& MSR() { return "MSR"_sym; }
@@ -154,4 +160,9 @@ struct CCASHDTL::Msg {
 struct CCASHDTL::Fld {
     static const ::rt::Symbol& INVNO() { return "INVNO"_sym; }
     static const ::rt::Symbol& RECFLAG() { return "RECFLAG"_sym; }
+};
+
+struct CCASHDTL::Tag {
+    static ::rt::Value CI_DT() { return ::rt::Value("CI_DT"); }
+    static ::rt::Value CI_RE() { return ::rt::Value("CI_RE"); }
 };
