@@ -17,7 +17,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/exchange/exports.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/declare.h"
@@ -37,7 +36,7 @@ namespace SIEXPORT_decl {
 // have these 43 columns; the transfer-out kind adds whether it is posted;
 // the wholesale kind stops before the modification date and time and
 // stores every name with CM in place of SI.
-constexpr core::FieldDecl kSaleFields[] = {
+constexpr core::FieldDecl kFields[] = {
     {"SILOCCODE", "SILOCCODE", "CHARACTER2", "Location"},
     {"SISERIES", "SISERIES", "CHARACTER1", "Series"},
     {"SINO", "SINO", "NUMERIC6", "Invoice No."},
@@ -83,7 +82,31 @@ constexpr core::FieldDecl kSaleFields[] = {
     {"SIMODIFYTM", "SIMODIFYTM", "CHARACTER8", "Time"},
 };
 
-constexpr core::FieldDecl kTransferFields[] = {
+constexpr core::TagDecl kTags[] = {
+    {"SI_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
+    {"SI_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
+    {"SI_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SIHDREX.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace SIEXPORT_decl
+
+namespace S2EXPORT_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"S2_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
+    {"S2_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
+    {"S2_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
+};
+constexpr core::IndexDecl kIndexes[] = {{"SI2HDREX.CDX", kTags}};
+constexpr core::TableDecl kTable{SIEXPORT_decl::kFields, kIndexes};
+
+}  // namespace S2EXPORT_decl
+
+namespace TOEXPORT_decl {
+
+constexpr core::FieldDecl kFields[] = {
     {"SILOCCODE", "SILOCCODE", "CHARACTER2", "Location"},
     {"SISERIES", "SISERIES", "CHARACTER1", "Series"},
     {"SINO", "SINO", "NUMERIC6", "Invoice No."},
@@ -130,7 +153,21 @@ constexpr core::FieldDecl kTransferFields[] = {
     {"SIMODIFYTM", "SIMODIFYTM", "CHARACTER8", "Time"},
 };
 
-constexpr core::FieldDecl kWholesaleFields[] = {
+constexpr core::TagDecl kTags[] = {
+    {"TO_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
+    {"TO_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
+    {"TO_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
+};
+// The file the transfer-out layout declares is the header table's own
+// name; its tags go into TOEXPORT.CDX all the same.
+constexpr core::IndexDecl kIndexes[] = {{"TOHDR.CDX", kTags}};
+constexpr core::TableDecl kTable{kFields, kIndexes};
+
+}  // namespace TOEXPORT_decl
+
+namespace CMEXPORT_decl {
+
+constexpr core::FieldDecl kFields[] = {
     {"SILOCCODE", "CMLOCCODE", "CHARACTER2", "Location"},
     {"SISERIES", "CMSERIES", "CHARACTER1", "Series"},
     {"SINO", "CMNO", "NUMERIC6", "Invoice No."},
@@ -173,43 +210,6 @@ constexpr core::FieldDecl kWholesaleFields[] = {
     {"SICRDRSR", "CMCRDRSR", "CHARACTER1", "CR DR SR"},
     {"SICRDRNO", "CMCRDRNO", "NUMERIC6", "CR DR NO"},
 };
-constexpr core::TagDecl kTags[] = {
-    {"SI_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
-    {"SI_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
-    {"SI_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
-};
-constexpr core::IndexDecl kIndexes[] = {{"SIHDREX.CDX", kTags}};
-constexpr core::TableDecl kTable{kSaleFields, kIndexes};
-
-}  // namespace SIEXPORT_decl
-
-namespace S2EXPORT_decl {
-
-constexpr core::TagDecl kTags[] = {
-    {"S2_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
-    {"S2_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
-    {"S2_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
-};
-constexpr core::IndexDecl kIndexes[] = {{"SI2HDREX.CDX", kTags}};
-constexpr core::TableDecl kTable{SIEXPORT_decl::kSaleFields, kIndexes};
-
-}  // namespace S2EXPORT_decl
-
-namespace TOEXPORT_decl {
-
-constexpr core::TagDecl kTags[] = {
-    {"TO_NO", "SISERIES+PadL(SINO,6,'0')", "", core::kKeyBlock},
-    {"TO_ST", "SISTOCKIST+DTOS(SIDATE)", "", core::kKeyBlock},
-    {"TO_DT", "DTOS(SIDATE)+SISERIES+STR(SINO,6)", "", core::kKeyBlock},
-};
-// The file the transfer-out layout declares is the header table's own
-// name; its tags go into TOEXPORT.CDX all the same.
-constexpr core::IndexDecl kIndexes[] = {{"TOHDR.CDX", kTags}};
-constexpr core::TableDecl kTable{SIEXPORT_decl::kTransferFields, kIndexes};
-
-}  // namespace TOEXPORT_decl
-
-namespace CMEXPORT_decl {
 
 constexpr core::TagDecl kTags[] = {
     {"CM_NO", "CMSERIES+PadL(CMNO,6,'0')", "", core::kKeyBlock},
@@ -217,7 +217,7 @@ constexpr core::TagDecl kTags[] = {
     {"CM_DT", "DTOS(CMDATE)+CMSERIES+STR(CMNO,6)", "", core::kKeyBlock},
 };
 constexpr core::IndexDecl kIndexes[] = {{"CMHDREx.CDX", kTags}};
-constexpr core::TableDecl kTable{SIEXPORT_decl::kWholesaleFields, kIndexes};
+constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace CMEXPORT_decl
 
@@ -228,7 +228,7 @@ namespace CDEXPORT_decl {
 // The note lines; the second layout has the same columns in another order.
 // The amount and price are declared here with three decimals (see
 // note_line_fields).
-constexpr core::FieldDecl kLineFields[] = {
+constexpr core::FieldDecl kFields[] = {
     {"CDSERIES", "CDSERIES", "CHARACTER1", "Series"},
     {"CDSEQNO", "CDSEQNO", "NUMERIC6", "Entry No."},
     {"CDDATE", "CDDATE", "DATEFS", "Entry Date"},
@@ -270,52 +270,6 @@ constexpr core::FieldDecl kLineFields[] = {
     {"CDREFINVDT", "CDREFINVDT", "DATEFS", "Ref.Inv.Date"},
     {"CDLOCCODE", "CDLOCCODE", "CHARACTER2", "Location"},
     {"CDSSR", "CDSSR", "CHARACTER1", "CdSsr"},
-    {"CDRTNFLAG", "CDRTNFLAG", "LOGICALFS", "Rtn Flag"},
-    {"CDLOTNO", "CDLOTNO", "NUMERIC15", "BarCode"},
-};
-
-constexpr core::FieldDecl kSecondLineFields[] = {
-    {"CDSSR", "CDSSR", "CHARACTER1", "CdSsr"},
-    {"CDSERIES", "CDSERIES", "CHARACTER1", "Series"},
-    {"CDSEQNO", "CDSEQNO", "NUMERIC6", "Entry No."},
-    {"CDDATE", "CDDATE", "DATEFS", "Entry Date"},
-    {"CDTYPE", "CDTYPE", "CHARACTER1", "Category"},
-    {"CDPDCODE", "CDPDCODE", "CHARACTER12", "Product Code"},
-    {"CDBHNO", "CDBHNO", "BNOWIDTHFS", "Batch No."},
-    {"CDPART", "CDPART", "STPARTFS", ""},
-    {"CDQTY", "CDQTY", "NUMERIC8_2", "Quantity"},
-    {"CDLOWUNIT", "CDLOWUNIT", "NUMERIC3", "Strip Size"},
-    {"CDBOXSIZE", "CDBOXSIZE", "BOXSIZEFS", "Box Size"},
-    {"CDBASEQTY", "CDBASEQTY", "NUMERIC4", "Scheme Qty."},
-    {"CDFREEQTY", "CDFREEQTY", "NUMERIC3", "Scheme Free Qty."},
-    {"CDDISCOUNT", "CDDISCOUNT", "STDISCOUNTFS", "Discount"},
-    {"CDDISCTPR", "CDDISCTPR", "STDISCTPRFS", "Net Discount"},
-    {"CDDISCTYPE", "CDDISCTYPE", "CHARACTER1", "Discount Type"},
-    {"CDSDISCTYP", "CDSDISCTYP", "CHARACTER1", "Scheme Disc Type"},
-    {"CDSDISCOUN", "CDSDISCOUN", "NUMERIC7_2", "Scheme Discount"},
-    {"CDLOTDISC", "CDLOTDISC", "NUMERIC8_2", "Lot Discount"},
-    {"CDAMOUNT", "CDAMOUNT", "NUMERIC11_3", "Amount"},
-    {"CDPRICE", "CDPRICE", "NUMERIC11_3", "Price"},
-    {"CDLESSBY", "CDLESSBY", "NUMERIC9_2", "Less By"},
-    {"CDTXSEQNO", "CDTXSEQNO", "CHARACTER7", "Tax Type"},
-    {"CDTXMETHOD", "CDTXMETHOD", "CHARACTER1", "Tax Calculation Method"},
-    {"CDPOSTAC", "CDPOSTAC", "CHARACTER7", "Posting A/c"},
-    {"CDTAXAC", "CDTAXAC", "CHARACTER7", "Tax A/c"},
-    {"CDEXPIRY", "CDEXPIRY", "DATEFS", "Expiry Date"},
-    {"CDMRP", "CDMRP", "NUMERIC10_2", "M.R.P."},
-    {"CDREMARKS", "CDREMARKS", "CHARACTER40", "Remarks"},
-    {"CDPHSSR", "CDPHSSR", "CHARACTER1", "Conv.Ent.Series"},
-    {"CDPHSEQNO", "CDPHSEQNO", "NUMERIC6", "Converted Entry No."},
-    {"CDSTOCKIST", "CDSTOCKIST", "CHARACTER7", "Party Code"},
-    {"CDSICMSR", "CDSICMSR", "CHARACTER1", "Adjusted Entry Sr."},
-    {"CDSICMSERI", "CDSICMSERI", "CHARACTER1", "Ent.series"},
-    {"CDSICMNO", "CDSICMNO", "NUMERIC6", "Adjusted Entry Seqno."},
-    {"CDRTTYPE", "CDRTTYPE", "CHARACTER1", "Use Rate"},
-    {"CDEXTDON", "CDEXTDON", "NUMERIC9_2", "Ex Duty/Amt.For TD"},
-    {"CDTPR", "CDTPR", "NUMERIC6_2", "Tax Paid Recovery"},
-    {"CDREFINVNO", "CDREFINVNO", "CHARACTER20", "Ref. Inv. No"},
-    {"CDREFINVDT", "CDREFINVDT", "DATEFS", "Ref.Inv.Date"},
-    {"CDLOCCODE", "CDLOCCODE", "CHARACTER2", "Location"},
     {"CDRTNFLAG", "CDRTNFLAG", "LOGICALFS", "Rtn Flag"},
     {"CDLOTNO", "CDLOTNO", "NUMERIC15", "BarCode"},
 };
@@ -354,6 +308,52 @@ rt::Array note_line_fields(std::span<const core::FieldDecl> rows) {
 
 namespace CD2EXPORT_decl {
 
+constexpr core::FieldDecl kFields[] = {
+    {"CDSSR", "CDSSR", "CHARACTER1", "CdSsr"},
+    {"CDSERIES", "CDSERIES", "CHARACTER1", "Series"},
+    {"CDSEQNO", "CDSEQNO", "NUMERIC6", "Entry No."},
+    {"CDDATE", "CDDATE", "DATEFS", "Entry Date"},
+    {"CDTYPE", "CDTYPE", "CHARACTER1", "Category"},
+    {"CDPDCODE", "CDPDCODE", "CHARACTER12", "Product Code"},
+    {"CDBHNO", "CDBHNO", "BNOWIDTHFS", "Batch No."},
+    {"CDPART", "CDPART", "STPARTFS", ""},
+    {"CDQTY", "CDQTY", "NUMERIC8_2", "Quantity"},
+    {"CDLOWUNIT", "CDLOWUNIT", "NUMERIC3", "Strip Size"},
+    {"CDBOXSIZE", "CDBOXSIZE", "BOXSIZEFS", "Box Size"},
+    {"CDBASEQTY", "CDBASEQTY", "NUMERIC4", "Scheme Qty."},
+    {"CDFREEQTY", "CDFREEQTY", "NUMERIC3", "Scheme Free Qty."},
+    {"CDDISCOUNT", "CDDISCOUNT", "STDISCOUNTFS", "Discount"},
+    {"CDDISCTPR", "CDDISCTPR", "STDISCTPRFS", "Net Discount"},
+    {"CDDISCTYPE", "CDDISCTYPE", "CHARACTER1", "Discount Type"},
+    {"CDSDISCTYP", "CDSDISCTYP", "CHARACTER1", "Scheme Disc Type"},
+    {"CDSDISCOUN", "CDSDISCOUN", "NUMERIC7_2", "Scheme Discount"},
+    {"CDLOTDISC", "CDLOTDISC", "NUMERIC8_2", "Lot Discount"},
+    {"CDAMOUNT", "CDAMOUNT", "NUMERIC11_3", "Amount"},
+    {"CDPRICE", "CDPRICE", "NUMERIC11_3", "Price"},
+    {"CDLESSBY", "CDLESSBY", "NUMERIC9_2", "Less By"},
+    {"CDTXSEQNO", "CDTXSEQNO", "CHARACTER7", "Tax Type"},
+    {"CDTXMETHOD", "CDTXMETHOD", "CHARACTER1", "Tax Calculation Method"},
+    {"CDPOSTAC", "CDPOSTAC", "CHARACTER7", "Posting A/c"},
+    {"CDTAXAC", "CDTAXAC", "CHARACTER7", "Tax A/c"},
+    {"CDEXPIRY", "CDEXPIRY", "DATEFS", "Expiry Date"},
+    {"CDMRP", "CDMRP", "NUMERIC10_2", "M.R.P."},
+    {"CDREMARKS", "CDREMARKS", "CHARACTER40", "Remarks"},
+    {"CDPHSSR", "CDPHSSR", "CHARACTER1", "Conv.Ent.Series"},
+    {"CDPHSEQNO", "CDPHSEQNO", "NUMERIC6", "Converted Entry No."},
+    {"CDSTOCKIST", "CDSTOCKIST", "CHARACTER7", "Party Code"},
+    {"CDSICMSR", "CDSICMSR", "CHARACTER1", "Adjusted Entry Sr."},
+    {"CDSICMSERI", "CDSICMSERI", "CHARACTER1", "Ent.series"},
+    {"CDSICMNO", "CDSICMNO", "NUMERIC6", "Adjusted Entry Seqno."},
+    {"CDRTTYPE", "CDRTTYPE", "CHARACTER1", "Use Rate"},
+    {"CDEXTDON", "CDEXTDON", "NUMERIC9_2", "Ex Duty/Amt.For TD"},
+    {"CDTPR", "CDTPR", "NUMERIC6_2", "Tax Paid Recovery"},
+    {"CDREFINVNO", "CDREFINVNO", "CHARACTER20", "Ref. Inv. No"},
+    {"CDREFINVDT", "CDREFINVDT", "DATEFS", "Ref.Inv.Date"},
+    {"CDLOCCODE", "CDLOCCODE", "CHARACTER2", "Location"},
+    {"CDRTNFLAG", "CDRTNFLAG", "LOGICALFS", "Rtn Flag"},
+    {"CDLOTNO", "CDLOTNO", "NUMERIC15", "BarCode"},
+};
+
 constexpr core::TagDecl kTags[] = {
     {"CD2_NO", "CDSERIES+CDSSR+PADL(CDSEQNO,6,\"0\")", "", core::kKeyBlock},
     {"CD2_DT", "CDPDCODE+DTOS(CDDATE)"},
@@ -368,7 +368,7 @@ constexpr core::TableDecl kTable{{}, kIndexes};
 namespace CHEXPORT_decl {
 
 // The note headers; the second layout moves the tax type after the remark.
-constexpr core::FieldDecl kHeaderFields[] = {
+constexpr core::FieldDecl kFields[] = {
     {"CHSERIES", "CHSERIES", "CHARACTER1", "Series"},
     {"CHSEQNO", "CHSEQNO", "NUMERIC6", "Entry No."},
     {"CHDATE", "CHDATE", "DATEFS", "Entry Date"},
@@ -397,41 +397,6 @@ constexpr core::FieldDecl kHeaderFields[] = {
     {"CHCASES", "CHCASES", "NUMERIC5", "Cases"},
     {"CHLOOSECS", "CHLOOSECS", "NUMERIC3", "Loose Cases"},
     {"CHREMARK", "CHREMARK", "CHARACTER255", "Remark"},
-    {"CHSICMSERI", "CHSICMSERI", "CHARACTER1", "Adjusted Invoice S.Series"},
-    {"CHPHSSR", "CHPHSSR", "CHARACTER1", "Challan Ent. Series"},
-    {"CHMODIFYDT", "CHMODIFYDT", "DATEFS", "Modified Date"},
-    {"CHMODIFYTM", "CHMODIFYTM", "CHARACTER8", "Modified Time"},
-};
-
-constexpr core::FieldDecl kSecondHeaderFields[] = {
-    {"CHSERIES", "CHSERIES", "CHARACTER1", "Series"},
-    {"CHSEQNO", "CHSEQNO", "NUMERIC6", "Entry No."},
-    {"CHDATE", "CHDATE", "DATEFS", "Entry Date"},
-    {"CHREFNO", "CHREFNO", "CHARACTER20", "Reference No."},
-    {"CHPOSTING", "CHPOSTING", "LOGICALFS", "Posting in A/c"},
-    {"CHADJ", "CHADJ", "LOGICALFS", "Adjustment in Invoice"},
-    {"CHREFDATE", "CHREFDATE", "DATEFS", "Reference Date"},
-    {"CHREPLDATE", "CHREPLDATE", "DATEFS", "Replacement Date"},
-    {"CHSTOCKIST", "CHSTOCKIST", "CHARACTER7", "Customer Code"},
-    {"CHSICMSR", "CHSICMSR", "CHARACTER1", "Adjusted Invoice Series"},
-    {"CHSICMNO", "CHSICMNO", "NUMERIC6", "Adjusted Invoice No."},
-    {"CHNETAMT", "CHNETAMT", "NUMERIC10_2", "Net Amount"},
-    {"CHREPLBAL", "CHREPLBAL", "NUMERIC10_2", "Repl.Diff.Amt."},
-    {"CHPHSEQNO", "CHPHSEQNO", "NUMERIC6", "Challan Entry No."},
-    {"CHRTTYPE", "CHRTTYPE", "CHARACTER1", "Use Rate"},
-    {"CHGRNO", "CHGRNO", "CHARACTER20", "Gr. No"},
-    {"CHGRDATE", "CHGRDATE", "DATEFS", "Gr. Date"},
-    {"CHTRANS", "CHTRANS", "CHARACTER30", "Transport"},
-    {"CHPMNAME", "CHPMNAME", "CHARACTER10", "Purchase Method "},
-    {"CHURCODE", "CHURCODE", "CHARACTER5", "User CODE"},
-    {"CHTIME", "CHTIME", "CHARACTER5", "Time"},
-    {"CHPRINTED", "CHPRINTED", "LOGICALFS", "Printed"},
-    {"CHLOCCODE", "CHLOCCODE", "CHARACTER2", "Location"},
-    {"CHSSR", "CHSSR", "CHARACTER1", "Series"},
-    {"CHCASES", "CHCASES", "NUMERIC5", "Cases"},
-    {"CHLOOSECS", "CHLOOSECS", "NUMERIC3", "Loose Cases"},
-    {"CHREMARK", "CHREMARK", "CHARACTER255", "Remark"},
-    {"CHTXSEQNO", "CHTXSEQNO", "CHARACTER7", "Tax Type"},
     {"CHSICMSERI", "CHSICMSERI", "CHARACTER1", "Adjusted Invoice S.Series"},
     {"CHPHSSR", "CHPHSSR", "CHARACTER1", "Challan Ent. Series"},
     {"CHMODIFYDT", "CHMODIFYDT", "DATEFS", "Modified Date"},
@@ -444,11 +409,46 @@ constexpr core::TagDecl kTags[] = {
     {"CH_DT", "DTOS(CHDATE)+CHSERIES+CHSSR+STR(CHSEQNO,6)", "", core::kKeyBlock},
 };
 constexpr core::IndexDecl kIndexes[] = {{"CRDRHDREX.CDX", kTags}};
-constexpr core::TableDecl kTable{kHeaderFields, kIndexes};
+constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace CHEXPORT_decl
 
 namespace CH2EXPORT_decl {
+
+constexpr core::FieldDecl kFields[] = {
+    {"CHSERIES", "CHSERIES", "CHARACTER1", "Series"},
+    {"CHSEQNO", "CHSEQNO", "NUMERIC6", "Entry No."},
+    {"CHDATE", "CHDATE", "DATEFS", "Entry Date"},
+    {"CHREFNO", "CHREFNO", "CHARACTER20", "Reference No."},
+    {"CHPOSTING", "CHPOSTING", "LOGICALFS", "Posting in A/c"},
+    {"CHADJ", "CHADJ", "LOGICALFS", "Adjustment in Invoice"},
+    {"CHREFDATE", "CHREFDATE", "DATEFS", "Reference Date"},
+    {"CHREPLDATE", "CHREPLDATE", "DATEFS", "Replacement Date"},
+    {"CHSTOCKIST", "CHSTOCKIST", "CHARACTER7", "Customer Code"},
+    {"CHSICMSR", "CHSICMSR", "CHARACTER1", "Adjusted Invoice Series"},
+    {"CHSICMNO", "CHSICMNO", "NUMERIC6", "Adjusted Invoice No."},
+    {"CHNETAMT", "CHNETAMT", "NUMERIC10_2", "Net Amount"},
+    {"CHREPLBAL", "CHREPLBAL", "NUMERIC10_2", "Repl.Diff.Amt."},
+    {"CHPHSEQNO", "CHPHSEQNO", "NUMERIC6", "Challan Entry No."},
+    {"CHRTTYPE", "CHRTTYPE", "CHARACTER1", "Use Rate"},
+    {"CHGRNO", "CHGRNO", "CHARACTER20", "Gr. No"},
+    {"CHGRDATE", "CHGRDATE", "DATEFS", "Gr. Date"},
+    {"CHTRANS", "CHTRANS", "CHARACTER30", "Transport"},
+    {"CHPMNAME", "CHPMNAME", "CHARACTER10", "Purchase Method "},
+    {"CHURCODE", "CHURCODE", "CHARACTER5", "User CODE"},
+    {"CHTIME", "CHTIME", "CHARACTER5", "Time"},
+    {"CHPRINTED", "CHPRINTED", "LOGICALFS", "Printed"},
+    {"CHLOCCODE", "CHLOCCODE", "CHARACTER2", "Location"},
+    {"CHSSR", "CHSSR", "CHARACTER1", "Series"},
+    {"CHCASES", "CHCASES", "NUMERIC5", "Cases"},
+    {"CHLOOSECS", "CHLOOSECS", "NUMERIC3", "Loose Cases"},
+    {"CHREMARK", "CHREMARK", "CHARACTER255", "Remark"},
+    {"CHTXSEQNO", "CHTXSEQNO", "CHARACTER7", "Tax Type"},
+    {"CHSICMSERI", "CHSICMSERI", "CHARACTER1", "Adjusted Invoice S.Series"},
+    {"CHPHSSR", "CHPHSSR", "CHARACTER1", "Challan Ent. Series"},
+    {"CHMODIFYDT", "CHMODIFYDT", "DATEFS", "Modified Date"},
+    {"CHMODIFYTM", "CHMODIFYTM", "CHARACTER8", "Modified Time"},
+};
 
 constexpr core::TagDecl kTags[] = {
     {"Ch2_no", "CHSERIES+CHSSR+PADL(CHSEQNO,6,\"0\")", "", core::kKeyBlock},
@@ -456,7 +456,7 @@ constexpr core::TagDecl kTags[] = {
     {"Ch2_dt", "DTOS(CHDATE)+CHSERIES+CHSSR+STR(CHSEQNO,6)", "", core::kKeyBlock},
 };
 constexpr core::IndexDecl kIndexes[] = {{"CR2HDREX.CDX", kTags}};
-constexpr core::TableDecl kTable{CHEXPORT_decl::kSecondHeaderFields, kIndexes};
+constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace CH2EXPORT_decl
 
@@ -536,7 +536,7 @@ constexpr core::TableDecl kTable{};  // BHEXPORT's fields and tags
 
 namespace PEXPORT_decl {
 
-constexpr core::FieldDecl kPurchaseFields[] = {
+constexpr core::FieldDecl kFields[] = {
     {"PISEQNO", "PISEQNO", "NUMERIC6", "Entry No."},
     {"PIDATE", "PIDATE", "DATEFS", "Date"},
     {"PIINVNO", "PIINVNO", "CHARACTER20", "Bill No."},
@@ -578,7 +578,7 @@ constexpr core::TagDecl kTags[] = {
     {"PI_SUP", "PISPCD+PADL(UPPER(ALLTRIM(PIINVNO)),20,'0')", "", core::kKeyBlock},
 };
 constexpr core::IndexDecl kIndexes[] = {{"PIHDREX.CDX", kTags}};
-constexpr core::TableDecl kTable{kPurchaseFields, kIndexes};
+constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace PEXPORT_decl
 
@@ -590,13 +590,13 @@ constexpr core::FieldDecl kPosting{"PIPOSTING", "PIPOSTING", "LOGICALFS", "Posti
 
 constexpr size_t posting_after() {
     size_t k = 0;
-    while (std::string_view(PEXPORT_decl::kPurchaseFields[k].symbol) != "PICRDRNO") ++k;
+    while (std::string_view(PEXPORT_decl::kFields[k].symbol) != "PICRDRNO") ++k;
     return k;
 }
 
 constexpr core::FieldDecl transfer_in_row(size_t i) {
     constexpr size_t p = posting_after();
-    return i <= p ? PEXPORT_decl::kPurchaseFields[i] : i == p + 1 ? kPosting : PEXPORT_decl::kPurchaseFields[i - 1];
+    return i <= p ? PEXPORT_decl::kFields[i] : i == p + 1 ? kPosting : PEXPORT_decl::kFields[i - 1];
 }
 
 template <size_t... I>
@@ -604,8 +604,7 @@ constexpr std::array<core::FieldDecl, sizeof...(I)> transfer_in_fields(std::inde
     return {transfer_in_row(I)...};
 }
 
-constexpr auto kTransferInFields =
-    transfer_in_fields(std::make_index_sequence<std::size(PEXPORT_decl::kPurchaseFields) + 1>());
+constexpr auto kTransferInFields = transfer_in_fields(std::make_index_sequence<std::size(PEXPORT_decl::kFields) + 1>());
 
 constexpr core::TagDecl kTags[] = {
     {"TI_NO", "PISERIES+PadL(PISEQNO,6,'0')", "", core::kKeyBlock},
@@ -619,7 +618,7 @@ constexpr core::TableDecl kTable{kTransferInFields, kIndexes};
 
 namespace STEXPORT_decl {
 
-constexpr core::FieldDecl kStockFields[] = {
+constexpr core::FieldDecl kFields[] = {
     {"STSR", "STSR", "CHARACTER1", "SSeries"},
     {"STSERIES", "STSERIES", "CHARACTER1", "Series"},
     {"STLOCCODE", "STLOCCODE", "CHARACTER2", "Location"},
@@ -664,13 +663,13 @@ constexpr core::TagDecl kTags[] = {
     {"St_Lc", "STLOCCODE+STPDCODE+STBHNO"},
 };
 constexpr core::IndexDecl kIndexes[] = {{"STOCKEX.CDX", kTags}};
-constexpr core::TableDecl kTable{kStockFields, kIndexes};
+constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace STEXPORT_decl
 
 namespace PDEXPORT_decl {
 
-constexpr core::FieldDecl kProductFields[] = {
+constexpr core::FieldDecl kFields[] = {
     {"PDCODE", "PDCODE", "CHARACTER12", "Code"},
     {"PDNAME", "PDNAME", "CHARACTER40", "Name"},
     {"PDPACKING", "PDPACKING", "CHARACTER10", "Packing"},
@@ -722,7 +721,7 @@ constexpr core::TagDecl kTags[] = {
     {"PD_SH", "PDSHELFID", "", core::kKeyBlock},
 };
 constexpr core::IndexDecl kIndexes[] = {{"PRODUCTEX.CDX", kTags}};
-constexpr core::TableDecl kTable{kProductFields, kIndexes};
+constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace PDEXPORT_decl
 
@@ -786,7 +785,7 @@ const rt::Class& CMEXPORT::static_class() {
     return c;
 }
 
-Value CDEXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CDEXPORT_decl::kLineFields)); }
+Value CDEXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CDEXPORT_decl::kFields)); }
 
 namespace CDEXPORT_decl {
 // The width of document numbers in the note and invoice keys.
@@ -804,12 +803,13 @@ rt::Array CDEXPORT::ALLCRDRNOARRAYOFINVOICE(const Value& series_v, const Value& 
     tables::accounts::Quiet quiet(*this);
     lib_setorder(CDEXPORT::Tag::CD_SINO());
     seek(Value(series + sub + zero_padded(no, CDEXPORT_decl::kDocNoWidth)), false);
-    for (;
-         !eof() && same(field_text(*this, CR2DTL::Fld::CDSICMSR()), series) &&
-         tables::num(get(CR2DTL::Fld::CDSICMNO())) == number && same(field_text(*this, CR2DTL::Fld::CDSICMSERI()), sub);
+    for (; !eof() && same(field_text(*this, CDEXPORT::Fld::CDSICMSR()), series) &&
+           tables::num(get(CDEXPORT::Fld::CDSICMNO())) == number &&
+           same(field_text(*this, CDEXPORT::Fld::CDSICMSERI()), sub);
          skip(1)) {
-        const std::string key = field_text(*this, CR2DTL::Fld::CDSERIES()) + field_text(*this, CNDTLLP::Fld::CDSSR()) +
-                                zero_padded(get(CNDTLLP::Fld::CDSEQNO()), CDEXPORT_decl::kDocNoWidth);
+        const std::string key = field_text(*this, CDEXPORT::Fld::CDSERIES()) +
+                                field_text(*this, CDEXPORT::Fld::CDSSR()) +
+                                zero_padded(get(CDEXPORT::Fld::CDSEQNO()), CDEXPORT_decl::kDocNoWidth);
         bool seen = false;
         for (const Value& v : out) seen = seen || rt::string_or_empty(v) == key;
         if (!seen) out.add(Value(key));
@@ -824,7 +824,7 @@ const rt::Class& CDEXPORT::static_class() {
     return c;
 }
 
-Value CD2EXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CDEXPORT_decl::kSecondLineFields)); }
+Value CD2EXPORT::FIELDDESC() { return Value(CDEXPORT_decl::note_line_fields(CD2EXPORT_decl::kFields)); }
 
 const rt::Class& CD2EXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<CD2EXPORT>("CD2EXPORT", CD2EXPORT_decl::kTable)
