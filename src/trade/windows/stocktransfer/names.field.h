@@ -7,5 +7,6 @@
 namespace names::trade_windows_stocktransfer::field {
 
 inline const rt::Symbol& LCLOCNAME() { return "LCLOCNAME"_sym; }
+inline const rt::Symbol& TRNQTY() { return "TRNQTY"_sym; }
 
 }  // namespace names::trade_windows_stocktransfer::field

@@ -4,7 +4,6 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
-#include "formats/names.var.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/grid.h"
@@ -122,7 +121,7 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
         Value(stw_field(names::trade_windows_stocktransfer::field::LCLOCNAME(), "C", 50, 0)),
         Value(stw_field(STKLOC::Fld::LCBHNO(), "C", bw, 0)),
         Value(stw_field(STKLOC::Fld::CURQTY(), "N", 10, 2)),
-        Value(stw_field(names::formats::var::TRNQTY(), "N", 10, 2)),
+        Value(stw_field(names::trade_windows_stocktransfer::field::TRNQTY(), "N", 10, 2)),
         Value(stw_field(STKLOC::Fld::LCPDCODE(), "C", 12, 0)),
         Value(stw_field(STKLOC::Fld::LCBHMRP(), "N", 10, 2)),
         Value(stw_field(STKLOC::Fld::LCLOCCODE(), "C", 2, 0)),
@@ -135,7 +134,8 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
         Value(stw_column("Location", names::trade_windows_stocktransfer::field::LCLOCNAME(), 13, 1)),
         Value(stw_column("Batch", STKLOC::Fld::LCBHNO(), 13, 1)),
         Value(stw_column("CurQty", STKLOC::Fld::CURQTY(), 13, 2)),
-        Value(stw_column(LONLYSHOW ? "" : "TranferQty", names::formats::var::TRNQTY(), LONLYSHOW ? 0 : 13, 2)),
+        Value(stw_column(LONLYSHOW ? "" : "TranferQty", names::trade_windows_stocktransfer::field::TRNQTY(),
+                         LONLYSHOW ? 0 : 13, 2)),
         Value(stw_column("", STKLOC::Fld::LCPDCODE(), 0, 1)),
         Value(stw_column(LONLYSHOW ? "MRP" : "", STKLOC::Fld::LCBHMRP(), LONLYSHOW ? 13 : 0, 2)),
         Value(stw_column("", STKLOC::Fld::LCLOCCODE(), 0, 1)),
@@ -146,7 +146,8 @@ Value STOCKTRANSFERWIN::POSTINIT(rt::Args a) {
     if (ui::TBBROWSER* g = stw_grid(*this)) {
         g->editable = true;
         for (const auto& c : g->columns()) c->editable = false;
-        if (gui::BDATACOLUMN* c = g->open_column(Value(names::formats::var::TRNQTY()))) c->editable = !LONLYSHOW;
+        if (gui::BDATACOLUMN* c = g->open_column(Value(names::trade_windows_stocktransfer::field::TRNQTY())))
+            c->editable = !LONLYSHOW;
     }
     rt::send(grid, gui::msg::REFRESH());
     return ui::TBDATADIALOG::POSTINIT(a);
@@ -212,7 +213,7 @@ Value STOCKTRANSFERWIN::PBOK() {
         auto get = [&](const rt::Symbol& f) { return rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(f)}); };
         rows->go_top();
         while (!rows->eof()) {
-            const double qty = tables::num(get(::STOCKTRANSFERWIN::Msg::TRNQTY()));
+            const double qty = tables::num(get(names::trade_windows_stocktransfer::field::TRNQTY()));
             if (qty > 0) {
                 const double box = tables::num(get(STKLOC::Fld::LCBBOXSIZE()));
                 if (LAUTOTRANSFERUPDATE) {
