@@ -6,12 +6,6 @@
 
 namespace names::trade::field {
 
-inline const rt::Symbol& CHLNDATE() { return "CHLNDATE"_sym; }
-inline const rt::Symbol& RETDATE() { return "RETDATE"_sym; }
-inline const rt::Symbol& RETISEQNO() { return "RETISEQNO"_sym; }
-inline const rt::Symbol& RETSEQNO() { return "RETSEQNO"_sym; }
-inline const rt::Symbol& RETSERIES() { return "RETSERIES"_sym; }
-inline const rt::Symbol& RETSSR() { return "RETSSR"_sym; }
 inline const rt::Symbol& SIPOSTING() { return "SIPOSTING"_sym; }
 
 }  // namespace names::trade::field

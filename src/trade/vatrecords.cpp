@@ -584,14 +584,16 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
         a, t.missing, purchase ? 'T' : 'o', t.headers.get(), t.stock.get(),
         purchase ? C_CNHDR::Fld::CNDATE() : C_RETHDR::Fld::SRETDATE(), [&](const std::string& letter, Writer& w) {
             DBFSERVER& h = *t.headers;
-            const std::string sr = rt::string_or_empty(rt::access(h, names::trade::field::RETSSR()));
-            if (rt::string_or_empty(rt::access(h, names::trade::field::RETSERIES())) != kind ||
+            const std::string sr =
+                rt::string_or_empty(rt::access(h, purchase ? C_CNHDR::Msg::RETSSR() : C_RETHDR::Msg::RETSSR()));
+            if (rt::string_or_empty(rt::access(h, purchase ? C_CNHDR::Msg::RETSERIES() : C_RETHDR::Msg::RETSERIES())) !=
+                    kind ||
                 !rt::is_true(h.get(purchase ? C_CNHDR::Fld::POSTAC() : C_RETHDR::Fld::POSTAC())) || sr != letter)
                 return std::string();
-            const int64_t n =
-                static_cast<int64_t>(std::llround(tables::num(rt::access(h, names::trade::field::RETSEQNO()))));
+            const int64_t n = static_cast<int64_t>(std::llround(
+                tables::num(rt::access(h, purchase ? C_CNHDR::Msg::RETSEQNO() : C_RETHDR::Msg::RETSEQNO()))));
             const std::string N = six(n);
-            const Value date = rt::access(h, names::trade::field::RETDATE()),
+            const Value date = rt::access(h, purchase ? C_CNHDR::Msg::RETDATE() : C_RETHDR::Msg::RETDATE()),
                         code = rt::access(h, C_FDDTL::Msg::PARTYCD());
             Record r;
             if (t.parties && t.parties->seek(code, false)) {

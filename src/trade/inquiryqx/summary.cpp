@@ -28,6 +28,7 @@
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/orders.names.h"
+#include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "trade/inquiryqx/dispqty.h"
@@ -364,7 +365,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
         challan->seek(Value((all_parties ? std::string() : party) + summary_cpp::dtos(from)), true);
         const std::string letter = sup ? "K" : "H";
         while (!challan->eof() && belongs(*challan) &&
-               !summary_cpp::after(rt::access(*challan, ::names::trade::field::CHLNDATE()), to)) {
+               !summary_cpp::after(rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNDATE()), to)) {
             const Value pd = challan->get(C_CNDTLSTOCK::Msg::PDCD());
             if (rt::alltrim(rt::string_or_empty(rt::access(*challan, C_FDDTL::Fld::INVSEQNO()))).empty() &&
                 (code.empty() || rt::string_or_empty(pd) == code) &&
@@ -375,7 +376,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                       challan->get(C_CNDTLSTOCK::Msg::TOTQTY2()), value, Value(letter),
                       rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNSSR()),
                       rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNSEQNO()),
-                      rt::access(*challan, ::names::trade::field::CHLNDATE()));
+                      rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNDATE()));
             }
             challan->skip(1);
         }
@@ -387,22 +388,23 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     const Value old_order = rt::send(*ret_header, dbf::msg::INDEXORD());
     ret_header->SETORDER(Value(all_parties ? (sup ? "CN_DT" : "RET_DT") : (sup ? "CN_ST" : "RET_CU")), Value());
     ret_header->seek(Value((all_parties ? std::string() : party) + summary_cpp::dtos(from)), true);
-    while (!ret_header->eof() && belongs(*ret_header) &&
-           !summary_cpp::after(rt::access(*ret_header, ::names::trade::field::RETDATE()), to)) {
-        const Value series = rt::access(*ret_header, ::names::trade::field::RETSERIES()),
-                    ssr = rt::access(*ret_header, ::names::trade::field::RETSSR()),
-                    no = rt::access(*ret_header, ::names::trade::field::RETSEQNO()),
-                    date = rt::access(*ret_header, ::names::trade::field::RETDATE());
+    // The supplier's and the customer's return headers answer the same names.
+    const rt::Symbol &ret_date = sup ? C_CNHDR::Msg::RETDATE() : C_RETHDR::Msg::RETDATE(),
+                     &ret_series = sup ? C_CNHDR::Msg::RETSERIES() : C_RETHDR::Msg::RETSERIES(),
+                     &ret_ssr = sup ? C_CNHDR::Msg::RETSSR() : C_RETHDR::Msg::RETSSR(),
+                     &ret_no = sup ? C_CNHDR::Msg::RETSEQNO() : C_RETHDR::Msg::RETSEQNO();
+    while (!ret_header->eof() && belongs(*ret_header) && !summary_cpp::after(rt::access(*ret_header, ret_date), to)) {
+        const Value series = rt::access(*ret_header, ret_series), ssr = rt::access(*ret_header, ret_ssr),
+                    no = rt::access(*ret_header, ret_no), date = rt::access(*ret_header, ret_date);
         const std::string key = rt::string_or_empty(series) + rt::string_or_empty(ssr) + tables::six_digits(no);
         ret_line->seek(Value(key), true);
-        while (!ret_line->eof() &&
-               rt::string_or_empty(rt::access(*ret_line, ::names::trade::field::RETSERIES())) +
-                       rt::string_or_empty(rt::access(*ret_line, ::names::trade::field::RETSSR())) +
-                       tables::six_digits(rt::access(*ret_line, ::names::trade::field::RETSEQNO())) ==
-                   key) {
+        while (!ret_line->eof() && rt::string_or_empty(rt::access(*ret_line, C_CNDTL::Msg::RETSERIES())) +
+                                           rt::string_or_empty(rt::access(*ret_line, C_CNDTL::Msg::RETSSR())) +
+                                           tables::six_digits(rt::access(*ret_line, C_CNDTL::Msg::RETSEQNO())) ==
+                                       key) {
             // A return line whose stock line is missing names no product: it is passed over.
-            const bool found = stock->seek(
-                Value(key + rt::string_or_empty(rt::access(*ret_line, ::names::trade::field::RETISEQNO()))), false);
+            const bool found =
+                stock->seek(Value(key + rt::string_or_empty(rt::access(*ret_line, C_CNDTL::Msg::RETISEQNO()))), false);
             const Value pd = stock->get(C_STOCK::Fld::PDCD());
             const std::string s = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
             bool counts = found && (code.empty() || rt::string_or_empty(pd) == code) &&
@@ -417,8 +419,8 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
             if (counts) {
                 const double value = std::fabs(tables::num(ret_line->get(STOCKDETAILSERVER::Msg::AMOUNT())));
                 count("CD", ret_line_v, pd, s == "M", stock->get(C_STOCK::Fld::TOTQTY1()),
-                      stock->get(C_STOCK::Fld::TOTQTY2()), value,
-                      rt::access(*ret_line, ::names::trade::field::RETSERIES()), ssr, no, date);
+                      stock->get(C_STOCK::Fld::TOTQTY2()), value, rt::access(*ret_line, C_CNDTL::Msg::RETSERIES()), ssr,
+                      no, date);
             }
             ret_line->skip(1);
         }

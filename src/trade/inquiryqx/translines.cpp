@@ -18,6 +18,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.h"
@@ -143,7 +144,7 @@ Value FILLSTARRSERVER(rt::Args a) {
         l.caption = CGETSR(Value(l.series));
         l.sub = rt::string_or_empty(rt::access(*t, CHALLANDTLSERVER::Msg::CHLNSSR()));
         l.number = rt::access(*t, CHALLANDTLSERVER::Msg::CHLNSEQNO());
-        l.date = rt::access(*t, names::trade::field::CHLNDATE());
+        l.date = rt::access(*t, CHALLANDTLSERVER::Msg::CHLNDATE());
         l.base = t->get(EORDER::Fld::SCHBASEQTY());
         l.free = t->get(EORDER::Fld::SCHFREEQTY());
         // A purchase challan's line or a sales packing slip's.
@@ -152,17 +153,17 @@ Value FILLSTARRSERVER(rt::Args a) {
         else
             translines_cpp::quantities_of<C_PKDTL>(*t, l);
     } else if (kind == "CD") {
-        l.series = rt::string_or_empty(rt::access(*t, names::trade::field::RETSERIES()));
-        l.sub = rt::string_or_empty(rt::access(*t, names::trade::field::RETSSR()));
-        l.number = rt::access(*t, names::trade::field::RETSEQNO());
-        l.date = rt::access(*t, names::trade::field::RETDATE());
+        l.series = rt::string_or_empty(rt::access(*t, C_CNDTL::Msg::RETSERIES()));
+        l.sub = rt::string_or_empty(rt::access(*t, C_CNDTL::Msg::RETSSR()));
+        l.number = rt::access(*t, C_CNDTL::Msg::RETSEQNO());
+        l.date = rt::access(*t, C_CNDTL::Msg::RETDATE());
         l.base = t->get(CNDTLLP::Fld::BASEQTY());
         l.free = t->get(CNDTLLP::Fld::FREEQTY());
         auto stock =
             tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), true);
         std::string reason;
         if (stock && stock->seek(Value(translines_cpp::doc_key(Value(l.series), Value(l.sub), l.number) +
-                                       rt::string_or_empty(rt::access(*t, names::trade::field::RETISEQNO()))),
+                                       rt::string_or_empty(rt::access(*t, C_CNDTL::Msg::RETISEQNO()))),
                                  false)) {
             translines_cpp::quantities_of<C_STOCK>(*stock, l);
             reason = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
@@ -237,12 +238,12 @@ Value PDTRANSDTL(rt::Args a) {
         if (note_letters.find(letter) != std::string::npos && note && stock) {
             note->seek(Value(key), true);
             while (!note->eof()) {
-                const std::string here = translines_cpp::doc_key(rt::access(*note, names::trade::field::RETSERIES()),
-                                                                 rt::access(*note, names::trade::field::RETSSR()),
-                                                                 rt::access(*note, names::trade::field::RETSEQNO()));
+                const std::string here = translines_cpp::doc_key(rt::access(*note, C_CNDTL::Msg::RETSERIES()),
+                                                                 rt::access(*note, C_CNDTL::Msg::RETSSR()),
+                                                                 rt::access(*note, C_CNDTL::Msg::RETSEQNO()));
                 if (here != key) break;
-                const bool found = stock->seek(
-                    Value(key + rt::string_or_empty(rt::access(*note, names::trade::field::RETISEQNO()))), false);
+                const bool found =
+                    stock->seek(Value(key + rt::string_or_empty(rt::access(*note, C_CNDTL::Msg::RETISEQNO()))), false);
                 const std::string reason =
                     found ? tables::field_text(*stock, C_STOCK::Fld::STISEQSR()) : std::string();
                 if (found && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == product_code &&
