@@ -28,8 +28,6 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
-#include "tables/kn-documents/names.field.h"
-#include "tables/names.field.h"
 #include "util/context.h"
 #include "util/files.h"
 
@@ -45,7 +43,7 @@ struct Row {
     const char* caption;
 };
 
-constexpr Row kRows[] = {
+constexpr Row kFields[] = {
     {"SILOCCODE", "LOCCODE", "CHARACTER2", "Location"},
     {"SISERIES", "SERIES", "CHARACTER1", "Series"},
     {"SINO", "NO", "NUMERIC6", "Invoice No."},
@@ -226,7 +224,7 @@ int two_digits(const std::string& text, size_t pos) {
 rt::Array INVHDRSERVER::FIELDDESC() {
     const std::string prefix = INVSR == "C" ? "CM" : "SI";
     rt::Array out;
-    for (const INVHDRSERVER_decl::Row& r : INVHDRSERVER_decl::kRows) {
+    for (const INVHDRSERVER_decl::Row& r : INVHDRSERVER_decl::kFields) {
         if (std::string_view(r.symbol) == "SIPOSTING" && INVSR != "O") continue;
         out.add(Value(rt::Array{Value(rt::Symbol(r.symbol)), Value(prefix + r.suffix), core::make_field_spec(r.spec),
                                 Value(r.caption)}));
@@ -237,82 +235,79 @@ rt::Array INVHDRSERVER::FIELDDESC() {
 bool INVHDRSERVER::CASHMEMO() { return INVSR == "C"; }
 
 Value INVHDRSERVER::SICASHAMT() {
-    Value stored = get(names::tables_kn_documents::field::SICASHAMT());
+    Value stored = get(::INVHDRSERVER::Fld::SICASHAMT());
     if (CASHMEMO()) return stored;
-    if (tables::num(stored) == 0 && tables::field_text(*this, names::tables_kn_documents::field::SICASHCR()) == "C")
-        return Value(tables::num(get(names::tables_kn_documents::field::SINETAMT())) +
-                     tables::num(get(names::tables_kn_documents::field::SIOTHADJ())));
+    if (tables::num(stored) == 0 && tables::field_text(*this, ::INVHDRSERVER::Fld::SICASHCR()) == "C")
+        return Value(tables::num(get(::INVHDRSERVER::Fld::SINETAMT())) +
+                     tables::num(get(::INVHDRSERVER::Fld::SIOTHADJ())));
     return stored;
 }
 
 std::string INVHDRSERVER::SICASHCR() {
-    if (!CASHMEMO()) return tables::field_text(*this, names::tables_kn_documents::field::SICASHCR());
-    const double bill = tables::num(get(names::tables_kn_documents::field::SINETAMT())) +
-                        tables::num(get(names::tables_kn_documents::field::SIOTHADJ()));
-    return invoice_cpp::cents(bill) ==
-                   invoice_cpp::cents(tables::num(get(names::tables_kn_documents::field::SICASHAMT())))
-               ? "C"
-               : "R";
+    if (!CASHMEMO()) return tables::field_text(*this, ::INVHDRSERVER::Fld::SICASHCR());
+    const double bill =
+        tables::num(get(::INVHDRSERVER::Fld::SINETAMT())) + tables::num(get(::INVHDRSERVER::Fld::SIOTHADJ()));
+    return invoice_cpp::cents(bill) == invoice_cpp::cents(tables::num(get(::INVHDRSERVER::Fld::SICASHAMT()))) ? "C"
+                                                                                                              : "R";
 }
 
 double INVHDRSERVER::SICASHDISCAMT() {
-    return invoice_cpp::cents(tables::num(get(names::tables_kn_documents::field::SICDISCON())) *
-                              tables::num(get(names::tables_kn_documents::field::SICDISCRT())) / 100);
+    return invoice_cpp::cents(tables::num(get(::INVHDRSERVER::Fld::SICDISCON())) *
+                              tables::num(get(::INVHDRSERVER::Fld::SICDISCRT())) / 100);
 }
 
 double INVHDRSERVER::SIHDRDISC() {
-    double d = tables::num(get(names::tables::field::SIDISCOUNT()));
-    d = d + (100 - d) * tables::num(get(names::tables::field::SIDISC1())) / 100;
-    d = d + (100 - d) * tables::num(get(names::tables::field::SIDISC2())) / 100;
+    double d = tables::num(get(::INVHDRSERVER::Fld::SIDISCOUNT()));
+    d = d + (100 - d) * tables::num(get(::INVHDRSERVER::Fld::SIDISC1())) / 100;
+    d = d + (100 - d) * tables::num(get(::INVHDRSERVER::Fld::SIDISC2())) / 100;
     return d;
 }
 
 double INVHDRSERVER::SINETBILLAMT() {
-    return tables::num(get(names::tables_kn_documents::field::SINETAMT())) +
-           tables::num(get(names::tables_kn_documents::field::SIOTHADJ()));
+    return tables::num(get(::INVHDRSERVER::Fld::SINETAMT())) + tables::num(get(::INVHDRSERVER::Fld::SIOTHADJ()));
 }
 
 double INVHDRSERVER::SINETPAYAMT() {
     const std::string series = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP(), "1")) + INVSR +
-                               tables::field_text(*this, names::tables::field::SISERIES());
+                               tables::field_text(*this, ::INVHDRSERVER::Fld::SISERIES());
     std::string voucher, item;
     if (INVSR == "C" && tables::sys_text(SYSCONSTCLASS::Msg::WPOSTMETHOD(), "B") == "D") {
-        const Value date = get(names::tables_kn_documents::field::SIDATE());
+        const Value date = get(::INVHDRSERVER::Fld::SIDATE());
         voucher = rt::right(rt::dtos(date.is_date() ? date.date_value() : 0), 6);
         item = GLISNOFORPOSTING(Value(false));
     } else {
-        voucher = tables::six_digits(get(names::tables_kn_documents::field::SINO()));
+        voucher = tables::six_digits(get(::INVHDRSERVER::Fld::SINO()));
         item = invoice_cpp::kFirstItem;
     }
     double adjusted = 0;
     if (rt::Ref<DBFSERVER> link = tables::attached(OLINK))
         adjusted =
             tables::num(rt::send(*link, LINK::Msg::FILLADJUSTAMT(), {Value(series), Value(voucher), Value(item)}));
-    return tables::num(get(names::tables_kn_documents::field::SINETAMT())) + adjusted +
-           tables::num(get(names::tables_kn_documents::field::SIOTHADJ()));
+    return tables::num(get(::INVHDRSERVER::Fld::SINETAMT())) + adjusted +
+           tables::num(get(::INVHDRSERVER::Fld::SIOTHADJ()));
 }
 
 std::string INVHDRSERVER::SICUSTNAME() {
     return rt::string_or_empty(
-        tables::attached_field(CUSTTBL, get(names::tables_kn_documents::field::SISTOCKIST()), CUSTOMER::Fld::CUNAME()));
+        tables::attached_field(CUSTTBL, get(::INVHDRSERVER::Fld::SISTOCKIST()), CUSTOMER::Fld::CUNAME()));
 }
 
 std::string INVHDRSERVER::SICUSTSTAT() {
-    return rt::string_or_empty(tables::attached_field(CUSTTBL, get(names::tables_kn_documents::field::SISTOCKIST()),
-                                                      CUSTOMER::Fld::CUSTATION()));
+    return rt::string_or_empty(
+        tables::attached_field(CUSTTBL, get(::INVHDRSERVER::Fld::SISTOCKIST()), CUSTOMER::Fld::CUSTATION()));
 }
 
 std::string INVHDRSERVER::SILOCATION() {
     return rt::string_or_empty(
-        tables::attached_field(LOCTBL, get(names::tables::field::SILOCCODE()), LOCALITY::Fld::LOCNAME()));
+        tables::attached_field(LOCTBL, get(::INVHDRSERVER::Fld::SILOCCODE()), LOCALITY::Fld::LOCNAME()));
 }
 
 std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
-    const double number = tables::num(get(names::tables_kn_documents::field::SINO()));
+    const double number = tables::num(get(::INVHDRSERVER::Fld::SINO()));
     if (INVSR != "C" || number == 0) return invoice_cpp::kFirstItem;
     const bool show = !show_message.is_logical() || show_message.logical_value();
     rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
-    const Value date = get(names::tables_kn_documents::field::SIDATE());
+    const Value date = get(::INVHDRSERVER::Fld::SIDATE());
     const std::string own = rt::str(Value(number), 6);
     int first = 129 + invoice_cpp::two_digits(own, 2);
 
@@ -321,7 +316,7 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
     const long here = recno();
     lib_setorder(Value("CM_DT"));
     seek(Value(rt::dtos(date.is_date() ? date.date_value() : 0)), true);
-    const std::string day_first = rt::str(Value(tables::num(get(names::tables_kn_documents::field::SINO()))), 6);
+    const std::string day_first = rt::str(Value(tables::num(get(::INVHDRSERVER::Fld::SINO()))), 6);
     go_to(here);
 
     if (day_first.substr(0, 2) != own.substr(0, 2)) first += 100;
@@ -346,14 +341,13 @@ bool INVHDRSERVER::UPDATESPCODEBYCUSTOMER(const Value& old) {
     if (!customers) return true;
     rt::send(*customers, dbf::msg::SUSPENDNOTIFICATION());
     tables::each_record(*this, [&] {
-        customers->seek(get(names::tables_kn_documents::field::SISTOCKIST()), false);
+        customers->seek(get(::INVHDRSERVER::Fld::SISTOCKIST()), false);
         if (!RECLOCK(Value())) return;
-        put(names::tables_kn_documents::field::SISPCODE(), customers->get(CUSTOMER::Fld::CUSPCODE()));
-        put(names::tables_kn_documents::field::SICASHDT(), get(names::tables_kn_documents::field::SIDATE()));
-        if (tables::field_text(*this, names::tables_kn_documents::field::SICASHCR()) == "C")
-            put(names::tables_kn_documents::field::SICASHAMT(),
-                Value(tables::num(get(names::tables_kn_documents::field::SINETAMT())) +
-                      tables::num(get(names::tables_kn_documents::field::SIOTHADJ()))));
+        put(::INVHDRSERVER::Fld::SISPCODE(), customers->get(CUSTOMER::Fld::CUSPCODE()));
+        put(::INVHDRSERVER::Fld::SICASHDT(), get(::INVHDRSERVER::Fld::SIDATE()));
+        if (tables::field_text(*this, ::INVHDRSERVER::Fld::SICASHCR()) == "C")
+            put(::INVHDRSERVER::Fld::SICASHAMT(), Value(tables::num(get(::INVHDRSERVER::Fld::SINETAMT())) +
+                                                        tables::num(get(::INVHDRSERVER::Fld::SIOTHADJ()))));
         COMMITANDUNLOCK();
     });
     customers->CLOSE();
@@ -369,8 +363,8 @@ void INVHDRSERVER::fill_modify_date(const Value& old, const char* text) {
     const std::string field = (INVSR == "C" ? "CM" : "SI") + std::string("MODIFYDT");
     if (tables::had_field(old, field)) return;
     tables::upgrade_step(*this, text, 4, [this] {
-        tables::replace_all(*this, names::tables_kn_documents::field::SIMODIFYDT(),
-                            [this] { return get(names::tables_kn_documents::field::SIDATE()); });
+        tables::replace_all(*this, ::INVHDRSERVER::Fld::SIMODIFYDT(),
+                            [this] { return get(::INVHDRSERVER::Fld::SIDATE()); });
     });
 }
 
@@ -379,7 +373,7 @@ void INVHDRSERVER::fill_modify_time(const Value& old, const char* text, bool clo
     if (tables::had_field(old, field)) return;
     const std::string now = rt::time_of_day();
     tables::upgrade_step(*this, text, 4, [&] {
-        tables::replace_all(*this, names::tables_kn_documents::field::SIMODIFYTM(),
+        tables::replace_all(*this, ::INVHDRSERVER::Fld::SIMODIFYTM(),
                             [&] { return Value(clock_per_record ? rt::time_of_day() : now); });
     });
 }
@@ -431,15 +425,15 @@ Value CMHDR::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], "CMDISC1") && tables::open_self_natural(*this)) {
         const double eps = util::epsilon();
         tables::each_record(*this, [&] {
-            const double discount = tables::num(get(names::tables::field::SIDISCOUNT()));
+            const double discount = tables::num(get(::INVHDRSERVER::Fld::SIDISCOUNT()));
             if (!RECLOCK(Value())) return;
             if (discount != 0) {
-                put(names::tables_kn_documents::field::SIDISCTPR(), Value(discount));
-                put(names::tables::field::SIDISCOUNT(), Value(0));
+                put(::INVHDRSERVER::Fld::SIDISCTPR(), Value(discount));
+                put(::INVHDRSERVER::Fld::SIDISCOUNT(), Value(0));
             }
-            const double unpaid = tables::num(get(names::tables_kn_documents::field::SINETAMT())) -
-                                  tables::num(get(names::tables_kn_documents::field::SICASHAMT()));
-            put(names::tables_kn_documents::field::SICASHCR(), Value(unpaid >= eps ? "R" : "C"));
+            const double unpaid =
+                tables::num(get(::INVHDRSERVER::Fld::SINETAMT())) - tables::num(get(::INVHDRSERVER::Fld::SICASHAMT()));
+            put(::INVHDRSERVER::Fld::SICASHCR(), Value(unpaid >= eps ? "R" : "C"));
             COMMITANDUNLOCK();
         });
         tables::close_self(*this);
