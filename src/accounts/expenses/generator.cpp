@@ -202,8 +202,8 @@ long next_voucher_number(DBFSERVER& headers, const std::string& series) {
         if (!h) return Value(1);
         return Value(std::atof(rt::alltrim(field_text(*h, VHEADER::Fld::VHNO())).c_str()) + 1);
     }));
-    const Value n =
-        GENSEQNO(Value(&headers), rule, Value("VH_SR"), accounts::vouchers::series_filter(Value(&headers), series));
+    const Value n = GENSEQNO(Value(&headers), rule, VHEADER::Tag::VH_SR(),
+                             accounts::vouchers::series_filter(Value(&headers), series));
     return n.is_number() ? static_cast<long>(n.number_value()) : 1;
 }
 

@@ -36,7 +36,7 @@ long next_number(const std::string& series) {
                                                .number_value() +
                                            1);
                           })),
-                          Value("VH_SR"), accounts::vouchers::series_filter(Value(headers), series));
+                          VHEADER::Tag::VH_SR(), accounts::vouchers::series_filter(Value(headers), series));
     headers->CLOSE();
     return next.is_number() ? std::max(1L, static_cast<long>(next.number_value())) : 1L;
 }

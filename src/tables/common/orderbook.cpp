@@ -155,7 +155,8 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
                     put(::C_FDDTL::Fld::FDDATE(), header->get(C_FHHDR::Fld::FHDATE()));
                     SET_PARTYCD(orderbook_cpp::supplier_of(*header));
                     put(::C_FDDTL::Fld::FDISEQNO(),
-                        GENSEQNO(Value(this), tables::next_number_rule(::C_FDDTL::Fld::FDISEQNO()), Value("FD_IN")));
+                        GENSEQNO(Value(this), tables::next_number_rule(::C_FDDTL::Fld::FDISEQNO()),
+                                 ::C_FDDTL::Tag::FD_IN()));
                     COMMITANDUNLOCK();
                 });
                 header->CLOSE();

@@ -226,7 +226,8 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
                     put(::FRFMDTL::Fld::FDSPCD(), header->get(FRFMHDR::Fld::FHSPCD()));
                     put(::FRFMDTL::Fld::FDDATE(), header->get(FRFMHDR::Fld::FHDATE()));
                     put(::FRFMDTL::Fld::FDISEQNO(),
-                        GENSEQNO(Value(this), tables::next_number_rule(::FRFMDTL::Fld::FDISEQNO()), Value("FD_IN")));
+                        GENSEQNO(Value(this), tables::next_number_rule(::FRFMDTL::Fld::FDISEQNO()),
+                                 ::FRFMDTL::Tag::FD_IN()));
                     COMMITANDUNLOCK();
                 }
                 header->skip(1);

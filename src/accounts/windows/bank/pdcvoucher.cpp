@@ -469,7 +469,7 @@ bool PDCVOUCHER::GLOBALGETVHNO() {
             return Value(std::atof(rt::alltrim(no).c_str()) + 1);
         }));
         const Value next =
-            GENSEQNO(Value(vh), rule, Value("VH_SR"), accounts::vouchers::series_filter(Value(vh), VTSERIES));
+            GENSEQNO(Value(vh), rule, VHEADER::Tag::VH_SR(), accounts::vouchers::series_filter(Value(vh), VTSERIES));
         proposed = std::max(1.0, tables::num(next));
         vh->CLOSE();
     }

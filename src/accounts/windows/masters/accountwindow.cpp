@@ -367,7 +367,7 @@ bool ACCOUNTWINDOW::TBVALID_MACSCISNO(rt::Args) {
     } else if (n == 0) {
         put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(40, ' ')));
         return true;
-    } else if (CHECKCODE(SCHEDULE, Value("SC_SR"), Value(n), Value(true))) {
+    } else if (CHECKCODE(SCHEDULE, ::SCHEDULE::Tag::SC_SR(), Value(n), Value(true))) {
         put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value("SCNAME")}));
         MSCCODE = rt::string_or_empty(rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value("SCCODE")}));
         VALIDSCHEDULE();

@@ -295,7 +295,7 @@ bool SCHEDULEWINDOW::TBVALID_MSCNAME(rt::Args a) {
                                  1);
                 },
                 "{|s| s:SCISNO + 1}", 1));
-            next = GENSEQNO(Value(all), last, Value("SC_SR"));
+            next = GENSEQNO(Value(all), last, SCHEDULE::Tag::SC_SR());
             all->CLOSE();
         }
         // SCISNO holds three digits: past 999 no number is offered, and the
@@ -318,7 +318,7 @@ bool SCHEDULEWINDOW::TBVALID_MSCMISNO(rt::Args) {
         if (rt::Ref<DBFSERVER> all =
                 tables::open_table(names::tables_accounts::cls::SCHEDULE(), {Value(), Value(), Value(true)});
             all && all->used()) {
-            found = CHECKCODE(Value(all), Value("SC_SR"), Value(master));
+            found = CHECKCODE(Value(all), SCHEDULE::Tag::SC_SR(), Value(master));
             all->CLOSE();
         }
         if (found) {
