@@ -2,6 +2,7 @@
 // list's Add, Modify, View and Remove.
 #include "app/principalform.h"
 
+#include "admin/pcompany.names.h"
 #include "app/principalform.names.h"
 #include "core/context.h"
 #include "platform/dbf/messages.h"
@@ -117,12 +118,12 @@ Value PCOMPANYWINDOW::TBVALID_MPCCODE(rt::Args a) {
         util::ui().error_box(Value(this), "Code ' D ' , ' R ' and ' 1 ' are not Allowed");
         return Value(false);
     }
-    return Value(UNIQUECHECKNEW(a[0], a[1], server_value(), Value("PC_CD"), Value(true)));
+    return Value(UNIQUECHECKNEW(a[0], a[1], server_value(), ::PCOMPANY::Tag::PC_CD(), Value(true)));
 }
 
 Value PCOMPANYWINDOW::TBVALID_MPCNAME(rt::Args a) {
-    return Value(
-        UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(), Value("PC_NM"), Value(true)));
+    return Value(UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(),
+                                ::PCOMPANY::Tag::PC_NM(), Value(true)));
 }
 
 Value PCOMPANYWINDOW::TBVALIDATERECORD(rt::Args) {

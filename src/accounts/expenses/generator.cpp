@@ -334,7 +334,7 @@ long next_template_number() {
         auto* t = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
         return Value(t ? tables::num(t->get(DLYEXHDR::Fld::DLYENTRYNO())) + 1 : 1.0);
     }));
-    const Value n = GENSEQNO(h.value(), rule, Value("DLY_NO"));
+    const Value n = GENSEQNO(h.value(), rule, ::DLYEXHDR::Tag::DLY_NO());
     return n.is_number() ? static_cast<long>(n.number_value()) : 1;
 }
 

@@ -231,7 +231,7 @@ Proposal next_number(const Value& vheader, const std::string& series) {
                          rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHNO())})))) +
                      1);
     }));
-    Value n = GENSEQNO(server, rule, Value("VH_SR"), series_filter(server, series));
+    Value n = GENSEQNO(server, rule, ::VHEADER::Tag::VH_SR(), series_filter(server, series));
     p.number = n.is_number() ? std::max<int64_t>(1, static_cast<int64_t>(n.number_value())) : 1;
     p.number = std::max(p.number, highest_line_number(series_key(series)) + 1);
     p.last_date = last.is_date() ? last : Value::empty_date();

@@ -556,7 +556,8 @@ std::string COMPANYWINDOW::GETDATADIR(const Value& name, const Value& first_date
 
 bool COMPANYWINDOW::TBVALID_MCONAME(rt::Args a) {
     Value name(rt::upper(rt::string_or_empty(a[0])));
-    if (!UNIQUECHECKNEW(name, ctl(::COMPANYWINDOW::Ctl::ODCMCONAME()), server_value(), Value("CO_NM"), Value(true)))
+    if (!UNIQUECHECKNEW(name, ctl(::COMPANYWINDOW::Ctl::ODCMCONAME()), server_value(), ::COMPANY::Tag::CO_NM(),
+                        Value(true)))
         return false;
     if (rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCOISNO())).empty())
         put(::COMPANYWINDOW::Ctl::ODCMCOISNO(), Value(GETDATADIR(Value(text(::COMPANYWINDOW::Ctl::ODCMCONAME())),
@@ -567,7 +568,8 @@ bool COMPANYWINDOW::TBVALID_MCONAME(rt::Args a) {
 }
 
 bool COMPANYWINDOW::TBVALID_MCOISNO(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], ctl(::COMPANYWINDOW::Ctl::ODCMCOISNO()), server_value(), Value("CO_SR"), Value(true)))
+    if (!UNIQUECHECKNEW(a[0], ctl(::COMPANYWINDOW::Ctl::ODCMCOISNO()), server_value(), ::COMPANY::Tag::CO_SR(),
+                        Value(true)))
         return false;
     if (rt::alltrim(text(::COMPANYWINDOW::Ctl::ODCMCODIR())).empty())
         put(::COMPANYWINDOW::Ctl::ODCMCODIR(), Value(text(::COMPANYWINDOW::Ctl::ODCMCOISNO())));

@@ -270,11 +270,11 @@ Value WINUSERWINDOW::TBSETFOCUS(rt::Args) {
 }
 
 bool WINUSERWINDOW::TBVALID_MURCODE(rt::Args a) {
-    return UNIQUECHECKNEW(a[0], ctl(Ctl::ODCMURCODE()), server_value(), Value("UR_CD"), Value(true));
+    return UNIQUECHECKNEW(a[0], ctl(Ctl::ODCMURCODE()), server_value(), ::USERSERVER::Tag::UR_CD(), Value(true));
 }
 
 bool WINUSERWINDOW::TBVALID_MURNAME(rt::Args a) {
-    return UNIQUECHECKNEW(a[0], ctl(Ctl::ODCMURNAME()), server_value(), Value("UR_NM"), Value(true));
+    return UNIQUECHECKNEW(a[0], ctl(Ctl::ODCMURNAME()), server_value(), ::USERSERVER::Tag::UR_NM(), Value(true));
 }
 
 Value WINUSERWINDOW::TBVALIDATERECORD(rt::Args) {

@@ -374,7 +374,7 @@ bool EXPIMPDTLWINDOW::TBVALID_MIMPFIELD(rt::Args a) {
     const std::string key = rt::upper(rt::padr(form ? rt::rtrim(form->package_id()) : std::string(), kPackWidth) +
                                       rt::padr(rt::alltrim(text(Ctl::ODCMIMPFILE())), kFileWidth) +
                                       rt::padr(rt::alltrim(field), kFieldWidth));
-    return UNIQUECHECKNEW(Value(key), a.size() > 1 ? a[1] : ctl(Ctl::ODCMIMPFIELD()), table, Value("MAP_NO"),
+    return UNIQUECHECKNEW(Value(key), a.size() > 1 ? a[1] : ctl(Ctl::ODCMIMPFIELD()), table, ::FILEMAP::Tag::MAP_NO(),
                           Value(true));
 }
 

@@ -215,7 +215,7 @@ Value RQUERYWINDOW::TBINIT(rt::Args a) {
         return Value(querydefs_whole(rt::send(b[0], dbf::msg::FIELDGET(), {Value(QUERYDTL::Fld::QRYCODE())})) + 1);
     }));
     rt::send(ctl(Ctl::ODCMQRYCODE()), gui::msg::ENABLE());
-    rt::assign(ctl(Ctl::ODCMQRYCODE()), gui::msg::VALUE(), GENSEQNO(server_value(), next, Value("QH_SR")));
+    rt::assign(ctl(Ctl::ODCMQRYCODE()), gui::msg::VALUE(), GENSEQNO(server_value(), next, ::QUERYHDR::Tag::QH_SR()));
     MENUID = csvformats::GENMENUID();
     rt::assign(ctl(Ctl::ODCMQRYNAME()), gui::msg::VALUE(), Value(std::string(50, ' ')));
     rt::assign(ctl(Ctl::ODCMQRYNAME1()), gui::msg::VALUE(), Value(std::string(50, ' ')));
@@ -258,7 +258,7 @@ bool RQUERYWINDOW::TBVALID_MQRYCODE(rt::Args a) {
         util::ui().error_box(Value(this), "Empty Query Code");
         return false;
     }
-    if (!UNIQUECHECKNEW(Value(c), control, server_value(), Value("QH_SR"), Value(true))) return false;
+    if (!UNIQUECHECKNEW(Value(c), control, server_value(), ::QUERYHDR::Tag::QH_SR(), Value(true))) return false;
     return held_.claim(*this, GLOBALSR(), std::to_string(c), control);
 }
 

@@ -299,7 +299,7 @@ Value MAILSCHEDULAR::TBINIT(rt::Args a) {
         const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(MAILLINK::Fld::ENTRYNO())});
         return Value((n.is_number() ? n.as_long() : 0) + 1);
     }));
-    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO(), GENSEQNO(server_value(), next, Value("MSC_NO")));
+    set_value(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO(), GENSEQNO(server_value(), next, ::MAILSCH::Tag::MSC_NO()));
     set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP1(), Value("E"));
     set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP3(), Value("T"));
     set_value(*this, ::MAILSCHEDULAR::Ctl::ODCGROUP4(), Value("E"));
@@ -620,7 +620,7 @@ bool MAILSCHEDULARBROWSER::COPYMAILSCH() {
             const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(MAILLINK::Fld::ENTRYNO())});
             return Value((n.is_number() ? n.as_long() : 0) + 1);
         }));
-        const long fresh = GENSEQNO(server, next, Value("MSC_NO")).as_long();
+        const long fresh = GENSEQNO(server, next, ::MAILSCH::Tag::MSC_NO()).as_long();
         // Links follow only a rule row that was written, so that they never
         // wait under a number no rule carries.
         if (new_rule->APPEND(Value())) {

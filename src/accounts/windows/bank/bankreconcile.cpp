@@ -638,7 +638,7 @@ bool BANKRECONCILEWINDOW::TBVALID_MGLVHNO(rt::Args a) {
         (LAPPENDMODE
              ? std::string("  ")
              : rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::ui_lookups::field::GLISNO())})));
-    return UNIQUECHECKNEW(Value(key), control, s, Value("BGL_SR"), Value(true));
+    return UNIQUECHECKNEW(Value(key), control, s, ::BLEDGER::Tag::BGL_SR(), Value(true));
 }
 
 bool BANKRECONCILEWINDOW::TBVALID_MGLAMOUNT(rt::Args a) {

@@ -322,7 +322,7 @@ Value PDCHDRWINDOW::TBINIT(rt::Args a) {
         const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(PDCHDR::Fld::PDCSEQNO())});
         return Value(n.is_number() ? n.number_value() + 1 : 1.0);
     }));
-    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), GENSEQNO(server_value(), next, Value("PDC_NO"), Value()));
+    put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCSEQNO(), GENSEQNO(server_value(), next, ::PDCHDR::Tag::PDC_NO(), Value()));
     put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCDATE(),
         core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::empty_date()));
     put(*this, ::PDCHDRWINDOW::Ctl::ODCPDCACISNO(), Value(std::string(7, ' ')));

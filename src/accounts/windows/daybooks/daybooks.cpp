@@ -472,13 +472,13 @@ Value DAYBOOKWINDOW::BUTTONCLICK(gui::EVENT* e) {
 }
 
 Value DAYBOOKWINDOW::TBVALID_MBKISNO(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("BK_SR"), Value(true))) return Value(false);
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), ::BKTYPE::Tag::BK_SR(), Value(true))) return Value(false);
     return Value(keys_.claim(*this, GLOBALSRSR(), rt::string_or_empty(a[0]), a[1]));
 }
 
 Value DAYBOOKWINDOW::TBVALID_MBKNAME(rt::Args a) {
     const std::string name = rt::upper(rt::string_or_empty(a[0]));
-    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), Value("BK_NM"), Value(true))) return Value(false);
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::BKTYPE::Tag::BK_NM(), Value(true))) return Value(false);
     return Value(keys_.claim(*this, GLOBALSRNM(), name, a[1]));
 }
 

@@ -327,7 +327,7 @@ Value ACCOUNTWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 bool ACCOUNTWINDOW::TBVALID_MACISNO(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("AC_SR"), Value(true))) return false;
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), ::ACCOUNT::Tag::AC_SR(), Value(true))) return false;
     if (!claim_key("ACSR", rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMACISNO())),
                    ACCOUNTWINDOW::Ctl::ODCMACISNO()))
         return false;
@@ -339,7 +339,8 @@ bool ACCOUNTWINDOW::TBVALID_MACISNO(rt::Args a) {
 }
 
 bool ACCOUNTWINDOW::TBVALID_MACNAME(rt::Args a) {
-    if (!UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(), Value("AC_NM"), Value(true)))
+    if (!UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(), ::ACCOUNT::Tag::AC_NM(),
+                        Value(true)))
         return false;
     if (!claim_key("ACNM", upper_name(), ACCOUNTWINDOW::Ctl::ODCMACNAME())) return false;
     GENACISNO();

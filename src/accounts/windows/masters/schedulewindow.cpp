@@ -281,7 +281,8 @@ Value SCHEDULEWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 bool SCHEDULEWINDOW::TBVALID_MSCNAME(rt::Args a) {
-    if (!UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(), Value("SC_NM"), Value(true)))
+    if (!UNIQUECHECKNEW(Value(rt::upper(rt::string_or_empty(a[0]))), a[1], server_value(), ::SCHEDULE::Tag::SC_NM(),
+                        Value(true)))
         return false;
     if (!claim_key("SCNM", Value(upper_name()), SCHEDULEWINDOW::Ctl::ODCMSCNAME())) return false;
     if (LAPPENDMODE) {
@@ -307,7 +308,7 @@ bool SCHEDULEWINDOW::TBVALID_MSCNAME(rt::Args a) {
 }
 
 bool SCHEDULEWINDOW::TBVALID_MSCISNO(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("SC_SR"), Value(true))) return false;
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), ::SCHEDULE::Tag::SC_SR(), Value(true))) return false;
     return claim_key("SCCD", get(SCHEDULEWINDOW::Ctl::ODCMSCISNO()), SCHEDULEWINDOW::Ctl::ODCMSCISNO());
 }
 

@@ -278,12 +278,12 @@ Value VNTYPEWINDOW::TBFORMUNLOAD(rt::Args a) {
 
 Value VNTYPEWINDOW::TBVALID_MVTNAME(rt::Args a) {
     const std::string name = rt::upper(rt::string_or_empty(a[0]));
-    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), Value("VT_NM"), Value(true))) return Value(false);
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::VNTYPE::Tag::VT_NM(), Value(true))) return Value(false);
     return Value(keys_.claim(*this, GLOBALSRNM(), name, a[1]));
 }
 
 Value VNTYPEWINDOW::TBVALID_MVTSERIES(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("VT_SR"), Value(true))) return Value(false);
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), ::VNTYPE::Tag::VT_SR(), Value(true))) return Value(false);
     return Value(keys_.claim(*this, GLOBALSRSR(), rt::string_or_empty(a[0]), a[1]));
 }
 

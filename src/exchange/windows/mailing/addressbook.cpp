@@ -344,7 +344,7 @@ bool MAILINGLISTWINDOW::hold_code(const std::string& code, const Value& control)
 
 bool MAILINGLISTWINDOW::TBVALID_MCSCD(rt::Args a) {
     const std::string code = rt::string_or_empty(a[0]);
-    if (!UNIQUECHECKNEW(Value(code), a[1], server_value(), Value("NM_CD"), Value(true))) return false;
+    if (!UNIQUECHECKNEW(Value(code), a[1], server_value(), ::NAME::Tag::NM_CD(), Value(true))) return false;
     return hold_code(code, a[1]);
 }
 

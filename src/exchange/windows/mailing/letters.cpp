@@ -205,7 +205,7 @@ Value LETMASTWINDOW::TBINIT(rt::Args a) {
         const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(lm::LMNO())});
         return Value((n.is_number() ? n.as_long() : 0) + 1);
     }));
-    put(Ctl::ODCMLMNO(), GENSEQNO(server_value(), next, Value("LM_NO")));
+    put(Ctl::ODCMLMNO(), GENSEQNO(server_value(), next, ::LETMAST::Tag::LM_NO()));
     put(Ctl::ODCMLMDATE(), Value::date(util::current_date()));
     put(Ctl::ODCMSENDBY(), Value(std::string(25, ' ')));
     put(Ctl::ODCMLMCLCODE(), Value(std::string(6, ' ')));

@@ -222,7 +222,7 @@ bool LETHDRWINDOW::TBVALID_MLHCODE(rt::Args a) {
         util::ui().error_box(Value(this), fault);
         return false;
     }
-    if (!UNIQUECHECKNEW(Value(rt::padr(c, 8)), a[1], server_value(), Value("LH_CD"), Value(true))) return false;
+    if (!UNIQUECHECKNEW(Value(rt::padr(c, 8)), a[1], server_value(), ::LETHDR::Tag::LH_CD(), Value(true))) return false;
     if (!held_.claim(*this, GLOBALLTCD(), c, a[1])) return false;
     SETSCOPE({Value(true)});
     return true;

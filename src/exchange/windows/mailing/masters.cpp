@@ -173,13 +173,13 @@ Value PROFWINDOW::TBFORMUNLOAD(rt::Args a) {
 
 bool PROFWINDOW::TBVALID_MPFCD(rt::Args a) {
     const std::string code = rt::string_or_empty(a[0]);
-    if (!UNIQUECHECKNEW(Value(code), a[1], server_value(), Value("PF_CD"), Value(true))) return false;
+    if (!UNIQUECHECKNEW(Value(code), a[1], server_value(), ::PROF::Tag::PF_CD(), Value(true))) return false;
     return held_.claim(*this, GLOBALPFCD(), code, a[1]);
 }
 
 bool PROFWINDOW::TBVALID_MPFNAME(rt::Args a) {
     const std::string name = rt::upper(rt::string_or_empty(a[0]));
-    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), Value("PF_NM"), Value(true))) return false;
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::PROF::Tag::PF_NM(), Value(true))) return false;
     return held_.claim(*this, GLOBALPFNM(), name, a[1]);
 }
 
@@ -270,7 +270,7 @@ Value PLACEWINDOW::TBFORMUNLOAD(rt::Args a) {
 
 bool PLACEWINDOW::TBVALID_MPLNAME(rt::Args a) {
     const std::string name = rt::string_or_empty(a[0]);
-    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), Value("PL_NM"), Value(true))) return false;
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::PLACE::Tag::PL_NM(), Value(true))) return false;
     return held_.claim(*this, GLOBALPLNM(), name, a[1]);
 }
 
