@@ -14,5 +14,7 @@ inline const rt::Symbol& CUPDATETAXCODE() { return "CUPDATETAXCODE"_sym; }
 inline const rt::Symbol& QZNEWBATCHWINDOW() { return "QZNEWBATCHWINDOW"_sym; }
 inline const rt::Symbol& TAXCALCWINDOW() { return "TAXCALCWINDOW"_sym; }
 inline const rt::Symbol& TAXCODELIST() { return "TAXCODELIST"_sym; }
+inline const rt::Symbol& TAXPURCHASEBREAKUP() { return "TAXPURCHASEBREAKUP"_sym; }
+inline const rt::Symbol& TAXSALESBREAKUP() { return "TAXSALESBREAKUP"_sym; }
 
 }  // namespace names::trade_windows::cls

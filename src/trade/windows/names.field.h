@@ -7,13 +7,5 @@
 namespace names::trade_windows::field {
 
 inline const rt::Symbol& PDNM() { return "PDNM"_sym; }
-inline const rt::Symbol& PRODDISC() { return "PRODDISC"_sym; }
-inline const rt::Symbol& CRNOTEAMT() { return "CRNOTEAMT"_sym; }
-inline const rt::Symbol& BALAMT() { return "BALAMT"_sym; }
-inline const rt::Symbol& INVDISCAMT() { return "INVDISCAMT"_sym; }
-inline const rt::Symbol& GAMT() { return "GAMT"_sym; }
-inline const rt::Symbol& DDAMT() { return "DDAMT"_sym; }
-inline const rt::Symbol& CDAMT() { return "CDAMT"_sym; }
-inline const rt::Symbol& TAXABLEAMT() { return "TAXABLEAMT"_sym; }
 
 }  // namespace names::trade_windows::field

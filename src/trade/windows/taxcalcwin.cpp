@@ -1,9 +1,11 @@
 #include "trade/windows/taxcalcwin.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/classes.names.h"
@@ -17,6 +19,7 @@
 #include "tables/kit/values.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
+#include "trade/windows/names.cls.h"
 #include "trade/windows/names.var.h"
 #include "trade/windows/taxcalcwin.names.h"
 #include "trade/windows/validation/repostings.names.h"
@@ -49,30 +52,24 @@ constexpr ui::WindowDecl kWindow{
 
 }  // namespace TAXCALCWINDOW_decl
 
+// The break-up rows' structures: the tax type, then the amounts.
+namespace TAXSALESBREAKUP_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"TAXTYPE", "C", 5, 0}, {"SALEAMT", "N", 13, 2},    {"PRODDISC", "N", 13, 2}, {"CRNOTEAMT", "N", 13, 2},
+    {"BALAMT", "N", 13, 2}, {"INVDISCAMT", "N", 13, 2}, {"TAXABLE", "N", 13, 2},  {"TAXAMT", "N", 13, 2},
+    {"SCAMT", "N", 13, 2},  {"LOTDISC", "N", 13, 2},    {"TOTALAMT", "N", 13, 2},
+};
+}  // namespace TAXSALESBREAKUP_decl
+
+namespace TAXPURCHASEBREAKUP_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"TAXTYPE", "C", 5, 0},  {"GAMT", "N", 13, 2},       {"DDAMT", "N", 13, 2},  {"CDAMT", "N", 13, 2},
+    {"DISCAMT", "N", 13, 2}, {"TAXABLEAMT", "N", 13, 2}, {"TAXAMT", "N", 13, 2}, {"SCAMT", "N", 13, 2},
+    {"LOTDISC", "N", 13, 2}, {"NETAMT", "N", 13, 2},
+};
+}  // namespace TAXPURCHASEBREAKUP_decl
+
 namespace taxcalcwin_cpp {
-
-// The break-up columns: the tax type, then amounts (which are the rows'
-// numeric fields).
-constexpr ui::ColumnDecl kSalesColumns[] = {
-    {"TaxType", "TAXTYPE", 8, 1},      {"Sales Amt", "SALEAMT", 13, 2},  {"Prod.Disc.", "PRODDISC", 10, 2},
-    {"Cr/Dr Amt", "CRNOTEAMT", 10, 2}, {"Balance Amt", "BALAMT", 13, 2}, {"Inv.Disc", "INVDISCAMT", 10, 2},
-    {"Taxable Amt", "TAXABLE", 10, 2}, {"Tax Amt", "TAXAMT", 10, 2},     {"S.C.Amt", "SCAMT", 10, 2},
-    {"Lot Disc", "LOTDISC", 10, 2},    {"Total Amt", "TOTALAMT", 13, 2},
-};
-constexpr ui::ColumnDecl kPurchaseColumns[] = {
-    {"TaxType", "TAXTYPE", 8, 1},  {"Gross Amt", "GAMT", 13, 2},   {"Prod.Disc.", "DDAMT", 10, 2},
-    {"Cr/Dr Amt", "CDAMT", 10, 2}, {"Discount", "DISCAMT", 10, 2}, {"Taxable Amt", "TAXABLEAMT", 13, 2},
-    {"Tax Amt", "TAXAMT", 10, 2},  {"SC Amt", "SCAMT", 10, 2},     {"LotDisc", "LOTDISC", 10, 2},
-    {"Net Amt", "NETAMT", 13, 2},
-};
-
-template <size_t N>
-rt::Array tc_structure(const ui::ColumnDecl (&cols)[N]) {
-    rt::Array s;
-    s.add(Value(rt::Array{Value("TAXTYPE"), Value("C"), Value(5), Value(0)}));
-    for (size_t i = 1; i < N; ++i) s.add(Value(rt::Array{Value(cols[i].field), Value("N"), Value(13), Value(2)}));
-    return s;
-}
 
 double tc_epsilon() {
     const Value v = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON());
@@ -118,12 +115,39 @@ Value TAXCALCWINDOW::POSTINIT(rt::Args a) {
 
 namespace taxcalcwin_cpp {
 
-// Binds the grid to the rows and sets the footers.
-template <size_t N>
-void tc_bind(rt::Object& w, const ui::ColumnDecl (&cols)[N], const rt::Array& rows, const Value& fit,
+// The break-up columns over the rows' fields: the tax type, then amounts.
+std::span<const ui::ColumnDecl> tc_sales_columns() {
+    using F = TAXSALESBREAKUP::Fld;
+    static const ui::ColumnDecl columns[] = {
+        {"TaxType", F::TAXTYPE().name().c_str(), 8, 1},      {"Sales Amt", F::SALEAMT().name().c_str(), 13, 2},
+        {"Prod.Disc.", F::PRODDISC().name().c_str(), 10, 2}, {"Cr/Dr Amt", F::CRNOTEAMT().name().c_str(), 10, 2},
+        {"Balance Amt", F::BALAMT().name().c_str(), 13, 2},  {"Inv.Disc", F::INVDISCAMT().name().c_str(), 10, 2},
+        {"Taxable Amt", F::TAXABLE().name().c_str(), 10, 2}, {"Tax Amt", F::TAXAMT().name().c_str(), 10, 2},
+        {"S.C.Amt", F::SCAMT().name().c_str(), 10, 2},       {"Lot Disc", F::LOTDISC().name().c_str(), 10, 2},
+        {"Total Amt", F::TOTALAMT().name().c_str(), 13, 2},
+    };
+    return columns;
+}
+
+std::span<const ui::ColumnDecl> tc_purchase_columns() {
+    using F = TAXPURCHASEBREAKUP::Fld;
+    static const ui::ColumnDecl columns[] = {
+        {"TaxType", F::TAXTYPE().name().c_str(), 8, 1},   {"Gross Amt", F::GAMT().name().c_str(), 13, 2},
+        {"Prod.Disc.", F::DDAMT().name().c_str(), 10, 2}, {"Cr/Dr Amt", F::CDAMT().name().c_str(), 10, 2},
+        {"Discount", F::DISCAMT().name().c_str(), 10, 2}, {"Taxable Amt", F::TAXABLEAMT().name().c_str(), 13, 2},
+        {"Tax Amt", F::TAXAMT().name().c_str(), 10, 2},   {"SC Amt", F::SCAMT().name().c_str(), 10, 2},
+        {"LotDisc", F::LOTDISC().name().c_str(), 10, 2},  {"Net Amt", F::NETAMT().name().c_str(), 13, 2},
+    };
+    return columns;
+}
+
+// Binds the grid to the rows (a server of the class with the structure)
+// and sets the footers.
+void tc_bind(rt::Object& w, const rt::Symbol& cls, std::span<const core::ArrayFieldDecl> fields,
+             std::span<const ui::ColumnDecl> cols, const rt::Array& rows, const Value& fit,
              const std::vector<std::string>& footers) {
     const Value grid = ui::control(w, ::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER());
-    const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(tc_structure(cols)), Value(rows)}));
+    const Value server(rt::create(cls, {Value(core::array_structure(fields)), Value(rows)}));
     ui::use_columns(grid, server, cols);
     if (fit.is_nil())
         rt::send(grid, ui::TBBROWSER::Msg::SETCOLUMNWIDTHTOFIT());
@@ -171,7 +195,8 @@ Value TAXCALCWINDOW::INITSITAXLIST(rt::Args) {
                  lot = h(names::trade_windows::var::MINVLOTDISC()), tax = h(names::trade_windows::var::MINVTAXAMT()),
                  sc = h(names::trade_windows::var::MINVSCAMT()), adsc = h(names::trade_windows::var::MINVADSCAMT());
     const char* pic = "99999999.99";
-    tc_bind(*this, kSalesColumns, rows, Value(),
+    tc_bind(*this, names::trade_windows::cls::TAXSALESBREAKUP(), TAXSALESBREAKUP_decl::kFields, tc_sales_columns(),
+            rows, Value(),
             {"Total ->", tc_picture(sale + notes, pic), tc_picture(sale + notes - total, pic),
              tc_picture(notes - on_account, pic), tc_picture(total - notes, pic),
              tc_picture(total - notes - gross - lot, pic), tc_picture(taxable, pic), tc_picture(tax, pic),
@@ -202,7 +227,8 @@ Value TAXCALCWINDOW::INITPITAXLIST(rt::Args) {
         if (!tc_zero(returns)) rows.add(tc_row("  Rtn", {0, 0, returns, 0, 0, 0, 0, 0, -returns}));
     }
     const char* pic = "9999999999.99";
-    tc_bind(*this, kPurchaseColumns, rows, Value(false),
+    tc_bind(*this, names::trade_windows::cls::TAXPURCHASEBREAKUP(), TAXPURCHASEBREAKUP_decl::kFields,
+            tc_purchase_columns(), rows, Value(false),
             {"Total ->", tc_picture(r.gross + r.discounts, pic), tc_picture(r.discounts - r.lot, pic),
              tc_picture(r.notes - r.on_account, pic), tc_picture(r.header, pic), tc_picture(r.taxable, pic),
              tc_picture(r.tax, pic), tc_picture(r.surcharge + r.additional, pic), tc_picture(r.lot, pic),
@@ -262,6 +288,20 @@ const rt::Class& TAXCALCWINDOW::static_class() {
     static const rt::Class& c =
         ui::window_class<W>("TAXCALCWINDOW", ui::TBDIALOGWINDOW::static_class(), TAXCALCWINDOW_decl::kWindow)
             .declared()
+            .build();
+    return c;
+}
+
+const rt::Class& TAXSALESBREAKUP::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<TAXSALESBREAKUP>("TAXSALESBREAKUP", ui::MRWLBARRAYSERVER::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& TAXPURCHASEBREAKUP::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<TAXPURCHASEBREAKUP>("TAXPURCHASEBREAKUP", ui::MRWLBARRAYSERVER::static_class())
+            .creatable()
             .build();
     return c;
 }

@@ -15,6 +15,19 @@
 #pragma once
 
 #include "ui/framework/dialogwin.h"
+#include "ui/grid/arrays.h"
+
+// The break-up grid's rows, an array server of its own structure for each
+// side: the tax type, then the amounts of a sale (sales, product discount,
+// notes, balance, invoice discount, taxable, tax, surcharge, lot discount,
+// total) or of a purchase (gross, product discount, notes, discount,
+// taxable, tax, surcharge, lot discount, net).
+class TAXSALESBREAKUP : public ui::MRWLBARRAYSERVER {
+    RT_CLASS(TAXSALESBREAKUP)
+};
+class TAXPURCHASEBREAKUP : public ui::MRWLBARRAYSERVER {
+    RT_CLASS(TAXPURCHASEBREAKUP)
+};
 
 class TAXCALCWINDOW : public ui::TBDIALOGWINDOW {
     RT_CLASS(TAXCALCWINDOW)

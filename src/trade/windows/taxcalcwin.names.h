@@ -7,6 +7,35 @@
 #include "platform/runtime/symbol.h"
 #include "trade/windows/taxcalcwin.h"
 
+// TAXSALESBREAKUP: its fields.
+struct TAXSALESBREAKUP::Fld {
+    static const ::rt::Symbol& TAXTYPE() { return "TAXTYPE"_sym; }
+    static const ::rt::Symbol& SALEAMT() { return "SALEAMT"_sym; }
+    static const ::rt::Symbol& PRODDISC() { return "PRODDISC"_sym; }
+    static const ::rt::Symbol& CRNOTEAMT() { return "CRNOTEAMT"_sym; }
+    static const ::rt::Symbol& BALAMT() { return "BALAMT"_sym; }
+    static const ::rt::Symbol& INVDISCAMT() { return "INVDISCAMT"_sym; }
+    static const ::rt::Symbol& TAXABLE() { return "TAXABLE"_sym; }
+    static const ::rt::Symbol& TAXAMT() { return "TAXAMT"_sym; }
+    static const ::rt::Symbol& SCAMT() { return "SCAMT"_sym; }
+    static const ::rt::Symbol& LOTDISC() { return "LOTDISC"_sym; }
+    static const ::rt::Symbol& TOTALAMT() { return "TOTALAMT"_sym; }
+};
+
+// TAXPURCHASEBREAKUP: its fields.
+struct TAXPURCHASEBREAKUP::Fld {
+    static const ::rt::Symbol& TAXTYPE() { return "TAXTYPE"_sym; }
+    static const ::rt::Symbol& GAMT() { return "GAMT"_sym; }
+    static const ::rt::Symbol& DDAMT() { return "DDAMT"_sym; }
+    static const ::rt::Symbol& CDAMT() { return "CDAMT"_sym; }
+    static const ::rt::Symbol& DISCAMT() { return "DISCAMT"_sym; }
+    static const ::rt::Symbol& TAXABLEAMT() { return "TAXABLEAMT"_sym; }
+    static const ::rt::Symbol& TAXAMT() { return "TAXAMT"_sym; }
+    static const ::rt::Symbol& SCAMT() { return "SCAMT"_sym; }
+    static const ::rt::Symbol& LOTDISC() { return "LOTDISC"_sym; }
+    static const ::rt::Symbol& NETAMT() { return "NETAMT"_sym; }
+};
+
 // TAXCALCWINDOW: its members, its controls.
 struct TAXCALCWINDOW::Msg {
     static const ::rt::Symbol& OHDR() { return "OHDR"_sym; }
