@@ -21,8 +21,11 @@ inline const rt::Symbol& FBTMASTWINDOW() { return "FBTMASTWINDOW"_sym; }
 inline const rt::Symbol& UPDATETAXCODE() { return "UPDATETAXCODE"_sym; }
 inline const rt::Symbol& VATCREDITBROWSER() { return "VATCREDITBROWSER"_sym; }
 inline const rt::Symbol& VATCREDITWINDOW() { return "VATCREDITWINDOW"_sym; }
+inline const rt::Symbol& VATDATESERVER() { return "VATDATESERVER"_sym; }
+inline const rt::Symbol& VATMONTHSERVER() { return "VATMONTHSERVER"_sym; }
 inline const rt::Symbol& VATPAYMENTBROWSER() { return "VATPAYMENTBROWSER"_sym; }
 inline const rt::Symbol& VATPAYMENTWINDOW() { return "VATPAYMENTWINDOW"_sym; }
 inline const rt::Symbol& VATSUMLINKWIN() { return "VATSUMLINKWIN"_sym; }
+inline const rt::Symbol& VATVOUCHERSERVER() { return "VATVOUCHERSERVER"_sym; }
 
 }  // namespace names::accounts_windows_tax::cls

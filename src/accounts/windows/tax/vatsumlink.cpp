@@ -8,7 +8,9 @@
 #include "accounts/windows/cashbook/cashbookwindows.names.h"
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/names.field.h"
+#include "accounts/windows/tax/names.cls.h"
 #include "accounts/windows/tax/vatsumlink.names.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -54,37 +56,30 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "VatSumLinkWin", {0, 0, 504, 270}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 
-struct Field {
-    const char* name;
-    const char* type;
-    int length, decimals;
-};
-constexpr Field kMonths[] = {
-    {"MMonth", "C", 30, 0}, {"MAMT", "N", 13, 2}, {"MNMONTH", "C", 30, 0}, {"GLSR", "C", 2, 0}};
-constexpr Field kDates[] = {{"MDate", "D", 10, 0}, {"MAMT", "N", 13, 2}, {"MNMONTH", "C", 30, 0}, {"GLSR", "C", 2, 0}};
-constexpr Field kVouchers[] = {
-    {"MINVNO", "C", 10, 0}, {"MDATE", "D", 10, 0}, {"MACISNO", "C", 10, 0}, {"MAMOUNT", "N", 13, 2}};
-
-// The month number stays in the server (MNMONTH) without a column.
-constexpr ui::ColumnDecl kMonthColumns[] = {{"Month", "MMONTH", 30}, {"Amount", "MAMT", 14}};
-constexpr ui::ColumnDecl kDateColumns[] = {{"Date", "MDATE", 30}, {"Amount", "MAMT", 14}};
-constexpr ui::ColumnDecl kVoucherColumns[] = {
-    {"Invoice No", "MINVNO", 30}, {"Date", "MDATE", 14}, {"Account", "MACISNO", 14}, {"Amount", "MAMOUNT", 14}};
-
 }  // namespace VATSUMLINKWIN_decl
+
+// The lists' structures, {name, type, length, decimals, spelling stored}.
+namespace VATMONTHSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"MMONTH", "C", 30, 0, "MMonth"}, {"MAMT", "N", 13, 2}, {"MNMONTH", "C", 30, 0}, {"GLSR", "C", 2, 0}};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace VATMONTHSERVER_decl
+
+namespace VATDATESERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"MDATE", "D", 10, 0, "MDate"}, {"MAMT", "N", 13, 2}, {"MNMONTH", "C", 30, 0}, {"GLSR", "C", 2, 0}};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace VATDATESERVER_decl
+
+namespace VATVOUCHERSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"MINVNO", "C", 10, 0}, {"MDATE", "D", 10, 0}, {"MACISNO", "C", 10, 0}, {"MAMOUNT", "N", 13, 2}};
+}  // namespace VATVOUCHERSERVER_decl
 
 namespace vatsumlinkwin_cpp {
 
 namespace vslw_sums = accounts::vatsumlink;
 namespace vslw_decl = VATSUMLINKWIN_decl;
-
-template <size_t N>
-rt::Array vslw_structure(const vslw_decl::Field (&fields)[N]) {
-    rt::Array s;
-    for (const vslw_decl::Field& f : fields)
-        s.add(Value(rt::Array{Value(f.name), Value(f.type), Value(f.length), Value(f.decimals)}));
-    return s;
-}
 
 Value vslw_grid(rt::Object& w, int n) {
     static const rt::Symbol names[] = {::VATSUMLINKWIN::Ctl::ODCVATSUMBROWSER1(),
@@ -125,16 +120,35 @@ Value vslw_row(vslw_sums::Kind kind, const vslw_sums::Row& r) {
 }
 
 void vslw_show(rt::Object& w, int n, rt::Array rows) {
-    const Value server = n == 1   ? Value(rt::create(::names::platform_gui::cls::BARRAYSERVER(),
-                                                     {Value(vslw_structure(vslw_decl::kMonths)), Value(rows)}))
-                         : n == 2 ? Value(rt::create(::names::platform_gui::cls::BARRAYSERVER(),
-                                                     {Value(vslw_structure(vslw_decl::kDates)), Value(rows)}))
-                                  : Value(rt::create(::names::platform_gui::cls::BARRAYSERVER(),
-                                                     {Value(vslw_structure(vslw_decl::kVouchers)), Value(rows)}));
+    using M = VATMONTHSERVER::Fld;
+    using D = VATDATESERVER::Fld;
+    using V = VATVOUCHERSERVER::Fld;
+    const Value server =
+        n == 1   ? Value(rt::create(::names::accounts_windows_tax::cls::VATMONTHSERVER(),
+                                    {Value(core::array_structure(VATMONTHSERVER_decl::kFields)), Value(rows)}))
+        : n == 2 ? Value(rt::create(::names::accounts_windows_tax::cls::VATDATESERVER(),
+                                    {Value(core::array_structure(VATDATESERVER_decl::kFields)), Value(rows)}))
+                 : Value(rt::create(::names::accounts_windows_tax::cls::VATVOUCHERSERVER(),
+                                    {Value(core::array_structure(VATVOUCHERSERVER_decl::kFields)), Value(rows)}));
     const Value grid = vslw_grid(w, n);
-    if (n == 1) ui::use_columns(grid, server, vslw_decl::kMonthColumns);
-    if (n == 2) ui::use_columns(grid, server, vslw_decl::kDateColumns);
-    if (n == 3) ui::use_columns(grid, server, vslw_decl::kVoucherColumns);
+    // The month number stays in the server (MNMONTH) without a column.
+    if (n == 1) {
+        const ui::ColumnDecl columns[] = {{"Month", M::MMONTH().name().c_str(), 30},
+                                          {"Amount", M::MAMT().name().c_str(), 14}};
+        ui::use_columns(grid, server, columns);
+    }
+    if (n == 2) {
+        const ui::ColumnDecl columns[] = {{"Date", D::MDATE().name().c_str(), 30},
+                                          {"Amount", D::MAMT().name().c_str(), 14}};
+        ui::use_columns(grid, server, columns);
+    }
+    if (n == 3) {
+        const ui::ColumnDecl columns[] = {{"Invoice No", V::MINVNO().name().c_str(), 30},
+                                          {"Date", V::MDATE().name().c_str(), 14},
+                                          {"Account", V::MACISNO().name().c_str(), 14},
+                                          {"Amount", V::MAMOUNT().name().c_str(), 14}};
+        ui::use_columns(grid, server, columns);
+    }
     rt::send(server, dbf::msg::GOTOP());
     rt::send(grid, gui::msg::REFRESH());
 }
@@ -291,5 +305,23 @@ const rt::Class& VATSUMLINKWIN::static_class() {
         ui::window_class<W>("VATSUMLINKWIN", ui::TBDATAWINDOW::static_class(), VATSUMLINKWIN_decl::kWindow)
             .declared()
             .build();
+    return c;
+}
+
+const rt::Class& VATMONTHSERVER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<VATMONTHSERVER>("VATMONTHSERVER", gui::BARRAYSERVER::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& VATDATESERVER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<VATDATESERVER>("VATDATESERVER", gui::BARRAYSERVER::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& VATVOUCHERSERVER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<VATVOUCHERSERVER>("VATVOUCHERSERVER", gui::BARRAYSERVER::static_class()).creatable().build();
     return c;
 }

@@ -6,7 +6,22 @@
 // sums are accounts/tax/vatsumlink.h.
 #pragma once
 
+#include "platform/gui/arrayserver.h"
 #include "ui/framework/datawin.h"
+
+// The three lists' rows, each an array server of its own structure: the
+// months (month, amount, month number, series), the month's dates (date,
+// amount, month number, series) and the date's vouchers (voucher, date,
+// account, amount).
+class VATMONTHSERVER : public gui::BARRAYSERVER {
+    RT_CLASS(VATMONTHSERVER)
+};
+class VATDATESERVER : public gui::BARRAYSERVER {
+    RT_CLASS(VATDATESERVER)
+};
+class VATVOUCHERSERVER : public gui::BARRAYSERVER {
+    RT_CLASS(VATVOUCHERSERVER)
+};
 
 class VATSUMLINKWIN : public ui::TBDATAWINDOW {
     RT_CLASS(VATSUMLINKWIN)

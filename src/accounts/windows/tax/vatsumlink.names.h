@@ -7,6 +7,30 @@
 #include "accounts/windows/tax/vatsumlink.h"
 #include "platform/runtime/symbol.h"
 
+// VATMONTHSERVER: its fields.
+struct VATMONTHSERVER::Fld {
+    static const ::rt::Symbol& MMONTH() { return "MMONTH"_sym; }
+    static const ::rt::Symbol& MAMT() { return "MAMT"_sym; }
+    static const ::rt::Symbol& MNMONTH() { return "MNMONTH"_sym; }
+    static const ::rt::Symbol& GLSR() { return "GLSR"_sym; }
+};
+
+// VATDATESERVER: its fields.
+struct VATDATESERVER::Fld {
+    static const ::rt::Symbol& MDATE() { return "MDATE"_sym; }
+    static const ::rt::Symbol& MAMT() { return "MAMT"_sym; }
+    static const ::rt::Symbol& MNMONTH() { return "MNMONTH"_sym; }
+    static const ::rt::Symbol& GLSR() { return "GLSR"_sym; }
+};
+
+// VATVOUCHERSERVER: its fields.
+struct VATVOUCHERSERVER::Fld {
+    static const ::rt::Symbol& MINVNO() { return "MINVNO"_sym; }
+    static const ::rt::Symbol& MDATE() { return "MDATE"_sym; }
+    static const ::rt::Symbol& MACISNO() { return "MACISNO"_sym; }
+    static const ::rt::Symbol& MAMOUNT() { return "MAMOUNT"_sym; }
+};
+
 // VATSUMLINKWIN: its members, its controls.
 struct VATSUMLINKWIN::Msg {
     static const ::rt::Symbol& OACCOUNT() { return "OACCOUNT"_sym; }
