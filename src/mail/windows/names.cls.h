@@ -12,7 +12,9 @@ inline const rt::Symbol& MAILMESSAGEWIN() { return "MAILMESSAGEWIN"_sym; }
 inline const rt::Symbol& MAILSCHEDULAR() { return "MAILSCHEDULAR"_sym; }
 inline const rt::Symbol& MAILSCHEDULARBROWSER() { return "MAILSCHEDULARBROWSER"_sym; }
 inline const rt::Symbol& MAILSETUP() { return "MAILSETUP"_sym; }
+inline const rt::Symbol& SENDMAILSERVER() { return "SENDMAILSERVER"_sym; }
 inline const rt::Symbol& SENDMAILSMSWIN() { return "SENDMAILSMSWIN"_sym; }
+inline const rt::Symbol& SENDSMSSERVER() { return "SENDSMSSERVER"_sym; }
 inline const rt::Symbol& SMSSETUP() { return "SMSSETUP"_sym; }
 
 // Classes made without RT_CLASS.

@@ -3,12 +3,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "mail/delivery.h"
 #include "mail/names.cls.h"
 #include "mail/queue.h"
 #include "mail/tables.names.h"
+#include "mail/windows/names.cls.h"
 #include "mail/windows/sendwin.names.h"
 #include "mail/windows/winkit.h"
 #include "platform/dbf/messages.h"
@@ -130,18 +132,46 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "SendMailSMSWin", {0, 0, 512, 275}, "Send Email And SMS", {"MS Shell Dlg", 8}, kControls};
 
-// The grids' columns over the day's unsent rows.
-constexpr ui::ColumnDecl kMailColumns[] = {
-    {"", "SELECTED", 5},          {"Receiver", "RECEIVER", 20}, {"Message", "MESSAGE", 50},
-    {"Attachment", "ATTACH", 15}, {"Subject", "SUBJECT", 15},
-};
-constexpr ui::ColumnDecl kSmsColumns[] = {{"", "SELECTED", 5}, {"Mobile No", "MOBILE", 20}, {"Message", "MESSAGE", 50}};
 }  // namespace SENDMAILSMSWIN_decl
+
+// The lists' structures, {name, type, length, decimals, spelling stored}.
+namespace SENDMAILSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"SELECTED", "L", 1, 0, "Selected"},
+    {"SUBJECT", "C", 200, 0},
+    {"RECEIVER", "C", 200, 0},
+    {"CC", "C", 200, 0},
+    {"MESSAGE", "C", 255, 0},
+    {"ATTACH", "C", 100, 0},
+};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace SENDMAILSERVER_decl
+
+namespace SENDSMSSERVER_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"SELECTED", "L", 1, 0, "Selected"}, {"MOBILE", "C", 100, 0}, {"MESSAGE", "C", 255, 0}};
+static_assert(core::spelt_as_named(kFields));
+}  // namespace SENDSMSSERVER_decl
 
 namespace {
 
-Value field_row(const char* name, const char* type, int len) {
-    return Value(rt::Array{Value(name), Value(type), Value(len), Value(0)});
+// The grids' columns over the day's unsent rows.
+std::span<const ui::ColumnDecl> mail_columns() {
+    using F = SENDMAILSERVER::Fld;
+    static const ui::ColumnDecl columns[] = {
+        {"", F::SELECTED().name().c_str(), 5},        {"Receiver", F::RECEIVER().name().c_str(), 20},
+        {"Message", F::MESSAGE().name().c_str(), 50}, {"Attachment", F::ATTACH().name().c_str(), 15},
+        {"Subject", F::SUBJECT().name().c_str(), 15},
+    };
+    return columns;
+}
+
+std::span<const ui::ColumnDecl> sms_columns() {
+    using F = SENDSMSSERVER::Fld;
+    static const ui::ColumnDecl columns[] = {{"", F::SELECTED().name().c_str(), 5},
+                                             {"Mobile No", F::MOBILE().name().c_str(), 20},
+                                             {"Message", F::MESSAGE().name().c_str(), 50}};
+    return columns;
 }
 
 // The lines of "MAILSET.TXT": CR LF ends a line; a last line without it
@@ -197,27 +227,20 @@ rt::Array SENDMAILSMSWIN::GETMRWLARRAY(const Value& mail) {
 }
 
 rt::Array SENDMAILSMSWIN::GETMAILCOLS(const Value& mail) {
-    return ui::column_rows(rt::is_true(mail) ? std::span<const ui::ColumnDecl>(SENDMAILSMSWIN_decl::kMailColumns)
-                                             : std::span<const ui::ColumnDecl>(SENDMAILSMSWIN_decl::kSmsColumns));
+    return ui::column_rows(rt::is_true(mail) ? mail_columns() : sms_columns());
 }
 
 Value SENDMAILSMSWIN::POSTINIT(rt::Args a) {
     OMRWLMAIL = Value(mail::open_table(names::mail::cls::MRWLMAIL(), "SM_NO"));
     OMRWLSMS = Value(mail::open_table(names::mail::cls::MRWLSMS(), "SS_NO"));
     AMAILARRAY = Value(GETMRWLARRAY(Value(true)));
-    Value mail_server(rt::create(
-        names::ui_grid::cls::MRWLBARRAYSERVER(),
-        {Value(rt::Array{field_row("Selected", "L", 1), field_row("SUBJECT", "C", 200), field_row("RECEIVER", "C", 200),
-                         field_row("CC", "C", 200), field_row("MESSAGE", "C", 255), field_row("ATTACH", "C", 100)}),
-         AMAILARRAY}));
-    ui::use_columns(ctl(*this, ::SENDMAILSMSWIN::Ctl::ODCMEMAILBROWSER()), mail_server,
-                    SENDMAILSMSWIN_decl::kMailColumns);
+    Value mail_server(rt::create(names::mail_windows::cls::SENDMAILSERVER(),
+                                 {Value(core::array_structure(SENDMAILSERVER_decl::kFields)), AMAILARRAY}));
+    ui::use_columns(ctl(*this, ::SENDMAILSMSWIN::Ctl::ODCMEMAILBROWSER()), mail_server, mail_columns());
     ASMSARRAY = Value(GETMRWLARRAY(Value(false)));
-    Value sms_server(rt::create(
-        names::ui_grid::cls::MRWLBARRAYSERVER(),
-        {Value(rt::Array{field_row("Selected", "L", 1), field_row("MOBILE", "C", 100), field_row("MESSAGE", "C", 255)}),
-         ASMSARRAY}));
-    ui::use_columns(ctl(*this, ::SENDMAILSMSWIN::Ctl::ODCMSMSBROWSER()), sms_server, SENDMAILSMSWIN_decl::kSmsColumns);
+    Value sms_server(rt::create(names::mail_windows::cls::SENDSMSSERVER(),
+                                {Value(core::array_structure(SENDSMSSERVER_decl::kFields)), ASMSARRAY}));
+    ui::use_columns(ctl(*this, ::SENDMAILSMSWIN::Ctl::ODCMSMSBROWSER()), sms_server, sms_columns());
     const std::vector<std::string> lines = mailset_lines();
     const rt::Symbol edits[] = {::SENDMAILSMSWIN::Ctl::ODCSLEEMAIL(), ::SENDMAILSMSWIN::Ctl::ODCSLESMTPSERVER(),
                                 ::SENDMAILSMSWIN::Ctl::ODCSLESMTPUSERNAME(),
@@ -341,5 +364,17 @@ const rt::Class& SENDMAILSMSWIN::static_class() {
         ui::window_class<W>("SENDMAILSMSWIN", ui::TBDATAWINDOW::static_class(), SENDMAILSMSWIN_decl::kWindow)
             .declared()
             .build();
+    return c;
+}
+
+const rt::Class& SENDMAILSERVER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<SENDMAILSERVER>("SENDMAILSERVER", ui::MRWLBARRAYSERVER::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& SENDSMSSERVER::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<SENDSMSSERVER>("SENDSMSSERVER", ui::MRWLBARRAYSERVER::static_class()).creatable().build();
     return c;
 }

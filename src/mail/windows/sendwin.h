@@ -5,6 +5,17 @@
 
 #include "platform/runtime/object.h"
 #include "ui/framework/datawin.h"
+#include "ui/grid/arrays.h"
+
+// The two lists' rows, each an array server of its own structure: the
+// e-mails (mark, subject, receiver, copy, message, attachment) and the SMS
+// messages (mark, mobile number, message).
+class SENDMAILSERVER : public ui::MRWLBARRAYSERVER {
+    RT_CLASS(SENDMAILSERVER)
+};
+class SENDSMSSERVER : public ui::MRWLBARRAYSERVER {
+    RT_CLASS(SENDSMSSERVER)
+};
 
 class SENDMAILSMSWIN : public ui::TBDATAWINDOW {
     RT_CLASS(SENDMAILSMSWIN)

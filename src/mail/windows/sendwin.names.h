@@ -7,6 +7,23 @@
 #include "mail/windows/sendwin.h"
 #include "platform/runtime/symbol.h"
 
+// SENDMAILSERVER: its fields.
+struct SENDMAILSERVER::Fld {
+    static const ::rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+    static const ::rt::Symbol& SUBJECT() { return "SUBJECT"_sym; }
+    static const ::rt::Symbol& RECEIVER() { return "RECEIVER"_sym; }
+    static const ::rt::Symbol& CC() { return "CC"_sym; }
+    static const ::rt::Symbol& MESSAGE() { return "MESSAGE"_sym; }
+    static const ::rt::Symbol& ATTACH() { return "ATTACH"_sym; }
+};
+
+// SENDSMSSERVER: its fields.
+struct SENDSMSSERVER::Fld {
+    static const ::rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+    static const ::rt::Symbol& MOBILE() { return "MOBILE"_sym; }
+    static const ::rt::Symbol& MESSAGE() { return "MESSAGE"_sym; }
+};
+
 // SENDMAILSMSWIN: its members, its controls.
 struct SENDMAILSMSWIN::Msg {
     static const ::rt::Symbol& OMRWLMAIL() { return "OMRWLMAIL"_sym; }
