@@ -16,6 +16,7 @@
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -83,10 +84,10 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     if (!rt::alltrim(bhno).empty()) bhno = rt::padr(bhno, tables::bhno_width());
 
     auto stock = lastpurchase_cpp::lookup_table(names::tables_kn_stock::cls::STOCK(), Value("ST_PB"), true);
-    auto batches = lastpurchase_cpp::lookup_table(names::tables_common::cls::BATCH(), Value("BH_PB"));
-    auto product = lastpurchase_cpp::lookup_table(names::tables_common::cls::PRODUCT(), Value("PD_CD"));
-    auto taxes = lastpurchase_cpp::lookup_table(names::tables_common::cls::TAXTYPE(), Value("TX_NO"));
-    auto purmas = lastpurchase_cpp::lookup_table(names::admin::upper::PURMAS(), Value("PM_NM"));
+    auto batches = lastpurchase_cpp::lookup_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    auto product = lastpurchase_cpp::lookup_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    auto taxes = lastpurchase_cpp::lookup_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto purmas = lastpurchase_cpp::lookup_table(names::admin::upper::PURMAS(), PURMAS::Tag::PM_NM());
     if (product) product->seek(Value(code), false);
 
     lastpurchase_cpp::Found f;
@@ -113,7 +114,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     if (found) {
         auto header = lastpurchase_cpp::lookup_table(
             *found == 'P' ? names::tables_kn_documents::cls::PIHDR() : names::tables_kn_documents::cls::TIHDR(),
-            Value(*found == 'P' ? "PI_NO" : "TI_NO"));
+            *found == 'P' ? PIHDR::Tag::PI_NO() : TIHDR::Tag::TI_NO());
         Value pm(rt::create(names::tables_kn_documents::cls::PMINFO()));
         double header_discount = 0;
         if (header) {
@@ -150,7 +151,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     } else if (!rt::alltrim(bhno).empty() && batches) {
         // No purchase of the batch: its opening stock.
         Value pm(rt::create(names::tables_kn_documents::cls::PMINFO()));
-        if (auto group = lastpurchase_cpp::lookup_table(names::tables_common::cls::GROUP(), Value("GP_CD"))) {
+        if (auto group = lastpurchase_cpp::lookup_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD())) {
             group->seek(product ? product->get(PRODUCT::Fld::PDGPCODE()) : Value(""), false);
             pm = lastpurchase_cpp::purchase_type(purmas, group->get(GROUP::Fld::GPPMNAME()));
             tables::close_table(group);
