@@ -232,8 +232,8 @@ bool APPCONSOLE::EXPORTHOACCOUNT() {
     core::UndoLog& log = unit.log();
     rt::Ref<DBFSERVER> sums = hs::emptied(hs::xcls::ACSUM(), log, problem_);
     if (!sums) return false;
-    rt::Ref<DBFSERVER> locations = hs::table(hs::xcls::LOCDIR(), true, Value("LC_PF"));
-    rt::Ref<DBFSERVER> map = locations ? hs::table(hs::xcls::ACCMAST(), true, Value("HA_BR")) : nullptr;
+    rt::Ref<DBFSERVER> locations = hs::table(hs::xcls::LOCDIR(), true, LOCDIR::Tag::LC_PF());
+    rt::Ref<DBFSERVER> map = locations ? hs::table(hs::xcls::ACCMAST(), true, ACCMAST::Tag::HA_BR()) : nullptr;
     tables::ClosedAtEnd closed{&sums, &locations, &map};
     if (!map) {
         problem_ = locations ? "The account map ACCMAST cannot be opened" : "The branch list LOCDIR cannot be opened";
@@ -347,8 +347,8 @@ bool APPCONSOLE::EXPORTHOVATDTL() {
     core::UndoLog& log = unit.log();
     rt::Ref<DBFSERVER> sums = hs::emptied(hs::xcls::TXSUM(), log, problem_);
     if (!sums) return false;
-    rt::Ref<DBFSERVER> map = hs::table(hs::xcls::TAXMAST(), true, Value("TX_CD"));
-    rt::Ref<DBFSERVER> locations = map ? hs::table(hs::xcls::LOCDIR(), true, Value("LC_PF")) : nullptr;
+    rt::Ref<DBFSERVER> map = hs::table(hs::xcls::TAXMAST(), true, TAXMAST::Tag::TX_CD());
+    rt::Ref<DBFSERVER> locations = map ? hs::table(hs::xcls::LOCDIR(), true, LOCDIR::Tag::LC_PF()) : nullptr;
     tables::ClosedAtEnd closed{&sums, &map, &locations};
     if (!locations) {
         problem_ = map ? "The branch list LOCDIR cannot be opened" : "The tax-code map TAXMAST cannot be opened";
@@ -422,8 +422,8 @@ std::string UPDATEACSUM(core::UndoLog* within) {
     hs::Unit unit(within);
     if (std::string why = unit.refusal(); !why.empty()) return why + undone;
     rt::Ref<DBFSERVER> sums = hs::table(hs::xcls::ACSUM(), true, hs::kNatural);
-    rt::Ref<DBFSERVER> map = sums ? hs::table(hs::xcls::ACCMAST(), true, Value("HA_BR")) : nullptr;
-    rt::Ref<DBFSERVER> schedules = map ? hs::table(hs::xcls::SCHMAST(), true, Value("HS_NE")) : nullptr;
+    rt::Ref<DBFSERVER> map = sums ? hs::table(hs::xcls::ACCMAST(), true, ACCMAST::Tag::HA_BR()) : nullptr;
+    rt::Ref<DBFSERVER> schedules = map ? hs::table(hs::xcls::SCHMAST(), true, SCHMAST::Tag::HS_NE()) : nullptr;
     tables::ClosedAtEnd closed{&sums, &map, &schedules};
     if (!schedules) return "The consolidation tables ACSUM, ACCMAST and SCHMAST cannot be opened";
     consolidation::show_status("Update Data Please Wait..... ");
@@ -464,7 +464,7 @@ std::string UPDATETXSUM(core::UndoLog* within) {
     hs::Unit unit(within);
     if (std::string why = unit.refusal(); !why.empty()) return why + undone;
     rt::Ref<DBFSERVER> sums = hs::table(hs::xcls::TXSUM(), true, hs::kNatural);
-    rt::Ref<DBFSERVER> map = sums ? hs::table(hs::xcls::TAXMAST(), true, Value("TX_CD")) : nullptr;
+    rt::Ref<DBFSERVER> map = sums ? hs::table(hs::xcls::TAXMAST(), true, TAXMAST::Tag::TX_CD()) : nullptr;
     tables::ClosedAtEnd closed{&sums, &map};
     if (!map) return "The consolidation tables TXSUM and TAXMAST cannot be opened";
     consolidation::show_status("Update Data Please Wait..... ");
