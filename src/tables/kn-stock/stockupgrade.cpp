@@ -56,14 +56,14 @@ std::string row_number(DBFSERVER& s) {
 
 // A master or header table opened by name for the run, in an order; null
 // when the class is not there or the table cannot be opened.
-rt::Ref<DBFSERVER> lookup_table(rt::Symbol cls, const char* order) {
+rt::Ref<DBFSERVER> lookup_table(rt::Symbol cls, const Value& order) {
     rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
     if (!t) return t;
     if (!t->used()) {
         t->CLOSE();
         return {};
     }
-    t->SETORDER(Value(order), Value());
+    t->SETORDER(order, Value());
     return t;
 }
 
@@ -159,11 +159,11 @@ Value STOCK::POSTCHANGE(rt::Args a) {
 
     rt::Ref<DBFSERVER> batch;
     if (!tables::had_field(old, "STMRP") || !tables::had_field(old, "STLOTNO"))
-        batch = lookup_table(names::tables_common::cls::BATCH(), "BH_PB");
+        batch = lookup_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
 
     if (!tables::had_field(old, "STMRP") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Please Wait.....", 1);
-        rt::Ref<DBFSERVER> product = lookup_table(names::tables_common::cls::PRODUCT(), "PD_CD");
+        rt::Ref<DBFSERVER> product = lookup_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Mrp of Stock No. " + row_number(*this));
             bool have_batch = batch && batch->seek(batch_key(*this), false);
@@ -188,7 +188,8 @@ Value STOCK::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(old, "STSTOCKIST") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Stockist Please Wait.....", 1);
         std::vector<rt::Ref<DBFSERVER>> headers;
-        for (const StockistSource& s : kStockistSources) headers.push_back(lookup_table(rt::Symbol(s.table), s.order));
+        for (const StockistSource& s : kStockistSources)
+            headers.push_back(lookup_table(rt::Symbol(s.table), Value(s.order)));
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Stockist of Stock No. " + row_number(*this), 1);
             const std::string sr = rt::string_or_empty(get(STOCK::Fld::STSR()));
