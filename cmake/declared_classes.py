@@ -392,6 +392,15 @@ def declared_classes(text):
     return [d.qualified for d in found], problems
 
 
+def decl_opening(toks, i):
+    """The class NAME when the tokens at i open "namespace NAME_decl {",
+    else None."""
+    if (toks[i][1] == "namespace" and i + 2 < len(toks) and toks[i + 1][0] == "ident"
+            and toks[i + 1][1].endswith("_decl") and toks[i + 2][1] == "{"):
+        return toks[i + 1][1][: -len("_decl")]
+    return None
+
+
 def declared_rows(text, array, first_only=True):
     """{class: [name, ...]} from the arrays named `array` (a name, or a
     predicate over the array's type and name) inside "namespace NAME_decl {
@@ -410,10 +419,9 @@ def declared_rows(text, array, first_only=True):
     i = 0
     while i < len(toks):
         kind, tok = toks[i]
-        if (decl is None and tok == "namespace" and i + 2 < len(toks) and toks[i + 1][0] == "ident"
-                and toks[i + 1][1].endswith("_decl") and toks[i + 2][1] == "{"):
+        if decl is None and decl_opening(toks, i):
             depth += 1
-            decl = (toks[i + 1][1][: -len("_decl")], depth)
+            decl = (decl_opening(toks, i), depth)
             i += 3
             continue
         if (decl and rows is None and kind == "ident" and [t for _, t in toks[i + 1:i + 5]] == ["[", "]", "=", "{"]
@@ -545,16 +553,16 @@ def shared_tags(text):
     if "IndexDecl" not in text or "_decl::" not in text:
         return out
     toks = decl_tokens(text)
+    arrays = {}  # tag array name: its rows by class, read once
     depth = 0
     decl = None  # (class, depth of its namespace body)
     in_index = False
     i = 0
     while i < len(toks):
         kind, tok = toks[i]
-        if (decl is None and tok == "namespace" and i + 2 < len(toks) and toks[i + 1][0] == "ident"
-                and toks[i + 1][1].endswith("_decl") and toks[i + 2][1] == "{"):
+        if decl is None and decl_opening(toks, i):
             depth += 1
-            decl = (toks[i + 1][1][: -len("_decl")], depth)
+            decl = (decl_opening(toks, i), depth)
             i += 3
             continue
         if decl and kind == "ident" and tok == "IndexDecl":
@@ -564,7 +572,9 @@ def shared_tags(text):
         elif (decl and in_index and kind == "ident" and tok.endswith("_decl") and tok != decl[0] + "_decl"
               and i + 2 < len(toks) and toks[i + 1][1] == "::" and toks[i + 2][0] == "ident"):
             other, array = tok[: -len("_decl")], toks[i + 2][1]
-            rows = declared_rows(text, lambda typ, name, array=array: typ == "TagDecl" and name == array).get(other, [])
+            if array not in arrays:
+                arrays[array] = declared_rows(text, lambda typ, name, array=array: typ == "TagDecl" and name == array)
+            rows = arrays[array].get(other, [])
             into = out.setdefault(decl[0], [])
             into += [n for n in rows if n not in into]
             i += 3
@@ -592,10 +602,9 @@ def translated_orders(text):
     i = 0
     while i < len(toks):
         kind, tok = toks[i]
-        if (decl is None and tok == "namespace" and i + 2 < len(toks) and toks[i + 1][0] == "ident"
-                and toks[i + 1][1].endswith("_decl") and toks[i + 2][1] == "{"):
+        if decl is None and decl_opening(toks, i):
             depth += 1
-            decl = (toks[i + 1][1][: -len("_decl")], depth)
+            decl = (decl_opening(toks, i), depth)
             i += 3
             continue
         if decl and kind == "ident" and tok == "translated_order" and i + 1 < len(toks) and toks[i + 1][1] == "(":

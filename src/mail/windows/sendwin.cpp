@@ -24,7 +24,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "ui/controls/calendar.names.h"
 #include "ui/formdecl.h"
-#include "ui/grid/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"

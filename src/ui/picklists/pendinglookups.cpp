@@ -18,7 +18,6 @@
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/smallstock.names.h"
-#include "trade/names.field.h"
 #include "ui/classdef.h"
 #include "ui/grid/arrays.h"
 #include "ui/picklists/names.cls.h"
