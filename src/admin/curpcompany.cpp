@@ -3,6 +3,7 @@
 #include <string>
 
 #include "admin/names.msg.h"
+#include "admin/pcompany.names.h"
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -36,7 +37,7 @@ rt::Value CURPCOMPANYCLASS::INIT(rt::Args) {
 
 bool CURPCOMPANYCLASS::UPDATE(const Value& code, const Value& server) {
     Value order = rt::send(server, dbf::msg::INDEXORD());
-    rt::send(server, dbf::msg::SETORDER(), {Value("PC_CD")});
+    rt::send(server, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_CD()});
     if (rt::is_true(rt::send(server, dbf::msg::SEEK(), {Value(rt::upper(rt::string_or_empty(code)))}))) {
         auto field = [&server](const char* f) { return rt::send(server, dbf::msg::FIELDGET(), {Value(f)}); };
         NAME = field("PCNAME");

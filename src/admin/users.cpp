@@ -82,13 +82,13 @@ Value USERSERVER::PREINIT(rt::Args a) {
 
 Value USERSERVER::OPEN(rt::Args a) {
     CREATEIFNOTEXIST();
-    DBFSERVER::OPEN({Value("UR_CD"), a[1], a[2]});
+    DBFSERVER::OPEN({::USERSERVER::Tag::UR_CD(), a[1], a[2]});
     if (!used()) return Value(false);
     Value shared = a[1].is_logical() ? a[1] : Value(!rt::settings().exclusive);
     if (rt::is_true(shared) && ISSTRUCTURECHANGED(Value(GETDBSTRUCT()))) {
         CLOSE();
         maintain_user_table(PCOMP());
-        DBFSERVER::OPEN({Value("UR_CD"), a[1], a[2]});
+        DBFSERVER::OPEN({::USERSERVER::Tag::UR_CD(), a[1], a[2]});
     } else {
         SETORDER(::USERSERVER::Tag::UR_CD(), Value());
         for (const char* user : {"ADMIN", "ACCNT", "USER"}) {

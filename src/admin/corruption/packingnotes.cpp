@@ -196,7 +196,7 @@ int Conversion::next_in_sub_series(const std::string& ssr) const {
         },
         "CHSERIES=='o' .and. CHSSR==cSSR"));
     return static_cast<int>(
-        GENSEQNONEW(hdr_, Value("CH_NO"), series_o, ssr, CR2HDR::Fld::CHSSR(), CR2HDR::Fld::CHSEQNO(), "o"));
+        GENSEQNONEW(hdr_, CRDRHDR::Tag::CH_NO(), series_o, ssr, CR2HDR::Fld::CHSSR(), CR2HDR::Fld::CHSEQNO(), "o"));
 }
 
 int Conversion::next_of_series_o() const {

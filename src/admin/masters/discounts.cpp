@@ -69,7 +69,7 @@ const char* discount_dimension_name(char dimension) {
 
 std::vector<DiscountRateRow> list_discount_rates(DBFSERVER& t, const DiscountChoices& c) {
     std::vector<DiscountRateRow> rates;
-    t.lib_setorder(Value("MD_CD"));
+    t.lib_setorder(DISCMAS::Tag::MD_CD());
     for (t.go_top(); !t.eof(); t.skip(1)) {
         if (!dc_passes_target(t, c) || !dc_passes_filter(t, c)) continue;
         const double cash = dc_number(t, DISCMAS::Fld::MDCASH()), credit = dc_number(t, DISCMAS::Fld::MDCREDIT());
@@ -90,7 +90,7 @@ std::vector<DiscountItem> plan_discounts(DBFSERVER& t, const DiscountChoices& c,
                                          const std::vector<DiscountRateRow>& rates) {
     std::vector<DiscountItem> items;
     if (rates.empty()) return items;
-    t.lib_setorder(Value("MD_CD"));
+    t.lib_setorder(DISCMAS::Tag::MD_CD());
     for (t.go_top(); !t.eof(); t.skip(1)) {
         if (!dc_passes_target(t, c) || !dc_passes_filter(t, c)) continue;
         const double cash = dc_number(t, DISCMAS::Fld::MDCASH()), credit = dc_number(t, DISCMAS::Fld::MDCREDIT());

@@ -136,7 +136,7 @@ std::vector<long> due_reminders(DBFSERVER& reminders, int32_t day, int second) {
     std::vector<long> due;
     const rt::Ymd ymd = rt::day_to_ymd(day);
     const int y = ymd.year, m = ymd.month, d = ymd.day;
-    reminders.lib_setorder(Value("PT_DT"));
+    reminders.lib_setorder(C_PATREM::Tag::PT_DT());
     // The rows of the day and month: of every year, then of that year.
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d%02d", d, m);

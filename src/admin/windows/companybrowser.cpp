@@ -186,7 +186,7 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
     }
     if (rt::is_true(rt::send(s, dbf::msg::USED()))) {
         rt::send(s, DBSERVER::Msg::REINDEX());
-        rt::send(s, dbf::msg::SETORDER(), {Value("CO_NM")});
+        rt::send(s, dbf::msg::SETORDER(), {COMPANY::Tag::CO_NM()});
     }
     if (ui::TBBROWSER* g = grid()) {
         ui::use_columns(Value(g), s, admin::company_columns());

@@ -534,7 +534,7 @@ Value COMPANYWINDOW::TBFORMAT(rt::Args a) {
 std::string COMPANYWINDOW::GETDATADIR(const Value& name, const Value& first_date) {
     Value s = server_value();
     Value order = rt::send(s, dbf::msg::INDEXORD()), rec = rt::send(s, dbf::msg::RECNO());
-    rt::send(s, dbf::msg::SETORDER(), {Value("CO_SR")});
+    rt::send(s, dbf::msg::SETORDER(), {COMPANY::Tag::CO_SR()});
     std::string n = rt::string_or_empty(name);
     std::string letter = rt::upper(n.empty() ? std::string(" ") : n.substr(0, 1));
     std::string year = first_date.is_date() && first_date.date_value()

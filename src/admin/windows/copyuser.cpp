@@ -2,6 +2,7 @@
 
 #include "admin/tickets.names.h"
 #include "admin/urmenu.h"
+#include "admin/urmenu.names.h"
 #include "admin/users.names.h"
 #include "admin/windows/copyuser.names.h"
 #include "core/context.h"
@@ -111,7 +112,7 @@ Value COPYUSERWINOLD::INIT(rt::Args a) {
 }
 
 Value COPYUSERWIN::POSTINIT(rt::Args a) {
-    USERTBL = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_NM")});
+    USERTBL = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_NM()});
     rt::assign(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMURNAME()), gui::msg::TEXTVALUE(), Value(""));
     rt::assign(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMURPASSWORD()), gui::msg::TEXTVALUE(), Value(""));
     MURCODE = Value(std::string(5, ' '));
@@ -144,7 +145,7 @@ bool COPYUSERWIN::PBCOPY() {
     auto text = [this](const rt::Symbol& m) {
         return rt::string_or_empty(rt::access(ui::control(*this, m), gui::msg::TEXTVALUE()));
     };
-    Value codes = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_CD")});
+    Value codes = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_CD()});
     auto* by_code = dynamic_cast<DBFSERVER*>(codes.object_value());
     auto* users = dynamic_cast<DBFSERVER*>(USERTBL.object_value());
     const std::string name = text(Ctl::ODCMURNAME()), code = rt::padr(text(Ctl::ODCMURCODE()), 5);
@@ -179,7 +180,7 @@ bool COPYUSERWIN::PBCOPY() {
 
 bool COPYUSERWIN::COPYUSERRIGHT() {
     const std::string from = ENCRYPT(MCOPYURCODE), to = ENCRYPT(MURCODE);
-    Value m = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {Value("UM_CD")});
+    Value m = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {URMENUSERVER::Tag::UM_CD()});
     auto* t = dynamic_cast<DBFSERVER*>(m.object_value());
     if (!t || !t->used()) return true;
     if (!rt::alltrim(rt::string_or_empty(MCOPYURCODE)).empty()) admin::copy_menu_rights(*t, from, to);

@@ -121,7 +121,7 @@ void offer_login(ui::TBDIALOGWINDOW& w, const Value& users) {
 Value LOGINWINDOW::POSTINIT(rt::Args a) {
     Value self(this);
     rt::try_send(self, gui::msg::SHOWINCENTER());
-    USERTBL = admin::open_user_table(Value("UR_NM"));
+    USERTBL = admin::open_user_table(USERSERVER::Tag::UR_NM());
     PUSERLOGID =
         static_cast<int32_t>(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERLOGID(), Value(0)).number_value());
     admin_windows::offer_login(*this, USERTBL);
@@ -165,7 +165,7 @@ bool LOGINWINDOW::PBOK() {
     const std::string typed_pw = text_value(ui::control(*this, ::LOGINWINDOW::Ctl::ODCMURPASSWORD()));
     if (rt::alltrim(typed_name).empty()) return refuse("Empty User Name", ::LOGINWINDOW::Ctl::ODCMURNAME());
     const std::string name = rt::padr(typed_name, 25);
-    USERTBL = admin::open_user_table(Value("UR_NM"));
+    USERTBL = admin::open_user_table(USERSERVER::Tag::UR_NM());
     Value& t = USERTBL;
     if (!rt::is_true(rt::send(t, dbf::msg::USED())) ||
         !rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(name))})))

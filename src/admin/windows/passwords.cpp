@@ -1,6 +1,7 @@
 #include "admin/windows/passwords.h"
 
 #include "admin/users.h"
+#include "admin/users.names.h"
 #include "admin/windows/loginwindow.h"
 #include "admin/windows/passwords.names.h"
 #include "core/names.cls.h"
@@ -190,7 +191,7 @@ Value USERPASSWORDWIN::INIT(rt::Args a) {
 
 Value USERPASSWORDWIN::POSTINIT(rt::Args a) {
     rt::try_send(Value(this), gui::msg::SHOWINCENTER());
-    USERTBL = admin::open_user_table(Value("UR_NM"));
+    USERTBL = admin::open_user_table(USERSERVER::Tag::UR_NM());
     admin_windows::offer_login(*this, USERTBL);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }

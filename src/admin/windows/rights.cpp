@@ -4,6 +4,7 @@
 #include "admin/urmenu.h"
 #include "admin/urmenu.names.h"
 #include "admin/users.h"
+#include "admin/users.names.h"
 #include "admin/windows/names.cls.h"
 #include "admin/windows/rights.names.h"
 #include "core/serverhelp.h"
@@ -221,7 +222,7 @@ Value USERACCESSWINDOW::INIT(rt::Args a) {
 Value USERACCESSWINDOW::POSTINIT(rt::Args a) {
     OURMENU = Value(
         rt::create(names::admin::cls::URMENU(), {Value(), Value(), Value(), Value(), URMENUSERVER::Tag::UM_CD()}));
-    Value users = admin::open_user_table(Value("UR_NM"));
+    Value users = admin::open_user_table(USERSERVER::Tag::UR_NM());
     for (rt::Symbol list : {::USERACCESSWINDOW::Ctl::ODCMUMNAME(), ::USERACCESSWINDOW::Ctl::ODCMUMCOPYNAME()}) {
         Value c = ui::control(*this, list);
         if (!rt::is_true(rt::send(users, dbf::msg::USED()))) break;

@@ -52,7 +52,7 @@ void close_table(const Value& t) {
 
 Value CHANGEUSER(rt::Object& main, rt::Args) {
     Value self(&main);
-    Value users = open_table(names::admin::cls::USER(), Value("UR_NM"));
+    Value users = open_table(names::admin::cls::USER(), USERSERVER::Tag::UR_NM());
     bool result = true;
     Value count = rt::is_true(rt::send(users, dbf::msg::USED())) ? rt::send(users, dbf::msg::RECCOUNT()) : Value(0);
     if (count.number_value() > 1) {
@@ -71,7 +71,7 @@ Value CHANGEUSER(rt::Object& main, rt::Args) {
 
 Value CHANGEUSERPASSWORD(rt::Object& main, rt::Args) {
     Value self(&main);
-    Value users = open_table(names::admin::cls::USER(), Value("UR_CD"));
+    Value users = open_table(names::admin::cls::USER(), USERSERVER::Tag::UR_CD());
     auto* t = dynamic_cast<DBFSERVER*>(users.object_value());
     if (!t || !t->used()) return Value(true);
     Value code(admin::session_user());

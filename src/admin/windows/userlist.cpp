@@ -3,6 +3,7 @@
 #include "admin/tickets.names.h"
 #include "admin/urfile.h"
 #include "admin/urfile.names.h"
+#include "admin/users.names.h"
 #include "admin/windows/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -44,7 +45,7 @@ Value WINUSERBROWSER::POSTINIT(rt::Args a) {
     Value self(this);
     rt::assign(self, gui::msg::CAPTION(), Value("User List"));
     TBWINDOWSYM = Value(names::admin_windows::cls::WINUSERWINDOW());
-    Value users = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_NM")});
+    Value users = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_NM()});
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), users, WINUSERBROWSER_decl::kColumns);
     if (users.is_object() && rt::is_true(rt::send(users, dbf::msg::USED()))) {
         rt::send(users, dbf::msg::CLEARFILTER());
@@ -73,7 +74,7 @@ Value WINUSERBROWSER::TBREMOVE_(rt::Args a) {
 Value WINUSERREPFILEBROWSER::POSTINIT(rt::Args a) {
     Value self(this);
     rt::assign(self, gui::msg::CAPTION(), Value("Parameter File List"));
-    OURFILESERVER = rt::send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {Value("UR_CN")});
+    OURFILESERVER = rt::send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {URFILESERVER::Tag::UR_CN()});
     TBWINDOWSYM = Value(names::ui_core::value::USELESS());
     rt::Array rows;
     if (auto* t = dynamic_cast<DBFSERVER*>(OURFILESERVER.object_value()); t && t->used()) {

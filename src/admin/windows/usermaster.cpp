@@ -151,8 +151,8 @@ bool built_in(const std::string& code) {
 std::string signed_in() { return rt::alltrim(admin::session_user()); }
 
 Value open_rights() {
-    Value m =
-        rt::try_send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {Value("UM_CD")}).value_or(Value());
+    Value m = rt::try_send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {URMENUSERVER::Tag::UM_CD()})
+                  .value_or(Value());
     if (!m.is_object())
         m = Value(
             rt::create(names::admin::cls::URMENU(), {Value(), Value(), Value(), Value(), URMENUSERVER::Tag::UM_CD()}));
@@ -202,7 +202,7 @@ Value WINUSERWINDOW::POSTINIT(rt::Args a) {
     if (users.is_object() && !rt::is_true(rt::access(users, USERSERVER::Msg::USEURSSR())))
         send_to_controls(*this, {Ctl::ODCMURSSRP(), Ctl::ODCTXTURSSRP()}, gui::msg::HIDE());
     Value list = ctl(Ctl::ODCMUMCOPYNAME());
-    Value t = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_NM")});
+    Value t = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_NM()});
     if (t.is_object() && rt::is_true(rt::send(t, dbf::msg::USED()))) {
         for (rt::send(t, dbf::msg::GOTOP()); !rt::is_true(rt::send(t, dbf::msg::EOF_()));
              rt::send(t, dbf::msg::SKIP(), {Value(1)})) {

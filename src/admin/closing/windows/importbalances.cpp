@@ -88,7 +88,7 @@ bool ib_check(const Value& window, const char* table, std::string& dir, std::str
         rt::Ref<rt::Object> made = rt::try_create(names::core::upper::COMPANY());
         rt::settings().default_dir = kept;
         if (auto* companies = dynamic_cast<DBFSERVER*>(made.get()); companies && companies->used()) {
-            companies->lib_setorder(Value("CO_SR"));
+            companies->lib_setorder(COMPANY::Tag::CO_SR());
             if (companies->seek(Value(code), false)) {
                 dir = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
                 alias = rt::string_or_empty(companies->get(COMPANY::Fld::COISNO()));

@@ -109,7 +109,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
 }
 
 Value IMPPDBAL::POSTINIT(const Value& window) {
-    PCOMPANY = Value(tables::open_checked(::IMPPDBAL::Msg::PCOMPANY(), Value("PC_CD"), true));
+    PCOMPANY = Value(tables::open_checked(::IMPPDBAL::Msg::PCOMPANY(), ::PCOMPANY::Tag::PC_CD(), true));
     const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
     const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
     const int32_t last_day = (start.is_date() ? start.date_value() : 0) - 1;
@@ -135,7 +135,7 @@ bool IMPPDBAL::check_source(const Value& window) {
         rt::Ref<rt::Object> made = rt::try_create(names::core::upper::COMPANY());
         rt::settings().default_dir = kept;
         if (auto* companies = dynamic_cast<DBFSERVER*>(made.get()); companies && companies->used()) {
-            companies->lib_setorder(Value("CO_SR"));
+            companies->lib_setorder(COMPANY::Tag::CO_SR());
             if (companies->seek(Value(code), false)) {
                 MOLDDIR = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
                 MOLDCOALIAS = rt::string_or_empty(companies->get(COMPANY::Fld::COISNO()));

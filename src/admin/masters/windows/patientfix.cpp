@@ -268,10 +268,10 @@ Value UPDATEPATIENT::TBSLEVALID_MPATIENTNEW(rt::Args a) {
     auto* p = tables::table_of(PATMSTTBL);
     bool known = false;
     if (p && !name.empty()) {
-        p->lib_setorder(Value("PT_NM"));
+        p->lib_setorder(C_PATMST::Tag::PT_NM());
         known = p->seek(Value(rt::upper(name)), false) &&
                 rt::upper(rt::alltrim(rt::string_or_empty(p->get(C_PATMST::Fld::PTNAME())))) == rt::upper(name);
-        p->lib_setorder(Value("PT_CD"));
+        p->lib_setorder(C_PATMST::Tag::PT_CD());
     }
     const std::string code = known ? rt::rtrim(rt::string_or_empty(p->get(C_PATMST::Fld::PTCD()))) : std::string();
     if (known && !code.empty() && code != "\xff\xff" && name != rt::alltrim(TPTNAME)) {
