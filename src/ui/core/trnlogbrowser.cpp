@@ -118,7 +118,7 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
         }
     }
     if (TBBROWSER* g = grid()) g->USEWITHFS({log, rt::Value(), rt::Value(), rt::Value(), rt::Value(cols)});
-    rt::send(log, dbf::msg::SETORDER(), {rt::Value("TL_SR")});
+    rt::send(log, dbf::msg::SETORDER(), {TRNLOG::Tag::TL_SR()});
     const rt::Value scope(rt::string_or_empty(CTRNID) + rt::string_or_empty(MSEQNO));
     rt::send(log, dbf::msg::ORDERSCOPE(), {rt::Value(0), scope});
     rt::send(log, dbf::msg::ORDERSCOPE(), {rt::Value(1), scope});
@@ -332,7 +332,7 @@ rt::Value TRNLOGREMOVEWINDOW::PUSHOKBUTTON(rt::Args a) {
     } else if (b && (verified || type)) {
         rt::Value log(rt::create(names::core::cls::TRNLOG(), {rt::Value(), rt::Value(true)}));
         rt::send(log, dbf::msg::SUSPENDNOTIFICATION());
-        rt::send(log, dbf::msg::SETORDER(), {rt::Value("TL_SR")});
+        rt::send(log, dbf::msg::SETORDER(), {TRNLOG::Tag::TL_SR()});
         const std::string id = rt::string_or_empty(b->CTRNID);
         rt::send(log, dbf::msg::SEEK(), {rt::Value(id), rt::Value(true)});
         while (!rt::is_true(rt::access(log, dbf::msg::EOF_())) &&

@@ -61,7 +61,7 @@ using namespace batchlookup;
 rt::Value EBATCHARRPXSLE::PREINIT(rt::Args a) {
     TBTABLESYM = rt::Value(names::ui_picklists::cls::CBATCHARRAYBROWSER());
     rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::BNOWIDTHFS())));
-    set_index_order(rt::Value("BH_PX"));
+    set_index_order(BATCH::Tag::BH_PX());
     CALLWINDOW = false;
     ALLOWNEW = true;
     ALLOWBLANK = false;

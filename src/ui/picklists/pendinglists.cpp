@@ -79,7 +79,7 @@ using namespace pendinglists;
 
 rt::Value CFILTERCHLNDTLSERVER::INIT(rt::Args a) {
     PD1MSTTBL = a[1];
-    if (PD1MSTTBL.is_object()) rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {rt::Value("PD_CD")});
+    if (PD1MSTTBL.is_object()) rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {PRODUCT::Tag::PD_CD()});
     return FILTERARRAYSERVER::INIT({a[0]});
 }
 

@@ -17,6 +17,7 @@
 #include "tables/kn-documents/formreg.names.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/smallstock.names.h"
 #include "ui/classdef.h"
 #include "ui/grid/arrays.h"
@@ -312,7 +313,7 @@ rt::Value PendingLookup::CREATETABLE(rt::Args a) {
     if (notes) {
         ODTLSERVER = list_table();
         // Return lines are sought by series, entry series and number.
-        if (DBFSERVER* t = tables::table_of(ODTLSERVER)) t->SETORDER(rt::Value("St_no"), rt::Value());
+        if (DBFSERVER* t = tables::table_of(ODTLSERVER)) t->SETORDER(C_STOCK::Tag::St_no(), rt::Value());
     } else if (challans) {
         CHLNDTLTBL = list_table();
     }
@@ -474,7 +475,7 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
         const rt::Value line_order = rt::send(*lines, dbf::msg::INDEXORD()),
                         header_order = rt::send(*headers, dbf::msg::INDEXORD());
         headers->SETORDER(rt::Value("FH_SUP"), rt::Value());
-        lines->SETORDER(rt::Value("FD_NO"), rt::Value());
+        lines->SETORDER(C_FDDTL::Tag::FD_NO(), rt::Value());
         const std::string supplier = rt::string_or_text(a[0]);
         headers->seek(rt::Value(supplier), true);
         while (!headers->eof() && same_code(headers->get(C_FDDTL::Fld::SUPCD()), supplier)) {
@@ -541,7 +542,7 @@ rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
     if (returns) {
         rt::send(*returns, dbf::msg::SUSPENDNOTIFICATION());
         const rt::Value order = rt::send(*returns, dbf::msg::INDEXORD());
-        returns->SETORDER(rt::Value("SR_PD"), rt::Value());
+        returns->SETORDER(C_SRHDR::Tag::SR_PD(), rt::Value());
         const std::string patient = rt::string_or_text(a[0]), ssr = rt::string_or_text(a[1]), number = six(a[2]);
         returns->seek(rt::Value(patient), true);
         while (!returns->eof() && same_code(returns->get(C_SRHDR::Fld::PATIENT()), patient)) {

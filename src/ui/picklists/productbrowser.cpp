@@ -10,6 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
@@ -78,7 +79,7 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
         throw rt::Error::arg("PRODUCTBARRAYBROWSER", {a[2]}, "the product list needs a PD_GPGENBARRAY server");
     OPD_GPGENBARRAY = a[2];
     rt::Value categories(rt::create(names::admin::upper::CATMST(), {rt::Value(), rt::Value(), rt::Value(true)}));
-    rt::send(categories, dbf::msg::SETORDER(), {rt::Value("CT_CD")});
+    rt::send(categories, dbf::msg::SETORDER(), {CATMST::Tag::CT_CD()});
     rt::assign(OPD_GPGENBARRAY, ui::PD_GPGENBARRAY::Msg::PDTYPETBL(), categories);
     PDDTLTBL = rt::Value(rt::create(names::tables_qx_masters::cls::C_PDDTL()));
 
@@ -218,7 +219,7 @@ rt::Value PRODUCTBARRAYBROWSER::KEYCTRLF9(rt::Args) {
     auto* batches = dynamic_cast<DBFSERVER*>(made.get());
     if (batches && batches->used()) {
         rt::send(*batches, dbf::msg::SUSPENDNOTIFICATION());
-        batches->SETORDER(rt::Value("BH_PB"), rt::Value());
+        batches->SETORDER(BATCH::Tag::BH_PB(), rt::Value());
         const std::string want = rt::rtrim(rt::string_or_empty(code));
         batches->seek(code, true);
         while (!batches->eof() &&

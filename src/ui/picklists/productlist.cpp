@@ -166,7 +166,7 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
     if (!rt::alltrim(code).empty() && seek_whole(*products, {{CRDRARRAY::Msg::PDCODE(), code}})) return found("C");
     rt::Array out = none;
     const std::string want_name = rt::upper(rt::alltrim(name)), want_packing = rt::upper(packing);
-    products->SETORDER(rt::Value("PD_NM"), rt::Value());
+    products->SETORDER(PRODUCT::Tag::PD_NM(), rt::Value());
     if (!want_name.empty()) {
         products->seek(rt::Value(rt::upper(name)), true);
         while (!products->eof() && upper_trim(products->get(PRODUCT::Fld::PDNAME())) == want_name) {
@@ -179,7 +179,7 @@ rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const 
             products->skip(1);
         }
     }
-    products->SETORDER(rt::Value("PD_CD"), rt::Value());
+    products->SETORDER(PRODUCT::Tag::PD_CD(), rt::Value());
     return out;
 }
 

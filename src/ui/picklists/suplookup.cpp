@@ -8,6 +8,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/orderbook.names.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/qx-masters/discount.names.h"
@@ -34,13 +35,13 @@ rt::Value EPREFEREDSUPARRSLE::PREINIT(rt::Args a) {
 
 rt::Value EPREFEREDSUPCDARRSLE::PREINIT(rt::Args a) {
     rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER7())));
-    set_index_order(rt::Value("SU_CD"));
+    set_index_order(SUPPLIER::Tag::SU_CD());
     return EPREFEREDSUPARRSLE::PREINIT(a);
 }
 
 rt::Value EPREFEREDSUPNAMEARRSLE::PREINIT(rt::Args a) {
     rt::assign(*this, dbf::msg::FIELDSPEC(), rt::Value(rt::create(names::core::cls::CHARACTER40())));
-    set_index_order(rt::Value("SU_NM"));
+    set_index_order(SUPPLIER::Tag::SU_NM());
     return EPREFEREDSUPARRSLE::PREINIT(a);
 }
 
@@ -115,7 +116,7 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
     DBFSERVER* discounts = tables::table_of(DISCMSTTBL);
     if (!rows || !suppliers) return rt::Value(true);
     const rt::Value order = rt::send(*suppliers, dbf::msg::INDEXORD());
-    suppliers->SETORDER(rt::Value("SU_CD"), rt::Value());
+    suppliers->SETORDER(SUPPLIER::Tag::SU_CD(), rt::Value());
     rows->CLEAR();
     auto take = [&](const std::string& code) {
         suppliers->seek(rt::Value(code), false);
