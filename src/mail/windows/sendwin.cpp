@@ -337,7 +337,7 @@ Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
             break;
         }
         if (queue && queue->used()) {
-            rt::send(*queue, dbf::msg::SETORDER(), {Value("SM_NO")});
+            rt::send(*queue, dbf::msg::SETORDER(), {MRWLMAIL::Tag::SM_NO()});
             if (queue->seek(row.get(7), false) && queue->RECLOCK(Value())) {
                 queue->put(MRWLMAIL::Fld::SENT(), Value(true));
                 queue->COMMITANDUNLOCK();
