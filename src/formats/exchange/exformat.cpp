@@ -225,7 +225,7 @@ ImportEnd import_exchange_table(const std::string& file, const std::string& doc_
         invalid_file();
         return ImportEnd::Stopped;
     }
-    ex->CREATEORDER({Value("FMT_CD"), Value(work.path() + "/ExFormat.CDX"), Value(kKey)});
+    ex->CREATEORDER({EXFORMAT::Tag::FMT_CD(), Value(work.path() + "/ExFormat.CDX"), Value(kKey)});
     ex->lib_setorder(EXFORMAT::Tag::FMT_CD());
     ex->go_top();
     // An empty table would write no lines and so delete the target's.

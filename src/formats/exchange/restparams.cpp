@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "admin/urfile.h"
+#include "admin/urfile.names.h"
 #include "formats/print/callables.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/files.h"
@@ -23,7 +24,8 @@ constexpr size_t kMaxParams = 50;
 // The user's set, through the per-user table the main window opens (and
 // this closes again).
 bool from_user_table(const Value& name, std::vector<Value>& params) {
-    std::optional<Value> t = rt::try_send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {Value("UR_CN")});
+    std::optional<Value> t =
+        rt::try_send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {URFILESERVER::Tag::UR_CN()});
     if (!t || !t->is_object()) return false;
     auto* table = dynamic_cast<URFILESERVER*>(t->object_value());
     if (!table) return false;

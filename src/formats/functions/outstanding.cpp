@@ -93,7 +93,7 @@ public:
         tables::accounts::KeepOrder keep(ledger_, true);
         std::unique_ptr<tables::accounts::Quiet> quiet_links;
         std::unique_ptr<tables::accounts::KeepOrder> keep_links;
-        ledger_.lib_setorder(Value("GL_AC"));
+        ledger_.lib_setorder(GRLEDGER::Tag::GL_AC());
 
         // The account's latest line: the key just past the account's, one
         // step back.
@@ -123,7 +123,7 @@ public:
                 if (!keep_links) {
                     quiet_links = std::make_unique<tables::accounts::Quiet>(*links_);
                     keep_links = std::make_unique<tables::accounts::KeepOrder>(*links_, true);
-                    links_->lib_setorder(Value("LINKD_SR"));
+                    links_->lib_setorder(LINK::Tag::LINKD_SR());
                 }
                 linked = linked_as_of_date();
             } else {
@@ -160,7 +160,7 @@ private:
         const std::string key = field_text(ledger_, BLEDGER::Fld::GLVTSERIES()) +
                                 field_text(ledger_, BLEDGER::Fld::GLVHNO()) +
                                 field_text(ledger_, BLEDGER::Fld::GLISNO());
-        ledger_.lib_setorder(Value("GL_SR"));
+        ledger_.lib_setorder(GRLEDGER::Tag::GL_SR());
         double linked = 0;
         links_->seek(Value(key), false);
         while (!links_->eof() && field_text(*links_, LINK::Fld::LINKEDGLSR()) +
@@ -177,7 +177,7 @@ private:
             links_->skip(1);
             if (events_per_link) tables::let_window_events_run();
         }
-        ledger_.lib_setorder(Value("GL_AC"));
+        ledger_.lib_setorder(GRLEDGER::Tag::GL_AC());
         ledger_.go_to(here);
         return linked;
     }

@@ -80,13 +80,13 @@ Value GETPDPURCHRATE(Args a) {
     Value kts;
     {
         KeptPlace product_place(products);
-        products.lib_setorder(Value("PD_CD"));
+        products.lib_setorder(PRODUCT::Tag::PD_CD());
         products.seek(code, false);
         kts = products.get(PRODUCT::Fld::PDKTSRATE());
 
         KeptPlace batch_place(batches);
         const bool on_product = rt::trimmed_string(batches.get(BATCH::Fld::BHPDCODE())) == wanted;
-        batches.lib_setorder(Value("BH_PX"));
+        batches.lib_setorder(BATCH::Tag::BH_PX());
         if (!(keep_current && on_product)) {
             // The first key past the product's, then one back: its last batch.
             batches.seek(Value(tables::after_code(rt::string_or_empty(code))), true);

@@ -18,6 +18,7 @@
 #include "reports/tbreport.names.h"
 #include "settings/knconst.names.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
@@ -159,10 +160,10 @@ Value GETPYMTCOMM(Args a) {
     if (series != "C") return Value(bill * rate4 / 100);
 
     tables::accounts::KeepOrder keep_links(links, true), keep_ledger(ledger, true);
-    ledger.lib_setorder(Value("GL_SR"));
+    ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
     double commission = 0, paid = 0;
     // Payments adjusted against the bill, at the rate of their days.
-    links.lib_setorder(Value("LINKD_SR"));
+    links.lib_setorder(LINK::Tag::LINKD_SR());
     links.seek(Value(key), false);
     for (; !links.eof() && adjusted_side(links) == key; links.skip(1)) {
         ledger.seek(Value(adjusting_side(links)), false);
@@ -176,7 +177,7 @@ Value GETPYMTCOMM(Args a) {
     double rest = std::max(bill - paid, 0.0);
     if (rest > 0) {
         // What the bill itself settled counts at the first rate.
-        links.lib_setorder(Value("LINK_SR"));
+        links.lib_setorder(LINK::Tag::LINK_SR());
         links.seek(Value(key), false);
         for (; !links.eof() && adjusting_side(links) == key; links.skip(1)) {
             ledger.seek(Value(adjusted_side(links)), false);
@@ -184,7 +185,7 @@ Value GETPYMTCOMM(Args a) {
             commission += settled * rate1 / 100;
             paid += settled;
         }
-        links.lib_setorder(Value("LINKD_SR"));
+        links.lib_setorder(LINK::Tag::LINKD_SR());
         rest = std::max(bill - paid, 0.0);
     }
     return Value(commission + rest * rate4 / 100);

@@ -106,7 +106,7 @@ private:
 class Locations {
 public:
     Locations() : t_(tables::open_table(names::tables_kn_stock::cls::STKLOC(), {})) {
-        if (t_) t_->lib_setorder(Value("STK_LC"));
+        if (t_) t_->lib_setorder(STKLOC::Tag::STK_LC());
     }
     ~Locations() { close(); }
     Locations(const Locations&) = delete;
@@ -333,7 +333,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     DBFSERVER* orders = tables::table_of(a[24]);
     if (!a[19].is_empty() && orders) {
         KeepPlace keep(*orders);
-        orders->lib_setorder(Value("PO_IN"));
+        orders->lib_setorder(PORDER::Tag::PO_IN());
         if (orders->seek(a[19], false) && !same_value(orders->get(PORDER::Fld::POINVNO()), a[21]) &&
             !same_value(orders->get(PORDER::Fld::POINVSR()), doc_series_code)) {
             const double needed = q.this_new - (same_value(a[19], a[20]) ? q.this_prev : 0);
@@ -389,7 +389,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
             // A new list: the old one stays the owner's until the check ends.
             rt::Array rows;
             KeepPlace keep(batches);
-            batches.lib_setorder(Value("BH_PX"));
+            batches.lib_setorder(BATCH::Tag::BH_PX());
             batches.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
             int64_t n = 0;
             if (!multi) {
@@ -478,7 +478,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                     KeepPlace keep(batches);
                     keep.leave_record();
                     before = keep.recno();
-                    batches.lib_setorder(Value("BH_PX"));
+                    batches.lib_setorder(BATCH::Tag::BH_PX());
                     batches.seek(Value(rt::padr(rt::string_or_empty(code), kCodeWidth)), true);
                     while (!batches.eof() && same_trimmed(batches.get(BATCH::Fld::BHPDCODE()), code)) {
                         const Value batch_no = batches.get(BATCH::Fld::BHNO());

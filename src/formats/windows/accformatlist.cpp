@@ -68,9 +68,10 @@ Value field(const Value& s, rt::Symbol name) { return rt::send(s, dbf::msg::FIEL
 Value FORMATDESCBROWSERAC::POSTINIT(rt::Args a) {
     using namespace FORMATDESCBROWSERAC_decl;
     Value s = a[2].is_object() ? a[2] : Value(rt::create(names::settings::cls::FORMAT()));
-    rt::send(s, dbf::msg::SETORDER(), {Value("FMT_MST")});
+    rt::send(s, dbf::msg::SETORDER(), {FORMAT::Tag::FMT_MST()});
     rt::send(s, dbf::msg::GOTOP());
-    const Value options = a[3].is_nil() ? Value(rt::Array{Value(true), Value(false), Value(), Value("FMT_MST")}) : a[3];
+    const Value options =
+        a[3].is_nil() ? Value(rt::Array{Value(true), Value(false), Value(), FORMAT::Tag::FMT_MST()}) : a[3];
     TBWINDOWSYM = Value(names::formats_windows::cls::FORMATDESCAC());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Format Desc List"));
     ui::use_columns(Value(grid()), s, kColumns);

@@ -207,8 +207,8 @@ const rt::Class& FORMATDESC::static_class() {
 Value EFORMATDESCSLE::PREINIT(rt::Args a) {
     TBTABLESYM = Value(names::formats_windows::cls::FORMATDESCBROWSER());
     rt::assign(Value(this), dbf::msg::FIELDSPEC(), Value(rt::create(names::core::cls::CHARACTER40())));
-    set_index_order(Value("FMT_NM"));
-    TBINDEXORDFORRETURNVAL = Value("FMT_MST");
+    set_index_order(FORMAT::Tag::FMT_NM());
+    TBINDEXORDFORRETURNVAL = FORMAT::Tag::FMT_MST();
     return ui::EMPTYTBTABLESLE::PREINIT(a);
 }
 

@@ -55,8 +55,9 @@ bool visible(const Value& w) {
 
 Value FORMATDESCBROWSER::POSTINIT(rt::Args a) {
     const Value table(rt::create(names::settings::cls::FORMAT()));
-    rt::send(table, dbf::msg::SETORDER(), {Value("FMT_MST")});
-    const Value options = a[3].is_nil() ? Value(rt::Array{Value(true), Value(false), Value(), Value("FMT_MST")}) : a[3];
+    rt::send(table, dbf::msg::SETORDER(), {FORMAT::Tag::FMT_MST()});
+    const Value options =
+        a[3].is_nil() ? Value(rt::Array{Value(true), Value(false), Value(), FORMAT::Tag::FMT_MST()}) : a[3];
     TBWINDOWSYM = Value(names::formats_windows::cls::FORMATDESC());
     rt::assign(*this, gui::msg::CAPTION(), Value("Format Desc List"));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), table, FORMATDESCBROWSER_decl::kColumns);
