@@ -158,7 +158,7 @@ bool GETPTLIST(const Value& table, rt::Array& display, rt::Array& selection, con
     }
     const std::string acc = rt::string_or_empty(account);
     const Value saved = rt::send(table, dbf::msg::INDEXORD());
-    rt::send(table, dbf::msg::SETORDER(), {Value("PT_NM")});
+    rt::send(table, dbf::msg::SETORDER(), {C_PATMST::Tag::PT_NM()});
     rt::send(table, dbf::msg::GOTOP());
     while (!at_end(table)) {
         // A blank account offers every patient; any other is compared exactly.
@@ -191,7 +191,7 @@ bool GETPRODLIST(const Value& table, rt::Array& list, const rt::Array& companies
     list = rt::Array();
     const Value record = rt::send(table, dbf::msg::RECNO());
     const Value order = rt::send(table, dbf::msg::INDEXORD());
-    rt::send(table, dbf::msg::SETORDER(), {Value("PD_GP")});
+    rt::send(table, dbf::msg::SETORDER(), {PRODUCT::Tag::PD_GP()});
     if (p.owner.is_object()) rt::try_send(p.owner, gui::msg::DISABLE());
     const int32_t period_start =
         rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value()));
@@ -279,14 +279,14 @@ bool GETGPARR(const Value& table, rt::Array& display, rt::Array& selection, cons
         selection.add(Value(rt::Array{fget(table, GROUP::Fld::GPCODE()), Value(p.mark)}));
     };
     if (rt::alltrim(supplier).empty()) {
-        rt::send(table, dbf::msg::SETORDER(), {Value("GP_NM")});
+        rt::send(table, dbf::msg::SETORDER(), {GROUP::Tag::GP_NM()});
         for (rt::send(table, dbf::msg::GOTOP()); !at_end(table); rt::send(table, dbf::msg::SKIP(), {Value(1)}))
             add_current();
     } else if (rt::Ref<rt::Object> links = rt::try_create(names::tables_qx_masters::cls::C_DISMST())) {
         // The supplier's companies, each once, from the supplier-discount rows.
         Value dis(links);
-        rt::send(dis, dbf::msg::SETORDER(), {Value("DS_CD")});
-        rt::send(table, dbf::msg::SETORDER(), {Value("GP_CD")});
+        rt::send(dis, dbf::msg::SETORDER(), {C_DISMST::Tag::DS_CD()});
+        rt::send(table, dbf::msg::SETORDER(), {GROUP::Tag::GP_CD()});
         rt::Array seen;
         rt::send(dis, dbf::msg::SEEK(), {Value(supplier)});
         // The row's party is the table's accessor over its supplier code: the

@@ -507,7 +507,7 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
             }
         } else if (Table t = as_table(msr)) {
             KeptOrder kept(*t);
-            t->lib_setorder(Value("MR_NM"));
+            t->lib_setorder(MSR::Tag::MR_NM());
             for (t->go_top(); !t->eof(); t->skip(1)) {
                 selection.add(row({t->get(MSR::Fld::MRCODE()), Value(true), t->get(MSR::Fld::MRNAME())}));
                 display.add(one(tables::field_text(*t, MSR::Fld::MRNAME())));
