@@ -160,7 +160,7 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     rt::Value product_order;
     if (products) product_order = rt::send(*products, dbf::msg::INDEXORD());
     batches->SETORDER(rt::Value("BH_LN"), rt::Value());
-    if (products) products->SETORDER(rt::Value("PD_CD"), rt::Value());
+    if (products) products->SETORDER(PRODUCT::Tag::PD_CD(), rt::Value());
     const double number = std::atof(lot_text.c_str());
     auto same_lot = [&] {
         return !batches->eof() && batches->get(names::ui_lookups::field::LOTNO()).number_value() == number;
