@@ -117,7 +117,7 @@ net::MailMessage message_of(const QueuedMail& row, const std::string& from_addre
 DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::string& from_address,
                                   const std::string& from_name) {
     DeliveryReport r;
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO());
     if (!t->used()) return r;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         if (rt::is_true(t->get(MRWLMAIL::Fld::SENT())) || rt::is_true(t->get(MRWLMAIL::Fld::CANCEL()))) continue;
@@ -208,7 +208,7 @@ bool send_sms(const SmsGateway& g, const std::string& mobile, const std::string&
 
 DeliveryReport deliver_sms_queue(const SmsGateway& g) {
     DeliveryReport r;
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), MRWLSMS::Tag::SS_NO());
     if (!t->used()) return r;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         if (rt::is_true(t->get(MRWLSMS::Fld::SENT())) || rt::is_true(t->get(MRWLSMS::Fld::CANCEL()))) continue;

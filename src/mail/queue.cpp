@@ -73,11 +73,11 @@ void start_sender(const std::string& program, const std::vector<std::string>& ar
 
 }  // namespace
 
-rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, bool readonly) {
+rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order, bool readonly) {
     auto s = rt::ref_cast<DBFSERVER>(rt::create(
-        cls, {Value(), Value(true), Value(readonly), Value(), Value(order), Value(), Value(), Value(false)}));
+        cls, {Value(), Value(true), Value(readonly), Value(), order.value(), Value(), Value(), Value(false)}));
     if (!readonly) s->CREATEIFNOTEXIST();
-    rt::send(*s, DBFSERVER::Msg::OPEN(), {Value(order), Value(true), Value(readonly)});
+    rt::send(*s, DBFSERVER::Msg::OPEN(), {order.value(), Value(true), Value(readonly)});
     return s;
 }
 
@@ -86,7 +86,7 @@ long queue_mail(const std::string& to, const std::string& message, const std::st
     std::string attach = rt::alltrim(attachment);
     if (!attach.empty() && !core::file_exists(attach)) attach.clear();
     long entry = 0;
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO());
     if (t->used() && append_numbered<MRWLMAIL>(*t)) {
         const Value n = t->get(MRWLMAIL::Fld::ENTRYNO());
         entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
@@ -112,7 +112,7 @@ bool INSERTINTOMRWLMAIL(rt::Args a) {
         CREATEEMAILTHREAD();
     }
     if (rt::is_true(a[5])) {
-        rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
+        rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), MRWLSMS::Tag::SS_NO());
         if (t->used() && append_numbered<MRWLSMS>(*t)) {
             t->put(MRWLSMS::Fld::ENTRYDT(), date);
             t->put(MRWLSMS::Fld::MOBILE(), Value(rt::trimmed_string(a[2])));
@@ -165,7 +165,7 @@ std::vector<WaitingMail> waiting_with_attachment(const std::string& attachment) 
     if (wanted.empty()) return out;
     // Opened as the queueing opens it: a folder without a queue gets its
     // empty table rather than an error.
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO());
     if (t->used()) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
             if (rt::is_true(t->get(MRWLMAIL::Fld::SENT())) || rt::is_true(t->get(MRWLMAIL::Fld::CANCEL()))) continue;
@@ -184,7 +184,7 @@ bool same_receivers(const std::string& to_a, const std::string& cc_a, const std:
 }
 
 Withdrawal withdraw_mail(long entry, int wait_seconds) {
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO());
     Withdrawal out = Withdrawal::Gone;
     if (t->used() && find_entry(*t, entry)) {
         // A sender holds the row while it sends it: its end is waited for.
@@ -213,7 +213,7 @@ Withdrawal withdraw_mail(long entry, int wait_seconds) {
 
 bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std::string& cc,
               const std::string& message, const std::string& attachment) {
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO");
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO());
     if (t->used() && append_numbered<MRWLMAIL>(*t)) {
         t->put(MRWLMAIL::Fld::ENTRYDT(), today());
         t->put(MRWLMAIL::Fld::MRWLDT(), today());
@@ -230,7 +230,7 @@ bool UPDEMAIL(const std::string& subject, const std::string& receiver, const std
 }
 
 bool UPDSMS(const std::string& mobile, const std::string& message) {
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), "SS_NO");
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLSMS(), MRWLSMS::Tag::SS_NO());
     if (t->used() && append_numbered<MRWLSMS>(*t)) {
         t->put(MRWLSMS::Fld::ENTRYDT(), today());
         t->put(MRWLSMS::Fld::MRWLDT(), today());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dbfserverfwd.h"
+#include "core/order.h"
 #include "platform/runtime/ref.h"
 #include "platform/runtime/value.h"
 
@@ -13,7 +14,7 @@ namespace mail {
 
 // A table of the current company folder opened shared in the order given;
 // a missing table is created first with its index tags (not when read-only).
-rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, bool readonly = false);
+rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order, bool readonly = false);
 
 // INSERTINTOMRWLMAIL(from, to, mobile, message, mail, sms, subject,
 // attachment, cc, date = CURRENTDATE, sms text = message): queues an

@@ -137,8 +137,8 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
     Value ageing_text = Value("");
     bool queued = false;
 
-    rt::Ref<DBFSERVER> sch = open_table(names::mail::cls::MAILSCH(), "MSC_TFLG");
-    rt::Ref<DBFSERVER> links = open_table(names::mail::cls::MAILLINK(), "ML_NO");
+    rt::Ref<DBFSERVER> sch = open_table(names::mail::cls::MAILSCH(), MAILSCH::Tag::MSC_TFLG());
+    rt::Ref<DBFSERVER> links = open_table(names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
     if (sch->used() && links->used() && sch->seek(Value("R"), false)) {
         for (; !sch->eof() && core::field_text(*sch, MAILSCH::Fld::TRANFLAG()) == "R"; sch->skip(1)) {
             if (!due(*sch, today)) continue;
@@ -147,8 +147,9 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
             if (!k) continue;
             const char* master_class = k->master == Master::Msr ? "MSR" : "CUSTOMER";
             if (!rt::is_class(rt::Symbol(master_class))) continue;
+            // The masters' tables are declared above this library: their orders as they declare them.
             rt::Ref<DBFSERVER> master =
-                open_table(rt::Symbol(master_class), k->master == Master::Msr ? "MR_CD" : "CU_CD", true);
+                open_table(rt::Symbol(master_class), k->master == Master::Msr ? Value("MR_CD") : Value("CU_CD"), true);
             if (!master->used()) continue;
             const Value n = sch->get(MAILSCH::Fld::ENTRYNO());
             const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;

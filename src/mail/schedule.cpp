@@ -6,6 +6,7 @@
 #include "mail/names.setting.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
+#include "mail/tables.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -33,24 +34,10 @@ RecipientPicker recipient_picker = nullptr;
 struct PartyMaster {
     const char* kind;
     const char* cls;
-    const char* order;
+    core::Order order;
     const char* name;
     const char* code;
 };
-constexpr PartyMaster kFirstEdition[] = {
-    {"CU", "CUSTOMER", "CU_NM", "CUNAME", "CUCODE"},
-    {"SU", "SUPPLIER", "SU_NM", "SUNAME", "SUCODE"},
-    {"MR", "MSR", "MR_NM", "MRNAME", "MRCODE"},
-    {"DM", "DM", "Dm_nm", "DMNAME", "DMCODE"},
-};
-// The second edition's kinds of party reach these lists too.
-constexpr PartyMaster kSecondEdition[] = {
-    {"CU", "CUSTOMER", "CU_NM", "CUNAME", "CUCODE"},
-    {"PT", "C_PATMST", "PT_NM", "PTNAME", "PTCD"},
-    {"SU", "SUPPLIER", "SU_NM", "SUNAME", "SUCODE"},
-    {"DO", "C_DOCTOR", "DT_CD", "DTNAME", "DTCD"},
-};
-
 std::string caption_of(const std::string& kind) {
     if (kind == "CU") return "Customer List";
     if (kind == "SU") return "Supplier List";
@@ -138,11 +125,26 @@ bool pick_recipients(const std::string& kind, rt::Array& shown, rt::Array& selec
     shown.resize(0);
     selection.resize(0);
     const std::string k = rt::upper(rt::alltrim(kind));
+    // The masters' tables are declared above this library, out of its reach,
+    // so their orders are spelt here as those tables declare them.
+    static const PartyMaster first_edition_masters[] = {
+        {"CU", "CUSTOMER", Value("CU_NM"), "CUNAME", "CUCODE"},
+        {"SU", "SUPPLIER", Value("SU_NM"), "SUNAME", "SUCODE"},
+        {"MR", "MSR", Value("MR_NM"), "MRNAME", "MRCODE"},
+        {"DM", "DM", Value("Dm_nm"), "DMNAME", "DMCODE"},
+    };
+    // The second edition's kinds of party reach these lists too.
+    static const PartyMaster second_edition_masters[] = {
+        {"CU", "CUSTOMER", Value("CU_NM"), "CUNAME", "CUCODE"},
+        {"PT", "C_PATMST", Value("PT_NM"), "PTNAME", "PTCD"},
+        {"SU", "SUPPLIER", Value("SU_NM"), "SUNAME", "SUCODE"},
+        {"DO", "C_DOCTOR", Value("DT_CD"), "DTNAME", "DTCD"},
+    };
     const PartyMaster* m = nullptr;
-    for (const PartyMaster& x : second_edition() ? kSecondEdition : kFirstEdition)
+    for (const PartyMaster& x : second_edition() ? second_edition_masters : first_edition_masters)
         if (k == x.kind) m = &x;
     if (!m || !rt::is_class(rt::Symbol(m->cls))) return true;
-    rt::Ref<DBFSERVER> links = open_table(names::mail::cls::MAILLINK(), "ML_NO");
+    rt::Ref<DBFSERVER> links = open_table(names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
     rt::Ref<DBFSERVER> master = open_table(rt::Symbol(m->cls), m->order, true);
     rt::Array rows, picks;
     if (master->used()) {

@@ -43,7 +43,7 @@ std::string with_tail(const std::string& why) { return why + "\r\n" + kQueuedNot
 
 // The row's SENT flag as the queue holds it now.
 bool row_sent(long entry) {
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO", true);
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO(), true);
     bool sent = false;
     if (t->used()) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
@@ -61,7 +61,7 @@ bool row_sent(long entry) {
 // The unsent rows of the queue (sent: those marked sent), in entry order.
 std::vector<DeliveredMail> rows_of_queue(bool sent) {
     std::vector<DeliveredMail> out;
-    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), "SM_NO", true);
+    rt::Ref<DBFSERVER> t = open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO(), true);
     if (t->used()) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
             if (rt::is_true(t->get(MRWLMAIL::Fld::SENT())) != sent || rt::is_true(t->get(MRWLMAIL::Fld::CANCEL())))

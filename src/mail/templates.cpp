@@ -106,7 +106,8 @@ std::string KNCRMRWLMSG(rt::Args a) {
         const std::string account = rt::alltrim(rt::string_or_empty(arg(a, 1)));
         std::string print_name;
         if (rt::is_class(names::util::upper::ACCOUNT())) {
-            rt::Ref<DBFSERVER> t = open_table(names::util::upper::ACCOUNT(), "AC_NM", true);
+            // The chart's table is declared above this library: its order as it declares it.
+            rt::Ref<DBFSERVER> t = open_table(names::util::upper::ACCOUNT(), Value("AC_NM"), true);
             if (t->used() && t->seek(Value(rt::upper(account)), false))
                 print_name = rt::alltrim(rt::string_or_empty(t->get(names::mail::field::ACPNAME())));
             t->CLOSE();

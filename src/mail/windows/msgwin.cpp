@@ -132,8 +132,8 @@ Value MAILMESSAGEWIN::POSTINIT(rt::Args a) {
 void MAILMESSAGEWIN::close_window() { rt::send(*this, gui::msg::DESTROY()); }
 
 Value MAILMESSAGEWIN::SHOW(rt::Args a) {
-    rt::Ref<DBFSERVER> sch = mail::open_table(::names::mail::cls::MAILSCH(), "MSC_TRID");
-    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), "ML_NO");
+    rt::Ref<DBFSERVER> sch = mail::open_table(::names::mail::cls::MAILSCH(), MAILSCH::Tag::MSC_TRID());
+    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
     const std::string form = rt::alltrim(rt::string_or_empty(FORMID));
     const std::string party = rt::string_or_empty(MPARTY);
     std::string email_text, sms_text;

@@ -435,7 +435,7 @@ Value MAILSCHEDULAR::TBUPDATE(rt::Args a) {
 }
 
 bool MAILSCHEDULAR::UPDATEINMAILLINK() {
-    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), "ML_NO");
+    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
     const long entry = entry_of(*this);
     const std::string kind = rt::string_or_empty(value(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()));
     for (const Value& r : APARTYRNGARR.array_value()) {
@@ -461,7 +461,7 @@ bool MAILSCHEDULAR::UPDATEINMAILLINK() {
 }
 
 Value MAILSCHEDULAR::TBDELETE(rt::Args a) {
-    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), "ML_NO");
+    rt::Ref<DBFSERVER> links = mail::open_table(::names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
     const long entry = entry_of(*this);
     const std::string kind = rt::alltrim(val(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()));
     links->seek(Value(mail::link_prefix(entry, val(*this, ::MAILSCHEDULAR::Ctl::ODCMSENDTO()))), true);
@@ -582,7 +582,7 @@ const rt::Class& MAILSCHEDULAR::static_class() {
 
 Value MAILSCHEDULARBROWSER::POSTINIT(rt::Args a) {
     mail::win::set_caption(*this, "Mail Schedular");
-    Value s(mail::open_table(::names::mail::cls::MAILSCH(), "MSC_NO"));
+    Value s(mail::open_table(::names::mail::cls::MAILSCH(), MAILSCH::Tag::MSC_NO()));
     rt::send(s, dbf::msg::SETORDER(), {Value(1)});
     TBWINDOWSYM = Value(::names::mail_windows::cls::MAILSCHEDULAR());
     ui::use_columns(Value(grid()), s, MAILSCHEDULARBROWSER_decl::kColumns);
@@ -611,10 +611,10 @@ bool MAILSCHEDULARBROWSER::COPYMAILSCH() {
                   rt::send(server, dbf::msg::FIELDGET(), {Value(MAILLINK::Fld::ENTRYNO())}), Value(true)});
     const long number = answer.is_number() ? answer.as_long() : 0;
     if (number == 0) return false;
-    rt::Ref<DBFSERVER> src_links = mail::open_table(::names::mail::cls::MAILLINK(), "ML_NO");
-    rt::Ref<DBFSERVER> new_links = mail::open_table(::names::mail::cls::MAILLINK(), "ML_NO");
-    rt::Ref<DBFSERVER> new_rule = mail::open_table(::names::mail::cls::MAILSCH(), "MSC_NO");
-    rt::Ref<DBFSERVER> src_rule = mail::open_table(::names::mail::cls::MAILSCH(), "MSC_NO");
+    rt::Ref<DBFSERVER> src_links = mail::open_table(::names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
+    rt::Ref<DBFSERVER> new_links = mail::open_table(::names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
+    rt::Ref<DBFSERVER> new_rule = mail::open_table(::names::mail::cls::MAILSCH(), MAILSCH::Tag::MSC_NO());
+    rt::Ref<DBFSERVER> src_rule = mail::open_table(::names::mail::cls::MAILSCH(), MAILSCH::Tag::MSC_NO());
     if (src_rule->seek(Value(static_cast<int32_t>(number)), false)) {
         Value next(rt::make_block([](rt::Args b) {
             const Value n = rt::send(b[0], dbf::msg::FIELDGET(), {Value(MAILLINK::Fld::ENTRYNO())});

@@ -230,8 +230,8 @@ rt::Array SENDMAILSMSWIN::GETMAILCOLS(const Value& mail) {
 }
 
 Value SENDMAILSMSWIN::POSTINIT(rt::Args a) {
-    OMRWLMAIL = Value(mail::open_table(names::mail::cls::MRWLMAIL(), "SM_NO"));
-    OMRWLSMS = Value(mail::open_table(names::mail::cls::MRWLSMS(), "SS_NO"));
+    OMRWLMAIL = Value(mail::open_table(names::mail::cls::MRWLMAIL(), MRWLMAIL::Tag::SM_NO()));
+    OMRWLSMS = Value(mail::open_table(names::mail::cls::MRWLSMS(), MRWLSMS::Tag::SS_NO()));
     AMAILARRAY = Value(GETMRWLARRAY(Value(true)));
     Value mail_server(rt::create(names::mail_windows::cls::SENDMAILSERVER(),
                                  {Value(core::array_structure(SENDMAILSERVER_decl::kFields)), AMAILARRAY}));
