@@ -29,6 +29,7 @@
 
 #include <string>
 
+#include "core/order.h"
 #include "ui/lookups/catalogue.h"
 
 namespace ui {
@@ -159,7 +160,7 @@ public:
 
 private:
     void clear_lot();
-    rt::Value switch_order(const char* order);
+    rt::Value switch_order(const core::Order& order);
 };
 
 class EBATCHARRSLE : public CatalogueLookup {

@@ -49,8 +49,20 @@ std::string batch_blanks() {
 
 double lot_number(const rt::Value& v) { return v.is_number() ? v.number_value() : 0; }
 
-bool is_order(const rt::Value& v, const char* tag) {
-    return v.is_string() && lookup_upper(lookup_trim(rt::string_or_empty(v))) == tag;
+// The product table's two name orders the lookup switches between. That
+// table is declared above this library, so they are spelt here as it
+// declares them.
+const rt::Value& all_products_order() {
+    static const rt::Value order("PD_NM");
+    return order;
+}
+const rt::Value& master_products_order() {
+    static const rt::Value order("PD1_NM1");
+    return order;
+}
+
+bool is_order(const rt::Value& v, const core::Order& tag) {
+    return v.is_string() && lookup_upper(lookup_trim(rt::string_or_empty(v))) == rt::string_or_empty(tag.value());
 }
 
 }  // namespace product_detail
@@ -69,28 +81,28 @@ void EPRODUCTNAMESLE::clear_lot() {
 bool EPRODUCTNAMESLE::KEYF4(rt::Args a) {
     bool alt = truthy(a[0]), shift = truthy(a[1]), ctrl = truthy(a[2]);
     if (alt || ctrl) return false;
-    if (shift && is_order(TBINDEXORD, "PD1_NM1"))
+    if (shift && is_order(TBINDEXORD, master_products_order()))
         rt::send(*this, ui::EPRODUCTNAMESLE::Msg::SETALLPRODUCTS());
-    else if (!shift && is_order(TBINDEXORD, "PD_NM"))
+    else if (!shift && is_order(TBINDEXORD, all_products_order()))
         rt::send(*this, ui::EPRODUCTNAMESLE::Msg::SETMASTERPRODUCTS());
     return true;
 }
 
-rt::Value EPRODUCTNAMESLE::switch_order(const char* order) {
-    TBINDEXORD = rt::Value(order);
+rt::Value EPRODUCTNAMESLE::switch_order(const core::Order& order) {
+    TBINDEXORD = order.value();
     set_order(TBINDEXORD);
     server_seek(rt::Value(lookup_upper(CTAG + USEARCHVALUE)), rt::Value(true));
     return rt::Value(true);
 }
 
-rt::Value EPRODUCTNAMESLE::SETMASTERPRODUCTS(rt::Args) { return switch_order("PD1_NM1"); }
+rt::Value EPRODUCTNAMESLE::SETMASTERPRODUCTS(rt::Args) { return switch_order(master_products_order()); }
 
-rt::Value EPRODUCTNAMESLE::SETALLPRODUCTS(rt::Args) { return switch_order("PD_NM"); }
+rt::Value EPRODUCTNAMESLE::SETALLPRODUCTS(rt::Args) { return switch_order(all_products_order()); }
 
 rt::Value EPRODUCTNAMESLE::set_RETURNVALUE(const rt::Value& v) {
     std::string code = rt::string_or_empty(v);
-    if (is_order(TBINDEXORD, "PD1_NM1") && code.size() >= 2 && code[0] == kMarker && code[1] == kMarker) {
-        TBINDEXORD = rt::Value("PD_NM");
+    if (is_order(TBINDEXORD, master_products_order()) && code.size() >= 2 && code[0] == kMarker && code[1] == kMarker) {
+        TBINDEXORD = all_products_order();
         set_order(TBINDEXORD);
     }
     return CatalogueLookup::set_RETURNVALUE(v);

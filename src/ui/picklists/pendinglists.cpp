@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -58,10 +59,10 @@ std::string six_of(const rt::Value& v) {
     return tables::six_digits(rt::Value(rt::alltrim(rt::string_or_text(v))));
 }
 
-rt::Ref<DBFSERVER> open_ordered(const rt::Symbol& cls, const char* order, bool readonly = false) {
+rt::Ref<DBFSERVER> open_ordered(const rt::Symbol& cls, const core::Order& order, bool readonly = false) {
     rt::Ref<rt::Object> o = rt::create(cls, {rt::Value(), rt::Value(), rt::Value(readonly)});
     auto t = rt::ref_cast<DBFSERVER>(o);
-    if (t && t->used() && order) t->SETORDER(rt::Value(order), rt::Value());
+    if (t && t->used() && !order.natural()) t->SETORDER(order, rt::Value());
     return t;
 }
 
@@ -101,8 +102,8 @@ rt::Value CFILTERCHLNDTLSERVER::PACKING() {
 // ---- CFILTERCRDRDTLSERVER -------------------------------------------------------------------
 
 rt::Value CFILTERCRDRDTLSERVER::INIT(rt::Args a) {
-    PD1MSTTBL = rt::Value(open_ordered(names::tables_common::cls::PRODUCT(), "PD_CD"));
-    CDTBL = rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_NO"));
+    PD1MSTTBL = rt::Value(open_ordered(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()));
+    CDTBL = rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO()));
     return FILTERARRAYSERVER::INIT({a[0]});
 }
 
@@ -221,11 +222,14 @@ rt::Array CPENDCRDRDTLARRAYBROWSER::BROWSERCOLS() {
 }
 
 rt::Value CPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
-    CHTBL = PURCHASEFLAG ? rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNHDR(), "CN_NO", true))
-                         : rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_RETHDR(), "RET_NO", true));
+    CHTBL =
+        PURCHASEFLAG
+            ? rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNHDR(), C_CNHDR::Tag::CN_NO(), true))
+            : rt::Value(
+                  open_ordered(names::tables_second_edition_sales::cls::C_RETHDR(), C_RETHDR::Tag::RET_NO(), true));
     rt::Value lines(rt::create(names::tables_common::cls::STOCKDETAILSERVER()));
     rt::assign(lines, ui::CFILTERCRDRDTLSERVER::Msg::CDTBL(),
-               rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_NO")));
+               rt::Value(open_ordered(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO())));
     ODBFSERVER = lines;
     OARRAYSERVER = rt::Value(rt::create(names::ui_picklists::cls::CFILTERCRDRDTLSERVER(), {ODBFSERVER}));
     ABROWSERCOL = rt::Value(BROWSERCOLS());
@@ -305,7 +309,7 @@ rt::Value ChallanList::build(rt::Args a, bool purchase) {
     purchase_ = purchase;
     ODBFSERVER = rt::Value(open_ordered(purchase ? names::tables_second_edition_stock::cls::C_PKDTL()
                                                  : names::tables_second_edition_stock::cls::C_SPKDTL(),
-                                        purchase ? "LD_SUP" : "PK_CU"));
+                                        purchase ? C_PKDTL::Tag::LD_SUP() : C_SPKDTL::Tag::PK_CU()));
     OARRAYSERVER = rt::Value(rt::create(names::ui_picklists::cls::CFILTERCHLNDTLSERVER(),
                                         {ODBFSERVER, rt::Value(rt::create(names::tables_common::cls::PRODUCT()))}));
     // The purchase challans' lines name their fields LD..., the sales challans' PK....
@@ -347,7 +351,7 @@ rt::Value PURCHORDERARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::assign(*this, gui::msg::CAPTION(), rt::Value("Purchase Order"));
     rt::Value lines(rt::create(names::tables_common::cls::C_FDDTL()));
     rt::assign(lines, ui::CFILTERCHLNDTLSERVER::Msg::PD1MSTTBL(),
-               rt::Value(open_ordered(names::tables_common::cls::PRODUCT(), "PD_CD")));
+               rt::Value(open_ordered(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD())));
     ODBFSERVER = lines;
     ABROWSERCOL = rt::send(lines, C_FDDTL::Msg::PURCHORDERBROWSERCOLS());
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});

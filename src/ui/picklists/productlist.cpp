@@ -6,6 +6,7 @@
 
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.names.h"
@@ -66,8 +67,8 @@ size_t map_pos(const rt::Value& map, const char* name) {
 
 // A table by class opened in an order (read-only when asked); null when it
 // did not open.
-rt::Ref<DBFSERVER> open_in(const rt::Symbol& cls, const char* order, bool readonly = false) {
-    return tables::open_table(cls, {rt::Value(), rt::Value(), rt::Value(readonly), rt::Value(), rt::Value(order)});
+rt::Ref<DBFSERVER> open_in(const rt::Symbol& cls, const core::Order& order, bool readonly = false) {
+    return tables::open_table(cls, {rt::Value(), rt::Value(), rt::Value(readonly), rt::Value(), order.value()});
 }
 
 // A seek for the whole key made of the given fields: each value padded to
@@ -96,8 +97,8 @@ rt::Value PRODUCTLISTBROWSER::POSTINIT(rt::Args a) {
     DBLIBSTYLE = true;
     rt::Value r = TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(), rt::Value(300), rt::Value(), rt::Value(),
                                      rt::Value(), rt::Value(false), rt::Value(true), rt::Value(false)});
-    PDLINKTBL = rt::Value(open_in(names::tables_common::cls::PDLINK(), "PDL_SP"));
-    PD1MSTTBL = rt::Value(open_in(names::tables_common::cls::PRODUCT(), "PD_CD", true));
+    PDLINKTBL = rt::Value(open_in(names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP()));
+    PD1MSTTBL = rt::Value(open_in(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true));
     return r;
 }
 
@@ -313,14 +314,15 @@ rt::Value PRODUCTLISTBROWSER::DESTROY(rt::Args a) {
 }
 
 bool update_lot(const rt::Array& rows) {
-    rt::Ref<DBFSERVER> batches = open_in(names::tables_common::cls::BATCH(), "BH_PB");
-    rt::Ref<DBFSERVER> stock = open_in(names::tables_second_edition_stock::cls::C_STOCK(), "ST_PB");
+    rt::Ref<DBFSERVER> batches = open_in(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    // The stock table declares this tag as St_pb; the text opened keeps its own case.
+    rt::Ref<DBFSERVER> stock = open_in(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_PB"));
     if (!batches) {
         tables::close_table(stock);
         return true;
     }
     // Lot numbers already on another product's batch are refused.
-    rt::Ref<DBFSERVER> lots = open_in(names::tables_common::cls::BATCH(), "BH_LN");
+    rt::Ref<DBFSERVER> lots = open_in(names::tables_common::cls::BATCH(), BATCH::Tag::BH_LN());
     for (const rt::Value& rv : rows) {
         if (!rv.is_array()) continue;
         const rt::Array& r = rv.array_value();
