@@ -6,6 +6,7 @@
 #include "core/dbfserver.h"
 #include "core/fieldtext.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -40,12 +41,12 @@ rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls) {
 }
 
 // Selects `order`, building it first when the table's index file is missing.
-void use_order(DBFSERVER& t, const char* index_file, const char* order, const char* key) {
+void use_order(DBFSERVER& t, const char* index_file, const core::Order& order, const char* key) {
     const std::string cdx = DEFAULTDIR(rt::Value(index_file));
     if (!os::exists(cdx))
         rt::send(t, dbf::msg::CREATEORDER(),
-                 {rt::Value(order), rt::Value(cdx), rt::Value(key), rt::Value(rt::compile(key)), rt::Value(false)});
-    t.SETORDER(rt::Value(order), rt::Value());
+                 {order.value(), rt::Value(cdx), rt::Value(key), rt::Value(rt::compile(key)), rt::Value(false)});
+    t.SETORDER(order, rt::Value());
 }
 
 // Whether series letter `x` is offered for document kind `kind`.
@@ -71,7 +72,8 @@ bool UPDATESERIESLOCATION() {
     if (!os::exists(DEFAULTDIR(rt::Value("Location.dbf")))) return true;
     rt::Ref<DBFSERVER> locations = LD::open_table(names::settings_pages::upper::LOCATION());
     if (!locations) return true;
-    LD::use_order(*locations, "Location.cdx", "LC_CD", "LOCCODE");
+    // The location and series tables are declared above this library: their tags as they declare them.
+    LD::use_order(*locations, "Location.cdx", rt::Value("LC_CD"), "LOCCODE");
     const std::string home = LD::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION());
     if (!locations->seek(rt::Value(home), false) && locations->APPEND(rt::Value())) {
         locations->put(names::settings_pages::field::LOCCODE(), rt::Value(home));
@@ -81,7 +83,7 @@ bool UPDATESERIESLOCATION() {
     }
     if (os::exists(DEFAULTDIR(rt::Value("Series.dbf")))) {
         if (rt::Ref<DBFSERVER> series = LD::open_table(names::settings_pages::upper::SERIES())) {
-            LD::use_order(*series, "SERIES.CDX", "SR_SR", "SRSERIES+SRLOCCODE");
+            LD::use_order(*series, "SERIES.CDX", rt::Value("SR_SR"), "SRSERIES+SRLOCCODE");
             std::vector<std::string> letters{LD::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR())};
             for (const char* x : {"S", "C", "O", "P", "I", "A"})
                 if (x != letters.front()) letters.emplace_back(x);

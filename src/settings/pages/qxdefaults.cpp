@@ -4,6 +4,7 @@
 // pensioners' shop and the SQL data-source settings.
 #include "core/context.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -526,15 +527,17 @@ namespace DQ = CSYSCONSTDEFAULTTAB_decl;
 
 bool dq_qx(const rt::Symbol& name) { return GOQXCONST.is_object() && rt::is_true(rt::access(GOQXCONST, name)); }
 
-// The doctor's code for a code or a name; empty when none matches.
-std::string dq_doctor(const char* order, const std::string& key, bool* found) {
+// The doctor's code for a code or a name; empty when none matches. The
+// doctors' table is declared above this library, so its callers spell its
+// tags as it declares them.
+std::string dq_doctor(const core::Order& order, const std::string& key, bool* found) {
     *found = false;
     std::string code;
     rt::Ref<rt::Object> t = rt::try_create(::names::settings_pages::upper::C_DOCTOR());
     if (!t) return code;
     rt::Value tv(t.get());
     if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
-        rt::send(tv, dbf::msg::SETORDER(), {rt::Value(order)});
+        rt::send(tv, dbf::msg::SETORDER(), {order.value()});
         *found = rt::is_true(rt::send(tv, dbf::msg::SEEK(), {rt::Value(key)}));
         code = rt::string_or_empty(
             rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(::names::settings_pages::field::DTCD())}));
@@ -619,7 +622,7 @@ rt::Value CSYSCONSTDEFAULTTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
             set_value(names, rt::Value(""));
         } else {
             bool found = false;
-            dq_doctor("DT_CD", code, &found);
+            dq_doctor(rt::Value("DT_CD"), code, &found);
             if (found) {
                 set_value(names, rt::Value(code));
             } else {
@@ -640,7 +643,7 @@ rt::Value CSYSCONSTDEFAULTTAB::LISTBOXSELECT(gui::EVENT* e) {
         const std::string name = rt::string_or_empty(rt::access(ce->control, gui::msg::TEXTVALUE()));
         bool found = false;
         set_value(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD()),
-                  rt::Value(dq_doctor("DT_NM", rt::upper(name), &found)));
+                  rt::Value(dq_doctor(rt::Value("DT_NM"), rt::upper(name), &found)));
     } else if (is(ce->control, settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE())) {
         show_series();
     }
