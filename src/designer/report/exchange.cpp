@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "designer/report/names.cls.h"
 #include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
@@ -24,24 +25,26 @@ namespace exchange_cpp {
 using FieldName = const rt::Symbol& (*)();
 struct Pair {
     const rt::Symbol& (*table)();  // the definition table class
-    const char* order;
+    rt::Value (*order)();          // its tag
     const char* file;          // its exchange file
     FieldName client, report;  // the table's own fields of the definition's key
 };
 // Heads, columns, files, notes, parameters: the order of the export.
-constexpr Pair kPairs[] = {
-    {&names::designer_report::cls::REPMAST, "Rep_CD", "EXRepMst.Dbf", &REPMAST::Fld::REPCLCODE, &REPMAST::Fld::REPCODE},
-    {&names::designer_report::cls::REPDTL, "Rep_CD", "EXRepDtl.Dbf", &REPDTL::Fld::REPCLCODE, &REPDTL::Fld::REPCODE},
-    {&names::designer_report::cls::REPFILES, "Rep_CD", "EXRepFle.Dbf", &REPFILES::Fld::REPCLCODE,
-     &REPFILES::Fld::REPCODE},
-    {&names::designer_report::cls::REPNOTE, "Rep_No", "EXRepNte.Dbf", &REPNOTE::Fld::REPCLCODE, &REPNOTE::Fld::REPCODE},
-    {&names::designer_report::cls::REPPARAM, "Rep_CD", "EXRepPar.Dbf", &REPPARAM::Fld::REPCLCODE,
-     &REPPARAM::Fld::REPCODE}};
+constexpr Pair kPairs[] = {{&names::designer_report::cls::REPMAST, &REPMAST::Tag::REP_CD, "EXRepMst.Dbf",
+                            &REPMAST::Fld::REPCLCODE, &REPMAST::Fld::REPCODE},
+                           {&names::designer_report::cls::REPDTL, &REPDTL::Tag::REP_CD, "EXRepDtl.Dbf",
+                            &REPDTL::Fld::REPCLCODE, &REPDTL::Fld::REPCODE},
+                           {&names::designer_report::cls::REPFILES, &REPFILES::Tag::REP_CD, "EXRepFle.Dbf",
+                            &REPFILES::Fld::REPCLCODE, &REPFILES::Fld::REPCODE},
+                           {&names::designer_report::cls::REPNOTE, &REPNOTE::Tag::Rep_No, "EXRepNte.Dbf",
+                            &REPNOTE::Fld::REPCLCODE, &REPNOTE::Fld::REPCODE},
+                           {&names::designer_report::cls::REPPARAM, &REPPARAM::Tag::REP_CD, "EXRepPar.Dbf",
+                            &REPPARAM::Fld::REPCLCODE, &REPPARAM::Fld::REPCODE}};
 
-rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const core::Order& order) {
     rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(cls));
     if (t && t->used()) {
-        t->lib_setorder(Value(order));
+        t->lib_setorder(order);
         t->go_top();
     }
     return t;
@@ -94,7 +97,7 @@ std::string exchange_folder(std::string_view typed) {
 
 std::vector<DefinitionEntry> definition_list() {
     std::vector<DefinitionEntry> out;
-    rt::Ref<DBFSERVER> mast = open_table(::names::designer_report::cls::REPMAST(), "Rep_CD");
+    rt::Ref<DBFSERVER> mast = open_table(::names::designer_report::cls::REPMAST(), ::REPMAST::Tag::REP_CD());
     if (!mast || !mast->used()) return out;
     for (; !mast->eof(); mast->skip(1))
         out.push_back({row_key(*mast, kPairs[0]), tables::field_text(*mast, REPMAST::Fld::REPCLCODE()) + "  " +
@@ -110,7 +113,7 @@ bool export_definitions(const std::string& folder, const std::vector<std::string
     std::vector<std::string> written;
     try {
         for (const Pair& p : kPairs) {
-            rt::Ref<DBFSERVER> t = open_table(p.table(), p.order);
+            rt::Ref<DBFSERVER> t = open_table(p.table(), p.order());
             if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, p.table().name(), "Table not open");
             const std::vector<dbf::FieldDef> fields = structure(*t);
             const std::string file = path(folder, p.file);
@@ -227,7 +230,7 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
     ExchangeRows heads = read_exchange(path(folder, kPairs[0].file));
     // The report codes (in their field's places) to bring in, decided head by head.
     std::map<std::string, bool> take;
-    rt::Ref<DBFSERVER> mast = open_table(::names::designer_report::cls::REPMAST(), "Rep_CD");
+    rt::Ref<DBFSERVER> mast = open_table(::names::designer_report::cls::REPMAST(), ::REPMAST::Tag::REP_CD());
     if (!mast || !mast->used()) return result;
     // Whether a definition comes in: one the company has under the client
     // code comes in only when the user says so, asked once.
@@ -252,7 +255,7 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
     }
     for (size_t p = 1; p < std::size(kPairs); ++p) {
         ExchangeRows x = read_exchange(path(folder, kPairs[p].file));
-        rt::Ref<DBFSERVER> t = open_table(kPairs[p].table(), kPairs[p].order);
+        rt::Ref<DBFSERVER> t = open_table(kPairs[p].table(), kPairs[p].order());
         if (!t || !t->used()) continue;
         for (size_t g = 0; g < x.rows.size();) {
             size_t end = g;

@@ -115,20 +115,20 @@ bool REP_BROWSEREPORT::read_definition(const std::string& report, const std::str
     definition_whole_ = false;
     auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     const std::string k = rc::key(MREPCLCODE, MREPCODE);
-    rt::Ref<DBFSERVER> mast = rc::open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
+    rt::Ref<DBFSERVER> mast = rc::open_table(names::designer_report::cls::REPMAST(), REPMAST::Tag::REP_CD());
     REPONAME.clear();
     if (mast && mast->used() && mast->seek(Value(k), false))
         REPONAME = rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPNAME()));
     LPRINTLINE = false;
-    NOTETBL = Value(rc::open_table(names::designer_report::cls::REPNOTE(), "Rep_No"));
-    rt::Ref<DBFSERVER> files = rc::open_table(names::designer_report::cls::REPFILES(), "Rep_Cd");
+    NOTETBL = Value(rc::open_table(names::designer_report::cls::REPNOTE(), REPNOTE::Tag::Rep_No()));
+    rt::Ref<DBFSERVER> files = rc::open_table(names::designer_report::cls::REPFILES(), REPFILES::Tag::REP_CD());
     if (files && files->used()) files->seek(Value(k), true);
     rc::declare_variables(*this, MREPCLCODE);
     rt::recover([&] {
         if (files && files->used()) rc::build_files(*this, MREPCLCODE, *files);
         // Every column's blocks are compiled once here, so that a faulty
         // one fails before the run (or the parameter window) begins.
-        rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), "Rep_Cd");
+        rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), REPDTL::Tag::REP_CD());
         DTLARRAY = rt::Array();
         if (cols && cols->used()) {
             cols->seek(Value(k), false);
@@ -186,7 +186,7 @@ bool REP_BROWSEREPORT::run_definition() {
         designer::RunWatch watch([this] { return CONTINUED; }, OOWNER, false);
         rt::RecoveryScope recovery;
         try {
-            rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), "Rep_Cd");
+            rt::Ref<DBFSERVER> cols = rc::open_table(names::designer_report::cls::REPDTL(), REPDTL::Tag::REP_CD());
             DTLARRAY = rt::Array();
             if (cols && cols->used()) {
                 cols->seek(Value(rc::key(MREPCLCODE, MREPCODE)), false);

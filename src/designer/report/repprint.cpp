@@ -162,16 +162,16 @@ void REP_REPORT::read_definition(const std::string& report, const std::string& c
     MREPCLCODE = client;
     definition_read_ = true;
     auto texts = definition_scope("report", MREPCODE, MREPCLCODE);
-    rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), "Rep_CD");
+    rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), REPMAST::Tag::REP_CD());
     REPONAME.clear();
     if (mast && mast->used() && mast->seek(Value(key(MREPCLCODE, MREPCODE)), false))
         REPONAME = rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPNAME()));
     LPRINTLINE = false;
     auto* m = dynamic_cast<REPMAST*>(mast.get());
     SYMFONTNAME = Value(m && m->used() && !m->eof() ? m->SYMFONTNAME() : REPMAST::font_symbol(""));
-    rt::Ref<DBFSERVER> notes = open_table(names::designer_report::cls::REPNOTE(), "Rep_No");
+    rt::Ref<DBFSERVER> notes = open_table(names::designer_report::cls::REPNOTE(), REPNOTE::Tag::Rep_No());
     NOTETBL = Value(notes);
-    rt::Ref<DBFSERVER> files = open_table(names::designer_report::cls::REPFILES(), "Rep_Cd");
+    rt::Ref<DBFSERVER> files = open_table(names::designer_report::cls::REPFILES(), REPFILES::Tag::REP_CD());
     if (files && files->used()) files->seek(Value(key(MREPCLCODE, MREPCODE)), true);
     declare_variables();
     rt::recover([&] {
@@ -210,7 +210,7 @@ Value REP_REPORT::DEFINECOLUMNS(rt::Args) {
         SET_COLCOMPRESS(Value(true));
     rt::send(*this, TBWINREPORT::Msg::CLEARCOLUMNLIST());
     DTLARRAY = rt::Array();
-    rt::Ref<DBFSERVER> cols = open_table(names::designer_report::cls::REPDTL(), "Rep_Cd");
+    rt::Ref<DBFSERVER> cols = open_table(names::designer_report::cls::REPDTL(), REPDTL::Tag::REP_CD());
     if (!cols || !cols->used()) return Value(true);
     auto* dtl = dynamic_cast<REPDTL*>(cols.get());
     cols->seek(Value(key(MREPCLCODE, MREPCODE)), false);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "designer/lists.h"
 #include "designer/report/runwatch.h"
 #include "designer/report/script.h"
@@ -54,10 +55,10 @@ inline bool same_definition(DBFSERVER& t, const std::string& rep, const std::str
     return !t.eof() && rt::alltrim(tables::field_text(t, "REPCODE"_sym)) == rt::alltrim(rep) &&
            rt::alltrim(tables::field_text(t, "REPCLCODE"_sym)) == rt::alltrim(client);
 }
-inline rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order) {
+inline rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order) {
     rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(cls));
     if (t && t->used()) {
-        t->lib_setorder(rt::Value(order));
+        t->lib_setorder(order);
         t->go_top();
     }
     return t;
@@ -146,7 +147,7 @@ inline bool fill_named(rt::Object& r, std::string_view name, const rt::Value& v)
 inline std::optional<std::string> refused_definition_name(const rt::Object& r, const std::string& rep,
                                                           const std::string& client) {
     std::optional<std::string> refused;
-    rt::Ref<DBFSERVER> params = open_table(rt::Symbol("REPPARAM"), "Rep_Cd");
+    rt::Ref<DBFSERVER> params = open_table(rt::Symbol("REPPARAM"), REPPARAM::Tag::REP_CD());
     if (params && params->used()) {
         params->seek(rt::Value(key(client, rep)), false);
         for (; !refused && same_definition(*params, rep, client); params->skip(1)) {
@@ -167,7 +168,7 @@ inline std::optional<std::string> refused_definition_name(const rt::Object& r, c
         }
         params->CLOSE();
     }
-    rt::Ref<DBFSERVER> files = open_table(rt::Symbol("REPFILES"), "Rep_Cd");
+    rt::Ref<DBFSERVER> files = open_table(rt::Symbol("REPFILES"), REPFILES::Tag::REP_CD());
     if (files && files->used()) {
         files->seek(rt::Value(key(client, rep)), true);
         for (; !refused && same_definition(*files, rep, client); files->skip(1)) {
@@ -261,7 +262,7 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
 inline std::string definition_client(const std::string& rep, const rt::Value& given) {
     std::string client = rt::string_or_empty(given);
     if (given.is_string()) return client;
-    rt::Ref<DBFSERVER> mast = open_table(rt::Symbol("REPMAST"), "Rep_CD");
+    rt::Ref<DBFSERVER> mast = open_table(rt::Symbol("REPMAST"), REPMAST::Tag::REP_CD());
     if (mast && mast->used()) {
         for (mast->go_top(); !mast->eof(); mast->skip(1))
             if (rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPCODE())) == rt::alltrim(rep)) {
@@ -315,12 +316,12 @@ rt::Array detail_row(R& r, const std::string& client, DBFSERVER& cols) {
 template <class R>
 std::optional<int> read_grid_definition(R& r, const std::string& client) {
     const std::string k = key(client, r.MREPCODE);
-    rt::Ref<DBFSERVER> mast = open_table(rt::Symbol("REPMAST"), "Rep_CD");
+    rt::Ref<DBFSERVER> mast = open_table(rt::Symbol("REPMAST"), REPMAST::Tag::REP_CD());
     if (mast && mast->used() && mast->seek(rt::Value(k), false))
         r.CAPTION = rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPNAME()));
-    r.NOTETBL = rt::Value(open_table(rt::Symbol("REPNOTE"), "Rep_No"));
-    rt::Ref<DBFSERVER> files = open_table(rt::Symbol("REPFILES"), "Rep_Cd");
-    rt::Ref<DBFSERVER> cols = open_table(rt::Symbol("REPDTL"), "Rep_Cd");
+    r.NOTETBL = rt::Value(open_table(rt::Symbol("REPNOTE"), REPNOTE::Tag::Rep_No()));
+    rt::Ref<DBFSERVER> files = open_table(rt::Symbol("REPFILES"), REPFILES::Tag::REP_CD());
+    rt::Ref<DBFSERVER> cols = open_table(rt::Symbol("REPDTL"), REPDTL::Tag::REP_CD());
     declare_variables(r, client);
     std::optional<int> width;
     rt::recover([&] {

@@ -14,10 +14,10 @@ using rt::Value;
 
 namespace listkit {
 
-Value open_heads(ui::TBTABLE& list, rt::Args a, const rt::Symbol& table, const char* tag, const rt::Symbol& form_class,
-                 const char* caption, std::span<const ui::ColumnDecl> columns) {
+Value open_heads(ui::TBTABLE& list, rt::Args a, const rt::Symbol& table, const core::Order& tag,
+                 const rt::Symbol& form_class, const char* caption, std::span<const ui::ColumnDecl> columns) {
     Value heads(rt::create(table, {Value(), Value(), Value(list.READONLY)}));
-    rt::send(heads, dbf::msg::SETORDER(), {Value(tag)});
+    rt::send(heads, dbf::msg::SETORDER(), {tag.value()});
     rt::send(heads, dbf::msg::GOTOP());
     if (rt::is_function(names::designer_windows::fn::GETMAINMENU()))
         list.set_menu(rt::call_function(names::designer_windows::fn::GETMAINMENU(), {}));

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "core/order.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/value.h"
 
@@ -22,7 +23,7 @@ namespace listkit {
 // The head table opened read-only in the order of `tag` from its first
 // row, the main window's menu, the entry form's class, the caption and the
 // columns set, then the list started on that table.
-rt::Value open_heads(ui::TBTABLE& list, rt::Args a, const rt::Symbol& table, const char* tag,
+rt::Value open_heads(ui::TBTABLE& list, rt::Args a, const rt::Symbol& table, const core::Order& tag,
                      const rt::Symbol& form_class, const char* caption, std::span<const ui::ColumnDecl> columns);
 
 // The list's owner when it is the main window and has `command`; NIL

@@ -79,7 +79,7 @@ constexpr ui::ColumnDecl kColumns[] = {
 }  // namespace
 
 Value open_rows(ui::TBTABLE& list, rt::Args a, const rt::Symbol& form_class, const char* caption,
-                const rt::Symbol& table, const char* tag, const std::string& key, int width) {
+                const rt::Symbol& table, const core::Order& tag, const std::string& key, int width) {
     if (rt::is_function(names::designer_windows::fn::GETMAINMENU()))
         list.set_menu(rt::call_function(names::designer_windows::fn::GETMAINMENU(), {}));
     list.TBWINDOWSYM = Value(form_class);
@@ -89,7 +89,7 @@ Value open_rows(ui::TBTABLE& list, rt::Args a, const rt::Symbol& form_class, con
     list.LSETRESOLUTION = false;
     Value rows(rt::create(table, {Value(), Value(), Value(list.READONLY)}));
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), rows, kColumns);
-    rt::send(rows, dbf::msg::SETORDER(), {Value(tag)});
+    rt::send(rows, dbf::msg::SETORDER(), {tag.value()});
     Value r = list.ui::TBTABLE::POSTINIT({a[0], a[1], rows, Value(), Value(width), Value(300)});
     rt::assign(rows, dbf::msg::ORDERTOPSCOPE(), Value(key));
     rt::assign(rows, dbf::msg::ORDERBOTTOMSCOPE(), Value(key));

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 
+#include "core/order.h"
 #include "platform/gui/types.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/value.h"
@@ -47,7 +48,7 @@ rt::Array sorted_rows(rt::Array rows);
 // columns over the parameter table in its tag, set up as wide as the
 // designer form and 300 pixels high, and scoped to the definition's key.
 rt::Value open_rows(ui::TBTABLE& list, rt::Args a, const rt::Symbol& form_class, const char* caption,
-                    const rt::Symbol& table, const char* tag, const std::string& key, int width);
+                    const rt::Symbol& table, const core::Order& tag, const std::string& key, int width);
 // The list shown at the designer form's origin.
 rt::Value show_rows(ui::TBTABLE& list, rt::Args a, const rt::Value& form);
 // The list closed and the designer form enabled again.

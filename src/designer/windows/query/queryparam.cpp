@@ -98,7 +98,8 @@ Value QRYPARAMBROWSER::POSTINIT(rt::Args a) {
     if (form == nullptr) throw rt::Error::arg("QRYPARAMBROWSER", a, "the query form QUERYWIN expected");
     QRYCODE = form->code();
     return paramkit::open_rows(*this, a, names::designer_windows_query::cls::PARAMDETAILWIN(), "Query Parameters",
-                               names::designer_query::cls::QRYPARAM(), "Qry_Cd", QRYCODE, form->size().width);
+                               names::designer_query::cls::QRYPARAM(), QRYPARAM::Tag::Qry_CD(), QRYCODE,
+                               form->size().width);
 }
 
 Value QRYPARAMBROWSER::SHOW(rt::Args a) { return paramkit::show_rows(*this, a, OWIN); }

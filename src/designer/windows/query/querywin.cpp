@@ -163,7 +163,7 @@ using namespace querywin_cpp;
 // ---- QUERYMASTBROWSER -------------------------------------------------------------
 
 Value QUERYMASTBROWSER::POSTINIT(rt::Args a) {
-    return listkit::open_heads(*this, a, names::designer_query::cls::QRYMAST(), "Qry_CD",
+    return listkit::open_heads(*this, a, names::designer_query::cls::QRYMAST(), QRYMAST::Tag::Qry_CD(),
                                names::designer_windows_query::cls::QUERYWIN(), "Query Entry",
                                QUERYMASTBROWSER_decl::kColumns);
 }

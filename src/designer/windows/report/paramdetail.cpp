@@ -75,7 +75,7 @@ Value PARAMBROWSER::POSTINIT(rt::Args a) {
     REPCODE = form->report_code();
     REPCLCODE = form->client_code();
     return paramkit::open_rows(*this, a, names::designer_windows_report::cls::PARAMDETAILWINDOW(), "Report Parameters",
-                               names::designer_report::cls::REPPARAM(), "Rep_Cd", REPCLCODE + REPCODE,
+                               names::designer_report::cls::REPPARAM(), REPPARAM::Tag::REP_CD(), REPCLCODE + REPCODE,
                                form->size().width);
 }
 

@@ -163,7 +163,7 @@ using namespace reportwin_cpp;
 // ---- REPMASTBROWSER ---------------------------------------------------------------
 
 Value REPMASTBROWSER::POSTINIT(rt::Args a) {
-    return listkit::open_heads(*this, a, names::designer_report::cls::REPMAST(), "Rep_CD",
+    return listkit::open_heads(*this, a, names::designer_report::cls::REPMAST(), REPMAST::Tag::REP_CD(),
                                names::designer_windows_report::cls::REPORTWINDOW(), "Report Entry",
                                REPMASTBROWSER_decl::kColumns);
 }

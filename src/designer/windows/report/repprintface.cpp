@@ -62,7 +62,7 @@ Value REP_PRINT::EXPOSE(rt::Args a) {
 Value REP_PRINT::DRAWWINDOW(rt::Args a) {
     auto texts = designer::definition_scope("report", MREPCODE, MREPCLCODE);
     PARAMARRAY = rt::Array();
-    rt::Ref<DBFSERVER> params = open_table(names::designer_report::cls::REPPARAM(), "Rep_Cd");
+    rt::Ref<DBFSERVER> params = open_table(names::designer_report::cls::REPPARAM(), REPPARAM::Tag::REP_CD());
     if (params && params->used()) {
         params->seek(Value(key(MREPCLCODE, MREPCODE)), false);
         int buttons = 0;

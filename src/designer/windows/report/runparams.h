@@ -43,7 +43,7 @@ using designer::runcore::whole;
 template <class R>
 void parameter_rows(R& r, const std::string& client) {
     r.PARAMARRAY = rt::Array();
-    rt::Ref<DBFSERVER> params = open_table(rt::Symbol("REPPARAM"), "Rep_Cd");
+    rt::Ref<DBFSERVER> params = open_table(rt::Symbol("REPPARAM"), REPPARAM::Tag::REP_CD());
     if (!params || !params->used()) return;
     params->seek(rt::Value(key(client, r.MREPCODE)), false);
     int buttons = 0;
