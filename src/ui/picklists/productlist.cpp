@@ -315,8 +315,7 @@ rt::Value PRODUCTLISTBROWSER::DESTROY(rt::Args a) {
 
 bool update_lot(const rt::Array& rows) {
     rt::Ref<DBFSERVER> batches = open_in(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    // The stock table declares this tag as St_pb; the text opened keeps its own case.
-    rt::Ref<DBFSERVER> stock = open_in(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_PB"));
+    rt::Ref<DBFSERVER> stock = open_in(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_pb());
     if (!batches) {
         tables::close_table(stock);
         return true;
