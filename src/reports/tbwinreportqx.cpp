@@ -5,6 +5,7 @@
 
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -71,11 +72,11 @@ bool any_marked(const Value& rows) {
 }
 
 // The course the doctor, generic-name, supplier and customer lists share.
-bool simple_list(const Value& table, const char* order, const Value& filter,
+bool simple_list(const Value& table, const core::Order& order, const Value& filter,
                  const std::function<Value()>& display_row, const std::function<Value()>& selection_row,
                  rt::Array& display, rt::Array& selection, const reports::PickList& p, const Value& caption) {
     const Value saved = rt::send(table, dbf::msg::INDEXORD());
-    rt::send(table, dbf::msg::SETORDER(), {Value(order)});
+    rt::send(table, dbf::msg::SETORDER(), {order.value()});
     if (!filter.is_nil()) rt::send(table, dbf::msg::SETFILTER(), {filter});
     rt::send(table, dbf::msg::GOTOP());
     while (!at_end(table)) {
@@ -112,7 +113,7 @@ rt::Array remove_unselected(const rt::Array& rows) {
 
 bool GETDTLIST(const Value& table, rt::Array& display, rt::Array& selection, const PickList& p) {
     return simple_list(
-        table, "DT_NM", Value(), [&] { return Value(rt::Array{fget(table, C_DOCTOR::Fld::DTNAME())}); },
+        table, C_DOCTOR::Tag::DT_NM(), Value(), [&] { return Value(rt::Array{fget(table, C_DOCTOR::Fld::DTNAME())}); },
         [&] {
             return Value(rt::Array{fget(table, C_DOCTOR::Fld::DTCD()), Value(p.mark)});
         },
@@ -121,7 +122,7 @@ bool GETDTLIST(const Value& table, rt::Array& display, rt::Array& selection, con
 
 bool CGETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, const PickList& p) {
     return simple_list(
-        table, "GEN_NM", Value(), [&] { return Value(rt::Array{fget(table, GENMAST::Fld::GENNAME())}); },
+        table, GENMAST::Tag::GEN_NM(), Value(), [&] { return Value(rt::Array{fget(table, GENMAST::Fld::GENNAME())}); },
         [&] {
             return Value(rt::Array{fget(table, GENMAST::Fld::GENCODE()), Value(p.mark)});
         },
@@ -131,7 +132,8 @@ bool CGETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, c
 bool GETSUPLIST(const Value& table, rt::Array& display, rt::Array& selection, const Value& row_maker,
                 const PickList& p) {
     return simple_list(
-        table, "SU_NM", active_filter(table), [&] { return Value(rt::Array{fget(table, SUPPLIER::Fld::SUNAME())}); },
+        table, SUPPLIER::Tag::SU_NM(), active_filter(table),
+        [&] { return Value(rt::Array{fget(table, SUPPLIER::Fld::SUNAME())}); },
         [&] {
             return row_maker.is_block() ? rt::eval(row_maker, {table, Value(p.mark)})
                                         : Value(rt::Array{fget(table, SUPPLIER::Fld::SUCODE()), Value(p.mark)});
@@ -142,7 +144,8 @@ bool GETSUPLIST(const Value& table, rt::Array& display, rt::Array& selection, co
 bool GETCULIST(const Value& table, rt::Array& display, rt::Array& selection, const Value& row_maker,
                const PickList& p) {
     return simple_list(
-        table, "CU_NM", active_filter(table), [&] { return Value(rt::Array{fget(table, C_CUMST::Fld::CUNAME())}); },
+        table, C_CUMST::Tag::CU_NM(), active_filter(table),
+        [&] { return Value(rt::Array{fget(table, C_CUMST::Fld::CUNAME())}); },
         [&] {
             return row_maker.is_block() ? rt::eval(row_maker, {table, Value(p.mark)})
                                         : Value(rt::Array{fget(table, C_CUMST::Fld::CUCD()), Value(p.mark)});

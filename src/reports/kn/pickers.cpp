@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -63,7 +64,7 @@ Value one(const std::string& s) { return row({Value(s)}); }
 // order named; closed when the call ends.
 class Opened {
 public:
-    Opened(rt::Symbol cls, const char* order) : t_(tables::open_checked(cls, order ? Value(order) : Value(), true)) {
+    Opened(rt::Symbol cls, const core::Order& order) : t_(tables::open_checked(cls, order, true)) {
         if (t_) rt::send(*t_, dbf::msg::SUSPENDNOTIFICATION());
     }
     ~Opened() { tables::close_table(t_); }
@@ -162,7 +163,7 @@ void collect_schedules(DBFSERVER& t, uint32_t number, rt::Array& list, bool pair
 bool POPSCHEDULE(uint32_t number, rt::Array& list, bool pairs) {
     list = rt::Array();
     {
-        Opened t(names::tables_accounts::cls::SCHEDULE(), "SC_SC");
+        Opened t(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SC());
         std::set<uint32_t> seen{number};
         if (t) collect_schedules(*t.get(), number, list, pairs, seen);
     }
@@ -176,7 +177,7 @@ bool GETATTRIBLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
         display = rt::Array();
         selection = rt::Array();
         Opened t(att ? names::tables_kn_masters::cls::ATTRIBS() : names::tables_common::cls::GENMAST(),
-                 att ? "AT_CD" : "GEN_NM");
+                 att ? ATTRIBS::Tag::AT_CD() : GENMAST::Tag::GEN_NM());
         for (DBFSERVER* s = t.get(); s && !s->eof(); s->skip(1)) {
             if (att) {
                 display.add(one(rt::padr(tables::field_text(*s, ATTRIBS::Fld::ATNAME()), 40) + " " +
@@ -212,7 +213,7 @@ void walk_customers(const Value& table, bool tick, rt::Array& display, rt::Array
     std::optional<Opened> own;
     DBFSERVER* t = given.get();
     if (!t) {
-        own.emplace(names::tables_common::cls::CUSTOMER(), "CU_NM");
+        own.emplace(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_NM());
         t = own->get();
     }
     if (!t) return;
@@ -304,7 +305,7 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
     display.add(one("   "));
     cat_selection.add(row({Value("   "), Value(true), Value("   ")}));
     {
-        Opened c(names::admin::upper::CATMST(), "CT_CD");
+        Opened c(names::admin::upper::CATMST(), CATMST::Tag::CT_CD());
         for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
             display.add(one(tables::field_text(*t, CATMST::Fld::PDCATCD()) + " " +
                             tables::field_text(*t, CATMST::Fld::PDCATNAME())));
@@ -335,7 +336,7 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
     KeptOrder kept(*t);
     if (display.empty() || selection.empty() || p.categories) {
         std::optional<Opened> atlist;
-        if (attributes_mode()) atlist.emplace(names::tables_kn_masters::cls::ATLIST(), "AL_PDAT");
+        if (attributes_mode()) atlist.emplace(names::tables_kn_masters::cls::ATLIST(), ATLIST::Tag::AL_PDAT());
         const Value at = atlist ? atlist->value() : Value();
         rt::Array cats;
         bool by_category = false;
@@ -379,7 +380,7 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
     KeptOrder kept(*t);
     if (by_group || display.empty() || selection.empty() || p.rebuild) {
         std::optional<Opened> atlist;
-        if (attributes_mode()) atlist.emplace(names::tables_kn_masters::cls::ATLIST(), "AL_PDAT");
+        if (attributes_mode()) atlist.emplace(names::tables_kn_masters::cls::ATLIST(), ATLIST::Tag::AL_PDAT());
         const Value at = atlist ? atlist->value() : Value();
         display = rt::Array();
         selection = rt::Array();
@@ -526,7 +527,7 @@ bool GETCATEGORYLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
         selection = rt::Array();
         display.add(one(rt::padr("Others", 30) + " " + std::string(3, ' ')));
         selection.add(row({Value(""), Value(true), Value("Others")}));
-        Opened c(names::admin::upper::CATMST(), "CT_NM");
+        Opened c(names::admin::upper::CATMST(), CATMST::Tag::CT_NM());
         for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
             display.add(one(rt::padr(tables::field_text(*t, CATMST::Fld::PDCATNAME()), 30) + " " +
                             rt::padr(tables::field_text(*t, CATMST::Fld::PDCATCD()), 3)));
@@ -538,8 +539,8 @@ bool GETCATEGORYLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
 }
 
 bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, const Shown& w) {
-    Opened accounts(names::util::upper::ACCOUNT(), "AC_SC");
-    Opened customers(names::tables_common::cls::CUSTOMER(), "CU_AC");
+    Opened accounts(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SC());
+    Opened customers(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_AC());
     rt::Array acc_display, acc_rows;
     rt::Array schedules;
     if (schedule != 0) POPSCHEDULE(schedule, schedules);
@@ -591,7 +592,7 @@ void walk_suppliers(const Value& table, Each each) {
     std::optional<Opened> own;
     DBFSERVER* t = given.get();
     if (!t) {
-        own.emplace(names::tables_common::cls::SUPPLIER(), "SU_NM");
+        own.emplace(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_NM());
         t = own->get();
     }
     if (!t) return;
@@ -624,7 +625,7 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
         std::optional<Opened> accounts;
-        if (posting_accounts) accounts.emplace(names::util::upper::ACCOUNT(), "AC_SR");
+        if (posting_accounts) accounts.emplace(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR());
         walk_suppliers(table, [&](DBFSERVER& t) {
             if (schedule != 0 && wanted.count(as_uint(t.get(SUPPLIER::Fld::SUSCISNO()))) == 0) return;
             if (!posting_accounts) return add_supplier(t, false, true, display, selection);
@@ -683,7 +684,7 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
 
 bool GETSHELFLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
     {
-        Opened products(names::tables_common::cls::PRODUCT(), nullptr);
+        Opened products(names::tables_common::cls::PRODUCT(), core::natural_order);
         if (DBFSERVER* t = products.get()) {
             for (t->go_top(); !t->eof(); t->skip(1)) {
                 const std::string shelf = tables::field_text(*t, PRODUCT::Fld::PDSHELFID());
@@ -707,7 +708,7 @@ bool GETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, co
     std::optional<Opened> own;
     DBFSERVER* t = given.get();
     if (!t) {
-        own.emplace(names::tables_common::cls::GENMAST(), "GEN_CD");
+        own.emplace(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_CD());
         t = own->get();
     }
     if (t) t->go_top();
@@ -722,7 +723,7 @@ bool GETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, co
 }
 
 std::string SCHEDULENAME(uint32_t number) {
-    Opened t(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
+    Opened t(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
     if (!t || !t.get()->seek(Value(static_cast<int64_t>(number)), false)) return {};
     std::string out;
     for (char ch : rt::alltrim(tables::field_text(*t.get(), SCHEDULE::Fld::SCNAME()))) {
