@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "formats/functions/bills.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
@@ -19,6 +20,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
@@ -42,10 +44,10 @@ constexpr size_t kWidths[11] = {12, 10, 10, 4, 13, 13, 13, 13, 13, 13, 13};
 // closed at the end; its change notifications stay off meanwhile.
 class OwnTable {
 public:
-    OwnTable(const rt::Symbol& cls, const char* order)
-        : table_(tables::open_table(cls, {Value(), Value(), Value(true), Value(), Value(order)})) {
+    OwnTable(const rt::Symbol& cls, const core::Order& order)
+        : table_(tables::open_table(cls, {Value(), Value(), Value(true), Value(), order.value()})) {
         if (usable()) {
-            table_->lib_setorder(Value(order));
+            table_->lib_setorder(order);
             quiet_ = std::make_unique<tables::accounts::Quiet>(*table_);
         }
     }
@@ -104,8 +106,9 @@ Value OSAGEINGARRAY(rt::Args a) {
     for (size_t i = 4; i <= 10; ++i) rt::store(a, i, Value(0));
     double totals[5] = {0, 0, 0, 0, 0}, total_due = 0, total_bill = 0;
 
-    OwnTable links(names::tables_accounts::cls::LINK(), "LINKD_SR"), account(names::util::upper::ACCOUNT(), "AC_SR"),
-        ledger(names::tables_accounts::cls::GRLEDGER(), "GL_AC");
+    OwnTable links(names::tables_accounts::cls::LINK(), LINK::Tag::LINKD_SR()),
+        account(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR()),
+        ledger(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
     if (!links.usable() || !account.usable() || !ledger.usable()) return Value(rt::Array());
     account->go_top();
     ledger->go_top();

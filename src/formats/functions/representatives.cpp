@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/order.h"
 #include "core/printcodes.names.h"
 #include "formats/functions/valuefunctions.h"
 #include "platform/gui/messages.h"
@@ -38,8 +39,8 @@ constexpr int kDescWidth = 50, kDescIndent = 13;
 // has no such table.
 class OwnTable {
 public:
-    OwnTable(const rt::Symbol& cls, const char* order)
-        : table_(tables::open_table(cls, {Value(), Value(), Value(true), Value(), Value(order)})) {
+    OwnTable(const rt::Symbol& cls, const core::Order& order)
+        : table_(tables::open_table(cls, {Value(), Value(), Value(true), Value(), order.value()})) {
         if (table_) quiet_.emplace(*table_);
     }
     ~OwnTable() {
@@ -72,8 +73,8 @@ Value MRNAME(Args a) {
     const std::string customer = rt::string_or_empty(a[0]), station = rt::string_or_empty(a[1]),
                       group = rt::string_or_empty(a[2]);
     const bool by_customer = !rt::alltrim(customer).empty();
-    OwnTable reps(names::tables_kn_masters::cls::MSR(), "MR_CD");
-    OwnTable mapping(names::tables_kn_masters::cls::MS(), by_customer ? "MSCUMG" : "MSSTMG");
+    OwnTable reps(names::tables_kn_masters::cls::MSR(), MSR::Tag::MR_CD());
+    OwnTable mapping(names::tables_kn_masters::cls::MS(), by_customer ? MS::Tag::MSCUMG() : MS::Tag::MSSTMG());
     if (!reps || !mapping) return Value(answer);
 
     // The codes are keyed at their field widths, so that a short code finds
@@ -88,7 +89,7 @@ Value MRNAME(Args a) {
     if (rep_found) answer = tables::field_text(*reps, by_name ? MSR::Fld::MRNAME() : MSR::Fld::MRCODE());
     if (wants_manager) {
         std::string name(kNameWidth, ' '), region(20, ' '), regional(kNameWidth, ' ');
-        OwnTable managers(names::tables_kn_masters::cls::DM(), "DM_CD");
+        OwnTable managers(names::tables_kn_masters::cls::DM(), DM::Tag::Dm_cd());
         if (managers && rep_found && managers->seek(reps->get(MSR::Fld::MRDM()), false)) {
             name = tables::field_text(*managers, DM::Fld::DMNAME());
             region = tables::field_text(*managers, DM::Fld::DMREGION());
