@@ -85,7 +85,7 @@ void delete_row(DBFSERVER& t) {
 // The summary text of the links a line made, read through an open link
 // table (left in the order of the lines that made them).
 std::string links_text_of(DBFSERVER& links, const std::string& key) {
-    links.lib_setorder(Value("LINK_SR"));
+    links.lib_setorder(LINK::Tag::LINK_SR());
     std::string text;
     for (links.seek(Value(key), false); made_by(links, key); links.skip(1))
         text += field_text(links, LINK::Fld::LINKEDGLSR()) + field_text(links, LINK::Fld::LINKEDGLVN()) +

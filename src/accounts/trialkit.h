@@ -19,6 +19,7 @@
 #include "core/globaltable.h"
 #include "core/testkit.h"
 #include "platform/os/writefault/writefault.h"
+#include "tables/accounts/chart.names.h"
 
 namespace accountstest {
 
@@ -110,7 +111,7 @@ protected:
     // Every account's code and current balance, one a line.
     std::string balances() {
         auto a = open("ACCOUNT");
-        a->lib_setorder(Value("AC_SR"));
+        a->lib_setorder(ACCOUNT::Tag::AC_SR());
         std::string out;
         for (a->go_top(); !a->eof(); a->skip(1)) {
             char b[32];

@@ -33,7 +33,7 @@ bool taken(DBFSERVER& h, GRLEDGER& l, const std::string& series, const std::stri
     {
         tables::accounts::KeepOrder keep(h, true);
         h.refresh();
-        h.lib_setorder(Value("VH_SR"));
+        h.lib_setorder(VHEADER::Tag::VH_SR());
         if (h.seek(Value(series + number), false)) return true;
     }
     {
@@ -52,7 +52,7 @@ bool put(DBFSERVER& h, const PostVoucher& v, bool locked) {
     bool written = false;
     try {
         h.refresh();
-        h.lib_setorder(Value("VH_SR"));
+        h.lib_setorder(VHEADER::Tag::VH_SR());
         const bool found = h.seek(Value(v.series + v.number), false);
         if (found || h.APPEND(Value())) {
             h.put(VHEADER::Fld::VHVTSERIES(), Value(v.series));
@@ -76,7 +76,7 @@ bool drop(DBFSERVER& h, const std::string& series, const std::string& number) {
     if (!lock(h)) return false;
     try {
         h.refresh();
-        h.lib_setorder(Value("VH_SR"));
+        h.lib_setorder(VHEADER::Tag::VH_SR());
         if (h.seek(Value(series + number), false)) {
             rt::send(Value(&h), GLPART::Msg::DELETEPART());
             h.delete_record();

@@ -113,7 +113,7 @@ Value BANKRECONCILEREPORT::START(rt::Args) {
     const std::string from = rt::dtoc(date_of(DATEFROM)), upto = rt::dtoc(date_of(DATEUPTO));
     DBFSERVER* accounts = table(OACCOUNT);
     if (accounts) {
-        accounts->lib_setorder(Value("AC_SR"));
+        accounts->lib_setorder(ACCOUNT::Tag::AC_SR());
         accounts->go_top();
         accounts->seek(Value(rt::padr(CACCOUNT, 7)), false);
     }

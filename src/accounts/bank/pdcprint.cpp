@@ -224,7 +224,7 @@ void PDCREPORT::produce(reports::Rows& rows) {
         } else if (ACCWISE) {
             rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
             FIRSTTIME = false;
-            h.lib_setorder(Value("PDC_AC"));
+            h.lib_setorder(PDCHDR::Tag::PDC_AC());
             DBFSERVER* a = pp_table(ACCOUNT);
             for (const Value& r : ACFLGARRAY) {
                 if (!r.is_array() || !rt::is_true(r.array_value().get(2)) || !rows.going()) continue;

@@ -12,6 +12,7 @@
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
@@ -72,9 +73,9 @@ std::vector<DayBlock> day_blocks(DBFSERVER& a, DBFSERVER& l, int32_t from, int32
     const std::string cash = cash_account();
     double open = 0;
     tables::accounts::KeepOrder keep_a(a), keep_l(l);
-    a.lib_setorder(Value("AC_SR"));
+    a.lib_setorder(ACCOUNT::Tag::AC_SR());
     if (a.seek(Value(cash), false)) open = tables::num(a.get(ACCOUNT::Fld::ACOPBAL()));
-    l.lib_setorder(Value("GL_AC"));
+    l.lib_setorder(GRLEDGER::Tag::GL_AC());
     for (l.seek(Value(cash), true);
          !l.eof() && field_text(l, BLEDGER::Fld::GLACISNO()) == cash && day_of(l, BLEDGER::Fld::GLDATE()) < from;
          l.skip(1))
@@ -82,7 +83,7 @@ std::vector<DayBlock> day_blocks(DBFSERVER& a, DBFSERVER& l, int32_t from, int32
     open = round2(-open);
     double bal = open;
 
-    l.lib_setorder(Value("GL_DT"));
+    l.lib_setorder(GRLEDGER::Tag::GL_DT());
     l.seek(Value(std::string(kSeries) + rt::dtos(from)), true);
     auto in_book = [&] { return !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()) == kSeries; };
     auto* ledger = dynamic_cast<GRLEDGER*>(&l);

@@ -82,7 +82,7 @@ BalanceTotals balance_totals(DBFSERVER& a, const BalanceQuery& q) {
     long last = 0;
     {
         tables::accounts::KeepOrder kept(a);
-        a.lib_setorder(Value("AC_SR"));
+        a.lib_setorder(ACCOUNT::Tag::AC_SR());
         // The order's scope ends the walk by key: a move past the account
         // does not read every later row only to be refused by the filter.
         OneKey scoped(a, code);

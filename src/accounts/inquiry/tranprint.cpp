@@ -14,6 +14,7 @@
 #include "reports/names.value.h"
 #include "reports/reportcol.names.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/values.h"
@@ -302,7 +303,7 @@ void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
         for (top(); !end() && rows.going(); next()) {
             std::string desc;
             if (!query.one_account && a) {
-                a->lib_setorder(Value("AC_SR"));
+                a->lib_setorder(ACCOUNT::Tag::AC_SR());
                 a->seek(l->get(BLEDGER::Fld::GLACISNO()), false);
                 desc = rt::padr(tables::field_text(*a, ::names::util::field::ACNAME()), 40);
             }

@@ -78,7 +78,7 @@ void ACLISTREPORT::produce(reports::Rows& rows) {
     rows_ = &rows;
     auto text = [&](const rt::Symbol& f) { return accounts->get(f); };
     if (MORDER == 3) {
-        accounts->lib_setorder(Value("AC_SC"));
+        accounts->lib_setorder(ACCOUNT::Tag::AC_SC());
         rt::Ref<DBFSERVER> schedules = tables::open_table(
             names::tables_accounts::cls::SCHEDULE(), {Value(), Value(), Value(true), Value(), SCHEDULE::Tag::SC_SR()});
         if (schedules && schedules->used()) {

@@ -10,6 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
@@ -85,7 +86,7 @@ double ledger_movements(DBFSERVER& ledger, const std::string& asset, const std::
         const bool whole = date.is_date() && ymd.month >= 1 && ymd.month <= 10 && ymd.year == first_year;
         return whole ? d : rt::round_half_away(d / 2, 2);
     };
-    ledger.lib_setorder(Value("GL_AC"));
+    ledger.lib_setorder(GRLEDGER::Tag::GL_AC());
     ledger.seek(Value(key), true);
     for (; !ledger.eof() && rt::string_or_empty(ledger.get(BLEDGER::Fld::GLACISNO())) == key; ledger.skip(1)) {
         if (vouchers && !contra.empty() &&

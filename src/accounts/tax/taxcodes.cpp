@@ -148,7 +148,7 @@ void plan_field(accounts::Rewrite& run, DBFSERVER& t, const rt::Symbol& field, c
 namespace accounts {
 
 int GETI(const std::string& code, const std::string& principal) {
-    auto t = taxcodes_tax_cpp::open_for(names::tables_common::cls::TAXTYPE(), principal, Value("TX_NO"));
+    auto t = taxcodes_tax_cpp::open_for(names::tables_common::cls::TAXTYPE(), principal, TAXTYPE::Tag::TX_NO());
     if (!t) return 0;
     int result = 0;
     if (t->seek(Value(code + "  "), false)) {

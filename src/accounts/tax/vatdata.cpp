@@ -124,7 +124,7 @@ bool without_settings(const std::string& principal) {
     auto t =
         rt::ref_cast<DBFSERVER>(rt::try_create(::names::settings::cls::KNPARAM(), {Value(), Value(true), Value(true)}));
     if (!t || !t->used()) return true;
-    t->lib_setorder(Value("PP_FP"));
+    t->lib_setorder(KNPARAM::Tag::PP_FP());
     int count = 0;
     for (t->seek(Value(code), true); !t->eof() && text(*t, KNPARAM::Fld::PPCODE()) == code; t->skip(1)) ++count;
     t->CLOSE();

@@ -9,6 +9,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/value.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/vat.names.h"
 
 using rt::Value;
 
@@ -53,8 +54,8 @@ std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::v
                              DBFSERVER& headers, DBFSERVER& lines, int32_t from, int32_t to) {
     std::vector<Row> out;
     const std::string wanted = rt::rtrim(account);
-    headers.lib_setorder(Value("GLHDV"));
-    lines.lib_setorder(Value("GLDNO"));
+    headers.lib_setorder(GLHDR::Tag::GLHDV());
+    lines.lib_setorder(GLDTL::Tag::GLDNO());
     for (const std::string& code : codes) {
         headers.seek(Value(rt::dtos(from)), true);
         for (; !headers.eof(); headers.skip(1)) {

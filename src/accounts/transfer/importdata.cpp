@@ -245,7 +245,7 @@ std::string company_folder(const std::string& code, std::string* found_code) {
     auto* table = dynamic_cast<DBFSERVER*>(made.get());
     std::string folder;
     if (table && table->used()) {
-        table->lib_setorder(Value("CO_SR"));
+        table->lib_setorder(COMPANY::Tag::CO_SR());
         if (table->seek(Value(rt::alltrim(code)), false)) {
             const std::string dir = rt::alltrim(im_text(*table, COMPANY::Fld::CODIR()));
             folder = app.is_object()
@@ -353,7 +353,7 @@ bool run_import(ImportRequest& r) {
         if (kind == "I") import_vat_credit(r);
         if (kind == "K") import_bank_lines(r);
         if (kind == "D")
-            import_named_rows(r, Value(names::tables_accounts::cls::ACADDRES()), Value("ACADD_SR"),
+            import_named_rows(r, Value(names::tables_accounts::cls::ACADDRES()), ACADDRES::Tag::ACADD_SR(),
                               Value(names::admin::field::ACISNO()));
         if (kind == "E")
             import_named_rows(r, Value(names::tables_accounts::cls::AREA()), Value("AR_NM"),
@@ -365,7 +365,8 @@ bool run_import(ImportRequest& r) {
             import_named_rows(r, Value(names::tables_accounts::cls::REGION()), Value("RG_NM"),
                               Value(REGION::Fld::RGNAME()));
         if (kind == "L")
-            import_named_rows(r, Value(CARDMAS::Fld::LOCALITY()), Value("LOC_NM"), Value(LOCALITY::Fld::LOCNAME()));
+            import_named_rows(r, Value(CARDMAS::Fld::LOCALITY()), LOCALITY::Tag::LOC_NM(),
+                              Value(LOCALITY::Fld::LOCNAME()));
         if (kind == "O") import_opening_balances(r);
         if (kind == "P") import_pending_bills(r);
         if (kind == "C") import_cheques(r);

@@ -40,7 +40,7 @@ std::string company_folder(const std::string& code) {
     auto* companies = dynamic_cast<DBFSERVER*>(o.get());
     if (!companies || !companies->used()) return {};
     std::string folder;
-    companies->lib_setorder(Value("CO_SR"));
+    companies->lib_setorder(COMPANY::Tag::CO_SR());
     if (companies->seek(Value(rt::padr(code, 5)), false))
         folder = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
     companies->CLOSE();

@@ -180,7 +180,7 @@ std::string header_faults(LedgerSession& session, const PostVoucher& v) {
     if (!h) return "";
     tables::accounts::KeepOrder keep(*h);
     h->refresh();
-    h->lib_setorder(Value("VH_SR"));
+    h->lib_setorder(VHEADER::Tag::VH_SR());
     int rows = 0;
     std::string out;
     h->seek(Value(v.series + v.number), true);

@@ -216,7 +216,7 @@ Value VOUCHERREPORT::START_(rt::Args) {
     const std::string from_key = MVSR + six(from_number), to_key = MVSR + six(to_number);
     LPRINTLINE = false;
     if (header) {
-        header->lib_setorder(Value("VH_SR"));
+        header->lib_setorder(VHEADER::Tag::VH_SR());
         header->seek(Value(from_key), true);
         const std::string series = header->eof() ? MVSR : field_text(*header, VHEADER::Fld::VHVTSERIES());
         const accounts::vouchers::VoucherType t = accounts::vouchers::VNTYPENAME(series);

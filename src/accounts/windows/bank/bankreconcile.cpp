@@ -306,7 +306,7 @@ bool BANKRECONCILEBROWSER::PBOK(bool update) {
     }
     ENABLETOOLBAR(true);
     if (update && util::ui().yes_no_box(GOMAINWINDOW, "Update", "Update Data From Bank Vouchers")) UPDATEBLEDGER();
-    if (auto* b = dynamic_cast<DBFSERVER*>(BLEDGER.object_value())) b->lib_setorder(Value("BGL_AC"));
+    if (auto* b = dynamic_cast<DBFSERVER*>(BLEDGER.object_value())) b->lib_setorder(::BLEDGER::Tag::BGL_AC());
     SETSCOPE();
     if (ui::TBBROWSER* g = grid()) rt::send(Value(g), gui::msg::REFRESH());
     ENABLETOOLBAR(true);
@@ -567,7 +567,7 @@ Value BANKRECONCILEWINDOW::TBINIT(rt::Args a) {
                              .number_value() +
                          1);
         })),
-        Value("BGL_SR"), Value("GLVTSERIES=='" + series + " '"));
+        ::BLEDGER::Tag::BGL_SR(), Value("GLVTSERIES=='" + series + " '"));
     const long n = next.is_number() ? static_cast<long>(next.number_value()) : 1;
     brc_set_value(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(),
                   Value(rt::padl(std::to_string(std::max(1L, n)), 6, '0')));

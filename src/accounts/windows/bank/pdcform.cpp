@@ -486,7 +486,7 @@ bool PDCHDRWINDOW::TBVALID_PDCSEQNO(rt::Args a) {
 Value PDCHDRWINDOW::GLOBALUNIQUECHECK(rt::Args a) {
     const double n = a[0].is_number() ? a[0].number_value() : 0;
     const Value key(MPDCSR + six_digits(n));
-    return ui::TBFORM::GLOBALUNIQUECHECK({key, a[1], a[2], Value("PDC_NO")});
+    return ui::TBFORM::GLOBALUNIQUECHECK({key, a[1], a[2], PDCHDR::Tag::PDC_NO()});
 }
 
 void PDCHDRWINDOW::PREPBLARRAY(const Value& series) {

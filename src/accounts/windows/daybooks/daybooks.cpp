@@ -356,11 +356,11 @@ Value DAYBOOKWINDOW::INIT(rt::Args a) {
 
 Value DAYBOOKWINDOW::POSTINIT(rt::Args a) {
     ACCOUNT = Value(rt::create(names::tables_accounts::cls::ACCOUNT()));
-    if (table_of(ACCOUNT) && table_of(ACCOUNT)->used()) table_of(ACCOUNT)->lib_setorder(Value("AC_SR"));
+    if (table_of(ACCOUNT) && table_of(ACCOUNT)->used()) table_of(ACCOUNT)->lib_setorder(::ACCOUNT::Tag::AC_SR());
     SCHEDULE = Value(rt::create(names::tables_accounts::cls::SCHEDULE()));
-    if (table_of(SCHEDULE) && table_of(SCHEDULE)->used()) table_of(SCHEDULE)->lib_setorder(Value("SC_SR"));
+    if (table_of(SCHEDULE) && table_of(SCHEDULE)->used()) table_of(SCHEDULE)->lib_setorder(::SCHEDULE::Tag::SC_SR());
     columns_ = Value(rt::create(names::accounts_daybooks::cls::DAYBOOKDETAILSERVER()));
-    if (table_of(columns_) && table_of(columns_)->used()) table_of(columns_)->lib_setorder(Value("BD_SR"));
+    if (table_of(columns_) && table_of(columns_)->used()) table_of(columns_)->lib_setorder(BKDETAIL::Tag::BD_SR());
     rt::assign(columns_, names::tables_accounts::cls::ACCOUNT(), ACCOUNT);
     rt::assign(columns_, ::DAYBOOKWINDOW::Msg::SCHEDULE(), SCHEDULE);
     ISDETAIL = true;
@@ -813,7 +813,7 @@ const rt::Class& DAYBOOKDETAILWINDOW::static_class() {
 
 Value DAYBOOKBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_daybooks::cls::DAYBOOKWINDOW());
-    Value options = a[3].is_array() ? a[3] : Value(rt::Array{Value(true), Value(true), Value(), Value("BK_NM")});
+    Value options = a[3].is_array() ? a[3] : Value(rt::Array{Value(true), Value(true), Value(), BKTYPE::Tag::BK_NM()});
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Day Books"));
     Value s(rt::create(names::tables_accounts::cls::BKTYPE(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, DAYBOOKBROWSER_decl::kColumns);

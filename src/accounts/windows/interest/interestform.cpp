@@ -371,7 +371,7 @@ Value INTERESTCALCWINDOW::TBINIT(rt::Args a) {
         server_value(), Value(rt::make_block([](rt::Args b) {
             return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(), {Value(INTRREPORT::Msg::IHNO())})) + 1);
         })),
-        Value("IH_SR"));
+        IHEADER::Tag::IH_SR());
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO(), Value(std::max(1.0, number_of(next))));
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATE(), Value::date(util::current_date()));
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHBASIS(), Value("M"));
@@ -640,7 +640,7 @@ Value INTERESTCALCWINDOW::TBFORMUNLOAD(rt::Args a) {
 Value INTERESTCALCWINDOW::TBVALID_MIHNO(rt::Args a) {
     const Value typed = a[0].is_nil() ? get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO()) : a[0];
     if (!UNIQUECHECKNEW(typed, interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO()), server_value(),
-                        Value("IH_SR"), Value(true)))
+                        IHEADER::Tag::IH_SR(), Value(true)))
         return Value(false);
     if (!GOGLOBALTABLE.is_object()) return Value(true);
     return Value(rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),

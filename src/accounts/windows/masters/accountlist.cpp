@@ -57,7 +57,7 @@ Value ACCOUNTBROWSER::POSTINIT(rt::Args a) {
     Value extra = a[3];
     std::string tag = "AC_NM";
     if (extra.is_nil())
-        extra = Value(rt::Array{Value(true), Value(false), Value(), Value("AC_NM")});
+        extra = Value(rt::Array{Value(true), Value(false), Value(), ACCOUNT::Tag::AC_NM()});
     else if (extra.is_array())
         tag = rt::upper(rt::alltrim(rt::string_or_empty(extra.array_value().get(4))));
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::ACCOUNTWINDOW());

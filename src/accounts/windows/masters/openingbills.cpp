@@ -123,7 +123,7 @@ Value BILLBYBILLOPBALBROWSER::POSTINIT(rt::Args a) {
     PACISNO.clear();
     ACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                        {Value(), Value(true), Value(), Value(), ::ACCOUNT::Tag::AC_SR()}));
-    if (DBFSERVER* t = table_of(ACCOUNT)) t->lib_setorder(Value("AC_SR"));
+    if (DBFSERVER* t = table_of(ACCOUNT)) t->lib_setorder(::ACCOUNT::Tag::AC_SR());
     ui::TBTABLE::POSTINIT(
         {a[0], a[1], bills, Value(), Value(), Value(MACISNO.empty() ? 300 : 200), Value(), Value(), Value()});
     // The bill strip lies over the list at the list's width: it is not
@@ -231,7 +231,7 @@ bool BILLBYBILLOPBALBROWSER::TBSLEVALID_MACNAME(rt::Args a) {
     std::string code;
     if (accounts) {
         tables::accounts::KeepOrder keep(*accounts);
-        accounts->lib_setorder(Value("AC_NM"));
+        accounts->lib_setorder(::ACCOUNT::Tag::AC_NM());
         if (accounts->seek(Value(rt::upper(rt::rtrim(rt::string_or_empty(a[0])))), false))
             code = tables::field_text(*accounts, names::admin::field::ACISNO());
     }

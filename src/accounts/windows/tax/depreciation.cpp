@@ -400,7 +400,7 @@ Value DEPWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 Value DEPWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
-    return ui::TBFORM::GLOBALUNIQUECHECK({Value(depw_key(MSR, number(a[0]))), a[1], a[2], Value("DPH_NO")});
+    return ui::TBFORM::GLOBALUNIQUECHECK({Value(depw_key(MSR, number(a[0]))), a[1], a[2], DEPHDR::Tag::DPH_NO()});
 }
 
 Value DEPWINDOW::DESTROY(rt::Args a) {

@@ -160,7 +160,7 @@ Value FBTMASTWINDOW::TBINIT(rt::Args a) {
         GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
                      return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(FBTAC::Fld::FBTCODE())})) + 1);
                  })),
-                 Value("FBT_CD"));
+                 FBTMAST::Tag::FBT_CD());
     put(*this, FBTMASTWINDOW::Ctl::ODCFBTCODE(), next.is_number() ? next : Value(1));
     put(*this, FBTMASTWINDOW::Ctl::ODCFBTDESC(), Value(std::string(40, ' ')));
     put(*this, FBTMASTWINDOW::Ctl::ODCFBTRATE(), Value(0));

@@ -223,7 +223,7 @@ Value VATPAYMENTWINDOW::TBINIT(rt::Args a) {
         GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
                      return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(VATPAY::Fld::VPSEQNO())})) + 1);
                  })),
-                 Value("VP_SR"));
+                 VATPAY::Tag::VP_SR());
     put(*this, VATPAYMENTWINDOW::Ctl::ODCMENTRYNO(), next.is_number() ? next : Value(1));
     const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE(), Value::date(rt::today()));
     for (const rt::Symbol& m : {VATPAYMENTWINDOW::Ctl::ODCMFROMDATE(), VATPAYMENTWINDOW::Ctl::ODCMTODATE(),
@@ -300,7 +300,7 @@ Value VATPAYMENTWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 Value VATPAYMENTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
-    return ui::TBFORM::GLOBALUNIQUECHECK({a[0], a[1], a[2], Value("VP_SR")});
+    return ui::TBFORM::GLOBALUNIQUECHECK({a[0], a[1], a[2], VATPAY::Tag::VP_SR()});
 }
 
 void VATPAYMENTWINDOW::set_delay() {

@@ -424,7 +424,7 @@ Value TDSENTRYWINDOW::TBINIT(rt::Args a) {
         GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
                      return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TDSSEQNO())})) + 1);
                  })),
-                 Value("TDS_NO"));
+                 TDSDTL::Tag::TDS_NO());
     put(*this, TDSENTRYWINDOW::Ctl::ODCMENTRYNO(), next.is_number() ? next : Value(1));
     put(*this, TDSENTRYWINDOW::Ctl::ODCMDATE(), today());
     put(*this, TDSENTRYWINDOW::Ctl::ODCMDEPOSITDATE(), today());
@@ -516,7 +516,7 @@ Value TDSENTRYWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 Value TDSENTRYWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
-    return ui::TBFORM::GLOBALUNIQUECHECK({Value(six(a[0])), a[1], a[2], Value("TDS_NO")});
+    return ui::TBFORM::GLOBALUNIQUECHECK({Value(six(a[0])), a[1], a[2], TDSDTL::Tag::TDS_NO()});
 }
 
 bool TDSENTRYWINDOW::CALCULATEAMOUNT() {
@@ -731,7 +731,7 @@ Value TDSHDRWINDOW::TBINIT(rt::Args a) {
         GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
                      return Value(number(rt::send(b[0], dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TFRMSEQNO())})) + 1);
                  })),
-                 Value("TFR_NO"));
+                 TFRMHDR::Tag::TFR_NO());
     put(*this, TDSHDRWINDOW::Ctl::ODCMENTRYNO(), next.is_number() ? next : Value(1));
     put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC(), Value(rt::space(7)));
     put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYACNAME(), Value(rt::space(40)));
@@ -789,7 +789,7 @@ Value TDSHDRWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 Value TDSHDRWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
-    return ui::TBFORM::GLOBALUNIQUECHECK({Value(six(a[0])), a[1], a[2], Value("TFR_NO")});
+    return ui::TBFORM::GLOBALUNIQUECHECK({Value(six(a[0])), a[1], a[2], TFRMHDR::Tag::TFR_NO()});
 }
 
 Value TDSHDRWINDOW::TBSLEVALID_MPARTYAC(rt::Args) {

@@ -305,7 +305,7 @@ bool CHEQUERETURN::GLOBALUNIQUECHECK_(rt::Args a) {
     if (!headers) return true;
     const long n = a[0].is_number() ? static_cast<long>(a[0].number_value()) : std::atol(cr_text(a[0]).c_str());
     tables::accounts::KeepOrder keep(*headers, true);
-    headers->lib_setorder(Value("VH_SR"));
+    headers->lib_setorder(VHEADER::Tag::VH_SR());
     const bool taken =
         headers->seek(Value(rt::padr(cr_text(VTSERIES), 3) + rt::padl(std::to_string(n), 6, '0')), false);
     if (taken && rt::is_true(a[2])) core::ui().error_box(Value(this), "Duplicate Voucher No\r\nNot Allowed");
@@ -318,7 +318,7 @@ bool CHEQUERETURN::GLOBALGETVHNO() {
     long next = 1;
     if (headers) {
         // The last voucher of the series plus one.
-        headers->lib_setorder(Value("VH_SR"));
+        headers->lib_setorder(VHEADER::Tag::VH_SR());
         headers->refresh();
         headers->seek(Value(series + "999999"), true);
         if (headers->eof()) headers->go_to(0);

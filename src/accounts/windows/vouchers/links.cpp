@@ -625,7 +625,7 @@ void LINKWINDOW::choose_bill(const std::string& series, const std::string& numbe
     put(LINKWINDOW::Ctl::ODCMLINKEDVN(), Value(bill.number));
     put(LINKWINDOW::Ctl::ODCMLINKEDIS(), Value(bill.serial));
     put(LINKWINDOW::Ctl::ODCMLINKEDNUMBER(), Value(rt::padr(bill.series + "-" + bill.number, 13) + bill.serial));
-    ledger->lib_setorder(Value("GL_SR"));
+    ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
     if (ledger->seek(Value(bill.text()), false) && LAPPENDMODE) {
         auto* g = dynamic_cast<GRLEDGER*>(ledger);
         const std::string narration = g ? g->GLNARRATION() : std::string();

@@ -572,7 +572,7 @@ bool VOUCHERWINDOW::TBSLEVALID_MVHMACNAME(rt::Args) {
 bool VOUCHERWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
     if (num(a[0]) == 0 && !a[0].is_string()) return false;
     const std::string key = series() + accounts::vouchers::six(a[0]);
-    if (!rt::is_true(ui::TBFORM::GLOBALUNIQUECHECK({Value(key), a[1], a[2], Value("VH_SR")}))) return false;
+    if (!rt::is_true(ui::TBFORM::GLOBALUNIQUECHECK({Value(key), a[1], a[2], VHEADER::Tag::VH_SR()}))) return false;
     // Lines left without their header keep their number too.
     if (!LAPPENDMODE || !accounts::vouchers::number_has_lines(series(), accounts::vouchers::six(a[0]))) return true;
     if (rt::is_true(a[2])) core::ui().error_box(self(), "Duplicate Voucher No.:\r\nNot Allowed");
