@@ -533,7 +533,7 @@ bool QRYFILESDETAILWINDOW::TBVALID_FILELEVEL(const Value& value, const Value& co
     QUERYWIN* m = master();
     if (m == nullptr) return true;
     const std::string key = m->code() + three(num(value));
-    return UNIQUECHECKNEW(Value(key), control, server_value(), Value("Qry_CD"), Value(true));
+    return UNIQUECHECKNEW(Value(key), control, server_value(), QRYFILES::Tag::Qry_CD(), Value(true));
 }
 
 Value QRYFILESDETAILWINDOW::TBVALIDATERECORD(rt::Args) {

@@ -496,7 +496,8 @@ Value REPORTWINDOW::GLOBALUNIQUECHECK_(rt::Args a) {
 }
 
 bool REPORTWINDOW::TBVALID_REPCODE(const Value& value, const Value& control) {
-    if (!rt::is_true(GLOBALUNIQUECHECK_({value, control, server_value(), Value("REP_CD"), Value(true)}))) return false;
+    if (!rt::is_true(GLOBALUNIQUECHECK_({value, control, server_value(), REPMAST::Tag::REP_CD(), Value(true)})))
+        return false;
     return reportwin_cpp::registry_add(*this, Value(LAPPENDMODE), value, control);
 }
 
