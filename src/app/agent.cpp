@@ -24,6 +24,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -232,7 +233,7 @@ int32_t last_of_month(int32_t day) {
 bool month_of_last_invoice(int32_t& start) {
     Value t(rt::create(::names::tables_kn_documents::cls::SIHDR()));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return false;
-    rt::send(t, dbf::msg::SETORDER(), {Value("SI_DT")});
+    rt::send(t, dbf::msg::SETORDER(), {SIHDR::Tag::SI_DT()});
     rt::send(t, dbf::msg::GOBOTTOM());
     Value last =
         rt::is_true(rt::send(t, dbf::msg::EOF_())) ? Value() : rt::send(t, dbf::msg::FIELDGET(), {Value("SIDATE")});

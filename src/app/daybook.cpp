@@ -15,6 +15,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/books.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
@@ -31,7 +32,7 @@ struct Book {
 bool book_info(const Value& table, const Value& code, Book& b) {
     if (!rt::is_true(rt::send(table, dbf::msg::USED()))) return false;
     Value order = rt::send(table, dbf::msg::INDEXORD());
-    rt::send(table, dbf::msg::SETORDER(), {Value("BK_SR")});
+    rt::send(table, dbf::msg::SETORDER(), {BKTYPE::Tag::BK_SR()});
     bool found = rt::is_true(rt::send(table, dbf::msg::SEEK(), {code})) &&
                  rt::string_or_empty(rt::send(table, dbf::msg::FIELDGET(), {Value("BKISNO")})) ==
                      rt::padr(rt::string_or_empty(code), 2);
@@ -103,7 +104,7 @@ bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const 
 
 bool bk_print_command(const Value& show_list, const Value& code) {
     if (show_list.is_nil() || rt::is_true(show_list)) {
-        Value options(rt::Array{Value(true), Value(false), Value(), Value("BK_NM")});
+        Value options(rt::Array{Value(true), Value(false), Value(), BKTYPE::Tag::BK_NM()});
         rt::Ref<rt::Object> list = rt::create(names::accounts_windows_daybooks::cls::DAYBOOKBROWSER(),
                                               {GOMAINWINDOW, Value(), Value(), options});
         rt::send(*list, gui::msg::SHOW());

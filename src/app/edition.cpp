@@ -7,7 +7,9 @@
 #include "admin/logtables.names.h"
 #include "admin/names.cls.h"
 #include "admin/names.msg.h"
+#include "admin/pcompany.names.h"
 #include "admin/users.h"
+#include "admin/users.names.h"
 #include "admin/windows/companybrowser.names.h"
 #include "app/mainwindow.h"
 #include "app/mainwindow.names.h"
@@ -91,7 +93,7 @@ bool CREATEDEFAULTPRINCIPLE() {
     if (!company_file("PCOMPANY.DBF")) return true;
     Value t(rt::create(names::admin::cls::PCOMPANY()));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
-    rt::send(t, dbf::msg::SETORDER(), {Value("PC_CD")});
+    rt::send(t, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_CD()});
     if (!rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value("1")})) && rt::is_true(rt::send(t, dbf::msg::APPEND()))) {
         rt::send(t, dbf::msg::FIELDPUT(), {Value("PCCODE"), Value("1")});
         rt::send(t, dbf::msg::FIELDPUT(), {Value("PCNAME"), Value("NO PRINCIPLE")});
@@ -114,7 +116,7 @@ rt::Array CRMULTIPCOMP() {
     rt::Array out;
     Value t(rt::create(names::admin::cls::PCOMPANY()));
     if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
-        rt::send(t, dbf::msg::SETORDER(), {Value("PC_CD")});
+        rt::send(t, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_CD()});
         bool moved = rt::is_true(rt::send(t, dbf::msg::GOTOP()));
         while (moved && !rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
             out.add(Value(
@@ -128,7 +130,7 @@ rt::Array CRMULTIPCOMP() {
 }
 
 bool URUPDPWD(const Value& super_pw, const Value& data_pw) {
-    Value t = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_CD")});
+    Value t = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_CD()});
     if (!t.is_object() || !rt::is_instance_of(*t.object_value(), names::admin::cls::USERSERVER()))
         throw rt::Error::make(rt::EG_ARG, "URUPDPWD", "The user table is not a USERSERVER");
     auto give = [&t](const char* user, const Value& pw) {

@@ -10,6 +10,7 @@
 #include "app/names.msg.h"
 #include "app/principalform.h"
 #include "app/principals.names.h"
+#include "app/verinfo.names.h"
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -71,7 +72,7 @@ void bind(ui::TBTABLE& list, Value& prev, bool probe) {
     if (probe) {
         Value t(rt::create(names::admin::cls::PCOMPANY()));
         if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
-            rt::send(t, dbf::msg::SETORDER(), {Value("PC_NM")});
+            rt::send(t, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_NM()});
             rt::send(t, dbf::msg::CLOSE());
         }
     }
@@ -79,7 +80,7 @@ void bind(ui::TBTABLE& list, Value& prev, bool probe) {
                        {Value(), Value(), Value(list.READONLY), Value(), PCOMPANY::Tag::PC_NM()}));
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), s, PCOMPANYBROWSER_decl::kColumns);
     if (rt::is_true(rt::send(s, dbf::msg::USED()))) {
-        rt::send(s, dbf::msg::SETORDER(), {Value("PC_NM")});
+        rt::send(s, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_NM()});
         rt::send(s, dbf::msg::GOTOP());
     }
 }
@@ -97,7 +98,7 @@ bool load_principal(const Value& code, const Value& table) {
         return rt::is_true(rt::send(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::UPDATE(), {code, table}));
     // Without the object's own loading: the row's fields, found by code.
     Value order = rt::send(table, dbf::msg::INDEXORD());
-    rt::send(table, dbf::msg::SETORDER(), {Value("PC_CD")});
+    rt::send(table, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_CD()});
     bool found = rt::is_true(rt::send(table, dbf::msg::SEEK(), {Value(rt::upper(rt::string_or_empty(code)))}));
     if (found) {
         static const char* const pairs[][2] = {{"NAME", "PCNAME"},   {"PCCODE", "PCCODE"},  {"ADDR1", "PCADDR1"},
@@ -140,8 +141,8 @@ bool CHKVERUPD(const Value& code) {
                        {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return false;
     if (!data_file("VERINFO.CDX"))
-        rt::send(t, dbf::msg::CREATEORDER(), {Value("VER_ID"), Value(), Value("VERID+DTOS(VERDATE)+VERPKFLAG")});
-    rt::send(t, dbf::msg::SETORDER(), {Value("VER_ID")});
+        rt::send(t, dbf::msg::CREATEORDER(), {VERINFO::Tag::VER_ID(), Value(), Value("VERID+DTOS(VERDATE)+VERPKFLAG")});
+    rt::send(t, dbf::msg::SETORDER(), {VERINFO::Tag::VER_ID()});
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     std::string version =
         app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())) : std::string();

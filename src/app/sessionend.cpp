@@ -5,6 +5,7 @@
 
 #include "admin/logtables.names.h"
 #include "admin/names.cls.h"
+#include "admin/users.names.h"
 #include "app/mainwindow.h"
 #include "app/names.msg.h"
 #include "app/tempclass.h"
@@ -80,7 +81,7 @@ bool counter_sales_allow_close(bool& checked) {
         checked = true;
         Value tokens(rt::create(names::tables_second_edition_sales::cls::C_COUNT(),
                                 {Value(), Value(false), Value(), Value(), C_COUNT::Tag::CO_US()}));
-        Value users = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {Value("UR_CD")});
+        Value users = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_CD()});
         bool super = rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(user)})) &&
                      rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value("URSUPER")}));
         bool pending = false;
