@@ -17,6 +17,7 @@
 #include "core/filesystem.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
@@ -49,6 +50,7 @@
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/receipt.names.h"
 #include "tables/kn-documents/salesorder.names.h"
+#include "tables/kn-masters/curates.names.h"
 #include "tables/kn-masters/discmas.names.h"
 #include "tables/kn-masters/msgroup.names.h"
 #include "tables/kn-masters/msr.names.h"
@@ -60,6 +62,7 @@
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "tables/qx-masters/card.names.h"
 #include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/doctor.names.h"
@@ -67,10 +70,15 @@
 #include "tables/qx-masters/patient.names.h"
 #include "tables/qx-masters/product.names.h"
 #include "tables/qx-masters/scheme.names.h"
+#include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/proforma.names.h"
 #include "tables/second-edition-sales/receipt.names.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "tables/second-edition-stock/smallstock.names.h"
 #include "util/context.h"
@@ -87,11 +95,11 @@ namespace {
 // A table of the company (of the principal given, the current one when
 // empty) opened shared in the order given (none: natural order); null when
 // its file is not there, which holds no reference to any master.
-rt::Ref<DBFSERVER> open_present(const rt::Symbol& cls, const std::string& principal, const char* order) {
+rt::Ref<DBFSERVER> open_present(const rt::Symbol& cls, const std::string& principal, const core::Order& order) {
     if (!cls) return {};
     const rt::Symbol& name = cls;
     if (!rt::is_class(name)) return {};
-    const Value ord = order ? Value(order) : Value(0);
+    const Value ord = order.natural() ? Value(0) : order.value();
     rt::Ref<DBFSERVER> s;
     {
         PrincipalScope scope(principal);
@@ -101,14 +109,14 @@ rt::Ref<DBFSERVER> open_present(const rt::Symbol& cls, const std::string& princi
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
     rt::send(*s, DBFSERVER::Msg::OPEN(), {ord});
     if (!s->used()) return {};
-    if (order) s->SETORDER(Value(order), Value());
+    if (!order.natural()) s->SETORDER(order, Value());
     return s;
 }
 
 // A table held open for a scope.
 struct Open {
     rt::Ref<DBFSERVER> t;
-    Open(const rt::Symbol& cls, const std::string& principal, const char* order)
+    Open(const rt::Symbol& cls, const std::string& principal, const core::Order& order)
         : t(open_present(cls, principal, order)) {}
     ~Open() { tables::close_table(t); }
     Open(const Open&) = delete;
@@ -139,14 +147,15 @@ bool same(const std::string& a, const std::string& b) { return rt::rtrim(a) == r
 
 // A key that begins with the code: the table's current order is sought for
 // the code and a key found counts.
-bool seek_finds(const rt::Symbol& cls, const std::string& principal, const char* order, const std::string& code) {
+bool seek_finds(const rt::Symbol& cls, const std::string& principal, const core::Order& order,
+                const std::string& code) {
     Open t(cls, principal, order);
     return t && t->seek(Value(code), false);
 }
 
 // A soft seek of the code, then the row reached compared by a field.
-bool soft_seek_meets(const rt::Symbol& cls, const std::string& principal, const char* order, const rt::Symbol& field,
-                     const std::string& code) {
+bool soft_seek_meets(const rt::Symbol& cls, const std::string& principal, const core::Order& order,
+                     const rt::Symbol& field, const std::string& code) {
     Open t(cls, principal, order);
     if (!t) return false;
     t->seek(Value(code), true);
@@ -155,7 +164,7 @@ bool soft_seek_meets(const rt::Symbol& cls, const std::string& principal, const 
 
 // The table read from its first row for one whose field holds the code.
 bool scan_finds(const rt::Symbol& cls, const std::string& principal, const rt::Symbol& field, const std::string& code) {
-    Open t(cls, principal, nullptr);
+    Open t(cls, principal, core::natural_order);
     if (!t) return false;
     core::Walk w(*t);
     for (; w.on(); w.next())
@@ -267,7 +276,7 @@ bool finish(accounts::Rewrite& run, const std::string& done_text = "Completed") 
 
 // The whole pattern over one master table, with the kind's usage test
 // (TRUE when the master is used) on its code as stored.
-void run_pattern(const Texts& k, const rt::Symbol& cls, const char* order, const rt::Symbol& code_field,
+void run_pattern(const Texts& k, const rt::Symbol& cls, const core::Order& order, const rt::Symbol& code_field,
                  const rt::Symbol& name_field, const rt::Array& chosen, const Place& place,
                  const std::function<bool(const std::string&)>& used,
                  const std::function<bool(DBFSERVER&)>& eligible = {}) {
@@ -303,7 +312,7 @@ void run_pattern(const Texts& k, const rt::Symbol& cls, const char* order, const
 
 struct Seek {
     rt::Symbol cls;
-    const char* order;  // null: read in full for the field
+    core::Order order;  // natural: read in full for the field
     rt::Symbol field;
 };
 
@@ -319,28 +328,28 @@ bool company_wide(const rt::Symbol& cls) {
 void customer_pass(Edition ed, const std::string& principal, std::vector<std::string>& free) {
     // The tables whose keys begin with a customer's code, in the order sought.
     static const Seek kFirstCustomer[] = {
-        {names::tables_kn_documents::cls::SIHDR(), "SI_ST", rt::Symbol()},
-        {names::tables_kn_documents::cls::CMHDR(), "CM_ST", rt::Symbol()},
-        {names::tables_kn_documents::cls::SI2HDR(), "S2_ST", rt::Symbol()},
-        {names::tables_kn_stock::cls::CRDRHDR(), "CH_ST", rt::Symbol()},
-        {names::tables_kn_documents::cls::TOHDR(), "TO_ST", rt::Symbol()},
-        {names::tables_kn_masters::cls::DISCMAS(), "MD_CD", rt::Symbol()},
-        {names::tables_kn_masters::cls::CURATES(), "CU_RT", rt::Symbol()},
-        {names::tables_accounts::cls::GRLEDGER(), "GL_AC", rt::Symbol()},
-        {names::tables_kn_documents::cls::RCDTL1(), nullptr, RCDTL1::Fld::RD1CUCODE()},
-        {names::tables_kn_documents::cls::ADJHDR(), nullptr, ADJHDR::Fld::ADACCD()},
+        {names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_ST(), rt::Symbol()},
+        {names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_ST(), rt::Symbol()},
+        {names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_ST(), rt::Symbol()},
+        {names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_ST(), rt::Symbol()},
+        {names::tables_kn_documents::cls::TOHDR(), TOHDR::Tag::TO_ST(), rt::Symbol()},
+        {names::tables_kn_masters::cls::DISCMAS(), DISCMAS::Tag::MD_CD(), rt::Symbol()},
+        {names::tables_kn_masters::cls::CURATES(), CURATES::Tag::CU_RT(), rt::Symbol()},
+        {names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC(), rt::Symbol()},
+        {names::tables_kn_documents::cls::RCDTL1(), {}, RCDTL1::Fld::RD1CUCODE()},
+        {names::tables_kn_documents::cls::ADJHDR(), {}, ADJHDR::Fld::ADACCD()},
         // Packing slips not billed yet and customer orders name the
         // customer too: one deleted under them would leave them pointing
         // at nobody.
-        {names::tables_kn_stock::cls::PKHDR(), "PH_ST", rt::Symbol()},
-        {names::tables_kn_documents::cls::POHDR(), nullptr, POHDR::Fld::ORDCUCODE()},
+        {names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_ST(), rt::Symbol()},
+        {names::tables_kn_documents::cls::POHDR(), {}, POHDR::Fld::ORDCUCODE()},
     };
     static const Seek kSecondCustomer[] = {
-        {names::tables_kn_masters::cls::DISCMAS(), "MD_CD", rt::Symbol()},
-        {names::tables_kn_stock::cls::PKHDR(), "PH_ST", rt::Symbol()},
-        {names::tables_kn_documents::cls::CMHDR(), "CM_ST", rt::Symbol()},
-        {names::tables_kn_stock::cls::CRDRHDR(), "CH_ST", rt::Symbol()},
-        {names::tables_kn_documents::cls::PORDER(), "PO_CU", rt::Symbol()},
+        {names::tables_kn_masters::cls::DISCMAS(), DISCMAS::Tag::MD_CD(), rt::Symbol()},
+        {names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_ST(), rt::Symbol()},
+        {names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_ST(), rt::Symbol()},
+        {names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_ST(), rt::Symbol()},
+        {names::tables_kn_documents::cls::PORDER(), PORDER::Tag::PO_CU(), rt::Symbol()},
     };
     const Seek* begin = ed == Edition::First ? std::begin(kFirstCustomer) : std::begin(kSecondCustomer);
     const Seek* end = ed == Edition::First ? std::end(kFirstCustomer) : std::end(kSecondCustomer);
@@ -381,7 +390,7 @@ void delete_customers(Edition ed, const rt::Array& chosen, const Place& place) {
     for (const Pick& p : ticked(chosen)) wanted.insert(rt::alltrim(p.code));
     const std::vector<std::string> principals =
         ed == Edition::First ? principal_codes() : std::vector<std::string>{std::string()};
-    Open customers(names::tables_common::cls::CUSTOMER(), "", "CU_CD");
+    Open customers(names::tables_common::cls::CUSTOMER(), "", CUSTOMER::Tag::CU_CD());
     Candidates c;
     if (customers && !principals.empty()) {
         // Every live customer of the company, in code order.
@@ -459,15 +468,15 @@ const std::vector<std::pair<rt::Symbol, rt::Symbol>>& second_product_tables() {
 }
 
 void delete_products(Edition ed, const rt::Array& chosen, const Place& place) {
-    Open products(names::tables_common::cls::PRODUCT(), "", "PD_CD");
-    Open batches(names::tables_common::cls::BATCH(), "", "BH_PB");
+    Open products(names::tables_common::cls::PRODUCT(), "", PRODUCT::Tag::PD_CD());
+    Open batches(names::tables_common::cls::BATCH(), "", BATCH::Tag::BH_PB());
     const bool first = ed == Edition::First;
     Open stock(first ? names::tables_kn_stock::cls::STOCK() : names::tables_second_edition_stock::cls::C_STOCK(), "",
-               "ST_PB");
+               first ? STOCK::Tag::St_pb() : C_STOCK::Tag::St_pb());
     Open issues(first ? names::tables_kn_stock::cls::STKLOC() : names::tables_second_edition_sales::cls::C_NCDTL(), "",
-                first ? "STK_PD" : "ST_PB");
-    Open notes(first ? names::tables_kn_stock::cls::CRDRDTL() : rt::Symbol(), "", "CD_DT");
-    Open notes2(first ? names::tables_kn_stock::cls::CR2DTL() : rt::Symbol(), "", "CD2_DT");
+                first ? STKLOC::Tag::STK_PD() : C_NCDTL::Tag::ST_PB());
+    Open notes(first ? names::tables_kn_stock::cls::CRDRDTL() : rt::Symbol(), "", CRDRDTL::Tag::CD_DT());
+    Open notes2(first ? names::tables_kn_stock::cls::CR2DTL() : rt::Symbol(), "", CR2DTL::Tag::CD2_DT());
     const bool locations = first && tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN());
     auto used = [&](const std::string& code) {
         if (batches && opening_stock(*batches, BATCH::Fld::BHPDCODE(), BATCH::Fld::BHOPQTY(), code)) return true;
@@ -604,7 +613,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
                             "No Principle is available , \r\nCan not Delete any Principle");
         return;
     }
-    Open principals(names::admin::cls::PCOMPANY(), "", "PC_CD");
+    Open principals(names::admin::cls::PCOMPANY(), "", PCOMPANY::Tag::PC_CD());
     const std::string current = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP(), "1"));
     const Value tables_of_principal = principal_tables();
     if (principals) move_files_left_behind(*principals, tables_of_principal);
@@ -618,7 +627,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
             const std::string stock = rt::settings().default_dir + "\\" + prefix + "STOCK.DBF";
             bool free = true;
             if (core::file_exists(stock)) {
-                Open lines(names::tables_kn_stock::cls::STOCK(), rt::alltrim(code), nullptr);
+                Open lines(names::tables_kn_stock::cls::STOCK(), rt::alltrim(code), core::natural_order);
                 free = !lines || rt::send(*lines, dbf::msg::RECCOUNT()).as_int() == 0;
             }
             if (free) {
@@ -680,7 +689,7 @@ void delete_principals(const rt::Array& chosen, const Place& place) {
 void delete_people(bool patients, const rt::Array& chosen, const Place& place) {
     const Texts& k = patients ? kPatient : kDoctor;
     Open master(patients ? names::tables_qx_masters::cls::C_PATMST() : names::tables_qx_masters::cls::C_DOCTOR(), "",
-                patients ? "PT_CD" : "DT_CD");
+                patients ? C_PATMST::Tag::PT_CD() : C_DOCTOR::Tag::DT_CD());
     const rt::Symbol& code_field = patients ? C_PATMST::Fld::PTCD() : C_DOCTOR::Fld::DTCD();
     const rt::Symbol& name_field = patients ? C_PATMST::Fld::PTNAME() : C_DOCTOR::Fld::DTNAME();
     Candidates c;
@@ -730,12 +739,12 @@ rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<s
     rt::Array out;
     if (ed == Edition::Second) {
         status("Checking Supplier :" + code + " Information Please Wait.. ");
-        const std::pair<rt::Symbol, const char*> seeks[] = {
-            {names::tables_qx_masters::cls::C_DISMST(), "DS_CD"},
-            {names::tables_common::cls::C_FDDTL(), "FD_SUP"},
-            {names::tables_second_edition_sales::cls::C_PIHDR(), "PH_SD"},
-            {names::tables_second_edition_stock::cls::C_FHHDR(), "FH_SUP"},
-            {names::tables_second_edition_stock::cls::C_PKHDR(), "LH_DT"}};
+        const std::pair<rt::Symbol, core::Order> seeks[] = {
+            {names::tables_qx_masters::cls::C_DISMST(), C_DISMST::Tag::DS_CD()},
+            {names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_SUP()},
+            {names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_SD()},
+            {names::tables_second_edition_stock::cls::C_FHHDR(), C_FHHDR::Tag::FH_SUP()},
+            {names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_DT()}};
         const char* labels[] = {"DISCOUNT", "FDDTL", "Purchase", "FHHDR", "C_PKHDR"};
         for (size_t i = 0; i < 5 && out.size() == 0; ++i)
             if (seek_finds(seeks[i].first, "", seeks[i].second, code)) out.add(label(labels[i]));
@@ -747,15 +756,16 @@ rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<s
     for (const std::string& p : principals) {
         status("Checking Supplier :" + code + " Information " + (p == "1" ? std::string() : "In " + p) +
                " Please Wait.. ");
-        if (seek_finds(names::tables_kn_masters::cls::DISCSUP(), p, "MD_CD", code)) out.add(label("DISCOUNT MASTER"));
+        if (seek_finds(names::tables_kn_masters::cls::DISCSUP(), p, DISCSUP::Tag::MD_CD(), code))
+            out.add(label("DISCOUNT MASTER"));
         if (out.size() == 0 && scan_finds(names::tables_kn_stock::cls::PKHDR(), p, PKHDR::Fld::PHSTOCKIST(), code))
             out.add(label("PACKING SLIP/CHALLAN"));
         if (out.size() == 0 && scan_finds(names::tables_kn_documents::cls::PIHDR(), p, PIHDR::Fld::PISPCD(), code))
             out.add(label("PURCHASE INVOICE"));
         if (out.size() == 0 && scan_finds(names::tables_kn_documents::cls::TIHDR(), p, PIHDR::Fld::PISPCD(), code))
             out.add(label("TRANSFER IN"));
-        if (out.size() == 0 &&
-            soft_seek_meets(names::tables_kn_stock::cls::CHLNDTL(), p, "LD_ST", CHLNDTL::Fld::LDSPCODE(), code))
+        if (out.size() == 0 && soft_seek_meets(names::tables_kn_stock::cls::CHLNDTL(), p, CHLNDTL::Tag::LD_ST(),
+                                               CHLNDTL::Fld::LDSPCODE(), code))
             out.add(label("PURCHASE CHALLAN"));
         if (out.size() > 0) break;
     }
@@ -764,25 +774,29 @@ rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<s
 
 rt::Array account_uses(const std::string& account) {
     rt::Array out;
-    if (soft_seek_meets(names::tables_common::cls::CUSTOMER(), "", "CU_CD", CUSTOMER::Fld::CUCODE(), account))
+    if (soft_seek_meets(names::tables_common::cls::CUSTOMER(), "", CUSTOMER::Tag::CU_CD(), CUSTOMER::Fld::CUCODE(),
+                        account))
         out.add(label("Customer"));
-    if (soft_seek_meets(names::tables_common::cls::SUPPLIER(), "", "SU_CD", SUPPLIER::Fld::SUCODE(), account))
+    if (soft_seek_meets(names::tables_common::cls::SUPPLIER(), "", SUPPLIER::Tag::SU_CD(), SUPPLIER::Fld::SUCODE(),
+                        account))
         out.add(label("Supplier"));
-    if (soft_seek_meets(names::tables_accounts::cls::GRLEDGER(), "", "GL_AC", GRLEDGER::Fld::GLACISNO(), account))
+    if (soft_seek_meets(names::tables_accounts::cls::GRLEDGER(), "", GRLEDGER::Tag::GL_AC(), GRLEDGER::Fld::GLACISNO(),
+                        account))
         out.add(label("Accounts"));
-    if (soft_seek_meets(names::tables_accounts::cls::TFRMHDR(), "", "TFR_AC", TFRMHDR::Fld::TFRMACISNO(), account))
+    if (soft_seek_meets(names::tables_accounts::cls::TFRMHDR(), "", TFRMHDR::Tag::TFR_AC(), TFRMHDR::Fld::TFRMACISNO(),
+                        account))
         out.add(label("Accounts"));
     return out;
 }
 
 rt::Array master_group_uses(const std::string& code, bool groups_only) {
     rt::Array out;
-    if (seek_finds(names::tables_common::cls::GROUP(), "", "GP_GP", code)) out.add(label("GROUP MASTER"));
+    if (seek_finds(names::tables_common::cls::GROUP(), "", GROUP::Tag::GP_GP(), code)) out.add(label("GROUP MASTER"));
     if (groups_only) return out;
     if (scan_finds(names::tables_kn_masters::cls::MSR(), "", MSR::Fld::MRMGCODE(), code)) {
         out.add(label("MSR MASTER"));
     } else {
-        Open shares(names::tables_kn_masters::cls::MS(), "", nullptr);
+        Open shares(names::tables_kn_masters::cls::MS(), "", core::natural_order);
         if (shares) {
             core::Walk w(*shares);
             for (; w.on(); w.next())
@@ -800,23 +814,23 @@ rt::Array patient_uses(const std::string& code) {
     status("Checking Patient Information Please Wait.. ");
     struct Test {
         rt::Symbol cls;
-        const char* order;
+        core::Order order;
         rt::Symbol field;
         const char* label;
     };
     const Test tests[] = {
-        {names::tables_second_edition_sales::cls::C_SIHDR(), "SH_PD", rt::Symbol(), "Sales"},
-        {names::tables_second_edition_sales::cls::C_SRHDR(), "SR_PD", rt::Symbol(), "Sales Return"},
-        {names::tables_second_edition_sales::cls::C_RCDTL(), "RCD_PT", rt::Symbol(), "Receipt Dtl"},
-        {names::tables_qx_masters::cls::PANMST(), "PA_CD", rt::Symbol(), "PanMst"},
-        {names::tables_second_edition_sales::cls::C_NCHDR(), "SH_PD", rt::Symbol(), "NAC"},
-        {names::tables_second_edition_sales::cls::C_PERHDR(), "SH_PD", rt::Symbol(), "Performa"},
-        {names::tables_second_edition_sales::cls::C_RCHDR(), nullptr, C_RCHDR::Fld::PTCD(), "Receipt Header"},
-        {names::tables_qx_masters::cls::C_PATREM(), nullptr, C_PATREM::Fld::PTCD(), "Remainder"},
+        {names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_PD(), rt::Symbol(), "Sales"},
+        {names::tables_second_edition_sales::cls::C_SRHDR(), C_SRHDR::Tag::SR_PD(), rt::Symbol(), "Sales Return"},
+        {names::tables_second_edition_sales::cls::C_RCDTL(), C_RCDTL::Tag::RCD_PT(), rt::Symbol(), "Receipt Dtl"},
+        {names::tables_qx_masters::cls::PANMST(), PANMST::Tag::PA_CD(), rt::Symbol(), "PanMst"},
+        {names::tables_second_edition_sales::cls::C_NCHDR(), C_NCHDR::Tag::SH_PD(), rt::Symbol(), "NAC"},
+        {names::tables_second_edition_sales::cls::C_PERHDR(), C_PERHDR::Tag::SH_PD(), rt::Symbol(), "Performa"},
+        {names::tables_second_edition_sales::cls::C_RCHDR(), {}, C_RCHDR::Fld::PTCD(), "Receipt Header"},
+        {names::tables_qx_masters::cls::C_PATREM(), {}, C_PATREM::Fld::PTCD(), "Remainder"},
     };
     rt::Array out;
     for (const Test& t : tests)
-        if (t.order ? seek_finds(t.cls, "", t.order, code) : scan_finds(t.cls, "", t.field, code)) {
+        if (!t.order.natural() ? seek_finds(t.cls, "", t.order, code) : scan_finds(t.cls, "", t.field, code)) {
             out.add(label(t.label));
             break;
         }
@@ -825,10 +839,11 @@ rt::Array patient_uses(const std::string& code) {
 
 rt::Array doctor_uses(const std::string& code) {
     status("Checking Doctor Information Please Wait.. ");
-    const std::pair<rt::Symbol, const char*> seeks[] = {{names::tables_second_edition_sales::cls::C_NCHDR(), "SH_DD"},
-                                                        {names::tables_second_edition_sales::cls::C_PERHDR(), "SH_DD"},
-                                                        {names::tables_second_edition_sales::cls::C_SIHDR(), "SH_DD"},
-                                                        {names::tables_second_edition_sales::cls::C_SRHDR(), "SR_DD"}};
+    const std::pair<rt::Symbol, core::Order> seeks[] = {
+        {names::tables_second_edition_sales::cls::C_NCHDR(), C_NCHDR::Tag::SH_DD()},
+        {names::tables_second_edition_sales::cls::C_PERHDR(), C_PERHDR::Tag::SH_DD()},
+        {names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_DD()},
+        {names::tables_second_edition_sales::cls::C_SRHDR(), C_SRHDR::Tag::SR_DD()}};
     const char* labels[] = {"NAC", "Performa", "Sales", "Sales Return"};
     rt::Array out;
     for (size_t i = 0; i < 4; ++i)
@@ -858,8 +873,8 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             return true;
         case Kind::Supplier: {
             const std::vector<std::string> principals = first ? principal_codes() : std::vector<std::string>{};
-            run_pattern(kSupplier, names::tables_common::cls::SUPPLIER(), "SU_CD", SUPPLIER::Fld::SUCODE(),
-                        SUPPLIER::Fld::SUNAME(), chosen, place, [&](const std::string& c) {
+            run_pattern(kSupplier, names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(),
+                        SUPPLIER::Fld::SUCODE(), SUPPLIER::Fld::SUNAME(), chosen, place, [&](const std::string& c) {
                             // No principal at the program's version: nothing can be
                             // shown free, so nothing is offered.
                             if (first && principals.empty()) return true;
@@ -873,7 +888,7 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             const int customers =
                 tables::sys_int(first ? SYSCONSTCLASS::Msg::SCH_CUST() : SYSCONSTCLASS::Msg::CUST_SCH(), 0);
             run_pattern(
-                kAccount, names::tables_accounts::cls::ACCOUNT(), "AC_SR", ACCOUNT::Fld::ACISNO(),
+                kAccount, names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), ACCOUNT::Fld::ACISNO(),
                 ACCOUNT::Fld::ACNAME(), chosen, place, [](const std::string& c) { return account_uses(c).size() > 0; },
                 [&](DBFSERVER& t) {
                     const long schedule = static_cast<long>(t.get(names::admin::field::ACSCISNO()).number_value());
@@ -883,14 +898,15 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             return true;
         }
         case Kind::Group: {
-            Open products(names::tables_common::cls::PRODUCT(), "", "PD_GP");
-            run_pattern(kGroup, names::tables_common::cls::GROUP(), "GP_CD", GROUP::Fld::GPCODE(), GROUP::Fld::GPNAME(),
-                        chosen, place, [&](const std::string& c) { return group_used(ed, products.t.get(), c); });
+            Open products(names::tables_common::cls::PRODUCT(), "", PRODUCT::Tag::PD_GP());
+            run_pattern(kGroup, names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), GROUP::Fld::GPCODE(),
+                        GROUP::Fld::GPNAME(), chosen, place,
+                        [&](const std::string& c) { return group_used(ed, products.t.get(), c); });
             return true;
         }
         case Kind::MasterGroup:
-            run_pattern(kMasterGroup, names::tables_kn_masters::cls::MSGROUP(), "MG_CD", MSGROUP::Fld::MGCODE(),
-                        MSGROUP::Fld::MGNAME(), chosen, place,
+            run_pattern(kMasterGroup, names::tables_kn_masters::cls::MSGROUP(), MSGROUP::Tag::MG_CD(),
+                        MSGROUP::Fld::MGCODE(), MSGROUP::Fld::MGNAME(), chosen, place,
                         [](const std::string& c) { return master_group_uses(c).size() > 0; });
             return true;
         case Kind::Product:

@@ -23,7 +23,7 @@ namespace links_cpp {
 // The table and its fields, by their constants.
 struct lk_Kind {
     const rt::Symbol& (*table)();
-    const char* order;
+    rt::Value (*order)();
     const rt::Symbol& (*code_field)();
     const rt::Symbol& (*link_field)();
     const char* task;
@@ -31,13 +31,13 @@ struct lk_Kind {
 };
 
 constexpr lk_Kind kCustomers{&names::tables_common::cls::CUSTOMER,
-                             "CU_CD",
+                             &CUSTOMER::Tag::CU_CD,
                              &CUSTOMER::Fld::CUCODE,
                              &CUSTOMER::Fld::ECUST,
                              "Customer Links",
                              "Customer links written: "};
 constexpr lk_Kind kSuppliers{&names::tables_common::cls::SUPPLIER,
-                             "SU_CD",
+                             &SUPPLIER::Tag::SU_CD,
                              &SUPPLIER::Fld::SUCODE,
                              &SUPPLIER::Fld::ESUP,
                              "Supplier Links",
@@ -61,7 +61,7 @@ LinkWrite write_links(LinkParty party, const std::vector<LinkRow>& rows) {
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }
-    rt::Ref<DBFSERVER> t = tables::open_checked(k.table(), Value(k.order));
+    rt::Ref<DBFSERVER> t = tables::open_checked(k.table(), k.order());
     if (!t || !t->used()) {
         out.error = "The table " + k.table().name() + " could not be opened: no link was written.";
         util::ui().error_box(GOMAINWINDOW, out.error);

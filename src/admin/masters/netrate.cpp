@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "core/undolog.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -12,6 +13,8 @@
 #include "platform/runtime/text.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
@@ -31,7 +34,7 @@ namespace {
 
 struct Table {
     rt::Ref<DBFSERVER> t;
-    Table(const rt::Symbol& cls, const char* order) : t(tables::open_checked(cls, Value(order))) {
+    Table(const rt::Symbol& cls, const core::Order& order) : t(tables::open_checked(cls, order)) {
         if (t && !t->used()) t = {};
     }
     ~Table() { tables::close_table(t); }
@@ -62,9 +65,10 @@ NetRates update_net_rates(bool all, bool zero) {
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }
-    Table taxes(names::tables_common::cls::TAXTYPE(), "TX_NO"), products(names::tables_common::cls::PRODUCT(), "PD_CD"),
-        stock(names::tables_second_edition_stock::cls::C_STOCK(), "ST_PB"),
-        batches(names::tables_common::cls::BATCH(), "BH_PB");
+    Table taxes(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()),
+        products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()),
+        stock(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_pb()),
+        batches(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     auto* lines = dynamic_cast<C_STOCK*>(stock.t.get());
     if (!taxes.t || !products.t || !lines || !batches.t) {
         out.error = "The tax, product, stock or batch table could not be opened: no net rate was changed.";

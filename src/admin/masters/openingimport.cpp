@@ -8,6 +8,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "core/undolog.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -41,15 +42,16 @@ namespace openingimport_cpp {
 // opened shared in the order given; null when its file is not there.
 struct oi_Open {
     rt::Ref<DBFSERVER> t;
-    oi_Open(const rt::Symbol& cls, const std::string& principal, const char* order, const std::string& folder = {}) {
+    oi_Open(const rt::Symbol& cls, const std::string& principal, const core::Order& order,
+            const std::string& folder = {}) {
         if (!rt::is_class(cls)) return;
         const bool main = principal.empty() || principal == "1";
         PrincipalScope scope(principal);
         t = tables::table_by_name(
-            cls, {Value(), Value(true), Value(false), Value(), Value(order), main ? Value() : Value(principal), Value(),
-                  Value(folder.empty() ? 2 : 1), folder.empty() ? Value() : Value(folder)});
+            cls, {Value(), Value(true), Value(false), Value(), order.value(), main ? Value() : Value(principal),
+                  Value(), Value(folder.empty() ? 2 : 1), folder.empty() ? Value() : Value(folder)});
         if (t && !t->used()) t = {};
-        if (t) t->lib_setorder(Value(order));
+        if (t) t->lib_setorder(order);
     }
     ~oi_Open() { tables::close_table(t); }
     oi_Open(const oi_Open&) = delete;
@@ -141,10 +143,10 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
     const bool by_location = tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN());
     const int32_t year_before = oi_global_day(GLOBALCONSTCLASS::Msg::STARTFY()) - 1;
     for (const std::string& principal : principals) {
-        oi_Open old_batches(names::tables_common::cls::BATCH(), principal, "BH_PB", source_folder);
-        oi_Open products(names::tables_common::cls::PRODUCT(), principal, "PD_CD"),
-            batches(names::tables_common::cls::BATCH(), principal, "BH_PB"),
-            stock(names::tables_kn_stock::cls::STOCK(), principal, "ST_PB");
+        oi_Open old_batches(names::tables_common::cls::BATCH(), principal, BATCH::Tag::BH_PB(), source_folder);
+        oi_Open products(names::tables_common::cls::PRODUCT(), principal, PRODUCT::Tag::PD_CD()),
+            batches(names::tables_common::cls::BATCH(), principal, BATCH::Tag::BH_PB()),
+            stock(names::tables_kn_stock::cls::STOCK(), principal, STOCK::Tag::St_pb());
         if (!old_batches || !products || !batches || !stock) {
             out.error = "The product, batch or stock tables of principal " + principal +
                         " could not be opened here or in last year's company: its balances were not imported.";
@@ -237,8 +239,8 @@ OpeningImport import_opening_balances(const std::string& source_folder, const st
             }
         }
         if (by_location) {
-            oi_Open old_places(names::tables_kn_stock::cls::STKLOC(), principal, "STK_LC", source_folder),
-                places(names::tables_kn_stock::cls::STKLOC(), principal, "STK_LC");
+            oi_Open old_places(names::tables_kn_stock::cls::STKLOC(), principal, STKLOC::Tag::STK_LC(), source_folder),
+                places(names::tables_kn_stock::cls::STKLOC(), principal, STKLOC::Tag::STK_LC());
             if (old_places && places) {
                 for (places->go_top(); !places->eof(); places->skip(1)) {
                     const std::string key =

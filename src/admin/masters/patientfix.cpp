@@ -12,6 +12,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -44,7 +45,7 @@ const std::string kNoDoctor = "ZZZZZZZ";
 
 struct pf_Table {
     rt::Ref<DBFSERVER> t;
-    pf_Table(const rt::Symbol& cls, const char* order) : t(tables::open_checked(cls, Value(order))) {
+    pf_Table(const rt::Symbol& cls, const core::Order& order) : t(tables::open_checked(cls, order)) {
         if (t && !t->used()) t = {};
     }
     ~pf_Table() { tables::close_table(t); }
@@ -54,10 +55,10 @@ struct pf_Table {
 
 // The row of a master whose name field reads `name` (trimmed, in upper
 // case) in the order on that name; FALSE when none does.
-bool pf_seek_name(DBFSERVER& t, const char* order, const rt::Symbol& field, const std::string& name) {
+bool pf_seek_name(DBFSERVER& t, const core::Order& order, const rt::Symbol& field, const std::string& name) {
     const std::string wanted = rt::upper(rt::alltrim(name));
     if (wanted.empty()) return false;
-    t.lib_setorder(Value(order));
+    t.lib_setorder(order);
     if (!t.seek(Value(wanted), false)) return false;
     return rt::upper(rt::alltrim(tables::field_text(t, field))) == wanted;
 }
@@ -102,14 +103,14 @@ std::string invoice_key(const std::string& series, long number) {
 InvoicePatient load_invoice(const std::string& series, long number) {
     InvoicePatient out;
     if (number <= 0 || rt::alltrim(series).empty()) return out;
-    pf_Table headers(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_NO");
+    pf_Table headers(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO());
     if (!headers.t || !headers.t->seek(Value(invoice_key(series, number)), false)) return out;
     DBFSERVER& h = *headers.t;
     out.found = true;
     out.date = h.get(C_SIHDR::Fld::SHDATE());
     const std::string patient = tables::field_text(h, C_SIHDR::Fld::PATIENT());
     if (patient.rfind(kRegPrefix, 0) == 0) {
-        pf_Table patients(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
+        pf_Table patients(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
         if (patients.t && patients.t->seek(Value(patient.substr(0, 5)), false))
             out.patient = rt::rtrim(tables::field_text(*patients.t, C_PATMST::Fld::PTNAME()));
     } else {
@@ -121,7 +122,7 @@ InvoicePatient load_invoice(const std::string& series, long number) {
     if (out.doctor_code == kNoDoctor) {
         out.doctor = rt::rtrim(tables::field_text(h, C_SIHDR::Fld::DTNAME()));
     } else {
-        pf_Table doctors(names::tables_qx_masters::cls::C_DOCTOR(), "DT_CD");
+        pf_Table doctors(names::tables_qx_masters::cls::C_DOCTOR(), C_DOCTOR::Tag::DT_CD());
         if (doctors.t && !rt::alltrim(out.doctor_code).empty() && doctors.t->seek(Value(out.doctor_code), false))
             out.doctor = rt::rtrim(tables::field_text(*doctors.t, C_DOCTOR::Fld::DTNAME()));
     }
@@ -131,8 +132,8 @@ InvoicePatient load_invoice(const std::string& series, long number) {
 
 std::string doctor_code_for(const std::string& name, const InvoicePatient& old) {
     if (rt::alltrim(name) == rt::alltrim(old.doctor)) return old.doctor_code;
-    pf_Table doctors(names::tables_qx_masters::cls::C_DOCTOR(), "DT_NM");
-    if (doctors.t && pf_seek_name(*doctors.t, "DT_NM", C_DOCTOR::Fld::DTNAME(), name))
+    pf_Table doctors(names::tables_qx_masters::cls::C_DOCTOR(), C_DOCTOR::Tag::DT_NM());
+    if (doctors.t && pf_seek_name(*doctors.t, C_DOCTOR::Tag::DT_NM(), C_DOCTOR::Fld::DTNAME(), name))
         return tables::field_text(*doctors.t, C_DOCTOR::Fld::DTCD());
     return kNoDoctor;
 }
@@ -152,9 +153,9 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     };
     core::UndoLog log;
     if (!log.ok()) return refuse("The company folder takes no file: the invoice was not corrected.");
-    pf_Table headers(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_NO"),
-        patients(names::tables_qx_masters::cls::C_PATMST(), "PT_NM"),
-        corrections(names::tables_exchange::cls::P1(), "P1_ZC");
+    pf_Table headers(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO()),
+        patients(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_NM()),
+        corrections(names::tables_exchange::cls::P1(), P1::Tag::P1_ZC());
     if (!headers.t || !patients.t || !corrections.t)
         return refuse("The invoice, patient or correction table could not be opened: the invoice was not corrected.");
     DBFSERVER& h = *headers.t;
@@ -177,7 +178,7 @@ PatientCorrection correct_invoice(const PatientChange& c) {
     std::vector<std::pair<rt::Symbol, Value>> fields;
     if (rt::alltrim(c.old.patient) != rt::alltrim(c.patient)) {
         // The registered patient is the one of that name in the master.
-        if (pf_seek_name(*patients.t, "PT_NM", C_PATMST::Fld::PTNAME(), c.patient)) {
+        if (pf_seek_name(*patients.t, C_PATMST::Tag::PT_NM(), C_PATMST::Fld::PTNAME(), c.patient)) {
             out.patient_code = tables::field_text(*patients.t, C_PATMST::Fld::PTCD()).substr(0, 5);
             fields.push_back({C_SIHDR::Fld::PATIENT(), Value(out.patient_code)});
             fields.push_back({C_SIHDR::Fld::REGNO(), Value(c.reg_no)});

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -27,7 +28,7 @@ namespace reminders_cpp {
 
 struct rm_Table {
     rt::Ref<DBFSERVER> t;
-    rm_Table(const rt::Symbol& cls, const char* order) : t(tables::open_checked(cls, Value(order))) {
+    rm_Table(const rt::Symbol& cls, const core::Order& order) : t(tables::open_checked(cls, order)) {
         if (t && !t->used()) t = {};
     }
     ~rm_Table() { tables::close_table(t); }
@@ -52,8 +53,8 @@ ReminderUpdate update_reminders() {
         util::ui().error_box(GOMAINWINDOW, out.error);
         return out;
     }
-    rm_Table patients(names::tables_qx_masters::cls::C_PATMST(), "PT_CD"),
-        reminders(names::tables_qx_masters::cls::C_PATREM(), "PT_DT");
+    rm_Table patients(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD()),
+        reminders(names::tables_qx_masters::cls::C_PATREM(), C_PATREM::Tag::PT_DT());
     if (!patients.t || !reminders.t) {
         out.error = "The patient or reminder table could not be opened: no reminder was written.";
         util::ui().error_box(GOMAINWINDOW, out.error);

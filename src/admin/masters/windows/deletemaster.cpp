@@ -5,8 +5,10 @@
 #include "admin/masters/deletion.h"
 #include "admin/masters/windows/deletemaster.names.h"
 #include "admin/names.cls.h"
+#include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
@@ -17,12 +19,19 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/kn/pickers.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-masters/msgroup.names.h"
 #include "tables/kn-masters/names.cls.h"
+#include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/lookups/grouplist.h"
@@ -79,8 +88,8 @@ bool show_arg(rt::Args a) { return a.size() == 0 || a[0].is_nil() || rt::is_true
 
 // The window's table of a kind, opened shared in the order given; null when
 // it could not be opened.
-rt::Ref<DBFSERVER> open_kind(const rt::Symbol& cls, const char* order) {
-    rt::Ref<DBFSERVER> t = tables::open_checked(cls, Value(order), true);
+rt::Ref<DBFSERVER> open_kind(const rt::Symbol& cls, const core::Order& order) {
+    rt::Ref<DBFSERVER> t = tables::open_checked(cls, order, true);
     if (t && !t->used()) return {};
     return t;
 }
@@ -219,7 +228,7 @@ bool DELETEMASTERWIN::keep_list(char kind, const std::function<bool(rt::Array&, 
 }
 
 bool DELETEMASTERWIN::ACCOUNTLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     Closing c{t};
     return keep_list('A', [&](rt::Array& d, rt::Array& r) {
         return t && family(ui::MasterListKind::Accounts, *t, d, r, picker(show_arg(a), nullptr, *this));
@@ -227,7 +236,7 @@ bool DELETEMASTERWIN::ACCOUNTLIST(rt::Args a) {
 }
 
 bool DELETEMASTERWIN::PRODUCTLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::PRODUCT(), "PD_CD");
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     Closing c{t};
     if (second_edition())
         return keep_list('P', [&](rt::Array& d, rt::Array& r) {
@@ -243,7 +252,7 @@ bool DELETEMASTERWIN::PRODUCTLIST(rt::Args a) {
 }
 
 bool DELETEMASTERWIN::MASTERGROUPLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_kn_masters::cls::MSGROUP(), "MG_CD");
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_kn_masters::cls::MSGROUP(), MSGROUP::Tag::MG_CD());
     Closing c{t};
     return keep_list('M', [&](rt::Array& d, rt::Array& r) {
         return t && ui::GETMGLIST({Value(t), Value(d), Value(r), Value("Group List"), Value(2), Value(show_arg(a)),
@@ -252,7 +261,7 @@ bool DELETEMASTERWIN::MASTERGROUPLIST(rt::Args a) {
 }
 
 bool DELETEMASTERWIN::GROUPLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::GROUP(), "GP_CD");
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
     Closing c{t};
     if (second_edition())
         return keep_list('G', [&](rt::Array& d, rt::Array& r) {
@@ -265,7 +274,7 @@ bool DELETEMASTERWIN::GROUPLIST(rt::Args a) {
 }
 
 bool DELETEMASTERWIN::SUPPLIERLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::SUPPLIER(), "SU_CD");
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
     Closing c{t};
     if (second_edition())
         return keep_list('S', [&](rt::Array& d, rt::Array& r) {
@@ -278,7 +287,7 @@ bool DELETEMASTERWIN::SUPPLIERLIST(rt::Args a) {
 }
 
 bool DELETEMASTERWIN::CUSTOMERLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::CUSTOMER(), "CU_CD");
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
     Closing c{t};
     if (second_edition())
         return keep_list('C', [&](rt::Array& d, rt::Array& r) {
@@ -291,7 +300,7 @@ bool DELETEMASTERWIN::CUSTOMERLIST(rt::Args a) {
 }
 
 bool DELETEMASTERWIN::PRINCIPLELIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::admin::cls::PCOMPANY(), "PC_CD");
+    rt::Ref<DBFSERVER> t = open_kind(names::admin::cls::PCOMPANY(), PCOMPANY::Tag::PC_CD());
     Closing c{t};
     return keep_list('R', [&](rt::Array& d, rt::Array& r) {
         return t && family(ui::MasterListKind::Principals, *t, d, r, picker(show_arg(a), nullptr, *this));
@@ -299,7 +308,7 @@ bool DELETEMASTERWIN::PRINCIPLELIST(rt::Args a) {
 }
 
 bool CDELETEMASTERWIN::PATIENTLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
     Closing c{t};
     return keep_list('T', [&](rt::Array& d, rt::Array& r) {
         return t && family(ui::MasterListKind::Patients, *t, d, r, picker(show_arg(a), nullptr, *this));
@@ -307,7 +316,7 @@ bool CDELETEMASTERWIN::PATIENTLIST(rt::Args a) {
 }
 
 bool CDELETEMASTERWIN::DOCTORLIST(rt::Args a) {
-    rt::Ref<DBFSERVER> t = open_kind(names::tables_qx_masters::cls::C_DOCTOR(), "DT_CD");
+    rt::Ref<DBFSERVER> t = open_kind(names::tables_qx_masters::cls::C_DOCTOR(), C_DOCTOR::Tag::DT_CD());
     Closing c{t};
     return keep_list('D', [&](rt::Array& d, rt::Array& r) {
         return t && family(ui::MasterListKind::Doctors, *t, d, r, picker(show_arg(a), nullptr, *this));

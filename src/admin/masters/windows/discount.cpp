@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -188,12 +189,12 @@ bool dw_plain_escape(gui::KEYEVENT* e) {
 
 // A field of the table's row whose key in `order` is `key` (trimmed); ""
 // when there is none.
-std::string dw_lookup(const Value& table, const char* order, const std::string& key, const rt::Symbol& key_field,
+std::string dw_lookup(const Value& table, const core::Order& order, const std::string& key, const rt::Symbol& key_field,
                       const rt::Symbol& field) {
     auto* t = tables::table_of(table);
     const std::string wanted = rt::alltrim(key);
     if (!t || wanted.empty()) return "";
-    t->lib_setorder(Value(order));
+    t->lib_setorder(order);
     if (!t->seek(Value(wanted), false) || rt::alltrim(rt::string_or_empty(t->get(key_field))) != wanted) return "";
     return rt::string_or_empty(t->get(field));
 }
@@ -203,7 +204,8 @@ std::string dw_lookup(const Value& table, const char* order, const std::string& 
 std::string dw_category(CREATEDISCOUNTWIN& w, const rt::Symbol& name) {
     const std::string shown = rt::upper(dw_text(w, name));
     if (shown.empty()) return "";
-    return rt::alltrim(dw_lookup(w.CATTBL, "CT_NM", shown, CATMST::Fld::PDCATNAME(), CATMST::Fld::PDCATCD()));
+    return rt::alltrim(
+        dw_lookup(w.CATTBL, CATMST::Tag::CT_NM(), shown, CATMST::Fld::PDCATNAME(), CATMST::Fld::PDCATCD()));
 }
 
 masters::DiscountChoices dw_choices(CREATEDISCOUNTWIN& w) {
@@ -358,25 +360,29 @@ Value CREATEDISCOUNTWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
     struct Partner {
         lookup_name lost;  // its control (the event names it without the "ODC")
         lookup_name partner;
-        const char* order;
+        rt::Value (*order)();
         lookup_name key_field;
         lookup_name field;
         Value* table;
     };
     const Partner partners[] = {
-        {&DW::ODCMMDCUCODE, &DW::ODCMMDCUNAME, "CU_CD", &CUSTOMER::Fld::CUCODE, &CUSTOMER::Fld::CUNAME, &CUSTTBL},
-        {&DW::ODCMMDCUNAME, &DW::ODCMMDCUCODE, "CU_NM", &CUSTOMER::Fld::CUNAME, &CUSTOMER::Fld::CUCODE, &CUSTTBL},
-        {&DW::ODCMMDCUCODE1, &DW::ODCMMDCUNAME1, "CU_CD", &CUSTOMER::Fld::CUCODE, &CUSTOMER::Fld::CUNAME, &CUSTTBL},
-        {&DW::ODCMMDCUNAME1, &DW::ODCMMDCUCODE1, "CU_NM", &CUSTOMER::Fld::CUNAME, &CUSTOMER::Fld::CUCODE, &CUSTTBL},
-        {&DW::ODCMMDGPCODE, &DW::ODCMGPNAME, "GP_CD", &GROUP::Fld::GPCODE, &GROUP::Fld::GPNAME, &GROUPTBL},
-        {&DW::ODCMMDGPCODE1, &DW::ODCMGPNAME1, "GP_CD", &GROUP::Fld::GPCODE, &GROUP::Fld::GPNAME, &GROUPTBL},
+        {&DW::ODCMMDCUCODE, &DW::ODCMMDCUNAME, &CUSTOMER::Tag::CU_CD, &CUSTOMER::Fld::CUCODE, &CUSTOMER::Fld::CUNAME,
+         &CUSTTBL},
+        {&DW::ODCMMDCUNAME, &DW::ODCMMDCUCODE, &CUSTOMER::Tag::CU_NM, &CUSTOMER::Fld::CUNAME, &CUSTOMER::Fld::CUCODE,
+         &CUSTTBL},
+        {&DW::ODCMMDCUCODE1, &DW::ODCMMDCUNAME1, &CUSTOMER::Tag::CU_CD, &CUSTOMER::Fld::CUCODE, &CUSTOMER::Fld::CUNAME,
+         &CUSTTBL},
+        {&DW::ODCMMDCUNAME1, &DW::ODCMMDCUCODE1, &CUSTOMER::Tag::CU_NM, &CUSTOMER::Fld::CUNAME, &CUSTOMER::Fld::CUCODE,
+         &CUSTTBL},
+        {&DW::ODCMMDGPCODE, &DW::ODCMGPNAME, &GROUP::Tag::GP_CD, &GROUP::Fld::GPCODE, &GROUP::Fld::GPNAME, &GROUPTBL},
+        {&DW::ODCMMDGPCODE1, &DW::ODCMGPNAME1, &GROUP::Tag::GP_CD, &GROUP::Fld::GPCODE, &GROUP::Fld::GPNAME, &GROUPTBL},
     };
     for (const Partner& p : partners) {
         if (name != p.lost().view().substr(3)) continue;
         std::string typed = dw_text(*this, p.lost());
         if (typed.empty()) break;
-        if (std::string(p.order) == "CU_NM") typed = rt::upper(typed);
-        const std::string found = dw_lookup(*p.table, p.order, typed, p.key_field(), p.field());
+        if (p.order == &CUSTOMER::Tag::CU_NM) typed = rt::upper(typed);
+        const std::string found = dw_lookup(*p.table, p.order(), typed, p.key_field(), p.field());
         if (!found.empty()) dw_set(*this, p.partner(), Value(found));
         break;
     }
