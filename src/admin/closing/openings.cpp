@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "core/undolog.h"
 #include "core/walk.h"
@@ -26,6 +27,7 @@
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-stock/challan.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/labels/lotnumbers.h"
 #include "util/context.h"
@@ -40,12 +42,12 @@ namespace openings_cpp {
 // in the order given; empty when it is not there.
 struct Opened {
     rt::Ref<DBFSERVER> t;
-    Opened(rt::Symbol cls, const char* order, const std::string& folder = {}) {
+    Opened(rt::Symbol cls, const core::Order& order, const std::string& folder = {}) {
         const bool other = !folder.empty();
-        t = tables::table_by_name(cls, {Value(), Value(true), Value(other), Value(), Value(order), Value(), Value(),
+        t = tables::table_by_name(cls, {Value(), Value(true), Value(other), Value(), order.value(), Value(), Value(),
                                         Value(true), other ? Value(folder) : Value()});
         if (t && !t->used()) t = {};
-        if (t) t->lib_setorder(Value(order));
+        if (t) t->lib_setorder(order);
     }
     // A table that cannot write what it still holds (a full disk) has
     // said so through the error handler; nothing leaves the destructor,
@@ -138,14 +140,14 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
         return out;
     }
     core::UndoLog::recover_cut_short();
-    Opened source(names::tables_qx_masters::cls::C_PATMST(), "PT_CD", with_backslash(source_folder)),
-        here(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
+    Opened source(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD(), with_backslash(source_folder)),
+        here(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
     if (!source || !here) {
         out.error = std::string("The patients of ") + (source ? "this" : "last year's") +
                     " company could not be opened: nothing was imported.";
         return out;
     }
-    Opened accounts(names::util::upper::ACCOUNT(), "AC_SR");
+    Opened accounts(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     if (update_accounts && !accounts) {
         out.error = "The accounts of this company could not be opened: nothing was imported.";
         return out;
@@ -227,7 +229,7 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
 bool has_stock_lines() {
     // A company that never had a stock ledger has no movement.
     if (!core::file_exists(rt::settings().default_dir + "C_STOCK.DBF")) return false;
-    Opened stock(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
+    Opened stock(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
     if (!stock) return false;
     stock->go_top();
     return !stock->eof();
@@ -245,8 +247,8 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
     core::UndoLog::recover_cut_short();
     const std::string batch_word =
         rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT())));
-    Opened source(names::tables_common::cls::BATCH(), "BH_PB", with_backslash(source_folder)),
-        products(names::tables_common::cls::PRODUCT(), "PD_CD"), batches(names::tables_common::cls::BATCH(), "BH_PB");
+    Opened source(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), with_backslash(source_folder)),
+        products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()), batches(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     if (!source || !products || !batches) {
         out.error = std::string("The ") + (source ? "products and batches of this" : "batches of last year's") +
                     " company could not be opened: nothing was imported.";
