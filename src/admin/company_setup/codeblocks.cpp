@@ -84,7 +84,7 @@ bool ADDDEFAULTCB() {
     const bool by_reference =
         rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::WPOSTMETHOD()))) == "D";
     std::vector<std::string> letters;
-    if (rt::Ref<DBFSERVER> series = open_table(names::admin::upper::SERIES(), "SR_SR")) {
+    if (rt::Ref<DBFSERVER> series = open_table(names::admin::upper::SERIES(), SERIES::Tag::SR_SR())) {
         for (core::Walk w(*series); w.on(); w.next())
             letters.push_back(rt::string_or_empty(series->get(SERIES::Fld::SRSERIES())));
         series->CLOSE();
@@ -115,7 +115,7 @@ bool ADDDEFAULTCB() {
         vouchers.push_back({"Rc", browse("RcHdrBrowser", kReceiptKey), kReceipt});
         vouchers.push_back({"CB", browse("CashBookBrowser", kCashBookKey), kCashBook});
     }
-    if (rt::Ref<DBFSERVER> vt = open_table(names::admin::upper::VNTYPE(), "VT_SR")) {
+    if (rt::Ref<DBFSERVER> vt = open_table(names::admin::upper::VNTYPE(), VNTYPE::Tag::VT_SR())) {
         for (const Blocks& b : vouchers) {
             if (!vt->seek(Value(b.code), false) || !vt->RECLOCK(Value())) continue;
             vt->put(VNTYPE::Fld::VTWBLOCK(), Value(b.browse));
@@ -124,7 +124,7 @@ bool ADDDEFAULTCB() {
         }
         vt->CLOSE();
     }
-    if (rt::Ref<DBFSERVER> bk = open_table(names::admin::upper::BKTYPE(), "BK_SR")) {
+    if (rt::Ref<DBFSERVER> bk = open_table(names::admin::upper::BKTYPE(), BKTYPE::Tag::BK_SR())) {
         for (const Blocks& b : books) {
             if (!bk->seek(Value(b.code), false) || !bk->RECLOCK(Value())) continue;
             if (rt::alltrim(rt::string_or_empty(bk->get(BKTYPE::Fld::BKWBLOCK()))).empty())

@@ -30,6 +30,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/common/views/batchviews.names.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -40,6 +41,7 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/salesorder.names.h"
@@ -141,8 +143,8 @@ bool UPDATEDATAINKNSALEORDER() {
                    files_of({names::tables_kn_documents::cls::POHDR(), names::tables_kn_documents::cls::PORDER()}));
     if (!run.start()) return true;
     ConversionReport& r = run.report;
-    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_documents::cls::POHDR(), "PO_NO", false, true);
-    rt::Ref<DBFSERVER> lines = open_table(names::tables_kn_documents::cls::PORDER(), "PO_IN", false, true);
+    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_documents::cls::POHDR(), POHDR::Tag::PO_NO(), false, true);
+    rt::Ref<DBFSERVER> lines = open_table(names::tables_kn_documents::cls::PORDER(), PORDER::Tag::PO_IN(), false, true);
     if (!headers || !lines) {
         run.stop("POHDR or PORDER could not be opened");
         return true;
@@ -179,7 +181,7 @@ bool UPDATEDATAINKNSALEORDER() {
     }
     if (in_company("C_ORDDTL.DBF")) {
         OldTable old(open_table(names::tables_second_edition_sales::cls::C_ORDDTL()));
-        rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), "PD_CD");
+        rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
         if (old.is_open())
             old.each(
                 [&] {
@@ -236,16 +238,16 @@ bool UPDATEDATAINKNPACKING() {
                              names::tables_second_edition_stock::cls::C_STOCK()}));
     if (!run.start()) return true;
     ConversionReport& r = run.report;
-    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::PKHDR(), "PH_NO", false, true);
-    rt::Ref<DBFSERVER> packing = open_table(names::tables_kn_stock::cls::PACKING(), "PK_NO", false, true);
-    rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), "ST_NO", false, true);
+    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO(), false, true);
+    rt::Ref<DBFSERVER> packing = open_table(names::tables_kn_stock::cls::PACKING(), PACKING::Tag::PK_NO(), false, true);
+    rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), false, true);
     if (!headers || !packing || !stock) {
         run.stop("PKHDR, PACKING or STOCK could not be opened");
         return true;
     }
     status("Appending in Packing Please Wait.....");
     if (in_company("C_SPKHDR.DBF")) {
-        OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKHDR(), "PK_NO"));
+        OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKHDR(), C_SPKHDR::Tag::PK_NO()));
         if (old.is_open())
             old.each(
                 [&] {
@@ -277,8 +279,8 @@ bool UPDATEDATAINKNPACKING() {
     }
     long failed_lines = 0;
     if (in_company("C_SPKDTL.DBF")) {
-        OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKDTL(), "PK_NO"));
-        rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), "BH_PB");
+        OldTable old(open_table(names::tables_second_edition_stock::cls::C_SPKDTL(), C_SPKDTL::Tag::PK_NO()));
+        rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
         if (old.is_open())
             old.each(
                 [&] {
@@ -405,10 +407,10 @@ bool UPDATEPACKINGNETAMT() {
 
 bool convdocuments_cpp::packing_net_amounts() {
     bool whole = true;
-    rt::Ref<DBFSERVER> packing = open_table(names::tables_kn_stock::cls::PACKING(), "PK_NO");
-    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::PKHDR(), "PH_NO");
-    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), "BH_PB");
-    rt::Ref<DBFSERVER> taxes = open_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    rt::Ref<DBFSERVER> packing = open_table(names::tables_kn_stock::cls::PACKING(), PACKING::Tag::PK_NO());
+    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO());
+    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    rt::Ref<DBFSERVER> taxes = open_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     if (packing && headers && batches && taxes) {
         rt::Ref<SITAXSYSTEM> engine =
             rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
@@ -447,11 +449,11 @@ bool UPDATEDATAINKNINVOICE() {
     Conversion& run = *owned;
     if (!run.start()) return false;
     ConversionReport& r = run.report;
-    rt::Ref<DBFSERVER> memos = open_table(names::tables_kn_documents::cls::CMHDR(), "CM_NO", false, true);
-    rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), "ST_NO", false, true);
-    rt::Ref<DBFSERVER> old_stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO", true);
-    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), "BH_PB");
-    OldTable old(open_table(names::tables_second_edition_sales::cls::C_INVHDR(), "SI_NO"));
+    rt::Ref<DBFSERVER> memos = open_table(names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_NO(), false, true);
+    rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), false, true);
+    rt::Ref<DBFSERVER> old_stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), true);
+    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    OldTable old(open_table(names::tables_second_edition_sales::cls::C_INVHDR(), C_INVHDR::Tag::SI_NO()));
     if (!memos || !stock || !old_stock || !old.is_open()) {
         run.stop("CMHDR, STOCK, C_STOCK (exclusively) or C_INVHDR could not be opened");
         return false;
@@ -566,8 +568,8 @@ bool UPDATEDATAINKNINVOICE() {
 // ---- The masters after the invoices -------------------------------------------------------------
 
 bool UPDATEBATCHTABLE() {
-    rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), "PD_CD");
-    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), "BH_PX");
+    rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PX());
     if (products && batches) {
         // A move that failed ends the update (its error was shown).
         bool whole = true;
@@ -601,7 +603,7 @@ bool UPDATEBATCHTABLE() {
 }
 
 bool UPDATECUSTOMER() {
-    if (rt::Ref<DBFSERVER> t = open_table(names::tables_common::cls::CUSTOMER(), "CU_CD")) {
+    if (rt::Ref<DBFSERVER> t = open_table(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD())) {
         const RowWrite writes;
         core::Walk w(*t);
         for (; w.on(); w.next()) {
@@ -620,8 +622,8 @@ bool UPDATECUSTOMER() {
 }
 
 bool UPDATEGROUP() {
-    rt::Ref<DBFSERVER> groups = open_table(names::tables_common::cls::GROUP(), "GP_CD");
-    rt::Ref<DBFSERVER> masters = open_table(names::tables_kn_masters::cls::MSGROUP(), "MG_CD", false, true);
+    rt::Ref<DBFSERVER> groups = open_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+    rt::Ref<DBFSERVER> masters = open_table(names::tables_kn_masters::cls::MSGROUP(), MSGROUP::Tag::MG_CD(), false, true);
     if (groups && masters) {
         const RowWrite writes;
         core::Walk w(*groups);

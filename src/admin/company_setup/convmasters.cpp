@@ -131,7 +131,7 @@ bool run_master(const Master& m) {
     // A target that holds rows keeps them; one that holds none may be made afresh.
     const bool fresh = m.fresh_file && !holds_rows(m.target);
     rt::Ref<DBFSERVER> target =
-        fresh ? create_table(m.fresh_file, m.layout) : open_table(m.target, nullptr, m.exclusive, true);
+        fresh ? create_table(m.fresh_file, m.layout) : open_table(m.target, core::natural_order, m.exclusive, true);
     if (!target) {
         old->close();
         run.stop(std::string(m.target_name) + " could not be opened (it may be in use on another computer)");
@@ -344,7 +344,7 @@ bool UPDATEDATAINNEWBATCH() {
              {C_BATCH::Fld::CURFRQTY(), BATCH::Fld::BHCURFRQTY()},
              {C_BATCH::Fld::LOTNO(), BATCH::Fld::LOTNO()},
              {C_BATCH::Fld::EXDUTY(), BATCH::Fld::BHEXDUTY(), true}};
-    rt::Ref<DBFSERVER> products = open_table(::names::tables_common::cls::PRODUCT(), "PD_CD");
+    rt::Ref<DBFSERVER> products = open_table(::names::tables_common::cls::PRODUCT(), ::PRODUCT::Tag::PD_CD());
     m.more = [&products](OldTable& old, DBFSERVER& t, ConversionReport& r) {
         const Value code = old.get(C_BATCH::Fld::PDCD(), &r);
         if (products && products->seek(Value(rt::padr(rt::string_or_empty(code), 12)), false)) {

@@ -29,6 +29,7 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/ledgercheck.h"
 #include "tables/accounts/links.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
@@ -115,12 +116,12 @@ bool UPDATEDATAINKNSRETURN() {
     returns_run().reset();
     if (!run->start()) return true;
     ConversionReport& r = run->report;
-    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::CRDRHDR(), "CH_NO", false, true);
-    rt::Ref<DBFSERVER> lines = open_table(names::tables_kn_stock::cls::CRDRDTL(), "CD_NO", false, true);
-    rt::Ref<DBFSERVER> old_lines = open_table(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_NO", true);
-    rt::Ref<DBFSERVER> old_stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO", true);
-    rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), "ST_NO", false, true);
-    rt::Ref<DBFSERVER> taxes = open_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO(), false, true);
+    rt::Ref<DBFSERVER> lines = open_table(names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_NO(), false, true);
+    rt::Ref<DBFSERVER> old_lines = open_table(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO(), true);
+    rt::Ref<DBFSERVER> old_stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), true);
+    rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), false, true);
+    rt::Ref<DBFSERVER> taxes = open_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     if (!headers || !lines || !stock || !old_stock) {
         run->stop("CRDRHDR, CRDRDTL, STOCK or C_STOCK (exclusively) could not be opened");
         return true;
@@ -337,14 +338,14 @@ bool UPDATEDATAINKNRECEIPT() {
     r.routine = "UPDATEDATAINKNRECEIPT";
     r.what = "C_RCHDR and C_RCDTL into RCHDR, RCDTL1 and RCDTL2";
     status("Appending for Receipt Please Wait.....");
-    rt::Ref<DBFSERVER> entries = open_table(names::tables_kn_documents::cls::RCHDR(), "RH_NO", false, true);
-    rt::Ref<DBFSERVER> receipts = open_table(names::tables_kn_documents::cls::RCDTL1(), "RD1_NO", false, true);
-    rt::Ref<DBFSERVER> bills = open_table(names::tables_kn_documents::cls::RCDTL2(), "RD2_SR", false, true);
-    rt::Ref<DBFSERVER> old_entries = open_table(names::tables_second_edition_sales::cls::C_RCHDR(), "RCH_NO");
-    rt::Ref<DBFSERVER> old_lines = open_table(names::tables_second_edition_sales::cls::C_RCDTL(), "RCD_NO");
-    rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), "AC_SR");
-    rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    rt::Ref<DBFSERVER> links = open_table(names::tables_accounts::cls::LINK(), "LINK_SR");
+    rt::Ref<DBFSERVER> entries = open_table(names::tables_kn_documents::cls::RCHDR(), RCHDR::Tag::RH_NO(), false, true);
+    rt::Ref<DBFSERVER> receipts = open_table(names::tables_kn_documents::cls::RCDTL1(), RCDTL1::Tag::RD1_NO(), false, true);
+    rt::Ref<DBFSERVER> bills = open_table(names::tables_kn_documents::cls::RCDTL2(), RCDTL2::Tag::Rd2_sr(), false, true);
+    rt::Ref<DBFSERVER> old_entries = open_table(names::tables_second_edition_sales::cls::C_RCHDR(), C_RCHDR::Tag::RCH_NO());
+    rt::Ref<DBFSERVER> old_lines = open_table(names::tables_second_edition_sales::cls::C_RCDTL(), C_RCDTL::Tag::RCD_NO());
+    rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    rt::Ref<DBFSERVER> links = open_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
     if (entries && receipts && bills && old_entries && old_lines && accounts) {
         const double customers = tables::sys_int(SYSCONSTCLASS::Msg::CUST_SCH(), 0);
         const Value rebate(tables::sys_text(SYSCONSTCLASS::Msg::REBATEAC())),
@@ -491,7 +492,7 @@ bool UPDATEDATAINKNRECEIPT() {
 bool DELETEFROMGRLEDGER() {
     if (!returns_run()) return true;
     std::set<std::string> touched;
-    if (rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR")) {
+    if (rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR())) {
         for (const char* prefix : {"rC", "ro", "rI"}) {
             ledger->seek(Value(prefix), true);
             core::Walk w(*ledger, false);
@@ -513,15 +514,15 @@ bool DELETEFROMGRLEDGER() {
         ledger->CLOSE();
     }
     if (!returns_run()->report.broken.empty()) return true;
-    if (rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), nullptr, true)) {
+    if (rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), core::natural_order, true)) {
         ledger->lib_setorder(Value(0));
         ledger->pack();
         ledger->CLOSE();
     }
     // The lines went without their amounts leaving the balances: each
     // account they named gets its balance back from its lines.
-    rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), "AC_SR");
+    rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     auto* l = dynamic_cast<GRLEDGER*>(ledger.get());
     auto* a = dynamic_cast<ACCOUNT*>(accounts.get());
     if (l && a && !touched.empty()) {

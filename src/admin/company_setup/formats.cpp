@@ -46,7 +46,7 @@ bool CONVERTFORMAT() {
     };
     // The formats, from their header rows in number order.
     std::vector<std::pair<Value, Value>> list;
-    if (rt::Ref<DBFSERVER> t = open_table(names::settings::cls::FORMAT(), "FMT_MST")) {
+    if (rt::Ref<DBFSERVER> t = open_table(names::settings::cls::FORMAT(), FORMAT::Tag::FMT_MST())) {
         for (core::Walk w(*t); w.on(); w.next())
             if (tables::num(t->get(FORMAT::Fld::FMTLINENO())) == -1)
                 list.emplace_back(t->get(FORMAT::Fld::FMTSR()), t->get(FORMAT::Fld::FMTID()));

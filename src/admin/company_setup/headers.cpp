@@ -47,8 +47,8 @@ bool CREATEHEADERFILES() {
     // The placeholder patient, found by name or made with its account.
     Value patient_code;
     {
-        rt::Ref<DBFSERVER> patients = open_table(names::tables_qx_masters::cls::C_PATMST(), "PT_NM");
-        rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), "AC_NM");
+        rt::Ref<DBFSERVER> patients = open_table(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_NM());
+        rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_NM());
         if (patients && patients->seek(Value(rt::padr(kMissing, 40)), false)) {
             patient_code = patients->get(C_PATMST::Fld::PTCD());
         } else if (patients) {
@@ -76,10 +76,10 @@ bool CREATEHEADERFILES() {
         Value date, series, number;
     };
     std::vector<Invoice> rebuilt;
-    rt::Ref<DBFSERVER> stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
+    rt::Ref<DBFSERVER> stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
     if (stock) {
         status("Generating Sales Invoice Please Wait ");
-        rt::Ref<DBFSERVER> headers = open_table(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_NO");
+        rt::Ref<DBFSERVER> headers = open_table(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO());
         if (headers) {
             std::set<std::string> done;
             stock->seek(Value("S"), true);

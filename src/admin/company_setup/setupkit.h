@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/dbfserverfwd.h"
+#include "core/order.h"
 #include "platform/runtime/object.h"
 
 namespace company_setup {
@@ -13,7 +14,8 @@ namespace company_setup {
 // A table of the company by class, shared (or exclusive), in the order
 // given (none: the class's own); with `create` a missing table is made
 // first (the structure check). Null when it did not open.
-rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order = nullptr, bool exclusive = false, bool create = false);
+rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order = core::natural_order, bool exclusive = false,
+                              bool create = false);
 // The record count of an open table, deleted records included.
 long record_count(DBFSERVER& t);
 // A file of the company folder exists (its name completed by DEFAULTDIR).
