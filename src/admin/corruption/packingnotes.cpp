@@ -32,7 +32,9 @@
 #include "platform/runtime/text.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
@@ -452,8 +454,10 @@ bool convert_principal(const std::string& prefix, NoteConversion& out) {
         out.error = "The company folder takes no file: no note was converted.";
         return false;
     }
-    Table hdr(names::tables_kn_stock::cls::CRDRHDR(), "CH_NO"), dtl(names::tables_kn_stock::cls::CRDRDTL(), "CD_NO"),
-        stock(names::tables_kn_stock::cls::STOCK(), "St_no"), slips(names::tables_kn_stock::cls::PKHDR(), "PH_NO");
+    Table hdr(names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO()),
+        dtl(names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_NO()),
+        stock(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no()),
+        slips(names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO());
     auto* lines = dynamic_cast<STOCK*>(stock.t.get());
     if (!hdr.t || !dtl.t || !lines || !slips.t) {
         out.error = "The note, stock or packing-slip tables could not be opened: no note was converted.";
@@ -485,7 +489,8 @@ double UPDATECHNETAMT(DBFSERVER& headers, DBFSERVER& lines, const std::string& s
     double repl = 0, mrp = 0, amount = 0, tax = 0;
     const long hdr_at = headers.recno(), dtl_at = lines.recno();
     const Value order = rt::send(lines, dbf::msg::INDEXORD());
-    Table taxes(names::tables_common::cls::TAXTYPE(), "TX_NO"), batches(names::tables_common::cls::BATCH(), "BH_PB");
+    Table taxes(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()),
+        batches(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     const Value purchase_types(rt::create(names::tables_kn_documents::cls::PMINFO()));
     const Value option(trade::GETCDOPT(Value(series)));
     lines.lib_setorder(CRDRDTL::Tag::CD_NO());
@@ -543,7 +548,7 @@ NoteConversion convert_packing_notes() {
     };
     bool whole = true;
     if (util::multi_principal()) {
-        Table principals(names::admin::cls::PCOMPANY(), "PC_CD");
+        Table principals(names::admin::cls::PCOMPANY(), PCOMPANY::Tag::PC_CD());
         std::vector<std::string> codes;
         if (principals.t)
             for (principals.t->go_top(); !principals.t->eof(); principals.t->skip(1))

@@ -96,8 +96,8 @@ PackingRefs UPDATESTISNO() {
     std::vector<Listed> listed;
     bool opened = true;
     ui.run_progress(GOMAINWINDOW, "Update Packing, Please Wait....", false, [&](util::Progress&) {
-        Table packing(names::tables_kn_stock::cls::PACKING(), nullptr),
-            stock(names::tables_kn_stock::cls::STOCK(), nullptr);
+        Table packing(names::tables_kn_stock::cls::PACKING(), core::natural_order),
+            stock(names::tables_kn_stock::cls::STOCK(), core::natural_order);
         if (!packing.t || !stock.t) {
             opened = false;
             return;
@@ -155,7 +155,7 @@ PackingRefs UPDATESTISNO() {
         NOTEPADDISPLAY(Value(path));
         if (ui.yes_no_box(GOMAINWINDOW, "Information", "Do you Really want to Change Following Entries ?")) {
             core::UndoLog log;
-            Table packing(names::tables_kn_stock::cls::PACKING(), nullptr);
+            Table packing(names::tables_kn_stock::cls::PACKING(), core::natural_order);
             if (!log.ok() || !packing.t) {
                 out.error = "The packing-slip table could not be opened: no packing-slip line was changed.";
                 ui.error_box(GOMAINWINDOW, out.error);

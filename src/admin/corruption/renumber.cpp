@@ -230,7 +230,7 @@ bool CHKCRDRDUP(const std::string& kind) {
     const long limit = date_limit();
     const std::string letters = notes ? "om" : "t";
     Table hdr(notes ? names::tables_kn_stock::cls::CRDRHDR() : names::tables_kn_stock::cls::CR2HDR(),
-              notes ? "CH_NO" : "CH2_NO");
+              notes ? CRDRHDR::Tag::CH_NO() : CR2HDR::Tag::Ch2_no());
     if (!hdr.t) {
         ui.error_box(GOMAINWINDOW, "The note table could not be opened: no note was renumbered.");
         return false;
@@ -254,8 +254,8 @@ bool CHKCRDRDUP(const std::string& kind) {
     }
     core::UndoLog log;
     Table dtl(notes ? names::tables_kn_stock::cls::CRDRDTL() : names::tables_kn_stock::cls::CR2DTL(),
-              notes ? "CD_NO" : "CD2_NO"),
-        stock(names::tables_kn_stock::cls::STOCK(), "St_no");
+              notes ? CRDRDTL::Tag::CD_NO() : CR2DTL::Tag::CD2_NO()),
+        stock(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
     if (!log.ok() || !dtl.t || !stock.t) {
         ui.error_box(GOMAINWINDOW, "The note lines or the stock table could not be opened: no note was renumbered.");
         return false;

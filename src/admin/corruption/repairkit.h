@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
@@ -21,8 +22,7 @@ namespace corruption::repairkit {
 // given; null when it did not open.
 struct Table {
     rt::Ref<DBFSERVER> t;
-    Table(const rt::Symbol& cls, const char* order)
-        : t(tables::open_checked(cls, order ? rt::Value(order) : rt::Value())) {
+    Table(const rt::Symbol& cls, const core::Order& order) : t(tables::open_checked(cls, order)) {
         if (t && !t->used()) t = {};
     }
     ~Table() { tables::close_table(t); }

@@ -19,13 +19,26 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
+#include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/names.cls.h"
@@ -81,33 +94,52 @@ constexpr core::ArrayFieldDecl kFields[] = {
 struct Table {
     const rt::Symbol& (*cls)();  // the table's class; its name is the table's
     bool prefixed;
-    const char* order;
+    rt::Value (*order)();
     const char* status;
 };
 constexpr Table kTables[] = {
-    {&names::tables_common::cls::PRODUCT, true, "PD_CD", "Checking Corruption in Product , Please Wait...."},
-    {&names::tables_common::cls::BATCH, true, "BH_PB", "Checking Corruption in Batch , Please Wait...."},
-    {&names::tables_common::cls::CUSTOMER, true, "CU_CD", "Checking Corruption in Customer , Please Wait...."},
-    {&names::tables_common::cls::SUPPLIER, true, "SU_CD", "Checking Corruption in Supplier , Please Wait...."},
-    {&names::tables_kn_stock::cls::STOCK, true, "ST_NO", "Checking Corruption in Stock , Please Wait...."},
-    {&names::tables_kn_stock::cls::CRDRDTL, true, "CD_NO", "Checking Corruption in CrdrDtl , Please Wait...."},
-    {&names::tables_kn_stock::cls::CR2DTL, true, "CD2_NO", "Checking Corruption in Cr2Dtl , Please Wait...."},
-    {&names::tables_kn_stock::cls::CRDRHDR, true, "CH_NO", "Checking Corruption in Crdrhdr , Please Wait...."},
-    {&names::tables_kn_stock::cls::CR2HDR, true, "CH2_NO", "Checking Corruption in Cr2hdr , Please Wait...."},
-    {&names::tables_kn_documents::cls::CMHDR, true, "CM_NO", "Checking Corruption in cmhdr , Please Wait...."},
-    {&names::tables_kn_documents::cls::SIHDR, true, "SI_NO", "Checking Corruption in Sihdr , Please Wait...."},
-    {&names::tables_kn_documents::cls::TOHDR, true, "TO_NO", "Checking Corruption in Tohdr, Please Wait...."},
-    {&names::tables_kn_documents::cls::SI2HDR, true, "S2_NO", "Checking Corruption in Si2hdr , Please Wait...."},
-    {&names::tables_kn_documents::cls::PIHDR, true, "PI_NO", "Checking Corruption in Pihdr , Please Wait...."},
-    {&names::tables_kn_documents::cls::TIHDR, true, "TI_NO", "Checking Corruption in Tihdr , Please Wait...."},
-    {&names::tables_kn_stock::cls::PKHDR, true, "PH_NO", "Checking Corruption in Pkhdr , Please Wait...."},
-    {&names::tables_kn_stock::cls::PACKING, true, "PK_NO", "Checking Corruption in Packing , Please Wait...."},
-    {&names::tables_kn_stock::cls::CHLNHDR, true, "LH_NO", "Checking Corruption in Chlnhdr , Please Wait...."},
-    {&names::tables_accounts::cls::ACCOUNT, false, "AC_SR", "Checking Corruption in Account , Please Wait...."},
-    {&names::tables_accounts::cls::GRLEDGER, false, "GL_SR", "Checking Corruption in Grledger , Please Wait...."},
-    {&names::tables_accounts::cls::VHEADER, false, "VH_SR", "Checking Corruption in Vheader , Please Wait...."},
-    {&names::tables_accounts::cls::GLPART, false, "GP_SR", "Checking Corruption in GlPart , Please Wait...."},
-    {&names::tables_accounts::cls::LINK, false, "LINK_SR", "Checking Corruption in Link , Please Wait...."},
+    {&names::tables_common::cls::PRODUCT, true, &PRODUCT::Tag::PD_CD,
+     "Checking Corruption in Product , Please Wait...."},
+    {&names::tables_common::cls::BATCH, true, &BATCH::Tag::BH_PB, "Checking Corruption in Batch , Please Wait...."},
+    {&names::tables_common::cls::CUSTOMER, true, &CUSTOMER::Tag::CU_CD,
+     "Checking Corruption in Customer , Please Wait...."},
+    {&names::tables_common::cls::SUPPLIER, true, &SUPPLIER::Tag::SU_CD,
+     "Checking Corruption in Supplier , Please Wait...."},
+    {&names::tables_kn_stock::cls::STOCK, true, &STOCK::Tag::St_no, "Checking Corruption in Stock , Please Wait...."},
+    {&names::tables_kn_stock::cls::CRDRDTL, true, &CRDRDTL::Tag::CD_NO,
+     "Checking Corruption in CrdrDtl , Please Wait...."},
+    {&names::tables_kn_stock::cls::CR2DTL, true, &CR2DTL::Tag::CD2_NO,
+     "Checking Corruption in Cr2Dtl , Please Wait...."},
+    {&names::tables_kn_stock::cls::CRDRHDR, true, &CRDRHDR::Tag::CH_NO,
+     "Checking Corruption in Crdrhdr , Please Wait...."},
+    {&names::tables_kn_stock::cls::CR2HDR, true, &CR2HDR::Tag::Ch2_no,
+     "Checking Corruption in Cr2hdr , Please Wait...."},
+    {&names::tables_kn_documents::cls::CMHDR, true, &CMHDR::Tag::CM_NO,
+     "Checking Corruption in cmhdr , Please Wait...."},
+    {&names::tables_kn_documents::cls::SIHDR, true, &SIHDR::Tag::SI_NO,
+     "Checking Corruption in Sihdr , Please Wait...."},
+    {&names::tables_kn_documents::cls::TOHDR, true, &TOHDR::Tag::TO_NO,
+     "Checking Corruption in Tohdr, Please Wait...."},
+    {&names::tables_kn_documents::cls::SI2HDR, true, &SI2HDR::Tag::S2_NO,
+     "Checking Corruption in Si2hdr , Please Wait...."},
+    {&names::tables_kn_documents::cls::PIHDR, true, &PIHDR::Tag::PI_NO,
+     "Checking Corruption in Pihdr , Please Wait...."},
+    {&names::tables_kn_documents::cls::TIHDR, true, &TIHDR::Tag::TI_NO,
+     "Checking Corruption in Tihdr , Please Wait...."},
+    {&names::tables_kn_stock::cls::PKHDR, true, &PKHDR::Tag::PH_NO, "Checking Corruption in Pkhdr , Please Wait...."},
+    {&names::tables_kn_stock::cls::PACKING, true, &PACKING::Tag::PK_NO,
+     "Checking Corruption in Packing , Please Wait...."},
+    {&names::tables_kn_stock::cls::CHLNHDR, true, &CHLNHDR::Tag::LH_NO,
+     "Checking Corruption in Chlnhdr , Please Wait...."},
+    {&names::tables_accounts::cls::ACCOUNT, false, &ACCOUNT::Tag::AC_SR,
+     "Checking Corruption in Account , Please Wait...."},
+    {&names::tables_accounts::cls::GRLEDGER, false, &GRLEDGER::Tag::GL_SR,
+     "Checking Corruption in Grledger , Please Wait...."},
+    {&names::tables_accounts::cls::VHEADER, false, &VHEADER::Tag::VH_SR,
+     "Checking Corruption in Vheader , Please Wait...."},
+    {&names::tables_accounts::cls::GLPART, false, &GLPART::Tag::GP_SR,
+     "Checking Corruption in GlPart , Please Wait...."},
+    {&names::tables_accounts::cls::LINK, false, &LINK::Tag::LINK_SR, "Checking Corruption in Link , Please Wait...."},
 };
 constexpr size_t kCount = sizeof kTables / sizeof kTables[0];
 
@@ -203,8 +235,8 @@ Value CORWINDOW::INIT(rt::Args a) {
 Value CORWINDOW::POSTINIT(rt::Args a) {
     TABLES = rt::Array();
     for (const Table& t : kTables) {
-        rt::Ref<DBFSERVER> s = tables::open_table(
-            t.cls(), {Value(), Value(), Value(), Value(), Value(t.order), Value(), Value(), Value(true)});
+        rt::Ref<DBFSERVER> s =
+            tables::open_table(t.cls(), {Value(), Value(), Value(), Value(), t.order(), Value(), Value(), Value(true)});
         if (s && s->used()) s->go_top();
         TABLES.add(s ? Value(s) : Value());
     }

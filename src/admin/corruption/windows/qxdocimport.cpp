@@ -11,6 +11,7 @@
 #include "admin/corruption/windows/names.var.h"
 #include "admin/corruption/windows/qxdocimport.names.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "exchange/docimport/docwrite.h"
 #include "exchange/docimport/productmap.h"
 #include "platform/dbf/messages.h"
@@ -25,7 +26,9 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
+#include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/proforma.names.h"
 #include "tables/second-edition-sales/returns.names.h"
@@ -105,17 +108,17 @@ void map_products(List& list) {
 }
 
 // A master the list's name columns read, opened read-only in its code order.
-Value name_master(const rt::Symbol& cls, const char* order) {
-    return Value(tables::open_checked(cls, Value(order), true));
+Value name_master(const rt::Symbol& cls, const core::Order& order) {
+    return Value(tables::open_checked(cls, order, true));
 }
 
 // The list's server, a view over the documents' headers in number order,
 // with the masters its name columns read; bound to the grid with the
 // columns. FALSE when the headers could not be opened.
-bool bind_documents(ui::TBTABLE& list, const rt::Symbol& view, const char* order,
+bool bind_documents(ui::TBTABLE& list, const rt::Symbol& view, const core::Order& order,
                     std::initializer_list<std::pair<const rt::Symbol*, Value*>> masters,
                     std::span<const ui::ColumnDecl> columns) {
-    rt::Ref<DBFSERVER> s = tables::open_checked(view, Value(order));
+    rt::Ref<DBFSERVER> s = tables::open_checked(view, order);
     if (!s || !s->used()) return false;
     for (const auto& [member, master] : masters) rt::assign(Value(s), *member, *master);
     if (ui::TBBROWSER* g = list.grid()) ui::use_columns(Value(g), Value(s), columns);
@@ -197,10 +200,10 @@ Value SALESINVOICEBROWSER::DESTROY(rt::Args a) {
 
 
 Value PERFORMAHDRBROWSER::POSTINIT(rt::Args a) {
-    PATMSTTBL = name_master(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
-    ODOCTORTBL = name_master(names::tables_qx_masters::cls::C_DOCTOR(), "DT_CD");
+    PATMSTTBL = name_master(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
+    ODOCTORTBL = name_master(names::tables_qx_masters::cls::C_DOCTOR(), C_DOCTOR::Tag::DT_CD());
     bind_documents(
-        *this, names::tables_second_edition_sales::cls::PERFORMAHDR_PATIENT(), "SH_NO",
+        *this, names::tables_second_edition_sales::cls::PERFORMAHDR_PATIENT(), C_PERHDR::Tag::SH_NO(),
         {{&PERFORMAHDR_PATIENT::Msg::PATMSTTBL(), &PATMSTTBL}, {&PERFORMAHDR_PATIENT::Msg::ODOCTOR(), &ODOCTORTBL}},
         PERFORMAHDRBROWSER_decl::kColumns);
     return list_postinit(*this, a, "Performa Invoice List");
@@ -228,8 +231,8 @@ Value PERFORMAHDRBROWSER::DESTROY(rt::Args a) {
 }
 
 Value SALESRETURNBROWSER::POSTINIT(rt::Args a) {
-    PATMSTTBL = name_master(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
-    bind_documents(*this, names::tables_second_edition_sales::cls::SRHDR_PAT(), "SR_NO",
+    PATMSTTBL = name_master(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
+    bind_documents(*this, names::tables_second_edition_sales::cls::SRHDR_PAT(), C_SRHDR::Tag::SR_NO(),
                    {{&SRHDR_PAT::Msg::PTMSTTBL(), &PATMSTTBL}}, SALESRETURNBROWSER_decl::kColumns);
     return list_postinit(*this, a, "Sales Return List");
 }
