@@ -248,7 +248,8 @@ OpeningImport import_product_balances(const std::string& source_folder, bool nil
     const std::string batch_word =
         rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT())));
     Opened source(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), with_backslash(source_folder)),
-        products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()), batches(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+        products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()),
+        batches(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     if (!source || !products || !batches) {
         out.error = std::string("The ") + (source ? "products and batches of this" : "batches of last year's") +
                     " company could not be opened: nothing was imported.";

@@ -451,7 +451,8 @@ bool UPDATEDATAINKNINVOICE() {
     ConversionReport& r = run.report;
     rt::Ref<DBFSERVER> memos = open_table(names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_NO(), false, true);
     rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), false, true);
-    rt::Ref<DBFSERVER> old_stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), true);
+    rt::Ref<DBFSERVER> old_stock =
+        open_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), true);
     rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     OldTable old(open_table(names::tables_second_edition_sales::cls::C_INVHDR(), C_INVHDR::Tag::SI_NO()));
     if (!memos || !stock || !old_stock || !old.is_open()) {
@@ -623,7 +624,8 @@ bool UPDATECUSTOMER() {
 
 bool UPDATEGROUP() {
     rt::Ref<DBFSERVER> groups = open_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
-    rt::Ref<DBFSERVER> masters = open_table(names::tables_kn_masters::cls::MSGROUP(), MSGROUP::Tag::MG_CD(), false, true);
+    rt::Ref<DBFSERVER> masters =
+        open_table(names::tables_kn_masters::cls::MSGROUP(), MSGROUP::Tag::MG_CD(), false, true);
     if (groups && masters) {
         const RowWrite writes;
         core::Walk w(*groups);

@@ -118,8 +118,10 @@ bool UPDATEDATAINKNSRETURN() {
     ConversionReport& r = run->report;
     rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO(), false, true);
     rt::Ref<DBFSERVER> lines = open_table(names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_NO(), false, true);
-    rt::Ref<DBFSERVER> old_lines = open_table(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO(), true);
-    rt::Ref<DBFSERVER> old_stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), true);
+    rt::Ref<DBFSERVER> old_lines =
+        open_table(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO(), true);
+    rt::Ref<DBFSERVER> old_stock =
+        open_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), true);
     rt::Ref<DBFSERVER> stock = open_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), false, true);
     rt::Ref<DBFSERVER> taxes = open_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     if (!headers || !lines || !stock || !old_stock) {
@@ -339,10 +341,14 @@ bool UPDATEDATAINKNRECEIPT() {
     r.what = "C_RCHDR and C_RCDTL into RCHDR, RCDTL1 and RCDTL2";
     status("Appending for Receipt Please Wait.....");
     rt::Ref<DBFSERVER> entries = open_table(names::tables_kn_documents::cls::RCHDR(), RCHDR::Tag::RH_NO(), false, true);
-    rt::Ref<DBFSERVER> receipts = open_table(names::tables_kn_documents::cls::RCDTL1(), RCDTL1::Tag::RD1_NO(), false, true);
-    rt::Ref<DBFSERVER> bills = open_table(names::tables_kn_documents::cls::RCDTL2(), RCDTL2::Tag::Rd2_sr(), false, true);
-    rt::Ref<DBFSERVER> old_entries = open_table(names::tables_second_edition_sales::cls::C_RCHDR(), C_RCHDR::Tag::RCH_NO());
-    rt::Ref<DBFSERVER> old_lines = open_table(names::tables_second_edition_sales::cls::C_RCDTL(), C_RCDTL::Tag::RCD_NO());
+    rt::Ref<DBFSERVER> receipts =
+        open_table(names::tables_kn_documents::cls::RCDTL1(), RCDTL1::Tag::RD1_NO(), false, true);
+    rt::Ref<DBFSERVER> bills =
+        open_table(names::tables_kn_documents::cls::RCDTL2(), RCDTL2::Tag::Rd2_sr(), false, true);
+    rt::Ref<DBFSERVER> old_entries =
+        open_table(names::tables_second_edition_sales::cls::C_RCHDR(), C_RCHDR::Tag::RCH_NO());
+    rt::Ref<DBFSERVER> old_lines =
+        open_table(names::tables_second_edition_sales::cls::C_RCDTL(), C_RCDTL::Tag::RCD_NO());
     rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
     rt::Ref<DBFSERVER> links = open_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());

@@ -79,7 +79,8 @@ bool CREATEHEADERFILES() {
     rt::Ref<DBFSERVER> stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
     if (stock) {
         status("Generating Sales Invoice Please Wait ");
-        rt::Ref<DBFSERVER> headers = open_table(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO());
+        rt::Ref<DBFSERVER> headers =
+            open_table(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO());
         if (headers) {
             std::set<std::string> done;
             stock->seek(Value("S"), true);

@@ -17,9 +17,8 @@ using rt::Value;
 namespace company_setup {
 
 rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order, bool exclusive, bool create) {
-    rt::Ref<DBFSERVER> t =
-        tables::open_table(cls, {Value(), Value(!exclusive), Value(false), Value(), order.value(),
-                                 Value(), Value(), create ? Value(2) : Value()});
+    rt::Ref<DBFSERVER> t = tables::open_table(cls, {Value(), Value(!exclusive), Value(false), Value(), order.value(),
+                                                    Value(), Value(), create ? Value(2) : Value()});
     return t && t->used() ? t : rt::Ref<DBFSERVER>();
 }
 

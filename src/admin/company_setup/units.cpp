@@ -87,7 +87,8 @@ bool has(const std::string& text, std::initializer_list<const char*> parts) {
 using namespace units_cpp;
 
 bool CREATEUNITMASTER() {
-    rt::Ref<C_UNIT> units = rt::ref_cast<C_UNIT>(open_table(::names::tables_common::cls::C_UNIT(), ::C_UNIT::Tag::UN_NM()));
+    rt::Ref<C_UNIT> units =
+        rt::ref_cast<C_UNIT>(open_table(::names::tables_common::cls::C_UNIT(), ::C_UNIT::Tag::UN_NM()));
     if (!units) return true;
     for (const UnitRow& row : built_in_units())
         for (int f : row.factors) {
@@ -140,7 +141,8 @@ DerivedUnit derive_unit(const std::string& name_text, const std::string& packing
 bool UNITMASTERUPDATED() {
     util::ui().run_progress(GOMAINWINDOW, "Please Wait...", true, [](util::Progress& progress) {
         rt::Ref<DBFSERVER> products = open_table(::names::tables_common::cls::PRODUCT(), ::PRODUCT::Tag::PD_CD());
-        rt::Ref<C_UNIT> units = rt::ref_cast<C_UNIT>(open_table(::names::tables_common::cls::C_UNIT(), ::C_UNIT::Tag::UN_NM()));
+        rt::Ref<C_UNIT> units =
+            rt::ref_cast<C_UNIT>(open_table(::names::tables_common::cls::C_UNIT(), ::C_UNIT::Tag::UN_NM()));
         if (products && units) {
             for (core::Walk w(*products); w.on() && progress.ok(); w.next()) {
                 progress.update(
