@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -24,9 +25,10 @@ namespace {
 
 DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
-Value open_table(rt::Symbol cls, const char* order) {
+Value open_table(rt::Symbol cls, const core::Order& order) {
     Value t(rt::create(cls, {Value(), Value(true)}));
-    if (order && rt::is_true(rt::send(t, dbf::msg::USED()))) rt::send(t, dbf::msg::SETORDER(), {Value(order)});
+    if (!order.natural() && rt::is_true(rt::send(t, dbf::msg::USED())))
+        rt::send(t, dbf::msg::SETORDER(), {order.value()});
     return t;
 }
 
@@ -49,7 +51,7 @@ namespace admin {
 void ACNAMEPOST(const Value& table, const Value& code, const Value& name, const Value& group, const Value& station,
                 const Value& days, const Value& print_name) {
     const bool own = !table.is_object();
-    Value t = own ? open_table(::names::util::upper::ACCOUNT(), nullptr) : table;
+    Value t = own ? open_table(::names::util::upper::ACCOUNT(), core::natural_order) : table;
     DBFSERVER* s = server_of(t);
     if (!s || !s->used()) return;
     Value order = rt::send(t, dbf::msg::INDEXORD());
@@ -80,11 +82,13 @@ void ACNAMEPOST(const Value& table, const Value& code, const Value& name, const 
 }
 
 bool CREATEKNDATA(const Value& show) {
-    Value account = open_table(::names::util::upper::ACCOUNT(), "AC_SR");
-    Value bktype = open_table(::names::admin::upper::BKTYPE(), "BK_SR");
-    Value bkdetail = open_table(::names::admin::upper::BKDETAIL(), "BD_SR");
-    Value format = open_table(::names::settings::cls::FORMAT(), nullptr);
-    Value purmas = open_table(::names::admin::upper::PURMAS(), "PM_NM");
+    // The chart, book and purchase tables are declared above this library:
+    // their tags as those tables declare them.
+    Value account = open_table(::names::util::upper::ACCOUNT(), Value("AC_SR"));
+    Value bktype = open_table(::names::admin::upper::BKTYPE(), Value("BK_SR"));
+    Value bkdetail = open_table(::names::admin::upper::BKDETAIL(), Value("BD_SR"));
+    Value format = open_table(::names::settings::cls::FORMAT(), core::natural_order);
+    Value purmas = open_table(::names::admin::upper::PURMAS(), Value("PM_NM"));
 
     for (const rt::Symbol& s :
          {::names::admin::fn::UPDATESERIESLOCATION(), ::names::admin::fn::CREATEPDCATAGORY(),
@@ -163,8 +167,8 @@ bool CREATEKNDATA(const Value& show) {
 }
 
 bool CREATEPDCATAGORY() {
-    Value categories = open_table(::names::admin::upper::CATMST(), nullptr);
-    Value locks = open_table(::names::admin::upper::LOCKDTL(), nullptr);
+    Value categories = open_table(::names::admin::upper::CATMST(), core::natural_order);
+    Value locks = open_table(::names::admin::upper::LOCKDTL(), core::natural_order);
     if (DBFSERVER* l = server_of(locks); l && l->used()) {
         l->go_top();
         if (l->eof() && l->APPEND(Value())) {
@@ -223,8 +227,8 @@ std::string column_caption(int n) {
 }  // namespace
 
 bool CREATEMRWLFORMAT() {
-    Value hdr = open_table(::names::admin::upper::IMCSVHDR(), nullptr),
-          dtl = open_table(::names::admin::upper::IMCSVDTL(), nullptr);
+    Value hdr = open_table(::names::admin::upper::IMCSVHDR(), core::natural_order),
+          dtl = open_table(::names::admin::upper::IMCSVDTL(), core::natural_order);
     DBFSERVER* h = server_of(hdr);
     DBFSERVER* d = server_of(dtl);
     if (h && d && h->used() && d->used()) {
