@@ -16,6 +16,7 @@
 #include "core/fieldtext.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
@@ -77,8 +78,8 @@ std::string session_id() {
 std::string id_key(double id) { return rt::padl(std::to_string(static_cast<long>(id)), 6, '0'); }
 
 // A session table of the company, opened in the order given (created when missing).
-rt::Ref<DBFSERVER> open_log(rt::Symbol cls, const char* order) {
-    Value t(rt::create(cls, {Value(), Value(), Value(), Value(), Value(order)}));
+rt::Ref<DBFSERVER> open_log(rt::Symbol cls, const core::Order& order) {
+    Value t(rt::create(cls, {Value(), Value(), Value(), Value(), order.value()}));
     return rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(t.object_value()));
 }
 
@@ -114,7 +115,7 @@ long time_seconds(const std::string& t) {
 }
 
 int32_t GENLOGID() {
-    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_ID");
+    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_ID());
     int32_t id = 1;
     if (t && t->used()) {
         rt::send(*t, dbf::msg::GOBOTTOM());
@@ -130,7 +131,7 @@ bool ADDRECURLOG(const Value& user) {
     const Value date = working_date();
     const std::string now = rt::time_of_day();
     const Value machine(session_id());
-    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_ID");
+    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_ID());
     if (t && t->used() && t->APPEND(Value())) {
         t->put(LOGDTL::Fld::LOGID(), Value(id));
         t->put(LOGDTL::Fld::USERID(), user);
@@ -145,7 +146,7 @@ bool ADDRECURLOG(const Value& user) {
     if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERLOGID(), Value(id));
     if (t) t->CLOSE();
     update_global(machine);
-    rt::Ref<DBFSERVER> h = open_log(names::admin::cls::LOGHIS(), "LH_ID");
+    rt::Ref<DBFSERVER> h = open_log(names::admin::cls::LOGHIS(), LOGHIS::Tag::LH_ID());
     if (h && h->used() && h->APPEND(Value())) {
         h->put(LOGHIS::Fld::LOGID(), Value(id));
         h->put(LOGHIS::Fld::USERID(), user);
@@ -163,7 +164,7 @@ bool UPDFLOGSTATUS(const Value& user) {
     const std::string ours = rt::alltrim(session_id());
     const Value today = working_date();
     const long now = static_cast<long>(rt::seconds_since_midnight());
-    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_UR");
+    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_UR());
     if (!t || !t->used()) return true;
     // This user's stale rows on this session identity.
     std::vector<double> stale;
@@ -222,7 +223,7 @@ int32_t URLOGCOUNT(const Value&, const Value& date, double seconds, rt::Array& l
     list.clear();
     std::vector<std::string> identities;
     const std::string ours = rt::alltrim(session_id());
-    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_ID");
+    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_ID());
     if (!t || !t->used()) return 0;
     t->go_top();
     while (!t->eof()) {
@@ -249,7 +250,7 @@ bool CHECKALREADYLOG(const Value& user) {
     const std::string code = rt::padr(rt::string_or_empty(user), 5);
     const std::string ours = rt::alltrim(session_id());
     bool ok = true;
-    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_UR");
+    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_UR());
     if (!t || !t->used()) return true;
     t->seek(Value(code + "C"), true);
     while (ok && !t->eof() && core::field_text(*t, LOGDTL::Fld::USERID()) == code &&
@@ -273,7 +274,7 @@ bool SHOWEXISTINGUSER(const Value& user, rt::Array& list) {
     auto* win = dynamic_cast<SHOWMSGWIN*>(w.get());
     if (win && win->LESCPRESSED) return true;
     URLOGCOUNT(user, working_date(), now, list);
-    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), "LG_ID");
+    rt::Ref<DBFSERVER> t = open_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_ID());
     if (!t || !t->used()) return true;
     for (const Value& entry : list) {
         const rt::Array& e = entry.array_value();
@@ -294,11 +295,11 @@ bool CHKEXISTINGLOG(const Value& user) {
     struct Table {
         rt::Symbol cls;
         const char* file;
-        const char* order;
+        core::Order order;
     };
-    const Table tables[] = {{names::admin::cls::LOGDTL(), "LOGDTL", "LG_ID"},
-                            {names::admin::cls::LOGHIS(), "LOGHIS", "LH_ID"},
-                            {names::admin::cls::GLBMSG(), "GLBMSG", "GL_URID"}};
+    const Table tables[] = {{names::admin::cls::LOGDTL(), "LOGDTL", LOGDTL::Tag::LG_ID()},
+                            {names::admin::cls::LOGHIS(), "LOGHIS", LOGHIS::Tag::LH_ID()},
+                            {names::admin::cls::GLBMSG(), "GLBMSG", GLBMSG::Tag::GL_URID()}};
     for (const Table& t : tables) {
         std::string dbf = DEFAULTDIR(Value(std::string(t.file) + ".DBF"));
         std::string cdx = DEFAULTDIR(Value(std::string(t.file) + ".CDX"));
@@ -367,7 +368,7 @@ Value SHOWMSGWIN::INIT(rt::Args a) {
 }
 
 Value SHOWMSGWIN::POSTINIT(rt::Args a) {
-    OLOGDTL = Value(open_log(names::admin::cls::LOGDTL(), "LG_ID").get());
+    OLOGDTL = Value(open_log(names::admin::cls::LOGDTL(), LOGDTL::Tag::LG_ID()).get());
     OARRSERVER = Value(rt::create(names::admin_windows::cls::LOGARRAYSERVER()));
     if (auto* g = dynamic_cast<ui::TBBROWSER*>(ui::control(*this, ::SHOWMSGWIN::Ctl::ODCMBROWSER()).object_value()))
         ui::use_columns(Value(g), OARRSERVER, SHOWMSGWIN_decl::kColumns);
