@@ -206,7 +206,8 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
     DBFSERVER* held = tables.links();
     if (!held) return true;
     DBFSERVER& links = *held;
-    tables::accounts::BorrowedTable ledger(ledger_given, names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    tables::accounts::BorrowedTable ledger(ledger_given, names::tables_accounts::cls::GRLEDGER(),
+                                           GRLEDGER::Tag::GL_SR());
     if (!ledger.usable()) return true;
     DBFSERVER& l = *ledger.get();
     const long here = l.recno();

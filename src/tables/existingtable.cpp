@@ -10,15 +10,17 @@ using rt::Value;
 
 namespace tables {
 
-rt::Ref<DBFSERVER> open_as_it_stands(rt::Symbol cls, const char* order, std::string& file) {
+rt::Ref<DBFSERVER> open_as_it_stands(rt::Symbol cls, const core::Order& order, std::string& file) {
     rt::Ref<DBFSERVER> s =
         table_by_name(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
     file = cls.name();
     if (!s) return {};
     file = s->pcomp_file(rt::string_or_name(s->CNAME));
     if (!core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
+    const Value& tag = order.value();
+    const Value opened_in = tag.is_string() && tag.string_value().empty() ? Value() : tag;
     core::QuietSharingScope quiet;
-    rt::send(*s, DBFSERVER::Msg::OPEN(), {order && *order ? Value(order) : Value(), Value(true), Value(false)});
+    rt::send(*s, DBFSERVER::Msg::OPEN(), {opened_in, Value(true), Value(false)});
     if (!s->used()) return {};
     return s;
 }

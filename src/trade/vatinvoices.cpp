@@ -300,7 +300,7 @@ bool UPDALLVIHTBL() {
     };
     for (Need& n : need) {
         std::string file;
-        n.table = tables::open_as_it_stands(n.cls, n.order, file);
+        n.table = tables::open_as_it_stands(n.cls, Value(n.order), file);
         if (!n.table) {
             core::ui().error_box(GOMAINWINDOW,
                                  "VAT and MRP invoice numbers were not updated: " + file + " could not be opened.");

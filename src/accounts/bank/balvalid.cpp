@@ -50,7 +50,7 @@ struct Tables {
     // The table as it stands; null when its file is not there.
     DBFSERVER* find(const rt::Symbol& cls, const char* order) {
         std::string file;
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, order, file);
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, rt::Value(order), file);
         if (!t) return nullptr;
         all.push_back(t);
         return t.get();

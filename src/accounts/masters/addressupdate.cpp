@@ -104,11 +104,14 @@ bool update_account_addresses(bool overwrite, std::string* error) {
     core::UndoLog log;
     if (!log.ok()) return fail("The company folder takes no change log: nothing was changed.");
     std::string file;
-    rt::Ref<DBFSERVER> customers = tables::open_as_it_stands(names::tables_common::cls::CUSTOMER(), "CU_CD", file);
+    rt::Ref<DBFSERVER> customers =
+        tables::open_as_it_stands(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD(), file);
     rt::Ref<DBFSERVER> suppliers =
-        customers ? tables::open_as_it_stands(names::tables_common::cls::SUPPLIER(), "SU_CD", file) : nullptr;
+        customers ? tables::open_as_it_stands(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(), file)
+                  : nullptr;
     rt::Ref<DBFSERVER> addresses =
-        suppliers ? tables::open_as_it_stands(names::tables_accounts::cls::ACADDRES(), "ACADD_SR", file) : nullptr;
+        suppliers ? tables::open_as_it_stands(names::tables_accounts::cls::ACADDRES(), ACADDRES::Tag::ACADD_SR(), file)
+                  : nullptr;
     auto close_all = [&] {
         for (auto* t : {&customers, &suppliers, &addresses}) tables::close_table(*t);
         util::ui().status_text("");

@@ -47,6 +47,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/exchange/online.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
@@ -54,6 +55,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-masters/series.names.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/stock.names.h"
 #include "tables/kn-stock/stockcheck.h"
 #include "trade/validation/itemchecks.h"
 #include "util/context.h"
@@ -261,9 +263,12 @@ private:
         rt::Ref<DBFSERVER> products, batches, stock;
         bool read = false;
         try {
-            products = tables::open_as_it_stands(::names::tables_common::cls::PRODUCT(), "PD_CD", missing);
-            if (products) batches = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), "BH_PB", missing);
-            if (batches) stock = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), "St_dt", missing);
+            products =
+                tables::open_as_it_stands(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), missing);
+            if (products)
+                batches = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), missing);
+            if (batches)
+                stock = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_dt(), missing);
             if (stock) {
                 for (batches->go_top(); !batches->eof(); batches->skip(1))
                     p.batches.emplace(tables::trimmed(*batches, BATCH::Fld::BHPDCODE()),

@@ -34,9 +34,9 @@ bool UPDATECUSTLOCALITYFUN() {
     if (!run.ready(what)) return false;
     core::UndoLog& log = run.log();
     std::string missing;
-    rt::Ref<DBFSERVER> localities = tables::open_as_it_stands(::names::tables_accounts::cls::LOCALITY(), "", missing);
+    rt::Ref<DBFSERVER> localities = tables::open_as_it_stands(::names::tables_accounts::cls::LOCALITY(), {}, missing);
     rt::Ref<DBFSERVER> customers =
-        localities ? tables::open_as_it_stands(::names::tables_common::cls::CUSTOMER(), "", missing) : nullptr;
+        localities ? tables::open_as_it_stands(::names::tables_common::cls::CUSTOMER(), {}, missing) : nullptr;
     const tables::ClosedAtEnd close{&localities, &customers};
     if (!localities || !customers) {
         core::ui().error_box(GOMAINWINDOW, what + ": " + missing + " could not be opened.");

@@ -21,9 +21,11 @@
 #include "settings/knconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-stock/names.cls.h"
@@ -101,13 +103,15 @@ bool CONVZUDFROMDOSTOWIN() {
         return false;
     }
     std::string file;
-    rt::Ref<DBFSERVER> invoices = tables::open_as_it_stands(names::tables_kn_documents::cls::SIHDR(), "SI_NO", file);
+    rt::Ref<DBFSERVER> invoices =
+        tables::open_as_it_stands(names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_NO(), file);
     rt::Ref<DBFSERVER> stock =
-        invoices ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), "ST_NO", file) : nullptr;
+        // declared St_no: kept as written, since on NTX the order is a file name
+        invoices ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"), file) : nullptr;
     rt::Ref<DBFSERVER> taxes =
-        stock ? tables::open_as_it_stands(names::tables_common::cls::TAXTYPE(), "TX_NO", file) : nullptr;
+        stock ? tables::open_as_it_stands(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO(), file) : nullptr;
     rt::Ref<DBFSERVER> batches =
-        taxes ? tables::open_as_it_stands(names::tables_common::cls::BATCH(), "BH_PB", file) : nullptr;
+        taxes ? tables::open_as_it_stands(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), file) : nullptr;
     auto close_all = [&] {
         for (auto* t : {&invoices, &batches, &taxes, &stock}) tables::close_table(*t);
     };

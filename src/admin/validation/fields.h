@@ -30,7 +30,7 @@ struct Open {
     rt::Ref<DBFSERVER> t;
     // An empty order is the natural one (no tag leads the walk, so rows
     // whose key changes are not met twice or passed over).
-    Open(const rt::Symbol& cls, const char* order) : t(tables::open_as_it_stands(cls, order, file)) {
+    Open(const rt::Symbol& cls, const char* order) : t(tables::open_as_it_stands(cls, rt::Value(order), file)) {
         if (t && (!order || !*order)) t->lib_setorder(rt::Value(0));
     }
     ~Open() { tables::close_table(t); }

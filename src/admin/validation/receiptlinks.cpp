@@ -59,15 +59,17 @@ ReceiptLinks CHKRECPTBYINV() {
     core::UndoLog log;
     std::string file;
     rt::Ref<DBFSERVER> headers =
-        tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_RCHDR(), "RCH_NO", file);
-    rt::Ref<DBFSERVER> lines =
-        headers ? tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_RCDTL(), "RCD_SR", file)
-                : nullptr;
-    rt::Ref<DBFSERVER> invoices =
-        lines ? tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_NO", file) : nullptr;
+        tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_RCHDR(), C_RCHDR::Tag::RCH_NO(), file);
+    rt::Ref<DBFSERVER> lines = headers ? tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_RCDTL(),
+                                                                   C_RCDTL::Tag::RCD_SR(), file)
+                                       : nullptr;
+    rt::Ref<DBFSERVER> invoices = lines ? tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_SIHDR(),
+                                                                    C_SIHDR::Tag::SH_NO(), file)
+                                        : nullptr;
     rt::Ref<DBFSERVER> returns =
-        invoices ? tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_SRHDR(), "SR_NO", file)
-                 : nullptr;
+        invoices
+            ? tables::open_as_it_stands(names::tables_second_edition_sales::cls::C_SRHDR(), C_SRHDR::Tag::SR_NO(), file)
+            : nullptr;
     auto close_all = [&] {
         for (auto* t : {&headers, &lines, &invoices, &returns}) tables::close_table(*t);
     };

@@ -427,7 +427,7 @@ Value MappingForm::TBREAD(rt::Args a) {
     }
     pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD(), Value(own));
     pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME(),
-           Value(tables::held_field(products_, "PD_CD", own, PRODUCT::Fld::PDCODE(),
+           Value(tables::held_field(products_, PRODUCT::Tag::PD_CD(), own, PRODUCT::Fld::PDCODE(),
                                     PRODUCT::Fld::PDNAME())));
     const Value r = ui::TBFORM::TBREAD(a);
     if (copy().focus_name) rt::send(pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME()), gui::msg::SETFOCUS());
@@ -437,7 +437,7 @@ Value MappingForm::TBREAD(rt::Args a) {
 Value MappingForm::TBSLEVALID_MNEWPDCD(rt::Args) {
     const std::string code = rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()));
     pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME(),
-           Value(tables::held_field(products_, "PD_CD", code, PRODUCT::Fld::PDCODE(),
+           Value(tables::held_field(products_, PRODUCT::Tag::PD_CD(), code, PRODUCT::Fld::PDCODE(),
                                     PRODUCT::Fld::PDNAME())));
     return Value(true);
 }
@@ -445,8 +445,7 @@ Value MappingForm::TBSLEVALID_MNEWPDCD(rt::Args) {
 Value MappingForm::TBSLEVALID_MNEWPDNAME(rt::Args) {
     const std::string name = rt::upper(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME())));
     const std::string code =
-        tables::held_field(products_, "PD_NM", name, PRODUCT::Fld::PDNAME(),
-                           PRODUCT::Fld::PDCODE());
+        tables::held_field(products_, PRODUCT::Tag::PD_NM(), name, PRODUCT::Fld::PDNAME(), PRODUCT::Fld::PDCODE());
     if (!code.empty()) pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD(), Value(code));
     return Value(true);
 }
@@ -463,9 +462,9 @@ Value MappingForm::EDITFOCUSCHANGE(gui::EVENT* e) {
 
 Value MappingForm::TBVALIDATERECORD(rt::Args) {
     const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD())));
-    if (code.empty() || tables::held_field(products_, "PD_CD", code, PRODUCT::Fld::PDCODE(),
-                                           PRODUCT::Fld::PDCODE())
-                            .empty()) {
+    if (code.empty() ||
+        tables::held_field(products_, PRODUCT::Tag::PD_CD(), code, PRODUCT::Fld::PDCODE(), PRODUCT::Fld::PDCODE())
+            .empty()) {
         rt::send(pi_ctl(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD()), gui::msg::SETFOCUS());
         return Value("Empty Product Code");
     }

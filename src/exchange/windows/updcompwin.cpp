@@ -20,8 +20,11 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.names.h"
 #include "tables/common/group.names.h"
+#include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/held.h"
@@ -148,10 +151,10 @@ Value UPDCOMPWIN::INIT(rt::Args a) {
 }
 
 Value UPDCOMPWIN::POSTINIT(rt::Args a) {
-    GROUPTBL = tables::open_held(names::tables_common::cls::GROUP(), "GP_CD");
-    PRODTBL = tables::open_held(names::tables_common::cls::PRODUCT(), "PD_GP");
-    CATTBL = tables::open_held(names::tables_common::cls::CATMST(), "CT_CD");
-    UPCTBL = tables::open_held(names::tables_common::cls::UPC(), "UPC_SKU");
+    GROUPTBL = tables::open_held(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+    PRODTBL = tables::open_held(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP());
+    CATTBL = tables::open_held(names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD());
+    UPCTBL = tables::open_held(names::tables_common::cls::UPC(), UPC::Tag::UPC_SKU());
     MACARR = Value(rt::Array());
     MACRNGARR = Value(rt::Array());
     GPDRNGARRAY = Value(rt::Array());

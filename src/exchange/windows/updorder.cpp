@@ -30,15 +30,21 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/held.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
@@ -260,15 +266,16 @@ Value UPDORDER::INIT(rt::Args a) {
 }
 
 Value UPDORDER::POSTINIT(rt::Args a) {
-    OFDDTL = tables::open_held(names::tables_common::cls::C_FDDTL(), "FD_BY");
-    PD1MSTTBL = tables::open_held(names::tables_common::cls::PRODUCT(), "PD_UPC");
-    PIHDRTBL = tables::open_held(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO");
-    PKHDRTBL = tables::open_held(names::tables_second_edition_stock::cls::C_PKHDR(), "LH_NO");
-    STOCKTBL = tables::open_held(names::tables_second_edition_stock::cls::C_STOCK(), "ST_DT");
-    SUPMSTTBL = tables::open_held(names::tables_common::cls::SUPPLIER(), "SU_EM");
-    DISCMSTTBL = tables::open_held(names::tables_qx_masters::cls::C_DISMST(), "DS_GS");
-    TAXMSTTBL = tables::open_held(names::tables_common::cls::TAXTYPE(), "TX_NO");
-    BATCHTBL = tables::open_held(names::tables_common::cls::BATCH(), "BH_PB");
+    OFDDTL = tables::open_held(names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_BY());
+    PD1MSTTBL = tables::open_held(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_UPC());
+    PIHDRTBL = tables::open_held(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
+    PKHDRTBL = tables::open_held(names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO());
+    // declared St_dt: kept as written, since on NTX the order is a file name
+    STOCKTBL = tables::open_held(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_DT"));
+    SUPMSTTBL = tables::open_held(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM());
+    DISCMSTTBL = tables::open_held(names::tables_qx_masters::cls::C_DISMST(), C_DISMST::Tag::DS_GS());
+    TAXMSTTBL = tables::open_held(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    BATCHTBL = tables::open_held(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
 
     LRELOAD = util::ui().yes_no_box(GOMAINWINDOW, "Reload Orders", "Do You Wish to Reload Pending Orders");
     AOMBRELARRAY = FILLORDER();

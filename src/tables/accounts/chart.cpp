@@ -15,6 +15,7 @@
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/names.msg.h"
 #include "tables/accounts/places.names.h"
@@ -252,7 +253,8 @@ void ACCOUNT::each_account(const Value& schedule, bool skip_stock, F f) {
 }
 
 bool ACCOUNT::UPDATEREPBAL(const Value& schedule, const Value& end, const Value& ledger_given) {
-    tables::accounts::BorrowedTable ledger(ledger_given, ::names::tables_accounts::cls::GRLEDGER(), "GL_AC");
+    tables::accounts::BorrowedTable ledger(ledger_given, ::names::tables_accounts::cls::GRLEDGER(),
+                                           GRLEDGER::Tag::GL_AC());
     tables::accounts::Quiet quiet(*this);
     auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
     each_account(schedule, true, [&] {
@@ -264,7 +266,7 @@ bool ACCOUNT::UPDATEREPBAL(const Value& schedule, const Value& end, const Value&
 
 bool ACCOUNT::UPDATEREPBALFROM(rt::Args a) {
     const Value& schedule = a[0];
-    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), "GL_AC");
+    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
     tables::accounts::Quiet quiet(*this);
     auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
     const bool all = ACCOUNT_decl::schedule_of(schedule) == 0;
@@ -291,7 +293,7 @@ bool ACCOUNT::UPDATEREPBALWITHCUR(const Value& schedule) {
 }
 
 bool ACCOUNT::UPDATECONSACREPBAL(rt::Args a) {
-    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), "GL_AC");
+    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
     tables::accounts::Quiet quiet(*this);
     lib_setorder(::ACCOUNT::Tag::AC_SR());
     auto* gl = dynamic_cast<GRLEDGER*>(ledger.get());
@@ -304,7 +306,7 @@ bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& o
     using tables::accounts::field_text;
     using tables::accounts::same;
     double cr = 0, dr = 0, bills = 0, earlier = 0;
-    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), "GL_AC");
+    tables::accounts::BorrowedTable ledger(a[2], ::names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
     tables::accounts::Quiet quiet(*this);
     lib_setorder(::ACCOUNT::Tag::AC_SR());
     const bool found = seek(a[0], false);
@@ -479,7 +481,7 @@ bool SCHEDULE::UPDATECURBALWITHREPBAL() {
 }
 
 bool SCHEDULE::UPDATEREPBALWITHACBAL(const Value& accounts_given, const Value& report) {
-    tables::accounts::BorrowedTable accounts(accounts_given, ::names::util::upper::ACCOUNT(), "AC_SC");
+    tables::accounts::BorrowedTable accounts(accounts_given, ::names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SC());
     tables::accounts::Quiet quiet(*this);
     tables::accounts::KeepOrder keep(*this);
     auto* ac = dynamic_cast<ACCOUNT*>(accounts.get());

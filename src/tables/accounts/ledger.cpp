@@ -559,7 +559,7 @@ double GRLEDGER::GLLINKEDAMT(const Value& date, const Value& links_given) {
     const bool later_lines = !bof() && same(field_text(*this, ::GRLEDGER::Fld::GLACISNO()), account) &&
                              rt::date_or_zero(get(::GRLEDGER::Fld::GLDATE())) > as_of;
 
-    tables::accounts::BorrowedTable links(links_given, names::tables_accounts::cls::LINK(), "LINKD_SR");
+    tables::accounts::BorrowedTable links(links_given, names::tables_accounts::cls::LINK(), LINK::Tag::LINKD_SR());
     LINK* link = dynamic_cast<LINK*>(links.get());
     long link_rec = link && link->used() ? link->recno() : 0;
 

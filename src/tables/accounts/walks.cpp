@@ -50,9 +50,9 @@ KeepOrder::~KeepOrder() {
     if (record_) s_.go_to(recno_);
 }
 
-BorrowedTable::BorrowedTable(const Value& given, const rt::Symbol& cls, const char* order) {
+BorrowedTable::BorrowedTable(const Value& given, const rt::Symbol& cls, const core::Order& order) {
     if (given.is_nil() || (given.is_logical() && !given.logical_value())) {
-        table_ = tables::open_table(cls, {Value(), Value(), Value(), Value(), Value(order)});
+        table_ = tables::open_table(cls, {Value(), Value(), Value(), Value(), order.value()});
         own_ = true;
         return;
     }
@@ -61,7 +61,7 @@ BorrowedTable::BorrowedTable(const Value& given, const rt::Symbol& cls, const ch
         throw rt::Error::arg("class check", {given}, "Argument error: object of class " + cls.name() + " expected");
     table_ = rt::Ref<DBFSERVER>(static_cast<DBFSERVER*>(o.get()));
     order_ = rt::send(*table_, dbf::msg::INDEXORD());
-    table_->lib_setorder(Value(order));
+    table_->lib_setorder(order);
 }
 
 BorrowedTable::~BorrowedTable() {

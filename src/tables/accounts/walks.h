@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/dbfserverfwd.h"
+#include "core/order.h"
 #include "tables/kit/values.h"
 
 namespace tables::accounts {
@@ -84,7 +85,7 @@ private:
 // it had; an own one is opened shared in that order and closed at the end.
 class BorrowedTable {
 public:
-    BorrowedTable(const rt::Value& given, const rt::Symbol& cls, const char* order);
+    BorrowedTable(const rt::Value& given, const rt::Symbol& cls, const core::Order& order);
     ~BorrowedTable();
     BorrowedTable(const BorrowedTable&) = delete;
     BorrowedTable& operator=(const BorrowedTable&) = delete;

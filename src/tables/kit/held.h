@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/order.h"
 #include "platform/runtime/value.h"
 
 namespace tables {
@@ -12,7 +13,7 @@ namespace tables {
 // A table of a class known by name, opened shared and read-only with the
 // structure check (tables::open_checked) in the order named; NIL when it
 // did not open.
-rt::Value open_held(const rt::Symbol& cls, const char* order);
+rt::Value open_held(const rt::Symbol& cls, const core::Order& order);
 // Closes the table the value holds when it holds an open one, and clears
 // the value.
 void close_held(rt::Value& held);
@@ -21,7 +22,7 @@ void close_held(rt::Value& held);
 // be that key but for case (so that a seek that stops on the next row, or
 // on a longer key, finds nothing). "" when the table is not open, the key
 // is blank or no row has it. The table stays in that order.
-std::string held_field(const rt::Value& table, const char* order, const std::string& key, const rt::Symbol& key_field,
-                       const rt::Symbol& field);
+std::string held_field(const rt::Value& table, const core::Order& order, const std::string& key,
+                       const rt::Symbol& key_field, const rt::Symbol& field);
 
 }  // namespace tables

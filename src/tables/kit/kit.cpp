@@ -419,8 +419,8 @@ ClosedAtEnd::~ClosedAtEnd() {
     for (const rt::Ref<DBFSERVER>* t : tables_) close_table(*t);
 }
 
-Value open_held(const rt::Symbol& cls, const char* order) {
-    rt::Ref<DBFSERVER> t = open_checked(cls, Value(order), true);
+Value open_held(const rt::Symbol& cls, const core::Order& order) {
+    rt::Ref<DBFSERVER> t = open_checked(cls, order, true);
     return t ? Value(t) : Value();
 }
 
@@ -429,12 +429,12 @@ void close_held(Value& held) {
     held = Value();
 }
 
-std::string held_field(const Value& table, const char* order, const std::string& key, const rt::Symbol& key_field,
-                       const rt::Symbol& field) {
+std::string held_field(const Value& table, const core::Order& order, const std::string& key,
+                       const rt::Symbol& key_field, const rt::Symbol& field) {
     DBFSERVER* t = table_of(table);
     const std::string wanted = rt::rtrim(key);
     if (!t || !t->used() || rt::alltrim(wanted).empty()) return "";
-    t->lib_setorder(Value(order));
+    t->lib_setorder(order);
     if (!t->seek(Value(wanted), false) ||
         rt::upper(rt::rtrim(rt::string_or_text(t->get(key_field)))) != rt::upper(wanted))
         return "";

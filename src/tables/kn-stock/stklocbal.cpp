@@ -225,13 +225,14 @@ bool STKLOCBALVALID() {
     using namespace kn_stklocbal;
     struct Need {
         rt::Symbol cls;
-        const char* order;
+        core::Order order;
         rt::Ref<DBFSERVER> table;
     };
-    Need need[] = {{names::tables_common::cls::PRODUCT(), "PD_CD", {}},
-                   {INV_DTL::Fld::BATCH(), "BH_PB", {}},
-                   {names::tables_kn_stock::cls::STOCK(), "ST_PB", {}},
-                   {LOCDIR::Fld::LOCATION(), "LC_CD", {}}};
+    Need need[] = {{names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), {}},
+                   {INV_DTL::Fld::BATCH(), BATCH::Tag::BH_PB(), {}},
+                   // declared St_pb; kept as written, since on NTX the order is a file name
+                   {names::tables_kn_stock::cls::STOCK(), rt::Value("ST_PB"), {}},
+                   {LOCDIR::Fld::LOCATION(), LOCATION::Tag::LC_CD(), {}}};
     auto close_all = [&] {
         for (Need& n : need) close_table(n.table);
     };

@@ -50,7 +50,7 @@ bool update_lot_numbers(const LotUpdate& req) {
         return false;
     }
     std::string file;
-    rt::Ref<DBFSERVER> b = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), "BH_PB", file);
+    rt::Ref<DBFSERVER> b = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), file);
     if (!b) {
         util::ui().error_box(GOMAINWINDOW, "The lot numbers were not updated: " + file + " could not be opened.");
         return false;

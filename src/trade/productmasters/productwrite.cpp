@@ -211,7 +211,8 @@ bool recover_products_on_opening() {
     }
     if (!journal) return false;
     std::string file;
-    rt::Ref<DBFSERVER> products = tables::open_as_it_stands(names::tables_common::cls::PRODUCT(), "PD_CD", file);
+    rt::Ref<DBFSERVER> products =
+        tables::open_as_it_stands(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), file);
     if (!products) return false;
     const bool done = recover_products(*products);
     products->CLOSE();

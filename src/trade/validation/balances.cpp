@@ -538,10 +538,13 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
     core::UndoLog log;
     if (!log_taken(log)) return false;
     std::string missing;
-    rt::Ref<DBFSERVER> products = tables::open_as_it_stands(::names::tables_common::cls::PRODUCT(), "PD_CD", missing);
+    rt::Ref<DBFSERVER> products =
+        tables::open_as_it_stands(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), missing);
     rt::Ref<DBFSERVER> batches, stock, second;
-    if (products) batches = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), "BH_PB", missing);
-    if (batches) stock = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), "ST_PB", missing);
+    if (products)
+        batches = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), missing);
+    // declared St_pb: kept as written, since on NTX the order is a file name
+    if (batches) stock = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_PB"), missing);
     auto close_all = [&] {
         for (auto* t : {&products, &batches, &stock, &second}) tables::close_table(*t);
     };
@@ -553,7 +556,9 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
     const bool common = global_flag(GLOBALCONSTCLASS::Msg::COMDATAKNQX());
     if (common || global_flag(GLOBALCONSTCLASS::Msg::ISQXRUNNING())) {
         std::string file;
-        second = tables::open_as_it_stands(::names::tables_second_edition_stock::cls::C_STOCK(), "ST_PB", file);
+        // declared St_pb: kept as written, since on NTX the order is a file name
+        second =
+            tables::open_as_it_stands(::names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_PB"), file);
     }
     std::string error;
     const bool done =
@@ -584,8 +589,9 @@ bool validate_expired_balances(DBFSERVER& products, DBFSERVER& expired, DBFSERVE
     if (!lock.held_or_said()) return false;
     core::UndoLog log;
     std::string file;
-    rt::Ref<DBFSERVER> notes[2] = {tables::open_as_it_stands(::names::tables_kn_stock::cls::CRDRDTL(), "CD_DT", file),
-                                   tables::open_as_it_stands(::names::tables_kn_stock::cls::CR2DTL(), "CD2_DT", file)};
+    rt::Ref<DBFSERVER> notes[2] = {
+        tables::open_as_it_stands(::names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_DT(), file),
+        tables::open_as_it_stands(::names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_DT(), file)};
     auto close_notes = [&] {
         for (auto& n : notes) tables::close_table(n);
     };

@@ -95,7 +95,7 @@ struct Opened {
     std::vector<rt::Ref<DBFSERVER>> tables;
     std::string missing;
     DBFSERVER* open(rt::Symbol cls, const char* order) {
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, order, missing);
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, Value(order), missing);
         tables.push_back(t);
         return t.get();
     }
@@ -786,7 +786,7 @@ bool CHECKBHNO(size_t held_batches) {
         stock->commit();
         std::string file;
         rt::Ref<DBFSERVER> second =
-            tables::open_as_it_stands(names::tables_second_edition_stock::cls::C_STOCK(), "St_no", file);
+            tables::open_as_it_stands(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), file);
         if (second) {
             for (checked_move(*second, second->go_top()); !second->eof(); checked_move(*second, second->skip(1))) {
                 if (num(second->get(C_STOCK::Fld::TOTQTY1())) <= 0) continue;

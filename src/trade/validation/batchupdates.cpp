@@ -57,7 +57,7 @@ struct Opened {
     std::vector<rt::Ref<DBFSERVER>> tables;
     std::string missing;
     DBFSERVER* open(const rt::Symbol& cls, const char* order) {
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, order, missing);
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, Value(order), missing);
         tables.push_back(t);
         return t.get();
     }
@@ -517,8 +517,10 @@ static BatchUpdate update_batch_schemes_run(bool last_years) {
     std::map<long, std::string> scheme;
     for (const std::string& folder : folders) {
         rt::Ref<DBFSERVER> stock =
-            folder.empty() ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), "ST_NO", opened.missing)
-                           : stock_of_year(folder);
+            // declared St_no: kept as written, since on NTX the order is a file name
+            folder.empty()
+                ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"), opened.missing)
+                : stock_of_year(folder);
         if (!stock) {
             core::ui().error_box(GOMAINWINDOW, "The scheme update was not done: the stock lines of " +
                                                    (folder.empty() ? std::string("this year") : folder) +

@@ -53,8 +53,8 @@ public:
 
     void run(const Pass& pass, const std::function<void(const std::string&)>& show) {
         std::string file;
-        rt::Ref<DBFSERVER> headers = tables::open_as_it_stands(rt::Symbol(pass.header), pass.header_order, file);
-        rt::Ref<DBFSERVER> lines = tables::open_as_it_stands(rt::Symbol(pass.lines), pass.lines_order, file);
+        rt::Ref<DBFSERVER> headers = tables::open_as_it_stands(rt::Symbol(pass.header), Value(pass.header_order), file);
+        rt::Ref<DBFSERVER> lines = tables::open_as_it_stands(rt::Symbol(pass.lines), Value(pass.lines_order), file);
         // A company without the pass's tables has no such notes.
         if (!headers || !lines) {
             tables::close_table(headers);
@@ -77,7 +77,8 @@ public:
                 auto& table = open[kind];
                 if (!table) {
                     std::string name;
-                    rt::Ref<DBFSERVER> t = tables::open_as_it_stands(rt::Symbol(doc->second.first), doc->second.second, name);
+                    rt::Ref<DBFSERVER> t =
+                        tables::open_as_it_stands(rt::Symbol(doc->second.first), Value(doc->second.second), name);
                     opened_.push_back(t);
                     table = t.get();
                 }

@@ -52,7 +52,8 @@ BatchUpdate create_master_group_discounts(const std::string& master_group, const
     if (!run.ready(what)) return out;
     core::UndoLog& log = run.log();
     std::string missing;
-    rt::Ref<DBFSERVER> groups = tables::open_as_it_stands(names::tables_common::cls::GROUP(), "GP_GP", missing);
+    rt::Ref<DBFSERVER> groups =
+        tables::open_as_it_stands(names::tables_common::cls::GROUP(), GROUP::Tag::GP_GP(), missing);
     rt::Ref<DBFSERVER> discounts =
         tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), DISCMAS::Tag::MD_CD());
     if (discounts && !discounts->used()) discounts = {};

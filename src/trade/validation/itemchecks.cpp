@@ -7,7 +7,9 @@
 #include "core/undolog.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
@@ -37,11 +39,14 @@ struct ItemTables {
     rt::Ref<DBFSERVER> products, batches, expired, stock;
     std::string missing;
     bool open(bool with_stock) {
-        products = tables::open_as_it_stands(names::tables_common::cls::PRODUCT(), "PD_CD", missing);
-        if (products) batches = tables::open_as_it_stands(names::tables_common::cls::BATCH(), "BH_PB", missing);
-        if (batches) expired = tables::open_as_it_stands(names::tables_common::cls::EXBATCH(), "BH_PB", missing);
+        products = tables::open_as_it_stands(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), missing);
+        if (products)
+            batches = tables::open_as_it_stands(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), missing);
+        if (batches)
+            expired = tables::open_as_it_stands(names::tables_common::cls::EXBATCH(), EXBATCH::Tag::BH_PB(), missing);
         if (expired && with_stock)
-            stock = tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), "ST_PB", missing);
+            // declared St_pb: kept as written, since on NTX the order is a file name
+            stock = tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_PB"), missing);
         return expired && (stock || !with_stock);
     }
     ~ItemTables() {
@@ -63,7 +68,7 @@ bool check_note_batches(const std::function<void(const std::string&)>& show) {
     std::string file;
     try {
         for (const auto& [cls, order] : {std::pair{"CRDRDTL", "CD_NO"}, std::pair{"CR2DTL", "CD2_NO"}}) {
-            rt::Ref<DBFSERVER> notes = tables::open_as_it_stands(rt::Symbol(cls), order, file);
+            rt::Ref<DBFSERVER> notes = tables::open_as_it_stands(rt::Symbol(cls), Value(order), file);
             if (!notes) continue;
             for (checked_move(*notes, notes->go_top()); !notes->eof(); checked_move(*notes, notes->skip(1))) {
                 const std::string type = tables::field_text(*notes, note_type_field(*notes));

@@ -78,9 +78,11 @@ Value POBALVALID::SHOW(rt::Args) {
     if (!lock.held_or_said()) return Value(false);
     core::UndoLog log;
     std::string file;
-    rt::Ref<DBFSERVER> orders = tables::open_as_it_stands(names::tables_kn_documents::cls::PORDER(), "PO_IN", file);
+    rt::Ref<DBFSERVER> orders =
+        tables::open_as_it_stands(names::tables_kn_documents::cls::PORDER(), PORDER::Tag::PO_IN(), file);
     rt::Ref<DBFSERVER> stock =
-        orders ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), "St_no", file) : rt::Ref<DBFSERVER>();
+        orders ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), file)
+               : rt::Ref<DBFSERVER>();
     auto close_all = [&] {
         tables::close_table(stock);
         tables::close_table(orders);

@@ -96,7 +96,7 @@ public:
     }
     DBFSERVER* open(const rt::Symbol& cls, const char* order) {
         std::string file;
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, order, file);
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, rt::Value(order), file);
         if (!t) {
             core::ui().error_box(GOMAINWINDOW, refusal_ + ": " + file + " could not be opened.");
             return nullptr;

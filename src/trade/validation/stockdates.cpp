@@ -240,7 +240,7 @@ private:
 // not have is left out (its documents are listed as missing).
 class Headers {
 public:
-    Header* get(const rt::Symbol& cls, const char* order) {
+    Header* get(const rt::Symbol& cls, const core::Order& order) {
         // (The kinds name their tables by the same constants, so most are
         // found at once: the one of the line before first.)
         if (cls == last_name_) return last_;
@@ -281,22 +281,22 @@ enum class Rule { invoice, purchase, replacement, party_slip, party_challan, non
 struct Kind {
     Rule rule;
     rt::Symbol table;
-    const char* order = nullptr;
+    core::Order order;
 };
 
 Kind kind_by_letters(std::string_view sr) {
     auto in = [&](std::string_view set) { return !sr.empty() && set.find(sr) != std::string_view::npos; };
-    if (in("Ccw")) return {Rule::invoice, names::tables_kn_documents::cls::CMHDR(), "CM_NO"};
-    if (in("Ssd")) return {Rule::invoice, names::tables_kn_documents::cls::SIHDR(), "SI_NO"};
-    if (in("Aab")) return {Rule::invoice, names::tables_kn_documents::cls::SI2HDR(), "S2_NO"};
-    if (in("Ouv")) return {Rule::invoice, names::tables_kn_documents::cls::TOHDR(), "TO_NO"};
-    if (in("Pet")) return {Rule::purchase, names::tables_kn_documents::cls::PIHDR(), "PI_NO"};
-    if (in("Iij")) return {Rule::purchase, names::tables_kn_documents::cls::TIHDR(), "TI_NO"};
+    if (in("Ccw")) return {Rule::invoice, names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_NO()};
+    if (in("Ssd")) return {Rule::invoice, names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_NO()};
+    if (in("Aab")) return {Rule::invoice, names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_NO()};
+    if (in("Ouv")) return {Rule::invoice, names::tables_kn_documents::cls::TOHDR(), TOHDR::Tag::TO_NO()};
+    if (in("Pet")) return {Rule::purchase, names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_NO()};
+    if (in("Iij")) return {Rule::purchase, names::tables_kn_documents::cls::TIHDR(), TIHDR::Tag::TI_NO()};
     if (in("rM")) return {Rule::replacement};
-    if (sr == "K") return {Rule::party_slip, names::tables_kn_stock::cls::PKHDR(), "PH_NO"};
-    if (sr == "p") return {Rule::party_challan, names::tables_kn_stock::cls::CHLNHDR(), "LH_NO"};
+    if (sr == "K") return {Rule::party_slip, names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO()};
+    if (sr == "p") return {Rule::party_challan, names::tables_kn_stock::cls::CHLNHDR(), CHLNHDR::Tag::LH_NO()};
     if (in("omTERNGX")) return {Rule::none};
-    return {Rule::adjustment, names::tables_kn_documents::cls::ADJHDR(), "Ad_no"};
+    return {Rule::adjustment, names::tables_kn_documents::cls::ADJHDR(), ADJHDR::Tag::Ad_no()};
 }
 
 // The same, a kind of one letter looked up in a table made once.
@@ -322,10 +322,10 @@ void take(RecordWrite& w, rt::Symbol f, const char* rec, const Field& line, Head
 
 // The invoice table of a note's adjusted-invoice kind letter.
 Kind invoice_of(std::string_view letter) {
-    if (letter == "C") return {Rule::invoice, names::tables_kn_documents::cls::CMHDR(), "CM_NO"};
-    if (letter == "S") return {Rule::invoice, names::tables_kn_documents::cls::SIHDR(), "SI_NO"};
-    if (letter == "A") return {Rule::invoice, names::tables_kn_documents::cls::SI2HDR(), "S2_NO"};
-    if (letter == "O") return {Rule::invoice, names::tables_kn_documents::cls::TOHDR(), "TO_NO"};
+    if (letter == "C") return {Rule::invoice, names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_NO()};
+    if (letter == "S") return {Rule::invoice, names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_NO()};
+    if (letter == "A") return {Rule::invoice, names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_NO()};
+    if (letter == "O") return {Rule::invoice, names::tables_kn_documents::cls::TOHDR(), TOHDR::Tag::TO_NO()};
     return {Rule::none};
 }
 
@@ -346,7 +346,8 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
     rt::Ref<DBFSERVER> own;
     if (!given) {
         std::string file;
-        own = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), "ST_PB", file);
+        // declared St_pb: kept as written, since on NTX the order is a file name
+        own = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_PB"), file);
         if (!own) {
             core::ui().error_box(GOMAINWINDOW, "The stock dates were not corrected: " + file + " could not be opened.");
             return result;
@@ -459,7 +460,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                 }
                 case Rule::replacement: {
                     const std::string letter = sr == "r" ? "o" : "m";
-                    Header* note_header = headers.get(names::tables_kn_stock::cls::CRDRHDR(), "CH_NO");
+                    Header* note_header = headers.get(names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO());
                     if (!note_header || !note_header->seek(key_of(letter))) {
                         listed(sr == "r" ? " Not Found in Credit Note" : " Not Found in Replacement Note");
                         continue;
@@ -475,7 +476,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         }
                         break;
                     }
-                    Header* note_lines = headers.get(names::tables_kn_stock::cls::CRDRDTL(), "CD_NO");
+                    Header* note_lines = headers.get(names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_NO());
                     if (!note_lines || !note_lines->seek(letter + text(*notes, CR2HDR::Fld::CHSSR()) +
                                                          tables::six_digits(notes->get(CR2HDR::Fld::CHSEQNO()))))
                         continue;

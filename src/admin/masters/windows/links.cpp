@@ -466,7 +466,8 @@ Value LinkForm::TBREAD(rt::Args a) {
     lw_put(*this, p.service_name, Value(""));
     const std::string code = field(p.code_field);
     lw_put(*this, p.code_edit, Value(code));
-    lw_put(*this, p.name_edit, Value(tables::held_field(masters_, p.order, code, p.code_field(), p.name_field())));
+    lw_put(*this, p.name_edit,
+           Value(tables::held_field(masters_, Value(p.order), code, p.code_field(), p.name_field())));
     for (lw_Name n : {p.code_edit, p.name_edit})
         rt::send(lw_ctl(*this, n), link_mode() ? gui::msg::DISABLE() : gui::msg::ENABLE());
     return ui::TBFORM::TBREAD(a);
@@ -475,14 +476,15 @@ Value LinkForm::TBREAD(rt::Args a) {
 Value LinkForm::code_to_name() {
     const lw_Party& p = party();
     const std::string code = rt::string_or_text(lw_get(*this, p.code_edit));
-    lw_put(*this, p.name_edit, Value(tables::held_field(masters_, p.order, code, p.code_field(), p.name_field())));
+    lw_put(*this, p.name_edit,
+           Value(tables::held_field(masters_, Value(p.order), code, p.code_field(), p.name_field())));
     return Value(true);
 }
 
 Value LinkForm::name_to_code() {
     const lw_Party& p = party();
     const std::string name = rt::upper(rt::string_or_text(lw_get(*this, p.name_edit)));
-    const std::string code = tables::held_field(masters_, p.name_order, name, p.name_field(), p.code_field());
+    const std::string code = tables::held_field(masters_, Value(p.name_order), name, p.name_field(), p.code_field());
     if (!code.empty()) lw_put(*this, p.code_edit, Value(code));
     return Value(true);
 }

@@ -138,7 +138,7 @@ bool BALVALID::open_tables() {
         {&BATCHTBL1, C::BATCH(), "BH_PB"},    {&EXBATCHTBL1, C::EXBATCH(), "BH_PB"}};
     for (const Need& n : need) {
         std::string file;
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(n.cls, n.order, file);
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(n.cls, Value(n.order), file);
         if (!t) {
             core::ui().error_box(GOMAINWINDOW, "The balances were not validated: " + file + " could not be opened.");
             close_tables();
