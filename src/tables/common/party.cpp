@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.names.h"
+#include "core/order.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -278,15 +279,15 @@ Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
             const Value prefix(GETPCODE(p.is_array() ? p.array_value().get(1) : Value()));
             struct Source {
                 rt::Symbol cls;
-                const char* order;
+                core::Order order;
                 rt::Symbol field;
             };
             for (const Source& src :
-                 {Source{::names::tables_kn_documents::cls::PIHDR(), "PI_NO", PIHDR::Fld::PISPCD()},
-                  Source{::names::tables_kn_documents::cls::TIHDR(), "TI_NO", PIHDR::Fld::PISPCD()},
-                  Source{::names::tables_kn_stock::cls::CHLNHDR(), "LH_NO", CHLNHDR::Fld::LHSPCD()}}) {
+                 {Source{::names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_NO(), PIHDR::Fld::PISPCD()},
+                  Source{::names::tables_kn_documents::cls::TIHDR(), TIHDR::Tag::TI_NO(), PIHDR::Fld::PISPCD()},
+                  Source{::names::tables_kn_stock::cls::CHLNHDR(), CHLNHDR::Tag::LH_NO(), CHLNHDR::Fld::LHSPCD()}}) {
                 rt::Ref<DBFSERVER> doc = tables::open_table(
-                    src.cls, {Value(), Value(), Value(true), Value(), Value(src.order), prefix, Value(), Value(2)});
+                    src.cls, {Value(), Value(), Value(true), Value(), src.order.value(), prefix, Value(), Value(2)});
                 if (!doc) continue;
                 APPENDFROMPURCHASE(Value(doc), Value(src.field), Value(account), Value(address));
                 doc->CLOSE();

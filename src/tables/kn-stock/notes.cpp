@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
@@ -644,10 +645,10 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
         row.at(2) = Value(tables::num(row.get(2)) + qty);
     };
     // Walks the product's rows of a table in an order, the order put back.
-    auto walk = [&](DBFSERVER& t, const char* order, const std::string& key, const std::function<bool()>& in_range,
-                    const std::function<void()>& body) {
+    auto walk = [&](DBFSERVER& t, const core::Order& order, const std::string& key,
+                    const std::function<bool()>& in_range, const std::function<void()>& body) {
         const Value before = rt::send(t, dbf::msg::INDEXORD());
-        t.lib_setorder(Value(order));
+        t.lib_setorder(order);
         t.seek(Value(key), true);
         for (; !t.eof() && in_range(); t.skip(1), tables::let_window_events_run()) body();
         t.lib_setorder(before);
@@ -657,14 +658,14 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
     rt::Ref<DBFSERVER> ledger = tables::attached(stock), supplier = tables::attached(supplier_lines);
     if (first)
         walk(
-            *first, "BH_PX", pd, [&] { return tables::field_text(*first, BATCH::Fld::BHPDCODE()) == pd; },
+            *first, BATCH::Tag::BH_PX(), pd, [&] { return tables::field_text(*first, BATCH::Fld::BHPDCODE()) == pd; },
             [&] {
                 rows.add(Value(
                     rt::Array{first->get(BATCH::Fld::BHNO()), Value(tables::num(first->get(BATCH::Fld::BHOPQTY())))}));
             });
     if (second)
         walk(
-            *second, "BH_PX", pd, [&] { return tables::field_text(*second, BATCH::Fld::BHPDCODE()) == pd; },
+            *second, BATCH::Tag::BH_PX(), pd, [&] { return tables::field_text(*second, BATCH::Fld::BHPDCODE()) == pd; },
             [&] {
                 const std::string bh = tables::field_text(*second, BATCH::Fld::BHNO());
                 if (find_row(bh) == 0) rows.add(Value(rt::Array{Value(bh), Value(0)}));
@@ -688,7 +689,7 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
     }
     // The note lines of breakage and expiry, added for the customers' notes
     // and taken off for the suppliers'.
-    auto note_lines = [&](DBFSERVER& t, const char* order, double sign) {
+    auto note_lines = [&](DBFSERVER& t, const core::Order& order, double sign) {
         walk(
             t, order, pd,
             [&] {
@@ -704,8 +705,8 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
                                                              t.get(::CR2DTL::Fld::CDLOWUNIT())));
             });
     };
-    note_lines(*this, "CD_DT", 1);
-    if (supplier) note_lines(*supplier, "CD2_DT", -1);
+    note_lines(*this, CRDRDTL::Tag::CD_DT(), 1);
+    if (supplier) note_lines(*supplier, CR2DTL::Tag::CD2_DT(), -1);
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include "tables/kn-stock/shortstk.h"
 
 #include "core/context.h"
+#include "core/order.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -49,17 +50,17 @@ bool second_in(const Value& v, const char* set) {
     std::string t = rt::string_or_empty(v);
     return t.size() >= 2 && std::string(set).find(t[1]) != std::string::npos;
 }
-rt::Ref<DBFSERVER> table_in_order(rt::Symbol cls, const char* order) {
+rt::Ref<DBFSERVER> table_in_order(rt::Symbol cls, const core::Order& order) {
     rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
-    if (t && t->used() && (!order || t->SETORDER(Value(order), Value()))) return t;
+    if (t && t->used() && (order.natural() || t->SETORDER(order, Value()))) return t;
     tables::close_table(t);
     return {};
 }
 
 // Sales-invoice narrations of the ledger carry the invoice's reference number.
 void narrations() {
-    rt::Ref<DBFSERVER> ledger = table_in_order(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    rt::Ref<DBFSERVER> parts = table_in_order(names::tables_accounts::cls::GLPART(), "GP_SR");
+    rt::Ref<DBFSERVER> ledger = table_in_order(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    rt::Ref<DBFSERVER> parts = table_in_order(names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
     if (ledger && parts) {
         const std::string lead = "Sales Invoice No.";
         tables::each_record_natural(*parts, [&] {
@@ -85,7 +86,8 @@ void narrations() {
 
 // Receipts against bills of the note series o and m count negative.
 void receipt_amounts() {
-    rt::Ref<DBFSERVER> bills = table_in_order(names::tables_kn_documents::cls::RCDTL2(), "RD2_SR");
+    // declared Rd2_sr: kept as written, since on NTX the order is a file name
+    rt::Ref<DBFSERVER> bills = table_in_order(names::tables_kn_documents::cls::RCDTL2(), rt::Value("RD2_SR"));
     if (bills) {
         tables::each_record_natural(*bills, [&] {
             Value amount = bills->get(RCDTL2::Fld::RD2AMTRECD());
@@ -98,7 +100,7 @@ void receipt_amounts() {
 
 // Links of receipts to those notes count positive.
 void link_amounts() {
-    rt::Ref<DBFSERVER> links = table_in_order(names::tables_accounts::cls::LINK(), nullptr);
+    rt::Ref<DBFSERVER> links = table_in_order(names::tables_accounts::cls::LINK(), {});
     if (links) {
         tables::each_record_natural(*links, [&] {
             Value amount = links->get(LINK::Fld::LINKAMOUNT());
@@ -112,7 +114,7 @@ void link_amounts() {
 
 // Purchase-challan headers get the default series and location.
 void challan_defaults() {
-    rt::Ref<DBFSERVER> challans = table_in_order(names::tables_kn_stock::cls::CHLNHDR(), nullptr);
+    rt::Ref<DBFSERVER> challans = table_in_order(names::tables_kn_stock::cls::CHLNHDR(), {});
     if (challans) {
         tables::fill_empty(*challans, CHLNHDR::Fld::LHSERIES(),
                            tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/order.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
@@ -19,10 +20,14 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/note.names.h"
+#include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
@@ -71,17 +76,9 @@ rt::Ref<DBFSERVER> lookup_table(rt::Symbol cls, const Value& order) {
 struct StockistSource {
     const char* letters;
     const char* table;
-    const char* order;
+    core::Order order;
     const char* prefix;  // the note series before the sub-series
     const char* field;
-};
-constexpr StockistSource kStockistSources[] = {
-    {"Ccw", "CMHDR", "CM_NO", "", "SISTOCKIST"},   {"Ssd", "SIHDR", "SI_NO", "", "SISTOCKIST"},
-    {"Aab", "SI2HDR", "S2_NO", "", "SISTOCKIST"},  {"Ouv", "TOHDR", "TO_NO", "", "SISTOCKIST"},
-    {"Kkl", "PKHDR", "PH_NO", "", "PHSTOCKIST"},   {"Pet", "PIHDR", "PI_NO", "", "PISPCD"},
-    {"Iij", "TIHDR", "TI_NO", "", "PISPCD"},       {"p", "CHLNHDR", "LH_NO", "", "LHSPCD"},
-    {"or", "CRDRHDR", "CH_NO", "o", "CHSTOCKIST"}, {"Mm", "CRDRHDR", "CH_NO", "m", "CHSTOCKIST"},
-    {"ET", "CR2HDR", "CH2_NO", "t", "CHSTOCKIST"},
 };
 
 }  // namespace kn_stock_upgrade
@@ -187,9 +184,22 @@ Value STOCK::POSTCHANGE(rt::Args a) {
 
     if (!tables::had_field(old, "STSTOCKIST") && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Stockist Please Wait.....", 1);
+        static const StockistSource kStockistSources[] = {
+            {"Ccw", "CMHDR", CMHDR::Tag::CM_NO(), "", "SISTOCKIST"},
+            {"Ssd", "SIHDR", SIHDR::Tag::SI_NO(), "", "SISTOCKIST"},
+            {"Aab", "SI2HDR", SI2HDR::Tag::S2_NO(), "", "SISTOCKIST"},
+            {"Ouv", "TOHDR", TOHDR::Tag::TO_NO(), "", "SISTOCKIST"},
+            {"Kkl", "PKHDR", PKHDR::Tag::PH_NO(), "", "PHSTOCKIST"},
+            {"Pet", "PIHDR", PIHDR::Tag::PI_NO(), "", "PISPCD"},
+            {"Iij", "TIHDR", TIHDR::Tag::TI_NO(), "", "PISPCD"},
+            {"p", "CHLNHDR", CHLNHDR::Tag::LH_NO(), "", "LHSPCD"},
+            {"or", "CRDRHDR", CRDRHDR::Tag::CH_NO(), "o", "CHSTOCKIST"},
+            {"Mm", "CRDRHDR", CRDRHDR::Tag::CH_NO(), "m", "CHSTOCKIST"},
+            // declared Ch2_no: kept as written, since on NTX the order is a file name
+            {"ET", "CR2HDR", rt::Value("CH2_NO"), "t", "CHSTOCKIST"},
+        };
         std::vector<rt::Ref<DBFSERVER>> headers;
-        for (const StockistSource& s : kStockistSources)
-            headers.push_back(lookup_table(rt::Symbol(s.table), Value(s.order)));
+        for (const StockistSource& s : kStockistSources) headers.push_back(lookup_table(rt::Symbol(s.table), s.order));
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Stockist of Stock No. " + row_number(*this), 1);
             const std::string sr = rt::string_or_empty(get(STOCK::Fld::STSR()));

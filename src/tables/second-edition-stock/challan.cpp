@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/names.setting.h"
+#include "core/order.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/workarea.h"
@@ -201,10 +202,9 @@ Value line_fields(std::span<const core::FieldDecl> decl) {
 }
 
 // The challan number of every line from its header, found by series and number.
-void challan_numbers(CHALLANDTLSERVER& lines, rt::Symbol header_class, const char* order) {
+void challan_numbers(CHALLANDTLSERVER& lines, rt::Symbol header_class, const core::Order& order) {
     rt::Ref<DBFSERVER> headers = tables::checked_table(header_class, false);
-    if (headers && headers->used() && headers->SETORDER(Value(order), Value()) &&
-        tables::open_self_ordered(lines, false)) {
+    if (headers && headers->used() && headers->SETORDER(order, Value()) && tables::open_self_ordered(lines, false)) {
         tables::each_record_natural(lines, [&] {
             Value key(rt::string_or_empty(rt::access(lines, CHALLANDTLSERVER::Msg::CHLNSSR())) +
                       tables::six_digits(rt::access(lines, CHALLANDTLSERVER::Msg::CHLNSEQNO())));
@@ -317,7 +317,7 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
         });
         CLOSE();
     }
-    qx_challan::challan_numbers(*this, names::tables_second_edition_stock::cls::C_PKHDR(), "LH_NO");
+    qx_challan::challan_numbers(*this, names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO());
     rt::Ref<DBFSERVER> stock =
         tables::table_by_name(names::tables_second_edition_stock::cls::C_STOCK(),
                               {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
@@ -341,7 +341,7 @@ Value C_SPKDTL::PRECHANGE(rt::Args a) {
 }
 
 Value C_SPKDTL::POSTCHANGE(rt::Args a) {
-    qx_challan::challan_numbers(*this, names::tables_second_edition_stock::cls::C_SPKHDR(), "PK_NO");
+    qx_challan::challan_numbers(*this, names::tables_second_edition_stock::cls::C_SPKHDR(), C_SPKHDR::Tag::PK_NO());
     tables::restore_entry_numbers(*this, C_SPKDTL_decl::kNumbers, a[0]);
     return Value(true);
 }
