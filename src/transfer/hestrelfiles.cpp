@@ -34,6 +34,7 @@
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/salesorder.names.h"
@@ -160,14 +161,9 @@ private:
 
 struct InvoiceKind {
     const rt::Symbol& (*header)();
-    const char* order;
+    core::Order order;
     const char* letter;
     const rt::Symbol& (*caption)();
-};
-constexpr InvoiceKind kKinds[] = {
-    {&::names::tables_kn_documents::cls::CMHDR, "CM_DT", "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
-    {&::names::tables_kn_documents::cls::SIHDR, "SI_DT", "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
-    {&::names::tables_kn_documents::cls::SI2HDR, "S2_DT", "A", &SYSCONSTCLASS::Msg::PKINVNAME},
 };
 
 std::string series_text(const rt::Symbol& name, const char* fixed) { return tables::kn_text(name, fixed); }
@@ -233,13 +229,15 @@ bool HestrelExport::export_transaction() {
     std::string nothing;  // what a period without sales says
     long found = 0;
     try {
-        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), "BH_PB");
-        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
-        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), "PD_CD");
-        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
-        rt::Ref<DBFSERVER> locality = vrq::source(::names::tables_accounts::cls::LOCALITY(), "LOC_NM");
-        rt::Ref<DBFSERVER> station = vrq::source(::names::tables_accounts::cls::STATION(), "SN_NM");
-        rt::Ref<DBFSERVER> porder = vrq::source(::names::tables_kn_documents::cls::PORDER(), "PO_CU");
+        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+        // declared St_no: kept as written, since on NTX the order is a file name
+        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
+        rt::Ref<DBFSERVER> locality = vrq::source(::names::tables_accounts::cls::LOCALITY(), LOCALITY::Tag::LOC_NM());
+        // declared Sn_nm: kept as written, since on NTX the order is a file name
+        rt::Ref<DBFSERVER> station = vrq::source(::names::tables_accounts::cls::STATION(), rt::Value("SN_NM"));
+        rt::Ref<DBFSERVER> porder = vrq::source(::names::tables_kn_documents::cls::PORDER(), PORDER::Tag::PO_CU());
         auto* stock = dynamic_cast<STOCK*>(stock_t.get());
         if (!stock) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
 
@@ -249,6 +247,11 @@ bool HestrelExport::export_transaction() {
         progress.step(1, "Please Wait", "Genrating Sales Data...");
         const std::string from_key = rt::dtos(from);
         std::map<std::string, Value> rates;
+        static const InvoiceKind kKinds[] = {
+            {&::names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_DT(), "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
+            {&::names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_DT(), "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
+            {&::names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_DT(), "A", &SYSCONSTCLASS::Msg::PKINVNAME},
+        };
         for (size_t k = 0; k < std::size(kKinds); ++k) {
             const InvoiceKind& kind = kKinds[k];
             rt::Ref<DBFSERVER> header = vrq::source(kind.header(), kind.order);
@@ -311,7 +314,8 @@ bool HestrelExport::export_transaction() {
         // Inventory.
         TextOut& inventory = files.add(folder + "\\Inventory.TXT");
         progress.step(5, "Please Wait", "Genrating Inventory Data...");
-        vrq::use_order(*stock, "STOCK", "ST_DT");
+        // declared St_dt: kept as written, since on NTX the order is a file name
+        vrq::use_order(*stock, "STOCK", rt::Value("ST_DT"));
         std::set<std::string> valued;
         core::Walk product_walk(*product);
         for (; product_walk.on(); product_walk.next()) {
@@ -410,7 +414,7 @@ bool HestrelExport::export_transaction() {
         // Distributor effectiveness.
         TextOut& dist = files.add(folder + "\\Disteffe.TXT");
         progress.step(6, "Please Wait", "Genrating DEM Data...");
-        vrq::use_order(*batch, "BATCH", "BH_PX");
+        vrq::use_order(*batch, "BATCH", BATCH::Tag::BH_PX());
         core::Walk locality_walk(*locality);
         for (; locality_walk.on(); locality_walk.next()) {
             const std::string name = tables::field_text(*locality, LOCALITY::Fld::LOCNAME());
@@ -509,10 +513,12 @@ bool HestrelExport::export_master_data() {
     long found = 0;
     ProgressSteps progress(3);
     try {
-        rt::Ref<DBFSERVER> spmas = vrq::source(::names::tables_kn_documents::cls::SPMAS(), "SP_CD");
-        rt::Ref<DBFSERVER> locality = vrq::source(::names::tables_accounts::cls::LOCALITY(), "LOC_NM");
-        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
-        rt::Ref<DBFSERVER> station = vrq::source(::names::tables_accounts::cls::STATION(), "SN_NM");
+        // declared Sp_cd: kept as written, since on NTX the order is a file name
+        rt::Ref<DBFSERVER> spmas = vrq::source(::names::tables_kn_documents::cls::SPMAS(), rt::Value("SP_CD"));
+        rt::Ref<DBFSERVER> locality = vrq::source(::names::tables_accounts::cls::LOCALITY(), LOCALITY::Tag::LOC_NM());
+        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
+        // declared Sn_nm: kept as written, since on NTX the order is a file name
+        rt::Ref<DBFSERVER> station = vrq::source(::names::tables_accounts::cls::STATION(), rt::Value("SN_NM"));
         const std::string stockist = hestrel::stockist_field(stockist_code());
         auto up = [](DBFSERVER& t, rt::Symbol f) { return rt::upper(tables::field_text(t, f)); };
         using CU = CUSTOMER::Fld;

@@ -22,10 +22,12 @@
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/scheme.h"
+#include "tables/kn-masters/scheme.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
@@ -123,14 +125,9 @@ DashDate hsc_dash_date(const Value& v) {
 
 struct SchemeKind {
     const rt::Symbol& (*header)();
-    const char* order;
+    core::Order order;
     const char* letter;
     const rt::Symbol& (*caption)();
-};
-constexpr SchemeKind kSchemeKinds[] = {
-    {&::names::tables_kn_documents::cls::CMHDR, "CM_DT", "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
-    {&::names::tables_kn_documents::cls::SIHDR, "SI_DT", "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
-    {&::names::tables_kn_documents::cls::SI2HDR, "S2_DT", "A", &SYSCONSTCLASS::Msg::PKINVNAME},
 };
 
 }  // namespace hestrelscheme_detail
@@ -151,11 +148,12 @@ bool HestrelExport::export_scheme() {
     try {
         if (!out.open()) throw rt::Error::make(rt::EG_CREATE, out.name(), out.error());
         progress.step(1, "Please Wait", "Genrating Scheme Data...");
-        rt::Ref<DBFSERVER> stock = vrq::source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
-        rt::Ref<DBFSERVER> scheme_t = vrq::source(::names::tables_kn_masters::cls::SCHMAS(), "SM_SI");
-        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
-        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), "BH_PB");
-        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), "TX_NO");
+        // declared St_no: kept as written, since on NTX the order is a file name
+        rt::Ref<DBFSERVER> stock = vrq::source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+        rt::Ref<DBFSERVER> scheme_t = vrq::source(::names::tables_kn_masters::cls::SCHMAS(), SCHMAS::Tag::SM_SI());
+        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
+        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
         auto* scheme = dynamic_cast<SCHMAS*>(scheme_t.get());
         auto* lines = dynamic_cast<STOCK*>(stock.get());
         auto taxes = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxtype)}));
@@ -196,6 +194,11 @@ bool HestrelExport::export_scheme() {
         const std::string zero = "0";
         std::string line_text(1024, ' ');
         const std::string from_key = rt::dtos(from);
+        static const SchemeKind kSchemeKinds[] = {
+            {&::names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_DT(), "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
+            {&::names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_DT(), "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
+            {&::names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_DT(), "A", &SYSCONSTCLASS::Msg::PKINVNAME},
+        };
         for (size_t k = 0; k < std::size(kSchemeKinds); ++k) {
             const SchemeKind& kind = kSchemeKinds[k];
             rt::Ref<DBFSERVER> header = vrq::source(kind.header(), kind.order);

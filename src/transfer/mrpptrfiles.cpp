@@ -25,6 +25,7 @@
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "transfer/fieldrows.h"
 #include "transfer/vrqfiles.names.h"
@@ -46,7 +47,7 @@ using rt::Value;
 // A table of a class, opened in an order (null, after the error handler has
 // had its say, when it cannot be opened; after an error box when the order
 // cannot be trusted).
-rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const char* order, const Value& file = {}) {
+rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order, const Value& file = {}) {
     return vrq::checked_source(cls, order, file);
 }
 
@@ -94,7 +95,7 @@ struct Edition {
     rt::Symbol h_date, h_series, h_number;
     rt::Symbol h_class;       // the purchase headers' class
     const char* h_file;       // their file in the company folder, when opened as a plain table
-    const char* h_key_order;  // their order by series and number
+    core::Order h_key_order;  // their order by series and number
 };
 
 // The batch key: product + batch number trimmed and padded on the left
@@ -119,11 +120,12 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     // each, the file's index built over them once they are all there.
     auto out = output.open(true);
     if (!out) return Outcome::write_failed;
-    auto lines = open_table(e.lines_class, "ST_NO");
-    auto product = open_table(names::tables_common::cls::PRODUCT(), "PD_CD");
-    auto taxtype = open_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
-    auto group = open_table(names::tables_common::cls::GROUP(), "GP_CD");
-    auto batch = open_table(names::tables_common::cls::BATCH(), "BH_PB");
+    // declared St_no (both editions): kept as written, since on NTX the order is a file name
+    auto lines = open_table(e.lines_class, rt::Value("ST_NO"));
+    auto product = open_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    auto taxtype = open_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto group = open_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+    auto batch = open_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     if (!lines || !product || !taxtype || !group || !batch) return Outcome::unreadable;
     Outcome outcome = Outcome::done;
     using P = PRODUCT::Fld;
@@ -341,9 +343,9 @@ Value MrpPtrExport::export_purchase() {
                            PIHDR::Fld::PISEQNO(),
                            names::tables_kn_documents::cls::PIHDR(),
                            nullptr,
-                           "PI_NO"};
+                           PIHDR::Tag::PI_NO()};
     return mrpptrfiles_detail::export_edition(
-        *this, e, [] { return open_table(names::tables_kn_documents::cls::PIHDR(), "PI_DT"); });
+        *this, e, [] { return open_table(names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_DT()); });
 }
 
 Value MrpPtrExport::export_purchase_brask() {
@@ -357,11 +359,11 @@ Value MrpPtrExport::export_purchase_brask() {
                            EXPIHDR::Fld::PHSEQNO(),
                            names::core::cls::DBFSERVER(),
                            "C_PIHDR.DBF",
-                           "PH_NO"};
+                           C_PIHDR::Tag::PH_NO()};
     return mrpptrfiles_detail::export_edition(*this, e, []() -> rt::Ref<DBFSERVER> {
         std::string file = DEFAULTDIR(Value("C_PIHDR.DBF"));
         if (!os::is_file(file)) return nullptr;
-        return open_table(names::core::cls::DBFSERVER(), "PH_DT", Value(file));
+        return open_table(names::core::cls::DBFSERVER(), C_PIHDR::Tag::PH_DT(), Value(file));
     });
 }
 

@@ -99,14 +99,15 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
     const std::string stock_in = "PpIU" + repl_recd + returns_set;
     ProgressSteps progress(7);
     try {
-        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), "ST_DT");
-        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), "PD_GP");
-        rt::Ref<DBFSERVER> group = vrq::source(::names::tables_common::cls::GROUP(), "GP_CD");
-        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), "TX_NO");
-        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), "BH_PB");
-        rt::Ref<DBFSERVER> supplier = vrq::source(::names::tables_common::cls::SUPPLIER(), "SU_CD");
-        rt::Ref<DBFSERVER> notes_in = vrq::source(::names::tables_kn_stock::cls::CRDRDTL(), "CD_DT");
-        rt::Ref<DBFSERVER> notes_out = vrq::source(::names::tables_kn_stock::cls::CR2DTL(), "CD2_DT");
+        // declared St_dt: kept as written, since on NTX the order is a file name
+        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_DT"));
+        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP());
+        rt::Ref<DBFSERVER> group = vrq::source(::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+        rt::Ref<DBFSERVER> supplier = vrq::source(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
+        rt::Ref<DBFSERVER> notes_in = vrq::source(::names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_DT());
+        rt::Ref<DBFSERVER> notes_out = vrq::source(::names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_DT());
         auto* stock = dynamic_cast<STOCK*>(stock_t.get());
         if (!stock) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
         progress.step(1, "Please Wait", "Genrating Data...");
@@ -251,8 +252,9 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
             transfer::walk_ended(product_walk, *product);
         }
         long serial = 0;
-        const std::pair<rt::Symbol, const char*> docs[] = {{::names::tables_kn_documents::cls::PIHDR(), "PI_DT"},
-                                                           {::names::tables_kn_documents::cls::TIHDR(), "TI_DT"}};
+        const std::pair<rt::Symbol, core::Order> docs[] = {
+            {::names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_DT()},
+            {::names::tables_kn_documents::cls::TIHDR(), TIHDR::Tag::TI_DT()}};
         for (const auto& [cls, order] : docs) {
             const std::string letter = cls == ::names::tables_kn_documents::cls::PIHDR() ? "P" : "I";
             rt::Ref<DBFSERVER> h = vrq::source(cls, order);

@@ -37,8 +37,8 @@ using rt::Value;
 
 std::string os_two_digits(int n) { return rt::padl(std::to_string(n), 2, '0'); }
 
-rt::Ref<DBFSERVER> os_table(rt::Symbol cls, const char* order, const Value& file = {}) {
-    auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), Value(order)}));
+rt::Ref<DBFSERVER> os_table(rt::Symbol cls, const core::Order& order, const Value& file = {}) {
+    auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), order.value()}));
     return t && t->used() ? t : nullptr;
 }
 
@@ -171,7 +171,7 @@ bool NCONV_STRIP_TABBRASK(const Value& product, Value& packs, Value& loose, cons
     } else {
         const std::string code = rt::alltrim(rt::string_or_empty(product));
         if (code.empty()) return false;
-        auto pd = obrixsales_detail::os_table(names::tables_common::cls::PRODUCT(), "PD_CD");
+        auto pd = obrixsales_detail::os_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
         if (!pd) return false;
         pd->seek(Value(rt::padr(code, 12)), false);
         const bool found = !pd->eof() && rt::alltrim(tables::field_text(*pd, PRODUCT::Fld::PDCODE())) == code;
@@ -203,7 +203,7 @@ bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date,
     const std::string code = rt::string_or_empty(product);
     const std::string bh = rt::alltrim(rt::string_or_empty(batch));
     double p = 0, l = 0;
-    if (auto b = obrixsales_detail::os_table(names::tables_common::cls::BATCH(), "BH_PB")) {
+    if (auto b = obrixsales_detail::os_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB())) {
         b->seek(Value(bh.empty() ? code : obrixsales_detail::os_batch_key(code, bh)), true);
         core::Walk b_walk(*b, false);
         for (; b_walk.on() && tables::field_text(*b, BATCH::Fld::BHPDCODE()) == code &&

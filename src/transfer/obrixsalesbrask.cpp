@@ -39,7 +39,7 @@ namespace obrixsalesbrask_detail {
 
 using rt::Value;
 
-rt::Ref<DBFSERVER> sb_table(rt::Symbol cls, const char* order, const Value& file = {}) {
+rt::Ref<DBFSERVER> sb_table(rt::Symbol cls, const core::Order& order, const Value& file = {}) {
     return vrq::checked_source(cls, order, file);
 }
 double sb_num(DBFSERVER& t, const rt::Symbol& f) {
@@ -113,15 +113,17 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
 bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool year_opening) {
     using namespace obrixsalesbrask_detail;
     const int32_t from = r.from, upto = r.upto;
-    auto stock = rt::ref_cast<C_STOCK>(sb_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_DT"));
-    auto product = sb_table(names::tables_common::cls::PRODUCT(), "PD_GP");
-    auto batch = sb_table(names::tables_common::cls::BATCH(), "BH_PB");
-    auto group = sb_table(names::tables_common::cls::GROUP(), "GP_CD");
-    auto taxtype = sb_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
-    auto supplier = sb_table(names::tables_common::cls::SUPPLIER(), "SU_CD");
+    // declared St_dt: kept as written, since on NTX the order is a file name
+    auto stock =
+        rt::ref_cast<C_STOCK>(sb_table(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_DT")));
+    auto product = sb_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP());
+    auto batch = sb_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    auto group = sb_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+    auto taxtype = sb_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto supplier = sb_table(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
     // The opening quantities look each product up by its code on a table
     // of their own (CALCOPQTYBRASK): that order is checked once, here.
-    auto by_code = sb_table(names::tables_common::cls::PRODUCT(), "PD_CD");
+    auto by_code = sb_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     if (by_code) by_code->CLOSE();
     if (!stock || !stock->used() || !product || !batch || !group || !taxtype || !supplier || !by_code) {
         util::error_box("Data not Exported: a table of the company could not be read.");
@@ -263,7 +265,7 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
     if (os::is_file(pih)) {
         // Purchase invoices that cannot be read by date stop the run (the
         // box said why): the period is not given without them.
-        auto h = sb_table(names::core::cls::DBFSERVER(), "PH_DT", Value(pih));
+        auto h = sb_table(names::core::cls::DBFSERVER(), C_PIHDR::Tag::PH_DT(), Value(pih));
         if (!h) {
             close_all();
             return false;

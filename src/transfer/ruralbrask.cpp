@@ -37,7 +37,7 @@ namespace ruralbrask_detail {
 
 using rt::Value;
 
-rt::Ref<DBFSERVER> rb_table(rt::Symbol cls, const char* order, const Value& file = {}) {
+rt::Ref<DBFSERVER> rb_table(rt::Symbol cls, const core::Order& order, const Value& file = {}) {
     return vrq::checked_source(cls, order, file);
 }
 
@@ -65,12 +65,13 @@ bool RuralExport::export_brask() {
     using namespace ruralbrask_detail;  // rb_ helpers
     const int32_t from = DATEFROM.date_value(), upto = DATEUPTO.date_value();
     RuralPeriod p = rural_period(PATH, from, upto);
-    auto customer = rb_table(names::tables_common::cls::CUSTOMER(), "CU_CD");
-    auto product = rb_table(names::tables_common::cls::PRODUCT(), "PD_CD");
-    auto group = rb_table(names::tables_common::cls::GROUP(), "GP_CD");
-    auto taxtype = rb_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
-    auto stock = rb_table(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
-    auto batch = rb_table(names::tables_common::cls::BATCH(), "BH_PB");
+    auto customer = rb_table(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
+    auto product = rb_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    auto group = rb_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+    auto taxtype = rb_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    // declared St_no: kept as written, since on NTX the order is a file name
+    auto stock = rb_table(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO"));
+    auto batch = rb_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     if (!customer || !product || !group || !taxtype || !stock || !batch) {
         util::error_box("Data not Exported: a table of the company could not be read.");
         return false;
@@ -179,9 +180,9 @@ bool RuralExport::export_brask() {
                           to_text = rural_fitted(p.to_text, 10);
         // One document walk: headers of the period in date order, each with
         // its stock rows of the series letter.
-        auto walk = [&](const char* file, const char* order, const char* key_order, const rt::Symbol& date_f,
-                        const rt::Symbol& series_f, const rt::Symbol& number_f, const rt::Symbol& party_f,
-                        const char* letter, bool sales) {
+        auto walk = [&](const char* file, const core::Order& order, const core::Order& key_order,
+                        const rt::Symbol& date_f, const rt::Symbol& series_f, const rt::Symbol& number_f,
+                        const rt::Symbol& party_f, const char* letter, bool sales) {
             const std::string name = DEFAULTDIR(Value(file));
             if (!os::is_file(name)) return;
             auto headers = rb_table(names::core::cls::DBFSERVER(), order, Value(name));
@@ -291,8 +292,10 @@ bool RuralExport::export_brask() {
         };
         using SI = C_INVHDR::Fld;
         using PH = C_PIHDR::Fld;
-        walk("C_INVHDR.DBF", "SI_DT", "SI_NO", SI::SIDATE(), SI::SISSR(), SI::SISEQNO(), SI::CUCD(), "I", true);
-        walk("C_PIHDR.DBF", "PH_DT", "PH_NO", PH::PHDATE(), PH::PHSSR(), PH::PHSEQNO(), PH::SUPCD(), "P", false);
+        walk("C_INVHDR.DBF", C_INVHDR::Tag::SI_DT(), C_INVHDR::Tag::SI_NO(), SI::SIDATE(), SI::SISSR(), SI::SISEQNO(),
+             SI::CUCD(), "I", true);
+        walk("C_PIHDR.DBF", C_PIHDR::Tag::PH_DT(), C_PIHDR::Tag::PH_NO(), PH::PHDATE(), PH::PHSSR(), PH::PHSEQNO(),
+             PH::SUPCD(), "P", false);
         f.finish();
         written = written && f.ok();
     }

@@ -283,7 +283,7 @@ TEST_F(RuralBrask, TwinDatesThroughTheOrderByNumberOrGatheredOnce) {
         const bool by_number = std::string(order) == "SI_NO";
         auto headers = rt::ref_cast<DBFSERVER>(rt::create("DBFSERVER"_sym, {Value(file)}));
         ASSERT_TRUE(headers->used());
-        transfer::TwinDates twins("DBFSERVER"_sym, Value(file), order, *headers, key_of, day_of);
+        transfer::TwinDates twins("DBFSERVER"_sym, Value(file), Value(order), *headers, key_of, day_of);
         EXPECT_EQ(dates_of(twins.dates("A000008", day(20))), a8);
         EXPECT_EQ(dates_of(twins.dates("B000008", day(11))), std::vector<int32_t>{day(11)});
         EXPECT_EQ(dates_of(twins.dates("A000005", day(1))), std::vector<int32_t>{day(1)});

@@ -17,6 +17,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
@@ -83,15 +84,16 @@ bool RuralExport::export_kn() {
         }
     };
     try {
-        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
-        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), "PD_CD");
-        rt::Ref<DBFSERVER> group = vrq::source(::names::tables_common::cls::GROUP(), "GP_CD");
-        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), "TX_NO");
-        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
-        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), "BH_PB");
-        rt::Ref<DBFSERVER> purmas_t = vrq::source(::names::tables_kn_documents::cls::PURMAS(), "PM_NM");
-        rt::Ref<DBFSERVER> notes_in = vrq::source(::names::tables_kn_stock::cls::CRDRDTL(), "CD_NO");
-        rt::Ref<DBFSERVER> notes_out = vrq::source(::names::tables_kn_stock::cls::CR2DTL(), "CD2_NO");
+        rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
+        rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+        rt::Ref<DBFSERVER> group = vrq::source(::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+        rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+        // declared St_no: kept as written, since on NTX the order is a file name
+        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+        rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+        rt::Ref<DBFSERVER> purmas_t = vrq::source(::names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
+        rt::Ref<DBFSERVER> notes_in = vrq::source(::names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_NO());
+        rt::Ref<DBFSERVER> notes_out = vrq::source(::names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_NO());
         auto* stock = dynamic_cast<STOCK*>(stock_t.get());
         auto* purmas = dynamic_cast<PURMAS*>(purmas_t.get());
         if (!stock || !purmas) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
@@ -373,7 +375,7 @@ bool RuralExport::export_kn() {
             const std::string from_key = rt::dtos(from);
             struct Kind {
                 rt::Symbol header;
-                const char* order;
+                core::Order order;
                 const char* letter;
             };
             // Sales.
@@ -383,10 +385,10 @@ bool RuralExport::export_kn() {
             rt::Array calc;
             const double epsilon = SITAXSYSTEM::epsilon();  // read once for the run
             const rt::Symbol sale_date(names::tables_kn_documents::field::SIDATE());
-            for (const Kind& k : {Kind{::names::tables_kn_documents::cls::CMHDR(), "CM_DT", "C"},
-                                  Kind{::names::tables_kn_documents::cls::SIHDR(), "SI_DT", "S"},
-                                  Kind{::names::tables_kn_documents::cls::SI2HDR(), "S2_DT", "A"},
-                                  Kind{::names::tables_kn_documents::cls::TOHDR(), "TO_DT", "O"}}) {
+            for (const Kind& k : {Kind{::names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_DT(), "C"},
+                                  Kind{::names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_DT(), "S"},
+                                  Kind{::names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_DT(), "A"},
+                                  Kind{::names::tables_kn_documents::cls::TOHDR(), TOHDR::Tag::TO_DT(), "O"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
                 // The header's fields found once and read in place.
                 SourceRow head(*h);
@@ -448,8 +450,8 @@ bool RuralExport::export_kn() {
                 rt::ref_cast<PITAXSYSTEM>(rt::create(names::trade::cls::PITAXSYSTEM(), {Value(taxtype)}));
             // (The run changes no tax type.)
             if (purchase_tax) purchase_tax->keep_tax_rows();
-            for (const Kind& k : {Kind{::names::tables_kn_documents::cls::PIHDR(), "PI_DT", "P"},
-                                  Kind{::names::tables_kn_documents::cls::TIHDR(), "TI_DT", "I"}}) {
+            for (const Kind& k : {Kind{::names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_DT(), "P"},
+                                  Kind{::names::tables_kn_documents::cls::TIHDR(), TIHDR::Tag::TI_DT(), "I"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
                 SourceRow head(*h);
                 const FieldRef h_date = head.field(PIHDR::Fld::PIDATE()), h_no = head.field(PIHDR::Fld::PISEQNO()),

@@ -241,9 +241,10 @@ std::string no_purchase_lines_text(int32_t from, int32_t upto) {
     return "No purchases found from " + rt::dtoc(from, "DD/MM/YYYY") + " to " + rt::dtoc(upto, "DD/MM/YYYY");
 }
 
-std::string order_problem(DBFSERVER& t, const std::string& name, const char* order) {
-    if (!t.used() || !t.lib_setorder(Value(order)))
-        return "Index of " + name + " is damaged: order " + order + " is missing\r\nRun Indexing";
+std::string order_problem(DBFSERVER& t, const std::string& name, const core::Order& order) {
+    if (!t.used() || !t.lib_setorder(order))
+        return "Index of " + name + " is damaged: order " + rt::string_or_empty(order.value()) +
+               " is missing\r\nRun Indexing";
     std::string fault;
     try {
         fault = dbf::order_fault(*t.area());
@@ -280,12 +281,12 @@ bool go_to_record(DBFSERVER& t, long record) {
     return !t.eof() && t.area()->visible();
 }
 
-void use_order(DBFSERVER& t, const std::string& name, const char* order) {
+void use_order(DBFSERVER& t, const std::string& name, const core::Order& order) {
     const std::string problem = order_problem(t, name, order);
     if (!problem.empty()) throw rt::Error::make(rt::EG_OPEN, name, problem);
 }
 
-rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const core::Order& order) {
     // Opened in its natural order, then put in the order asked: a missing
     // order is said once, by the run.
     rt::Ref<DBFSERVER> t = tables::open_table(cls, {Value(), Value(), Value(), Value(), Value()});
@@ -294,14 +295,14 @@ rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const char* order) {
     return t;
 }
 
-rt::Ref<DBFSERVER> source_file(const std::string& file, const char* order) {
+rt::Ref<DBFSERVER> source_file(const std::string& file, const core::Order& order) {
     rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(file)}));
     if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, file, "Can not Open " + file);
-    if (*order) use_order(*t, table_name(file), order);
+    if (!order.natural()) use_order(*t, table_name(file), order);
     return t;
 }
 
-rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const char* order, const Value& file) {
+rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const core::Order& order, const Value& file) {
     auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), Value()}));
     if (!t || !t->used()) return nullptr;
     const std::string problem =
@@ -454,7 +455,7 @@ void report_stopped(const std::string& what) {
     util::ui().error_box(GOMAINWINDOW, what + "\nThe transfer files of the period were not written.");
 }
 
-SharedNumbers::SharedNumbers(const rt::Symbol& cls, const std::string& file, const char* order)
+SharedNumbers::SharedNumbers(const rt::Symbol& cls, const std::string& file, const core::Order& order)
     : headers_(cls ? source(cls, order) : source_file(file, order)) {}
 
 void SharedNumbers::close() {
@@ -565,7 +566,7 @@ void write_products_customers(const SalesRequest& r, const std::string& suffix, 
     using CU = CUSTOMER::Fld;
     rt::Ref<DBFSERVER> products = output(::names::transfer::cls::VRQSPD(), aside_name("P" + suffix), true);
     rt::Ref<DBFSERVER> customers = output(::names::transfer::cls::VRQSCU(), aside_name("C" + suffix), true);
-    rt::Ref<DBFSERVER> customer = source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
+    rt::Ref<DBFSERVER> customer = source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
     const bool third_line = customer->ISFIELDEXIST(Value(CU::CUADDRESS3()));
     const Value state = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATE(), Value(""));
     const Value stockist(r.stockist);

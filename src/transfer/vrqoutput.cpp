@@ -234,7 +234,7 @@ bool DocumentTwins::belongs(const std::vector<int32_t>* ds, int32_t header_day, 
     return header_day == *std::min_element(ds->begin(), ds->end());
 }
 
-TwinDates::TwinDates(rt::Symbol cls, const rt::Value& file, const char* order, DBFSERVER& headers, KeyOf key_of,
+TwinDates::TwinDates(rt::Symbol cls, const rt::Value& file, const core::Order& order, DBFSERVER& headers, KeyOf key_of,
                      DayOf day_of)
     : key_of_(std::move(key_of)), day_of_(std::move(day_of)) {
     by_key_ = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, rt::Value(), rt::Value(), rt::Value(), rt::Value()}));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/dbfserverfwd.h"
+#include "core/order.h"
 #include "platform/dbf/claim.h"
 #include "platform/runtime/object.h"
 
@@ -131,7 +132,8 @@ public:
     // by key; when that handle cannot be opened, `headers` is walked whole
     // at once and left at its end. `key_of` and `day_of` read a header's
     // key and date.
-    TwinDates(rt::Symbol cls, const rt::Value& file, const char* order, DBFSERVER& headers, KeyOf key_of, DayOf day_of);
+    TwinDates(rt::Symbol cls, const rt::Value& file, const core::Order& order, DBFSERVER& headers, KeyOf key_of,
+              DayOf day_of);
     ~TwinDates();
     TwinDates(const TwinDates&) = delete;
     TwinDates& operator=(const TwinDates&) = delete;

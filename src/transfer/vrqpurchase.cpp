@@ -144,13 +144,15 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         step(2, "Please Wait", "Adding Data in Transaction and Master File...");
         rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQPST(), aside_name("T" + suffix), true);
         rt::Ref<DBFSERVER> products = output(::names::transfer::cls::VRQPPD(), aside_name("D" + suffix), true);
-        rt::Ref<DBFSERVER> header = source(::names::tables_kn_documents::cls::PIHDR(), "PI_DT");
-        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
-        rt::Ref<DBFSERVER> purmas = source(::names::tables_kn_documents::cls::PURMAS(), "PM_NM");
-        rt::Ref<DBFSERVER> notes = source(::names::tables_kn_stock::cls::CR2HDR(), "CH2_DT");
-        rt::Ref<DBFSERVER> lines = source(::names::tables_kn_stock::cls::CR2DTL(), "CD2_NO");
-        rt::Ref<DBFSERVER> account = source(::names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), "PD_CD");
+        rt::Ref<DBFSERVER> header = source(::names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_DT());
+        // declared St_no: kept as written, since on NTX the order is a file name
+        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+        rt::Ref<DBFSERVER> purmas = source(::names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
+        // declared Ch2_dt: kept as written, since on NTX the order is a file name
+        rt::Ref<DBFSERVER> notes = source(::names::tables_kn_stock::cls::CR2HDR(), rt::Value("CH2_DT"));
+        rt::Ref<DBFSERVER> lines = source(::names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_NO());
+        rt::Ref<DBFSERVER> account = source(::names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
         PurchaseRows out(*trans, *products, *product, r.stockist, suffix, writes);
         const std::string from_text = rt::dtos(r.from);
         // The suppliers' names and the purchase methods' excise flags, each
@@ -169,7 +171,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         const Value purchased("P"), returned("R");
 
         step(3, "Please Wait", "Appending Data from Purchase Invoice...");
-        SharedNumbers invoices(::names::tables_kn_documents::cls::PIHDR(), "", "PI_NO");
+        SharedNumbers invoices(::names::tables_kn_documents::cls::PIHDR(), "", PIHDR::Tag::PI_NO());
         transfer::SourceRow line(*stock);
         const transfer::FieldRef l_sr = line.field(ST::STSR()), l_no = line.field(ST::STSEQNO()),
                                  l_series = line.field(ST::STSERIES()), l_date = line.field(ST::STDATE()),
@@ -223,7 +225,8 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         purmas->CLOSE();
 
         step(4, "Please Wait", "Appending Data from Return To Supplier...");
-        SharedNumbers returns(::names::tables_kn_stock::cls::CR2HDR(), "", "CH2_NO");
+        // declared Ch2_no: kept as written, since on NTX the order is a file name
+        SharedNumbers returns(::names::tables_kn_stock::cls::CR2HDR(), "", rt::Value("CH2_NO"));
         transfer::SourceRow ret(*lines);
         const transfer::FieldRef r_series = ret.field(CD::CDSERIES()), r_no = ret.field(CD::CDSEQNO()),
                                  r_sub = ret.field(CD::CDSSR()), r_date = ret.field(CD::CDDATE()),

@@ -8,13 +8,16 @@
 #include "settings/sysconst.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/cashdtl.names.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-stock/names.cls.h"
@@ -36,15 +39,10 @@ namespace {
 
 struct InvoiceKind {
     const rt::Symbol& (*header)();
-    const char* date_order;
-    const char* number_order;
+    core::Order date_order;
+    core::Order number_order;
     const char* letter;
     const rt::Symbol& (*caption_setting)();
-};
-constexpr InvoiceKind kKinds[] = {
-    {&::names::tables_kn_documents::cls::CMHDR, "CM_DT", "CM_NO", "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
-    {&::names::tables_kn_documents::cls::SIHDR, "SI_DT", "SI_NO", "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
-    {&::names::tables_kn_documents::cls::SI2HDR, "S2_DT", "S2_NO", "A", &SYSCONSTCLASS::Msg::PKINVNAME},
 };
 
 }  // namespace
@@ -63,11 +61,12 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
     const bool ran = run_watched(writes, [&] {
         step(2, "Please Wait", "Adding Data in Transaction File...");
         rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQSST(), aside_name("S" + suffix), true);
-        rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), "BH_PB");
-        rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), "TX_NO");
-        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
-        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), "PD_CD");
-        rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), "GP_CD");
+        rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+        rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+        // declared St_no: kept as written, since on NTX the order is a file name
+        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+        rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
         const std::vector<std::string> groups = group_codes(r.groups);
         const std::string from_text = rt::dtos(from);
         using ST = STOCK::Fld;
@@ -99,6 +98,14 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         const std::pair<const std::string, double>* tax = nullptr;  // the last line's
         TextMap<Batch> batches;
         std::string batch_id;
+        static const InvoiceKind kKinds[] = {
+            {&::names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_DT(), CMHDR::Tag::CM_NO(), "C",
+             &SYSCONSTCLASS::Msg::WSALEPRMPT},
+            {&::names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_DT(), SIHDR::Tag::SI_NO(), "S",
+             &SYSCONSTCLASS::Msg::DISTPRMPT},
+            {&::names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_DT(), SI2HDR::Tag::S2_NO(), "A",
+             &SYSCONSTCLASS::Msg::PKINVNAME},
+        };
         for (size_t k = 0; k < std::size(kKinds); ++k) {
             const InvoiceKind& kind = kKinds[k];
             rt::Ref<DBFSERVER> header = source(kind.header(), kind.date_order);

@@ -7,8 +7,10 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
@@ -56,11 +58,12 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         step(2, "Please Wait", "Adding Data in Transaction File...");
         const std::vector<std::string> groups = group_codes(r.groups);
         rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQSST(), aside_name("S" + suffix), true);
-        rt::Ref<DBFSERVER> stock = source(::names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
-        rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), "BH_PB");
-        rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), "TX_NO");
-        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), "PD_CD");
-        rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), "GP_CD");
+        // declared St_no: kept as written, since on NTX the order is a file name
+        rt::Ref<DBFSERVER> stock = source(::names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO"));
+        rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+        rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+        rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+        rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
         using ST = C_STOCK::Fld;
         SalesRows out(*trans, r, suffix, writes);
         transfer::SourceRow line(*stock);
@@ -91,10 +94,10 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             // own date order (date, series, number) narrows the reading to
             // the month when it can be trusted; without it every record is
             // read.
-            rt::Ref<DBFSERVER> header = source_file(invoices, "");
-            const bool by_date = order_problem(*header, invoices, "SI_DT").empty();
+            rt::Ref<DBFSERVER> header = source_file(invoices, {});
+            const bool by_date = order_problem(*header, invoices, C_INVHDR::Tag::SI_DT()).empty();
             if (!by_date) header->lib_setorder(Value(0));
-            SharedNumbers numbers(rt::Symbol(), invoices, "SI_NO");
+            SharedNumbers numbers(rt::Symbol(), invoices, C_INVHDR::Tag::SI_NO());
             step(3, "Please Wait", "Appending Data from Invoice...");
             for (const long record : records_by_date(*header, C_INVHDR::Fld::SIDATE(), from, upto, by_date)) {
                 if (!go_to_record(*header, record)) continue;

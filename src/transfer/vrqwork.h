@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/runtime/error.h"
 #include "transfer/fieldrows.h"
 #include "transfer/vrqoutput.h"
@@ -26,22 +27,23 @@ namespace vrq {
 // A source table of the class in the order; an rt::Error naming the table
 // when it cannot be opened (missing, damaged or held exclusively) or the
 // order cannot be trusted (use_order).
-rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const char* order);
-// A plain table on a file of the default folder, in the order (none: ""),
+rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const core::Order& order);
+// A plain table on a file of the default folder, in the order (none: the
+// natural order),
 // stopping the run as source() does.
-rt::Ref<DBFSERVER> source_file(const std::string& file, const char* order);
+rt::Ref<DBFSERVER> source_file(const std::string& file, const core::Order& order);
 // Puts an open source table (`name` for messages) in the order, which must
 // be one the run can trust: "" when it is, else what to tell the user (the
 // order is missing, or the index no longer matches the table because
 // another program changed the table without it: run the indexing).
-std::string order_problem(DBFSERVER& t, const std::string& name, const char* order);
+std::string order_problem(DBFSERVER& t, const std::string& name, const core::Order& order);
 // The same as an rt::Error that stops the run.
-void use_order(DBFSERVER& t, const std::string& name, const char* order);
+void use_order(DBFSERVER& t, const std::string& name, const core::Order& order);
 // A source table of the class (a plain table on `file` when one is given)
 // in the order, for the runs that say themselves that a table could not be
 // read: null when it cannot be opened, or after an error box telling why
 // its order cannot be trusted.
-rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const char* order, const rt::Value& file = {});
+rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const core::Order& order, const rt::Value& file = {});
 // An output file of the class opened by name (an rt::Error when it cannot
 // be): shared, or held by this run alone (`exclusive`; the run's claim keeps
 // other stations from its files), its rows then added without a lock each
@@ -204,7 +206,7 @@ public:
     // table on `file` when `cls` is the null symbol). A table that cannot be opened
     // in that order stops the run (source()): without it documents that
     // share a number could not be told apart.
-    SharedNumbers(const rt::Symbol& cls, const std::string& file, const char* order);
+    SharedNumbers(const rt::Symbol& cls, const std::string& file, const core::Order& order);
     // Enters the header of `key` (as the number order writes it) dated
     // `day`: FALSE when a header of that number and date was read already
     // (skip it). `same` tells whether the current row of the number order is
