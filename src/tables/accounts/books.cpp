@@ -492,7 +492,7 @@ void PDCDTL::number_items() {
     if (!entries || !entries->used()) return;
     entries->SETORDER(Value(0), Value());
     if (links && links->used()) links->SETORDER(LINK::Tag::LINK_SR(), Value());
-    OPEN({Value("PD2_NO"), Value(false)});
+    OPEN({PDCDTL::Tag::PD2_NO(), Value(false)});
     entries->go_top();
     while (!entries->eof()) {
         const std::string sr = tables::field_text(*entries, PDCHDR::Fld::PDCSR());

@@ -692,7 +692,7 @@ double GRLEDGER::GETPDCAMT(const Value&, const Value& headers_given, const Value
     double total = 0;
     tables::accounts::KeepOrder keep_headers(*headers, true), keep_lines(*lines, true);
     headers->lib_setorder(Value(1));
-    lines->lib_setorder(Value("PD2_SR"));
+    lines->lib_setorder(PDCDTL::Tag::PD2_SR());
     lines->seek(Value(series + no + item), false);
     for (; !lines->eof() && same(field_text(*lines, PDCDTL::Fld::PD2BILLSR()), series) &&
            same(field_text(*lines, PDCDTL::Fld::PD2GLVHNO()), no) &&

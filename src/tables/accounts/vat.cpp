@@ -318,8 +318,8 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
     tables::accounts::KeepOrder keep_lines(dtl);
     lib_setorder(VATHDR::Tag::VATHTD());
     rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true,
-                                                       {Value(), Value(), Value(), Value(), Value("TX_NO")});
-    dtl.lib_setorder(Value("VATDNO"));
+                                                       {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO()});
+    dtl.lib_setorder(VATDTL::Tag::VATDNO());
     seek(Value(type + rt::dtos(first)), true);
     for (;
          !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), type) &&
@@ -380,7 +380,7 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     lib_setorder(VATHDR::Tag::VATHTD());
-    dtl.lib_setorder(Value("VATDNO"));
+    dtl.lib_setorder(VATDTL::Tag::VATDNO());
     // A pass over one type: `take` decides by the taxable amount.
     auto pass = [&](const char* t, int sign) {
         seek(Value(std::string(t) + rt::dtos(first)), true);
@@ -437,7 +437,7 @@ void VATHDR::each_voucher(const Value& type_v, const Value& from, const Value& t
     const int32_t first = rt::date_or_zero(from), last = rt::date_or_zero(to);
     DBFSERVER& dtl = lines();
     lib_setorder(VATHDR::Tag::VATHTD());
-    dtl.lib_setorder(Value("VATDNO"));
+    dtl.lib_setorder(VATDTL::Tag::VATDNO());
     seek(Value(type + rt::dtos(first)), true);
     for (;
          !eof() && tables::accounts::same(field_text(*this, VATHDR::Fld::GLTRNTYPE()), type) &&
@@ -475,7 +475,7 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
     rt::Ref<DBFSERVER> taxtypes;
     if (asks_report)
         taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true,
-                                        {Value(), Value(), Value(), Value(), Value("TX_NO")});
+                                        {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO()});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
         bool counted = false;
         const std::string tin = field_text(*this, VATHDR::Fld::GLTINNO()),
@@ -555,7 +555,7 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true,
-                                                       {Value(), Value(), Value(), Value(), Value("TX_NO")});
+                                                       {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO()});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
         const std::string tin = field_text(*this, VATHDR::Fld::GLTINNO()),
                           account = field_text(*this, VATHDR::Fld::GLACISNO());
@@ -699,7 +699,7 @@ double GLHDR::GETGLDTLAMOUNT(rt::Args a) {
     tables::accounts::KeepOrder keep_headers(*this, true);
     tables::accounts::KeepOrder keep_lines(*dtl, true);
     lib_setorder(GLHDR::Tag::GLHNO());
-    dtl->lib_setorder(Value("GLDAC"));
+    dtl->lib_setorder(GLDTL::Tag::GLDAC());
     dtl->seek(Value(code), false);
     for (; !dtl->eof() && tables::accounts::field_text(*dtl, GLDTL::Fld::GLACISNO()) == code; dtl->skip(1)) {
         const std::string series = tables::accounts::field_text(*dtl, GLDTL::Fld::GLVTSERIES());

@@ -389,7 +389,7 @@ bool BATCH::SEEKBATCH(const Value& code, const Value& batch_no, const Value& pro
     DBFSERVER* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
     if (pd) {
         const Value pd_order = batch_cpp::order_of(*pd);
-        pd->SETORDER(Value("PD_CD"), Value());
+        pd->SETORDER(PRODUCT::Tag::PD_CD(), Value());
         if (!pd->seek(code, false)) found = false;
         pd->lib_setorder(pd_order);
     }

@@ -99,7 +99,7 @@ rt::Ref<DBFSERVER> plain(const std::string& file, bool exclusive, const Value& o
 void merge_generics(DBFSERVER& generics, const std::string& p) {
     rt::Ref<DBFSERVER> own = plain(p + "GENMAST.DBF", false);
     if (!own) return;
-    rt::Ref<DBFSERVER> products = plain(p + "PRODUCT.DBF", true, Value("PD_GN"));
+    rt::Ref<DBFSERVER> products = plain(p + "PRODUCT.DBF", true, PRODUCT::Tag::PD_GN());
     own->lib_setorder(Value(0));
     tables::each_record(*own, [&] {
         const std::string name = rt::upper(tables::field_text(*own, ::GENMAST::Fld::GENNAME()));

@@ -111,7 +111,7 @@ Value C_FDDTL::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_FDDTL::Fl
 Value C_FDDTL::PRECHANGE(rt::Args a) {
     const std::string side = DEFAULTDIR(Value("SEQFDD.DBF"));
     if (tables::old_type(a[0], "FDSEQNO") != "C" || core::file_exists(side)) return Value(true);
-    rt::Array layout{Value(rt::Array{Value("INVNO"), Value("N"), Value(6), Value(0)})};
+    rt::Array layout{Value(rt::Array{Value("INVNO"), Value("N"), Value(6), Value(0)})};  // a field name, not an order
     DBFCREATE({Value(side), Value(layout)});
     rt::Ref<DBFSERVER> numbers = orderbook_cpp::plain(side);
     rt::Ref<DBFSERVER> old = orderbook_cpp::plain(pcomp_file(DBFPATH() + rt::string_or_name(CNAME)));
@@ -146,7 +146,7 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
         if (!tables::had_field(old, "FDISEQNO")) {
             if (rt::Ref<DBFSERVER> header = tables::open_foreign(
                     names::tables_second_edition_stock::cls::C_FHHDR(), false,
-                    {Value(), Value(), Value(), Value(), Value("FH_NO"), Value(), Value(), Value(2)})) {
+                    {Value(), Value(), Value(), Value(), C_FHHDR::Tag::FH_NO(), Value(), Value(), Value(2)})) {
                 tables::each_record(*this, [&] {
                     const std::string key = tables::field_text(*this, ::C_FDDTL::Fld::FDSR()) +
                                             tables::field_text(*this, ::C_FDDTL::Fld::FDSSR()) +

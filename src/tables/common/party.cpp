@@ -245,20 +245,20 @@ Value SUPPLIER::POSTCHANGE(rt::Args) {
 Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
     rt::send(*this, DBFSERVER::Msg::OPEN(), {::SUPPLIER::Tag::SU_CD()});
     if (!used()) return Value(true);
-    const Value checked_readonly[] = {Value(),        Value(), Value(true), Value(),
-                                      Value("AC_SR"), Value(), Value(),     Value(2)};
+    const Value checked_readonly[] = {Value(), Value(), Value(true), Value(), ACCOUNT::Tag::AC_SR(),
+                                      Value(), Value(), Value(2)};
     rt::Ref<DBFSERVER> account =
         tables::open_foreign(::names::util::upper::ACCOUNT(), false, rt::Args(checked_readonly, 8));
-    rt::Ref<DBFSERVER> address =
-        tables::open_foreign(::names::util::upper::ACADDRES(), false,
-                             {Value(), Value(), Value(true), Value(), Value("ACADD_SR"), Value(), Value(), Value(2)});
+    rt::Ref<DBFSERVER> address = tables::open_foreign(
+        ::names::util::upper::ACADDRES(), false,
+        {Value(), Value(), Value(true), Value(), ACADDRES::Tag::ACADD_SR(), Value(), Value(), Value(2)});
     if (account && address) {
         const int schedule_no = tables::sys_int(SYSCONSTCLASS::Msg::SUPSCISNO(), 0);
         if (schedule_no != 0) {
             std::vector<double> schedules;
             if (rt::Ref<DBFSERVER> sc = tables::open_foreign(
                     ::names::tables_accounts::cls::SCHEDULE(), false,
-                    {Value(), Value(), Value(true), Value(), Value("SC_SR"), Value(), Value(), Value(2)})) {
+                    {Value(), Value(), Value(true), Value(), SCHEDULE::Tag::SC_SR(), Value(), Value(), Value(2)})) {
                 tables::each_record(*sc, [&] {
                     if (tables::num(sc->get(SCHEDULE::Fld::SCISNO())) == schedule_no ||
                         tables::num(sc->get(SCHEDULE::Fld::SCMISNO())) == schedule_no)
@@ -363,7 +363,7 @@ bool SUPPLIER::UPDATEFROMAC(const Value& account, const Value& address) {
 Value party_import_record(DBFSERVER& row, const char* const (*fields)[2], size_t count, rt::Symbol group_field) {
     rt::Ref<::PAIMPORT> rec = rt::ref_cast<::PAIMPORT>(rt::create(::names::tables_common::cls::PAIMPORT()));
     rt::Ref<DBFSERVER> schedules = tables::open_foreign(::names::tables_accounts::cls::SCHEDULE(), false,
-                                                        {Value(), Value(), Value(), Value(), Value("SC_SR")});
+                                                        {Value(), Value(), Value(), Value(), SCHEDULE::Tag::SC_SR()});
     for (size_t i = 0; i < count; ++i)
         rt::assign(Value(rec), rt::Symbol(fields[i][0]), Value(tables::field_text(row, rt::Symbol(fields[i][1]))));
     const Value group = row.get(group_field);

@@ -319,7 +319,7 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
         const std::string key = tables::batch_key(c, batch_no);
         if (DBFSERVER* bt = tables::table_of(batches)) {
             product_cpp::KeepPlace keep(*bt);
-            bt->SETORDER(Value("BH_PB"), Value());
+            bt->SETORDER(BATCH::Tag::BH_PB(), Value());
             if (bt->seek(Value(key), false)) {
                 const double left =
                     tables::num(bt->get(BATCH::Fld::BHCURQTY())) - tables::num(qty) + (same ? tables::num(old_qty) : 0);

@@ -314,7 +314,7 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
     // The day's first cash memo, found on the date order.
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     const long here = recno();
-    lib_setorder(Value("CM_DT"));
+    lib_setorder(CMHDR::Tag::CM_DT());
     seek(Value(rt::dtos(date.is_date() ? date.date_value() : 0)), true);
     const std::string day_first = rt::str(Value(tables::num(get(::INVHDRSERVER::Fld::SINO()))), 6);
     go_to(here);

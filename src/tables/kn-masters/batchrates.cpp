@@ -141,7 +141,7 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
                         2);
     };
     if (r.batch_no.is_nil()) {
-        b.SETORDER(Value("BH_PX"), Value());
+        b.SETORDER(BATCH::Tag::BH_PX(), Value());
         b.seek(Value(batchrates_cpp::after_product(r.code)), true);
         b.skip(-1);
     } else if (r.batch_record > 0) {
@@ -149,11 +149,11 @@ bool GETRATES(DBFSERVER* product, DBFSERVER& b, ItemRates& r) {
         b.go_to(r.batch_record);
         borrowed = false;
     } else {
-        b.SETORDER(Value("BH_PB"), Value());
+        b.SETORDER(BATCH::Tag::BH_PB(), Value());
         if (b.seek(Value(rt::padr(r.code, 12) + tables::batch_key("", r.batch_no)), false)) {
             borrowed = false;
         } else {
-            b.SETORDER(Value("BH_PX"), Value());
+            b.SETORDER(BATCH::Tag::BH_PX(), Value());
             b.seek(Value(rt::left(r.code, 11) + "z"), true);
             b.skip(-1);
             if (code_here() == rt::alltrim(r.code) && mrp_given) {

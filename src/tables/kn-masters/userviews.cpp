@@ -63,7 +63,7 @@ Value urmenu_preinit(rt::Object& o, rt::Args) {
 // (passwords stay scrambled as they are).
 Value postchange(rt::Object& o, rt::Args) {
     auto& users = dynamic_cast<USER&>(o);
-    users.USERSERVER::OPEN({Value("UR_CD"), Value(), Value()});
+    users.USERSERVER::OPEN({USERSERVER::Tag::UR_CD(), Value(), Value()});
     if (!users.used()) return Value(true);
     const std::string old_file = DEFAULTDIR(Value("C_USER.DBF"));
     auto old_users = core::file_exists(old_file)

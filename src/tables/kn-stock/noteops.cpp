@@ -106,7 +106,7 @@ bool CRDRDTLSERVER::is_pending(const Value& series, const Value& number, const V
                                std::string& invoices, bool return_keys) {
     noteops_cpp::Keep keep(*this, false);
     if (return_keys)
-        lib_setorder(Value("CD2_NO"));
+        lib_setorder(Value("CD2_NO"));  // CRDRDTL or CR2DTL here; only CR2DTL declares it
     else
         noteops_cpp::set_order(*this, "CD_NO");
     invoices.clear();

@@ -62,7 +62,7 @@ Counted counted_days() {
 double lines_of(DBFSERVER& stock, const BatchRef& b, const std::string& receipts, const std::string& issues,
                 const Counted& days) {
     double n = 0;
-    stock.lib_setorder(Value("St_dt"));
+    stock.lib_setorder(STOCK::Tag::St_dt());
     stock.seek(Value(tables::product_key(b.first)), true);
     for (bool moved = true; moved && !stock.eof() && tables::trimmed(stock, st::STPDCODE()) == b.first;
          moved = stock.skip(1)) {
@@ -123,7 +123,7 @@ StockDrift read_drift(DBFSERVER* stock, DBFSERVER& batches, DBFSERVER& products,
         codes.insert(b.first);
         if (!stock) continue;
         double current = 0, opening = 0;
-        batches.lib_setorder(Value("BH_PB"));
+        batches.lib_setorder(BATCH::Tag::BH_PB());
         batches.seek(Value(tables::product_key(b.first)), true);
         for (bool moved = true; moved && !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == b.first;
              moved = batches.skip(1))
@@ -137,11 +137,11 @@ StockDrift read_drift(DBFSERVER* stock, DBFSERVER& batches, DBFSERVER& products,
     }
     for (const std::string& code : codes) {
         if (code.empty()) continue;
-        products.lib_setorder(Value("PD_CD"));
+        products.lib_setorder(PRODUCT::Tag::PD_CD());
         if (!products.seek(Value(tables::product_key(code)), false) || tables::trimmed(products, pd::PDCODE()) != code)
             continue;
         double sum = 0;
-        batches.lib_setorder(Value("BH_PB"));
+        batches.lib_setorder(BATCH::Tag::BH_PB());
         batches.seek(Value(tables::product_key(code)), true);
         for (bool moved = true; moved && !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == code;
              moved = batches.skip(1))

@@ -146,10 +146,10 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
     const std::string receipts = kn_stock::receipt_series();
     auto after = [&](const Value& d) { return limited && d.is_date() && d.date_value() > last_day; };
     if (bhno.empty()) {
-        t.lib_setorder(Value("ST_DT"));
+        t.lib_setorder(Value("ST_DT"));  // order in its stored case (declared St_dt)
         t.seek(Value(code), true);
     } else {
-        t.lib_setorder(Value("ST_PB"));
+        t.lib_setorder(Value("ST_PB"));  // order in its stored case (declared St_pb)
         t.seek(Value(code + rt::padr(bhno, tables::bhno_width())), true);
     }
     const LedgerRow row(t);
@@ -485,7 +485,7 @@ bool STOCK::CHECKNEWSTOCK(rt::Args a) {
     const Value& ssr = a[5];
     const long record = recno();
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    lib_setorder(Value("ST_NO"));
+    lib_setorder(Value("ST_NO"));  // order in its stored case (declared St_no)
     seek(Value(doc_key(letter, ssr, number)), true);
     const std::string l = rt::string_or_empty(letter);
     const std::string s = ssr_text(ssr);

@@ -128,7 +128,8 @@ Value C_ADJHDR::POSTCHANGE(rt::Args a) {
             return sr == "D" || sr == "U";
         });
     }
-    if (!tables::had_field(old, "ADJAMT") && stock && stock->used() && stock->SETORDER(Value("ST_NO"), Value()) &&
+    if (!tables::had_field(old, "ADJAMT") && stock && stock->used() &&
+        stock->SETORDER(Value("ST_NO"), Value()) &&  // order in its stored case (declared St_no)
         tables::open_self_ordered(*this, false) && SETORDER(::C_ADJHDR::Tag::AD_NO(), Value())) {
         rt::Ref<DBFSERVER> batch = tables::table_by_name(names::tables_common::cls::BATCH());
         DBFSERVER* batches =
