@@ -83,7 +83,8 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     std::string bhno = rt::string_or_empty(batch_no);
     if (!rt::alltrim(bhno).empty()) bhno = rt::padr(bhno, tables::bhno_width());
 
-    auto stock = lastpurchase_cpp::lookup_table(names::tables_kn_stock::cls::STOCK(), Value("ST_PB"), true);
+    auto stock = lastpurchase_cpp::lookup_table(names::tables_kn_stock::cls::STOCK(), Value("ST_PB"),
+                                                true);  // order in its stored case (declared St_pb)
     auto batches = lastpurchase_cpp::lookup_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     auto product = lastpurchase_cpp::lookup_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     auto taxes = lastpurchase_cpp::lookup_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
@@ -93,7 +94,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     lastpurchase_cpp::Found f;
     const char* found = nullptr;
     if (stock && !rt::alltrim(bhno).empty()) {
-        stock->SETORDER(Value("ST_PB"), Value());
+        stock->SETORDER(Value("ST_PB"), Value());  // order in its stored case (declared St_pb)
         stock->seek(Value(code + bhno + "Q"), true);
         stock->skip(-1);
         const bool same = !stock->bof() &&
@@ -103,7 +104,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
         if (same && sr == "P") found = "P";
         if (same && sr == "I") found = "I";
     } else if (stock) {
-        stock->SETORDER(Value("ST_DT"), Value());
+        stock->SETORDER(Value("ST_DT"), Value());  // order in its stored case (declared St_dt)
         if (lastpurchase_cpp::latest_of(*stock, code, "P"))
             found = "P";
         else if (lastpurchase_cpp::latest_of(*stock, code, "I"))

@@ -121,7 +121,7 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     const double n = tables::num(inv.number);
     const Value order = rt::send(vih, dbf::msg::INDEXORD());
 
-    vih.lib_setorder(Value("VIH_NO"));
+    vih.lib_setorder(VINVHDR::Tag::VIH_NO());
     vih.seek(Value(sr + inv.series + n6), false);
     long record = 0;
     double vat_no = 0, mrp_no = 0;
@@ -139,7 +139,7 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
                 last_of_series(vih, "VIH_VNO", inv.series) && tables::num(vih.get(VINVHDR::Fld::VIHVATNO())) == vat_no;
             const bool last_mrp =
                 last_of_series(vih, "VIH_MNO", inv.series) && tables::num(vih.get(VINVHDR::Fld::VIHMRPNO())) == mrp_no;
-            vih.lib_setorder(Value("VIH_NO"));
+            vih.lib_setorder(VINVHDR::Tag::VIH_NO());
             vih.go_to(record);
             if (!vih.RECLOCK(Value())) {
                 out.written = false;
@@ -213,7 +213,7 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
         vat_no = next_number(vih, "VIH_VNO", inv.series, VINVHDR::Fld::VIHVATNO(), VINVHDR::Fld::VIHVATAMT());
     if (mrp_no == 0 && mrp_items)
         mrp_no = next_number(vih, "VIH_MNO", inv.series, VINVHDR::Fld::VIHMRPNO(), VINVHDR::Fld::VIHMRPAMT());
-    vih.lib_setorder(Value("VIH_NO"));
+    vih.lib_setorder(VINVHDR::Tag::VIH_NO());
 
     bool ready = false;
     if (record == 0) {

@@ -15,6 +15,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vat.h"
+#include "tables/accounts/vat.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
@@ -110,7 +111,7 @@ void add_to_group(std::vector<RateGroup>& groups, const Value& ref_no, const Val
 class Writer {
 public:
     Writer() {
-        work_ = OPENVATHDRFILE(Value("VATHDV"), Value(true));
+        work_ = OPENVATHDRFILE(VATHDR::Tag::VATHDV(), Value(true));
         if (progress_window) progress_ = progress_window();
     }
     ~Writer() {

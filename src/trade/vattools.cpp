@@ -132,7 +132,7 @@ Value OPENVATHDRFILE(const Value& order, const Value& shared) {
 
 bool CREATEVATHDRFILE(const Value& first, const Value& last) {
     tables::status_message("Opening Files...", 1);
-    const Value held = OPENVATHDRFILE(Value("VATHDV"), Value(true));
+    const Value held = OPENVATHDRFILE(VATHDR::Tag::VATHDV(), Value(true));
     auto* hdr = dynamic_cast<VATHDR*>(held.object_value());
     if (!hdr->used()) {
         hdr->CLOSE();
@@ -158,7 +158,7 @@ bool CREATEVATHDRFILE(const Value& first, const Value& last) {
     hdr->CLOSE();
     // The removed rows go for good only while no other station uses the
     // file; otherwise they stay marked until a later build packs them.
-    const Value held_alone = OPENVATHDRFILE(Value("VATHDV"), Value(false));
+    const Value held_alone = OPENVATHDRFILE(VATHDR::Tag::VATHDV(), Value(false));
     auto* own = dynamic_cast<VATHDR*>(held_alone.object_value());
     if (own->used()) {
         own->pack();

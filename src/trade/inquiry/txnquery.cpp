@@ -272,7 +272,7 @@ bool SETCOMPANY(const Value& number, Value& folder, Value& start, Value& end) {
     auto* t = dynamic_cast<DBFSERVER*>(list.get());
     if (!t || !t->used()) return true;
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
-    t->SETORDER(Value("CO_SR"), Value());
+    t->SETORDER(COMPANY::Tag::CO_SR(), Value());
     // The number padded to its field, so that "1" does not stand on "10".
     t->seek(Value(key_part(*t, COMPANY::Fld::COISNO(), rt::alltrim(rt::string_or_text(number)))), false);
     folder = t->get(COMPANY::Fld::CODIR());

@@ -326,7 +326,7 @@ rt::Array GETLASTPIDTL(rt::Args a) {
 
     const long was = stock->recno();
     const Value order = rt::send(*stock, dbf::msg::INDEXORD());
-    stock->SETORDER(Value("ST_DT"), Value());
+    stock->SETORDER(Value("ST_DT"), Value());  // order in its stored case (declared St_dt)
     auto batches = tables::open_checked(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);
     w.batches = batches.get();
     int count = 1;
@@ -343,8 +343,8 @@ rt::Array GETLASTPIDTL(rt::Args a) {
                 tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO(), true);
             auto old_challans =
                 tables::open_checked(names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO(), true);
-            auto old_stock =
-                tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("ST_DT"), true);
+            auto old_stock = tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("ST_DT"),
+                                                  true);  // order in its stored case (declared St_dt)
             auto old_suppliers =
                 tables::open_checked(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(), true);
             auto old_batches = tables::open_checked(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);

@@ -46,7 +46,7 @@ private:
 // empty when none does.
 std::string product_with_lot(DBFSERVER& products, double lot) {
     KeepOrder keep(products);
-    products.lib_setorder(Value("PD1_LN"));
+    products.lib_setorder(PRODUCT::Tag::PD1_LN());
     if (!products.seek(Value(lot), false)) return {};
     if (products.eof() || tables::num(products.get(BATCH::Fld::LOTNO())) != lot) return {};
     return trim(tables::field_text(products, PRODUCT::Fld::PDCODE()));
@@ -70,8 +70,9 @@ void add_stock_lines(labels::LotWrite& w, DBFSERVER& stock, const std::string& c
 }
 
 rt::Ref<DBFSERVER> open_stock() {
-    return tables::open_table(names::tables_second_edition_stock::cls::C_STOCK(),
-                              {Value(), Value(), Value(), Value(), Value("ST_PB")});
+    return tables::open_table(
+        names::tables_second_edition_stock::cls::C_STOCK(),
+        {Value(), Value(), Value(), Value(), Value("ST_PB")});  // order in its stored case (declared St_pb)
 }
 
 void status(const std::string& text) { util::ui().status_text(text); }
@@ -86,7 +87,7 @@ bool CHECKLOTINBATCH(const Value& batches, const Value& lot, const Value& produc
     const double n = tables::num(lot);
     const std::string own = trim(rt::string_or_empty(product));
     KeepOrder keep(*t);
-    t->lib_setorder(Value("BH_LN"));
+    t->lib_setorder(BATCH::Tag::BH_LN());
     t->seek(Value(n), false);
     while (!t->eof() && tables::num(t->get(BATCH::Fld::LOTNO())) == n) {
         if (own.empty() || trim(tables::field_text(*t, BATCH::Fld::BHPDCODE())) != own) {
@@ -119,7 +120,7 @@ double lot_of_text(const std::string& text) {
 ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const BarcodeChange& c, LotWriteResult* written,
                              const RowProgress& progress) {
     auto& ui = util::ui();
-    products.lib_setorder(Value("PD_CD"));
+    products.lib_setorder(PRODUCT::Tag::PD_CD());
     if (trim(c.product_name).empty()) {
         ui.error_box(GOMAINWINDOW, "Empty Product Name");
         return ChangeOutcome::FocusProduct;
@@ -171,7 +172,7 @@ ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const Barc
     if (stock) w.also_recover(*stock);
     {
         KeepOrder keep(batches);
-        batches.lib_setorder(Value("BH_PB"));
+        batches.lib_setorder(BATCH::Tag::BH_PB());
         if (one_batch) {
             if (batches.seek(Value(tables::batch_key(rt::padr(code, 12), Value(c.batch))), false) &&
                 trim(tables::field_text(batches, BATCH::Fld::BHPDCODE())) == code &&
@@ -208,8 +209,8 @@ LotWriteResult update_lot_in_batches(DBFSERVER& products, DBFSERVER& batches, co
     if (stock) w.also_recover(*stock);
     w.also_recover(products);
     w.also_recover(batches);
-    products.lib_setorder(Value("PD_CD"));
-    batches.lib_setorder(Value("BH_PB"));
+    products.lib_setorder(PRODUCT::Tag::PD_CD());
+    batches.lib_setorder(BATCH::Tag::BH_PB());
     for (size_t i = 1; i <= picked.size(); ++i) {
         const Value& row = picked.get(i);
         if (!row.is_array() || !rt::is_true(row.array_value().get(2))) continue;
@@ -239,8 +240,8 @@ LotWriteResult resequence_barcodes(DBFSERVER& batches, DBFSERVER& stock, double 
     if (products) w.also_recover(*products);
     w.also_recover(batches);
     w.also_recover(stock);
-    batches.lib_setorder(Value("BH_PB"));
-    stock.lib_setorder(Value("ST_PB"));
+    batches.lib_setorder(BATCH::Tag::BH_PB());
+    stock.lib_setorder(Value("ST_PB"));  // order in its stored case (declared St_pb)
     double n = first;
     batches.go_top();
     std::vector<std::tuple<long, std::string, std::string>> rows;
@@ -269,8 +270,8 @@ LotWriteResult resequence_stock_barcodes(DBFSERVER& batches, DBFSERVER& stock, d
     if (products) w.also_recover(*products);
     w.also_recover(batches);
     w.also_recover(stock);
-    batches.lib_setorder(Value("BH_PB"));
-    stock.lib_setorder(Value("ST_PB"));
+    batches.lib_setorder(BATCH::Tag::BH_PB());
+    stock.lib_setorder(Value("ST_PB"));  // order in its stored case (declared St_pb)
     std::vector<std::tuple<long, std::string, std::string>> rows;
     batches.go_top();
     while (!batches.eof()) {

@@ -115,7 +115,7 @@ double GENBHLOTNO(const Value& batches, const Value& given) {
         if (!t) throw rt::Error::arg("GENBHLOTNO", {batches}, "Argument error: object of class BATCH expected");
         order = rt::send(*t, dbf::msg::INDEXORD());
         recno = t->recno();
-        t->lib_setorder(Value("BH_LN"));
+        t->lib_setorder(BATCH::Tag::BH_LN());
     } else {
         own = tables::open_table(names::tables_common::cls::BATCH(),
                                  {Value(), Value(true), Value(true), Value(), BATCH::Tag::BH_LN()});

@@ -197,13 +197,13 @@ bool GETGPARR(const Value& groups, rt::Array& display, rt::Array& selection, con
     const Value record = rt::send(groups, dbf::msg::RECNO());
     const std::string supplier = rt::rtrim(p.supplier);
     if (supplier.empty()) {
-        rt::send(groups, dbf::msg::SETORDER(), {Value("GP_NM")});
+        rt::send(groups, dbf::msg::SETORDER(), {GROUP::Tag::GP_NM()});
         for (rt::send(groups, dbf::msg::GOTOP()); !at_end(groups); skip(groups)) {
             display.add(Value(rt::Array{fget(groups, GROUP::Fld::GPNAME())}));
             selection.add(Value(rt::Array{fget(groups, GROUP::Fld::GPCODE()), Value(p.mark)}));
         }
     } else {
-        rt::send(groups, dbf::msg::SETORDER(), {Value("GP_CD")});
+        rt::send(groups, dbf::msg::SETORDER(), {GROUP::Tag::GP_CD()});
         if (rt::Ref<rt::Object> t = rt::try_create(names::tables_qx_masters::cls::C_DISMST(),
                                                    {Value(), Value(), Value(), Value(), C_DISMST::Tag::DS_CD()})) {
             const Value discounts(t);

@@ -118,7 +118,7 @@ UnitCode unit_code_for(DBFSERVER& units, const std::string& upper, const std::st
                        bool sell_loose) {
     UnitCode out;
     const rt::Value order = rt::send(units, dbf::msg::INDEXORD());
-    units.lib_setorder(rt::Value("UN_NM"));
+    units.lib_setorder(C_UNIT::Tag::UN_NM());
     const std::string key =
         rt::upper(rt::padr(upper, 10)) + rt::upper(rt::padr(lower, 10)) + rt::str(rt::Value(contents), 9, 4);
     if (units.seek(rt::Value(key), false)) {

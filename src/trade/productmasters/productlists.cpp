@@ -26,7 +26,7 @@ std::string upper(std::string s) {
 template <class Fill>
 std::vector<ListedProduct> group_rows(DBFSERVER& products, const std::vector<std::string>& groups, Fill fill) {
     std::vector<ListedProduct> rows;
-    products.lib_setorder(Value("PD_GP"));
+    products.lib_setorder(PRODUCT::Tag::PD_GP());
     for (const std::string& group : groups) {
         const std::string code = trimmed(group);
         if (code.empty()) continue;
@@ -50,7 +50,7 @@ using namespace lists_detail;
 
 std::vector<ListedProduct> category_rows(DBFSERVER& products, DBFSERVER& categories,
                                          const std::vector<std::string>& groups) {
-    categories.lib_setorder(Value("CT_CD"));
+    categories.lib_setorder(CATMST::Tag::CT_CD());
     return group_rows(products, groups, [&](ListedProduct& r) {
         // A blank code would find the first category: it has none.
         const std::string code = trimmed(text(products, names::admin::field::PDCATCD()));
@@ -104,7 +104,7 @@ std::string upc_search_key(const std::string& name) {
 std::vector<std::pair<std::string, std::string>> upc_candidates(DBFSERVER& catalogue, const std::string& name) {
     std::vector<std::pair<std::string, std::string>> out;
     const std::string key = upc_search_key(name);
-    catalogue.lib_setorder(Value("UPC_SKU"));
+    catalogue.lib_setorder(UPC::Tag::UPC_SKU());
     catalogue.seek(Value(key), true);
     size_t n = key.size();
     // No prefix down to the key's first character matching, or a blank

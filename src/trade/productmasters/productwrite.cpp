@@ -227,7 +227,7 @@ ProductWriteResult write_products(DBFSERVER& products, const std::vector<Product
         return result;
     }
     dbf::WorkArea* area = products.area();
-    products.lib_setorder(rt::Value("PD_CD"));
+    products.lib_setorder(PRODUCT::Tag::PD_CD());
 
     // Every product to change is locked before anything is written.
     std::vector<std::pair<uint32_t, const ProductChange*>> todo;

@@ -86,7 +86,7 @@ const rt::Class& UPDSERVER::static_class() {
 namespace trade::productmasters {
 
 ProductSet set_product_field(DBFSERVER& products, const std::string& code, rt::Symbol field, const Value& value) {
-    products.lib_setorder(Value("PD_CD"));
+    products.lib_setorder(PRODUCT::Tag::PD_CD());
     const std::string wanted = rt::alltrim(code);
     if (wanted.empty() || !products.seek(Value(code), false) ||
         rt::alltrim(rt::string_or_empty(products.get(PRODUCT::Fld::PDCODE()))) != wanted)

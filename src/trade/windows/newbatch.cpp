@@ -428,7 +428,7 @@ rt::Symbol nb_lost_focus(gui::EVENT* e) {
 
 template <class W>
 Value nb_unique_check(W& w, rt::Args a) {
-    return Value(UNIQUECHECKNEW(a[0], a[1], w.BATCHTBL, Value("BH_LN"), a[2]));
+    return Value(UNIQUECHECKNEW(a[0], a[1], w.BATCHTBL, BATCH::Tag::BH_LN(), a[2]));
 }
 
 }  // namespace newbatch_cpp

@@ -169,7 +169,9 @@ void tcw_fonts(rt::Object& w, const ui::WindowDecl& decl) {
     }
 }
 
-rt::Ref<DBFSERVER> tcw_taxes() { return tables::open_checked(::CHANGETAXCODEWINDOW::Msg::TAXTYPE(), Value("TX_NO")); }
+rt::Ref<DBFSERVER> tcw_taxes() {
+    return tables::open_checked(::CHANGETAXCODEWINDOW::Msg::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+}
 
 // Binds the old-code lookup to the tax master's list (a list of its own
 // while the program has none).
@@ -183,7 +185,7 @@ void tcw_bind_lookup(gui::WINDOW& w, const Value& edit) {
     }
     const Value list(rt::create(
         names::trade_windows::cls::TAXCODELIST(),
-        {Value(&w), Value(), Value(server), Value(rt::Array{Value(true), Value(true), edit, Value("TX_NO")})}));
+        {Value(&w), Value(), Value(server), Value(rt::Array{Value(true), Value(true), edit, TAXTYPE::Tag::TX_NO()})}));
     rt::send(edit, names::reports::msg::CREATETABLE(), {list, Value(server)});
 }
 

@@ -169,8 +169,9 @@ Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
                Value(batch_prompt()));
     // A run that was cut off on some station is put back before anything
     // is read for the next change.
-    rt::Ref<DBFSERVER> stock = tables::open_table(names::tables_second_edition_stock::cls::C_STOCK(),
-                                                  {Value(), Value(true), Value(false), Value(), Value("ST_PB")});
+    rt::Ref<DBFSERVER> stock = tables::open_table(
+        names::tables_second_edition_stock::cls::C_STOCK(),
+        {Value(), Value(true), Value(false), Value(), Value("ST_PB")});  // order in its stored case (declared St_pb)
     if (products && batches && stock) labels::recover_lot_writes({products.get(), batches.get(), stock.get()});
     if (stock) stock->CLOSE();
     return ui::TBDATAWINDOW::POSTINIT(a);

@@ -390,7 +390,7 @@ void scope_batches(rt::Object& w, const Value& batches, const std::string& shown
     if (!b) return;
     // The whole code field, so that AM10's batches stay out of AM1's.
     const std::string code = rt::padr(rt::alltrim(shown_code), 12);
-    b->lib_setorder(Value("BH_PB"));
+    b->lib_setorder(BATCH::Tag::BH_PB());
     rt::assign(batches, dbf::msg::ORDERTOPSCOPE(), Value(code));
     rt::assign(batches, dbf::msg::ORDERBOTTOMSCOPE(), Value(code));
     rt::send(batches, dbf::msg::GOBOTTOM());
@@ -403,7 +403,7 @@ bool write_product(const Value& products, const std::string& code,
                    const std::vector<std::pair<rt::Symbol, Value>>& fields) {
     DBFSERVER* p = table(products);
     if (!p) return false;
-    p->lib_setorder(Value("PD_CD"));
+    p->lib_setorder(PRODUCT::Tag::PD_CD());
     if (!p->seek(Value(code), false)) return false;
     if (!p->RECLOCK(Value())) return false;  // the lock's own question and message told the user
     for (const auto& [f, v] : fields) p->put(f, v);
@@ -450,7 +450,7 @@ void bind_grids(rt::Object& w, const Value& batches, std::span<const ui::ColumnD
     if (batches.is_object()) {
         bind_grid(w, ::QZPRODUCTINFO::Ctl::ODCBATCHDISPBROWSER(), batches, batch_cols);
         if (DBFSERVER* b = table(batches)) {
-            b->lib_setorder(Value("BH_PB"));
+            b->lib_setorder(BATCH::Tag::BH_PB());
             rt::send(batches, dbf::msg::GOBOTTOM());
         }
     }

@@ -173,7 +173,7 @@ Value UPDCATEGORYWIN::PBSHOW() {
         for (const auto& c : g->columns()) c->editable = c->field == Fld::PDCATNM();
     }
     const Value combo = ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCMCMBCATEGORY());
-    categories->lib_setorder(Value("CT_CD"));
+    categories->lib_setorder(CATMST::Tag::CT_CD());
     rt::send(combo, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
              {CATTBL, Value(::names::admin::field::PDCATNAME()), Value(::names::admin::field::PDCATNAME())});
     rt::send(grid, gui::msg::REFRESH());

@@ -108,7 +108,7 @@ Value DISCONTINUEWIN::PBGROUPLIST(rt::Args a) {
 Value DISCONTINUEWIN::PBSHOW() {
     auto* products = tables::table_of(PRODTBL);
     if (!products) return Value(false);
-    products->lib_setorder(Value("PD_GP"));
+    products->lib_setorder(PRODUCT::Tag::PD_GP());
     rt::Array rows;
     for (const std::string& group : bulkkit::ticked_groups(MACRNGARR)) {
         // The group's own products: a group whose code begins another's

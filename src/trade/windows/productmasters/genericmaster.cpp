@@ -11,6 +11,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/category.names.h"
+#include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -106,7 +107,7 @@ constexpr ui::ColumnDecl kByCode[] = {
 Value GENERICBROWSER::POSTINIT(rt::Args a) {
     std::vector<Value> args(a.begin(), a.begin() + a.size());
     args.resize(std::max<size_t>(args.size(), 4));
-    if (!args[3].is_array()) args[3] = Value(rt::Array{Value(true), Value(false), Value(), Value("GEN_NM")});
+    if (!args[3].is_array()) args[3] = Value(rt::Array{Value(true), Value(false), Value(), GENMAST::Tag::GEN_NM()});
     rt::Array options = args[3].array_value();
     const Value order = options.size() >= 4 ? options.get(3) : Value();
     const bool by_name = (order.is_string() && rt::upper(rt::alltrim(order.string_value())) == "GEN_NM") ||
@@ -247,13 +248,13 @@ Value GENERICWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 bool GENERICWINDOW::TBVALID_MGENCODE(rt::Args a) {
-    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), Value("GEN_CD"), Value(true))) return false;
+    if (!UNIQUECHECKNEW(a[0], a[1], server_value(), GENMAST::Tag::GEN_CD(), Value(true))) return false;
     return claim(GLOBALGENCD(), rt::upper(rt::string_or_empty(a[0])), ::GENERICWINDOW::Ctl::ODCMGENCODE());
 }
 
 bool GENERICWINDOW::TBVALID_MGENNAME(rt::Args a) {
     const std::string upper = rt::upper(rt::string_or_empty(a[0]));
-    if (!UNIQUECHECKNEW(Value(upper), a[1], server_value(), Value("GEN_NM"), Value(true))) return false;
+    if (!UNIQUECHECKNEW(Value(upper), a[1], server_value(), GENMAST::Tag::GEN_NM(), Value(true))) return false;
     return claim(GLOBALGENNM(), upper, ::GENERICWINDOW::Ctl::ODCMGENNAME());
 }
 

@@ -160,7 +160,7 @@ void gu_fill_entries(UPDGENCATEGORYWIN& w, const std::string& mode) {
                               : mode == "S" ? SHDMAS::Fld::SHDCODE()
                                             : GENMAST::Fld::GENNAME();
     if (mode == "G")
-        if (auto* g = tables::table_of(table)) g->lib_setorder(Value("GEN_NM"));
+        if (auto* g = tables::table_of(table)) g->lib_setorder(GENMAST::Tag::GEN_NM());
     rt::send(ui::control(w, ::UPDGENCATEGORYWIN::Ctl::ODCMCMBCATEGORY()), ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
              {table, Value(field), Value(field)});
 }
@@ -283,28 +283,28 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
     if (m == "C") {
         std::string code, name;
         if (auto* t = tables::table_of(CATTBL)) {
-            t->lib_setorder(Value("CT_NM"));
+            t->lib_setorder(CATMST::Tag::CT_NM());
             if (t->seek(Value(gu_upper(value)), false))
                 code = tables::field_text(*t, CATMST::Fld::PDCATCD()),
                 name = tables::field_text(*t, CATMST::Fld::PDCATNAME());
         }
-        products->lib_setorder(Value("PD1_CT"));
+        products->lib_setorder(PRODUCT::Tag::PD1_CT());
         scan(code, name);
     } else if (m == "G") {
         std::string code, name;
         if (auto* t = tables::table_of(GENTBL)) {
-            t->lib_setorder(Value("GEN_NM"));
+            t->lib_setorder(GENMAST::Tag::GEN_NM());
             if (t->seek(Value(gu_upper(value)), false))
                 code = tables::field_text(*t, GENMAST::Fld::GENCODE()),
                 name = tables::field_text(*t, GENMAST::Fld::GENNAME());
         }
-        products->lib_setorder(Value("PD_GN"));
+        products->lib_setorder(PRODUCT::Tag::PD_GN());
         scan(code, name);
     } else if (auto* t = tables::table_of(GENTBL)) {
         if (second_edition() && rt::is_function(names::trade_windows::fn::UPDATEFROMBRAND()))
             rt::call_function(names::trade_windows::fn::UPDATEFROMBRAND(), {});
-        products->lib_setorder(Value("PD_GN"));
-        t->lib_setorder(Value("GEN_SHD"));
+        products->lib_setorder(PRODUCT::Tag::PD_GN());
+        t->lib_setorder(GENMAST::Tag::GEN_SHD());
         t->seek(Value(value), false);
         while (!t->eof() && tables::field_text(*t, GENMAST::Fld::GENSHDCD()) ==
                                 rt::padr(value, tables::field_text(*t, GENMAST::Fld::GENSHDCD()).size())) {
@@ -492,7 +492,7 @@ Value UPDDETAIL::EDITFOCUSCHANGE(gui::EVENT* e) {
         gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE(), products->get(CRDRARRAY::Msg::PDCODE()));
     if (owner->mode() == "S")
         if (auto* g = tables::table_of(GENTBL)) {
-            g->lib_setorder(Value("GEN_CD"));
+            g->lib_setorder(GENMAST::Tag::GEN_CD());
             const std::string gen = rt::trimmed_string(products->get(PRODUCT::Fld::PDGENCODE()));
             gu_set(*this, ::UPDDETAIL::Ctl::ODCMPDGENNAME(),
                    !gen.empty() && g->seek(Value(gen), false) ? g->get(GENMAST::Fld::GENNAME()) : Value(""));
@@ -509,7 +509,7 @@ Value UPDDETAIL::PBOK() {
     const std::string mode = owner->mode();
     const std::string code = rt::trimmed_string(gu_value(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE()));
     const Value name = gu_value(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME());
-    products->lib_setorder(Value("PD_CD"));
+    products->lib_setorder(PRODUCT::Tag::PD_CD());
     const Value packing = products->seek(Value(code), false) ? products->get(PRODUCT::Fld::PDPACKING()) : Value("");
     const bool category = mode == "C";
     const std::string value = rt::trimmed_string(

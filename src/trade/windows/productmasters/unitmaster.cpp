@@ -124,7 +124,7 @@ Value UNITARRAYBROWSER::POSTINIT(rt::Args a) {
 
 Value UNITDTLSERVER::INIT(rt::Args a) {
     UNITTBL = a[1];
-    if (UNITTBL.is_object()) rt::send(UNITTBL, dbf::msg::SETORDER(), {Value("UN_CD")});
+    if (UNITTBL.is_object()) rt::send(UNITTBL, dbf::msg::SETORDER(), {C_UNIT::Tag::UN_CD()});
     return ui::FILTERARRAYSERVER::INIT({a[0]});
 }
 

@@ -39,7 +39,7 @@ Value UPCBROWSER::POSTINIT(rt::Args a) {
     const bool missing = args.size() < 4;
     args.resize(std::max<size_t>(args.size(), 4));
     if (args[3].is_nil() || (args[3].is_array() && args[3].array_value().size() == 0)) BROWSERPOS = 10;
-    if (missing) args[3] = Value(rt::Array{Value(true), Value(false), Value(), Value("UPC_SKU")});
+    if (missing) args[3] = Value(rt::Array{Value(true), Value(false), Value(), UPC::Tag::UPC_SKU()});
     Value server(tables::open_table(names::tables_common::cls::UPC(),
                                     {Value(), Value(), Value(READONLY), Value(), UPC::Tag::UPC_SKU()}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, UPCBROWSER_decl::kColumns);
