@@ -71,10 +71,10 @@ public:
 
     bool open() {
         namespace m = names::tables_kn_masters::cls;
-        book_ = tables::open_checked(m::NAME(), Value("NM_CD"));
-        codes_ = tables::open_checked(m::NAME(), Value("NM_CD"));
-        places_ = tables::open_checked(m::PLACE(), Value("PL_NM"));
-        cats_ = tables::open_checked(m::PROF(), Value("PF_NM"));
+        book_ = tables::open_checked(m::NAME(), NAME::Tag::NM_CD());
+        codes_ = tables::open_checked(m::NAME(), NAME::Tag::NM_CD());
+        places_ = tables::open_checked(m::PLACE(), PLACE::Tag::PL_NM());
+        cats_ = tables::open_checked(m::PROF(), PROF::Tag::PF_NM());
         if (!book_ || !codes_ || !places_ || !cats_) return false;
         // The parties already there, by category, station and name.
         for (book_->go_top(); !book_->eof(); book_->skip(1))
@@ -319,9 +319,9 @@ ImportReport import_doctors(const std::string& dir, const StatusLine& status) {
 ImportReport import_own_masters(const std::vector<std::string>& table_classes) {
     ImportReport report;
     namespace m = names::tables_kn_masters::cls;
-    rt::Ref<DBFSERVER> book = tables::open_checked(m::NAME(), Value("NM_CD"));
-    rt::Ref<DBFSERVER> places = tables::open_checked(m::PLACE(), Value("PL_NM"));
-    rt::Ref<DBFSERVER> cats = tables::open_checked(m::PROF(), Value("PF_CD"));
+    rt::Ref<DBFSERVER> book = tables::open_checked(m::NAME(), NAME::Tag::NM_CD());
+    rt::Ref<DBFSERVER> places = tables::open_checked(m::PLACE(), PLACE::Tag::PL_NM());
+    rt::Ref<DBFSERVER> cats = tables::open_checked(m::PROF(), PROF::Tag::PF_CD());
     tables::ClosedAtEnd closed{&book, &places, &cats};
     if (!book || !places || !cats) return refused("The address book could not be opened.");
     // The address book's fields and the party record's members they take.

@@ -320,7 +320,7 @@ rt::Ref<DBFSERVER> open_document_export(std::string& problem) {
         tables::open_table(::names::tables_common::cls::DOCEXPO(), {Value(), Value(false), Value(false)});
     if (t && t->used()) {
         t->CREATEALLINDEX({Value("")});
-        t->OPEN({Value("DOC_NO"), Value(false), Value(false)});
+        t->OPEN({DOCEXPO::Tag::DOC_NO(), Value(false), Value(false)});
     }
     if (!t || !t->used()) {
         tables::close_table(t);
@@ -337,7 +337,7 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
     const rt::Symbol FIELDID(DOCEXPO::Fld::FIELDID()), COLUMNID(DOCEXPO::Fld::COLUMNID()), DOCSR(DOCEXPO::Fld::DOCSR()),
         DOCSEQNO(DOCEXPO::Fld::DOCSEQNO()), DOCISEQNO(DOCEXPO::Fld::DOCISEQNO()), TRNTYPE(DOCEXPO::Fld::TRNTYPE()),
         VALUE(DOCEXPO::Fld::VALUE());
-    t.SETORDER(Value("DOC_NO"), Value());
+    t.SETORDER(DOCEXPO::Tag::DOC_NO(), Value());
     // The program field of every row, in record order (the table is the
     // caller's alone); a row that has its field already is not rewritten.
     t.SETORDER(Value(0), Value());
@@ -365,7 +365,7 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
         cut("written", t.recno());
         return b;
     }
-    t.SETORDER(Value("DOC_NO"), Value());
+    t.SETORDER(DOCEXPO::Tag::DOC_NO(), Value());
 
     std::vector<rt::Array> heads, lines;
     std::unordered_map<std::string, size_t> head_pos, line_pos;

@@ -189,7 +189,7 @@ std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::s
         static_cast<size_t>(std::max(1, tables::global_int(GLOBALCONSTCLASS::Msg::PDCDWIDTH(), 12))), ' ');
 
     HoStanding keep(products);
-    products.SETORDER(Value("PD_CD"), Value());
+    products.SETORDER(PRODUCT::Tag::PD_CD(), Value());
     auto last_before = [&](const std::string& bound) {
         products.seek(Value(bound), true);
         if (products.eof())

@@ -69,9 +69,9 @@ std::string batch_key(const std::string& code, const Value& batch_no) {
 // none.
 Value find_rows(DBFSERVER& products, DBFSERVER& batches, const std::string& code, const Value& batch_no,
                 const Value& factor, bool& have_product, bool& have_batch) {
-    products.SETORDER(Value("PD_CD"), Value());
+    products.SETORDER(PRODUCT::Tag::PD_CD(), Value());
     have_product = products.seek(Value(code), false);
-    batches.SETORDER(Value("BH_PB"), Value());
+    batches.SETORDER(BATCH::Tag::BH_PB(), Value());
     have_batch = batches.seek(Value(batch_key(code, batch_no)), false);
     return factor.is_nil() ? products.get(PRODUCT::Fld::PDLOWUNIT()) : factor;
 }
@@ -109,7 +109,7 @@ long GEN_INVOICESRSEQNO(const std::string& series, bool purchase) {
 std::string next_line_sequence(DBFSERVER& lines, const std::string& series, const std::string& sequence_series,
                                long number) {
     Standing keep(lines);
-    lines.SETORDER(Value("ST_NO"), Value());
+    lines.SETORDER(Value("ST_NO"), Value());  // order in its stored case (declared St_no)
     just_before(lines, series + sequence_series + rt::padl(std::to_string(number + 1), 6, '0'));
     if (!lines.bof() && !lines.eof() && tables::field_as_text(lines, C_STOCK::Fld::STSR()) == series &&
         tables::field_as_text(lines, C_STOCK::Fld::STSEQSR()) == sequence_series &&
@@ -202,7 +202,7 @@ void PurchaseNumbers::release(long n) {
 
 bool PurchaseNumbers::stored(long n) {
     Standing keep(headers_);
-    headers_.SETORDER(Value("PH_NO"), Value());
+    headers_.SETORDER(C_PIHDR::Tag::PH_NO(), Value());
     return headers_.seek(Value(series_ + rt::padl(std::to_string(n), 6, '0')), false);
 }
 
@@ -216,7 +216,7 @@ std::string bill_key(const std::string& bill) {
 std::string NEXTISEQNO(const std::string& series, const std::string& sequence_series, long number, bool proforma) {
     rt::Ref<DBFSERVER> t = tables::open_checked(proforma ? names::tables_second_edition_sales::cls::PERDTL()
                                                          : names::tables_second_edition_stock::cls::C_STOCK(),
-                                                Value("ST_NO"), true);
+                                                Value("ST_NO"), true);  // order in its stored case (declared St_no)
     if (!t || !t->used()) return std::string{static_cast<char>(128), static_cast<char>(128)};
     std::string s = next_line_sequence(*t, series, sequence_series.empty() ? " " : sequence_series, number);
     t->CLOSE();
@@ -255,7 +255,7 @@ bool UPDFREE(DBFSERVER& products, DBFSERVER& batches, const std::string& code, c
              core::UndoLog* log) {
     products.seek(Value(code), false);
     Standing keep_batches(batches);
-    batches.SETORDER(Value("BH_PB"), Value());
+    batches.SETORDER(BATCH::Tag::BH_PB(), Value());
     if (!batches.seek(Value(batch_key(code, batch_no)), false)) return true;
     const double f = factor.is_nil() ? num(products.get(PRODUCT::Fld::PDLOWUNIT())) : num(factor);
     const double qty = qty1 + (f == 0 ? 0 : qty2 / f);
@@ -290,7 +290,7 @@ void StockChanges::add_free(const std::string& code, const Value& batch_no, doub
                             double scheme_base, double scheme_free, const Value& factor, double sign) {
     products_.seek(Value(code), false);
     Standing keep_batches(batches_);
-    batches_.SETORDER(Value("BH_PB"), Value());
+    batches_.SETORDER(BATCH::Tag::BH_PB(), Value());
     if (!batches_.seek(Value(batch_key(code, batch_no)), false)) return;
     const double f = factor.is_nil() ? num(products_.get(PRODUCT::Fld::PDLOWUNIT())) : num(factor);
     const double qty = qty1 + (f == 0 ? 0 : qty2 / f);

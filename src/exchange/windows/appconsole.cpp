@@ -25,6 +25,7 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vat.h"
+#include "tables/accounts/vat.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/consolidation.names.h"
@@ -214,7 +215,7 @@ bool APPCONSOLE::EXPORTACCOUNT(rt::Args a) {
     const rt::Array months = array_of(MNTHRNGARRAY);
     rt::Ref<DBFSERVER> out = emptied_summary(name, account_summary_layout(), problem_);
     if (!out) return false;
-    rt::Ref<DBFSERVER> accounts = consolidation::source_table(acls::ACCOUNT(), problem_, {}, Value("AC_SR"));
+    rt::Ref<DBFSERVER> accounts = consolidation::source_table(acls::ACCOUNT(), problem_, {}, ACCOUNT::Tag::AC_SR());
     rt::Ref<DBFSERVER> schedules =
         accounts ? consolidation::related_table(acls::SCHEDULE(), "SC_SR", problem_) : nullptr;
     rt::Ref<DBFSERVER> ledger = schedules ? consolidation::related_table(acls::GRLEDGER(), "GL_DV", problem_) : nullptr;
@@ -311,7 +312,7 @@ bool APPCONSOLE::EXPORTVATDTL(rt::Args a) {
     rt::Ref<APPCONSOLE> keep(this);
     std::string code, name;
     if (!summary_name(a[2], "TXSUM_", code, name)) return false;
-    const Value held = OPENVATHDRFILE(Value("VATHDV"));
+    const Value held = OPENVATHDRFILE(VATHDR::Tag::VATHDV());
     rt::Ref<DBFSERVER> work =
         held.is_object() ? rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(held.as_object().get())) : nullptr;
     rt::Ref<DBFSERVER> taxes = consolidation::related_table(ccls::TAXTYPE(), "TX_NO", problem_);

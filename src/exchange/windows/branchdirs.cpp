@@ -1,6 +1,7 @@
 // The branch data folders' list and form.
 #include "exchange/windows/branchdirs.h"
 
+#include "admin/company.names.h"
 #include "admin/names.cls.h"
 #include "core/context.h"
 #include "exchange/windows/branchdirs.names.h"
@@ -87,7 +88,7 @@ std::string GETCOMPANYNAME(const Value& code) {
     Value companies(rt::create(names::admin::cls::COMPANY(), {Value(), Value(true), Value(true)}));
     std::string name(50, ' ');
     if (!companies.is_object()) return name;
-    rt::send(companies, dbf::msg::SETORDER(), {Value("CO_SR")});
+    rt::send(companies, dbf::msg::SETORDER(), {COMPANY::Tag::CO_SR()});
     if (rt::is_true(rt::send(companies, dbf::msg::SEEK(), {code})))
         name = rt::padr(rt::string_or_empty(rt::send(companies, dbf::msg::FIELDGET(), {Value("CONAME")})), 50);
     rt::send(companies, dbf::msg::CLOSE());
@@ -183,7 +184,7 @@ Value CNFBROWSER::POSTINIT(rt::Args a) {
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, CNFBROWSER_decl::kColumns);
     Value options = a[3];
     if (!options.is_array() || options.array_value().empty())
-        options = Value(rt::Array{Value(true), Value(false), Value(), Value("LC_NM")});
+        options = Value(rt::Array{Value(true), Value(false), Value(), LOCDIR::Tag::LC_NM()});
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options, Value(480)});
 }
 

@@ -6,6 +6,7 @@
 
 #include "admin/names.field.h"
 #include "admin/names.upper.h"
+#include "admin/urmenu.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -174,7 +175,8 @@ bool CHECKMENUFORLOCK(const Value& menu_id) {
     if (!GOMAINWINDOW.is_object() ||
         !rt::is_method(*GOMAINWINDOW.object_value(), names::ui_framework::msg::GETURMENUTABLE()))
         return false;
-    const Value rights = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {Value("UM_CD")});
+    const Value rights =
+        rt::send(GOMAINWINDOW, names::ui_framework::msg::GETURMENUTABLE(), {URMENUSERVER::Tag::UM_CD()});
     if (!rights.is_object()) return false;
     bool found = false;
     const Value rows = rt::send(rights, names::ui_framework::msg::GETMENUID(),

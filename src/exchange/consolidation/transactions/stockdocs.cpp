@@ -381,7 +381,7 @@ std::string EXPORT_STOCK(const Value& day) {
     rt::Ref<DBFSERVER> batches = products ? related_table(common::BATCH(), "BH_PB", problem) : nullptr;
     rt::Ref<DBFSERVER> patients = batches ? related_table(qx::C_PATMST(), "PT_CD", problem) : nullptr;
     rt::Ref<DBFSERVER> suppliers =
-        patients ? source_table(qx::C_SUPMST(), problem, Value("Supplier"), Value("SU_CD")) : nullptr;
+        patients ? source_table(qx::C_SUPMST(), problem, Value("Supplier"), C_SUPMST::Tag::SU_CD()) : nullptr;
     if (suppliers) show_status("Generating M3 Data Please Wait.. ");
     rt::Ref<DBFSERVER> taxes = suppliers ? related_table(common::TAXTYPE(), "TX_NO", problem) : nullptr;
     rt::Ref<DBFSERVER> links = taxes ? related_table(common::PDLINK(), "PDL_SP", problem) : nullptr;

@@ -123,7 +123,7 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
     Value types(tables::open_checked(names::tables_kn_masters::cls::LETHDR(), LETHDR::Tag::LH_CD(), true));
     frame.declare(names::exchange_mailing::var::OLETMAST(), letters);
     frame.declare(::LMPRINT::Var::ONAME(), book);
-    if (DBFSERVER* b = letterprint_cpp::table(book)) b->lib_setorder(Value("NM_CD"));
+    if (DBFSERVER* b = letterprint_cpp::table(book)) b->lib_setorder(NAME::Tag::NM_CD());
     UPDATEFORFORMAT(Value());
 
     std::string code;

@@ -195,7 +195,7 @@ bool NAMEEXTBROWSER::POSTCHANGE(const Value& server) {
                    {Value(), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)});
     const Value rows = book ? rt::access(*book, DBFSERVER::Msg::FIELDDESC()) : Value();
     if (!rows.is_array()) return true;
-    defs->lib_setorder(Value("NE_NM"));
+    defs->lib_setorder(NAMEEXT::Tag::NE_NM());
     for (const Value& rv : rows.array_value()) {
         const rt::Array row = rv.array_value();
         const std::string name = rt::alltrim(rt::string_or_empty(row.get(2)));
@@ -222,7 +222,7 @@ Value NAMEEXTBROWSER::POSTINIT(rt::Args a) {
     // The definitions are made when the company has none yet.
     Value s(rt::create(names::tables_kn_masters::cls::NAMEEXT(),
                        {Value(), Value(), Value(READONLY), Value(), Value(), Value(), Value(), Value(2)}));
-    rt::send(s, dbf::msg::SETORDER(), {Value("NE_NM")});
+    rt::send(s, dbf::msg::SETORDER(), {NAMEEXT::Tag::NE_NM()});
     TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::NAMEEXTWINDOW());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Extra Fields List"));
     DBLIBSTYLE = true;

@@ -256,7 +256,7 @@ Value LETMASTWINDOW::TBFORMUNLOAD(rt::Args a) {
 }
 
 bool LETMASTWINDOW::TBVALID_MLMNO(rt::Args a) {
-    if (!rt::is_true(GLOBALUNIQUECHECK({a[0], a[1], Value(true), Value("LM_NO")}))) return false;
+    if (!rt::is_true(GLOBALUNIQUECHECK({a[0], a[1], Value(true), LETMAST::Tag::LM_NO()}))) return false;
     if (!GOGLOBALTABLE.is_object()) return true;
     return rt::is_true(rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::ADDREC(),
                                 {Value(MACHINEID), Value(LAPPENDMODE), Value(GLOBALSR()), a[0], a[1]}));

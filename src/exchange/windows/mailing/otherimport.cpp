@@ -147,7 +147,7 @@ void resolve_company(OtherCompany o) {
                              : Value();
     std::string codir;
     if (auto* t = o.companies.is_object() ? dynamic_cast<DBFSERVER*>(o.companies.object_value()) : nullptr) {
-        t->lib_setorder(Value("CO_SR"));
+        t->lib_setorder(COMPANY::Tag::CO_SR());
         if (!serial.is_nil() && t->seek(serial, false))
             codir = rt::rtrim(rt::string_or_empty(t->get(COMPANY::Fld::CODIR())));
     }
@@ -224,7 +224,7 @@ Value IMPORTDATAAC::PBSCHEDULE(rt::Args) {
         return Value(false);
     }
     SCTBL = Value(t);
-    t->lib_setorder(Value("SC_NM"));
+    t->lib_setorder(SCHEDULE::Tag::SC_NM());
     SCARRAY = rt::Array();
     SCRNGARRAY = rt::Array();
     for (t->go_top(); !t->eof(); t->skip(1)) {
