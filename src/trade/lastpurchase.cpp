@@ -83,8 +83,9 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     std::string bhno = rt::string_or_empty(batch_no);
     if (!rt::alltrim(bhno).empty()) bhno = rt::padr(bhno, tables::bhno_width());
 
-    auto stock = lastpurchase_cpp::lookup_table(names::tables_kn_stock::cls::STOCK(), Value("ST_PB"),
-                                                true);  // order in its stored case (declared St_pb)
+    auto stock = lastpurchase_cpp::lookup_table(names::tables_kn_stock::cls::STOCK(),
+                                                Value("ST_PB"),  // order in its stored case (declared St_pb)
+                                                true);
     auto batches = lastpurchase_cpp::lookup_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     auto product = lastpurchase_cpp::lookup_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     auto taxes = lastpurchase_cpp::lookup_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());

@@ -211,8 +211,9 @@ Value CQUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCINCRETURNS(), INCRETURNFLAG);
     INITFILES({Value(supplier)});
     Value state;
-    const Value stock = OPENIT(Value(names::tables_second_edition_stock::cls::C_STOCK()), Value("ST_NO"), Value(),
-                               Value(), state);  // order in its stored case (declared St_no)
+    const Value stock = OPENIT(Value(names::tables_second_edition_stock::cls::C_STOCK()),
+                               Value("ST_NO"),  // order in its stored case (declared St_no)
+                               Value(), Value(), state);
     const std::string party = rt::string_or_text(a[2]);
     SUPCUSTQRYUPDATE({Value(supplier), Value(party)});
     DROPFORM(
