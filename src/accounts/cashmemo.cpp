@@ -4,7 +4,6 @@
 
 #include "accounts/histupdate.h"
 #include "accounts/ledgerpost.h"
-#include "accounts/names.field.h"
 #include "accounts/names.msg.h"
 #include "accounts/names.setting.h"
 #include "accounts/postingrange.h"
@@ -33,8 +32,8 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/kn-documents/cashdtl.names.h"
 #include "tables/kn-documents/invoice.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/salesperson.names.h"
@@ -43,8 +42,6 @@
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.field.h"
-#include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/names.cls.h"
 #include "trade/names.setting.h"
 #include "trade/sales.h"
@@ -132,7 +129,7 @@ struct CashMemoRun {
     }
     // The next memo of the run's series from the current row on.
     void settle() {
-        while (!memos->eof() && cm_text(*memos, names::tables::field::SISERIES()) != series) memos->skip(1);
+        while (!memos->eof() && cm_text(*memos, INVHDRSERVER::Fld::SISERIES()) != series) memos->skip(1);
     }
     void next() {
         memos->skip(1);
@@ -218,21 +215,18 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
     size_t insert_at = lines.size();
     int note_serial = 254;
     const std::string day_prefix =
-        rt::padl(std::to_string(static_cast<int64_t>(cm_num(*memos, names::tables_kn_documents::field::SINO()))), 6)
-            .substr(0, 2);
+        rt::padl(std::to_string(static_cast<int64_t>(cm_num(*memos, INVHDRSERVER::Fld::SINO()))), 6).substr(0, 2);
 
     const bool only_taxed = tables::sys_int(SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1;
     const bool octroi_in = tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI());
     const Value round_from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
     const bool rounding = tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) && day >= cm_day(round_from);
     auto* header = dynamic_cast<INVHDRSERVER*>(memos.get());
-    for (; !memos->eof() && cm_day(memos->get(CASHDTL::Msg::SIDATE())) == day &&
-           cm_text(*memos, names::tables::field::SISERIES()) == series;
+    for (; !memos->eof() && cm_day(memos->get(INVHDRSERVER::Fld::SIDATE())) == day &&
+           cm_text(*memos, INVHDRSERVER::Fld::SISERIES()) == series;
          memos->skip(1)) {
-        const int64_t no = static_cast<int64_t>(cm_num(*memos, names::tables_kn_documents::field::SINO()));
-        if (at_counter(counter.get(), no) ||
-            cm_text(*memos, names::tables_kn_documents::field::SISTOCKIST()) == "CANCL  ")
-            continue;
+        const int64_t no = static_cast<int64_t>(cm_num(*memos, INVHDRSERVER::Fld::SINO()));
+        if (at_counter(counter.get(), no) || cm_text(*memos, INVHDRSERVER::Fld::SISTOCKIST()) == "CANCL  ") continue;
         say("Posting Cash Memo No. " + series + rt::padr(std::to_string(no), 6));
         ts->INITWITHZERO();
         const double header_discount =
@@ -240,18 +234,18 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         double discounts = 0;
         // The salesperson's account and the customer's.
         std::string person;
-        const std::string sp_code = cm_text(*memos, names::tables_kn_documents::field::SISPCODE());
+        const std::string sp_code = cm_text(*memos, INVHDRSERVER::Fld::SISPCODE());
         for (const Salesperson& p : people)
             if (p.code == sp_code) {
                 person = p.account;
                 break;
             }
-        std::string customer = cm_text(*memos, names::tables_kn_documents::field::SISTOCKIST());
-        if (customers->used() && customers->seek(memos->get(names::tables_kn_documents::field::SISTOCKIST()), false) &&
+        std::string customer = cm_text(*memos, INVHDRSERVER::Fld::SISTOCKIST());
+        if (customers->used() && customers->seek(memos->get(INVHDRSERVER::Fld::SISTOCKIST()), false) &&
             cm_has(cm_text(*customers, CUSTOMER::Fld::CUACISNO())))
             customer = cm_text(*customers, CUSTOMER::Fld::CUACISNO());
         // The stock lines into the tax items; each line takes the memo's date.
-        const Value date = memos->get(CASHDTL::Msg::SIDATE());
+        const Value date = memos->get(INVHDRSERVER::Fld::SIDATE());
         const std::string key = "C" + series + rt::padl(std::to_string(no), 6, '0');
         for (stock->seek(Value(key), true); !stock->eof() && cm_text(*stock, STOCK::Fld::STSR()) == "C" &&
                                             static_cast<int64_t>(cm_num(*stock, STOCK::Fld::STSEQNO())) == no &&
@@ -318,9 +312,9 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         }
         // The stored net checked (and, re-posting, corrected) against the items.
         const double round_off = net.check(*memos, totals, repost, single_date);
-        const double net_amt = cm_num(*memos, names::tables_kn_documents::field::SINETAMT()),
-                     other = cm_num(*memos, names::tables_kn_documents::field::SIOTHADJ());
-        const double cash = cm_num(*memos, names::tables_kn_documents::field::SICASHAMT());
+        const double net_amt = cm_num(*memos, INVHDRSERVER::Fld::SINETAMT()),
+                     other = cm_num(*memos, INVHDRSERVER::Fld::SIOTHADJ());
+        const double cash = cm_num(*memos, INVHDRSERVER::Fld::SICASHAMT());
         const std::string number_text = rt::padl(std::to_string(no), 6, '0');
         if (cash != 0) {
             if (person.empty()) {
@@ -341,7 +335,7 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
             // the day's voucher still balances.
             DayLine l;
             l.account = customer, l.amount = -outstanding, l.ref = bill,
-            l.due = memos->get(names::accounts::field::SIDUEDATE());
+            l.due = memos->get(INVHDRSERVER::Fld::SIDUEDATE());
             l.narration = "Sales Invoice No. " + bill;
             if (tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT()) && vat && vat->used() &&
                 vat->seek(Value(rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP())) + "C" + series + number_text),
@@ -378,8 +372,8 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
         }
         if (cm_has(disc_ac) && std::fabs(discounts) >= eps) add(disc_ac, -round2(discounts));
         if (cm_has(oth_ac) && other != 0) add(oth_ac, other);
-        const double freight = cm_num(*memos, names::tables_kn_documents::field::SIFREIGHT()),
-                     octroi = cm_num(*memos, names::tables_kn_documents::field::SIOCTROI());
+        const double freight = cm_num(*memos, INVHDRSERVER::Fld::SIFREIGHT()),
+                     octroi = cm_num(*memos, INVHDRSERVER::Fld::SIOCTROI());
         if (cm_has(freight_ac) && freight != 0) add(freight_ac, -freight);
         if (cm_has(oct_ac) && octroi != 0) add(oct_ac, octroi_in ? octroi : -octroi);
         const double cash_discount =
@@ -421,21 +415,19 @@ double NetCheck::check(DBFSERVER& memo, const SaleDocumentTotals& t, bool repost
     auto* header = dynamic_cast<INVHDRSERVER*>(&memo);
     const double cash_discount =
         header ? header->SICASHDISCAMT() : cm_num(memo, names::tables_kn_documents::field::SICASHDISCAMT());
-    const double octroi = tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI())
-                              ? 0
-                              : cm_num(memo, names::tables_kn_documents::field::SIOCTROI());
+    const double octroi =
+        tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI()) ? 0 : cm_num(memo, INVHDRSERVER::Fld::SIOCTROI());
     const double items = round2(t.after_discount + t.tax + t.surcharge + t.additional);
-    double net =
-        round2(items - cash_discount - (cm_num(memo, names::tables_kn_documents::field::SIFREIGHT()) + octroi));
+    double net = round2(items - cash_discount - (cm_num(memo, INVHDRSERVER::Fld::SIFREIGHT()) + octroi));
     double round_off = 0;
-    const int32_t day = cm_day(memo.get(C_INVHDR::Fld::SIDATE()));
+    const int32_t day = cm_day(memo.get(INVHDRSERVER::Fld::SIDATE()));
     const Value round_from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
     if (tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) && day >= cm_day(round_from)) {
-        const double s = net + cm_num(memo, names::tables_kn_documents::field::SIOTHADJ());
+        const double s = net + cm_num(memo, INVHDRSERVER::Fld::SIOTHADJ());
         round_off = round2(tables::accounts::round0(s) - round2(s));
         net = round2(net + round_off);
     }
-    const double stored = cm_num(memo, names::tables_kn_documents::field::SINETAMT());
+    const double stored = cm_num(memo, INVHDRSERVER::Fld::SINETAMT());
     const double diff = round2(stored - net);
     if (std::fabs(diff) <= eps) return round_off;
     const std::string caption = "Diff. in bill amount of Invoice(s) dated " + cm_date_text(day);
@@ -462,14 +454,13 @@ double NetCheck::check(DBFSERVER& memo, const SaleDocumentTotals& t, bool repost
     }
     if (!memo.RECLOCK(Value())) return round_off;
     if (answer_ == "O") {
-        memo.put(names::tables_kn_documents::field::SIOTHADJ(),
-                 Value(round2(cm_num(memo, names::tables_kn_documents::field::SIOTHADJ()) + diff)));
+        memo.put(INVHDRSERVER::Fld::SIOTHADJ(), Value(round2(cm_num(memo, INVHDRSERVER::Fld::SIOTHADJ()) + diff)));
     } else if (answer_ == "C") {
-        const double other = cm_num(memo, names::tables_kn_documents::field::SIOTHADJ());
-        if (std::fabs(stored + other - cm_num(memo, names::tables_kn_documents::field::SICASHAMT())) < eps)
-            memo.put(names::tables_kn_documents::field::SICASHAMT(), Value(round2(net + other)));
+        const double other = cm_num(memo, INVHDRSERVER::Fld::SIOTHADJ());
+        if (std::fabs(stored + other - cm_num(memo, INVHDRSERVER::Fld::SICASHAMT())) < eps)
+            memo.put(INVHDRSERVER::Fld::SICASHAMT(), Value(round2(net + other)));
     }
-    memo.put(names::tables_kn_documents::field::SINETAMT(), Value(net));
+    memo.put(INVHDRSERVER::Fld::SINETAMT(), Value(net));
     memo.COMMITANDUNLOCK();
     return round_off;
 }
@@ -666,19 +657,19 @@ bool cash_memo_post(rt::Args a) {
                 int32_t current = from;
                 run.memos->seek(Value(rt::dtos(from)), true);
                 run.settle();
-                int32_t next = run.memos->eof() ? 0 : cm_day(run.memos->get(CASHDTL::Msg::SIDATE()));
+                int32_t next = run.memos->eof() ? 0 : cm_day(run.memos->get(INVHDRSERVER::Fld::SIDATE()));
                 while (next != from && from <= upto) {
                     run.say("Deleting Posting Date " + cm_date_text(from));
                     run.mark_done(from);
                     current = ++from;
                 }
-                while (!run.memos->eof() && cm_day(run.memos->get(CASHDTL::Msg::SIDATE())) <= upto) {
-                    if (at_counter(run.counter.get(), static_cast<int64_t>(cm_num(
-                                                          *run.memos, names::tables_kn_documents::field::SINO())))) {
+                while (!run.memos->eof() && cm_day(run.memos->get(INVHDRSERVER::Fld::SIDATE())) <= upto) {
+                    if (at_counter(run.counter.get(),
+                                   static_cast<int64_t>(cm_num(*run.memos, INVHDRSERVER::Fld::SINO())))) {
                         run.next();
                         continue;
                     }
-                    current = cm_day(run.memos->get(CASHDTL::Msg::SIDATE()));
+                    current = cm_day(run.memos->get(INVHDRSERVER::Fld::SIDATE()));
                     std::vector<DayLine> lines;
                     if (!run.build_day(current, lines)) {
                         finished = false;
@@ -704,7 +695,7 @@ bool cash_memo_post(rt::Args a) {
                     const int32_t saved =
                         tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()) ? std::min(keep_from, current) : current;
                     SAVEPARAMSREP(Value("WMPOSTDT.REP"), {Value::date(saved)});
-                    next = run.memos->eof() ? 0 : cm_day(run.memos->get(CASHDTL::Msg::SIDATE()));
+                    next = run.memos->eof() ? 0 : cm_day(run.memos->get(INVHDRSERVER::Fld::SIDATE()));
                     ++current;
                     while (current != next && current <= upto && current > from) {
                         run.say("Deleting Posting Date " + cm_date_text(current));

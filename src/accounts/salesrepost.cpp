@@ -4,7 +4,6 @@
 
 #include "accounts/histupdate.h"
 #include "accounts/ledgerpost.h"
-#include "accounts/names.field.h"
 #include "accounts/names.setting.h"
 #include "accounts/repostperiod.h"
 #include "accounts/saleinvoice.h"
@@ -23,16 +22,13 @@
 #include "tables/common/party.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/kn-documents/cashdtl.names.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.field.h"
-#include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/names.cls.h"
-#include "trade/names.field.h"
 #include "trade/sales.h"
 #include "util/context.h"
 
@@ -116,19 +112,19 @@ bool repost_sales(SalesReposting& req) {
         auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
         auto post_one = [&](const std::string& s) {
             DBFSERVER& h = *headers;
-            const int64_t no = static_cast<int64_t>(rp_num(h, names::tables_kn_documents::field::SINO()));
-            if (MSR != "C" && MSR != "S" && MSR != "A" && !rt::is_true(h.get(names::trade::field::SIPOSTING()))) {
+            const int64_t no = static_cast<int64_t>(rp_num(h, INVHDRSERVER::Fld::SINO()));
+            if (MSR != "C" && MSR != "S" && MSR != "A" && !rt::is_true(h.get(INVHDRSERVER::Fld::SIPOSTING()))) {
                 core::ui().status_text("Deleting From Ledger");
                 DELETEGLVOUCHER(Value(prefix + MSR + s), Value(rp_six(no)));
                 return;
             }
             ts->INITWITHZERO();
             core::ui().status_text("Posting  Invoice No. " + s + rt::padl(std::to_string(no), 6) + "  Please Wait....");
-            std::string customer = rp_text(h, names::tables_kn_documents::field::SISTOCKIST());
-            if (customers->used() && customers->seek(h.get(names::tables_kn_documents::field::SISTOCKIST()), false) &&
+            std::string customer = rp_text(h, INVHDRSERVER::Fld::SISTOCKIST());
+            if (customers->used() && customers->seek(h.get(INVHDRSERVER::Fld::SISTOCKIST()), false) &&
                 !rt::alltrim(rp_text(*customers, CUSTOMER::Fld::CUACISNO())).empty())
                 customer = rp_text(*customers, CUSTOMER::Fld::CUACISNO());
-            const Value date = h.get(C_INVHDR::Fld::SIDATE());
+            const Value date = h.get(INVHDRSERVER::Fld::SIDATE());
             const std::string key = MSR + s + rp_six(no);
             for (stock->seek(Value(key), true); !stock->eof() && rp_text(*stock, STOCK::Fld::STSR()) == MSR &&
                                                 rp_num(*stock, STOCK::Fld::STSEQNO()) == static_cast<double>(no) &&
@@ -150,35 +146,33 @@ bool repost_sales(SalesReposting& req) {
             const bool octroi_in = tables::kn_flag(KNCONSTCLASS::Msg::PACKINGOCTROI());
             double net = round2(t.after_discount + t.tax + t.surcharge + t.additional -
                                 rp_num(h, names::tables_kn_documents::field::SICASHDISCAMT()) -
-                                rp_num(h, names::tables_kn_documents::field::SIFREIGHT()) +
-                                (octroi_in ? 1 : -1) * rp_num(h, names::tables_kn_documents::field::SIOCTROI()));
+                                rp_num(h, INVHDRSERVER::Fld::SIFREIGHT()) +
+                                (octroi_in ? 1 : -1) * rp_num(h, INVHDRSERVER::Fld::SIOCTROI()));
             double round_off = 0;
             const Value from = util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::ROUNDDT(), Value::empty_date());
             if (tables::sys_flag(SYSCONSTCLASS::Msg::ROUNDIT()) && rp_day(date) >= rp_day(from)) {
-                const double x = net + rp_num(h, names::tables_kn_documents::field::SIOTHADJ());
+                const double x = net + rp_num(h, INVHDRSERVER::Fld::SIOTHADJ());
                 round_off = round2(tables::accounts::round0(x) - round2(x));
                 net = round2(net + round_off);
             }
             if (h.RECLOCK(Value())) {
-                h.put(names::tables_kn_documents::field::SINETAMT(), Value(net));
+                h.put(INVHDRSERVER::Fld::SINETAMT(), Value(net));
                 h.COMMITANDUNLOCK();
             }
             std::string cash_account = tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
             if (tables::sys_flag(SYSCONSTCLASS::Msg::POSTINSPAC()) &&
-                !rt::alltrim(rp_text(h, names::tables_kn_documents::field::SISPCODE())).empty())
-                cash_account = GETSPACCODE(h.get(names::tables_kn_documents::field::SISPCODE()));
+                !rt::alltrim(rp_text(h, INVHDRSERVER::Fld::SISPCODE())).empty())
+                cash_account = GETSPACCODE(h.get(INVHDRSERVER::Fld::SISPCODE()));
             accounts::SaleInvoice inv;
             inv.taxes = Value(taxes);
             inv.kind = MSR, inv.series = s, inv.customer = customer;
-            inv.cash_credit = rt::alltrim(rp_text(h, names::tables_kn_documents::field::SICASHCR()));
+            inv.cash_credit = rt::alltrim(rp_text(h, INVHDRSERVER::Fld::SICASHCR()));
             inv.cash_account = cash_account;
-            inv.number = static_cast<long>(no), inv.date = date,
-            inv.due_date = h.get(names::accounts::field::SIDUEDATE());
-            inv.net = net, inv.cash = rp_num(h, names::tables_kn_documents::field::SICASHAMT()),
-            inv.round_off = round_off;
-            inv.freight = rp_num(h, names::tables_kn_documents::field::SIFREIGHT()),
-            inv.octroi = rp_num(h, names::tables_kn_documents::field::SIOCTROI());
-            inv.other = rp_num(h, names::tables_kn_documents::field::SIOTHADJ()),
+            inv.number = static_cast<long>(no), inv.date = date, inv.due_date = h.get(INVHDRSERVER::Fld::SIDUEDATE());
+            inv.net = net, inv.cash = rp_num(h, INVHDRSERVER::Fld::SICASHAMT()), inv.round_off = round_off;
+            inv.freight = rp_num(h, INVHDRSERVER::Fld::SIFREIGHT()),
+            inv.octroi = rp_num(h, INVHDRSERVER::Fld::SIOCTROI());
+            inv.other = rp_num(h, INVHDRSERVER::Fld::SIOTHADJ()),
             inv.cash_discount = rp_num(h, names::tables_kn_documents::field::SICASHDISCAMT());
             inv.invoice_discount = round2(t.gross - t.after_discount);
             inv.note_rows = rows;
@@ -189,15 +183,16 @@ bool repost_sales(SalesReposting& req) {
             const std::string s = rt::string_or_empty(r.array_value().get(1));
             if (MINVICENO) {
                 if (headers->seek(Value(s + rp_six(MINVICENO)), true) &&
-                    static_cast<int64_t>(rp_num(*headers, names::tables_kn_documents::field::SINO())) == MINVICENO)
+                    static_cast<int64_t>(rp_num(*headers, INVHDRSERVER::Fld::SINO())) == MINVICENO)
                     post_one(s);
                 continue;
             }
             for (headers->seek(Value(rt::dtos(rp_day(IDATE))), true);
-                 !headers->eof() && rp_day(headers->get(CASHDTL::Msg::SIDATE())) <= rp_day(LDATE); headers->skip(1)) {
-                if (rp_text(*headers, names::tables::field::SISERIES()) != s) continue;
+                 !headers->eof() && rp_day(headers->get(INVHDRSERVER::Fld::SIDATE())) <= rp_day(LDATE);
+                 headers->skip(1)) {
+                if (rp_text(*headers, INVHDRSERVER::Fld::SISERIES()) != s) continue;
                 DELETEGLVOUCHER(Value(prefix + MSR + s),
-                                Value(rt::dtos(rp_day(headers->get(CASHDTL::Msg::SIDATE()))).substr(2)));
+                                Value(rt::dtos(rp_day(headers->get(INVHDRSERVER::Fld::SIDATE()))).substr(2)));
                 post_one(s);
             }
         }

@@ -10,6 +10,5 @@ inline const rt::Symbol& SIDISC1() { return "SIDISC1"_sym; }
 inline const rt::Symbol& SIDISC2() { return "SIDISC2"_sym; }
 inline const rt::Symbol& SIDISCOUNT() { return "SIDISCOUNT"_sym; }
 inline const rt::Symbol& SILOCCODE() { return "SILOCCODE"_sym; }
-inline const rt::Symbol& SISERIES() { return "SISERIES"_sym; }
 
 }  // namespace names::tables::field

@@ -26,7 +26,6 @@
 #include "tables/kn-stock/stock.names.h"
 #include "trade/discounts.h"
 #include "trade/names.cls.h"
-#include "trade/names.field.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "util/context.h"

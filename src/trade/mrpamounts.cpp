@@ -16,7 +16,6 @@
 #include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "trade/discounts.h"
-#include "trade/names.field.h"
 #include "trade/taxline.names.h"
 
 using rt::Value;

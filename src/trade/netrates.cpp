@@ -23,7 +23,6 @@
 #include "tables/second-edition-stock/cstock.h"
 #include "trade/discounts.h"
 #include "trade/names.cls.h"
-#include "trade/names.field.h"
 #include "trade/purchase.h"
 #include "trade/sales.names.h"
 #include "trade/taxline.h"

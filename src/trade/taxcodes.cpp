@@ -10,7 +10,6 @@
 #include "settings/names.field.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/values.h"
-#include "trade/names.field.h"
 #include "util/context.h"
 #include "util/words.h"
 

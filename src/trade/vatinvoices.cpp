@@ -29,18 +29,15 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/vinvhdr.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.field.h"
 #include "tables/rowjournal.h"
-#include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/names.cls.h"
-#include "trade/names.field.h"
 #include "trade/sales.h"
 #include "util/context.h"
 
@@ -339,7 +336,7 @@ bool UPDALLVIHTBL() {
         try {
             core::ui().run_progress(GOMAINWINDOW, "Generating Data For Invoice No ", false, [&](util::Progress& p) {
                 auto day_of = [](DBFSERVER& h) {
-                    const Value v = h.get(C_INVHDR::Fld::SIDATE());
+                    const Value v = h.get(INVHDRSERVER::Fld::SIDATE());
                     return v.is_date() ? v.date_value() : 0;
                 };
                 auto dtos = [](int32_t day) { return rt::dtos(day); };
@@ -358,11 +355,11 @@ bool UPDALLVIHTBL() {
                         h.seek(Value(dtos(d)), true);
                         for (; ok && !h.eof() && day_of(h) == d; h.skip(1)) {
                             Invoice inv{kTypes[i],
-                                        tables::field_text(h, names::tables::field::SISERIES()),
-                                        h.get(names::tables_kn_documents::field::SINO()),
-                                        tables::num(h.get(names::tables_kn_documents::field::SINETAMT())) +
-                                            tables::num(h.get(names::tables_kn_documents::field::SIOTHADJ())),
-                                        i == 3 ? rt::is_true(h.get(names::trade::field::SIPOSTING())) : true,
+                                        tables::field_text(h, INVHDRSERVER::Fld::SISERIES()),
+                                        h.get(INVHDRSERVER::Fld::SINO()),
+                                        tables::num(h.get(INVHDRSERVER::Fld::SINETAMT())) +
+                                            tables::num(h.get(INVHDRSERVER::Fld::SIOTHADJ())),
+                                        i == 3 ? rt::is_true(h.get(INVHDRSERVER::Fld::SIPOSTING())) : true,
                                         false,
                                         false};
                             ok = update_invoice(taxes, *need[5].table, *need[6].table, *need[7].table, *need[8].table,

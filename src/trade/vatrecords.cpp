@@ -35,7 +35,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/names.cls.h"
-#include "trade/names.field.h"
 #include "trade/taxsysitem.h"
 #include "trade/taxsystem.h"
 #include "trade/vatwork.h"

@@ -36,14 +36,11 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/salesorder.names.h"
 #include "tables/kn-documents/salesperson.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.field.h"
-#include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/lastpurchase.h"
 #include "transfer/obrixsales.h"
 #include "transfer/textout.h"
@@ -260,13 +257,12 @@ bool HestrelExport::export_transaction() {
             header->seek(Value(from_key), true);
             core::Walk header_walk(*header, false);
             for (; header_walk.on(); header_walk.next()) {
-                const int32_t date = hs_day(*header, C_INVHDR::Fld::SIDATE());
+                const int32_t date = hs_day(*header, INVHDRSERVER::Fld::SIDATE());
                 if (date > upto) break;
-                const std::string ser = tables::field_text(*header, ::names::tables::field::SISERIES());
-                const Value number = header->get(::names::tables_kn_documents::field::SINO());
-                const std::string salesman =
-                    tables::field_text(*header, ::names::tables_kn_documents::field::SISPCODE());
-                const std::string net = hs_num(hs_field(*header, ::names::tables_kn_documents::field::SINETAMT()));
+                const std::string ser = tables::field_text(*header, ::INVHDRSERVER::Fld::SISERIES());
+                const Value number = header->get(::INVHDRSERVER::Fld::SINO());
+                const std::string salesman = tables::field_text(*header, ::INVHDRSERVER::Fld::SISPCODE());
+                const std::string net = hs_num(hs_field(*header, ::INVHDRSERVER::Fld::SINETAMT()));
                 stock->seek(Value(kind.letter + ser + tables::six_digits(number)), false);
                 core::Walk stock_walk(*stock, false);
                 for (; stock_walk.on(); stock_walk.next()) {

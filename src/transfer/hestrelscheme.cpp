@@ -24,20 +24,16 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/scheme.h"
 #include "tables/kn-masters/scheme.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.field.h"
-#include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/names.cls.h"
 #include "trade/sales.h"
 #include "transfer/fieldrows.h"
 #include "transfer/hestrelfiles.h"
-#include "transfer/names.field.h"
 #include "transfer/textout.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
@@ -207,21 +203,21 @@ bool HestrelExport::export_scheme() {
             header->seek(Value(from_key), true);
             core::Walk header_walk(*header, false);
             for (; header_walk.on(); header_walk.next()) {
-                const Value date = header->get(C_INVHDR::Fld::SIDATE());
+                const Value date = header->get(INVHDRSERVER::Fld::SIDATE());
                 if (!date.is_date() || date.date_value() > upto) break;
                 taxes->INITWITHZERO();
-                const std::string party = tables::field_text(*header, names::tables_kn_documents::field::SISTOCKIST());
+                const std::string party = tables::field_text(*header, INVHDRSERVER::Fld::SISTOCKIST());
                 const SeekMemo::Row& party_row = customers.find(party, [&] { return Value(party); });
                 const bool known = party_row.found;
                 const Value category = known ? party_row.values[0] : Value("");
                 const std::string tax_no = known ? rt::string_or_empty(party_row.values[1]) : std::string();
-                const std::string ser = tables::field_text(*header, names::tables::field::SISERIES());
-                const Value number = header->get(names::tables_kn_documents::field::SINO());
+                const std::string ser = tables::field_text(*header, INVHDRSERVER::Fld::SISERIES());
+                const Value number = header->get(INVHDRSERVER::Fld::SINO());
                 const std::string six = tables::six_digits(number);
                 const bool no_party = rt::trim_view(party).empty();
                 // The header's own fields of every line of it.
-                const std::string order_no = tables::field_text(*header, names::transfer::field::SIORDERNO());
-                const DashDate order_date = hsc_dash_date(header->get(names::transfer::field::SIORDATE()));
+                const std::string order_no = tables::field_text(*header, INVHDRSERVER::Fld::SIORDERNO());
+                const DashDate order_date = hsc_dash_date(header->get(INVHDRSERVER::Fld::SIORDATE()));
                 const DashDate invoice_date = hsc_dash_date(date);
                 const std::string invoice = kind.letter + ser + "-" + six;
                 stock->seek(Value(kind.letter + ser + six), false);

@@ -26,7 +26,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/purmas.h"
 #include "tables/kn-documents/purmas.names.h"
 #include "tables/kn-masters/batchrates.h"
@@ -35,7 +34,6 @@
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.field.h"
 #include "trade/cdnotes.h"
 #include "trade/discounts.h"
 #include "trade/names.cls.h"
@@ -384,7 +382,7 @@ bool RuralExport::export_kn() {
             const Value taxtype_v(taxtype), batch_v(batch), extra(0);
             rt::Array calc;
             const double epsilon = SITAXSYSTEM::epsilon();  // read once for the run
-            const rt::Symbol sale_date(names::tables_kn_documents::field::SIDATE());
+            const rt::Symbol sale_date(INVHDRSERVER::Fld::SIDATE());
             for (const Kind& k : {Kind{::names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_DT(), "C"},
                                   Kind{::names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_DT(), "S"},
                                   Kind{::names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_DT(), "A"},
@@ -392,10 +390,9 @@ bool RuralExport::export_kn() {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
                 // The header's fields found once and read in place.
                 SourceRow head(*h);
-                const FieldRef h_date = head.field(sale_date),
-                               h_no = head.field(names::tables_kn_documents::field::SINO()),
-                               h_ser = head.field(names::tables::field::SISERIES()),
-                               h_party = head.field(names::tables_kn_documents::field::SISTOCKIST());
+                const FieldRef h_date = head.field(sale_date), h_no = head.field(INVHDRSERVER::Fld::SINO()),
+                               h_ser = head.field(INVHDRSERVER::Fld::SISERIES()),
+                               h_party = head.field(INVHDRSERVER::Fld::SISTOCKIST());
                 for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
                     const SourceRow::Record hr = head.record();
                     const int32_t date = h_date.type == 'D' ? head.day(hr, h_date) : rk_day(*h, sale_date);

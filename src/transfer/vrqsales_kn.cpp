@@ -16,15 +16,11 @@
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "tables/kn-documents/cashdtl.names.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.field.h"
-#include "tables/second-edition-sales/invhdr.names.h"
 #include "transfer/names.cls.h"
 #include "transfer/vrqfiles.h"
 #include "transfer/vrqnames.h"
@@ -115,21 +111,21 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
             header->seek(Value(from_text), true);
             core::Walk by_date(*header, false);
             for (; by_date.on(); by_date.next()) {
-                const Value date = header->get(C_INVHDR::Fld::SIDATE());
+                const Value date = header->get(INVHDRSERVER::Fld::SIDATE());
                 if (!date.is_date() || date.date_value() > upto) break;
-                const std::string series = tables::field_text(*header, names::tables::field::SISERIES());
-                const Value number = header->get(names::tables_kn_documents::field::SINO());
+                const std::string series = tables::field_text(*header, INVHDRSERVER::Fld::SISERIES());
+                const Value number = header->get(INVHDRSERVER::Fld::SINO());
                 const std::string six = tables::six_digits(number);
                 const std::string number_key = series + six;
                 if (!numbers.enter(
                         number_key,
                         [&](DBFSERVER& h) {
-                            return tables::field_text(h, names::tables::field::SISERIES()) == series &&
-                                   tables::num(h.get(names::tables_kn_documents::field::SINO())) == tables::num(number);
+                            return tables::field_text(h, INVHDRSERVER::Fld::SISERIES()) == series &&
+                                   tables::num(h.get(INVHDRSERVER::Fld::SINO())) == tables::num(number);
                         },
-                        CASHDTL::Msg::SIDATE(), date.date_value()))
+                        INVHDRSERVER::Fld::SIDATE(), date.date_value()))
                     continue;
-                const Value customer = header->get(names::tables_kn_documents::field::SISTOCKIST());
+                const Value customer = header->get(INVHDRSERVER::Fld::SISTOCKIST());
                 const double no = tables::num(number);
                 // The lines of one invoice carry its series and number: their
                 // invoice number is made once, from the first line.

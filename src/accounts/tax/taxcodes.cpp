@@ -25,8 +25,8 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/stockval.names.h"
 #include "tables/kn-documents/vinvhdr.names.h"
 #include "tables/kn-stock/names.cls.h"
@@ -220,10 +220,10 @@ bool TAXCLEANUP() {
         {" In Batch", names::tables_common::cls::BATCH(), BATCH::Fld::BHPTXSEQNO()},
         {" In ExBatch", names::tables_common::cls::EXBATCH(), BATCH::Fld::BHSTXSEQNO()},
         {" In ExBatch", names::tables_common::cls::EXBATCH(), BATCH::Fld::BHPTXSEQNO()},
-        {" In Invoice", names::tables_kn_documents::cls::CMHDR(), names::tables_kn_documents::field::SITXSEQNO()},
-        {" In Invoice", names::tables_kn_documents::cls::SIHDR(), names::tables_kn_documents::field::SITXSEQNO()},
-        {" In Invoice", names::tables_kn_documents::cls::SI2HDR(), names::tables_kn_documents::field::SITXSEQNO()},
-        {" In Invoice", names::tables_kn_documents::cls::TOHDR(), names::tables_kn_documents::field::SITXSEQNO()},
+        {" In Invoice", names::tables_kn_documents::cls::CMHDR(), INVHDRSERVER::Fld::SITXSEQNO()},
+        {" In Invoice", names::tables_kn_documents::cls::SIHDR(), INVHDRSERVER::Fld::SITXSEQNO()},
+        {" In Invoice", names::tables_kn_documents::cls::SI2HDR(), INVHDRSERVER::Fld::SITXSEQNO()},
+        {" In Invoice", names::tables_kn_documents::cls::TOHDR(), INVHDRSERVER::Fld::SITXSEQNO()},
         {" In Packing Slip", names::tables_kn_stock::cls::PACKING(), PACKING::Fld::PKTXSEQNO()},
         {" In Stock Valuation", names::tables_kn_documents::cls::SVDTL2(), SVDTL2::Fld::SV2TXSEQNO()},
         {" In Credit Debit Note ", names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Fld::CDTXSEQNO()},
@@ -305,13 +305,13 @@ bool change_tax_codes(const rt::Array& rows, util::Progress* progress) {
         {"Changing TaxType In Product", names::tables_common::cls::EXBATCH(), BATCH::Fld::BHSTXSEQNO()},
         {"Changing TaxType In Product", names::tables_common::cls::EXBATCH(), BATCH::Fld::BHPTXSEQNO()},
         {"Changing TaxType In Whole Sale Invoice", names::tables_kn_documents::cls::CMHDR(),
-         names::tables_kn_documents::field::SITXSEQNO()},
+         INVHDRSERVER::Fld::SITXSEQNO()},
         {"Changing TaxType In Distribution Invoice", names::tables_kn_documents::cls::SIHDR(),
-         names::tables_kn_documents::field::SITXSEQNO()},
+         INVHDRSERVER::Fld::SITXSEQNO()},
         {"Changing TaxType In Third Type Invoice", names::tables_kn_documents::cls::SI2HDR(),
-         names::tables_kn_documents::field::SITXSEQNO()},
+         INVHDRSERVER::Fld::SITXSEQNO()},
         {"Changing TaxType In Transfer Out Invoice", names::tables_kn_documents::cls::TOHDR(),
-         names::tables_kn_documents::field::SITXSEQNO()},
+         INVHDRSERVER::Fld::SITXSEQNO()},
         {"Changing TaxType In Packing Slip", names::tables_kn_stock::cls::PACKING(), PACKING::Fld::PKTXSEQNO()},
         {"Changing TaxType In Stock", names::tables_kn_stock::cls::STOCK(), STOCK::Fld::STTXSEQNO()},
         {"Changing TaxType In Cr/Dr. Note", names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Fld::CDTXSEQNO()},

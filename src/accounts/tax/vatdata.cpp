@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/names.field.h"
 #include "accounts/names.fn.h"
-#include "accounts/tax/names.field.h"
 #include "admin/names.cls.h"
 #include "admin/pcompany.names.h"
 #include "core/context.h"
@@ -44,7 +42,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/purmas.names.h"
 #include "tables/kn-documents/vinvhdr.names.h"
 #include "tables/kn-masters/names.cls.h"
@@ -54,11 +51,8 @@
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.field.h"
-#include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/discounts.h"
 #include "trade/names.cls.h"
-#include "trade/names.field.h"
 #include "trade/purchase.h"
 #include "trade/sales.h"
 #include "trade/vatwork.h"
@@ -417,14 +411,14 @@ bool UPDVATSIDATA(rt::Args a) {
                 auto headers = source(kind->table, kind->order);
                 if (!headers) continue;
                 DBFSERVER& h = *headers;
-                for (h.seek(Value(rt::dtos(from) + s), true); !h.eof() && day_of(h.get(C_INVHDR::Fld::SIDATE())) <= to;
-                     h.skip(1)) {
-                    if (text(h, ::names::tables::field::SISERIES()) != s) continue;
-                    if (letter == 'O' && !rt::is_true(h.get(::names::trade::field::SIPOSTING())) && !include) continue;
-                    const int32_t date = day_of(h.get(C_INVHDR::Fld::SIDATE()));
+                for (h.seek(Value(rt::dtos(from) + s), true);
+                     !h.eof() && day_of(h.get(INVHDRSERVER::Fld::SIDATE())) <= to; h.skip(1)) {
+                    if (text(h, ::INVHDRSERVER::Fld::SISERIES()) != s) continue;
+                    if (letter == 'O' && !rt::is_true(h.get(::INVHDRSERVER::Fld::SIPOSTING())) && !include) continue;
+                    const int32_t date = day_of(h.get(INVHDRSERVER::Fld::SIDATE()));
                     const Party party = parties.of(g.customers.get(), customer_fields(),
-                                                   text(h, ::names::tables_kn_documents::field::SISTOCKIST()), date);
-                    const Value no = h.get(::names::tables_kn_documents::field::SINO());
+                                                   text(h, ::INVHDRSERVER::Fld::SISTOCKIST()), date);
+                    const Value no = h.get(::INVHDRSERVER::Fld::SINO());
                     const std::string key = std::string(1, letter) + s + six(no);
                     // The VAT and MRP parts of a split invoice.
                     bool vat_part = false, mrp_part = false;
@@ -443,13 +437,13 @@ bool UPDVATSIDATA(rt::Args a) {
                         }
                     }
                     for (int pass = 1; pass <= (split_on ? 2 : 1); ++pass) {
-                        double base = num(h, names::tables_kn_documents::field::SINETAMT()),
-                               other = num(h, names::tables_kn_documents::field::SIOTHADJ());
+                        double base = num(h, INVHDRSERVER::Fld::SINETAMT()),
+                               other = num(h, INVHDRSERVER::Fld::SIOTHADJ());
                         const double header_discount =
                             tables::num(rt::access(h, ::INVHDRSERVER::Msg::SIHDRDISC()));
-                        std::string cash_credit =
-                            letter == 'C' ? (num(h, names::tables_kn_documents::field::SICASHAMT()) > 0 ? "C" : "R")
-                                          : trim(h, ::names::tables_kn_documents::field::SICASHCR());
+                        std::string cash_credit = letter == 'C'
+                                                      ? (num(h, INVHDRSERVER::Fld::SICASHAMT()) > 0 ? "C" : "R")
+                                                      : trim(h, ::INVHDRSERVER::Fld::SICASHCR());
                         std::string part_letter(1, letter);
                         Value part_no = no;
                         if (split_on && pass == 1) {
@@ -524,20 +518,19 @@ bool UPDVATSIDATA(rt::Args a) {
                         r.type = "SI";
                         r.series = pcomp + part_letter + s;
                         r.number = six(part_no);
-                        r.date = h.get(C_INVHDR::Fld::SIDATE());
+                        r.date = h.get(INVHDRSERVER::Fld::SIDATE());
                         r.party = party;
                         r.amount = base + other;
                         r.cash_credit = cash_credit;
-                        r.ref_no =
-                            Value(letter == 'C' ? std::string(10, ' ')
-                                                : rt::padr(text(h, ::names::accounts_tax::field::SIMTRNO()), 10));
-                        r.ref_date = letter == 'C' ? Value::empty_date() : h.get(::names::accounts::field::SIMTRDATE());
+                        r.ref_no = Value(letter == 'C' ? std::string(10, ' ')
+                                                       : rt::padr(text(h, ::INVHDRSERVER::Fld::SIMTRNO()), 10));
+                        r.ref_date = letter == 'C' ? Value::empty_date() : h.get(::INVHDRSERVER::Fld::SIMTRDATE());
                         const std::string prefix = split_on                       ? pcomp + part_letter
                                                    : run.multi() && letter != 'C' ? g.alias
                                                                                   : std::string(1, letter);
                         r.inv_no = Value(prefix + s + six(no));
-                        r.inv_date = h.get(C_INVHDR::Fld::SIDATE());
-                        r.permit = h.get(::names::accounts::field::SIPERMITNO());
+                        r.inv_date = h.get(INVHDRSERVER::Fld::SIDATE());
+                        r.permit = h.get(::INVHDRSERVER::Fld::SIPERMITNO());
                         r.lines = lines;
                         w.write(r);
                     }

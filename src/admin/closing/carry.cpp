@@ -43,6 +43,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/adjhdr.names.h"
 #include "tables/kn-documents/formreg.names.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/orderform.names.h"
 #include "tables/kn-documents/receipt.names.h"
@@ -54,8 +55,6 @@
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.field.h"
-#include "tables/second-edition-sales/invhdr.names.h"
 #include "trade/validation/itemchecks.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -627,8 +626,8 @@ bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
             ++carried_;
         }
     }
-    // A bill header's fields (the cash memo's CM..., the invoices' SI...; the
-    // invoice date's name is declared by the second edition's invoice header).
+    // A bill header's fields as the old year's file stores them: the cash
+    // memo's CM..., the invoices' SI... (the invoice headers' own fields).
     struct Bill {
         using Field = const rt::Symbol& (*)();
         Field stockist, cashdt, spcode, netamt, othadj, cashamt, series, no, date;
@@ -636,15 +635,10 @@ bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
     namespace SF = names::tables_kn_documents::field;
     static constexpr Bill kCashMemo{&SF::CMSTOCKIST, &SF::CMCASHDT, &SF::CMSPCODE, &SF::CMNETAMT, &SF::CMOTHADJ,
                                     &SF::CMCASHAMT,  &SF::CMSERIES, &SF::CMNO,     &SF::CMDATE};
-    static constexpr Bill kInvoice{&SF::SISTOCKIST,
-                                   &SF::SICASHDT,
-                                   &SF::SISPCODE,
-                                   &SF::SINETAMT,
-                                   &SF::SIOTHADJ,
-                                   &SF::SICASHAMT,
-                                   &names::tables::field::SISERIES,
-                                   &SF::SINO,
-                                   &C_INVHDR::Fld::SIDATE};
+    static constexpr Bill kInvoice{
+        &INVHDRSERVER::Fld::SISTOCKIST, &INVHDRSERVER::Fld::SICASHDT, &INVHDRSERVER::Fld::SISPCODE,
+        &INVHDRSERVER::Fld::SINETAMT,   &INVHDRSERVER::Fld::SIOTHADJ, &INVHDRSERVER::Fld::SICASHAMT,
+        &INVHDRSERVER::Fld::SISERIES,   &INVHDRSERVER::Fld::SINO,     &INVHDRSERVER::Fld::SIDATE};
     struct Kind {
         const char* table;
         const char* letter;

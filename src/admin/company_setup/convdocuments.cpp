@@ -10,10 +10,8 @@
 // run again whole, and no update is made twice or left out.
 #include <cmath>
 
-#include "accounts/names.field.h"
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/convertkit.h"
-#include "admin/company_setup/names.field.h"
 #include "admin/company_setup/names.fn.h"
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
@@ -43,7 +41,6 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/salesorder.names.h"
 #include "tables/kn-masters/msgroup.names.h"
 #include "tables/kn-masters/names.cls.h"
@@ -52,7 +49,6 @@
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.field.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
@@ -468,26 +464,26 @@ bool UPDATEDATAINKNINVOICE() {
         }
         const RowWrite row;
         const Value mode = old.get(C_INVHDR::Fld::PYMTMODE(), &r), net = old.get(C_INVHDR::Fld::NETAMT(), &r);
-        memos->put(names::tables::field::SILOCCODE(), default_location());
-        put_given(*memos, names::tables::field::SISERIES(), old.get(C_INVHDR::Fld::SISSR(), &r));
-        put_given(*memos, names::tables_kn_documents::field::SINO(), old.get(C_INVHDR::Fld::SISEQNO(), &r));
-        put_given(*memos, names::tables_kn_documents::field::SIDATE(), old.get(C_INVHDR::Fld::SIDATE(), &r));
-        put_given(*memos, names::tables_kn_documents::field::SICASHCR(), mode);
-        memos->put(names::tables_kn_documents::field::SICASHAMT(), trimmed(mode) == "C" ? net : Value(0));
-        put_given(*memos, names::admin_company_setup::field::SIDDBANK(), old.get(C_INVHDR::Fld::BANKNM(), &r));
-        put_given(*memos, names::admin_company_setup::field::SIDDNO(), old.get(C_INVHDR::Fld::CHEQUENO(), &r));
-        put_given(*memos, names::admin_company_setup::field::SIDDDT(), old.get(C_INVHDR::Fld::CHEQUEDT(), &r));
-        put_given(*memos, names::tables_kn_documents::field::SISTOCKIST(), old.get(C_INVHDR::Fld::CUCD(), &r));
-        put_given(*memos, names::tables_kn_documents::field::SINETAMT(), net);
-        put_given(*memos, names::accounts::field::SIDUEDATE(), old.get(C_INVHDR::Fld::DUEDT(), &r));
-        put_given(*memos, names::tables_kn_documents::field::SITXSEQNO(), old.get(C_INVHDR::Fld::TXCD(), &r));
-        put_given(*memos, names::tables_kn_documents::field::SIOTHADJ(), old.get(C_INVHDR::Fld::OTHADJ(), &r));
-        put_given(*memos, names::tables_kn_documents::field::SIDISCTPR(), old.get(C_INVHDR::Fld::DISCRT(), &r));
-        put_given(*memos, names::admin_company_setup::field::SIURCODE(), old.get(C_INVHDR::Fld::URCD(), &r));
-        memos->put(names::admin_company_setup::field::SITIME(), Value(tables::time_hhmm()));
-        put_given(*memos, names::admin_company_setup::field::SIPRINTED(), old.get(C_INVHDR::Fld::PRINTED(), &r));
-        put_given(*memos, names::admin_company_setup::field::SICRDRSR(), old.get(C_INVHDR::Fld::SRETSR(), &r));
-        put_given(*memos, names::admin_company_setup::field::SICRDRNO(), old.get(C_INVHDR::Fld::SRETSEQNO(), &r));
+        memos->put(INVHDRSERVER::Fld::SILOCCODE(), default_location());
+        put_given(*memos, INVHDRSERVER::Fld::SISERIES(), old.get(C_INVHDR::Fld::SISSR(), &r));
+        put_given(*memos, INVHDRSERVER::Fld::SINO(), old.get(C_INVHDR::Fld::SISEQNO(), &r));
+        put_given(*memos, INVHDRSERVER::Fld::SIDATE(), old.get(C_INVHDR::Fld::SIDATE(), &r));
+        put_given(*memos, INVHDRSERVER::Fld::SICASHCR(), mode);
+        memos->put(INVHDRSERVER::Fld::SICASHAMT(), trimmed(mode) == "C" ? net : Value(0));
+        put_given(*memos, INVHDRSERVER::Fld::SIDDBANK(), old.get(C_INVHDR::Fld::BANKNM(), &r));
+        put_given(*memos, INVHDRSERVER::Fld::SIDDNO(), old.get(C_INVHDR::Fld::CHEQUENO(), &r));
+        put_given(*memos, INVHDRSERVER::Fld::SIDDDT(), old.get(C_INVHDR::Fld::CHEQUEDT(), &r));
+        put_given(*memos, INVHDRSERVER::Fld::SISTOCKIST(), old.get(C_INVHDR::Fld::CUCD(), &r));
+        put_given(*memos, INVHDRSERVER::Fld::SINETAMT(), net);
+        put_given(*memos, INVHDRSERVER::Fld::SIDUEDATE(), old.get(C_INVHDR::Fld::DUEDT(), &r));
+        put_given(*memos, INVHDRSERVER::Fld::SITXSEQNO(), old.get(C_INVHDR::Fld::TXCD(), &r));
+        put_given(*memos, INVHDRSERVER::Fld::SIOTHADJ(), old.get(C_INVHDR::Fld::OTHADJ(), &r));
+        put_given(*memos, INVHDRSERVER::Fld::SIDISCTPR(), old.get(C_INVHDR::Fld::DISCRT(), &r));
+        put_given(*memos, INVHDRSERVER::Fld::SIURCODE(), old.get(C_INVHDR::Fld::URCD(), &r));
+        memos->put(INVHDRSERVER::Fld::SITIME(), Value(tables::time_hhmm()));
+        put_given(*memos, INVHDRSERVER::Fld::SIPRINTED(), old.get(C_INVHDR::Fld::PRINTED(), &r));
+        put_given(*memos, INVHDRSERVER::Fld::SICRDRSR(), old.get(C_INVHDR::Fld::SRETSR(), &r));
+        put_given(*memos, INVHDRSERVER::Fld::SICRDRNO(), old.get(C_INVHDR::Fld::SRETSEQNO(), &r));
         memos->COMMITANDUNLOCK();
         r.written(old.recno(), row, "CMHDR");
     }, r);

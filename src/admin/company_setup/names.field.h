@@ -6,14 +6,6 @@
 
 namespace names::admin_company_setup::field {
 
-inline const rt::Symbol& SITIME() { return "SITIME"_sym; }
-inline const rt::Symbol& SIDDBANK() { return "SIDDBANK"_sym; }
-inline const rt::Symbol& SIDDNO() { return "SIDDNO"_sym; }
-inline const rt::Symbol& SIDDDT() { return "SIDDDT"_sym; }
-inline const rt::Symbol& SIURCODE() { return "SIURCODE"_sym; }
-inline const rt::Symbol& SIPRINTED() { return "SIPRINTED"_sym; }
-inline const rt::Symbol& SICRDRSR() { return "SICRDRSR"_sym; }
-inline const rt::Symbol& SICRDRNO() { return "SICRDRNO"_sym; }
 inline const rt::Symbol& REPLBALMAT() { return "REPLBALMAT"_sym; }
 inline const rt::Symbol& WSALRT() { return "WSALRT"_sym; }
 inline const rt::Symbol& TXINCLINRT() { return "TXINCLINRT"_sym; }

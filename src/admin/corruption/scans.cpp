@@ -535,10 +535,10 @@ bool CHECKCORRUPTIONINCRDRHDR(DBFSERVER& t, std::string& text, rt::Array& rows, 
 bool CHECKCORRUPTIONINSALES(DBFSERVER& t, std::string& text, bool cash_memo, rt::Array& rows, int kind) {
     Rec rec{t};
     namespace DF = names::tables_kn_documents::field;
-    const Fld no = rec.field(cash_memo ? DF::CMNO() : DF::SINO()),
-              cashcr = rec.field(cash_memo ? DF::CMCASHCR() : DF::SICASHCR()),
-              date = rec.field(cash_memo ? DF::CMDATE() : C_INVHDR::Fld::SIDATE()),
-              stockist = rec.field(cash_memo ? DF::CMSTOCKIST() : DF::SISTOCKIST());
+    const Fld no = rec.field(cash_memo ? DF::CMNO() : INVHDRSERVER::Fld::SINO()),
+              cashcr = rec.field(cash_memo ? DF::CMCASHCR() : INVHDRSERVER::Fld::SICASHCR()),
+              date = rec.field(cash_memo ? DF::CMDATE() : INVHDRSERVER::Fld::SIDATE()),
+              stockist = rec.field(cash_memo ? DF::CMSTOCKIST() : INVHDRSERVER::Fld::SISTOCKIST());
     std::string table, letter;
     if (cash_memo && kind == 1) table = "CMHDR", letter = "C";
     if (!cash_memo && kind == 2) table = "SIHDR", letter = "S";

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "admin/corruption/commands.h"
-#include "admin/corruption/names.field.h"
 #include "admin/corruption/names.msg.h"
 #include "core/changessaid.h"
 #include "core/context.h"
@@ -27,10 +26,8 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.field.h"
 #include "trade/names.cls.h"
 #include "trade/sales.h"
 #include "util/context.h"
@@ -60,11 +57,11 @@ double discount_base(DBFSERVER& invoices, DBFSERVER& stock, DBFSERVER& taxes, DB
                             Value(&taxes),
                             Value(&batches),
                             Value("S"),
-                            invoices.get(names::tables_kn_documents::field::SINO()),
+                            invoices.get(INVHDRSERVER::Fld::SINO()),
                             Value(1),
                             Value(),
                             Value(),
-                            invoices.get(names::tables::field::SISERIES())};
+                            invoices.get(INVHDRSERVER::Fld::SISERIES())};
     rt::send(stock, STOCK::Msg::STOCKTOSTAXSYS(), rt::Args(args));
     system.finish(0);
     double disctval = 0, distdisc = 0, tax = 0, surcharge = 0, additional = 0;
@@ -74,11 +71,10 @@ double discount_base(DBFSERVER& invoices, DBFSERVER& stock, DBFSERVER& taxes, DB
         disctval += it->DISCTVAL, distdisc += it->DISTDISC, tax += it->TAXVAL, surcharge += it->SCVAL;
         additional += it->ADSCVAL;
     }
-    const double octroi = core::flag(GOKNCONST, KNCONSTCLASS::Msg::PACKINGOCTROI())
-                              ? 0
-                              : num(invoices, names::admin_corruption::field::SIOCTROI());
-    const double net = trade::round2(distdisc + tax + surcharge + additional -
-                                     num(invoices, names::admin_corruption::field::SIFREIGHT()) - octroi);
+    const double octroi =
+        core::flag(GOKNCONST, KNCONSTCLASS::Msg::PACKINGOCTROI()) ? 0 : num(invoices, INVHDRSERVER::Fld::SIOCTROI());
+    const double net =
+        trade::round2(distdisc + tax + surcharge + additional - num(invoices, INVHDRSERVER::Fld::SIFREIGHT()) - octroi);
     const std::string on =
         rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::APPLYCASHDISCON()))));
     if (on == "G") return trade::round2(distdisc);
@@ -128,13 +124,13 @@ bool CONVZUDFROMDOSTOWIN() {
         if (!system) throw Refused("The sales tax system is missing: nothing was changed.");
         invoices->lib_setorder(Value(0));
         for (invoices->go_top(); !invoices->eof(); invoices->skip(1)) {
-            const double discount = num(*invoices, names::tables::field::SIDISCOUNT());
-            if (discount == 0 || num(*invoices, names::tables_kn_documents::field::SICDISCRT()) != 0) continue;
+            const double discount = num(*invoices, INVHDRSERVER::Fld::SIDISCOUNT());
+            if (discount == 0 || num(*invoices, INVHDRSERVER::Fld::SICDISCRT()) != 0) continue;
             const double base = discount_base(*invoices, *stock, *taxes, *batches, *system);
             lock(*invoices, "An invoice");
-            log.put_all(*invoices, {{names::tables_kn_documents::field::SICDISCRT(), Value(discount)},
-                                    {names::tables_kn_documents::field::SICDISCON(), Value(base)},
-                                    {names::tables::field::SIDISCOUNT(), Value(0.0)}});
+            log.put_all(*invoices, {{INVHDRSERVER::Fld::SICDISCRT(), Value(discount)},
+                                    {INVHDRSERVER::Fld::SICDISCON(), Value(base)},
+                                    {INVHDRSERVER::Fld::SIDISCOUNT(), Value(0.0)}});
             invoices->COMMITANDUNLOCK();
             ++converted;
             rt::fault_step("discount conversion");

@@ -6,7 +6,6 @@
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "exchange/csv/document.h"
-#include "exchange/csv/names.field.h"
 #include "exchange/csv/reading.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
@@ -28,16 +27,14 @@
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
-#include "tables/kn-documents/cashdtl.names.h"
 #include "tables/kn-documents/formreg.names.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/orderform.names.h"
 #include "tables/kn-documents/statement.names.h"
 #include "tables/kn-documents/stockval.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.field.h"
 #include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/second-edition-sales/nac.names.h"
@@ -299,14 +296,14 @@ private:
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {
-            const Value no = h.field(CASHDTL::Msg::SINO());
-            if (!in_range(no) || h.text(names::tables::field::SISERIES()) != series_) continue;
+            const Value no = h.field(INVHDRSERVER::Fld::SINO());
+            if (!in_range(no) || h.text(INVHDRSERVER::Fld::SISERIES()) != series_) continue;
             tables::send_status("Appending Data for Invoice No " + six(no), 4);
             DocumentFile d = file_for(no);
-            header_record(d, {format_, doc_number(no), h.field(CASHDTL::Msg::SIDATE()),
-                              h.text(CASHDTL::Msg::SICASHCR()) == "C" ? "0" : "1",
-                              h.text(::names::exchange_csv::field::SIDRAFTNO()), std::nullopt,
-                              h.text(names::tables_kn_documents::field::SISTOCKIST())});
+            header_record(
+                d, {format_, doc_number(no), h.field(INVHDRSERVER::Fld::SIDATE()),
+                    h.text(INVHDRSERVER::Fld::SICASHCR()) == "C" ? "0" : "1", h.text(::INVHDRSERVER::Fld::SIDRAFTNO()),
+                    std::nullopt, h.text(INVHDRSERVER::Fld::SISTOCKIST())});
             int n = 0;
             for (st.seek(Value("C" + series_ + six(no)), false); st.more(); st.skip()) {
                 if (st.text(EXSTOCK::Fld::STSR()) != "C" || st.text(STOCK::Fld::STSERIES()) != series_ ||
@@ -333,8 +330,8 @@ private:
                 i.lot = st.field(STOCK::Fld::STLOTNO());
                 item_record(d, company_, i, n);
             }
-            footer_record(d, h.field(CASHDTL::Msg::SIOTHADJ()), Value(), Value(), Value(),
-                          h.field(names::tables_kn_documents::field::SINETAMT()));
+            footer_record(d, h.field(INVHDRSERVER::Fld::SIOTHADJ()), Value(), Value(), Value(),
+                          h.field(INVHDRSERVER::Fld::SINETAMT()));
             save(d);
         }
     }

@@ -7,9 +7,7 @@
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/cashdtl.names.h"
-#include "tables/kn-documents/names.field.h"
-#include "tables/names.field.h"
-#include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/kn-documents/invoice.names.h"
 
 using rt::Value;
 
@@ -44,18 +42,18 @@ Value CASHDTL::computed(rt::Symbol name) {
     return headers ? rt::access(*headers, name) : Value();
 }
 
-Value CASHDTL::SICASHAMT() { return computed(names::tables_kn_documents::field::SICASHAMT()); }
-Value CASHDTL::SICASHCR() { return stored(names::tables_kn_documents::field::SICASHCR()); }
-Value CASHDTL::SICDISCON() { return stored(names::tables_kn_documents::field::SICDISCON()); }
-Value CASHDTL::SICDISCRT() { return stored(names::tables_kn_documents::field::SICDISCRT()); }
-Value CASHDTL::SICUSTNAME() { return computed(CASHDTL::Msg::SICUSTNAME()); }
-Value CASHDTL::SIDATE() { return stored(C_INVHDR::Fld::SIDATE()); }
-Value CASHDTL::SINETBILLAMT() { return computed(CASHDTL::Msg::SINETBILLAMT()); }
-std::string CASHDTL::SINO() { return tables::six_digits_of_number(stored(names::tables_kn_documents::field::SINO())); }
-Value CASHDTL::SIOTHADJ() { return stored(names::tables_kn_documents::field::SIOTHADJ()); }
-Value CASHDTL::SISPCODE() { return stored(names::tables_kn_documents::field::SISPCODE()); }
-Value CASHDTL::SITXSEQNO() { return stored(names::tables_kn_documents::field::SITXSEQNO()); }
-Value CASHDTL::SISR() { return stored(names::tables::field::SISERIES()); }
+Value CASHDTL::SICASHAMT() { return computed(INVHDRSERVER::Msg::SICASHAMT()); }
+Value CASHDTL::SICASHCR() { return stored(INVHDRSERVER::Fld::SICASHCR()); }
+Value CASHDTL::SICDISCON() { return stored(INVHDRSERVER::Fld::SICDISCON()); }
+Value CASHDTL::SICDISCRT() { return stored(INVHDRSERVER::Fld::SICDISCRT()); }
+Value CASHDTL::SICUSTNAME() { return computed(INVHDRSERVER::Msg::SICUSTNAME()); }
+Value CASHDTL::SIDATE() { return stored(INVHDRSERVER::Fld::SIDATE()); }
+Value CASHDTL::SINETBILLAMT() { return computed(INVHDRSERVER::Msg::SINETBILLAMT()); }
+std::string CASHDTL::SINO() { return tables::six_digits_of_number(stored(INVHDRSERVER::Fld::SINO())); }
+Value CASHDTL::SIOTHADJ() { return stored(INVHDRSERVER::Fld::SIOTHADJ()); }
+Value CASHDTL::SISPCODE() { return stored(INVHDRSERVER::Fld::SISPCODE()); }
+Value CASHDTL::SITXSEQNO() { return stored(INVHDRSERVER::Fld::SITXSEQNO()); }
+Value CASHDTL::SISR() { return stored(INVHDRSERVER::Fld::SISERIES()); }
 
 const rt::Class& CASHDTL::static_class() {
     static const rt::Class& c = core::table_class<CASHDTL>("CASHDTL", DBFSERVER::static_class(), CASHDTL_decl::kTable)

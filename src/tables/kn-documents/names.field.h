@@ -6,24 +6,9 @@
 
 namespace names::tables_kn_documents::field {
 
-inline const rt::Symbol& SICASHAMT() { return "SICASHAMT"_sym; }
-inline const rt::Symbol& SICASHCR() { return "SICASHCR"_sym; }
-inline const rt::Symbol& SICASHDT() { return "SICASHDT"_sym; }
-inline const rt::Symbol& SICDISCON() { return "SICDISCON"_sym; }
-inline const rt::Symbol& SICDISCRT() { return "SICDISCRT"_sym; }
-inline const rt::Symbol& SIDISCTPR() { return "SIDISCTPR"_sym; }
-inline const rt::Symbol& SIMODIFYDT() { return "SIMODIFYDT"_sym; }
-inline const rt::Symbol& SIMODIFYTM() { return "SIMODIFYTM"_sym; }
-inline const rt::Symbol& SINETAMT() { return "SINETAMT"_sym; }
-inline const rt::Symbol& SINO() { return "SINO"_sym; }
-inline const rt::Symbol& SIOTHADJ() { return "SIOTHADJ"_sym; }
-inline const rt::Symbol& SISPCODE() { return "SISPCODE"_sym; }
 inline const rt::Symbol& SISTOCKIST() { return "SISTOCKIST"_sym; }
-inline const rt::Symbol& SITXSEQNO() { return "SITXSEQNO"_sym; }
 inline const rt::Symbol& SIHDRDISC() { return "SIHDRDISC"_sym; }
 inline const rt::Symbol& SICASHDISCAMT() { return "SICASHDISCAMT"_sym; }
-inline const rt::Symbol& SIFREIGHT() { return "SIFREIGHT"_sym; }
-inline const rt::Symbol& SIOCTROI() { return "SIOCTROI"_sym; }
 inline const rt::Symbol& SIDATE() { return "SIDATE"_sym; }
 inline const rt::Symbol& CMCASHAMT() { return "CMCASHAMT"_sym; }
 inline const rt::Symbol& CMCASHCR() { return "CMCASHCR"_sym; }

@@ -24,7 +24,6 @@
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-masters/discmas.names.h"
-#include "tables/names.field.h"
 
 using rt::Value;
 
@@ -80,13 +79,13 @@ Value DISCMAS::POSTCHANGE(rt::Args a) {
     };
     const Header headers[] = {
         {::names::tables_kn_documents::cls::CMHDR(), "Updating WholeSale Please Wait... ",
-         ::names::tables::field::SILOCCODE(), ::names::tables::field::SISERIES(), "C", true},
+         ::INVHDRSERVER::Fld::SILOCCODE(), ::INVHDRSERVER::Fld::SISERIES(), "C", true},
         {::names::tables_kn_documents::cls::SIHDR(), "Updating Distribution Please Wait... ",
-         ::names::tables::field::SILOCCODE(), ::names::tables::field::SISERIES(), "S", true},
+         ::INVHDRSERVER::Fld::SILOCCODE(), ::INVHDRSERVER::Fld::SISERIES(), "S", true},
         {::names::tables_kn_documents::cls::SI2HDR(), "Updating Third Type Please Wait... ",
-         ::names::tables::field::SILOCCODE(), ::names::tables::field::SISERIES(), "A", true},
+         ::INVHDRSERVER::Fld::SILOCCODE(), ::INVHDRSERVER::Fld::SISERIES(), "A", true},
         {::names::tables_kn_documents::cls::TOHDR(), "Updating Transfer out Please Wait... ",
-         ::names::tables::field::SILOCCODE(), ::names::tables::field::SISERIES(), "O", true},
+         ::INVHDRSERVER::Fld::SILOCCODE(), ::INVHDRSERVER::Fld::SISERIES(), "O", true},
         {::names::tables_kn_documents::cls::PIHDR(), "Updating Purchase Please Wait... ", PIHDR::Fld::PILOCCODE(),
          PIHDR::Fld::PISERIES(), "P", false},
         {::names::tables_kn_documents::cls::TIHDR(), "Updating Transfer in Please Wait... ", PIHDR::Fld::PILOCCODE(),

@@ -33,7 +33,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "trade/inquiryqx/dispqty.h"
 #include "trade/inquiryqx/translines.h"
-#include "trade/names.field.h"
 #include "trade/taxline.names.h"
 #include "util/context.h"
 

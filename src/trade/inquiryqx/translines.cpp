@@ -27,7 +27,6 @@
 #include "trade/inquiryqx/dispqty.h"
 #include "trade/inquiryqx/names.field.h"
 #include "trade/inquiryqx/servers.names.h"
-#include "trade/names.field.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
