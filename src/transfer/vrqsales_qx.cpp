@@ -15,7 +15,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
-#include "tables/kn-documents/cashdtl.names.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -111,7 +110,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                             return tables::field_text(h, C_INVHDR::Fld::SISSR()) == series &&
                                    tables::num(h.get(C_INVHDR::Fld::SISEQNO())) == tables::num(number);
                         },
-                        CASHDTL::Msg::SIDATE(), day))
+                        C_INVHDR::Fld::SIDATE(), day))
                     continue;
                 const Value customer = header->get(EXINVHDR::Fld::CUCD());
                 const double no = tables::num(number);
