@@ -13,35 +13,28 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/category.names.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/views/batchviews.names.h"
 #include "tables/common/views/stockviews.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
-#include "tables/kn-documents/formreg.names.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
-#include "tables/kn-documents/orderform.names.h"
-#include "tables/kn-documents/statement.names.h"
-#include "tables/kn-documents/stockval.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/names.cls.h"
-#include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
-#include "tables/second-edition-sales/orders.names.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.h"
+#include "tables/second-edition-sales/sihdr.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "tables/second-edition-stock/smallstock.names.h"
 #include "util/context.h"
@@ -212,26 +205,26 @@ private:
         Masters m;
         if (!h.open()) return;
         for (h.seek(Value("E" + series_), true); h.more(); h.skip()) {
-            if (h.text(FORMHDR::Fld::FHSR()) != "E" || h.text(C_FHHDR::Fld::FHSSR()) != series_) break;
-            const Value no = h.field(FORMHDR::Fld::FHSEQNO());
+            if (h.text(C_FHHDR::Fld::FHSR()) != "E" || h.text(C_FHHDR::Fld::FHSSR()) != series_) break;
+            const Value no = h.field(C_FHHDR::Fld::FHSEQNO());
             if (!in_range(no)) continue;
             tables::send_status("Appending Data Purchase Order No " + six(no), 4);
             DocumentFile d = file_for(no);
-            header_record(d, {"1", doc_number(no), h.field(FRFMHDR::Fld::FHDATE()), "0", "", std::nullopt,
-                              h.text(C_FDDTL::Fld::SUPCD())});
+            header_record(d, {"1", doc_number(no), h.field(C_FHHDR::Fld::FHDATE()), "0", "", std::nullopt,
+                              h.text(C_FHHDR::Fld::SUPCD())});
             int n = 0;
             for (l.seek(Value("E" + series_ + six(no)), false); l.more(); l.skip()) {
                 if (l.text(C_FDDTL::Fld::FDSR()) != "E" || l.text(C_FDDTL::Fld::FDSSR()) != series_ ||
                     !rt::equal(l.field(C_FDDTL::Fld::FDSEQNO()), no))
                     break;
-                m.find(l.field(C_CNDTLSTOCK::Msg::PDCD()), nullptr);
+                m.find(l.field(C_FDDTL::Fld::PDCD()), nullptr);
                 Item i;
-                i.code = l.field(C_CNDTLSTOCK::Msg::PDCD());
+                i.code = l.field(C_FDDTL::Fld::PDCD());
                 i.name =
                     Value(m.product.text(BATCHPD::Msg::PDNAME()) + " " + m.product.text(PRODUCT::Fld::PDPACKING()));
                 i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
                 i.group = m.group.field(GROUP::Fld::GPNAME());
-                i.rate = l.field(CRDRARRAY::Msg::RATE());
+                i.rate = l.field(C_FDDTL::Fld::RATE());
                 i.quantity = l.field(C_FDDTL::Fld::QTY1());
                 i.free_quantity = l.field(C_FDDTL::Fld::QTY2());
                 item_record(d, company_, i, ++n);
@@ -246,41 +239,41 @@ private:
         Masters m;
         if (!h.open()) return;
         for (h.seek(Value("T" + series_), true); h.more(); h.skip()) {
-            if (h.text(CNDTLLP::Fld::CNSERIES()) != "T" || h.text(PIHDRLP::Fld::CNSSR()) != series_) break;
-            const Value no = h.field(PIHDRLP::Fld::CNSEQNO());
+            if (h.text(C_CNHDR::Fld::CNSERIES()) != "T" || h.text(C_CNHDR::Fld::CNSSR()) != series_) break;
+            const Value no = h.field(C_CNHDR::Fld::CNSEQNO());
             if (!in_range(no)) continue;
             tables::send_status("Appending Data for Purchase Return No " + six(no), 4);
             DocumentFile d = file_for(no);
             header_record(d, {format_, doc_number(no), h.field(C_CNHDR::Fld::CNDATE()), "0", "", std::nullopt,
-                              h.text(SMTHDR::Fld::STOCKIST())});
+                              h.text(C_CNHDR::Fld::STOCKIST())});
             const std::string key = "T" + series_ + six(no);
             int n = 0;
             for (st.seek(Value(key), false); st.more(); st.skip()) {
-                if (st.text(EXSTOCK::Fld::STSR()) != "T" || st.text(EXSTOCK::Fld::STSEQSR()) != series_ ||
-                    !rt::equal(st.field(EXSTOCK::Fld::STSEQNO()), no))
+                if (st.text(C_STOCK::Fld::STSR()) != "T" || st.text(C_STOCK::Fld::STSEQSR()) != series_ ||
+                    !rt::equal(st.field(C_STOCK::Fld::STSEQNO()), no))
                     break;
-                cd.seek(Value(key + st.text(EXSTOCK::Fld::STISEQNO())));
-                m.find(st.field(C_CNDTLSTOCK::Msg::PDCD()), nullptr);
+                cd.seek(Value(key + st.text(C_STOCK::Fld::STISEQNO())));
+                m.find(st.field(C_STOCK::Fld::PDCD()), nullptr);
                 Item i;
-                const std::string item_series = rt::alltrim(st.text(C_CNDTLSTOCK::Msg::STISEQSR()));
+                const std::string item_series = rt::alltrim(st.text(C_STOCK::Fld::STISEQSR()));
                 if (!item_series.empty()) i.tag = "T-" + item_series;
-                i.code = st.field(C_CNDTLSTOCK::Msg::PDCD());
+                i.code = st.field(C_STOCK::Fld::PDCD());
                 i.name = m.product.field(BATCHPD::Msg::PDNAME());
                 i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
                 i.group = m.group.field(GROUP::Fld::GPNAME());
-                i.batch = st.field(BATCH::Fld::BHNO());
-                i.expiry = st.field(C_CNDTLSTOCK::Msg::EXPIRY());
-                i.rate = st.field(CRDRARRAY::Msg::RATE());
-                i.mrp = cd.field(STOCKEXTENDED::Msg::MRP());
+                i.batch = st.field(C_STOCK::Fld::BHNO());
+                i.expiry = st.field(C_STOCK::Fld::EXPIRY());
+                i.rate = st.field(C_STOCK::Fld::RATE());
+                i.mrp = cd.field(C_CNDTL::Fld::MRP());
                 i.quantity = packs(st);
                 i.free_quantity = Value(0L);
-                i.discount = st.field(C_CNDTLSTOCK::Msg::DISCRT());
-                if (company_.scheme_editable) i.scheme = st.field(EXINVDTL::Fld::SDISCRT());
-                i.lot = st.field(BATCH::Fld::LOTNO());
+                i.discount = st.field(C_STOCK::Fld::DISCRT());
+                if (company_.scheme_editable) i.scheme = st.field(C_STOCK::Fld::SDISCRT());
+                i.lot = st.field(C_STOCK::Fld::LOTNO());
                 item_record(d, company_, i, ++n);
             }
-            footer_record(d, h.field(EXINVHDR::Fld::OTHADJ()), Value(), Value(), Value(),
-                          h.field(INTCRDR::Fld::NETAMT()));
+            footer_record(d, h.field(C_CNHDR::Fld::OTHADJ()), Value(), Value(), Value(),
+                          h.field(C_CNHDR::Fld::NETAMT()));
             save(d);
         }
     }
@@ -306,8 +299,8 @@ private:
                     std::nullopt, h.text(INVHDRSERVER::Fld::SISTOCKIST())});
             int n = 0;
             for (st.seek(Value("C" + series_ + six(no)), false); st.more(); st.skip()) {
-                if (st.text(EXSTOCK::Fld::STSR()) != "C" || st.text(STOCK::Fld::STSERIES()) != series_ ||
-                    !rt::equal(st.field(EXSTOCK::Fld::STSEQNO()), no))
+                if (st.text(STOCK::Fld::STSR()) != "C" || st.text(STOCK::Fld::STSERIES()) != series_ ||
+                    !rt::equal(st.field(STOCK::Fld::STSEQNO()), no))
                     break;
                 const Value bhno = st.field(STOCK::Fld::STBHNO());
                 m.find(st.field(STOCK::Fld::STPDCODE()), &bhno);
@@ -324,7 +317,7 @@ private:
                 i.rate = st.field(STOCK::Fld::STRATE());
                 i.mrp = m.batch.field(BATCH::Fld::BHMRP());
                 i.quantity = st.access(STOCK::Msg::STCHARGEDQTY());
-                i.free_quantity = st.field(EXSTOCK::Fld::STFREEQTY());
+                i.free_quantity = st.field(STOCK::Fld::STFREEQTY());
                 i.discount = st.field(plain_discount ? STOCK::Fld::STDISCOUNT() : STOCK::Fld::STDISCTPR());
                 if (company_.scheme_editable) i.scheme = st.field(STOCK::Fld::STSDISCOUN());
                 i.lot = st.field(STOCK::Fld::STLOTNO());
@@ -341,26 +334,26 @@ private:
     void stock_lines(DocumentFile& d, Table& st, Masters& m, const char* letter, const Value& no) {
         int n = 0;
         for (st.seek(Value(letter + series_ + six(no)), false); st.more(); st.skip()) {
-            if (st.text(EXSTOCK::Fld::STSR()) != letter || st.text(EXSTOCK::Fld::STSEQSR()) != series_ ||
-                !rt::equal(st.field(EXSTOCK::Fld::STSEQNO()), no))
+            if (st.text(C_STOCK::Fld::STSR()) != letter || st.text(C_STOCK::Fld::STSEQSR()) != series_ ||
+                !rt::equal(st.field(C_STOCK::Fld::STSEQNO()), no))
                 break;
-            const Value bhno = st.field(BATCH::Fld::BHNO());
-            m.find(st.field(C_CNDTLSTOCK::Msg::PDCD()), &bhno);
+            const Value bhno = st.field(C_STOCK::Fld::BHNO());
+            m.find(st.field(C_STOCK::Fld::PDCD()), &bhno);
             Item i;
-            i.code = st.field(C_CNDTLSTOCK::Msg::PDCD());
+            i.code = st.field(C_STOCK::Fld::PDCD());
             i.name = m.product.field(BATCHPD::Msg::PDNAME());
             i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
             i.group = m.group.field(GROUP::Fld::GPNAME());
             i.batch = bhno;
-            i.expiry = st.field(C_CNDTLSTOCK::Msg::EXPIRY());
+            i.expiry = st.field(C_STOCK::Fld::EXPIRY());
             i.trade_price = m.batch.field(BATCH::Fld::BHTPRICE());
-            i.rate = st.field(CRDRARRAY::Msg::RATE());
+            i.rate = st.field(C_STOCK::Fld::RATE());
             i.mrp = m.batch.field(BATCH::Fld::BHMRP());
             i.quantity = packs(st);
             i.free_quantity = Value(0L);
-            i.discount = st.field(C_CNDTLSTOCK::Msg::DISCRT());
-            if (company_.scheme_editable) i.scheme = st.field(EXINVDTL::Fld::SDISCRT());
-            i.lot = st.field(BATCH::Fld::LOTNO());
+            i.discount = st.field(C_STOCK::Fld::DISCRT());
+            if (company_.scheme_editable) i.scheme = st.field(C_STOCK::Fld::SDISCRT());
+            i.lot = st.field(C_STOCK::Fld::LOTNO());
             item_record(d, company_, i, ++n);
         }
     }
@@ -370,8 +363,8 @@ private:
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {
-            const Value no = h.field(CASHDTLC::Msg::SHINVNO());
-            if (!in_range(no) || h.text(CCASHDTL::Msg::SHSSR()) != series_) continue;
+            const Value no = h.field(C_SIHDR::Fld::SHINVNO());
+            if (!in_range(no) || h.text(C_SIHDR::Fld::SHSSR()) != series_) continue;
             tables::send_status("Appending Data for Invoice No " + series_ + six(no), 4);
             DocumentFile d = file_for(no);
             std::string patient;
@@ -379,13 +372,13 @@ private:
                 Value regno;
                 patient = s->PATIENTNAME(patients.value(), regno);
             }
-            const Value cash = h.field(CCASHDTL::Msg::CASHRECD());
-            header_record(d, {format_, doc_number(no), h.field(SVHDR::Fld::SHDATE()),
-                              tables::num(cash) != 0 ? "0" : "1", "", h.field(INTCRDR::Fld::DUEDT()), patient});
+            const Value cash = h.field(C_SIHDR::Fld::CASHRECD());
+            header_record(d, {format_, doc_number(no), h.field(C_SIHDR::Fld::SHDATE()),
+                              tables::num(cash) != 0 ? "0" : "1", "", h.field(C_SIHDR::Fld::DUEDT()), patient});
             stock_lines(d, st, m, "S", no);
-            footer_record(d, h.field(EXINVHDR::Fld::OTHADJ()), h.field(C_DOCTOR::Fld::DISCPR()),
-                          h.field(CATMST::Fld::DISCOUNT()), h.field(C_NCHDR::Fld::RNDDIFF()),
-                          h.field(INTCRDR::Fld::NETAMT()));
+            footer_record(d, h.field(C_SIHDR::Fld::OTHADJ()), h.field(C_SIHDR::Fld::DISCPR()),
+                          h.field(C_SIHDR::Fld::DISCOUNT()), h.field(C_SIHDR::Fld::RNDDIFF()),
+                          h.field(C_SIHDR::Fld::NETAMT()));
             save(d);
         }
     }
@@ -395,16 +388,16 @@ private:
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {
-            const Value no = h.field(EXPIHDR::Fld::PHSEQNO());
-            if (!in_range(no) || h.text(EXPIHDR::Fld::PHSSR()) != series_) continue;
+            const Value no = h.field(C_PIHDR::Fld::PHSEQNO());
+            if (!in_range(no) || h.text(C_PIHDR::Fld::PHSSR()) != series_) continue;
             tables::send_status("Appending Data for Invoice No " + series_ + six(no), 4);
             DocumentFile d = file_for(no);
-            header_record(d, {format_, doc_number(no), h.field(PIHDRLP::Fld::PHDATE()),
-                              h.text(EXINVHDR::Fld::PYMTMODE()) == "C" ? "0" : "1", h.text(TDSDTL::Fld::CHEQUENO()),
-                              h.field(INTCRDR::Fld::DUEDT()), h.text(C_FDDTL::Fld::SUPCD())});
+            header_record(d, {format_, doc_number(no), h.field(C_PIHDR::Fld::PHDATE()),
+                              h.text(C_PIHDR::Fld::PYMTMODE()) == "C" ? "0" : "1", h.text(C_PIHDR::Fld::CHEQUENO()),
+                              h.field(C_PIHDR::Fld::DUEDT()), h.text(C_PIHDR::Fld::SUPCD())});
             stock_lines(d, st, m, "P", no);
-            footer_record(d, h.field(EXINVHDR::Fld::OTHADJ()), h.field(C_CNDTLSTOCK::Msg::DISCRT()),
-                          h.field(EXPIHDR::Fld::DISCAMT()), Value(), h.field(INTCRDR::Fld::NETAMT()));
+            footer_record(d, h.field(C_PIHDR::Fld::OTHADJ()), h.field(C_PIHDR::Fld::DISCRT()),
+                          h.field(C_PIHDR::Fld::DISCAMT()), Value(), h.field(C_PIHDR::Fld::NETAMT()));
             save(d);
         }
     }
