@@ -15,17 +15,15 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
-#include "tables/common/views/stockviews.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 
@@ -73,25 +71,25 @@ void walk(Year& y, const std::string& party, const std::string& product, bool sc
     y.stock.back();
     const std::string want_party = rt::alltrim(party), want_product = rt::alltrim(product);
     while (y.stock.more() && !y.stock.server()->bof()) {
-        if (rt::alltrim(y.stock.text(C_CNDTLSTOCK::Msg::PDCD())) != want_product ||
-            rt::alltrim(y.stock.text(EXSTOCK::Fld::STSTOCKIST())) != want_party)
+        if (rt::alltrim(y.stock.text(C_STOCK::Fld::PDCD())) != want_product ||
+            rt::alltrim(y.stock.text(C_STOCK::Fld::STSTOCKIST())) != want_party)
             break;
-        const std::string sr = y.stock.text(EXSTOCK::Fld::STSR());
+        const std::string sr = y.stock.text(C_STOCK::Fld::STSR());
         if ((sr == "P" || sr == "K" || sr == "Q") && out.size() < limit &&
-            (!scheme_only || tables::num(y.stock.field(EORDER::Fld::SCHFREEQTY())) != 0)) {
+            (!scheme_only || tables::num(y.stock.field(C_STOCK::Fld::SCHFREEQTY())) != 0)) {
             LastPurchase e;
-            e.quantity = tables::num(y.stock.field(C_CNDTLSTOCK::Msg::TOTQTY1()));
-            e.quantity2 = tables::num(y.stock.field(C_CNDTLSTOCK::Msg::TOTQTY2()));
-            e.scheme_base = tables::num(y.stock.field(EORDER::Fld::SCHBASEQTY()));
-            e.scheme_free = tables::num(y.stock.field(EORDER::Fld::SCHFREEQTY()));
-            e.batch = y.stock.text(BATCH::Fld::BHNO());
-            e.discount = tables::num(y.stock.field(C_CNDTLSTOCK::Msg::DISCRT()));
-            e.rate = tables::num(y.stock.field(CRDRARRAY::Msg::RATE()));
-            e.discount_basis = tables::num(y.stock.field(EXSTOCK::Fld::NDISCBASIS()));
-            const std::string key = y.stock.text(EXSTOCK::Fld::STSEQSR()) +
-                                    tables::six_digits_of_number(y.stock.field(EXSTOCK::Fld::STSEQNO()));
+            e.quantity = tables::num(y.stock.field(C_STOCK::Fld::TOTQTY1()));
+            e.quantity2 = tables::num(y.stock.field(C_STOCK::Fld::TOTQTY2()));
+            e.scheme_base = tables::num(y.stock.field(C_STOCK::Fld::SCHBASEQTY()));
+            e.scheme_free = tables::num(y.stock.field(C_STOCK::Fld::SCHFREEQTY()));
+            e.batch = y.stock.text(C_STOCK::Fld::BHNO());
+            e.discount = tables::num(y.stock.field(C_STOCK::Fld::DISCRT()));
+            e.rate = tables::num(y.stock.field(C_STOCK::Fld::RATE()));
+            e.discount_basis = tables::num(y.stock.field(C_STOCK::Fld::NDISCBASIS()));
+            const std::string key = y.stock.text(C_STOCK::Fld::STSEQSR()) +
+                                    tables::six_digits_of_number(y.stock.field(C_STOCK::Fld::STSEQNO()));
             e.document = sr + "-" + key;
-            e.date = y.stock.field(EXSTOCK::Fld::STDATE());
+            e.date = y.stock.field(C_STOCK::Fld::STDATE());
             Table& headers = sr == "P" ? y.invoices : y.challans;
             std::string doc_party;
             if (headers.seek(Value(key))) doc_party = rt::string_or_empty(headers.access(C_FDDTL::Msg::PARTYCD()));

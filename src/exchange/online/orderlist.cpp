@@ -5,13 +5,11 @@
 #include "exchange/csv/reading.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/views/batchviews.names.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/kit/values.h"
 
 namespace exchange_online {
@@ -38,7 +36,7 @@ rt::Array pending_order_rows(bool reload) {
                                 blank(book.field(C_FDDTL::Fld::INVSEQSR())) &&
                                 tables::num(book.field(C_FDDTL::Fld::INVSEQNO())) == 0;
         if (reload ? !(!ordered || uninvoiced) : (ordered || !uninvoiced)) continue;
-        const std::string product = book.text(C_CNDTLSTOCK::Msg::PDCD()), supplier = book.text(C_FDDTL::Fld::SUPCD());
+        const std::string product = book.text(C_FDDTL::Fld::PDCD()), supplier = book.text(C_FDDTL::Fld::SUPCD());
         std::string name, pack, upc, id;
         if (products.seek(Value(product))) {
             name = products.text(BATCHPD::Msg::PDNAME());
@@ -47,7 +45,7 @@ rt::Array pending_order_rows(bool reload) {
         }
         if (suppliers.seek(Value(supplier))) id = suppliers.text(SUPPLIER::Fld::ESUP());
         const double qty = tables::num(book.field(C_FDDTL::Fld::QTY1())),
-                     rate = tables::num(book.field(CRDRARRAY::Msg::RATE()));
+                     rate = tables::num(book.field(C_FDDTL::Fld::RATE()));
         rows.add(Value(
             rt::Array{Value(true), Value(product), Value(name), Value(pack), Value(book.text(C_FDDTL::Fld::FDSR())),
                       Value(book.text(C_FDDTL::Fld::FDSSR())), Value(tables::num(book.field(C_FDDTL::Fld::FDSEQNO()))),

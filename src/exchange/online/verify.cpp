@@ -5,13 +5,11 @@
 #include "exchange/csv/reading.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/views/batchviews.names.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
@@ -76,7 +74,7 @@ std::vector<VerifyRow> order_book_rows() {
         VerifyRow r;
         r.number = tables::num(book.field(C_FDDTL::Fld::FDSEQNO()));
         r.date = book.field(C_FDDTL::Fld::FDDATE());
-        r.product_code = book.text(C_CNDTLSTOCK::Msg::PDCD());
+        r.product_code = book.text(C_FDDTL::Fld::PDCD());
         r.supplier_code = book.text(C_FDDTL::Fld::SUPCD());
         if (products.seek(Value(r.product_code))) {
             r.product_name = products.text(BATCHPD::Msg::PDNAME());
@@ -85,7 +83,7 @@ std::vector<VerifyRow> order_book_rows() {
         if (suppliers.seek(Value(r.supplier_code))) r.supplier_name = suppliers.text(SUPPLIER::Fld::SUPNAME());
         r.quantity = tables::num(book.field(C_FDDTL::Fld::QTY1()));
         r.free_quantity = tables::num(book.field(C_FDDTL::Fld::QTY2()));
-        r.rate = tables::num(book.field(CRDRARRAY::Msg::RATE()));
+        r.rate = tables::num(book.field(C_FDDTL::Fld::RATE()));
         r.amount = r.quantity * r.rate;
         out.push_back(std::move(r));
     }
