@@ -21,19 +21,16 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/common/views/batchviews.names.h"
 #include "tables/exchange/consolidation.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
-#include "tables/kn-documents/formreg.names.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/orderform.names.h"
@@ -89,8 +86,8 @@ public:
         Masters m("BH_PX");
         if (h.open()) {
             for (h.seek(Value("O" + r_.series + six(Value(r_.first))), false); h.more(); h.skip()) {
-                const Value no = h.field(FORMHDR::Fld::FHSEQNO());
-                if (h.text(FORMHDR::Fld::FHSR()) != "O" || tables::num(no) > r_.last ||
+                const Value no = h.field(FRFMHDR::Fld::FHSEQNO());
+                if (h.text(FRFMHDR::Fld::FHSR()) != "O" || tables::num(no) > r_.last ||
                     h.text(FRFMHDR::Fld::FHSERIES()) != r_.series)
                     break;
                 tables::send_status("Appending Data Purchase Order No " + r_.series + plain_number(no), 4);
@@ -101,7 +98,7 @@ public:
                        std::nullopt, m.station(), std::nullopt);
                 int n = 0;
                 for (l.seek(Value("O" + r_.series + six(no)), false); l.more(); l.skip()) {
-                    if (l.text(C_FDDTL::Fld::FDSR()) != "O" || !rt::equal(l.field(C_FDDTL::Fld::FDSEQNO()), no) ||
+                    if (l.text(FRFMDTL::Fld::FDSR()) != "O" || !rt::equal(l.field(FRFMDTL::Fld::FDSEQNO()), no) ||
                         l.text(FRFMDTL::Fld::FDSERIES()) != r_.series)
                         break;
                     const std::string code = l.text(FRFMDTL::Fld::FDPDCODE());
@@ -119,7 +116,7 @@ public:
                     i.lot = m.batch_field(found, BATCH::Fld::LOTNO());
                     item(d, i, ++n);
                     d.fixed("0.00").fixed("0.00").fixed("0.00");
-                    d.text(series_part() + six(no) + six(l.field(C_FDDTL::Fld::FDISEQNO())))
+                    d.text(series_part() + six(no) + six(l.field(FRFMDTL::Fld::FDISEQNO())))
                         .text(l.text(FRFMDTL::Fld::FDSPCD()));
                     d.end_record(true);
                 }
@@ -153,7 +150,7 @@ public:
                        m.station(), h.field(PIHDR::Fld::PICASES()));
                 int n = 0;
                 for (st.seek(Value(r_.type + r_.series + six(no)), false); st.more(); st.skip()) {
-                    if (st.text(EXSTOCK::Fld::STSR()) != r_.type || !rt::equal(st.field(EXSTOCK::Fld::STSEQNO()), no) ||
+                    if (st.text(STOCK::Fld::STSR()) != r_.type || !rt::equal(st.field(STOCK::Fld::STSEQNO()), no) ||
                         st.text(STOCK::Fld::STSERIES()) != r_.series)
                         break;
                     const std::string code = st.text(STOCK::Fld::STPDCODE());
@@ -163,7 +160,7 @@ public:
                     Item i = m.item(code, true, r_.export_batch);
                     i.rate = st.field(STOCK::Fld::STRATE());
                     i.quantity = st.field(STOCK::Fld::STQTYIN());
-                    i.free_quantity = st.field(EXSTOCK::Fld::STFREEQTY());
+                    i.free_quantity = st.field(STOCK::Fld::STFREEQTY());
                     const std::string dt = rt::alltrim(st.text(STOCK::Fld::STDISCTYPE()));
                     const std::string sdt = rt::alltrim(st.text(STOCK::Fld::STSDISCTYP()));
                     const Value disc = st.field(STOCK::Fld::STDISCOUNT()), sdisc = st.field(STOCK::Fld::STSDISCOUN());
