@@ -52,8 +52,8 @@ constexpr char kFieldSep = 26;
 
 std::string key_of(const std::string& name) { return rt::upper(rt::alltrim(name)); }
 
-rt::Ref<DBFSERVER> open_definitions(rt::Symbol cls, const char* order) {
-    return tables::open_checked(cls, Value(order));
+rt::Ref<DBFSERVER> open_definitions(rt::Symbol cls, const core::Order& order) {
+    return tables::open_checked(cls, order);
 }
 
 std::string logical_text(const Value& v) { return rt::is_true(v) ? "T" : "F"; }
@@ -189,8 +189,8 @@ rt::Array READFROMEXCEL() {
 
 ExportedDefinitions export_definitions(const std::string& folder, const std::vector<std::string>& names) {
     ExportedDefinitions out;
-    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), "ICH_FS");
-    auto d = open_definitions(::names::admin::upper::IMCSVDTL(), "ICD_FS");
+    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
+    auto d = open_definitions(::names::admin::upper::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS());
     tables::ClosedAtEnd closed{&h, &d};
     if (!h || !d) {
         for (const std::string& n : names) out.failed.push_back(rt::alltrim(n) + ": the definition tables did not open");
@@ -240,7 +240,7 @@ std::string definition_name(const std::string& file_name) {
 
 std::vector<std::string> definitions_present(const std::vector<std::string>& file_names) {
     std::vector<std::string> out;
-    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), "ICH_FS");
+    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
     tables::ClosedAtEnd closed{&h};
     if (!h) return out;
     for (const std::string& f : file_names) {
@@ -254,8 +254,8 @@ ImportedDefinitions import_definitions(const std::string& folder, const std::vec
                                        Duplicate duplicate) {
     ImportedDefinitions out;
     core::UndoLog::recover_cut_short();
-    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), "ICH_FS");
-    auto d = open_definitions(::names::admin::upper::IMCSVDTL(), "ICD_FS");
+    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
+    auto d = open_definitions(::names::admin::upper::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS());
     tables::ClosedAtEnd closed{&h, &d};
     if (!h || !d) {
         for (const std::string& f : file_names) out.unreadable.push_back(f + ": the definition tables did not open");
@@ -336,7 +336,7 @@ ImportedDefinitions import_definitions(const std::string& folder, const std::vec
 }
 
 std::vector<long> headers_named(const std::string& name, long but) {
-    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), "ICH_FS");
+    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
     tables::ClosedAtEnd closed{&h};
     std::vector<long> out;
     if (!h) return out;
@@ -347,8 +347,8 @@ std::vector<long> headers_named(const std::string& name, long but) {
 
 std::string remove_definition(const std::string& name, long keep) {
     core::UndoLog::recover_cut_short();
-    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), "ICH_FS");
-    auto d = open_definitions(::names::admin::upper::IMCSVDTL(), "ICD_FS");
+    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
+    auto d = open_definitions(::names::admin::upper::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS());
     tables::ClosedAtEnd closed{&h, &d};
     if (!h || !d) return "the definition tables did not open";
     const std::string key = key_of(name);

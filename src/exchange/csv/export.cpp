@@ -24,12 +24,16 @@
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/cashdtl.names.h"
+#include "tables/kn-documents/formreg.names.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/invhdr.names.h"
+#include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.h"
@@ -191,8 +195,9 @@ private:
 
     // Product, group and (when a batch key is given) batch of a line.
     struct Masters {
-        Table product{IDETAIL::Msg::PRODUCT(), "PD_CD"}, group{names::tables_common::cls::GROUP(), "GP_CD"},
-            batch{INV_DTL::Fld::BATCH(), "BH_PB"};
+        Table product{IDETAIL::Msg::PRODUCT(), PRODUCT::Tag::PD_CD()},
+            group{names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD()},
+            batch{INV_DTL::Fld::BATCH(), BATCH::Tag::BH_PB()};
         void find(const Value& code, const Value* batch_no) {
             product.seek(code);
             group.seek(product.field(PRODUCT::Fld::PDGPCODE()));
@@ -201,7 +206,8 @@ private:
     };
 
     void purchase_orders() {
-        Table h(names::tables_second_edition_stock::cls::C_FHHDR(), "FH_NO"), l(names::tables_common::cls::C_FDDTL(), "FD_NO");
+        Table h(names::tables_second_edition_stock::cls::C_FHHDR(), C_FHHDR::Tag::FH_NO()),
+            l(names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_NO());
         Masters m;
         if (!h.open()) return;
         for (h.seek(Value("E" + series_), true); h.more(); h.skip()) {
@@ -235,7 +241,10 @@ private:
     }
 
     void purchase_returns() {
-        Table h(names::tables_second_edition_sales::cls::C_CNHDR(), "CN_NO"), st(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO"), cd(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_NO");
+        // declared St_no: kept as written, since on NTX the order is a file name
+        Table h(names::tables_second_edition_sales::cls::C_CNHDR(), C_CNHDR::Tag::CN_NO()),
+            st(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO")),
+            cd(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO());
         Masters m;
         if (!h.open()) return;
         for (h.seek(Value("T" + series_), true); h.more(); h.skip()) {
@@ -285,7 +294,9 @@ private:
     void cash_memos(const std::string& only_series, bool plain_discount) {
         if (kind_ != Kind::WholesaleInvoice && (rt::alltrim(only_series).empty() || rt::padr(only_series, 1) != series_))
             return;
-        Table h(names::tables_kn_documents::cls::CMHDR(), "CM_NO"), st(names::tables_kn_stock::cls::STOCK(), "ST_NO");
+        // declared St_no: kept as written, since on NTX the order is a file name
+        Table h(names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_NO()),
+            st(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {
@@ -359,7 +370,10 @@ private:
     }
 
     void retail_invoices() {
-        Table h(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_NO"), st(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO"), patients(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
+        // declared St_no: kept as written, since on NTX the order is a file name
+        Table h(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO()),
+            st(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO")),
+            patients(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {
@@ -384,7 +398,9 @@ private:
     }
 
     void purchase_invoices() {
-        Table h(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO"), st(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
+        // declared St_no: kept as written, since on NTX the order is a file name
+        Table h(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO()),
+            st(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO"));
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {

@@ -82,8 +82,9 @@ public:
     }
 
     PurchaseOutcome orders() {
-        Table h(::names::tables_kn_documents::cls::FRFMHDR(), "FH_NO"), l(::names::tables_kn_documents::cls::FRFMDTL(), "FD_NO");
-        Masters m("BH_PX");
+        Table h(::names::tables_kn_documents::cls::FRFMHDR(), FRFMHDR::Tag::FH_NO()),
+            l(::names::tables_kn_documents::cls::FRFMDTL(), FRFMDTL::Tag::FD_NO());
+        Masters m(BATCH::Tag::BH_PX());
         if (h.open()) {
             for (h.seek(Value("O" + r_.series + six(Value(r_.first))), false); h.more(); h.skip()) {
                 const Value no = h.field(FRFMHDR::Fld::FHSEQNO());
@@ -133,9 +134,10 @@ public:
     PurchaseOutcome invoices() {
         const bool transfer = r_.type == "I";
         Table h(transfer ? ::names::tables_kn_documents::cls::TIHDR() : ::names::tables_kn_documents::cls::PIHDR(),
-                transfer ? "TI_NO" : "PI_NO"),
-            st(names::tables_kn_stock::cls::STOCK(), "ST_NO");
-        Masters m("BH_PB");
+                transfer ? TIHDR::Tag::TI_NO() : PIHDR::Tag::PI_NO()),
+            // declared St_no: kept as written, since on NTX the order is a file name
+            st(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+        Masters m(BATCH::Tag::BH_PB());
         if (h.open()) {
             for (h.seek(Value(r_.series + six(Value(r_.first))), true); h.more(); h.skip()) {
                 const Value no = h.field(PIHDR::Fld::PISEQNO());
@@ -189,8 +191,9 @@ public:
     }
 
     PurchaseOutcome challans() {
-        Table h(::names::tables_kn_stock::cls::CHLNHDR(), "LH_NO"), l(::names::tables_kn_stock::cls::CHLNDTL(), "LD_NO");
-        Masters m("BH_PB");
+        Table h(::names::tables_kn_stock::cls::CHLNHDR(), CHLNHDR::Tag::LH_NO()),
+            l(::names::tables_kn_stock::cls::CHLNDTL(), CHLNDTL::Tag::LD_NO());
+        Masters m(BATCH::Tag::BH_PB());
         if (h.open()) {
             for (h.seek(Value(r_.series + six(Value(r_.first))), true); h.more(); h.skip()) {
                 const Value no = h.field(CHLNHDR::Fld::LHSEQNO());
@@ -243,10 +246,11 @@ private:
     };
 
     struct Masters {
-        Table account{ACGRLEDGER::Msg::ACCOUNT(), "AC_SR"}, address{ACCOUNT::Msg::ACADDRES(), "ACADD_SR"},
-            product{IDETAIL::Msg::PRODUCT(), "PD_CD"}, tax{TXSUM::Fld::TAXTYPE(), "TX_NO"}, batch,
-            group{::names::tables_common::cls::GROUP(), "GP_CD"};
-        explicit Masters(const char* batch_order) : batch(INV_DTL::Fld::BATCH(), batch_order) {}
+        Table account{ACGRLEDGER::Msg::ACCOUNT(), ACCOUNT::Tag::AC_SR()},
+            address{ACCOUNT::Msg::ACADDRES(), ACADDRES::Tag::ACADD_SR()},
+            product{IDETAIL::Msg::PRODUCT(), PRODUCT::Tag::PD_CD()}, tax{TXSUM::Fld::TAXTYPE(), TAXTYPE::Tag::TX_NO()},
+            batch, group{::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD()};
+        explicit Masters(const core::Order& batch_order) : batch(INV_DTL::Fld::BATCH(), batch_order) {}
 
         void supplier(const Value& code) {
             account.seek(code);

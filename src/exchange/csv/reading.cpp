@@ -13,16 +13,16 @@ namespace csvexport {
 
 using rt::Value;
 
-Table::Table(rt::Symbol cls, const char* order) {
+Table::Table(rt::Symbol cls, const core::Order& order) {
     // File, shared, read-only, driver, order, prefix, pre-init value, open:
     // made closed, opened only when its file is there.
     auto t = tables::table_by_name(
-        cls, {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(false)});
+        cls, {Value(), Value(true), Value(true), Value(), order.value(), Value(), Value(), Value(false)});
     if (!t) return;
     std::string folder = t->DBFPATH();
     if (folder.empty()) folder = rt::settings().default_dir;
     if (!os::is_file(t->pcomp_file(folder + rt::string_or_name(t->CNAME)))) return;
-    t->OPEN({Value(order), Value(true), Value(true)});
+    t->OPEN({order.value(), Value(true), Value(true)});
     if (t->used()) t_ = t;
 }
 

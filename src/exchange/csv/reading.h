@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/dbfserverfwd.h"
+#include "core/order.h"
 #include "exchange/csv/export.h"
 #include "platform/runtime/ref.h"
 #include "platform/runtime/value.h"
@@ -18,7 +19,7 @@ class DocumentFile;
 // no rows, and every field of it reads as NIL.
 class Table {
 public:
-    Table(rt::Symbol cls, const char* order);
+    Table(rt::Symbol cls, const core::Order& order);
     ~Table();
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;

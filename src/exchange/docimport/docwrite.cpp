@@ -39,7 +39,7 @@ using Name = const rt::Symbol& (*)();
 // What each kind writes where.
 struct Layout {
     Name header_class;
-    const char* header_order;
+    core::Order header_order;
     Name line_class;
     const char* document_name;
     // The header's fields the import sets itself.
@@ -54,12 +54,38 @@ namespace stock = ::names::tables_second_edition_stock::cls;
 using P = C_PERHDR::Fld;
 using R = C_SRHDR::Fld;
 
-constexpr Layout kProforma{
-    &sales::C_PERHDR, "SH_NO",    &sales::PERDTL, "Performa",     nullptr, &P::SHSSR, &P::SHINVNO,
-    &P::SHDATE,       &P::SHTIME, &P::SHMODIFYDT, &P::SHMODIFYTM, "",      "S",       "S"};
-constexpr Layout kReturn{
-    &sales::C_SRHDR, "SR_NO",    &stock::C_STOCK, "Sales Return", &R::SRSERIES, &R::SRSSR, &R::SRNO,
-    &R::SRDATE,      &R::SRTIME, &R::SRMODIFYDT,  &R::SRMODIFYTM, "R",          "R",       ""};
+// The layout of a kind: 'R' sales returns, any other proforma invoices.
+const Layout& layout_of(char kind) {
+    static const Layout kProforma{&sales::C_PERHDR,
+                                  C_PERHDR::Tag::SH_NO(),
+                                  &sales::PERDTL,
+                                  "Performa",
+                                  nullptr,
+                                  &P::SHSSR,
+                                  &P::SHINVNO,
+                                  &P::SHDATE,
+                                  &P::SHTIME,
+                                  &P::SHMODIFYDT,
+                                  &P::SHMODIFYTM,
+                                  "",
+                                  "S",
+                                  "S"};
+    static const Layout kReturn{&sales::C_SRHDR,
+                                C_SRHDR::Tag::SR_NO(),
+                                &stock::C_STOCK,
+                                "Sales Return",
+                                &R::SRSERIES,
+                                &R::SRSSR,
+                                &R::SRNO,
+                                &R::SRDATE,
+                                &R::SRTIME,
+                                &R::SRMODIFYDT,
+                                &R::SRMODIFYTM,
+                                "R",
+                                "R",
+                                ""};
+    return kind == 'R' ? kReturn : kProforma;
+}
 
 // The position of a name in a structure ({name, type, length, decimals}
 // rows); 0 when absent.
@@ -122,7 +148,7 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
                                  const rt::Array& lines, const rt::Array& line_structure,
                                  const rt::Array& product_map) {
     WrittenDocuments out;
-    const Layout& l = kind == 'R' ? kReturn : kProforma;
+    const Layout& l = layout_of(kind);
     const size_t h_selected = dw_position(header_structure, "SELECTED"), h_sr = dw_position(header_structure, "RECSR"),
                  h_no = dw_position(header_structure, "RECSEQNO"), h_party = dw_position(header_structure, "PARTYCD"),
                  h_series = dw_position(header_structure, "RECSSR"), h_date = dw_position(header_structure, "RECDATE");
@@ -187,7 +213,7 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
         out.refused = "the company folder takes no change log";
         return out;
     }
-    rt::Ref<DBFSERVER> hdr = tables::open_checked(l.header_class(), Value(l.header_order));
+    rt::Ref<DBFSERVER> hdr = tables::open_checked(l.header_class(), l.header_order);
     rt::Ref<DBFSERVER> dtl = hdr ? tables::open_checked(l.line_class(), Value()) : rt::Ref<DBFSERVER>();
     tables::ClosedAtEnd closed{&hdr, &dtl};
     if (!hdr || !hdr->used() || !dtl || !dtl->used()) {

@@ -16,6 +16,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/common/cashreg.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/exchange/exchange.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
@@ -191,13 +192,13 @@ ExportRead read_exported(const ReadRequest& r) {
     if (os::is_file(index)) os::erase_file(index);
 
     out.map = retail ? map_fields_lp(r.kind) : map_fields_kn(r.kind);
-    const char* order = retail ? "LP_NO" : "DOC_NO";
+    const core::Order order = retail ? LPEXPO::Tag::LP_NO() : DOCEXPO::Tag::DOC_NO();
     rt::Ref<DBFSERVER> t =
         tables::open_table(retail ? names::tables_exchange::cls::LPEXPO() : names::tables_common::cls::DOCEXPO(),
                            {Value(), Value(false), Value(false)});
     if (t && t->used()) {
         t->CREATEALLINDEX({Value("")});
-        t->OPEN({Value(order), Value(false), Value(false)});
+        t->OPEN({order.value(), Value(false), Value(false)});
     }
     if (!t || !t->used()) {
         tables::close_table(t);

@@ -96,7 +96,7 @@ bool setting_on(const rt::Symbol& (*name)()) { return !name || tables::sys_flag(
 
 LpImportOutcome import_lp_documents() {
     LpImportOutcome out;
-    csvexport::Table rows(names::tables_exchange::cls::LPEXPO(), "LP_NO");
+    csvexport::Table rows(names::tables_exchange::cls::LPEXPO(), LPEXPO::Tag::LP_NO());
     if (!rows.open()) {
         out.refused = "LPEXPO.DBF could not be opened in the company folder";
         return out;

@@ -5,6 +5,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "platform/os/files.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
@@ -39,12 +40,12 @@ std::string file_in(const std::string& dir, const std::string& name) {
 }
 
 // A source table of the other company, opened for this run alone.
-rt::Ref<DBFSERVER> source(const std::string& path, const char* order) {
+rt::Ref<DBFSERVER> source(const std::string& path, const core::Order& order) {
     rt::Ref<DBFSERVER> t = tables::table_by_name(
         names::core::cls::DBFSERVER(),
         {Value(path), Value(false), Value(false), Value(), Value(), Value(), Value(), Value(true)});
     if (!t || !t->used()) return {};
-    if (order) t->lib_setorder(Value(order));
+    if (!order.natural()) t->lib_setorder(order);
     t->go_top();
     return t;
 }
@@ -196,7 +197,7 @@ ImportReport import_accounts(const std::string& dir, const std::vector<std::pair
                              const StatusLine& status) {
     const std::string path = file_in(dir, "Account.DBF");
     if (!os::is_file(path)) return refused("Account table does not exist at the specified path.");
-    rt::Ref<DBFSERVER> accounts = source(path, nullptr);
+    rt::Ref<DBFSERVER> accounts = source(path, {});
     if (!accounts) return refused(kInUse);
     Run run(status);
     if (!run.open()) {
@@ -245,9 +246,10 @@ ImportReport import_accounts(const std::string& dir, const std::vector<std::pair
 ImportReport import_customers(const std::string& dir, const StatusLine& status) {
     for (const char* f : {"Customer.DBF", "Station.DBF", "Schedule.DBF"})
         if (!os::is_file(file_in(dir, f))) return refused("Tables does not exist at the specified path.");
-    rt::Ref<DBFSERVER> customers = source(file_in(dir, "Customer.DBF"), "CU_CD");
-    rt::Ref<DBFSERVER> stations = source(file_in(dir, "Station.DBF"), "SN_NM");
-    rt::Ref<DBFSERVER> schedules = source(file_in(dir, "Schedule.DBF"), "SC_SR");
+    rt::Ref<DBFSERVER> customers = source(file_in(dir, "Customer.DBF"), CUSTOMER::Tag::CU_CD());
+    // declared Sn_nm: kept as written, since on NTX the order is a file name
+    rt::Ref<DBFSERVER> stations = source(file_in(dir, "Station.DBF"), rt::Value("SN_NM"));
+    rt::Ref<DBFSERVER> schedules = source(file_in(dir, "Schedule.DBF"), SCHEDULE::Tag::SC_SR());
     tables::ClosedAtEnd closed{&customers, &stations, &schedules};
     if (!customers || !stations || !schedules) return refused(kInUse);
     Run run(status);
@@ -288,7 +290,7 @@ ImportReport import_doctors(const std::string& dir, const StatusLine& status) {
     const std::string path = file_in(dir, "C_DOCTOR.DBF");
     if (!os::is_file(path)) return refused("Doctor table does not exist at the specified path.");
     // Record order: the order only decides which doctor gets which new code.
-    rt::Ref<DBFSERVER> doctors = source(path, nullptr);
+    rt::Ref<DBFSERVER> doctors = source(path, {});
     tables::ClosedAtEnd closed{&doctors};
     if (!doctors) return refused(kInUse);
     Run run(status);

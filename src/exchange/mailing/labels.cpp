@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "exchange/mailing/labels.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.names.h"
@@ -160,8 +161,8 @@ const reports::ReportDecl kList{
 
 DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
-Value open_read_only(const rt::Symbol& cls, const char* order) {
-    rt::Ref<DBFSERVER> t = tables::open_checked(cls, Value(order), true);
+Value open_read_only(const rt::Symbol& cls, const core::Order& order) {
+    rt::Ref<DBFSERVER> t = tables::open_checked(cls, order, true);
     if (!t || !t->used()) return Value();
     rt::send(*t, dbf::msg::SUSPENDNOTIFICATION());
     return Value(t);
@@ -287,8 +288,8 @@ void MAILLABELREPORT::restore_envelope() {
 }
 
 void MAILLABELREPORT::open_tables() {
-    if (!labels_cpp::table(OPROF)) OPROF = open_read_only(::names::tables_kn_masters::cls::PROF(), "PF_CD");
-    if (!labels_cpp::table(ONAME)) ONAME = open_read_only(::names::tables_kn_masters::cls::NAME(), "NM_CD");
+    if (!labels_cpp::table(OPROF)) OPROF = open_read_only(::names::tables_kn_masters::cls::PROF(), PROF::Tag::PF_CD());
+    if (!labels_cpp::table(ONAME)) ONAME = open_read_only(::names::tables_kn_masters::cls::NAME(), NAME::Tag::NM_CD());
 }
 
 void MAILLABELREPORT::close_tables() {
@@ -395,8 +396,8 @@ const reports::ReportDecl* MAILLISTREPORT::declared_report() const { return &kLi
 void MAILLISTREPORT::take(const mailing::AddressListRequest& q) { CSRNGARRAY = q.parties; }
 
 void MAILLISTREPORT::open_tables() {
-    if (!labels_cpp::table(ONAME)) ONAME = open_read_only(::names::tables_kn_masters::cls::NAME(), "NM_CD");
-    if (!labels_cpp::table(OPROF)) OPROF = open_read_only(::names::tables_kn_masters::cls::PROF(), "PF_CD");
+    if (!labels_cpp::table(ONAME)) ONAME = open_read_only(::names::tables_kn_masters::cls::NAME(), NAME::Tag::NM_CD());
+    if (!labels_cpp::table(OPROF)) OPROF = open_read_only(::names::tables_kn_masters::cls::PROF(), PROF::Tag::PF_CD());
 }
 
 void MAILLISTREPORT::close_tables() {

@@ -14,6 +14,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/settings.h"
@@ -179,11 +180,12 @@ std::string CHKSPLCHAR(const Value& text) {
 
 std::vector<std::string> first_edition_receipt_lines(const Value& from, const Value& to) {
     namespace kn = names::tables_kn_documents;
-    Table headers(kn::cls::RCHDR(), "RH_DT");
-    Table lines(kn::cls::RCDTL1(), "RD1_NO");
-    Table bills(kn::cls::RCDTL2(), "RD2_SR");
-    Table accounts(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    Table ledger(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    Table headers(kn::cls::RCHDR(), RCHDR::Tag::RH_DT());
+    Table lines(kn::cls::RCDTL1(), RCDTL1::Tag::RD1_NO());
+    // declared Rd2_sr: kept as written, since on NTX the order is a file name
+    Table bills(kn::cls::RCDTL2(), rt::Value("RD2_SR"));
+    Table accounts(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    Table ledger(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
     Writer w;
     if (!headers.open()) return {};
     const std::string company =
@@ -265,9 +267,9 @@ std::vector<std::string> first_edition_receipt_lines(const Value& from, const Va
 
 std::vector<std::string> second_edition_receipt_lines(const Value& from, const Value& to) {
     namespace qx = names::tables_second_edition_sales;
-    Table headers(qx::cls::C_RCHDR(), "RCH_NO");
-    Table lines(qx::cls::C_RCDTL(), "RCD_NO");
-    Table accounts(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    Table headers(qx::cls::C_RCHDR(), C_RCHDR::Tag::RCH_NO());
+    Table lines(qx::cls::C_RCDTL(), C_RCDTL::Tag::RCD_NO());
+    Table accounts(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     Writer w;
     if (!headers.open()) return {};
     // The receipts of the period by date, then number.

@@ -41,7 +41,7 @@ OfferDate offer_date_of(const Value& v) {
 
 std::vector<GroupProduct> products_of_groups(const std::vector<std::string>& groups) {
     std::vector<GroupProduct> out;
-    Table products(names::tables_common::cls::PRODUCT(), "PD_GP");
+    Table products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP());
     if (!products.open()) return out;
     for (const std::string& g : groups) {
         const std::string group = rt::alltrim(g);
@@ -63,7 +63,7 @@ std::vector<GroupProduct> products_of_groups(const std::vector<std::string>& gro
 OfferSupplier supplier_of_id(const std::string& id) {
     OfferSupplier s;
     if (rt::alltrim(id).empty()) return s;
-    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM");
+    Table suppliers(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM());
     if (!suppliers.seek(Value(id))) return s;
     s.name = rt::alltrim(suppliers.text(SUPPLIER::Fld::SUNAME()));
     s.code = suppliers.text(SUPPLIER::Fld::SUCODE());
@@ -103,7 +103,7 @@ std::vector<std::string> cache_offers(const std::vector<CachedOffer>& offers) {
 
 std::vector<CachedOffer> cached_offers(const std::string& upc) {
     std::vector<CachedOffer> out;
-    Table cache(names::tables_exchange::cls::EREQUEST(), "OM_UPC");
+    Table cache(names::tables_exchange::cls::EREQUEST(), EREQUEST::Tag::OM_UPC());
     const std::string wanted = rt::alltrim(upc);
     if (!cache.open() || wanted.empty()) return out;
     for (cache.seek(Value(upc)); cache.more() && rt::alltrim(cache.text(C_FDDTL::Fld::UPC())) == wanted; cache.skip()) {

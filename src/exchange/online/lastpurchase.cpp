@@ -22,8 +22,10 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 
@@ -45,11 +47,12 @@ namespace {
 
 // The tables of one year's folder, opened read-only for one look-up.
 struct Year {
-    Table stock{names::tables_second_edition_stock::cls::C_STOCK(), "ST_ST"};
-    Table invoices{names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO"};
-    Table challans{names::tables_second_edition_stock::cls::C_PKHDR(), "LH_NO"};
-    Table suppliers{names::tables_common::cls::SUPPLIER(), "SU_CD"};
-    Table batches{INV_DTL::Fld::BATCH(), "BH_PB"};
+    // declared St_St: kept as written, since on NTX the order is a file name
+    Table stock{names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_ST")};
+    Table invoices{names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO()};
+    Table challans{names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO()};
+    Table suppliers{names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD()};
+    Table batches{INV_DTL::Fld::BATCH(), BATCH::Tag::BH_PB()};
 };
 
 // The key just after every line of the party and product.

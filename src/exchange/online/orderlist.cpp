@@ -25,10 +25,10 @@ bool blank(const Value& v) { return rt::alltrim(rt::string_or_empty(v)).empty();
 
 rt::Array pending_order_rows(bool reload) {
     rt::Array rows;
-    Table book(names::tables_common::cls::C_FDDTL(), "FD_BY");
+    Table book(names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_BY());
     if (!book.open()) return rows;
-    Table products(names::tables_common::cls::PRODUCT(), "PD_CD"),
-        suppliers(names::tables_common::cls::SUPPLIER(), "SU_CD");
+    Table products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()),
+        suppliers(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
     for (book.top(); book.more(); book.skip()) {
         if (rt::alltrim(book.text(C_FDDTL::Fld::FDSR())) != "F") continue;
         const bool ordered = rt::is_true(book.field(C_FDDTL::Fld::ORDERED()));
@@ -58,7 +58,7 @@ rt::Array pending_order_rows(bool reload) {
 
 std::vector<ServiceSupplier> suppliers_of_rows(const rt::Array& rows) {
     std::vector<ServiceSupplier> out;
-    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM");
+    Table suppliers(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM());
     for (const Value& r : rows) {
         if (!r.is_array()) continue;
         const std::string id = rt::string_or_empty(r.array_value().get(kRowSupplierId));

@@ -120,7 +120,7 @@ PriceRow price_row(Table& offers, Table& suppliers, Table& products, const Price
 void GETMDDISC(const std::string& tax_type, const std::string& group, const std::string& party, bool cash,
                double& discount, double& less, bool purchase) {
     Table t(purchase ? names::tables_qx_masters::cls::C_DISMST() : names::tables_qx_masters::cls::C_DICMST(),
-            purchase ? "DS_CD" : "DC_CD");
+            purchase ? C_DISMST::Tag::DS_CD() : C_DICMST::Tag::DC_CD());
     if (!t.open()) return;
     // The parts as given, so that an empty one (the empty tax type of the
     // price list) matches any value at the end of the key.
@@ -189,10 +189,10 @@ rt::Array PriceRow::values() const {
 
 std::vector<PriceRow> offers_for_upc(const std::string& upc, const PriceItem& item, int32_t today, int now_hour) {
     std::vector<PriceRow> out;
-    Table offers(names::tables_exchange::cls::EORDER(), "OD_UPC");
+    Table offers(names::tables_exchange::cls::EORDER(), EORDER::Tag::OD_UPC());
     if (!offers.open() || rt::alltrim(upc).empty()) return out;
-    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM"),
-        products(names::tables_common::cls::PRODUCT(), "PD_UPC");
+    Table suppliers(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM()),
+        products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_UPC());
     // Table order: the offers as the service program appended them.
     offers.server()->lib_setorder(Value(0));
     const std::string want = rt::alltrim(upc);
@@ -204,10 +204,10 @@ std::vector<PriceRow> offers_for_upc(const std::string& upc, const PriceItem& it
 
 std::vector<PriceRow> offers_by_seek(const PriceItem& item, int32_t today, int now_hour) {
     std::vector<PriceRow> out;
-    Table offers(names::tables_exchange::cls::EORDER(), "OD_UPC");
+    Table offers(names::tables_exchange::cls::EORDER(), EORDER::Tag::OD_UPC());
     if (!offers.open()) return out;
-    Table suppliers(names::tables_common::cls::SUPPLIER(), "SU_EM"),
-        products(names::tables_common::cls::PRODUCT(), "PD_UPC");
+    Table suppliers(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM()),
+        products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_UPC());
     const std::string key = rt::padr(item.upc, 20);
     for (offers.seek(Value(key)); offers.more() && offers.text(C_FDDTL::Fld::UPC()) == key; offers.skip())
         out.push_back(price_row(offers, suppliers, products, item, true, today, now_hour));
@@ -216,7 +216,7 @@ std::vector<PriceRow> offers_by_seek(const PriceItem& item, int32_t today, int n
 
 std::vector<UpcRow> upcs_for_name(const std::string& product_name) {
     std::vector<UpcRow> out;
-    Table t(names::tables_exchange::cls::EUPC(), "EU_NM");
+    Table t(names::tables_exchange::cls::EUPC(), EUPC::Tag::EU_NM());
     if (!t.open()) return out;
     for (t.seek(Value(product_name)); t.more() && t.text(BATCHPD::Msg::PDNAME()) == rt::padr(product_name, 40);
          t.skip())

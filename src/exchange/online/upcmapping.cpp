@@ -41,9 +41,9 @@ UpcMappingFile write_upc_mapping(long count, const std::string& folder) {
     out.file = dir + (dir.find('\\') != std::string::npos ? "\\" : "/") + "PDMas_UPCMapping.CSV";
     std::string bytes = "UPC|ProductCode|ProductName|ProductPack|CompanyName|PTS|PTR|MRP|GenericName\r\n";
     {
-        Table products(names::tables_common::cls::PRODUCT(), "PD_CD"),
-            generics(names::tables_common::cls::GENMAST(), "GEN_CD"),
-            groups(names::tables_common::cls::GROUP(), "GP_CD");
+        Table products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()),
+            generics(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_CD()),
+            groups(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
         const int32_t today = util::current_date();
         for (products.top(); products.more() && out.lines < count; products.skip()) {
             if (!rt::alltrim(products.text(C_FDDTL::Fld::UPC())).empty()) continue;

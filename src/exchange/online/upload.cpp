@@ -31,7 +31,7 @@ namespace exchange_online {
 using rt::Value;
 
 int GEN_PORDWINVSRSEQNO(const std::string& series, const std::string& entry_series) {
-    csvexport::Table t(names::tables_common::cls::C_FDDTL(), "FD_NO");
+    csvexport::Table t(names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_NO());
     if (!t.open()) return 1;
     const std::string s = rt::padr(series, 1), e = rt::padr(entry_series, 1);
     // Just after the last row of the series and entry series.

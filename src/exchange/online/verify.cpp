@@ -66,10 +66,10 @@ rt::Array VerifyRow::values() const {
 
 std::vector<VerifyRow> order_book_rows() {
     std::vector<VerifyRow> out;
-    Table book(names::tables_common::cls::C_FDDTL(), "FD_NO");
+    Table book(names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_NO());
     if (!book.open()) return out;
-    Table products(names::tables_common::cls::PRODUCT(), "PD_CD"),
-        suppliers(names::tables_common::cls::SUPPLIER(), "SU_CD");
+    Table products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()),
+        suppliers(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
     for (book.top(); book.more(); book.skip()) {
         VerifyRow r;
         r.number = tables::num(book.field(C_FDDTL::Fld::FDSEQNO()));

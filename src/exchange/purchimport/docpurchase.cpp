@@ -36,6 +36,7 @@
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/common/vatform.names.h"
 #include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
@@ -515,16 +516,17 @@ namespace docpurchase_cpp {
 struct Tables {
     rt::Ref<DBFSERVER> hdr, stock, product, batch, cnhdr, cndtl, orders, taxes, links;
     bool open() {
-        auto o = [](const rt::Symbol& cls, const char* order) { return tables::open_checked(cls, Value(order)); };
-        hdr = o(::names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO");
-        stock = o(::names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
-        product = o(::names::tables_common::cls::PRODUCT(), "PD_CD");
-        batch = o(::names::tables_common::cls::BATCH(), "BH_BP");
-        cnhdr = o(::names::tables_second_edition_sales::cls::C_CNHDR(), "CN_NO");
-        cndtl = o(::names::tables_second_edition_sales::cls::C_CNDTL(), "CD_NO");
-        orders = o(::names::tables_common::cls::C_FDDTL(), "FD_PD");
-        taxes = o(::names::tables_common::cls::TAXTYPE(), "TX_NO");
-        links = o(::names::tables_common::cls::PDLINK(), "PDL_SP");
+        auto o = [](const rt::Symbol& cls, const core::Order& order) { return tables::open_checked(cls, order); };
+        hdr = o(::names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
+        // declared St_no: kept as written, since on NTX the order is a file name
+        stock = o(::names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO"));
+        product = o(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+        batch = o(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_BP());
+        cnhdr = o(::names::tables_second_edition_sales::cls::C_CNHDR(), C_CNHDR::Tag::CN_NO());
+        cndtl = o(::names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO());
+        orders = o(::names::tables_common::cls::C_FDDTL(), C_FDDTL::Tag::FD_PD());
+        taxes = o(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+        links = o(::names::tables_common::cls::PDLINK(), PDLINK::Tag::PDL_SP());
         for (auto* t : {&hdr, &stock, &product, &batch, &cnhdr, &cndtl, &orders, &taxes, &links})
             if (!*t || !(*t)->used()) return false;
         return true;

@@ -134,13 +134,14 @@ std::string field_text(const Rec& r, const rt::Symbol& name) { return rt::string
 struct HoTables {
     rt::Ref<DBFSERVER> hdr, stock, shortlist, product, batch, relations;
     bool open() {
-        auto o = [](const rt::Symbol& cls, const char* order) { return tables::open_checked(cls, Value(order)); };
-        hdr = o(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO");
-        stock = o(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
-        shortlist = o(names::tables_common::cls::C_PDMST(), "PD_CD");
-        product = o(names::tables_common::cls::PRODUCT(), "PD_CD");
-        batch = o(names::tables_common::cls::BATCH(), "BH_BP");
-        relations = o(names::tables_qx_masters::cls::PRODREL(), "PDREL_CD");
+        auto o = [](const rt::Symbol& cls, const core::Order& order) { return tables::open_checked(cls, order); };
+        hdr = o(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
+        // declared St_no: kept as written, since on NTX the order is a file name
+        stock = o(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO"));
+        shortlist = o(names::tables_common::cls::C_PDMST(), C_PDMST::Tag::PD_CD());
+        product = o(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+        batch = o(names::tables_common::cls::BATCH(), BATCH::Tag::BH_BP());
+        relations = o(names::tables_qx_masters::cls::PRODREL(), PRODREL::Tag::PDREL_CD());
         for (auto* t : {&hdr, &stock, &shortlist, &product, &batch, &relations})
             if (!*t || !(*t)->used()) return false;
         return true;

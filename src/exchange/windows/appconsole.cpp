@@ -23,6 +23,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vat.h"
 #include "tables/accounts/vat.names.h"
@@ -217,8 +218,9 @@ bool APPCONSOLE::EXPORTACCOUNT(rt::Args a) {
     if (!out) return false;
     rt::Ref<DBFSERVER> accounts = consolidation::source_table(acls::ACCOUNT(), problem_, {}, ACCOUNT::Tag::AC_SR());
     rt::Ref<DBFSERVER> schedules =
-        accounts ? consolidation::related_table(acls::SCHEDULE(), "SC_SR", problem_) : nullptr;
-    rt::Ref<DBFSERVER> ledger = schedules ? consolidation::related_table(acls::GRLEDGER(), "GL_DV", problem_) : nullptr;
+        accounts ? consolidation::related_table(acls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), problem_) : nullptr;
+    rt::Ref<DBFSERVER> ledger =
+        schedules ? consolidation::related_table(acls::GRLEDGER(), GRLEDGER::Tag::GL_DV(), problem_) : nullptr;
     tables::ClosedAtEnd closed{&out, &accounts, &schedules, &ledger};
     if (!ledger) return false;
     auto* chart = dynamic_cast<ACCOUNT*>(accounts.get());
@@ -315,7 +317,7 @@ bool APPCONSOLE::EXPORTVATDTL(rt::Args a) {
     const Value held = OPENVATHDRFILE(VATHDR::Tag::VATHDV());
     rt::Ref<DBFSERVER> work =
         held.is_object() ? rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(held.as_object().get())) : nullptr;
-    rt::Ref<DBFSERVER> taxes = consolidation::related_table(ccls::TAXTYPE(), "TX_NO", problem_);
+    rt::Ref<DBFSERVER> taxes = consolidation::related_table(ccls::TAXTYPE(), TAXTYPE::Tag::TX_NO(), problem_);
     rt::Ref<DBFSERVER> out;
     tables::ClosedAtEnd closed{&out, &work, &taxes};
     auto* vat = dynamic_cast<VATHDR*>(work.get());

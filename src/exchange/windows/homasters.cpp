@@ -104,8 +104,8 @@ DBFSERVER* hm_table(const Value& v) {
     return t && t->used() ? t : nullptr;
 }
 
-rt::Ref<DBFSERVER> hm_open(rt::Symbol cls, const char* order, bool readonly = false) {
-    rt::Ref<DBFSERVER> t = tables::open_checked(cls, Value(order), readonly);
+rt::Ref<DBFSERVER> hm_open(rt::Symbol cls, const core::Order& order, bool readonly = false) {
+    rt::Ref<DBFSERVER> t = tables::open_checked(cls, order, readonly);
     return t && t->used() ? t : nullptr;
 }
 
@@ -140,7 +140,7 @@ struct MapRows {
 // that neither grid's table moves while an edit is open.
 MapRows hm_rows_of(const std::string& number, long edited) {
     MapRows rows;
-    rt::Ref<DBFSERVER> view = hm_open(::names::tables_exchange::cls::ACCMAST(), "HA_NE", true);
+    rt::Ref<DBFSERVER> view = hm_open(::names::tables_exchange::cls::ACCMAST(), ACCMAST::Tag::HA_NE(), true);
     tables::ClosedAtEnd closed{&view};
     if (!view) return rows;
     const std::string key = hm_number_key(number);
@@ -170,9 +170,9 @@ Value SHOWVELMORAMASTER::INIT(rt::Args a) {
 
 Value SHOWVELMORAMASTER::POSTINIT(rt::Args a) {
     namespace xcls = ::names::tables_exchange::cls;
-    SCHMASTTBL = Value(hm::hm_open(xcls::SCHMAST(), "HS_NE"));
-    ACCMASTTBL = Value(hm::hm_open(xcls::ACCMAST(), "HA_SA"));
-    ACCMASTTBL1 = Value(hm::hm_open(xcls::ACCMAST(), "HA_NE"));
+    SCHMASTTBL = Value(hm::hm_open(xcls::SCHMAST(), SCHMAST::Tag::HS_NE()));
+    ACCMASTTBL = Value(hm::hm_open(xcls::ACCMAST(), ACCMAST::Tag::HA_SA()));
+    ACCMASTTBL1 = Value(hm::hm_open(xcls::ACCMAST(), ACCMAST::Tag::HA_NE()));
     if (!hm::hm_table(SCHMASTTBL) || !hm::hm_table(ACCMASTTBL) || !hm::hm_table(ACCMASTTBL1))
         hm::hm_info("The maps SCHMAST and ACCMAST cannot be opened: nothing can be shown or changed");
     ui::use_columns(ui::control(*this, SHOWVELMORAMASTER::Ctl::ODCMSCHMASTBROWSER()), SCHMASTTBL,
@@ -480,7 +480,8 @@ bool SCMSTWIN::PBOK() {
     };
     // Accounts without a schedule carry 0: it is no schedule's number.
     if (number == 0) return refuse("Error", "Enter the schedule's number", number_edit);
-    rt::Ref<DBFSERVER> schedules = homasters_cpp::hm_open(::names::tables_exchange::cls::SCHMAST(), "HS_SR");
+    rt::Ref<DBFSERVER> schedules =
+        homasters_cpp::hm_open(::names::tables_exchange::cls::SCHMAST(), SCHMAST::Tag::HS_SR());
     tables::ClosedAtEnd closed{&schedules};
     if (!schedules) return refuse("Error", "The schedules SCHMAST cannot be opened: nothing was saved", number_edit);
     // The check and the new row under the file's lock: two stations never

@@ -114,8 +114,8 @@ gui::BARRAYSERVER* list(const Value& v) {
 std::string text(gui::BARRAYSERVER& s, int pos) { return rt::string_or_text(s.field(pos)); }
 double number(gui::BARRAYSERVER& s, int pos) { return tables::num(s.field(pos)); }
 
-rt::Ref<DBFSERVER> map_table(rt::Symbol cls, const char* order) {
-    rt::Ref<DBFSERVER> t = tables::open_checked(cls, Value(order));
+rt::Ref<DBFSERVER> map_table(rt::Symbol cls, const core::Order& order) {
+    rt::Ref<DBFSERVER> t = tables::open_checked(cls, order);
     return t && t->used() ? t : nullptr;
 }
 
@@ -168,7 +168,7 @@ namespace uc = updatecode_cpp;
 namespace exchange_windows {
 
 std::string GENNEWACISNO(const Value& candidate) {
-    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::ACCMAST(), "HA_NE");
+    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::ACCMAST(), ACCMAST::Tag::HA_NE());
     tables::ClosedAtEnd closed{&map};
     long n = std::strtol(rt::alltrim(rt::string_or_text(candidate)).c_str(), nullptr, 10);
     while (map && map->seek(Value(rt::padl(std::to_string(n), 7, '0')), false)) ++n;
@@ -226,8 +226,8 @@ bool UPDATECODE::PBEXIT() {
 
 bool UPDATECODE::UPDATEACCOUNT() {
     gui::BARRAYSERVER* rows = uc::list(OACARRSERVER);
-    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::ACCMAST(), "HA_BR");
-    rt::Ref<DBFSERVER> schedules = map ? uc::map_table(uc::xcls::SCHMAST(), "HS_NE") : nullptr;
+    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::ACCMAST(), ACCMAST::Tag::HA_BR());
+    rt::Ref<DBFSERVER> schedules = map ? uc::map_table(uc::xcls::SCHMAST(), SCHMAST::Tag::HS_NE()) : nullptr;
     {
         tables::ClosedAtEnd closed{&map, &schedules};
         if (!schedules) {
@@ -278,7 +278,7 @@ bool UPDATECODE::UPDATEACCOUNT() {
 
 bool UPDATECODE::UPDATETAX() {
     gui::BARRAYSERVER* rows = uc::list(OTXARRSERVER);
-    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::TAXMAST(), "TX_CD");
+    rt::Ref<DBFSERVER> map = uc::map_table(uc::xcls::TAXMAST(), TAXMAST::Tag::TX_CD());
     {
         tables::ClosedAtEnd closed{&map};
         if (!map) {

@@ -279,12 +279,13 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
     std::string problem;
     rt::Ref<DBFSERVER> m3 = emptied_work_table(x::M3(), problem);
     rt::Ref<DBFSERVER> t1 = m3 ? emptied_work_table(x::T1(), problem) : nullptr;
-    rt::Ref<DBFSERVER> batches = t1 ? related_table(c::BATCH(), "BH_PB", problem) : nullptr;
-    rt::Ref<DBFSERVER> taxes = batches ? related_table(c::TAXTYPE(), "TX_NO", problem) : nullptr;
-    rt::Ref<DBFSERVER> stock = taxes ? related_table(s::C_STOCK(), "ST_NO", problem) : nullptr;
-    rt::Ref<DBFSERVER> products = stock ? related_table(c::PRODUCT(), "PD_CD", problem) : nullptr;
-    rt::Ref<DBFSERVER> groups = products ? related_table(c::GROUP(), "GP_CD", problem) : nullptr;
-    rt::Ref<DBFSERVER> categories = groups ? related_table(c::CATMST(), "CT_CD", problem) : nullptr;
+    rt::Ref<DBFSERVER> batches = t1 ? related_table(c::BATCH(), BATCH::Tag::BH_PB(), problem) : nullptr;
+    rt::Ref<DBFSERVER> taxes = batches ? related_table(c::TAXTYPE(), TAXTYPE::Tag::TX_NO(), problem) : nullptr;
+    // declared St_no: kept as written, since on NTX the order is a file name
+    rt::Ref<DBFSERVER> stock = taxes ? related_table(s::C_STOCK(), rt::Value("ST_NO"), problem) : nullptr;
+    rt::Ref<DBFSERVER> products = stock ? related_table(c::PRODUCT(), PRODUCT::Tag::PD_CD(), problem) : nullptr;
+    rt::Ref<DBFSERVER> groups = products ? related_table(c::GROUP(), GROUP::Tag::GP_CD(), problem) : nullptr;
+    rt::Ref<DBFSERVER> categories = groups ? related_table(c::CATMST(), CATMST::Tag::CT_CD(), problem) : nullptr;
     rt::Ref<DBFSERVER> challans = categories ? source_table(s::C_PKHDR(), problem) : nullptr;
     tables::ClosedAtEnd closed{&m3, &t1, &stock, &batches, &taxes, &products, &groups, &categories, &challans};
     if (!challans) return problem;

@@ -50,8 +50,8 @@ rt::Ref<DBFSERVER> source_table(rt::Symbol cls, std::string& problem, const Valu
     return t;
 }
 
-rt::Ref<DBFSERVER> related_table(rt::Symbol cls, const char* order, std::string& problem) {
-    rt::Ref<DBFSERVER> t = opened(cls, Value(), true, Value(order));
+rt::Ref<DBFSERVER> related_table(rt::Symbol cls, const core::Order& order, std::string& problem) {
+    rt::Ref<DBFSERVER> t = opened(cls, Value(), true, order);
     if (!t) problem = "The table " + cls.name() + " cannot be opened";
     return t;
 }

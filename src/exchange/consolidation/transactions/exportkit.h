@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/dbfserverfwd.h"
+#include "core/order.h"
 #include "platform/runtime/value.h"
 
 namespace consolidation {
@@ -24,7 +25,7 @@ rt::Ref<DBFSERVER> emptied_work_table(rt::Symbol cls, std::string& problem);
 rt::Ref<DBFSERVER> source_table(rt::Symbol cls, std::string& problem, const rt::Value& file = {},
                                 const rt::Value& order = rt::Value(int64_t{0}));
 // A related table on an order, to be followed by seek.
-rt::Ref<DBFSERVER> related_table(rt::Symbol cls, const char* order, std::string& problem);
+rt::Ref<DBFSERVER> related_table(rt::Symbol cls, const core::Order& order, std::string& problem);
 // The related row of a key; false (the related table at its end, its
 // fields blank) when there is none.
 bool follow(DBFSERVER& related, const rt::Value& key);

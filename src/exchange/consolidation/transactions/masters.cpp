@@ -111,8 +111,10 @@ std::string EXPORT_ACCOUNT(const Value& last_day) {
     rt::Ref<DBFSERVER> t2 = emptied_work_table(xcls::T2(), problem);
     if (!t2) return problem;
     rt::Ref<DBFSERVER> accounts = source_table(acls::ACCOUNT(), problem);
-    rt::Ref<DBFSERVER> schedules = accounts ? related_table(acls::SCHEDULE(), "SC_SR", problem) : nullptr;
-    rt::Ref<DBFSERVER> addresses = schedules ? related_table(acls::ACADDRES(), "ACADD_SR", problem) : nullptr;
+    rt::Ref<DBFSERVER> schedules =
+        accounts ? related_table(acls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), problem) : nullptr;
+    rt::Ref<DBFSERVER> addresses =
+        schedules ? related_table(acls::ACADDRES(), ACADDRES::Tag::ACADD_SR(), problem) : nullptr;
     tables::ClosedAtEnd closed{&t2, &accounts, &schedules, &addresses};
     if (!addresses) return problem;
     DBFSERVER &a = *accounts, &s = *schedules, &ad = *addresses;
@@ -248,7 +250,7 @@ std::string EXPORT_PATIENT(const Value& last_day) {
     std::string problem;
     // The patients in the order their table opens in.
     rt::Ref<DBFSERVER> patients = source_table(q::C_PATMST(), problem, Value(), Value());
-    rt::Ref<DBFSERVER> categories = patients ? related_table(q::C_PATCAT(), "CAT_CD", problem) : nullptr;
+    rt::Ref<DBFSERVER> categories = patients ? related_table(q::C_PATCAT(), C_PATCAT::Tag::CAT_CD(), problem) : nullptr;
     tables::ClosedAtEnd closed{&patients, &categories};
     if (!categories) return problem;
     DBFSERVER &p = *patients, &c = *categories;

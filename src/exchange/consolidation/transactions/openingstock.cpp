@@ -89,9 +89,9 @@ std::string EXPORT_PRODUCT() {
     rt::Ref<DBFSERVER> t1 = emptied_work_table(::names::tables_exchange::cls::T1(), problem);
     if (!t1) return problem;
     rt::Ref<DBFSERVER> products = source_table(c::PRODUCT(), problem);
-    rt::Ref<DBFSERVER> batches = products ? related_table(c::BATCH(), "BH_PB", problem) : nullptr;
-    rt::Ref<DBFSERVER> groups = batches ? related_table(c::GROUP(), "GP_CD", problem) : nullptr;
-    rt::Ref<DBFSERVER> categories = groups ? related_table(c::CATMST(), "CT_CD", problem) : nullptr;
+    rt::Ref<DBFSERVER> batches = products ? related_table(c::BATCH(), BATCH::Tag::BH_PB(), problem) : nullptr;
+    rt::Ref<DBFSERVER> groups = batches ? related_table(c::GROUP(), GROUP::Tag::GP_CD(), problem) : nullptr;
+    rt::Ref<DBFSERVER> categories = groups ? related_table(c::CATMST(), CATMST::Tag::CT_CD(), problem) : nullptr;
     tables::ClosedAtEnd closed{&products, &batches, &groups, &categories, &t1};
     if (!categories) return problem;
     core::Walk w(*products);

@@ -17,10 +17,14 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/category.names.h"
+#include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/common/vatform.names.h"
 #include "tables/exchange/consolidation.h"
 #include "tables/exchange/consolidation.names.h"
@@ -377,20 +381,22 @@ std::string EXPORT_STOCK(const Value& day) {
     rt::Ref<DBFSERVER> m3 = emptied_work_table(::names::tables_exchange::cls::M3(), problem);
     rt::Ref<DBFSERVER> t1 = m3 ? emptied_work_table(::names::tables_exchange::cls::T1(), problem) : nullptr;
     const std::string branch = branch_id();
-    rt::Ref<DBFSERVER> products = t1 ? related_table(common::PRODUCT(), "PD_CD", problem) : nullptr;
-    rt::Ref<DBFSERVER> batches = products ? related_table(common::BATCH(), "BH_PB", problem) : nullptr;
-    rt::Ref<DBFSERVER> patients = batches ? related_table(qx::C_PATMST(), "PT_CD", problem) : nullptr;
+    rt::Ref<DBFSERVER> products = t1 ? related_table(common::PRODUCT(), PRODUCT::Tag::PD_CD(), problem) : nullptr;
+    rt::Ref<DBFSERVER> batches = products ? related_table(common::BATCH(), BATCH::Tag::BH_PB(), problem) : nullptr;
+    rt::Ref<DBFSERVER> patients = batches ? related_table(qx::C_PATMST(), C_PATMST::Tag::PT_CD(), problem) : nullptr;
     rt::Ref<DBFSERVER> suppliers =
         patients ? source_table(qx::C_SUPMST(), problem, Value("Supplier"), C_SUPMST::Tag::SU_CD()) : nullptr;
     if (suppliers) show_status("Generating M3 Data Please Wait.. ");
-    rt::Ref<DBFSERVER> taxes = suppliers ? related_table(common::TAXTYPE(), "TX_NO", problem) : nullptr;
-    rt::Ref<DBFSERVER> links = taxes ? related_table(common::PDLINK(), "PDL_SP", problem) : nullptr;
-    rt::Ref<DBFSERVER> accounts = links ? related_table(acc::ACCOUNT(), "AC_SR", problem) : nullptr;
-    rt::Ref<DBFSERVER> schedules = accounts ? related_table(acc::SCHEDULE(), "SC_SR", problem) : nullptr;
+    rt::Ref<DBFSERVER> taxes = suppliers ? related_table(common::TAXTYPE(), TAXTYPE::Tag::TX_NO(), problem) : nullptr;
+    rt::Ref<DBFSERVER> links = taxes ? related_table(common::PDLINK(), PDLINK::Tag::PDL_SP(), problem) : nullptr;
+    rt::Ref<DBFSERVER> accounts = links ? related_table(acc::ACCOUNT(), ACCOUNT::Tag::AC_SR(), problem) : nullptr;
+    rt::Ref<DBFSERVER> schedules = accounts ? related_table(acc::SCHEDULE(), SCHEDULE::Tag::SC_SR(), problem) : nullptr;
     rt::Ref<DBFSERVER> stock =
-        schedules ? related_table(::names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO", problem) : nullptr;
-    rt::Ref<DBFSERVER> groups = stock ? related_table(common::GROUP(), "GP_CD", problem) : nullptr;
-    rt::Ref<DBFSERVER> categories = groups ? related_table(common::CATMST(), "CT_CD", problem) : nullptr;
+        // declared St_no: kept as written, since on NTX the order is a file name
+        schedules ? related_table(::names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO"), problem)
+                  : nullptr;
+    rt::Ref<DBFSERVER> groups = stock ? related_table(common::GROUP(), GROUP::Tag::GP_CD(), problem) : nullptr;
+    rt::Ref<DBFSERVER> categories = groups ? related_table(common::CATMST(), CATMST::Tag::CT_CD(), problem) : nullptr;
     tables::ClosedAtEnd closed{&m3,    &t1,       &products,  &batches, &patients, &suppliers, &taxes,
                                &links, &accounts, &schedules, &stock,   &groups,   &categories};
     if (!categories) return problem;
@@ -399,7 +405,7 @@ std::string EXPORT_STOCK(const Value& day) {
 
     // A pass over a header table, open for the pass alone: its documents of
     // the day that `keep` takes, each written by `write`.
-    auto pass = [&](rt::Symbol cls, const char* order, rt::Symbol date_field, const char* progress,
+    auto pass = [&](rt::Symbol cls, const core::Order& order, rt::Symbol date_field, const char* progress,
                     const std::function<bool(DBFSERVER&)>& keep,
                     const std::function<std::string(DBFSERVER&)>& write) -> std::string {
         rt::Ref<DBFSERVER> h = related_table(cls, order, problem);
@@ -438,11 +444,12 @@ std::string EXPORT_STOCK(const Value& day) {
     };
 
     // Sale invoices, with the returns inside them.
-    rt::Ref<DBFSERVER> returns = related_table(sales::C_SRHDR(), "SR_NO", problem);
+    rt::Ref<DBFSERVER> returns = related_table(sales::C_SRHDR(), C_SRHDR::Tag::SR_NO(), problem);
     tables::ClosedAtEnd closed_returns{&returns};
     if (!returns) return problem;
-    std::string p =
-        pass(sales::C_SIHDR(), "SH_DT", SVHDR::Fld::SHDATE(), "Generating Sales Data For Date ", {}, [&](DBFSERVER& s) {
+    std::string p = pass(
+        sales::C_SIHDR(), C_SIHDR::Tag::SH_DT(), SVHDR::Fld::SHDATE(), "Generating Sales Data For Date ", {},
+        [&](DBFSERVER& s) {
             StockDocument d;
             std::string why;
             if (!begin("S", s, CCASHDTL::Msg::SHSSR(), CASHDTLC::Msg::SHINVNO(), SVHDR::Fld::SHDATE(), "S", "", d, why))
@@ -460,7 +467,7 @@ std::string EXPORT_STOCK(const Value& day) {
     if (!p.empty()) return p;
     // Sale returns but those inside invoices.
     p = pass(
-        sales::C_SRHDR(), "SR_DT", C_RCDTL::Fld::SRDATE(), "Generating Sales Return Data For Date ",
+        sales::C_SRHDR(), C_SRHDR::Tag::SR_DT(), C_RCDTL::Fld::SRDATE(), "Generating Sales Return Data For Date ",
         [](DBFSERVER& s) { return tables::field_as_text(s, C_SRHDR::Fld::SRSERIES()) != "r"; },
         [&](DBFSERVER& s) {
             StockDocument d;
@@ -477,7 +484,7 @@ std::string EXPORT_STOCK(const Value& day) {
         });
     if (!p.empty()) return p;
     // Purchase invoices, with the returns inside them.
-    p = pass(sales::C_PIHDR(), "PH_DT", PIHDRLP::Fld::PHDATE(), "Generating Purchase Data For Date ", {},
+    p = pass(sales::C_PIHDR(), C_PIHDR::Tag::PH_DT(), PIHDRLP::Fld::PHDATE(), "Generating Purchase Data For Date ", {},
              [&](DBFSERVER& s) {
                  const std::string supplier = tables::field_as_text(s, C_PIHDR::Fld::SUPCD());
                  StockDocument d;
@@ -507,7 +514,7 @@ std::string EXPORT_STOCK(const Value& day) {
     if (!p.empty()) return p;
     // Purchase returns but those inside invoices.
     p = pass(
-        sales::C_CNHDR(), "CN_DT", C_CNHDR::Fld::CNDATE(), "Generating Purchase Return Data For Date ",
+        sales::C_CNHDR(), C_CNHDR::Tag::CN_DT(), C_CNHDR::Fld::CNDATE(), "Generating Purchase Return Data For Date ",
         [](DBFSERVER& s) { return tables::field_as_text(s, C_CNHDR::Fld::CNSERIES()) != "t"; },
         [&](DBFSERVER& s) {
             const std::string supplier = tables::field_as_text(s, C_CNHDR::Fld::STOCKIST());
@@ -527,7 +534,7 @@ std::string EXPORT_STOCK(const Value& day) {
     if (!p.empty()) return p;
     // Stock adjustments: the user is the party.
     to_end(*patients);
-    p = pass(::names::tables_second_edition_stock::cls::C_ADJHDR(), "AD_DT", ADJHDR::Fld::ADDATE(),
+    p = pass(::names::tables_second_edition_stock::cls::C_ADJHDR(), C_ADJHDR::Tag::AD_DT(), ADJHDR::Fld::ADDATE(),
              "Generating Adjustment Data For Date ", {}, [&](DBFSERVER& s) {
                  StockDocument d;
                  std::string why;
@@ -543,7 +550,7 @@ std::string EXPORT_STOCK(const Value& day) {
     // conversion has no entry series; its header's id is formed as its
     // lines' are, so the two agree. C3 keeps the conversion's number as
     // typed.
-    rt::Ref<DBFSERVER> conversions = related_table(qx::PRODCONV(), "CONV_DT", problem);
+    rt::Ref<DBFSERVER> conversions = related_table(qx::PRODCONV(), PRODCONV::Tag::CONV_DT(), problem);
     tables::ClosedAtEnd closed_conversions{&conversions};
     if (!conversions) return problem;
     for (const char* letter : {"Y", "Z"}) {

@@ -50,9 +50,9 @@ std::string EXPORT_VOUCHER(const Value& day, int64_t& rows) {
     rt::Ref<DBFSERVER> t2 = emptied_work_table(::names::tables_exchange::cls::T2(), problem);
     if (!t2) return problem;
     const std::string branch = branch_id();
-    rt::Ref<DBFSERVER> accounts = related_table(acls::ACCOUNT(), "AC_SR", problem);
-    rt::Ref<DBFSERVER> ledger = accounts ? related_table(acls::GRLEDGER(), "GL_DV", problem) : nullptr;
-    rt::Ref<DBFSERVER> schedules = ledger ? related_table(acls::SCHEDULE(), "SC_SR", problem) : nullptr;
+    rt::Ref<DBFSERVER> accounts = related_table(acls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), problem);
+    rt::Ref<DBFSERVER> ledger = accounts ? related_table(acls::GRLEDGER(), GRLEDGER::Tag::GL_DV(), problem) : nullptr;
+    rt::Ref<DBFSERVER> schedules = ledger ? related_table(acls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), problem) : nullptr;
     tables::ClosedAtEnd closed{&t2, &schedules, &accounts, &ledger};
     if (!schedules) return problem;
     const int32_t last = day.date_value();

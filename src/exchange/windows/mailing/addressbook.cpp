@@ -11,6 +11,7 @@
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
+#include "core/order.h"
 #include "core/paramrows.h"
 #include "exchange/windows/mailing/addressbook.names.h"
 #include "exchange/windows/mailing/names.cls.h"
@@ -499,21 +500,21 @@ Value MAILINGLISTBROWSER::TBORDER_(rt::Args a) {
     if (g && s.is_object()) {
         const int col = g->current_column();
         const auto open = g->open_columns();
-        std::string tag;
+        core::Order tag;
         if (col == 1)
-            tag = "NM_CD";
+            tag = NAME::Tag::NM_CD();
         else if (col == 2)
-            tag = "NM_PF";
+            tag = NAME::Tag::NM_PF();
         else if (col == 3)
-            tag = "NM_NM";
+            tag = NAME::Tag::NM_NM();
         else if (col >= 1 && col <= static_cast<int>(open.size())) {
             const std::string name = rt::upper(open[static_cast<size_t>(col - 1)]->namesym.name());
             const Value tags = rt::access(s, DBFSERVER::Msg::INDEXLIST());
             if (tags.is_array() && !tags.array_value().empty())
                 for (const Value& t : tags.array_value().get(1).array_value().get(3).array_value())
-                    if (rt::upper(rt::alltrim(rt::string_or_empty(t.array_value().get(1)))) == name) tag = name;
+                    if (rt::upper(rt::alltrim(rt::string_or_empty(t.array_value().get(1)))) == name) tag = Value(name);
         }
-        if (!tag.empty()) rt::send(s, dbf::msg::SETORDER(), {Value(tag)});
+        if (!tag.natural()) rt::send(s, dbf::msg::SETORDER(), {tag.value()});
     }
     return ui::TBTABLE::TBORDER(a);
 }

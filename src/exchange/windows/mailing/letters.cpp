@@ -158,13 +158,13 @@ void LETMASTWINDOW::fix_type() {
     for (const rt::Symbol* m : {&Ctl::ODCMLMLHCODE(), &Ctl::ODCMLHNAME()}) rt::send(ctl(*m), gui::msg::DISABLE());
 }
 
-std::string LETMASTWINDOW::list_field(const rt::Symbol& member, const char* tag, rt::Symbol field) {
+std::string LETMASTWINDOW::list_field(const rt::Symbol& member, const core::Order& tag, rt::Symbol field) {
     const Value s = lookup_server(ctl(member));
     const std::string key = rt::alltrim(rt::string_or_empty(get(member)));
     if (!s.is_object() || key.empty()) return {};
     // The list is put on the row of the box's text in the box's own order.
     const Value old = rt::access(s, dbf::msg::INDEXORD());
-    rt::send(s, dbf::msg::SETORDER(), {Value(tag)});
+    rt::send(s, dbf::msg::SETORDER(), {tag.value()});
     const bool found = rt::is_true(rt::send(s, dbf::msg::SEEK(), {Value(rt::upper(key)), Value(false)}));
     rt::send(s, dbf::msg::SETORDER(), {old});
     if (!found || rt::is_true(rt::access(s, dbf::msg::EOF_()))) return {};
@@ -263,22 +263,25 @@ bool LETMASTWINDOW::TBVALID_MLMNO(rt::Args a) {
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MLMCLCODE(rt::Args) {
-    put(Ctl::ODCMCLNAME(), Value(rt::padr(list_field(Ctl::ODCMLMCLCODE(), "NM_CD", NAME::Fld::CSNAME()), 40)));
+    put(Ctl::ODCMCLNAME(),
+        Value(rt::padr(list_field(Ctl::ODCMLMCLCODE(), NAME::Tag::NM_CD(), NAME::Fld::CSNAME()), 40)));
     return Value(true);
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MCLNAME(rt::Args) {
-    put(Ctl::ODCMLMCLCODE(), Value(rt::padr(list_field(Ctl::ODCMCLNAME(), "NM_NM", NAME::Fld::CSCD()), 6)));
+    put(Ctl::ODCMLMCLCODE(), Value(rt::padr(list_field(Ctl::ODCMCLNAME(), NAME::Tag::NM_NM(), NAME::Fld::CSCD()), 6)));
     return Value(true);
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MLMLHCODE(rt::Args) {
-    put(Ctl::ODCMLHNAME(), Value(rt::padr(list_field(Ctl::ODCMLMLHCODE(), "LH_CD", LETHDR::Fld::LHNAME()), 25)));
+    put(Ctl::ODCMLHNAME(),
+        Value(rt::padr(list_field(Ctl::ODCMLMLHCODE(), LETHDR::Tag::LH_CD(), LETHDR::Fld::LHNAME()), 25)));
     return Value(true);
 }
 
 Value LETMASTWINDOW::TBSLEVALID_MLHNAME(rt::Args) {
-    put(Ctl::ODCMLMLHCODE(), Value(rt::padr(list_field(Ctl::ODCMLHNAME(), "LH_NM", LETHDR::Fld::LHCODE()), 8)));
+    put(Ctl::ODCMLMLHCODE(),
+        Value(rt::padr(list_field(Ctl::ODCMLHNAME(), LETHDR::Tag::LH_NM(), LETHDR::Fld::LHCODE()), 8)));
     return Value(true);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/order.h"
 #include "exchange/mailing/letters/types.h"
 #include "ui/dialogs/paramwin.h"
 #include "ui/framework/form.h"
@@ -52,7 +53,7 @@ private:
     rt::Value get(const rt::Symbol& member);
     void put(const rt::Symbol& member, const rt::Value& v);
     // The field of the row the lookup's list stands on, "" when none.
-    std::string list_field(const rt::Symbol& member, const char* tag, rt::Symbol field);
+    std::string list_field(const rt::Symbol& member, const core::Order& tag, rt::Symbol field);
 };
 
 // One parameter of the letter's type as the page enters it.
