@@ -45,6 +45,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/inifile.h"
+#include "settings/knparam.names.h"
 #include "settings/paramtable.h"
 #include "ui/boxes.h"
 #include "util/context.h"
@@ -103,7 +104,7 @@ protected:
     static void keep_constants(const std::string& folder) {
         std::string before = rt::settings().default_dir;
         rt::settings().default_dir = folder;
-        settings::create_knparam("PP_FP");
+        settings::create_knparam(KNPARAM::Tag::PP_FP());
         settings::ParamTable::open()->append("WUCONST.DBF", "1", "MULTIPCOMP", "F");
         rt::settings().default_dir = before;
     }

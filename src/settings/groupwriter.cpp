@@ -21,11 +21,12 @@
 #include "platform/dbf/files.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
-#include "platform/runtime/strfuncs.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/edgroups.h"
 #include "settings/edrows.h"
+#include "settings/knparam.names.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "util/files.h"
@@ -206,11 +207,11 @@ rt::Array kn_first_fill(rt::Array list, bool new_table) {
 // missing; `made` tells whether it was. Null when it cannot be opened.
 std::unique_ptr<ParamTable> open_knparam(bool& made) {
     made = !knparam_exists();
-    if (made) create_knparam("PP_FP");
+    if (made) create_knparam(KNPARAM::Tag::PP_FP());
     std::unique_ptr<ParamTable> t = ParamTable::open();
     if (!t) return t;
-    if (!knparam_cdx_exists()) t->create_order("PP_FP");
-    t->set_order("PP_FP");
+    if (!knparam_cdx_exists()) t->create_order(KNPARAM::Tag::PP_FP());
+    t->set_order(KNPARAM::Tag::PP_FP());
     return t;
 }
 

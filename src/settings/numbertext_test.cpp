@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/runtime/text.h"
+#include "settings/knparam.names.h"
 #include "settings/store_fixture.h"
 
 using rt::Value;
@@ -39,7 +40,7 @@ TEST_F(NumberTextTest, SavedNumbersReadBackAsSavedOrRoundedAtTheWrittenDecimals)
         {Value(100), "100", 100},
         {Value(-7), "-7", -7},
     };
-    settings::create_knparam("PP_FP");
+    settings::create_knparam(KNPARAM::Tag::PP_FP());
     {
         auto t = ParamTable::open();
         ASSERT_TRUE(t);

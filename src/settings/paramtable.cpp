@@ -29,8 +29,11 @@ namespace {
 
 constexpr const char* kIndexFile = "KNPARAM.CDX";
 
-const char* order_key(std::string_view order) {
-    return order == "PP_FF" ? "Upper(FNAME)+PPCODE+PNAME" : "PPCODE+PNAME";
+// An order's name as the index file spells it.
+std::string order_text(const core::Order& order) { return rt::string_or_empty(order.value()); }
+
+const char* order_key(const core::Order& order) {
+    return order_text(order) == order_text(KNPARAM::Tag::PP_FF()) ? "Upper(FNAME)+PPCODE+PNAME" : "PPCODE+PNAME";
 }
 
 // What a value field receives: the value text trimmed, cut to the field's
@@ -53,7 +56,7 @@ std::string knparam_cdx() { return DEFAULTDIR(rt::Value(kIndexFile)); }
 bool knparam_exists() { return dbf::file_exists(knparam_dbf()); }
 bool knparam_cdx_exists() { return dbf::file_exists(knparam_cdx()); }
 
-void create_knparam(std::string_view order) {
+void create_knparam(const core::Order& order) {
     std::string dbf_path = dbf::resolve_path(knparam_dbf());
     // An index left behind by a table that no longer exists would point at
     // rows the new table does not have.
@@ -63,7 +66,7 @@ void create_knparam(std::string_view order) {
                                   {"PNAME", 'C', kParamNameWidth, 0},
                                   {"PVALUE", 'C', kParamValueWidth, 0}});
     auto area = dbf::WorkArea::open(dbf_path);
-    area->create_order(order, dbf::resolve_path(knparam_cdx()), order_key(order), rt::Value(), false);
+    area->create_order(order_text(order), dbf::resolve_path(knparam_cdx()), order_key(order), rt::Value(), false);
     area->close();
 }
 
@@ -153,39 +156,41 @@ void ParamTable::before_write() {
         rebuilt_before_writes_ = paramtable_unchanged_since_rebuild(dbf_path_, cdx_path_) ? 1 : 0;
 }
 
-bool ParamTable::has_order(std::string_view order) const { return server_->area()->order_pos(order) != 0; }
+bool ParamTable::has_order(const core::Order& order) const {
+    return server_->area()->order_pos(order_text(order)) != 0;
+}
 
-bool ParamTable::set_order(std::string_view order) { return server_->lib_setorder(rt::Value(order)); }
+bool ParamTable::set_order(const core::Order& order) { return server_->lib_setorder(order); }
 
-void ParamTable::create_order(std::string_view order) {
+void ParamTable::create_order(const core::Order& order) {
     dbf::WorkArea* a = server_->area();
     size_t keep = a->order();
     std::string keep_name = keep ? a->order_name(keep) : std::string();
-    server_->CREATEORDER({rt::Value(order), rt::Value(dbf::resolve_path(knparam_cdx())), rt::Value(order_key(order))});
+    server_->CREATEORDER({order.value(), rt::Value(dbf::resolve_path(knparam_cdx())), rt::Value(order_key(order))});
     server_->lib_setorder(keep_name.empty() ? rt::Value(0) : rt::Value(keep_name));
 }
 
-bool ParamTable::use_order(std::string_view order) {
+bool ParamTable::use_order(const core::Order& order) {
     if (set_order(order)) return true;
     create_order(order);
     return set_order(order);
 }
 
 bool ParamTable::find(std::string_view ppcode, std::string_view name) {
-    use_order("PP_FP");
+    use_order(KNPARAM::Tag::PP_FP());
     std::string key = rt::padr(ppcode, 1) + rt::padr(rt::upper(name), kParamNameWidth);
     return server_->seek(rt::Value(key), false);
 }
 
 bool ParamTable::find_in_group(std::string_view group, std::string_view ppcode, std::string_view name) {
-    use_order("PP_FF");
+    use_order(KNPARAM::Tag::PP_FF());
     std::string key = rt::padr(rt::upper(group), kParamGroupWidth) + rt::padr(ppcode, 1) +
                       rt::padr(rt::upper(name), kParamNameWidth);
     return server_->seek(rt::Value(key), false);
 }
 
 bool ParamTable::any_of_principal(std::string_view ppcode) {
-    use_order("PP_FP");
+    use_order(KNPARAM::Tag::PP_FP());
     return server_->seek(rt::Value(rt::padr(ppcode, 1)), false);
 }
 
@@ -256,8 +261,8 @@ namespace {
 bool paramtable_create_orders() {
     auto t = ParamTable::open();
     if (!t) return false;
-    t->create_order("PP_FP");
-    t->create_order("PP_FF");
+    t->create_order(KNPARAM::Tag::PP_FP());
+    t->create_order(KNPARAM::Tag::PP_FF());
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/order.h"
 #include "platform/runtime/ref.h"
 #include "platform/runtime/symbol.h"
 
@@ -41,7 +42,7 @@ bool knparam_cdx_exists();
 // Creates "KNPARAM.DBF" in the current default folder with its four fields
 // and the one order named ("PP_FP" or "PP_FF") in "KNPARAM.CDX". Errors of
 // the table engine pass as rt::Error.
-void create_knparam(std::string_view order);
+void create_knparam(const core::Order& order);
 
 class ParamTable {
 public:
@@ -54,10 +55,10 @@ public:
     ParamTable& operator=(const ParamTable&) = delete;
 
     // Makes an order controlling; false when the index file lacks it.
-    bool set_order(std::string_view order);
-    bool has_order(std::string_view order) const;
+    bool set_order(const core::Order& order);
+    bool has_order(const core::Order& order) const;
     // Creates (or re-creates) "PP_FP" or "PP_FF" in "KNPARAM.CDX".
-    void create_order(std::string_view order);
+    void create_order(const core::Order& order);
 
     // Exact searches. find(): order "PP_FP", principal code and row name.
     // find_in_group(): order "PP_FF", group (user code), principal and row
@@ -94,7 +95,7 @@ private:
     explicit ParamTable(rt::Ref<KNPARAM> server);
     std::string field(rt::Symbol name) const;
     static std::string field_text(std::string_view ppcode, std::string_view name, std::string_view value_text);
-    bool use_order(std::string_view order);
+    bool use_order(const core::Order& order);
     // Notes, before the first write, whether the files are still as the last
     // rebuild of the orders left them.
     void before_write();

@@ -9,6 +9,7 @@
 #include "platform/os/files.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knparam.names.h"
 #include "settings/names.setting.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
@@ -171,7 +172,7 @@ rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
     };
 
     if (!knparam_exists()) {
-        create_knparam("PP_FF");
+        create_knparam(KNPARAM::Tag::PP_FF());
         if (auto t = ParamTable::open()) append_all(*t);
         return rows;
     }
@@ -181,7 +182,7 @@ rt::Array UPDATEPRNPARAMETERS(rt::Array rows, bool save) {
         append_all(*t);
         return rows;
     }
-    t->create_order("PP_FF");
+    t->create_order(KNPARAM::Tag::PP_FF());
     for (rt::Value& v : rows) {
         if (!v.is_array()) continue;
         rt::Array row = v.array_value();

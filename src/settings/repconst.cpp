@@ -9,6 +9,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
+#include "settings/knparam.names.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/sysconst.names.h"
@@ -117,8 +118,8 @@ rt::Array UPDATEREPPARAMETERS(rt::Array rows, bool write) {
     if (!settings::knparam_exists()) return rows;
     std::unique_ptr<settings::ParamTable> t = settings::ParamTable::open();
     if (!t) return rows;
-    if (!settings::knparam_cdx_exists() || !t->has_order("PP_FP")) t->create_order("PP_FP");
-    t->set_order("PP_FP");
+    if (!settings::knparam_cdx_exists() || !t->has_order(KNPARAM::Tag::PP_FP())) t->create_order(KNPARAM::Tag::PP_FP());
+    t->set_order(KNPARAM::Tag::PP_FP());
     if (rows.size() == 0) {
         ADDREPPARAMETERS();
         Value list = get(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SYSCONSTARRAY());

@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/colour.h"
+#include "settings/knparam.names.h"
 #include "settings/names.msg.h"
 #include "settings/names.setting.h"
 #include "settings/paramtable.h"
@@ -253,7 +254,7 @@ bool GETFASTPARAM() {
 rt::Array UPDATEFASTPARAMETERS(rt::Array rows, bool update) {
     bool old_file = file_here("WINFAST.DBF");
     if (!knparam_exists()) {
-        create_knparam("PP_FP");
+        create_knparam(KNPARAM::Tag::PP_FP());
         std::unique_ptr<ParamTable> t = ParamTable::open();
         if (t) append_all(*t, rows, old_file);
         return rows;

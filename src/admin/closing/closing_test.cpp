@@ -27,6 +27,7 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/checked.h"
 #include "platform/runtime/date.h"
+#include "settings/knparam.names.h"
 #include "settings/paramtable.h"
 #include "tables/accountsfixture.h"
 #include "tables/kn-stock/stockcheck.h"
@@ -354,7 +355,7 @@ protected:
             {"FOULASTYEARCOIS", "N0105"}, {"SFOULASTYEARCO", "2005-2006"}, {"FIVLASTYEARCOIS", "M0104"},
             {"SFIVLASTYEARCO", "2004-2005"}};
         for (auto [name, value] : years) set_sys(rt::Symbol(name), Value(value));
-        settings::create_knparam("PP_FP");
+        settings::create_knparam(KNPARAM::Tag::PP_FP());
         {
             auto params = settings::ParamTable::open();
             ASSERT_TRUE(params);

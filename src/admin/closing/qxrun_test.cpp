@@ -27,6 +27,7 @@
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
+#include "settings/knparam.names.h"
 #include "settings/paramtable.h"
 #include "tables/accountsfixture.h"
 #include "tables/testkit.h"
@@ -210,7 +211,7 @@ protected:
         SAVEPARAMSREP(Value("WNACPRN.REP"), {Value(), Value(), Value("SUB/INNER.FMT")});
         os::make_dir(dir.file("SUB"));
         std::ofstream(dir.file("SUB/INNER.FMT")) << "format";
-        settings::create_knparam("PP_FP");
+        settings::create_knparam(KNPARAM::Tag::PP_FP());
         {
             auto params = settings::ParamTable::open();
             ASSERT_TRUE(params);
