@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/order.h"
 #include "formats/exchange/formatguard.h"
 #include "formats/register.h"
 #include "platform/dbf/table.h"
 #include "settings/format.h"
+#include "settings/format.names.h"
 #include "tables/testkit.h"
 #include "util/context.h"
 
@@ -121,8 +123,8 @@ protected:
         t->CLOSE();
     }
 
-    rt::Ref<FORMAT> format_table(const char* order = nullptr) {
-        return rt::ref_cast<FORMAT>(make_server("FORMAT", Value(true), order ? Value(order) : Value()));
+    rt::Ref<FORMAT> format_table(const core::Order& order = core::natural_order) {
+        return rt::ref_cast<FORMAT>(make_server("FORMAT", Value(true), order.value()));
     }
 
     // A new format's master row; its number.
@@ -157,7 +159,7 @@ protected:
     // The format's line rows in the order of FMT_CD, texts as stored (the
     // field's blanks taken off the end).
     std::vector<StoredLine> stored(int32_t id) {
-        auto t = format_table("FMT_CD");
+        auto t = format_table(FORMAT::Tag::FMT_CD());
         std::vector<StoredLine> out;
         t->seek(Value(rt::padl(std::to_string(id), 3, '0')), true);
         for (; !t->eof() && t->get("FMTID"_sym).as_int() == id; t->skip(1))
