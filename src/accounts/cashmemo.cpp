@@ -13,6 +13,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
@@ -25,6 +26,7 @@
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/postdue.names.h"
@@ -40,6 +42,7 @@
 #include "tables/kn-documents/vinvhdr.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/names.cls.h"
@@ -70,9 +73,9 @@ bool cm_has(const std::string& account) { return !rt::alltrim(account).empty(); 
 std::string cm_str(const Value& v) { return v.is_string() ? rt::string_or_empty(v) : std::string(); }
 std::string cm_date_text(int32_t d) { return rt::dtoc(d, rt::settings().date_format); }
 
-rt::Ref<DBFSERVER> open_cm_table(const rt::Symbol& cls, const char* order) {
-    return rt::ref_cast<DBFSERVER>(rt::create(
-        cls, {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
+rt::Ref<DBFSERVER> open_cm_table(const rt::Symbol& cls, const core::Order& order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 // The combo box over the main window; its answer, or the preset.
@@ -597,17 +600,19 @@ bool cash_memo_post(rt::Args a) {
     run.repost = repost;
     run.bill_prefix = prefix;
     if (tables::sys_flag(SYSCONSTCLASS::Msg::CASHCOUNTER()))
-        run.counter = open_cm_table(names::tables_kn_documents::cls::CASHDTL(), "CI_DT");
-    run.memos = open_cm_table(names::tables_kn_documents::cls::CMHDR(), "CM_DT");
-    run.due = open_cm_table(names::tables_common::cls::POSTDUE(), "PP_SR");
-    run.note_headers = open_cm_table(names::tables_kn_stock::cls::CRDRHDR(), "CH_NO");
-    run.note_lines = open_cm_table(names::tables_kn_stock::cls::CRDRDTL(), "CD_SINO");
-    run.stock = open_cm_table(names::tables_kn_stock::cls::STOCK(), "ST_NO");
-    run.taxes = open_cm_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
-    run.customers = open_cm_table(names::tables_common::cls::CUSTOMER(), "CU_CD");
-    run.batches = open_cm_table(names::tables_common::cls::BATCH(), "BH_PB");
+        run.counter = open_cm_table(names::tables_kn_documents::cls::CASHDTL(), CASHDTL::Tag::CI_DT());
+    run.memos = open_cm_table(names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_DT());
+    // As written, not POSTDUE::Tag: POSTDUE declares it Pp_sr, and on NTX the order names its file.
+    run.due = open_cm_table(names::tables_common::cls::POSTDUE(), rt::Value("PP_SR"));
+    run.note_headers = open_cm_table(names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO());
+    run.note_lines = open_cm_table(names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_SINO());
+    // As written, not STOCK::Tag: STOCK declares it St_no, and on NTX the order names its file.
+    run.stock = open_cm_table(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+    run.taxes = open_cm_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    run.customers = open_cm_table(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
+    run.batches = open_cm_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     if (tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT()))
-        run.vat = open_cm_table(names::tables_kn_documents::cls::VINVHDR(), nullptr);
+        run.vat = open_cm_table(names::tables_kn_documents::cls::VINVHDR(), {});
     run.info = rt::create(names::tables_kn_documents::cls::PMINFO());
     bool finished = true;
     auto close_all = [&] {
@@ -622,7 +627,7 @@ bool cash_memo_post(rt::Args a) {
     }
     run.ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(run.taxes)}));
     if (tables::sys_flag(SYSCONSTCLASS::Msg::POSTINSPAC())) {
-        auto people = open_cm_table(names::tables_kn_documents::cls::SPMAS(), nullptr);
+        auto people = open_cm_table(names::tables_kn_documents::cls::SPMAS(), {});
         if (people->used()) {
             for (people->go_top(); !people->eof(); people->skip(1))
                 if (cm_has(cm_text(*people, SPMAS::Fld::SPACISNO())))

@@ -6,6 +6,7 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -31,9 +32,9 @@ namespace accounts {
 
 namespace deletion_cpp {
 
-rt::Ref<DBFSERVER> open_deletion_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_deletion_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 // The vouchers {series, number, date} of the series dated from..to, in
@@ -61,7 +62,7 @@ long delete_postings(const std::string& code, const Value& from_given, const Val
     const int32_t from = rt::date_or_zero(from_given), to = rt::date_or_zero(to_given);
     std::vector<Found> found;
     {
-        auto ledger = open_deletion_table(names::tables_accounts::cls::GRLEDGER(), "GL_DT");
+        auto ledger = open_deletion_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_DT());
         if (ledger->used()) {
             // Every series the code begins: the code with a blank, the
             // posting series or an invoice series as third character.
@@ -98,9 +99,11 @@ long delete_postings(const std::string& code, const Value& from_given, const Val
 }
 
 bool mark_date_pending(const Value& date) {
-    auto due = open_deletion_table(names::tables_common::cls::POSTDUE(), "PP_SR");
+    // As written, not POSTDUE::Tag: POSTDUE declares it Pp_sr, and on NTX the order names its file.
+    const rt::Value by_series("PP_SR");
+    auto due = open_deletion_table(names::tables_common::cls::POSTDUE(), by_series);
     if (!due->used()) return true;
-    accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()});
+    accounts::drop_unkeyed_rows(*due, by_series, std::string(9, ' '), {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()});
     rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {date, Value("P")});
     due->CLOSE();
     tables::accounts::step_done("day marked");
@@ -108,7 +111,7 @@ bool mark_date_pending(const Value& date) {
 }
 
 bool voucher_unsettled(const Value& series, const Value& number) {
-    auto links = open_deletion_table(names::tables_accounts::cls::LINK(), "LINKD_SR");
+    auto links = open_deletion_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINKD_SR());
     if (!links->used()) return true;
     bool free = true;
     if (links->seek(Value(rt::string_or_empty(series) + rt::string_or_empty(number)), false)) {
@@ -131,7 +134,7 @@ bool delete_wholesale_postings(WholesaleDeletion& r) {
     if (prefix.empty()) prefix = "1";
     std::vector<Found> found;
     {
-        auto ledger = open_deletion_table(names::tables_accounts::cls::GRLEDGER(), "GL_DT");
+        auto ledger = open_deletion_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_DT());
         if (ledger->used())
             for (const Value& range : r.series_ranges) {
                 if (!range.is_array() || !rt::is_true(range.array_value().get(2))) continue;

@@ -5,6 +5,7 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -35,9 +36,9 @@ using tables::accounts::round2;
 
 namespace fereceipts_cpp {
 
-rt::Ref<DBFSERVER> open_receipt_server(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_receipt_server(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 std::string fr_text(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 double fr_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
@@ -53,13 +54,14 @@ using namespace fereceipts_cpp;
 
 bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, const Value& owner) {
     core::ui().status_text("Please Wait ...");
-    auto links = open_receipt_server(names::tables_accounts::cls::LINK(), "LINK_SR");
-    auto ledger = open_receipt_server(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    auto accounts = open_receipt_server(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    auto headers = open_receipt_server(names::tables_kn_documents::cls::RCHDR(), "RH_DT");
-    auto lines = open_receipt_server(names::tables_kn_documents::cls::RCDTL1(), "RD1_NO");
-    auto bills = open_receipt_server(names::tables_kn_documents::cls::RCDTL2(), "RD2_SR");
-    auto customers = open_receipt_server(names::tables_common::cls::CUSTOMER(), "CU_CD");
+    auto links = open_receipt_server(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    auto ledger = open_receipt_server(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    auto accounts = open_receipt_server(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    auto headers = open_receipt_server(names::tables_kn_documents::cls::RCHDR(), RCHDR::Tag::RH_DT());
+    auto lines = open_receipt_server(names::tables_kn_documents::cls::RCDTL1(), RCDTL1::Tag::RD1_NO());
+    // As written, not RCDTL2::Tag: RCDTL2 declares it Rd2_sr, and on NTX the order names its file.
+    auto bills = open_receipt_server(names::tables_kn_documents::cls::RCDTL2(), rt::Value("RD2_SR"));
+    auto customers = open_receipt_server(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
     const std::string first_serial = accounts::first_serial();
     const std::string cash = tables::global_text(GLOBALCONSTCLASS::Msg::CASH());
     const int32_t from = fr_day(IDATE), to = fr_day(LDATE);
@@ -67,7 +69,7 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
         accounts::RunScope run;
         // A link an earlier run added but was killed before it keyed.
         if (links->used())
-            accounts::drop_unkeyed_rows(*links, "LINK_SR", std::string(11, ' '),
+            accounts::drop_unkeyed_rows(*links, LINK::Tag::LINK_SR(), std::string(11, ' '),
                                         {LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), LINK::Fld::LINKGLIS()});
         core::ui().run_progress(GOMAINWINDOW, "Update receipt Please Wait..", false, [&](core::Progress& p) {
             for (headers->seek(Value(rt::dtos(from)), true);

@@ -11,6 +11,7 @@
 #include "accounts/journal.h"
 #include "accounts/linktables.h"
 #include "accounts/voucherheader.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/files.h"
 #include "platform/os/paths.h"
@@ -24,6 +25,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/ledgercheck.h"
@@ -62,9 +64,9 @@ std::string six(const Value& no) {
     return rt::padl(t, 6, '0');
 }
 
-rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 bool is_voucher_row(DBFSERVER& l, const std::string& series, const std::string& number) {
@@ -170,11 +172,11 @@ using namespace ledgerpost_cpp;
 
 std::string first_serial() { return std::string{static_cast<char>(128), static_cast<char>(129)}; }
 
-int drop_unkeyed_rows(DBFSERVER& t, const char* order, const std::string& blank_key,
+int drop_unkeyed_rows(DBFSERVER& t, const core::Order& order, const std::string& blank_key,
                       const std::vector<rt::Symbol>& key_fields) {
     if (!t.used()) return 0;
     tables::accounts::KeepOrder keep(t, true);
-    t.lib_setorder(Value(order));
+    t.lib_setorder(order.value());
     std::vector<long> rows;
     for (t.seek(Value(blank_key), true); !t.eof(); t.skip(1)) {
         std::string key;
@@ -197,25 +199,26 @@ int drop_unkeyed_rows_on_opening() {
     struct Keyed {
         rt::Symbol cls;
         const char* file;
-        const char* order;
+        core::Order order;
         size_t length;
         std::vector<rt::Symbol> fields;
     };
-    const Keyed tables[] = {{names::tables_accounts::cls::LINK(),
-                             "LINK.DBF",
-                             "LINK_SR",
-                             11,
-                             {LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), LINK::Fld::LINKGLIS()}},
-                            {names::tables_accounts::cls::VHEADER(),
-                             "VHEADER.DBF",
-                             "VH_SR",
-                             9,
-                             {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()}},
-                            {names::tables_common::cls::POSTDUE(),
-                             "POSTDUE.DBF",
-                             "PP_SR",
-                             9,
-                             {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()}}};
+    static const Keyed tables[] = {{names::tables_accounts::cls::LINK(),
+                                    "LINK.DBF",
+                                    LINK::Tag::LINK_SR(),
+                                    11,
+                                    {LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), LINK::Fld::LINKGLIS()}},
+                                   {names::tables_accounts::cls::VHEADER(),
+                                    "VHEADER.DBF",
+                                    VHEADER::Tag::VH_SR(),
+                                    9,
+                                    {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()}},
+                                   {names::tables_common::cls::POSTDUE(),
+                                    "POSTDUE.DBF",
+                                    // POSTDUE declares it Pp_sr: kept as written, on NTX the order names its file.
+                                    rt::Value("PP_SR"),
+                                    9,
+                                    {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()}}};
     std::string folder = os::resolve(rt::settings().default_dir);
     if (folder.empty()) folder = ".";
     if (folder.back() != '/') folder += '/';
@@ -318,8 +321,8 @@ VoucherLock::~VoucherLock() {
 // ---- LedgerSession -------------------------------------------------------------------------
 
 LedgerSession::LedgerSession() {
-    auto accounts = open_table(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    auto ledger = open_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    auto accounts = open_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    auto ledger = open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
     accounts_value_ = Value(accounts.get());
     ledger_value_ = Value(ledger.get());
     accounts_ = dynamic_cast<ACCOUNT*>(accounts.get());
@@ -342,7 +345,7 @@ bool LedgerSession::usable() const { return ledger_ && accounts_ && ledger_->use
 
 DBFSERVER* LedgerSession::headers() {
     if (headers_ && headers_->used()) return headers_;
-    auto h = open_table(names::tables_accounts::cls::VHEADER(), "VH_SR");
+    auto h = open_table(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
     headers_value_ = Value(h.get());
     headers_ = h && h->used() ? h.get() : nullptr;
     return headers_;

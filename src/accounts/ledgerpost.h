@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/order.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
@@ -163,7 +164,7 @@ std::string first_serial();
 // seek of `blank_key` in `order`, the order those fields begin) and that no
 // station holds locked (one still being keyed is) are deleted. The number
 // deleted.
-int drop_unkeyed_rows(DBFSERVER& table, const char* order, const std::string& blank_key,
+int drop_unkeyed_rows(DBFSERVER& table, const core::Order& order, const std::string& blank_key,
                       const std::vector<rt::Symbol>& key_fields);
 // The same for the bill links, the voucher headers and the pending-posting
 // register of the company folder, when a company is made current (after

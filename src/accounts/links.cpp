@@ -9,6 +9,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/linktables.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -16,6 +17,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
@@ -31,9 +33,9 @@ using tables::accounts::round2;
 
 namespace {
 
-rt::Ref<DBFSERVER> open_links_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_links_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 std::string key_text(const Value& v, size_t width) {
@@ -117,7 +119,7 @@ void update_summary_row(DBFSERVER& summary, DBFSERVER* links, const std::string&
 
 // An open table of the class in the order, kept in `held`; null when it
 // cannot be opened.
-DBFSERVER* held_links_table(Value& held, const rt::Symbol& cls, const char* order) {
+DBFSERVER* held_links_table(Value& held, const rt::Symbol& cls, const core::Order& order) {
     if (held.is_object()) {
         auto* t = static_cast<DBFSERVER*>(held.as_object().get());
         if (t->used()) return t;
@@ -141,16 +143,18 @@ LinkTables::~LinkTables() {
         }
 }
 
-DBFSERVER* LinkTables::links() { return held_links_table(links_, names::tables_accounts::cls::LINK(), "LINK_SR"); }
+DBFSERVER* LinkTables::links() {
+    return held_links_table(links_, names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+}
 DBFSERVER* LinkTables::summary() {
-    return held_links_table(summary_, names::tables_accounts::cls::GLLINK(), "GL_LKNO");
+    return held_links_table(summary_, names::tables_accounts::cls::GLLINK(), GLLINK::Tag::GL_LKNO());
 }
 
 }  // namespace accounts
 
 bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& serials, const Value& amounts) {
-    Closing accounts(open_links_table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
-    Closing ledger(open_links_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR"));
+    Closing accounts(open_links_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
+    Closing ledger(open_links_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
     if (!accounts.used() || !ledger.used() || !serials.is_array()) return true;
     auto* l = dynamic_cast<GRLEDGER*>(ledger.operator->());
     auto* a = dynamic_cast<ACCOUNT*>(accounts.operator->());
@@ -253,18 +257,18 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
 }
 
 std::string GETLINKSTR(const Value& series, const Value& number, const Value& serial) {
-    Closing links(open_links_table(names::tables_accounts::cls::LINK(), "LINK_SR"));
+    Closing links(open_links_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR()));
     if (!links.used()) return std::string();
     return links_text_of(*links, key_text(series, 3) + key_text(number, 6) + key_text(serial, 2));
 }
 
 bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, const Value& serial) {
-    Closing summary(open_links_table(names::tables_accounts::cls::GLLINK(), "GL_LKNO"));
+    Closing summary(open_links_table(names::tables_accounts::cls::GLLINK(), GLLINK::Tag::GL_LKNO()));
     if (!summary.used()) return true;
     if (rt::is_true(fill)) {
         summary->go_top();
         if (!summary->eof()) return true;
-        Closing links(open_links_table(names::tables_accounts::cls::LINK(), "LINK_SR"));
+        Closing links(open_links_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR()));
         if (!links.used()) return true;
         // One summary row per line that made links.
         std::string last;
@@ -287,7 +291,7 @@ bool GLLINKUPD(const Value& fill, const Value& series, const Value& number, cons
         return true;
     }
     const std::string key = key_text(series, 3) + key_text(number, 6) + key_text(serial, 2);
-    Closing links(open_links_table(names::tables_accounts::cls::LINK(), "LINK_SR"));
+    Closing links(open_links_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR()));
     update_summary_row(*summary, links.used() ? links.operator->() : nullptr, key);
     return true;
 }

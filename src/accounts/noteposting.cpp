@@ -9,14 +9,17 @@
 #include "accounts/notevoucher.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
@@ -30,9 +33,9 @@ using rt::Value;
 
 namespace noteposting_cpp {
 
-rt::Ref<DBFSERVER> open_note_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_note_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 int32_t np_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
@@ -40,11 +43,11 @@ int32_t np_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 struct NoteKind {
     int kind;
     rt::Symbol headers;
-    const char *by_date, *by_number;
+    core::Order by_date, by_number;
     rt::Symbol lines;
-    const char* line_order;
+    core::Order line_order;
     rt::Symbol parties;
-    const char* party_order;
+    core::Order party_order;
     rt::Symbol party_account;
 };
 NoteKind kind_of(const std::string& letter) {
@@ -52,10 +55,25 @@ NoteKind kind_of(const std::string& letter) {
     namespace stock = names::tables_kn_stock::cls;
     namespace common = names::tables_common::cls;
     if (letter == "t")
-        return {kind,    stock::CR2HDR(),          "CH2_DT", "CH2_NO", stock::CR2DTL(), "CD2_NO", common::SUPPLIER(),
-                "SU_CD", SUPPLIER::Fld::SUACISNO()};
-    return {kind,    stock::CRDRHDR(),         "CH_DT", "CH_NO", stock::CRDRDTL(), "CD_NO", common::CUSTOMER(),
-            "CU_CD", CUSTOMER::Fld::CUACISNO()};
+        // CR2HDR declares these Ch2_dt and Ch2_no: kept as written, on NTX the order names its file.
+        return {kind,
+                stock::CR2HDR(),
+                rt::Value("CH2_DT"),
+                rt::Value("CH2_NO"),
+                stock::CR2DTL(),
+                CR2DTL::Tag::CD2_NO(),
+                common::SUPPLIER(),
+                SUPPLIER::Tag::SU_CD(),
+                SUPPLIER::Fld::SUACISNO()};
+    return {kind,
+            stock::CRDRHDR(),
+            CRDRHDR::Tag::CH_DT(),
+            CRDRHDR::Tag::CH_NO(),
+            stock::CRDRDTL(),
+            CRDRDTL::Tag::CD_NO(),
+            common::CUSTOMER(),
+            CUSTOMER::Tag::CU_CD(),
+            CUSTOMER::Fld::CUACISNO()};
 }
 
 }  // namespace noteposting_cpp
@@ -96,8 +114,8 @@ bool repost_notes(NoteReposting& req) {
     auto headers = open_note_table(k.headers, k.by_date);
     auto lines = open_note_table(k.lines, k.line_order);
     auto parties = open_note_table(k.parties, k.party_order);
-    auto taxes = open_note_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
-    auto batches = open_note_table(names::tables_common::cls::BATCH(), "BH_PB");
+    auto taxes = open_note_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto batches = open_note_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     const double eps = util::epsilon();
     if (headers->used() && lines->used() && taxes->used()) {
         accounts::RunScope run;
@@ -147,7 +165,7 @@ bool repost_notes(NoteReposting& req) {
                     headers->put(CR2HDR::Fld::CHNETAMT(), Value(p.net));
                     headers->COMMITANDUNLOCK();
                 }
-                headers->lib_setorder(Value(k.by_date));
+                headers->lib_setorder(k.by_date);
                 headers->go_to(record);
             }
         }

@@ -6,13 +6,16 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
@@ -56,9 +59,9 @@ void add_to(rt::Array& codes, rt::Array& amounts, const Value& account, double a
     amounts.add(Value(amount));
 }
 
-rt::Ref<DBFSERVER> open_server(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_server(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 std::string six(long n) { return rt::padl(std::to_string(n), 6, '0'); }
@@ -196,12 +199,12 @@ long repost_purchases(const PurchaseRange& range, PurchaseRunCounts* counts) {
         return 0;
     }
     RunScope run;
-    auto headers = open_server(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO");
-    auto taxes = open_server(names::tables_common::cls::TAXTYPE(), "TX_NO");
-    auto batches = open_server(names::tables_common::cls::BATCH(), "BH_PB");
-    auto stock = open_server(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
-    auto returns = open_server(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_SINO");
-    auto suppliers = open_server(names::tables_common::cls::SUPPLIER(), "SU_CD");
+    auto headers = open_server(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
+    auto taxes = open_server(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto batches = open_server(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    auto stock = open_server(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
+    auto returns = open_server(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_SINO());
+    auto suppliers = open_server(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
     long handled = 0;
     if (headers->used() && taxes->used() && stock->used()) {
         auto ts = rt::ref_cast<TAXSYSTEM>(rt::create(names::trade::cls::TAXSYSTEM(), {Value(taxes), Value("P")}));

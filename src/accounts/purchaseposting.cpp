@@ -12,6 +12,7 @@
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -19,8 +20,10 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
@@ -28,6 +31,7 @@
 #include "tables/kn-documents/purmas.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/discounts.h"
 #include "trade/names.cls.h"
@@ -39,9 +43,9 @@ using tables::accounts::field_text;
 
 namespace purchaseposting_cpp {
 
-rt::Ref<DBFSERVER> open_pp_table(const rt::Symbol& cls, const char* order) {
-    return rt::ref_cast<DBFSERVER>(rt::create(
-        cls, {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
+rt::Ref<DBFSERVER> open_pp_table(const rt::Symbol& cls, const core::Order& order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 int32_t pp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 double pp_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
@@ -92,14 +96,14 @@ bool repost_purchases(PurchaseReposting& req) {
     long refused = 0;
     auto headers =
         open_pp_table(purchase ? names::tables_kn_documents::cls::PIHDR() : names::tables_kn_documents::cls::TIHDR(),
-                      purchase ? "PI_DT" : "TI_DT");
-    auto note_headers = open_pp_table(names::tables_kn_stock::cls::CR2HDR(), nullptr);
-    auto note_lines = open_pp_table(names::tables_kn_stock::cls::CR2DTL(), "CD2_SINO");
-    auto stock = open_pp_table(names::tables_kn_stock::cls::STOCK(), "St_no");
-    auto taxes = open_pp_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
-    auto types = open_pp_table(names::tables_kn_documents::cls::PURMAS(), "PM_NM");
-    auto batches = open_pp_table(names::tables_common::cls::BATCH(), "BH_PB");
-    auto suppliers = open_pp_table(names::tables_common::cls::SUPPLIER(), "SU_CD");
+                      purchase ? PIHDR::Tag::PI_DT() : TIHDR::Tag::TI_DT());
+    auto note_headers = open_pp_table(names::tables_kn_stock::cls::CR2HDR(), {});
+    auto note_lines = open_pp_table(names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_SINO());
+    auto stock = open_pp_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
+    auto taxes = open_pp_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto types = open_pp_table(names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
+    auto batches = open_pp_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    auto suppliers = open_pp_table(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
     if (headers->used() && stock->used() && taxes->used()) {
         accounts::RunScope run;
         for (const Value& r : MSRRNGARRAY) {

@@ -2,6 +2,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -30,9 +31,9 @@ namespace accounts {
 
 namespace receipts_cpp {
 
-rt::Ref<DBFSERVER> open_receipt_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_receipt_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 std::string six_of(long n) { return rt::padl(std::to_string(n), 6, '0'); }
@@ -59,7 +60,7 @@ long repost_receipts(long first, long last, const std::string& voucher_series, c
         return 0;
     }
     RunScope run;
-    auto headers = open_receipt_table(names::tables_second_edition_sales::cls::C_RCHDR(), "RCH_NO");
+    auto headers = open_receipt_table(names::tables_second_edition_sales::cls::C_RCHDR(), C_RCHDR::Tag::RCH_NO());
     Closer close{headers.get()};
     long handled = 0;
     core::ui().run_progress(GOMAINWINDOW, "Reposting of Receipts . . .", true, [&](core::Progress& p) {
@@ -82,8 +83,8 @@ long repost_receipts(long first, long last, const std::string& voucher_series, c
 using namespace accounts;
 
 bool RCPOST(const Value& number) {
-    auto headers = open_receipt_table(names::tables_second_edition_sales::cls::C_RCHDR(), "RCH_NO");
-    auto lines = open_receipt_table(names::tables_second_edition_sales::cls::C_RCDTL(), "RCD_NO");
+    auto headers = open_receipt_table(names::tables_second_edition_sales::cls::C_RCHDR(), C_RCHDR::Tag::RCH_NO());
+    auto lines = open_receipt_table(names::tables_second_edition_sales::cls::C_RCDTL(), C_RCDTL::Tag::RCD_NO());
     Closer close{headers.get(), lines.get()};
     const long n = static_cast<long>(tables::num(number));
     if (!headers->used() || !headers->seek(Value(n), false)) return true;
@@ -134,10 +135,10 @@ bool RCPOST(const Value& number) {
 // ---- Patients' balances ----------------------------------------------------------------------
 
 bool POSTPTCURBAL::run() {
-    auto patients = open_receipt_table(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
-    auto invoices = open_receipt_table(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_PD");
-    auto returns = open_receipt_table(names::tables_second_edition_sales::cls::C_SRHDR(), "SR_PD");
-    auto lines = open_receipt_table(names::tables_second_edition_sales::cls::C_RCDTL(), "RCD_PT");
+    auto patients = open_receipt_table(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
+    auto invoices = open_receipt_table(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_PD());
+    auto returns = open_receipt_table(names::tables_second_edition_sales::cls::C_SRHDR(), C_SRHDR::Tag::SR_PD());
+    auto lines = open_receipt_table(names::tables_second_edition_sales::cls::C_RCDTL(), C_RCDTL::Tag::RCD_PT());
     Closer close{patients.get(), invoices.get(), returns.get(), lines.get()};
     if (!patients->used()) return true;
     const std::string prompt = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::PTPRMPT()));

@@ -8,6 +8,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -59,9 +60,9 @@ struct Lines {
     }
 };
 
-rt::Ref<DBFSERVER> open_invoice_table(const rt::Symbol& cls, const char* order) {
-    return rt::ref_cast<DBFSERVER>(rt::create(
-        cls, {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
+rt::Ref<DBFSERVER> open_invoice_table(const rt::Symbol& cls, const core::Order& order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 std::string principal_alias() {
@@ -186,7 +187,7 @@ bool post_sale_invoice(SITAXSYSTEM& ts, const SaleInvoice& inv) {
     if (!tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT())) {
         narration = reference + disc_note;
     } else {
-        auto vat = open_invoice_table(names::tables_kn_documents::cls::VINVHDR(), nullptr);
+        auto vat = open_invoice_table(names::tables_kn_documents::cls::VINVHDR(), {});
         if (vat->used() &&
             vat->seek(Value(principal + inv.kind + inv.series + number), false)) {
             const std::string letter = inv.kind == "C" ? inv.series : std::string();
@@ -247,7 +248,8 @@ bool SIACPOST(rt::Args a) {
 }
 
 std::string GETSPACCODE(const Value& code) {
-    auto people = open_invoice_table(names::tables_kn_documents::cls::SPMAS(), "SP_CD");
+    // As written, not SPMAS::Tag: SPMAS declares it Sp_cd, and on NTX the order names its file.
+    auto people = open_invoice_table(names::tables_kn_documents::cls::SPMAS(), rt::Value("SP_CD"));
     std::string account;
     if (people->used()) {
         if (people->seek(code, false)) account = field_text(*people, SPMAS::Fld::SPACISNO());

@@ -7,6 +7,7 @@
 #include "accounts/postingrange.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -18,6 +19,7 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/posting.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/postdue.names.h"
 #include "tables/common/taxtype.names.h"
@@ -26,6 +28,7 @@
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/orders.names.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
@@ -44,9 +47,9 @@ using tables::accounts::round2;
 
 namespace salesposting_cpp {
 
-rt::Ref<DBFSERVER> open_sales_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_sales_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 std::string sp_pad6(int64_t n) { return rt::padl(std::to_string(n), 6, '0'); }
@@ -564,9 +567,11 @@ void SHPOSTING::post_day(Value day) {
 }
 
 void SHPOSTING::mark_day(const Value& day, const char* status) {
-    auto due = open_sales_table(names::tables_common::cls::POSTDUE(), "PP_SR");
+    // As written, not POSTDUE::Tag: POSTDUE declares it Pp_sr, and on NTX the order names its file.
+    const rt::Value by_series("PP_SR");
+    auto due = open_sales_table(names::tables_common::cls::POSTDUE(), by_series);
     if (!due->used()) return;
-    accounts::drop_unkeyed_rows(*due, "PP_SR", std::string(9, ' '), {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()});
+    accounts::drop_unkeyed_rows(*due, by_series, std::string(9, ' '), {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()});
     rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {day, Value(status)});
     due->CLOSE();
     tables::accounts::step_done("day marked");
@@ -603,15 +608,16 @@ bool SHPOSTING::START(rt::Args a) {
     accounts::RunScope run;
     rt::Ref<DBFSERVER> counter;
     if (tables::sys_flag(SYSCONSTCLASS::Msg::CASHCOUNTER()))
-        counter = open_sales_table(names::tables_second_edition_sales::cls::CASHDTLC(), "CI_DT");
+        counter = open_sales_table(names::tables_second_edition_sales::cls::CASHDTLC(), CASHDTLC::Tag::CI_DT());
     counter_ = counter.get();
-    auto due = open_sales_table(names::tables_common::cls::POSTDUE(), "PP_SR");
-    auto batches = open_sales_table(names::tables_common::cls::BATCH(), "BH_PB");
-    auto patients = open_sales_table(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
-    auto invoices = open_sales_table(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_NO");
-    auto returns = open_sales_table(names::tables_second_edition_sales::cls::C_SRHDR(), "SR_NO");
-    auto stock = open_sales_table(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
-    auto taxes = open_sales_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    // As written, not POSTDUE::Tag: POSTDUE declares it Pp_sr, and on NTX the order names its file.
+    auto due = open_sales_table(names::tables_common::cls::POSTDUE(), rt::Value("PP_SR"));
+    auto batches = open_sales_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    auto patients = open_sales_table(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
+    auto invoices = open_sales_table(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO());
+    auto returns = open_sales_table(names::tables_second_edition_sales::cls::C_SRHDR(), C_SRHDR::Tag::SR_NO());
+    auto stock = open_sales_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
+    auto taxes = open_sales_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     if (due->used()) due->CLOSE();
     invoices_ = invoices.get(), returns_ = returns.get(), stock_ = stock.get(), taxes_ = taxes.get();
     batches_ = batches.get(), patients_ = patients->used() ? patients.get() : nullptr;
@@ -686,7 +692,7 @@ const rt::Class& SHPOSTING::static_class() {
 // ---- Ledger helpers --------------------------------------------------------------------------
 
 bool EXISTPOSTING(const Value& series, const Value& date, const Value& number) {
-    auto l = open_sales_table(names::tables_accounts::cls::GRLEDGER(), "GL_DT");
+    auto l = open_sales_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_DT());
     if (!l->used()) return false;
     const bool found = l->seek(Value(rt::string_or_empty(series) + rt::dtos(sp_day(date))), false) &&
                        field_text(*l, GRLEDGER::Fld::GLVHNO()) == rt::string_or_empty(number);
@@ -698,7 +704,7 @@ bool CDELPOSTING(const Value& series, const Value& date) {
     const std::string s = rt::padr(rt::string_or_empty(series), 3).substr(0, 3);
     std::vector<std::string> numbers;
     {
-        auto l = open_sales_table(names::tables_accounts::cls::GRLEDGER(), "GL_DT");
+        auto l = open_sales_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_DT());
         if (!l->used()) return true;
         for (l->seek(Value(s + rt::dtos(sp_day(date))), true);
              !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == s &&

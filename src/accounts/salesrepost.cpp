@@ -11,6 +11,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -18,8 +19,10 @@
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
@@ -27,6 +30,7 @@
 #include "tables/kn-documents/names.field.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
+#include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/names.cls.h"
 #include "trade/sales.h"
@@ -38,21 +42,21 @@ using tables::accounts::round2;
 
 namespace salesrepost_cpp {
 
-rt::Ref<DBFSERVER> open_repost_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_repost_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 struct KindTables {
     rt::Symbol table;
-    const char *by_date, *by_number;
+    core::Order by_date, by_number;
 };
 KindTables tables_of(const std::string& kind) {
     namespace cls = names::tables_kn_documents::cls;
-    if (kind == "S") return {cls::SIHDR(), "SI_DT", "SI_NO"};
-    if (kind == "A") return {cls::SI2HDR(), "S2_DT", "S2_NO"};
-    if (kind == "C") return {cls::CMHDR(), "CM_DT", "CM_NO"};
-    return {cls::TOHDR(), "TO_DT", "TO_NO"};
+    if (kind == "S") return {cls::SIHDR(), SIHDR::Tag::SI_DT(), SIHDR::Tag::SI_NO()};
+    if (kind == "A") return {cls::SI2HDR(), SI2HDR::Tag::S2_DT(), SI2HDR::Tag::S2_NO()};
+    if (kind == "C") return {cls::CMHDR(), CMHDR::Tag::CM_DT(), CMHDR::Tag::CM_NO()};
+    return {cls::TOHDR(), TOHDR::Tag::TO_DT(), TOHDR::Tag::TO_NO()};
 }
 
 int32_t rp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
@@ -99,12 +103,12 @@ bool repost_sales(SalesReposting& req) {
 
     const KindTables kt = tables_of(MSR);
     auto headers = open_repost_table(kt.table, MINVICENO ? kt.by_number : kt.by_date);
-    auto stock = open_repost_table(names::tables_kn_stock::cls::STOCK(), "St_no");
-    auto taxes = open_repost_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
-    auto batches = open_repost_table(names::tables_common::cls::BATCH(), "BH_PB");
-    auto customers = open_repost_table(names::tables_common::cls::CUSTOMER(), "CU_CD");
-    auto note_headers = open_repost_table(names::tables_kn_stock::cls::CRDRHDR(), "CH_NO");
-    auto note_lines = open_repost_table(names::tables_kn_stock::cls::CRDRDTL(), "CD_SINO");
+    auto stock = open_repost_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
+    auto taxes = open_repost_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto batches = open_repost_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    auto customers = open_repost_table(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
+    auto note_headers = open_repost_table(names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO());
+    auto note_lines = open_repost_table(names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_SINO());
     auto info = rt::create(names::tables_kn_documents::cls::PMINFO());
     std::string prefix = rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::PCOMP()));
     if (headers->used() && stock->used() && taxes->used()) {

@@ -92,7 +92,8 @@ bool drop(DBFSERVER& h, const std::string& series, const std::string& number) {
 
 int drop_blank(DBFSERVER& h) {
     h.refresh();
-    return drop_unkeyed_rows(h, "VH_SR", std::string(9, ' '), {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()});
+    return drop_unkeyed_rows(h, VHEADER::Tag::VH_SR(), std::string(9, ' '),
+                             {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()});
 }
 
 }  // namespace accounts::headers

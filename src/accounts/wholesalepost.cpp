@@ -6,16 +6,21 @@
 #include "accounts/purchasepost.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/names.cls.h"
 #include "trade/taxsysitem.h"
@@ -48,9 +53,9 @@ void add_amount(rt::Array& codes, rt::Array& amounts, const Value& account, doub
     amounts.add(Value(amount));
 }
 
-rt::Ref<DBFSERVER> open_wholesale_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_wholesale_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 }  // namespace wholesalepost_cpp
@@ -127,11 +132,11 @@ long repost_wholesale(const std::string& series, long first, long last) {
         return 0;
     }
     RunScope run;
-    auto headers = open_wholesale_table(names::tables_second_edition_sales::cls::C_INVHDR(), "SI_NO");
-    auto taxes = open_wholesale_table(names::tables_common::cls::TAXTYPE(), "TX_NO");
-    auto batches = open_wholesale_table(names::tables_common::cls::BATCH(), "BH_PB");
-    auto stock = open_wholesale_table(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
-    auto returns = open_wholesale_table(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_SINO");
+    auto headers = open_wholesale_table(names::tables_second_edition_sales::cls::C_INVHDR(), C_INVHDR::Tag::SI_NO());
+    auto taxes = open_wholesale_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    auto batches = open_wholesale_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    auto stock = open_wholesale_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
+    auto returns = open_wholesale_table(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_SINO());
     long handled = 0;
     if (headers->used() && taxes->used() && stock->used()) {
         auto ts = rt::ref_cast<TAXSYSTEM>(rt::create(names::trade::cls::TAXSYSTEM(), {Value(taxes), Value("S")}));

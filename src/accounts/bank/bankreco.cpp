@@ -1,6 +1,7 @@
 #include "accounts/bank/bankreco.h"
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
@@ -36,10 +37,10 @@ double number_of(DBFSERVER& t, rt::Symbol field) {
 // field lies within [low, high] (both inclusive), an empty date never
 // counted, in paise. The walk stops at the first key of another account,
 // and at a move it cannot make (throws core::UnfitIndex).
-long long sum_lines(tables::TableOf<BLEDGER>& bank, const std::string& account, const char* order,
+long long sum_lines(tables::TableOf<BLEDGER>& bank, const std::string& account, const core::Order& order,
                     rt::Symbol date_field, int32_t low, int32_t high, bool (*more)(DBFSERVER&, int32_t) = nullptr,
                     int32_t arg = 0) {
-    bank.lib_setorder(Value(order));
+    bank.lib_setorder(order.value());
     long long sum = 0;
     for (bank.seek(Value(account), true); !bank.eof(); core::next_row(bank)) {
         if (tables::field_text(bank, BLEDGER::Fld::GLACISNO()) != account) break;
@@ -90,11 +91,13 @@ Balances balances(const std::string& account, double opening, int32_t from, int3
         DBFSERVER& t;
         ~Closer() { t.CLOSE(); }
     } closer{*bank};
-    const long long s1 = sum_lines(*bank, key, "BGL_AC", BLEDGER::Fld::GLDATE(), 1, before_both);
-    const long long s2 = sum_lines(*bank, key, "BGL_ACB", BLEDGER::Fld::GLBDATE(), year_start, from - 1);
-    const long long s3 = sum_lines(*bank, key, "BGL_AC", BLEDGER::Fld::GLDATE(), year_start, from - 1);
-    const long long s4 = sum_lines(*bank, key, "BGL_ACB", BLEDGER::Fld::GLBDATE(), from, upto ? upto : kNever);
-    const long long s5 = sum_lines(*bank, key, "BGL_AC", BLEDGER::Fld::GLDATE(), from, upto ? upto : kNever);
+    const long long s1 = sum_lines(*bank, key, BLEDGER::Tag::BGL_AC(), BLEDGER::Fld::GLDATE(), 1, before_both);
+    const long long s2 = sum_lines(*bank, key, BLEDGER::Tag::BGL_ACB(), BLEDGER::Fld::GLBDATE(), year_start, from - 1);
+    const long long s3 = sum_lines(*bank, key, BLEDGER::Tag::BGL_AC(), BLEDGER::Fld::GLDATE(), year_start, from - 1);
+    const long long s4 =
+        sum_lines(*bank, key, BLEDGER::Tag::BGL_ACB(), BLEDGER::Fld::GLBDATE(), from, upto ? upto : kNever);
+    const long long s5 =
+        sum_lines(*bank, key, BLEDGER::Tag::BGL_AC(), BLEDGER::Fld::GLDATE(), from, upto ? upto : kNever);
     const long long start = tables::accounts::paise(opening);
     using tables::accounts::rupees;
     b.bank_opening = rupees(start - s1 + s2);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "accounts/bank/undolog.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
@@ -35,15 +36,15 @@ namespace accounts::bank {
 
 namespace pdccheque_cpp {
 
-rt::Ref<DBFSERVER> open_cheque_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_cheque_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 // The tables one operation works on, closed at its end.
 struct OpenTables {
     std::vector<rt::Ref<DBFSERVER>> all;
-    DBFSERVER* open(const rt::Symbol& cls, const char* order) {
+    DBFSERVER* open(const rt::Symbol& cls, const core::Order& order) {
         all.push_back(open_cheque_table(cls, order));
         return all.back() && all.back()->used() ? all.back().get() : nullptr;
     }
@@ -162,7 +163,7 @@ std::string cheque_key(const std::string& series, double number) {
 void update_cheque_register(UndoLog* log, const Cheque& c, bool release) {
     if (rt::alltrim(c.cheque_no).empty()) return;
     OpenTables open;
-    DBFSERVER* reg = open.open(names::tables_accounts::cls::CHQISSUE(), "CH_NO");
+    DBFSERVER* reg = open.open(names::tables_accounts::cls::CHQISSUE(), CHQISSUE::Tag::CH_NO());
     if (!reg || !reg->seek(Value(padded(c.cheque_no, 10)), false) || !reg->RECLOCK(Value())) return;
     auto put = [&](const rt::Symbol& f, const Value& v) {
         if (log)
@@ -199,9 +200,9 @@ bool post_walked(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
     const int factor = side_factor(c.series);
     const std::string key = cheque_key(c.series, c.number);
     OpenTables open;
-    tables::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
-    tables::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    tables::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), "LINK_SR");
+    tables::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
+    tables::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    tables::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
     if (!lines || !ledger || !links) {
         if (error) *error = "The cheque's tables could not be opened: the cheque was not saved.";
         return false;
@@ -338,7 +339,7 @@ bool post_cheque(tables::TableOf<PDCHDR>& header, bool header_appended, const Ch
 
 bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error) {
     OpenTables open;
-    tables::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), "PDC_NO");
+    tables::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
     if (!header) {
         if (error) *error = "The cheque table could not be opened.";
         return false;
@@ -360,7 +361,7 @@ bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std:
     // Another station may have saved the same number meanwhile: the number
     // is kept only when this row is its one row.
     OpenTables check;
-    DBFSERVER* others = check.open(names::tables_accounts::cls::PDCHDR(), "PDC_NO");
+    DBFSERVER* others = check.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
     int same = 0;
     const std::string key = cheque_key(c.series, c.number);
     try {
@@ -393,9 +394,9 @@ bool delete_here(tables::TableOf<PDCHDR>& header, bool unlock, std::string* erro
         if (error) *error = "The company folder takes no change log: the cheque was not deleted.";
         return false;
     }
-    tables::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
-    tables::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    tables::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), "LINK_SR");
+    tables::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
+    tables::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    tables::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
     if (!lines || !ledger || !links) return false;
     const long row = header.recno();
     const Cheque c = cheque_of(header);
@@ -414,7 +415,7 @@ bool delete_here(tables::TableOf<PDCHDR>& header, bool unlock, std::string* erro
 
 bool delete_cheque(const std::string& series, double number, std::string* error) {
     OpenTables open;
-    tables::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), "PDC_NO");
+    tables::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
     if (!header) return false;
     if (!header->seek(Value(cheque_key(series, number)), false)) return true;
     return delete_here(*header, true, error);
@@ -427,10 +428,10 @@ bool delete_cheque_at(tables::TableOf<PDCHDR>& header, std::string* error) {
 
 bool cancel_cheque(const std::string& series, double number, std::string* error) {
     OpenTables open;
-    tables::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), "PDC_NO");
-    tables::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
-    tables::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    tables::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), "LINK_SR");
+    tables::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
+    tables::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
+    tables::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    tables::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
     if (!header || !lines || !ledger || !links) return false;
     const std::string key = cheque_key(series, number);
     if (!header->seek(Value(key), false)) return false;
@@ -464,7 +465,7 @@ bool cancel_cheque(const std::string& series, double number, std::string* error)
 
 std::string ACCOUNTPNAME(const Value& code, Value* station) {
     accounts::bank::pdccheque_cpp::OpenTables open;
-    DBFSERVER* a = open.open(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    DBFSERVER* a = open.open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     if (!a) return std::string();
     a->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false);
     if (station) *station = a->get(ACCOUNT::Fld::ACSTATION());

@@ -7,6 +7,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -36,9 +37,9 @@ using tables::accounts::round2;
 
 namespace pdcconvert_cpp {
 
-rt::Ref<DBFSERVER> pc_open(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> pc_open(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 bool pc_usable(const rt::Ref<DBFSERVER>& t) { return t && t->used(); }
@@ -49,11 +50,11 @@ std::string pc_amount12(double v) { return rt::alltrim(rt::str(Value(v), 12, 2))
 
 // The tables one conversion works on, opened once for a run.
 struct PcTables {
-    rt::Ref<DBFSERVER> headers = pc_open(::names::tables_accounts::cls::PDCHDR(), "PDC_NO");
-    rt::Ref<DBFSERVER> details = pc_open(::names::tables_accounts::cls::PDCDTL(), "PD2_NO");
-    rt::Ref<DBFSERVER> links = pc_open(::names::tables_accounts::cls::LINK(), "LINK_SR");
-    rt::Ref<DBFSERVER> vouchers = pc_open(::names::tables_accounts::cls::VHEADER(), "VH_SR");
-    rt::Ref<DBFSERVER> accounts = pc_open(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    rt::Ref<DBFSERVER> headers = pc_open(::names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
+    rt::Ref<DBFSERVER> details = pc_open(::names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
+    rt::Ref<DBFSERVER> links = pc_open(::names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    rt::Ref<DBFSERVER> vouchers = pc_open(::names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
+    rt::Ref<DBFSERVER> accounts = pc_open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     bool ok() const { return pc_usable(headers) && pc_usable(details) && pc_usable(links) && pc_usable(vouchers); }
     // A table that cannot write what it still holds (a full disk) has said
     // so through the error handler; nothing leaves the destructor, which
@@ -399,7 +400,7 @@ Outcome convert(const Settings& s, const std::vector<Selection>& rows, const Res
 }
 
 static int finish_cut_short_walked() {
-    auto headers = pc_open(::names::tables_accounts::cls::PDCHDR(), "PDC_NO");
+    auto headers = pc_open(::names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
     if (!pc_usable(headers)) return 0;
     std::vector<long> cut;
     headers->lib_setorder(Value(0));
@@ -417,7 +418,7 @@ static int finish_cut_short_walked() {
     GRLEDGER& gl = run.session().ledger();
     DBFSERVER& h = *t.headers;
     // A header its claim added but never keyed.
-    accounts::drop_unkeyed_rows(*t.vouchers, "VH_SR", std::string(9, ' '),
+    accounts::drop_unkeyed_rows(*t.vouchers, VHEADER::Tag::VH_SR(), std::string(9, ' '),
                                 {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()});
     for (long rec : cut) {
         h.go_to(rec);

@@ -1,6 +1,7 @@
 #include "accounts/bank/pdclprint.h"
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -49,9 +50,9 @@ namespace pdclprint_cpp {
 int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 std::string dtoc(const Value& v) { return rt::dtoc(day_of(v), rt::settings().date_format); }
 
-rt::Ref<DBFSERVER> open_list_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_list_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(true), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(true), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 // The bank column (the fourth after the engine's own first).
@@ -95,8 +96,8 @@ void PDCLREPORT::produce(reports::Rows& rows) {
     // A walk that meets a move it cannot make (a table cut short) ends the
     // run without delivery: no list read in part is shown.
     try {
-        auto cheques = open_list_table(::names::tables_accounts::cls::PDCHDR(), "PDC_CHDT");
-        auto accounts = open_list_table(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+        auto cheques = open_list_table(::names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_CHDT());
+        auto accounts = open_list_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
         if (!cheques || !cheques->used() || !accounts || !accounts->used()) return;
         tables::accounts::Quiet quiet_cheques(*cheques), quiet_accounts(*accounts);
         LPRINTLINE = false;

@@ -3,6 +3,7 @@
 #include "accounts/bank/pdcprint.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -33,9 +34,9 @@ std::string pp_date(const Value& v) { return rt::dtoc(pp_day(v), rt::settings().
 double pp_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }
 std::string pp_txt(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 std::string pp_amount(double v, int width) { return rt::str(Value(v), width, 2); }
-rt::Ref<DBFSERVER> pp_open(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> pp_open(const rt::Symbol& cls, const core::Order& order) {
     auto t = rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(true), Value(true), Value(), order.value(), Value(), Value(), Value(true)}));
     if (t && t->used()) rt::send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     return t;
 }
@@ -170,8 +171,8 @@ void PDCREPORT::close_level(reports::Rows& rows, int level) {
 
 Value PDCREPORT::START(rt::Args) {
     serial_ = 1;
-    OPDCHDR = Value(pp_open(names::tables_accounts::cls::PDCHDR(), "PDC_CHDT"));
-    ACCOUNT = Value(pp_open(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
+    OPDCHDR = Value(pp_open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_CHDT()));
+    ACCOUNT = Value(pp_open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
     LPRINTLINE = false;
     DBFSERVER* h = pp_table(OPDCHDR);
     if (h && h->used()) {
@@ -203,7 +204,7 @@ void PDCREPORT::produce(reports::Rows& rows) {
     // run without delivery: no list read in part is shown.
     try {
         DBFSERVER& h = *pp_table(OPDCHDR);
-        auto bills = pp_open(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
+        auto bills = pp_open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
         bills_ = bills.get();
         if (!LSHOWPARAM) {
             const int32_t upto = pp_day(DATEUPTO);

@@ -8,6 +8,7 @@
 #include "accounts/bank/undolog.h"
 #include "core/dbfserver.h"
 #include "core/maintrun.h"
+#include "core/order.h"
 #include "core/paramrows.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -19,6 +20,7 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
@@ -30,14 +32,14 @@ using tables::accounts::round2;
 
 namespace pdcrepost_cpp {
 
-rt::Ref<DBFSERVER> open_repost_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_repost_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 struct RepostTables {
     std::vector<rt::Ref<DBFSERVER>> all;
-    DBFSERVER* open(const rt::Symbol& cls, const char* order) {
+    DBFSERVER* open(const rt::Symbol& cls, const core::Order& order) {
         all.push_back(open_repost_table(cls, order));
         return all.back() && all.back()->used() ? all.back().get() : nullptr;
     }
@@ -78,11 +80,11 @@ bool accounts::bank::repost_cheques(const ChequeReposting& req) {
     if (!maintenance.ready("Repost PDC")) return false;
     say("Please Wait ...");
     RepostTables open;
-    DBFSERVER* headers = open.open(names::tables_accounts::cls::PDCHDR(), "PDC_DT");
-    DBFSERVER* lines = open.open(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
-    DBFSERVER* links = open.open(names::tables_accounts::cls::LINK(), "LINK_SR");
-    DBFSERVER* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    DBFSERVER* vouchers = open.open(names::tables_accounts::cls::VHEADER(), "VH_SR");
+    DBFSERVER* headers = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_DT());
+    DBFSERVER* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
+    DBFSERVER* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    DBFSERVER* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    DBFSERVER* vouchers = open.open(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
     std::string refused;
     if (!headers || !lines || !links || !ledger || !vouchers) refused = "The cheque tables could not be opened.";
     accounts::bank::UndoLog& log = maintenance.log();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/gui/names.cls.h"
@@ -22,9 +23,9 @@ using tables::accounts::field_text;
 
 namespace schedulepicker_cpp {
 
-rt::Ref<DBFSERVER> open_picker_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_picker_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 void walk_subs(DBFSERVER& schedules, double n, rt::Array& list, bool tag, std::set<long>& seen) {
@@ -66,7 +67,7 @@ void accounts_of(DBFSERVER& a, double s, const Value& filter, rt::Array& texts, 
 using namespace schedulepicker_cpp;
 
 void POPSCSUBSC(double schedule, rt::Array& list, bool tag) {
-    auto schedules = open_picker_table(names::tables_accounts::cls::SCHEDULE(), "SC_SC");
+    auto schedules = open_picker_table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SC());
     if (schedules && schedules->used()) {
         std::set<long> seen;
         try {
@@ -85,8 +86,8 @@ bool SCSUBSCARRAY(rt::Array& texts, rt::Array& flags, double schedule, double& p
     if (schedule == previous && texts.size() > 0 && how.gl_only) return true;
     texts = rt::Array();
     flags = rt::Array();
-    auto schedules = open_picker_table(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
-    auto accounts = open_picker_table(names::tables_accounts::cls::ACCOUNT(), "AC_NM");
+    auto schedules = open_picker_table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+    auto accounts = open_picker_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_NM());
     // A walk that meets a move it cannot make (a table cut short) ends the
     // building: no list read in part is offered.
     std::string unfit;

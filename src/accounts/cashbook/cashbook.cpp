@@ -13,6 +13,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/entry.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
@@ -39,9 +40,9 @@ namespace accounts::cashbook {
 
 namespace cashbook_cpp {
 
-rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 class Closing {
@@ -166,7 +167,7 @@ std::string cash_account() {
 
 std::vector<Entry> day_entries(const Value& date) {
     std::vector<Entry> out;
-    Closing l(open_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR"));
+    Closing l(open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
     if (!l.usable()) return out;
     const std::string cash = cash_account();
     for (const PostLine& p : day_lines(dynamic_cast<GRLEDGER&>(*l), day_number(date)))
@@ -180,13 +181,13 @@ DayBalances day_balances(const Value& date) {
     const int32_t day = date.is_date() ? date.date_value() : 0;
     double sum = 0;
     {
-        Closing a(open_table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
+        Closing a(open_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
         if (a.usable() && a->seek(Value(cash), false)) {
             sum = tables::num(a->get(ACCOUNT::Fld::ACOPBAL()));
             b.current = tables::num(a->get(ACCOUNT::Fld::ACCURBAL()));
         }
     }
-    Closing l(open_table(names::tables_accounts::cls::GRLEDGER(), "GL_AC"));
+    Closing l(open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC()));
     if (!l.usable()) return b;
     l->seek(Value(cash), true);
     auto in_cash = [&] { return !l->eof() && field_text(*l, GRLEDGER::Fld::GLACISNO()) == cash; };

@@ -4,6 +4,7 @@
 
 #include "accounts/cashbook/cashbook.h"
 #include "admin/names.field.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -134,14 +135,14 @@ void CASHBOOKREPORT::take(const CashBookPrintRequest& q) {
 }
 
 void CASHBOOKREPORT::open_tables() {
-    auto open = [](const rt::Symbol& cls, const char* order) {
-        Value t(
-            rt::create(cls, {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(true)}));
+    auto open = [](const rt::Symbol& cls, const core::Order& order) {
+        Value t(rt::create(cls,
+                           {Value(), Value(true), Value(true), Value(), order.value(), Value(), Value(), Value(true)}));
         if (t.is_object()) rt::send(t, dbf::msg::SUSPENDNOTIFICATION());
         return t;
     };
-    if (!OACCOUNT.is_object()) OACCOUNT = open(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    if (!OGRLEDGER.is_object()) OGRLEDGER = open(names::tables_accounts::cls::GRLEDGER(), "GL_AC");
+    if (!OACCOUNT.is_object()) OACCOUNT = open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    if (!OGRLEDGER.is_object()) OGRLEDGER = open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
 }
 
 Value CASHBOOKREPORT::DESTROY(rt::Args a) {

@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/order.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
@@ -106,8 +107,8 @@ Value compiled(const std::string& text, const std::string& book) {
     return rt::macro(text, options);
 }
 
-rt::Ref<DBFSERVER> shared(const rt::Symbol& cls, const char* order) {
-    return tables::open_table(cls, {Value(), Value(true), Value(true), Value(), Value(order)});
+rt::Ref<DBFSERVER> shared(const rt::Symbol& cls, const core::Order& order) {
+    return tables::open_table(cls, {Value(), Value(true), Value(true), Value(), order.value()});
 }
 
 // A table's field found once a run by its position: a character field's
@@ -233,7 +234,7 @@ bool BK_PRINTCOLLINK::DEFINECOLUMNS() {
     ABKCOLUMNS.clear();
     LSCHEDULEBOOK = false;
     rt::Array layout;
-    if (rt::Ref<DBFSERVER> books = shared(names::tables_accounts::cls::BKTYPE(), "BK_SR")) {
+    if (rt::Ref<DBFSERVER> books = shared(names::tables_accounts::cls::BKTYPE(), BKTYPE::Tag::BK_SR())) {
         static_cast<BKTYPE&>(*books).BKTYPECOLINFO(Value(MBKISNO), &layout);
         books->CLOSE();
     }
@@ -290,7 +291,7 @@ bool BK_PRINTCOLLINK::DEFINECOLUMNS() {
     add_column("NETAMTCOL", net_caption[0], net_caption[1], net_width_, prn_net, 2);
     NPARTWIDTH = own_part ? 40 : acname_width;
 
-    if (rt::Ref<DBFSERVER> rows = shared(names::tables_accounts::cls::BKDETAIL(), "BD_SR")) {
+    if (rt::Ref<DBFSERVER> rows = shared(names::tables_accounts::cls::BKDETAIL(), BKDETAIL::Tag::BD_SR())) {
         const std::string book = rt::padr(MBKISNO, 2);
         for (rows->seek(Value(book), true); !rows->eof(); rows->skip(1)) {
             if (tables::field_text(*rows, BKDETAIL::Fld::BDBKISNO()) != book) break;
@@ -341,9 +342,9 @@ bool BK_PRINTCOLLINK::START(reports::Rows& rows) {
     const size_t ncols = decl_.columns.size();
     const std::string net_dr = LNETINBRACKETS ? "Y" : "B", net_cr = LNETINBRACKETS ? "B" : "Y";
 
-    rt::Ref<DBFSERVER> headers = shared(::names::tables_accounts::cls::VHEADER(), "VH_SR");
-    rt::Ref<DBFSERVER> accounts = shared(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    rt::Ref<DBFSERVER> ledger = shared(::names::tables_accounts::cls::GRLEDGER(), "GL_DV");
+    rt::Ref<DBFSERVER> headers = shared(::names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
+    rt::Ref<DBFSERVER> accounts = shared(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    rt::Ref<DBFSERVER> ledger = shared(::names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_DV());
     struct Close {
         std::vector<rt::Ref<DBFSERVER>*> t;
         ~Close() {

@@ -19,6 +19,7 @@
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/globaltable.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
@@ -45,9 +46,9 @@ namespace accounts::expenses {
 
 namespace generator_cpp {
 
-rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 class Closing {
@@ -97,7 +98,7 @@ bool undo_noted(const std::vector<Noted>& noted) {
     LedgerSession session;
     session.leave_refusals_to_caller();
     finish_cut_short(session);
-    Closing h(open_table(::names::tables_accounts::cls::VHEADER(), "VH_SR"));
+    Closing h(open_table(::names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
     if (!h.usable()) return false;
     bool all = true;
     for (const Noted& n : noted) {
@@ -310,7 +311,7 @@ std::vector<int32_t> monthly_dates(const std::vector<Month>& months, int day) {
 }
 
 bool read_template(long number, Template& out) {
-    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), "DLY_NO"));
+    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), DLYEXHDR::Tag::DLY_NO()));
     if (!h.usable() || number <= 0 || !h->seek(Value(six(number)), false)) return false;
     out = Template{};
     out.number = number;
@@ -318,7 +319,7 @@ bool read_template(long number, Template& out) {
     out.total = tables::num(h->get(DLYEXHDR::Fld::DLYTOTAMT()));
     out.credit = rt::alltrim(field_text(*h, DLYEXHDR::Fld::DLYCRDR())) == "C";
     out.remark = rt::rtrim(field_text(*h, DLYEXHDR::Fld::DLYREMARK()));
-    Closing d(open_table(::names::tables_accounts::cls::DLYEXDTL(), "DEX_NO"));
+    Closing d(open_table(::names::tables_accounts::cls::DLYEXDTL(), DLYEXDTL::Tag::DEX_NO()));
     if (!d.usable()) return true;
     for (d->seek(Value(six(number)), false); !d->eof() && tables::num(d->get(DLYEXDTL::Fld::EXENTRYNO())) == number;
          d->skip(1))
@@ -328,7 +329,7 @@ bool read_template(long number, Template& out) {
 }
 
 long next_template_number() {
-    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), "DLY_NO"));
+    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), DLYEXHDR::Tag::DLY_NO()));
     if (!h.usable()) return 1;
     Value rule(rt::make_block([](rt::Args a) -> Value {
         auto* t = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
@@ -339,7 +340,7 @@ long next_template_number() {
 }
 
 double template_lines_total(long number) {
-    Closing d(open_table(::names::tables_accounts::cls::DLYEXDTL(), "DEX_NO"));
+    Closing d(open_table(::names::tables_accounts::cls::DLYEXDTL(), DLYEXDTL::Tag::DEX_NO()));
     double sum = 0;
     if (!d.usable() || number <= 0) return 0;
     for (d->seek(Value(six(number)), false); !d->eof() && tables::num(d->get(DLYEXDTL::Fld::EXENTRYNO())) == number;
@@ -349,7 +350,7 @@ double template_lines_total(long number) {
 }
 
 bool template_number_used(long number) {
-    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), "DLY_NO"));
+    Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), DLYEXHDR::Tag::DLY_NO()));
     return h.usable() && number > 0 && h->seek(Value(six(number)), false);
 }
 
@@ -381,7 +382,7 @@ int write_vouchers(RunJournal& journal, long template_no, const std::string& ser
                    const std::vector<TemplateLine>& lines, double total, const std::vector<int32_t>& dates,
                    std::string& failure) {
     RunScope scope;
-    Closing headers(open_table(::names::tables_accounts::cls::VHEADER(), "VH_SR"));
+    Closing headers(open_table(::names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
     auto fail = [&](const std::string& text) {
         failure = text;
         return -1;

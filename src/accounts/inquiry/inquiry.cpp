@@ -5,6 +5,7 @@
 
 #include "accounts/names.fn.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
@@ -57,9 +58,9 @@ rt::Ref<GRLEDGER> open_ledger() {
         tables::open_table(names::tables_accounts::cls::GRLEDGER(), {Value(), Value(true), Value(true)}));
 }
 
-rt::Ref<DBFSERVER> open_read(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_read(const rt::Symbol& cls, const core::Order& order) {
     rt::Ref<DBFSERVER> t = tables::open_table(cls, {Value(), Value(true), Value(true)});
-    if (t) t->lib_setorder(Value(order));
+    if (t) t->lib_setorder(order.value());
     return t;
 }
 
@@ -269,7 +270,7 @@ View daily_balances(const std::string& code, int32_t from, int32_t upto, Side si
     // The balances run in paise: a day that brings the account to nothing
     // closes at 0.00 Cr and stands on neither side.
     long long running = 0;
-    if (rt::Ref<DBFSERVER> a = open_read(names::tables_accounts::cls::ACCOUNT(), "AC_SR")) {
+    if (rt::Ref<DBFSERVER> a = open_read(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR())) {
         if (a->seek(Value(account), false)) running = paise(number_of(*a, ACCOUNT::Fld::ACOPBAL()));
         a->CLOSE();
     }
@@ -422,7 +423,7 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
         c.book(other, -amt);
     });
 
-    rt::Ref<DBFSERVER> accounts = open_read(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    rt::Ref<DBFSERVER> accounts = open_read(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     int inquired_schedule = 0;
     auto schedule_of = [](DBFSERVER& a) {
         const double s = number_of(a, ACCOUNT::Fld::ACSCISNO());
@@ -466,7 +467,7 @@ View flow(INQUIRETRANFILTERCONDITION& condition, const std::string& cash, bool b
     std::stable_sort(ac_rows.begin(), ac_rows.end(), by_name);
 
     std::vector<std::vector<std::string>> group_rows;
-    rt::Ref<DBFSERVER> schedules = open_read(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
+    rt::Ref<DBFSERVER> schedules = open_read(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
     for (const Group& g : groups) {
         std::string name = g.name;
         if (name.empty() && schedules && schedules->seek(Value(static_cast<int64_t>(g.schedule)), false))

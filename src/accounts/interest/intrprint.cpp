@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -86,13 +87,13 @@ const rt::Class& INTRAMTCOL::static_class() {
 const reports::ReportDecl* INTRREPORT::declared_report() const { return wide() ? &kWide : &kNarrow; }
 
 void INTRREPORT::open_tables() {
-    auto open = [](Value& slot, const rt::Symbol& cls, const char* order) {
+    auto open = [](Value& slot, const rt::Symbol& cls, const core::Order& order) {
         if (interest_table(slot) && interest_table(slot)->used()) return;
-        slot = Value(tables::open_table(cls, {Value(), Value(true), Value(true), Value(), Value(order)}));
+        slot = Value(tables::open_table(cls, {Value(), Value(true), Value(true), Value(), order.value()}));
         if (slot.is_object()) rt::send(slot, dbf::msg::SUSPENDNOTIFICATION());
     };
-    open(OIHEADER, names::tables_accounts::cls::IHEADER(), "IH_SR");
-    open(OIDETAIL, names::tables_accounts::cls::IDETAIL(), "ID_SR");
+    open(OIHEADER, names::tables_accounts::cls::IHEADER(), IHEADER::Tag::IH_SR());
+    open(OIDETAIL, names::tables_accounts::cls::IDETAIL(), IDETAIL::Tag::ID_SR());
 }
 
 void INTRREPORT::close_tables() {

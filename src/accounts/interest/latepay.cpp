@@ -4,6 +4,7 @@
 
 #include "accounts/interest/fields.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -36,8 +37,8 @@ struct Tables {
     }
 };
 
-rt::Ref<DBFSERVER> shared(const rt::Symbol& cls, const char* order, bool readonly) {
-    return tables::open_table(cls, {Value(), Value(true), Value(readonly), Value(), Value(order)});
+rt::Ref<DBFSERVER> shared(const rt::Symbol& cls, const core::Order& order, bool readonly) {
+    return tables::open_table(cls, {Value(), Value(true), Value(readonly), Value(), order.value()});
 }
 
 // The late period of one receipt and bill.
@@ -162,11 +163,11 @@ double adjusted_before(DBFSERVER& links, DBFSERVER& ledger, const std::string& b
 int collect(const Collection& c) {
     if (rt::alltrim(c.series).empty()) return 0;
     Tables t;
-    t.walk = shared(names::tables_accounts::cls::GRLEDGER(), "GL_DV", true);
-    t.lines = shared(names::tables_accounts::cls::GRLEDGER(), "GL_SR", true);
-    t.links = shared(names::tables_accounts::cls::LINK(), "LINK_SR", true);
-    t.other_links = shared(names::tables_accounts::cls::LINK(), "LINK_SR", true);
-    t.rows = shared(names::tables_accounts::cls::INTCRDR(), "RCPTNO", false);
+    t.walk = shared(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_DV(), true);
+    t.lines = shared(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR(), true);
+    t.links = shared(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR(), true);
+    t.other_links = shared(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR(), true);
+    t.rows = shared(names::tables_accounts::cls::INTCRDR(), INTCRDR::Tag::RCPTNO(), false);
     if (!t.ok()) return 0;
     DBFSERVER& walk = *t.walk;
     DBFSERVER& lines = *t.lines;

@@ -9,6 +9,7 @@
 #include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/books.names.h"
@@ -102,25 +103,24 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     struct Step {
         const rt::Symbol& cls;
         const rt::Symbol& field;
-        const char* order;
+        core::Order order;
         const char* text;
     };
     namespace tbl = names::tables_accounts::cls;
     const Step kSteps[] = {
-        {tbl::VNTYPE(), VNTYPE::Fld::VTACISNO(), nullptr, "Changing Account Code in Voucher Type"},
-        {tbl::GRLEDGER(), GRLEDGER::Fld::GLACISNO(), "GL_AC", "Changing Account Code in GrLedger"},
-        {tbl::VHEADER(), VHEADER::Fld::VHACISNO(), nullptr, "Changing Account Code in Voucher"},
-        {tbl::IHEADER(), IHEADER::Fld::IHACISNO(), nullptr, "Changing Account Code in Interest Calc."},
-        {tbl::INTCRDR(), INTCRDR::Fld::ACISNO(), "INVNO", "Changing Account Code in Interest Debit Note"},
-        {tbl::BKDETAIL(), BKDETAIL::Fld::BDACISNO(), nullptr, "Changing Account Code in Book Dtl"},
-        {tbl::BKTYPE(), BKTYPE::Fld::BKACISNO(), nullptr, "Changing Account Code in Book Type"},
-        {tbl::PDCHDR(), PDCHDR::Fld::PDCACISNO(), nullptr, "Changing Account Code in PDCHDR"},
+        {tbl::VNTYPE(), VNTYPE::Fld::VTACISNO(), {}, "Changing Account Code in Voucher Type"},
+        {tbl::GRLEDGER(), GRLEDGER::Fld::GLACISNO(), GRLEDGER::Tag::GL_AC(), "Changing Account Code in GrLedger"},
+        {tbl::VHEADER(), VHEADER::Fld::VHACISNO(), {}, "Changing Account Code in Voucher"},
+        {tbl::IHEADER(), IHEADER::Fld::IHACISNO(), {}, "Changing Account Code in Interest Calc."},
+        {tbl::INTCRDR(), INTCRDR::Fld::ACISNO(), INTCRDR::Tag::INVNO(), "Changing Account Code in Interest Debit Note"},
+        {tbl::BKDETAIL(), BKDETAIL::Fld::BDACISNO(), {}, "Changing Account Code in Book Dtl"},
+        {tbl::BKTYPE(), BKTYPE::Fld::BKACISNO(), {}, "Changing Account Code in Book Type"},
+        {tbl::PDCHDR(), PDCHDR::Fld::PDCACISNO(), {}, "Changing Account Code in PDCHDR"},
     };
     long n = 0;
     for (const Step& s : kSteps) {
         run.step(++n, 10, s.text);
-        if (DBFSERVER* table = t.open(s.cls))
-            plan_code_change(run, *table, s.field, from, to, s.order ? Value(s.order) : Value());
+        if (DBFSERVER* table = t.open(s.cls)) plan_code_change(run, *table, s.field, from, to, s.order.value());
     }
 
     // The account adjustments: links made to the account itself carry its

@@ -1,9 +1,11 @@
 #include "accounts/masters/masternames.h"
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
@@ -15,10 +17,10 @@ namespace accounts::masters {
 
 namespace {
 
-rt::Ref<DBFSERVER> open(rt::Symbol cls, const char* order = nullptr) {
+rt::Ref<DBFSERVER> open(rt::Symbol cls, const core::Order& order = {}) {
     rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
     if (!t || !t->used()) return {};
-    if (order) t->lib_setorder(Value(order));
+    if (!order.natural()) t->lib_setorder(order.value());
     return t;
 }
 
@@ -31,7 +33,7 @@ std::string series_key(const std::string& series) {
 
 // Whether the first row at or after the series' key (soft seek) carries
 // exactly that series in `field`.
-bool first_row_of_series(rt::Symbol cls, const char* order, rt::Symbol field, const std::string& series) {
+bool first_row_of_series(rt::Symbol cls, const core::Order& order, rt::Symbol field, const std::string& series) {
     rt::Ref<DBFSERVER> t = open(cls, order);
     if (!t) return false;
     const std::string key = series_key(series);
@@ -69,11 +71,13 @@ int rename_in_stations(rt::Symbol field, const std::string& from, const std::str
 }
 
 bool series_has_vouchers(const std::string& series) {
-    return first_row_of_series(names::tables_accounts::cls::VHEADER(), "VH_SR", VHEADER::Fld::VHVTSERIES(), series);
+    return first_row_of_series(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR(),
+                               VHEADER::Fld::VHVTSERIES(), series);
 }
 
 bool series_has_ledger_lines(const std::string& series) {
-    return first_row_of_series(names::tables_accounts::cls::GRLEDGER(), "GL_SR", BLEDGER::Fld::GLVTSERIES(), series);
+    return first_row_of_series(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR(),
+                               BLEDGER::Fld::GLVTSERIES(), series);
 }
 
 }  // namespace accounts::masters

@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
@@ -21,9 +22,9 @@ namespace openingbills_logic {
 
 constexpr unsigned char kLowest = 127, kHighest = 254;
 
-rt::Ref<DBFSERVER> open_own(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_own(const rt::Symbol& cls, const core::Order& order) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 }  // namespace openingbills_logic
@@ -51,7 +52,7 @@ std::string NEXTOPISNO(const std::string& item) {
 }
 
 std::string GETNEXTGLISNO(const Value& series, const Value& number) {
-    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
     if (!ledger || !ledger->used()) return {};
     const std::string s = rt::padr(rt::string_or_empty(series), 3).substr(0, 3);
     const std::string n = rt::padr(rt::string_or_empty(number), 6).substr(0, 6);
@@ -80,7 +81,7 @@ int32_t last_opening_day() {
 
 OpeningBills opening_bills(const std::string& code) {
     OpeningBills bills;
-    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), "GL_AC");
+    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
     if (!ledger || !ledger->used()) return bills;
     const std::string key = rt::padr(code, 7).substr(0, 7);
     ledger->lib_setorder(GRLEDGER::Tag::GL_AC());
@@ -117,7 +118,7 @@ bool set_opening_balance(ACCOUNT& accounts, const std::string& code, double net)
 }
 
 std::string make_bill_key_unique(long record) {
-    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    auto ledger = open_own(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
     if (!ledger || !ledger->used()) return {};
     ledger->lib_setorder(GRLEDGER::Tag::GL_SR());
     // The whole ledger held while the key is looked at and moved, so that
@@ -163,7 +164,7 @@ std::string make_bill_key_unique(long record) {
 
 bool settle_opening_balance(const std::string& code) {
     const OpeningBills bills = opening_bills(code);
-    auto table = open_own(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    auto table = open_own(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     auto* accounts = dynamic_cast<ACCOUNT*>(table.get());
     if (!accounts || !accounts->used()) return false;
     const bool done = set_opening_balance(*accounts, code, bills.net());

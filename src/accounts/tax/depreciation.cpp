@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -22,9 +23,9 @@ namespace depreciation_cpp {
 
 double dep_number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
-rt::Ref<DBFSERVER> dep_ledger_in(const char* order) {
+rt::Ref<DBFSERVER> dep_ledger_in(const core::Order& order) {
     return tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                              {Value(), Value(true), Value(true), Value(), Value(order)});
+                              {Value(), Value(true), Value(true), Value(), order.value()});
 }
 
 // Whether no line of the voucher, read from `lines` (order GL_SR), is posted
@@ -60,7 +61,7 @@ int64_t GENDEPNO(const Value& series) {
 }
 
 bool CHKCONTRAACEXIST(const Value& series, const Value& number, const Value& account) {
-    rt::Ref<DBFSERVER> l = dep_ledger_in("GL_SR");
+    rt::Ref<DBFSERVER> l = dep_ledger_in(GRLEDGER::Tag::GL_SR());
     if (!l) return true;
     const bool clear = dep_clear_of(*l, rt::string_or_empty(series), rt::string_or_empty(number),
                                     rt::rtrim(rt::string_or_empty(account)));
@@ -78,7 +79,7 @@ double ledger_movements(DBFSERVER& ledger, const std::string& asset, const std::
     // No account, no movements: lines without an account are nobody's.
     if (rt::alltrim(asset).empty()) return 0;
     // One second view of the ledger for the vouchers' other lines.
-    rt::Ref<DBFSERVER> vouchers = dep_ledger_in("GL_SR");
+    rt::Ref<DBFSERVER> vouchers = dep_ledger_in(GRLEDGER::Tag::GL_SR());
     double result = 0;
     auto share = [&](double amount, const Value& date) {
         double d = amount * rate / 100;

@@ -11,6 +11,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -39,9 +40,8 @@ namespace reportlookups_cpp {
 // One table opened for one lookup and closed when the lookup ends.
 class Opened {
 public:
-    Opened(const rt::Symbol& cls, const char* order, const Value& prefix = {})
-        : t_(tables::open_table(
-              cls, {Value(), Value(true), Value(true), Value(), *order ? Value(order) : Value(), prefix})) {}
+    Opened(const rt::Symbol& cls, const core::Order& order, const Value& prefix = {})
+        : t_(tables::open_table(cls, {Value(), Value(true), Value(true), Value(), order.value(), prefix})) {}
     ~Opened() { tables::close_table(t_); }
     Opened(const Opened&) = delete;
     Opened& operator=(const Opened&) = delete;
@@ -63,7 +63,7 @@ private:
 bool blank(const Value& v) { return rt::alltrim(rt::string_or_text(v)).empty(); }
 
 Value tax_field(const Value& tax_type, rt::Symbol field) {
-    Opened t(::names::tables_common::cls::TAXTYPE(), "TX_NO");
+    Opened t(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     return t.at(tax_type, field);
 }
 
@@ -102,12 +102,12 @@ namespace accounts::taxlookups {
 using namespace reportlookups_cpp;
 
 std::string customer_tin(const Value& code) {
-    Opened t(::names::tables_common::cls::CUSTOMER(), "CU_CD");
+    Opened t(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
     return rt::string_or_empty(t.at(code, CUSTOMER::Fld::CUSTNO()));
 }
 
 std::string supplier_tin(const Value& code) {
-    Opened t(::names::tables_common::cls::SUPPLIER(), "SU_CD");
+    Opened t(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
     return rt::string_or_empty(t.at(code, SUPPLIER::Fld::SUSTNO()));
 }
 
@@ -132,7 +132,7 @@ double surcharge_rate(const Value& tax_type) { return tables::num(tax_field(tax_
 
 bool print_alias(const Value& principal, std::string& alias) {
     if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTIPCOMP())) return false;
-    Opened t(::names::admin::cls::PCOMPANY(), "PC_CD");
+    Opened t(::names::admin::cls::PCOMPANY(), PCOMPANY::Tag::PC_CD());
     if (!t || !t->seek(principal, false)) return false;
     alias = rt::string_or_empty(t->get(PCOMPANY::Fld::PCALIAS()));
     return true;
@@ -140,7 +140,7 @@ bool print_alias(const Value& principal, std::string& alias) {
 
 rt::Array rate_rows(const std::string& flag, const std::string& kinds) {
     rt::Array out;
-    Opened t(::names::tables_common::cls::TAXTYPE(), "");
+    Opened t(::names::tables_common::cls::TAXTYPE(), {});
     if (!t) return out;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         const std::string code = rt::string_or_empty(t->get(TAXTYPE::Fld::TXSEQNO()));
@@ -162,7 +162,8 @@ double invoice_quantity(const std::string& principal, const std::string& letter,
                                          : nullptr;
     if (!classes) return 0;
     const bool current = rt::alltrim(principal) == "1";
-    Opened stock(::names::tables_kn_stock::cls::STOCK(), "ST_NO", current ? Value() : Value(principal));
+    // STOCK declares it St_no: kept as written, on NTX the order names its file.
+    Opened stock(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"), current ? Value() : Value(principal));
     if (!stock) return 0;
     const std::string no = rt::padl(rt::alltrim(rt::string_or_text(number)), 6, '0');
     double total = 0;
@@ -190,7 +191,7 @@ void tax_type_lists(rt::Array (&lists)[6]) {
         const std::string alias = rt::string_or_empty(pair.get(2));
         if (multi) make_current(code);
         const std::string label = ::GETPCODE(Value(alias + " (" + rt::alltrim(rt::string_or_empty(code)) + ")"));
-        Opened t(::names::tables_common::cls::TAXTYPE(), "", multi ? Value(code) : Value());
+        Opened t(::names::tables_common::cls::TAXTYPE(), {}, multi ? Value(code) : Value());
         if (!t) continue;
         for (t->go_top(); !t->eof(); t->skip(1)) {
             const std::string flag = rt::string_or_empty(t->get(TAXTYPE::Fld::TXFLAG()));

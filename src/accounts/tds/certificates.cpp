@@ -3,6 +3,7 @@
 #include "accounts/tds/fieldvalues.h"
 #include "admin/names.field.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/names.cls.h"
@@ -15,9 +16,9 @@ using namespace accounts::tds::fields;
 
 namespace certificates_cpp {
 
-rt::Ref<DBFSERVER> entries(const char* order) {
+rt::Ref<DBFSERVER> entries(const core::Order& order) {
     return tables::open_table(names::tables_accounts::cls::TDSDTL(),
-                              {Value(), Value(true), Value(false), Value(), Value(order)});
+                              {Value(), Value(true), Value(false), Value(), order.value()});
 }
 
 // Sets the entry's certificate number under its record lock.
@@ -36,7 +37,7 @@ namespace accounts::tds {
 
 std::vector<FreeEntry> free_entries(const std::string& party_in, int32_t from, int32_t to) {
     std::vector<FreeEntry> out;
-    rt::Ref<DBFSERVER> t = entries("TDS_AC");
+    rt::Ref<DBFSERVER> t = entries(TDSDTL::Tag::TDS_AC());
     if (!t) return out;
     const std::string party = rt::padr(party_in, 7);
     for (t->seek(Value(party + rt::dtos(from)), true); !t->eof(); t->skip(1)) {
@@ -61,7 +62,7 @@ std::vector<FreeEntry> free_entries(const std::string& party_in, int32_t from, i
 }
 
 int link_entries(const std::vector<FreeEntry>& list, int64_t certificate) {
-    rt::Ref<DBFSERVER> t = entries("TDS_NO");
+    rt::Ref<DBFSERVER> t = entries(TDSDTL::Tag::TDS_NO());
     if (!t) return 0;
     int linked = 0;
     for (const FreeEntry& e : list)
@@ -73,7 +74,7 @@ int link_entries(const std::vector<FreeEntry>& list, int64_t certificate) {
 
 int release_entries(int64_t certificate) {
     if (certificate == 0) return 0;
-    rt::Ref<DBFSERVER> t = entries("TDS_FR");
+    rt::Ref<DBFSERVER> t = entries(TDSDTL::Tag::TDS_FR());
     if (!t) return 0;
     int freed = 0;
     const std::string key = rt::padl(std::to_string(certificate), 6, '0');

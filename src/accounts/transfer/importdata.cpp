@@ -14,6 +14,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "core/silentrepairs.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -92,22 +93,21 @@ struct OpenTables {
         return t.get();
     }
     // A table of the current company, shared.
-    DBFSERVER* current(const rt::Symbol& cls, const char* order) {
+    DBFSERVER* current(const rt::Symbol& cls, const core::Order& order) {
         return keep(rt::ref_cast<DBFSERVER>(
-            rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)})));
+            rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)})));
     }
     // A table of the current company held for this station alone.
-    DBFSERVER* exclusive(const rt::Symbol& cls, const char* order) {
-        return keep(
-            rt::ref_cast<DBFSERVER>(rt::create(cls, {Value(), Value(false), Value(), Value(),
-                                                     order ? Value(order) : Value(), Value(), Value(), Value(true)})));
+    DBFSERVER* exclusive(const rt::Symbol& cls, const core::Order& order) {
+        return keep(rt::ref_cast<DBFSERVER>(
+            rt::create(cls, {Value(), Value(false), Value(), Value(), order.value(), Value(), Value(), Value(true)})));
     }
     // A table of the source company: shared and read-only, in its folder,
     // so that stations working in that company go on undisturbed.
-    DBFSERVER* source(const Value& folder, const rt::Symbol& cls, const char* order) {
+    DBFSERVER* source(const Value& folder, const rt::Symbol& cls, const core::Order& order) {
         return keep(rt::ref_cast<DBFSERVER>(
-            rt::create(cls, {Value(), Value(true), Value(true), Value(), order ? Value(order) : Value(), Value(),
-                             Value(), Value(true), Value(with_backslash(rt::string_or_empty(folder)))})));
+            rt::create(cls, {Value(), Value(true), Value(true), Value(), order.value(), Value(), Value(), Value(true),
+                             Value(with_backslash(rt::string_or_empty(folder)))})));
     }
     ~OpenTables() {
         for (auto& t : all)
@@ -355,6 +355,8 @@ bool run_import(ImportRequest& r) {
         if (kind == "D")
             import_named_rows(r, Value(names::tables_accounts::cls::ACADDRES()), ACADDRES::Tag::ACADD_SR(),
                               Value(names::admin::field::ACISNO()));
+        // AREA, STATION and REGION declare AR_nm, Sn_nm and Rg_nm: these orders keep the text they were
+        // written with, since on NTX the order names its file.
         if (kind == "E")
             import_named_rows(r, Value(names::tables_accounts::cls::AREA()), Value("AR_NM"),
                               Value(AREA::Fld::ARNAME()));
@@ -430,9 +432,9 @@ bool import_accounts(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Accounts");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
     if (t.missing) {
         tables_missing();
         return true;
@@ -466,8 +468,8 @@ bool import_schedules(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Schedules");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::SCHEDULE(), "SC_SR");
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
     if (t.missing) {
         tables_missing();
         return true;
@@ -501,9 +503,9 @@ bool import_voucher_types(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Voucher Types");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::VNTYPE(), "VT_SR");
-    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::VNTYPE(), "VT_SR");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR());
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR());
     if (t.missing) {
         tables_missing();
         return true;
@@ -542,10 +544,10 @@ bool import_narrations(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Narrations");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::STDPART(), "SP_VAP");
-    DBFSERVER* vt = t.current(names::tables_accounts::cls::VNTYPE(), "VT_SR");
-    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::STDPART(), "SP_VAP");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::STDPART(), STDPART::Tag::SP_VAP());
+    DBFSERVER* vt = t.current(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR());
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::STDPART(), STDPART::Tag::SP_VAP());
     if (t.missing) {
         tables_missing();
         return true;
@@ -569,7 +571,7 @@ bool import_narrations(ImportRequest& r) {
     return true;
 }
 
-bool import_named_rows(ImportRequest& r, const Value& cls, const Value& tag, const Value& key_field) {
+bool import_named_rows(ImportRequest& r, const Value& cls, const core::Order& tag, const Value& key_field) {
     say(r, kWait);
     // The table comes by message, as its symbol or its name: a name that is
     // no plain name is no table's, and is never made a symbol.
@@ -579,18 +581,19 @@ bool import_named_rows(ImportRequest& r, const Value& cls, const Value& tag, con
         return true;
     }
     const rt::Symbol table = cls.is_symbol() ? cls.symbol_value() : rt::Symbol(name);
-    const std::string order = rt::string_or_empty(tag);
+    const std::string order_text = rt::string_or_empty(tag.value());
+    const Value order(order_text);
     const rt::Symbol key = field_named(key_field);
     const core::MaintenanceLock lock(named_rows_task(r.kind));
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, table, order.c_str());
-    DBFSERVER* cur = t.current(table, order.c_str());
+    DBFSERVER* src = t.source(r.folder, table, order);
+    DBFSERVER* cur = t.current(table, order);
     if (t.missing) {
         tables_missing();
         return true;
     }
-    const bool by_name = order != "ACADD_SR";
+    const bool by_name = order_text != rt::string_or_empty(ACADDRES::Tag::ACADD_SR());
     logged([&](Writer& w) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
             const Value v = src->get(key);
@@ -608,13 +611,13 @@ bool import_day_books(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Day Books");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::BKTYPE(), "BK_SR");
-    DBFSERVER* src_cols = t.source(r.folder, names::tables_accounts::cls::BKDETAIL(), "BD_SR");
-    DBFSERVER* vt = t.current(names::tables_accounts::cls::VNTYPE(), "VT_SR");
-    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::BKTYPE(), "BK_SR");
-    DBFSERVER* cols = t.current(names::tables_accounts::cls::BKDETAIL(), "BD_SR");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::BKTYPE(), BKTYPE::Tag::BK_SR());
+    DBFSERVER* src_cols = t.source(r.folder, names::tables_accounts::cls::BKDETAIL(), BKDETAIL::Tag::BD_SR());
+    DBFSERVER* vt = t.current(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR());
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::BKTYPE(), BKTYPE::Tag::BK_SR());
+    DBFSERVER* cols = t.current(names::tables_accounts::cls::BKDETAIL(), BKDETAIL::Tag::BD_SR());
     if (t.missing) {
         tables_missing();
         return true;
@@ -672,8 +675,8 @@ bool import_vat_credit(ImportRequest& r) {
     const core::MaintenanceLock lock("Import INPUT VAT CREDIT");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* cur = t.exclusive(names::tables_accounts::cls::VATSUM(), nullptr);
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::VATSUM(), nullptr);
+    DBFSERVER* cur = t.exclusive(names::tables_accounts::cls::VATSUM(), {});
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::VATSUM(), {});
     if (t.missing) {
         tables_missing();
         return true;
@@ -703,8 +706,8 @@ bool import_bank_lines(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Bank Reconcilation");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* cur = t.exclusive(names::tables_accounts::cls::BLEDGER(), "BGL_SR");
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::BLEDGER(), nullptr);
+    DBFSERVER* cur = t.exclusive(names::tables_accounts::cls::BLEDGER(), BLEDGER::Tag::BGL_SR());
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::BLEDGER(), {});
     if (t.missing) {
         tables_missing();
         return true;
@@ -738,9 +741,9 @@ bool import_opening_balances(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Opening Balances");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     if (t.missing) {
         tables_missing();
         return true;
@@ -822,12 +825,12 @@ bool import_pending_bills(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Op.Bal.(Pending Bills)");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    DBFSERVER* links = t.source(r.folder, names::tables_accounts::cls::LINK(), "LINKD_SR");
-    DBFSERVER* src_parts = t.source(r.folder, names::tables_accounts::cls::GLPART(), "GP_SR");
-    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    DBFSERVER* cur = t.current(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    DBFSERVER* parts = t.current(names::tables_accounts::cls::GLPART(), "GP_SR");
+    DBFSERVER* src = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    DBFSERVER* links = t.source(r.folder, names::tables_accounts::cls::LINK(), LINK::Tag::LINKD_SR());
+    DBFSERVER* src_parts = t.source(r.folder, names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    DBFSERVER* cur = t.current(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    DBFSERVER* parts = t.current(names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
     if (t.missing) {
         tables_missing();
         return true;
@@ -986,14 +989,14 @@ bool carry_outstanding(ImportRequest& r) {
     const core::MaintenanceLock lock("Import Outstanding");
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
-    DBFSERVER* parts = t.current(names::tables_accounts::cls::GLPART(), "GP_SR");
-    DBFSERVER* gl = t.current(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    DBFSERVER* src_parts = t.source(r.folder, names::tables_accounts::cls::GLPART(), "GP_SR");
-    DBFSERVER* src_gl = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), "GL_AC");
-    DBFSERVER* src_ac = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    DBFSERVER* src_links = t.source(r.folder, names::tables_accounts::cls::LINK(), "LINKD_SR");
+    DBFSERVER* sc = t.current(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+    DBFSERVER* parts = t.current(names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
+    DBFSERVER* gl = t.current(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    DBFSERVER* ac = t.current(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    DBFSERVER* src_parts = t.source(r.folder, names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
+    DBFSERVER* src_gl = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
+    DBFSERVER* src_ac = t.source(r.folder, names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    DBFSERVER* src_links = t.source(r.folder, names::tables_accounts::cls::LINK(), LINK::Tag::LINKD_SR());
     if (t.missing) {
         tables_missing();
         return false;
@@ -1136,15 +1139,15 @@ bool import_cheques(ImportRequest& r) {
     const core::MaintenanceLock lock("Import " + r.cheques_title);
     if (!lock.held_or_said()) return false;
     OpenTables t;
-    DBFSERVER* src_gl = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    DBFSERVER* src_links = t.source(r.folder, names::tables_accounts::cls::LINK(), "LINK_SR");
-    DBFSERVER* src_hdr = t.source(r.folder, names::tables_accounts::cls::PDCHDR(), "PDC_NO");
-    DBFSERVER* src_dtl = t.source(r.folder, names::tables_accounts::cls::PDCDTL(), "PD2_NO");
-    DBFSERVER* src_settled = t.source(r.folder, names::tables_accounts::cls::LINK(), "LINKD_SR");
-    DBFSERVER* gl = t.current(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    DBFSERVER* links = t.current(names::tables_accounts::cls::LINK(), "LINK_SR");
-    DBFSERVER* hdr = t.current(names::tables_accounts::cls::PDCHDR(), "PDC_NO");
-    DBFSERVER* dtl = t.current(names::tables_accounts::cls::PDCDTL(), "PD2_NO");
+    DBFSERVER* src_gl = t.source(r.folder, names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    DBFSERVER* src_links = t.source(r.folder, names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    DBFSERVER* src_hdr = t.source(r.folder, names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
+    DBFSERVER* src_dtl = t.source(r.folder, names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
+    DBFSERVER* src_settled = t.source(r.folder, names::tables_accounts::cls::LINK(), LINK::Tag::LINKD_SR());
+    DBFSERVER* gl = t.current(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    DBFSERVER* links = t.current(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    DBFSERVER* hdr = t.current(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
+    DBFSERVER* dtl = t.current(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
     if (t.missing) {
         tables_missing();
         return true;

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/order.h"
 #include "platform/runtime/value.h"
 
 namespace accounts::transfer {
@@ -67,7 +68,7 @@ bool import_vat_credit(ImportRequest& r);
 bool import_bank_lines(ImportRequest& r);
 // The rows of a named list (addresses, areas, stations, regions,
 // localities) whose key the current company lacks.
-bool import_named_rows(ImportRequest& r, const rt::Value& cls, const rt::Value& tag, const rt::Value& key_field);
+bool import_named_rows(ImportRequest& r, const rt::Value& cls, const core::Order& tag, const rt::Value& key_field);
 bool import_opening_balances(ImportRequest& r);
 bool import_pending_bills(ImportRequest& r);
 bool import_cheques(ImportRequest& r);

@@ -4,6 +4,7 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -16,6 +17,7 @@
 #include "tables/accounts/links.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
@@ -33,8 +35,8 @@ namespace chequereturn_cpp {
 
 constexpr const char* kDishonored = "Cheque Dishonored";
 
-rt::Ref<DBFSERVER> open_shared(const rt::Symbol& cls, const char* order) {
-    return tables::open_table(cls, {Value(), Value(true), Value(false), Value(), Value(order)});
+rt::Ref<DBFSERVER> open_shared(const rt::Symbol& cls, const core::Order& order) {
+    return tables::open_table(cls, {Value(), Value(true), Value(false), Value(), order.value()});
 }
 
 bool same_voucher(DBFSERVER& l, const std::string& series, const std::string& number) {
@@ -57,8 +59,8 @@ using namespace chequereturn_cpp;
 std::vector<BankedReceipt> banked_receipts(const std::string& bank_given, const std::string& party_given,
                                            const Value& from, const Value& upto) {
     std::vector<BankedReceipt> out;
-    auto lines = open_shared(names::tables_accounts::cls::GRLEDGER(), "GL_AC");
-    auto voucher = open_shared(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    auto lines = open_shared(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
+    auto voucher = open_shared(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
     if (!lines || !lines->used() || !voucher || !voucher->used()) return out;
     auto* gl = dynamic_cast<GRLEDGER*>(lines.get());
     const std::string party = rt::padr(party_given, 7), bank = rt::padr(bank_given, 7);
@@ -111,8 +113,8 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
     GRLEDGER& l = session.ledger();
     // The header and link tables first: a reversal is not begun that could
     // not be finished.
-    auto headers = open_shared(names::tables_accounts::cls::VHEADER(), "VH_SR");
-    auto links = open_shared(names::tables_accounts::cls::LINK(), "LINK_SR");
+    auto headers = open_shared(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
+    auto links = open_shared(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
     if (!headers || !headers->used() || !links || !links->used()) {
         if (error) *error = "The voucher headers or the links cannot be opened: nothing was written";
         return false;

@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/checked.h"
@@ -43,8 +44,8 @@ namespace accounts::vouchers {
 
 namespace entry_cpp {
 
-rt::Ref<DBFSERVER> open_entry_table(const rt::Symbol& cls, const char* order) {
-    return tables::open_table(cls, {Value(), Value(), Value(), Value(), Value(order)});
+rt::Ref<DBFSERVER> open_entry_table(const rt::Symbol& cls, const core::Order& order) {
+    return tables::open_table(cls, {Value(), Value(), Value(), Value(), order.value()});
 }
 
 // Closes a table the routine opened when it goes out of scope.
@@ -71,7 +72,7 @@ struct StoredLine {
 // The lines the ledger holds of a voucher, in key order.
 std::vector<StoredLine> stored_lines(const std::string& series, const std::string& number) {
     std::vector<StoredLine> out;
-    Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR"));
+    Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
     if (!l.used()) return out;
     l->seek(Value(series + number), true);
     for (; !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == series &&
@@ -91,7 +92,7 @@ std::string entry_number_text(double n) {
 // A line going out of the ledger: links made from a post-dated cheque go
 // back to the cheque entry, other links are undone.
 void release_links(const std::string& series, const std::string& number, const std::string& serial) {
-    Closing pdc(open_entry_table(names::tables_accounts::cls::PDCHDR(), "PDC_SR"));
+    Closing pdc(open_entry_table(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_SR()));
     if (pdc.used() && pdc->seek(Value(series + number + serial), false)) {
         const std::string entry_series = field_text(*pdc, PDCHDR::Fld::PDCSR());
         const std::string entry = entry_number_text(tables::num(pdc->get(PDCHDR::Fld::PDCSEQNO())));
@@ -111,7 +112,7 @@ void release_links(const std::string& series, const std::string& number, const s
 // The leaf of a line that goes, when it is tied to this voucher.
 void free_leaf(const std::string& series, const std::string& number, const std::string& cheque) {
     if (rt::alltrim(cheque).empty()) return;
-    Closing c(open_entry_table(names::tables_accounts::cls::CHQISSUE(), "CH_NO"));
+    Closing c(open_entry_table(names::tables_accounts::cls::CHQISSUE(), CHQISSUE::Tag::CH_NO()));
     if (!c.used() || !c->seek(Value(rt::padr(rt::alltrim(cheque), 10)), false)) return;
     if (field_text(*c, CHQISSUE::Fld::CHQVHSR()).substr(0, 2) != series.substr(0, 2) ||
         rt::alltrim(field_text(*c, CHQISSUE::Fld::CHQVHNO())) != rt::alltrim(number))
@@ -129,7 +130,7 @@ std::string money(double x) { return rt::alltrim(rt::transform(Value(std::fabs(x
 // The highest number the ledger holds in the series, 0 when none: lines
 // whose header is missing keep their number.
 int64_t highest_line_number(const std::string& series) {
-    Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR"));
+    Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
     if (!l.used()) return 0;
     l->seek(Value(series + std::string(6, static_cast<char>(255))), true);
     if (l->eof())
@@ -141,7 +142,7 @@ int64_t highest_line_number(const std::string& series) {
 }
 
 bool has_lines(const std::string& series, const std::string& number) {
-    Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR"));
+    Closing l(open_entry_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
     if (!l.used()) return false;
     l->seek(Value(series + number), true);
     return !l->eof() && field_text(*l, GRLEDGER::Fld::GLVTSERIES()) == series &&
@@ -220,7 +221,7 @@ Proposal next_number(const Value& vheader, const std::string& series) {
     rt::Ref<DBFSERVER> own;
     Value server = vheader;
     if (!server.is_object()) {
-        own = open_entry_table(names::tables_accounts::cls::VHEADER(), "VH_SR");
+        own = open_entry_table(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
         if (!own || !own->used()) return p;
         server = Value(own.get());
     }
@@ -244,7 +245,7 @@ int64_t reserve_number(const std::string& series, const std::string& user) {
     int64_t proposed = next_number(Value(), s).number;
     auto* table = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.object_value());
     if (!table || !table->used()) return proposed;
-    Closing vh(open_entry_table(names::tables_accounts::cls::VHEADER(), "VH_SR"));
+    Closing vh(open_entry_table(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
     // The table answers for the number control itself; a number handed back
     // for reuse that a stored voucher (its header or its lines) has taken
     // meanwhile is passed over.
@@ -405,7 +406,7 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
     // The lines a post-dated cheque made hand their links back first: the
     // removal undoes every other link.
     {
-        Closing pdc(open_entry_table(names::tables_accounts::cls::PDCHDR(), "PDC_SR"));
+        Closing pdc(open_entry_table(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_SR()));
         for (const StoredLine& s : lines)
             if (pdc.used() && pdc->seek(Value(series + number + s.serial), false))
                 release_links(series, number, s.serial);
@@ -432,7 +433,7 @@ bool remove_voucher(const std::string& series_in, const std::string& number_in, 
 bool load_voucher(const std::string& series_in, const std::string& number_in, EntryVoucher& v) {
     const std::string series = rt::padr(series_in, 3).substr(0, 3);
     const std::string number = six(Value(number_in));
-    Closing h(open_entry_table(names::tables_accounts::cls::VHEADER(), "VH_SR"));
+    Closing h(open_entry_table(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
     if (!h.used() || !h->seek(Value(series + number), false)) return false;
     v = EntryVoucher();
     v.series = series;
@@ -442,7 +443,7 @@ bool load_voucher(const std::string& series_in, const std::string& number_in, En
     v.ref_date = h->get(VHEADER::Fld::VHREFDATE());
     v.master = field_text(*h, VHEADER::Fld::VHACISNO());
     v.narration = rt::alltrim(rt::string_or_empty(rt::access(Value(h.t.get()), VHEADER::Msg::VHNARRATION())));
-    auto l = rt::ref_cast<GRLEDGER>(open_entry_table(names::tables_accounts::cls::GRLEDGER(), "GL_SR"));
+    auto l = rt::ref_cast<GRLEDGER>(open_entry_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
     if (!l || !l->used()) return true;
     l->seek(Value(series + number), true);
     const bool has_master = !rt::alltrim(v.master).empty();
@@ -469,7 +470,7 @@ bool load_voucher(const std::string& series_in, const std::string& number_in, En
 }
 
 void cheque_leaf(bool clear, const std::string& cheque, const EntryVoucher& v, const EntryLine* line) {
-    Closing c(open_entry_table(names::tables_accounts::cls::CHQISSUE(), "CH_NO"));
+    Closing c(open_entry_table(names::tables_accounts::cls::CHQISSUE(), CHQISSUE::Tag::CH_NO()));
     if (!c.used() || !c->seek(Value(rt::padr(rt::alltrim(cheque), 10)), false)) return;
     if (!c->RECLOCK(Value())) return;
     if (clear || !line) {
@@ -484,7 +485,7 @@ void cheque_leaf(bool clear, const std::string& cheque, const EntryVoucher& v, c
     } else {
         std::string name, print_name;
         {
-            Closing a(open_entry_table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
+            Closing a(open_entry_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
             if (a.used() && a->seek(Value(rt::padr(line->account, 7)), false)) {
                 name = field_text(*a, ACCOUNT::Fld::ACNAME());
                 print_name = field_text(*a, ACCOUNT::Fld::ACPNAME());
@@ -508,7 +509,7 @@ bool CHKVNADJ(const Value&, const Value&, const Value&) { return true; }
 
 bool MOVELINKSTOPDC(rt::Args a) {
     using namespace accounts::vouchers::entry_cpp;
-    Closing links(open_entry_table(names::tables_accounts::cls::LINK(), "LINK_SR"));
+    Closing links(open_entry_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR()));
     if (!links.used()) return true;
     const std::string key = rt::padr(rt::string_or_empty(a[0]), 3).substr(0, 3) + accounts::vouchers::six(a[1]) +
                             rt::padr(rt::string_or_empty(a[2]), 2).substr(0, 2);

@@ -11,6 +11,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -61,9 +62,9 @@ using Key = std::tuple<std::string, std::string, std::string>;  // series, numbe
 // The rows of a table from a soft seek of `key` while the first fields
 // hold the series and number, in the order given.
 template <class F>
-void each_of_voucher(DBFSERVER& t, const char* order, rt::Symbol sr, rt::Symbol no, const std::string& series,
+void each_of_voucher(DBFSERVER& t, const core::Order& order, rt::Symbol sr, rt::Symbol no, const std::string& series,
                      const std::string& number, F&& body) {
-    t.lib_setorder(Value(order));
+    t.lib_setorder(order.value());
     for (t.seek(Value(series + number), true); !t.eof() && field_text(t, sr) == series && field_text(t, no) == number;
          t.skip(1))
         body();
@@ -134,21 +135,21 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
     Rewrite run;
     const Value to(w);
     run.step(1, 2, "Changing Voucher No. in Voucher");
-    each_of_voucher(*headers, "VH_SR", VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO(), s, o,
+    each_of_voucher(*headers, VHEADER::Tag::VH_SR(), VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO(), s, o,
                     [&] { run.change(*headers, VHEADER::Fld::VHNO(), to); });
     run.step(2, 2, "Changing Voucher No. in GrLedger");
-    each_of_voucher(*ledger, "GL_SR", BLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), s, o,
+    each_of_voucher(*ledger, GRLEDGER::Tag::GL_SR(), BLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), s, o,
                     [&] { run.change(*ledger, GRLEDGER::Fld::GLVHNO(), to); });
     if (DBFSERVER* parts = t.open(names::tables_accounts::cls::GLPART()))
-        each_of_voucher(*parts, "GP_SR", GLPART::Fld::GPVTSERIES(), GLPART::Fld::GPVHNO(), s, o,
+        each_of_voucher(*parts, GLPART::Tag::GP_SR(), GLPART::Fld::GPVTSERIES(), GLPART::Fld::GPVHNO(), s, o,
                         [&] { run.change(*parts, GLPART::Fld::GPVHNO(), to); });
     // The bill links name the voucher's lines on either side; the packed
     // summaries of the lines follow.
     std::set<Key> summaries;
     if (DBFSERVER* links = t.open(names::tables_accounts::cls::LINK())) {
-        each_of_voucher(*links, "LINK_SR", LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), s, o,
+        each_of_voucher(*links, LINK::Tag::LINK_SR(), LINK::Fld::LINKGLSR(), LINK::Fld::LINKGLVN(), s, o,
                         [&] { run.change(*links, LINK::Fld::LINKGLVN(), to); });
-        each_of_voucher(*links, "LINKD_SR", LINK::Fld::LINKEDGLSR(), LINK::Fld::LINKEDGLVN(), s, o, [&] {
+        each_of_voucher(*links, LINK::Tag::LINKD_SR(), LINK::Fld::LINKEDGLSR(), LINK::Fld::LINKEDGLVN(), s, o, [&] {
             run.change(*links, LINK::Fld::LINKEDGLVN(), to);
             const std::string lsr = field_text(*links, LINK::Fld::LINKGLSR()),
                               lno = field_text(*links, LINK::Fld::LINKGLVN());
@@ -156,7 +157,7 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
         });
     }
     if (DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK()))
-        each_of_voucher(*summary, "GL_LKNO", GLLINK::Fld::GLVHSR(), BLEDGER::Fld::GLVHNO(), s, o,
+        each_of_voucher(*summary, GLLINK::Tag::GL_LKNO(), GLLINK::Fld::GLVHSR(), BLEDGER::Fld::GLVHNO(), s, o,
                         [&] { run.change(*summary, GLLINK::Fld::GLVHNO(), to); });
     if (!run.apply(progress)) return false;
     run.commit();
@@ -204,7 +205,7 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
     v.narration = headers->VHNARRATION();
     v.serials_given = true;
     // The copied lines start without bill links: no link rows are copied.
-    each_of_voucher(*ledger, "GL_SR", BLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), s, o, [&] {
+    each_of_voucher(*ledger, GRLEDGER::Tag::GL_SR(), BLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), s, o, [&] {
         PostLine p;
         p.serial = field_text(*ledger, GRLEDGER::Fld::GLISNO());
         p.account = rt::rtrim(field_text(*ledger, GRLEDGER::Fld::GLACISNO()));

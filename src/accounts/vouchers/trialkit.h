@@ -41,6 +41,7 @@
 #include "core/curcompany.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/os/paths.h"
 #include "platform/os/writefault/writefault.h"
@@ -52,8 +53,11 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/chart.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/ledgercheck.h"
 #include "tables/accounts/posting.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -152,10 +156,9 @@ inline std::string folder() {
     return f;
 }
 
-inline rt::Ref<DBFSERVER> open(const char* cls, const char* order = nullptr) {
-    return rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(),
-                                                                order ? Value(order) : Value(), Value(), Value(),
-                                                                Value(2)}));
+inline rt::Ref<DBFSERVER> open(const char* cls, const core::Order& order = {}) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(2)}));
 }
 
 inline void add_account(const std::string& code, double opening) {
@@ -239,7 +242,7 @@ inline std::string codes(const std::string& s) {
 inline std::string books() {
     std::string out;
     {
-        auto l = open("GRLEDGER", "GL_SR");
+        auto l = open("GRLEDGER", GRLEDGER::Tag::GL_SR());
         for (l->go_top(); !l->eof(); l->skip(1))
             out += "L " + field_text(*l, "GLVTSERIES"_sym) + "|" + field_text(*l, "GLVHNO"_sym) + "|" +
                    codes(field_text(*l, "GLISNO"_sym)) + "|" + field_text(*l, "GLACISNO"_sym) + "|" +
@@ -250,7 +253,7 @@ inline std::string books() {
         l->CLOSE();
     }
     {
-        auto p = open("GLPART", "GP_SR");
+        auto p = open("GLPART", GLPART::Tag::GP_SR());
         for (p->go_top(); !p->eof(); p->skip(1))
             out += "N " + field_text(*p, "GPVTSERIES"_sym) + "|" + field_text(*p, "GPVHNO"_sym) + "|" +
                    codes(field_text(*p, "GPISNO"_sym)) + "|" + field_text(*p, "GPSEQNO"_sym) + "|" +
@@ -258,7 +261,7 @@ inline std::string books() {
         p->CLOSE();
     }
     {
-        auto h = open("VHEADER", "VH_SR");
+        auto h = open("VHEADER", VHEADER::Tag::VH_SR());
         for (h->go_top(); !h->eof(); h->skip(1))
             out += "H " + field_text(*h, "VHVTSERIES"_sym) + "|" + field_text(*h, "VHNO"_sym) + "|" +
                    day(h->get("VHDATE"_sym)) + "|" + rt::rtrim(field_text(*h, "VHREFVNO"_sym)) + "|" +
@@ -267,7 +270,7 @@ inline std::string books() {
         h->CLOSE();
     }
     {
-        auto a = open("ACCOUNT", "AC_SR");
+        auto a = open("ACCOUNT", ACCOUNT::Tag::AC_SR());
         for (a->go_top(); !a->eof(); a->skip(1))
             out += "A " + field_text(*a, "ACISNO"_sym) + "|" + money(tables::num(a->get("ACCURBAL"_sym))) + "\n";
         a->CLOSE();

@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/printcodes.names.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -25,6 +26,7 @@
 #include "platform/runtime/transform.h"
 #include "reports/reportcol.names.h"
 #include "reports/tbwinreport.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
@@ -75,8 +77,8 @@ DBFSERVER* table_of(const Value& v) {
     return t && t->used() ? t : nullptr;
 }
 
-Value open_quiet(const rt::Symbol& cls, const char* order) {
-    auto t = tables::open_table(cls, {Value(), Value(true), Value(true), Value(), Value(order)});
+Value open_quiet(const rt::Symbol& cls, const core::Order& order) {
+    auto t = tables::open_table(cls, {Value(), Value(true), Value(true), Value(), order.value()});
     if (t && t->used()) rt::send(*t, dbf::msg::SUSPENDNOTIFICATION());
     return t ? Value(t) : Value();
 }
@@ -169,10 +171,10 @@ void VOUCHERREPORT::take(const accounts::vouchers::VoucherPrintRequest& q) {
 }
 
 Value VOUCHERREPORT::POSTINIT_(rt::Args a) {
-    GRLEDGER_ = open_quiet(::names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    VHEADER_ = open_quiet(::names::tables_accounts::cls::VHEADER(), "VH_SR");
-    VNTYPE_ = open_quiet(names::tables_accounts::cls::VNTYPE(), "VT_SR");
-    ACCOUNT_ = open_quiet(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    GRLEDGER_ = open_quiet(::names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    VHEADER_ = open_quiet(::names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
+    VNTYPE_ = open_quiet(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR());
+    ACCOUNT_ = open_quiet(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     return TBWINREPORT::POSTINIT(a);
 }
 

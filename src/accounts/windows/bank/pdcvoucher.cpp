@@ -18,6 +18,7 @@
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
+#include "core/order.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -34,6 +35,7 @@
 #include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
@@ -55,9 +57,9 @@ using tables::accounts::field_text;
 
 namespace pdcvoucher_cpp {
 
-rt::Ref<DBFSERVER> pv_open(const rt::Symbol& cls, const char* order, bool readonly = false) {
+rt::Ref<DBFSERVER> pv_open(const rt::Symbol& cls, const core::Order& order, bool readonly = false) {
     return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(readonly), Value(), Value(order), Value(), Value(), Value(true)}));
+        rt::create(cls, {Value(), Value(), Value(readonly), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 DBFSERVER* pv_table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 int32_t pv_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
@@ -226,14 +228,14 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     const std::string id = tables::global_text(GLOBALCONSTCLASS::Msg::MACHINEID());
     MACHINEID = id.empty() ? std::string()
                            : std::string(1, static_cast<char>(static_cast<unsigned char>(id[0]) + 128)) + id.substr(1);
-    auto hdr = pv_open(names::tables_accounts::cls::PDCHDRDETAIL(), "PDC_CHDT");
-    auto acc = pv_open(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    auto hdr = pv_open(names::tables_accounts::cls::PDCHDRDETAIL(), PDCHDR::Tag::PDC_CHDT());
+    auto acc = pv_open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     PDCHDR = Value(hdr);
     if (hdr && acc) pv_set(PDCHDR, ::names::accounts_windows_bank::var::ACCOUNT_(), Value(acc));
-    PDCDTL = Value(pv_open(::PDCVOUCHER::Msg::PDCDTL(), "PD2_NO"));
-    LINK = Value(pv_open(::PDCVOUCHER::Msg::LINK(), "LINK_SR"));
-    GRLEDGER = Value(pv_open(names::tables_accounts::cls::GRLEDGER(), "GL_SR"));
-    VHTBL = Value(pv_open(names::tables_accounts::cls::VHEADER(), "VH_SR"));
+    PDCDTL = Value(pv_open(::PDCVOUCHER::Msg::PDCDTL(), PDCDTL::Tag::PD2_NO()));
+    LINK = Value(pv_open(::PDCVOUCHER::Msg::LINK(), LINK::Tag::LINK_SR()));
+    GRLEDGER = Value(pv_open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
+    VHTBL = Value(pv_open(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
 
     const Value vt = control(names::admin::field::VTSERIES());
     pv_create_list(vt, Value());
@@ -291,9 +293,9 @@ bool PDCVOUCHER::VALIDVTSERIES() {
 void PDCVOUCHER::fill_cheques(const Value& cutoff, bool show_all, const std::string& bank) {
     PDCARRAY = rt::Array();
     PDCRNGARRAY = rt::Array();
-    auto hdr = pv_open(names::tables_accounts::cls::PDCHDRDETAIL(), "PDC_CHDT", true);
-    auto acc = pv_open(names::tables_accounts::cls::ACCOUNT(), "AC_SR", true);
-    auto chq = pv_open(names::tables_accounts::cls::CHQISSUE(), "CH_NO", true);
+    auto hdr = pv_open(names::tables_accounts::cls::PDCHDRDETAIL(), PDCHDR::Tag::PDC_CHDT(), true);
+    auto acc = pv_open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), true);
+    auto chq = pv_open(names::tables_accounts::cls::CHQISSUE(), CHQISSUE::Tag::CH_NO(), true);
     if (!hdr || !hdr->used()) return;
     if (acc && acc->used()) pv_set(Value(hdr), ::names::accounts_windows_bank::var::ACCOUNT_(), Value(acc));
     const std::string cut = rt::dtos(pv_day(cutoff));
@@ -440,7 +442,7 @@ bool PDCVOUCHER::GLOBALUNIQUECHECK(rt::Args a) {
     // writing over it would replace another voucher.
     for (const rt::Symbol& cls : {names::tables_accounts::cls::VHEADER(), names::tables_accounts::cls::GRLEDGER()}) {
         const bool header = cls == names::tables_accounts::cls::VHEADER();
-        auto t = pv_open(cls, header ? "VH_SR" : "GL_SR", true);
+        auto t = pv_open(cls, header ? VHEADER::Tag::VH_SR() : GRLEDGER::Tag::GL_SR(), true);
         if (!t || !t->used()) continue;
         const bool found = t->seek(Value(key), true) &&
                            field_text(*t, header ? VHEADER::Fld::VHVTSERIES() : GRLEDGER::Fld::GLVTSERIES()) +
@@ -460,7 +462,7 @@ bool PDCVOUCHER::GLOBALGETVHNO() {
         VHNOCTRL = Value(c);
     }
     double proposed = 1;
-    auto vh = pv_open(names::tables_accounts::cls::VHEADER(), "VH_SR", true);
+    auto vh = pv_open(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR(), true);
     if (vh && vh->used()) {
         // The highest number of the series plus one.
         const Value rule(rt::make_block([](rt::Args b) {

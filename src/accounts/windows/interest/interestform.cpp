@@ -16,6 +16,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -25,7 +26,9 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
+#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
@@ -325,16 +328,16 @@ Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     if (a[3].is_object() && rt::is_access(*a[3].object_value(), ::INTERESTCALCWINDOW::Msg::LBANKRECON()))
         LBANKRECON = rt::is_true(rt::access(a[3], ::INTERESTCALCWINDOW::Msg::LBANKRECON()));
-    auto open = [](const rt::Symbol& cls, const char* order) {
-        Value t(tables::open_table(cls, {Value(), Value(true), Value(), Value(), Value(order)}));
+    auto open = [](const rt::Symbol& cls, const core::Order& order) {
+        Value t(tables::open_table(cls, {Value(), Value(true), Value(), Value(), order.value()}));
         if (DBFSERVER* s = served(t)) s->go_top();
         return t;
     };
-    ACCOUNT = open(::names::util::upper::ACCOUNT(), "AC_SR");
-    SCHEDULE = open(::INTERESTCALCWINDOW::Msg::SCHEDULE(), "SC_SR");
-    GRLEDGER = LBANKRECON ? open(::names::tables_accounts::cls::BLEDGER(), "BGL_AC")
-                          : open(::names::ui_lookups::upper::GRLEDGER(), "GL_AC");
-    IDETAIL = open(::INTERESTCALCWINDOW::Msg::IDETAIL(), "ID_SR");
+    ACCOUNT = open(::names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    SCHEDULE = open(::INTERESTCALCWINDOW::Msg::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+    GRLEDGER = LBANKRECON ? open(::names::tables_accounts::cls::BLEDGER(), BLEDGER::Tag::BGL_AC())
+                          : open(::names::ui_lookups::upper::GRLEDGER(), GRLEDGER::Tag::GL_AC());
+    IDETAIL = open(::INTERESTCALCWINDOW::Msg::IDETAIL(), IDETAIL::Tag::ID_SR());
     TBDETAILWINDOWSYM = Value(::names::accounts_windows_interest::cls::INTERESTCALCDETAILWINDOW());
     TBDETAILBROWSER = interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCINTERESTCALCDETAILBROWSER());
     if (IDETAIL.is_object()) ui::use_columns(TBDETAILBROWSER, IDETAIL, iw::kLineColumns);

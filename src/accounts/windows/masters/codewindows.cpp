@@ -4,6 +4,7 @@
 #include "accounts/windows/codechange.names.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/order.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
@@ -22,10 +23,11 @@ namespace cm = accounts::masters;
 namespace {
 
 // Fills the combo box from a table in an order: one entry per row.
-void fill_from(const Value& combo, const rt::Symbol& cls, const char* order, rt::Symbol shown, rt::Symbol value) {
+void fill_from(const Value& combo, const rt::Symbol& cls, const core::Order& order, rt::Symbol shown,
+               rt::Symbol value) {
     rt::Ref<DBFSERVER> t = tables::table_by_name(cls);
     if (!t || !t->used()) return;
-    t->lib_setorder(Value(order));
+    t->lib_setorder(order.value());
     for (t->go_top(); !t->eof(); t->skip(1))
         rt::send(combo, gui::LISTBOX::Msg::ADDITEM(),
                  {Value(rt::rtrim(tables::field_text(*t, shown))), Value(), t->get(value)});
@@ -45,7 +47,8 @@ Value CHANGEACCOUNTCODE::POSTINIT(rt::Args a) {
 }
 
 bool CHANGEACCOUNTCODE::fill_combo(const Value& combo) {
-    fill_from(combo, names::tables_accounts::cls::ACCOUNT(), "AC_NM", ACCOUNT::Fld::ACNAME(), ACCOUNT::Fld::ACISNO());
+    fill_from(combo, names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_NM(), ACCOUNT::Fld::ACNAME(),
+              ACCOUNT::Fld::ACISNO());
     return true;
 }
 
@@ -88,7 +91,7 @@ Value CHANGESCHEDULENO::POSTINIT(rt::Args a) {
 }
 
 bool CHANGESCHEDULENO::fill_combo(const Value& combo) {
-    fill_from(combo, names::tables_accounts::cls::SCHEDULE(), "SC_SR", SCHEDULE::Fld::SCNAME(),
+    fill_from(combo, names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), SCHEDULE::Fld::SCNAME(),
               SCHEDULE::Fld::SCISNO());
     return true;
 }

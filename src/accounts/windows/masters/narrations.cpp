@@ -5,12 +5,14 @@
 #include "accounts/windows/masters/narrations.names.h"
 #include "admin/names.field.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "ui/classdef.h"
@@ -57,9 +59,9 @@ namespace nw = NARRATIONWINDOW_decl;
 namespace narration_parts {
 
 // A table kept open in one order while a form lives.
-Value open_in(rt::Symbol cls, const char* order) {
+Value open_in(rt::Symbol cls, const core::Order& order) {
     Value t(rt::create(cls));
-    if (rt::is_true(rt::send(t, dbf::msg::USED()))) rt::send(t, dbf::msg::SETORDER(), {Value(order)});
+    if (rt::is_true(rt::send(t, dbf::msg::USED()))) rt::send(t, dbf::msg::SETORDER(), {order.value()});
     return t;
 }
 
@@ -116,8 +118,8 @@ Value NARRATIONWINDOW::INIT(rt::Args a) {
 }
 
 Value NARRATIONWINDOW::POSTINIT(rt::Args a) {
-    ACCOUNT = open_in(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    VNTYPE = open_in(names::tables_accounts::cls::VNTYPE(), "VT_SR");
+    ACCOUNT = open_in(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    VNTYPE = open_in(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR());
     Value r = ui::TBFORM::POSTINIT(a);
     share_list(*this, NARRATIONWINDOW::Ctl::ODCMSPACISNO(), NARRATIONWINDOW::Ctl::ODCMSPACNAME());
     share_list(*this, NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), NARRATIONWINDOW::Ctl::ODCMSPVTNAME());

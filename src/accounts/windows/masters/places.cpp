@@ -5,6 +5,7 @@
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/masters/places.names.h"
 #include "core/context.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -27,7 +28,7 @@ namespace accounts_windows {
 // edit and caption, its series id in the number table, its blank-name
 // message and the station field that holds its names (none for localities).
 struct NameMaster {
-    const char* order;
+    core::Order order;
     const char* series;
     const char* edit;
     const char* blank;
@@ -36,9 +37,16 @@ struct NameMaster {
 
 namespace place_parts {
 
-constexpr NameMaster kArea{"AR_NM", "ARNM", "ODCMARNAME", "Blank Area Name", "SNARNAME"};
-constexpr NameMaster kRegion{"RG_NM", "RGNM", "ODCMRGNAME", "Blank Region Name", "SNRGNAME"};
-constexpr NameMaster kLocality{"LOC_NM", "LOCNM", "ODCMLOCNAME", "Blank Locality Name", nullptr};
+// AREA and REGION declare their tags AR_nm and Rg_nm: the masters keep the text they were
+// written with, since on NTX the order names its file.
+const rt::Value& area_order() {
+    static const rt::Value order("AR_NM");
+    return order;
+}
+const rt::Value& region_order() {
+    static const rt::Value order("RG_NM");
+    return order;
+}
 
 // The fixed texts of a form in bold.
 void bold_labels(rt::Object& w, std::initializer_list<rt::Symbol> members) {
@@ -48,15 +56,15 @@ void bold_labels(rt::Object& w, std::initializer_list<rt::Symbol> members) {
 
 // The options a list takes when opened on its own (not by a lookup edit):
 // selectable, Enter returns nothing, no lookup edit, ordered by the tag.
-Value list_options(const Value& given, const char* order) {
+Value list_options(const Value& given, const core::Order& order) {
     if (given.is_array() && !given.array_value().empty()) return given;
-    return Value(rt::Array{Value(true), Value(false), Value(), Value(order)});
+    return Value(rt::Array{Value(true), Value(false), Value(), order.value()});
 }
 
 // A list's set-up: its entry form, caption, own server (read-only with the
 // list) and columns, then the list base.
 Value open_list(ui::TBTABLE& list, rt::Args a, const rt::Symbol& form, const char* caption, const rt::Symbol& table,
-                const char* order, std::span<const ui::ColumnDecl> columns) {
+                const core::Order& order, std::span<const ui::ColumnDecl> columns) {
     list.TBWINDOWSYM = Value(form);
     rt::assign(Value(&list), gui::msg::CAPTION(), Value(caption));
     Value s(rt::create(table, {Value(), Value(), Value(list.READONLY)}));
@@ -160,7 +168,7 @@ Value NAMEMASTERFORM::TBFORMUNLOAD(rt::Args a) {
 
 Value NAMEMASTERFORM::TBVALID_NAME(rt::Args a) {
     const std::string name = rt::upper(rt::string_or_empty(a[0]));
-    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), Value(master().order), Value(true))) return Value(false);
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), master().order.value(), Value(true))) return Value(false);
     return Value(keys_.claim(*this, master().series, name, a[1]));
 }
 
@@ -187,7 +195,10 @@ Value NAMEMASTERFORM::delete_unless_named(rt::Args a, const std::string& read) {
 
 // ---- area ------------------------------------------------------------------------------------
 
-const NameMaster& AREAWINDOW::master() const { return kArea; }
+const NameMaster& AREAWINDOW::master() const {
+    static const NameMaster area{area_order(), "ARNM", "ODCMARNAME", "Blank Area Name", "SNARNAME"};
+    return area;
+}
 
 Value AREAWINDOW::INIT(rt::Args a) {
     begin(AREAWINDOW_decl::kWindow, a);
@@ -229,7 +240,10 @@ const rt::Class& AREAWINDOW::static_class() {
 
 // ---- region ----------------------------------------------------------------------------------
 
-const NameMaster& REGIONWINDOW::master() const { return kRegion; }
+const NameMaster& REGIONWINDOW::master() const {
+    static const NameMaster region{region_order(), "RGNM", "ODCMRGNAME", "Blank Region Name", "SNRGNAME"};
+    return region;
+}
 
 Value REGIONWINDOW::INIT(rt::Args a) {
     begin(REGIONWINDOW_decl::kWindow, a);
@@ -272,7 +286,10 @@ const rt::Class& REGIONWINDOW::static_class() {
 
 // ---- locality --------------------------------------------------------------------------------
 
-const NameMaster& LOCALITYWINDOW::master() const { return kLocality; }
+const NameMaster& LOCALITYWINDOW::master() const {
+    static const NameMaster locality{LOCALITY::Tag::LOC_NM(), "LOCNM", "ODCMLOCNAME", "Blank Locality Name", nullptr};
+    return locality;
+}
 
 Value LOCALITYWINDOW::INIT(rt::Args a) {
     begin(LOCALITYWINDOW_decl::kWindow, a);
@@ -320,17 +337,18 @@ const rt::Class& LOCALITYWINDOW::static_class() {
 
 Value AREABROWSER::POSTINIT(rt::Args a) {
     return open_list(*this, a, ::names::accounts_windows_masters::cls::AREAWINDOW(), "Area List",
-                     ::names::tables_accounts::cls::AREA(), "AR_NM", AREABROWSER_decl::kColumns);
+                     ::names::tables_accounts::cls::AREA(), area_order(), AREABROWSER_decl::kColumns);
 }
 
 Value REGIONBROWSER::POSTINIT(rt::Args a) {
     return open_list(*this, a, ::names::accounts_windows_masters::cls::REGIONWINDOW(), "Region List",
-                     ::names::tables_accounts::cls::REGION(), "RG_NM", REGIONBROWSER_decl::kColumns);
+                     ::names::tables_accounts::cls::REGION(), region_order(), REGIONBROWSER_decl::kColumns);
 }
 
 Value LOCALITYBROWSER::POSTINIT(rt::Args a) {
     return open_list(*this, a, ::names::accounts_windows_masters::cls::LOCALITYWINDOW(), "Locality List",
-                     ::names::tables_accounts::cls::LOCALITY(), "LOC_NM", LOCALITYBROWSER_decl::kColumns);
+                     ::names::tables_accounts::cls::LOCALITY(), LOCALITY::Tag::LOC_NM(),
+                     LOCALITYBROWSER_decl::kColumns);
 }
 
 const rt::Class& AREABROWSER::static_class() {

@@ -10,6 +10,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
 #include "core/tabletools.h"
@@ -50,9 +51,9 @@ Value control(const Value& dialog, const rt::Symbol& field) {
 // filled from it.
 class SharedTable {
 public:
-    SharedTable(const rt::Symbol& cls, const char* order)
+    SharedTable(const rt::Symbol& cls, const core::Order& order)
         : t_(rt::ref_cast<DBFSERVER>(
-              rt::create(cls, {Value(), Value(), Value(), Value(), Value(order), Value(), Value(), Value(true)}))) {}
+              rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}))) {}
     ~SharedTable() {
         if (t_ && t_->used()) t_->CLOSE();
     }
@@ -178,7 +179,7 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
     const std::string kind = rt::string_or_empty(MSR);
     if (kind == "S" || kind == "A") {
         rt::Array entries{Value(rt::Array{Value("**********All Schedules**********"), Value(0)})};
-        const SharedTable sc(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
+        const SharedTable sc(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
         if (sc)
             for (sc->go_top(); !sc->eof(); sc->skip(1))
                 entries.add(Value(rt::Array{sc->get(SCHEDULE::Fld::SCNAME()), sc->get(SCHEDULE::Fld::SCISNO())}));
@@ -186,7 +187,7 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
         if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {Value(entries)});
     } else if (kind == "P") {
         rt::Array entries;
-        const SharedTable vt(names::tables_accounts::cls::VNTYPE(), "VT_NM");
+        const SharedTable vt(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_NM());
         if (vt)
             for (vt->go_top(); !vt->eof(); vt->skip(1))
                 entries.add(Value(rt::Array{vt->get(VNTYPE::Fld::VTNAME()), vt->get(VNTYPE::Fld::VTSERIES())}));
