@@ -34,6 +34,7 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/cashdtl.names.h"
 #include "tables/kn-documents/invoice.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
