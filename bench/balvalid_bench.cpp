@@ -37,6 +37,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "core/order.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/date.h"
@@ -142,7 +143,7 @@ uint64_t walk_tables(const std::vector<Walked>& list, double& sum) {
     uint64_t rows = 0;
     for (const Walked& w : list) {
         std::string file;
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(rt::Symbol(w.cls), w.order, file);
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(rt::Symbol(w.cls), w.order ? core::Order(Value(w.order)) : core::Order(), file);
         if (!t) continue;
         if (!w.order) t->lib_setorder(Value(0));
         rows += walk_in_place(*t, w.fields, sum);

@@ -38,6 +38,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knparam.names.h"
 #include "settings/paramtable.h"
 #include "ui/boxes.h"
 #include "util/context.h"
@@ -78,7 +79,7 @@ std::filesystem::path g_root;
 void keep_constants(const std::string& folder) {
     std::string before = rt::settings().default_dir;
     rt::settings().default_dir = folder;
-    settings::create_knparam("PP_FP");
+    settings::create_knparam(KNPARAM::Tag::PP_FP());
     settings::ParamTable::open()->append("WUCONST.DBF", "1", "MULTIPCOMP", "F");
     rt::settings().default_dir = before;
 }
