@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -31,6 +32,7 @@
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/vat.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
@@ -84,8 +86,10 @@ bool in_list(const std::string& list, const std::string& code) {
     return !code.empty() && list.find(code) != std::string::npos;
 }
 
-rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const char* order) {
-    const Value t = trade::vat_source(cls, order);
+// The order goes on to the VAT source as its text (none for the natural order).
+rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const core::Order& order) {
+    const std::string tag = rt::string_or_empty(order.value());
+    const Value t = trade::vat_source(cls, order.natural() ? nullptr : tag.c_str());
     return t.is_object() ? rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(t.object_value())) : nullptr;
 }
 void close(rt::Ref<DBFSERVER>& t) {
@@ -175,8 +179,8 @@ PartyFields supplier_fields() {
 struct PartyTables {
     rt::Ref<DBFSERVER> accounts, addresses;
     PartyTables()
-        : accounts(source(::names::tables_accounts::cls::ACCOUNT(), "AC_SR")),
-          addresses(source(::names::tables_accounts::cls::ACADDRES(), "ACADD_SR")) {}
+        : accounts(source(::names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR())),
+          addresses(source(::names::tables_accounts::cls::ACADDRES(), ACADDRES::Tag::ACADD_SR())) {}
     ~PartyTables() {
         close(accounts);
         close(addresses);
@@ -343,12 +347,8 @@ namespace vatdata_sales_cpp {
 struct Kind {
     char letter;
     const rt::Symbol& table;
-    const char* order;
+    core::Order order;
 };
-const Kind kKinds[] = {{'C', ::names::tables_kn_documents::cls::CMHDR(), "CM_DT"},
-                       {'S', ::names::tables_kn_documents::cls::SIHDR(), "SI_DT"},
-                       {'A', ::names::tables_kn_documents::cls::SI2HDR(), "S2_DT"},
-                       {'O', ::names::tables_kn_documents::cls::TOHDR(), "TO_DT"}};
 
 struct SaleGroup {
     rt::Ref<DBFSERVER> note_headers, note_lines, stock, taxes, customers, batches, split;
@@ -356,14 +356,15 @@ struct SaleGroup {
     Value info;
     std::string alias;
     SaleGroup() {
-        note_headers = source(::names::tables_kn_stock::cls::CRDRHDR(), "CH_NO");
-        note_lines = source(::names::tables_kn_stock::cls::CRDRDTL(), "CD_SINO");
-        stock = source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
-        taxes = source(::names::tables_common::cls::TAXTYPE(), "TX_NO");
-        customers = source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
-        batches = source(::names::tables_common::cls::BATCH(), "BH_PB");
+        note_headers = source(::names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO());
+        note_lines = source(::names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_SINO());
+        // As written, not STOCK::Tag: STOCK declares it St_no, and on NTX the order names its file.
+        stock = source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+        taxes = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+        customers = source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
+        batches = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
         if (tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT()))
-            split = source(::names::tables_kn_documents::cls::VINVHDR(), nullptr);
+            split = source(::names::tables_kn_documents::cls::VINVHDR(), {});
         info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
         if (taxes) engine = rt::ref_cast<SITAXSYSTEM>(rt::create(::names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
     }
@@ -382,6 +383,10 @@ bool in_vat_list(const std::string& list, DBFSERVER& line, const rt::Symbol& fie
 
 bool UPDVATSIDATA(rt::Args a) {
     using namespace vatdata_sales_cpp;
+    static const Kind kinds[] = {{'C', ::names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_DT()},
+                                 {'S', ::names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_DT()},
+                                 {'A', ::names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_DT()},
+                                 {'O', ::names::tables_kn_documents::cls::TOHDR(), TOHDR::Tag::TO_DT()}};
     const int32_t from = day_of(a[0]), to = day_of(a[1]);
     const bool include = rt::is_true(a[4]), surcharge = rt::is_true(a[5]);
     const bool split_on = tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT());
@@ -395,7 +400,7 @@ bool UPDVATSIDATA(rt::Args a) {
             SaleGroup g;
             const std::string pcomp = current_principal();
             if (run.multi()) {
-                auto pc = source(::names::admin::cls::PCOMPANY(), "PC_CD");
+                auto pc = source(::names::admin::cls::PCOMPANY(), PCOMPANY::Tag::PC_CD());
                 if (seek_code(pc.get(), PCOMPANY::Fld::PCCODE(), codes[first].substr(0, 1)))
                     g.alias = trim(*pc, PCOMPANY::Fld::PCALIAS());
                 close(pc);
@@ -405,7 +410,7 @@ bool UPDVATSIDATA(rt::Args a) {
                 const char letter = codes[c][1];
                 const std::string s = codes[c].substr(2, 1);
                 const Kind* kind = nullptr;
-                for (const Kind& k : kKinds)
+                for (const Kind& k : kinds)
                     if (k.letter == letter) kind = &k;
                 if (!kind) continue;
                 auto headers = source(kind->table, kind->order);
@@ -565,13 +570,15 @@ bool UPDVATPIDATA(rt::Args a) {
     if (!w.ready()) return true;
     with_progress(w, [&] {
         each_group(codes, run, [&](size_t first, size_t last) {
-            auto taxes = source(::names::tables_common::cls::TAXTYPE(), "TX_NO"),
-                 stock = source(::names::tables_kn_stock::cls::STOCK(), "ST_NO");
-            auto batches = source(::names::tables_common::cls::BATCH(), "BH_PB"),
-                 types = source(::names::tables_kn_documents::cls::PURMAS(), "PM_NM");
-            auto note_headers = source(::names::tables_kn_stock::cls::CR2HDR(), "CH2_NO"),
-                 note_lines = source(::names::tables_kn_stock::cls::CR2DTL(), "CD2_SINO");
-            auto suppliers = source(::names::tables_common::cls::SUPPLIER(), "SU_CD");
+            auto taxes = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+            // As written, not STOCK::Tag: STOCK declares it St_no, and on NTX the order names its file.
+            auto stock = source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+            auto batches = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()),
+                 types = source(::names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
+            // As written, not CR2HDR::Tag: CR2HDR declares it Ch2_no, and on NTX the order names its file.
+            auto note_headers = source(::names::tables_kn_stock::cls::CR2HDR(), rt::Value("CH2_NO")),
+                 note_lines = source(::names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_SINO());
+            auto suppliers = source(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
             const std::string pcomp = current_principal();
             rt::Ref<PITAXSYSTEM> engine =
                 taxes ? rt::ref_cast<PITAXSYSTEM>(rt::create(::names::trade::cls::PITAXSYSTEM(), {Value(taxes)}))
@@ -583,7 +590,7 @@ bool UPDVATPIDATA(rt::Args a) {
                 const std::string s = codes[c].substr(2, 1), l(1, letter);
                 auto headers = source(letter == 'P' ? ::names::tables_kn_documents::cls::PIHDR()
                                                     : ::names::tables_kn_documents::cls::TIHDR(),
-                                      letter == 'P' ? "PI_DT" : "TI_DT");
+                                      letter == 'P' ? PIHDR::Tag::PI_DT() : TIHDR::Tag::TI_DT());
                 if (!headers) continue;
                 DBFSERVER& h = *headers;
                 for (h.seek(Value(rt::dtos(from) + s), true); !h.eof() && day_of(h.get(PIHDR::Fld::PIDATE())) <= to;
@@ -722,7 +729,7 @@ bool UPDVATPIDATA(rt::Args a) {
 
 bool GETTAXAC(const Value& kinds, rt::Array& rows) {
     const std::string k = rt::string_or_empty(kinds);
-    auto t = source(::names::tables_common::cls::TAXTYPE(), nullptr);
+    auto t = source(::names::tables_common::cls::TAXTYPE(), {});
     if (!t) return true;
     for (t->go_top(); !t->eof(); t->skip(1)) {
         const std::string flag = text(*t, TAXTYPE::Fld::TXFLAG());
@@ -758,11 +765,11 @@ bool UPDVATCRDRDATA(rt::Args a) {
     if (!w.ready()) return true;
     with_progress(w, [&] {
         each_group(codes, run, [&](size_t first, size_t last) {
-            auto taxes = source(::names::tables_common::cls::TAXTYPE(), "TX_NO"),
-                 customers = source(::names::tables_common::cls::CUSTOMER(), "CU_CD");
-            auto suppliers = source(::names::tables_common::cls::SUPPLIER(), "SU_CD"),
-                 batches = source(::names::tables_common::cls::BATCH(), "BH_PB");
-            auto types = source(::names::tables_kn_documents::cls::PURMAS(), "PM_NM");
+            auto taxes = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()),
+                 customers = source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
+            auto suppliers = source(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD()),
+                 batches = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+            auto types = source(::names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
             const std::string pcomp = current_principal();
             const Value batch_value = batches ? Value(batches) : Value();
             for (size_t c = first; taxes && c < last; ++c) {
@@ -770,12 +777,13 @@ bool UPDVATCRDRDATA(rt::Args a) {
                 if (letter != 'o' && letter != 'm' && letter != 't') continue;
                 const bool returns = letter == 't';
                 const std::string s = codes[c].substr(2, 1), l(1, letter);
+                // CR2HDR declares Ch2_dt: its order keeps the text it was written with (on NTX a file name).
                 auto headers =
                     source(returns ? ::names::tables_kn_stock::cls::CR2HDR() : ::names::tables_kn_stock::cls::CRDRHDR(),
-                           returns ? "CH2_DT" : "CH_DT");
+                           returns ? rt::Value("CH2_DT") : CRDRHDR::Tag::CH_DT());
                 auto lines =
                     source(returns ? ::names::tables_kn_stock::cls::CR2DTL() : ::names::tables_kn_stock::cls::CRDRDTL(),
-                           returns ? "CD2_NO" : "CD_NO");
+                           returns ? CR2DTL::Tag::CD2_NO() : CRDRDTL::Tag::CD_NO());
                 if (!headers || !lines) {
                     close(headers);
                     close(lines);
@@ -986,7 +994,7 @@ Value KNTRNDATATOVATHDR(TBWINREPORT& report, rt::Args a) {
         if (k == 0 && tables::kn_flag(KNCONSTCLASS::Msg::DBLINVOPT())) {
             // The series under which the VAT and MRP parts of split
             // invoices are written.
-            auto series = source(::names::tables_kn_masters::cls::SERIES(), "SR_SR");
+            auto series = source(::names::tables_kn_masters::cls::SERIES(), SERIES::Tag::SR_SR());
             if (series)
                 for (series->go_top(); !series->eof(); series->skip(1))
                     for (char p : principals) {

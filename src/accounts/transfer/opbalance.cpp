@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -32,10 +33,10 @@ const char* const kProfitAndLoss = "MRWLPL";
 
 // Last year's table in its own folder (no structure change there), or the
 // current company's.
-rt::Ref<DBFSERVER> table(const rt::Symbol& cls, const char* order, const std::string& folder = {}) {
-    if (folder.empty()) return tables::open_checked(cls, Value(order));
+rt::Ref<DBFSERVER> table(const rt::Symbol& cls, const core::Order& order, const std::string& folder = {}) {
+    if (folder.empty()) return tables::open_checked(cls, order.value());
     return tables::open_table(
-        cls, {Value(), Value(), Value(false), Value(), Value(order), Value(), Value(), Value(true), Value(folder)});
+        cls, {Value(), Value(), Value(false), Value(), order.value(), Value(), Value(), Value(true), Value(folder)});
 }
 
 struct Tables {
@@ -94,7 +95,7 @@ std::vector<BlankSchedule> blank_schedules(const std::string& source) {
                   {"Check Empty Schedule in Current Dir  Please Wait.. ", 'N', std::string()}};
     for (const auto& p : passes) {
         status(p.text);
-        auto s = table(names::tables_accounts::cls::SCHEDULE(), "SC_SR", p.folder);
+        auto s = table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), p.folder);
         if (!s) continue;
         Tables held;
         held.add(s);
@@ -108,8 +109,8 @@ std::vector<BlankSchedule> blank_schedules(const std::string& source) {
 }
 
 void write_schedule_codes(const std::vector<BlankSchedule>& rows, const std::string& source) {
-    auto last = table(names::tables_accounts::cls::SCHEDULE(), "SC_SR", source);
-    auto current = table(names::tables_accounts::cls::SCHEDULE(), "SC_SR");
+    auto last = table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), source);
+    auto current = table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
     for (const BlankSchedule& r : rows) {
         DBFSERVER* s = r.year == 'O' ? last.get() : current.get();
         if (!s || !s->seek(Value(r.number), false) || !s->RECLOCK(Value())) continue;
@@ -124,9 +125,9 @@ void write_schedule_codes(const std::vector<BlankSchedule>& rows, const std::str
 std::vector<OpBalRow> account_rows(const std::string& source) {
     std::vector<OpBalRow> out;
     Tables t;
-    DBFSERVER* last = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR", source));
-    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), "SC_SR", source));
-    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
+    DBFSERVER* last = t.add(table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), source));
+    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), source));
+    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
     if (!t.ok) return out;
     const int opstk = setting_int(GLOBALCONSTCLASS::Msg::OPSTKSNO(), 14),
               clstk = setting_int(GLOBALCONSTCLASS::Msg::CLSTKSNO(), 15);
@@ -198,7 +199,7 @@ std::vector<OpBalRow> account_rows(const std::string& source) {
 
 int update_accounts(const std::vector<OpBalRow>& rows) {
     status("Update Account");
-    auto cur = table(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
+    auto cur = table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     if (!cur) return 0;
     int written = 0;
     for (const OpBalRow& r : rows) {
@@ -224,11 +225,11 @@ int update_accounts(const std::vector<OpBalRow>& rows) {
 std::vector<OpBalRow> stock_rows(const std::string& source) {
     std::vector<OpBalRow> out;
     Tables t;
-    DBFSERVER* last = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR", source));
-    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), "SC_SR", source));
-    DBFSERVER* last_cl = t.add(table(names::tables_accounts::cls::CLDTL(), "CL_DT", source));
-    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
-    DBFSERVER* cur_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), "SC_SR"));
+    DBFSERVER* last = t.add(table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), source));
+    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), source));
+    DBFSERVER* last_cl = t.add(table(names::tables_accounts::cls::CLDTL(), CLDTL::Tag::CL_DT(), source));
+    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
+    DBFSERVER* cur_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR()));
     if (!t.ok) return out;
     status("Check Closing Stock Value / Opening Stock Value Please Wait.. ");
     const int opstk = setting_int(GLOBALCONSTCLASS::Msg::OPSTKSNO(), 14);
@@ -262,8 +263,8 @@ std::vector<OpBalRow> stock_rows(const std::string& source) {
 
 void update_opening_stock(const std::vector<OpBalRow>& rows) {
     Tables t;
-    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
-    DBFSERVER* cl = t.add(table(names::tables_accounts::cls::CLDTL(), "CL_DT"));
+    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
+    DBFSERVER* cl = t.add(table(names::tables_accounts::cls::CLDTL(), CLDTL::Tag::CL_DT()));
     if (!t.ok) return;
     status("Update Account Opening");
     const int32_t first_day = start_of_year();
@@ -289,9 +290,9 @@ void update_opening_stock(const std::vector<OpBalRow>& rows) {
 
 bool take_last_years_result(const std::string& source) {
     Tables t;
-    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), "SC_SR", source));
-    DBFSERVER* last_cl = t.add(table(names::tables_accounts::cls::CLDTL(), "CL_DT", source));
-    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), "AC_SR"));
+    DBFSERVER* last_sc = t.add(table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), source));
+    DBFSERVER* last_cl = t.add(table(names::tables_accounts::cls::CLDTL(), CLDTL::Tag::CL_DT(), source));
+    DBFSERVER* cur = t.add(table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()));
     if (!t.ok) return false;
     status("Check P&L Amount in Last Year  Please Wait.. ");
     double trading = 0, pl = 0;

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -23,9 +24,9 @@ namespace opbaldiff_cpp {
 double diff_number_of(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 // A table of another company's folder, shared and read-only.
-rt::Ref<DBFSERVER> open_in(const rt::Symbol& cls, const std::string& folder, const char* order) {
-    return tables::open_table(cls, {Value(), Value(true), Value(true), Value(), order ? Value(order) : Value(), Value(),
-                                    Value(), Value(true), Value(folder)});
+rt::Ref<DBFSERVER> open_in(const rt::Symbol& cls, const std::string& folder, const core::Order& order) {
+    return tables::open_table(
+        cls, {Value(), Value(true), Value(true), Value(), order.value(), Value(), Value(), Value(true), Value(folder)});
 }
 
 }  // namespace opbaldiff_cpp
@@ -56,8 +57,9 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
     if (last_year_folder.empty()) return out;
     rt::Ref<DBFSERVER> current = tables::open_table(
         names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()});
-    rt::Ref<DBFSERVER> groups = open_in(names::tables_accounts::cls::SCHEDULE(), last_year_folder, "SC_SR");
-    rt::Ref<DBFSERVER> old = open_in(names::tables_accounts::cls::ACCOUNT(), last_year_folder, nullptr);
+    rt::Ref<DBFSERVER> groups =
+        open_in(names::tables_accounts::cls::SCHEDULE(), last_year_folder, SCHEDULE::Tag::SC_SR());
+    rt::Ref<DBFSERVER> old = open_in(names::tables_accounts::cls::ACCOUNT(), last_year_folder, {});
     // The tables are closed also when a walk ends at a move it cannot make.
     struct Closer {
         std::array<rt::Ref<DBFSERVER>*, 3> tables;

@@ -21,6 +21,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/order.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
@@ -31,6 +32,8 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "ui/grid/browser.h"
 #include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
@@ -303,10 +306,10 @@ TEST(VouchersOnQt, SeveralLinesASideTypedByKeys) {
                             {"ACSCISNO", Value(5)}});
     ASSERT_TRUE(GLOBALOPEN());
     // The rows of a table in an order: each row's key text, then its amount.
-    auto listing = [](const char* cls, const char* order, const std::function<std::string(DBFSERVER&)>& key,
+    auto listing = [](const char* cls, const core::Order& order, const std::function<std::string(DBFSERVER&)>& key,
                       const char* amount, const char* between, const char* after) {
         auto t = table(cls);
-        t->lib_setorder(Value(order));
+        t->lib_setorder(order.value());
         std::string out;
         for (t->go_top(); !t->eof(); t->skip(1)) {
             char amt[32];
@@ -319,8 +322,10 @@ TEST(VouchersOnQt, SeveralLinesASideTypedByKeys) {
     auto text = [](DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); };
     auto ledger_lines = [&] {
         return listing(
-            "GRLEDGER", "GL_SR",
-            [&](DBFSERVER& l) { return text(l, "GLVTSERIES") + text(l, "GLVHNO") + " " + rt::rtrim(text(l, "GLACISNO")); },
+            "GRLEDGER", GRLEDGER::Tag::GL_SR(),
+            [&](DBFSERVER& l) {
+                return text(l, "GLVTSERIES") + text(l, "GLVHNO") + " " + rt::rtrim(text(l, "GLACISNO"));
+            },
             "GLAMOUNT", " ", "\n");
     };
     auto voucher = [&](const char* series, auto&& lines) {
@@ -441,7 +446,9 @@ TEST(VouchersOnQt, SeveralLinesASideTypedByKeys) {
     alt('O');
     EXPECT_TRUE(company.quiet.boxes.empty()) << company.quiet.boxes.front();
     EXPECT_EQ(ledger_lines(), note + "JV 000001 RENT -100.10\nJV 000001 HDFC 1 100.10\n" + others);
-    EXPECT_EQ(listing("ACCOUNT", "AC_SR", [&](DBFSERVER& a) { return rt::rtrim(text(a, "ACISNO")); }, "ACCURBAL", "=", " "),
+    EXPECT_EQ(listing(
+                  "ACCOUNT", ACCOUNT::Tag::AC_SR(), [&](DBFSERVER& a) { return rt::rtrim(text(a, "ACISNO")); },
+                  "ACCURBAL", "=", " "),
               "CASH=-4139.90 HDFC 1=100.30 RENT=-910.20 TEA=-50.20 ");
     EXPECT_TRUE(rt::is_true(rt::send(*list, "TBEXIT"_sym)));
 }
@@ -491,9 +498,9 @@ TEST(VouchersOnQt, DepositsWithdrawalsByChequeAndCreditNotesTypedByKeys) {
     ASSERT_TRUE(GLOBALOPEN());
     auto text = [](DBFSERVER& t, const char* f) { return rt::string_or_empty(t.get(rt::Symbol(f))); };
     // A table's rows in an order, each row's texts and its amount.
-    auto listing = [&](const char* cls, const char* order, const std::function<std::string(DBFSERVER&)>& row) {
+    auto listing = [&](const char* cls, const core::Order& order, const std::function<std::string(DBFSERVER&)>& row) {
         auto t = table(cls);
-        t->lib_setorder(Value(order));
+        t->lib_setorder(order.value());
         std::string out;
         for (t->go_top(); !t->eof(); t->skip(1)) out += row(*t) + "\n";
         t->CLOSE();
@@ -564,7 +571,7 @@ TEST(VouchersOnQt, DepositsWithdrawalsByChequeAndCreditNotesTypedByKeys) {
         EXPECT_EQ(f.MDRAMOUNT, 20.30);
         EXPECT_EQ(f.MCRAMOUNT, 20.30);
     });
-    EXPECT_EQ(listing("GRLEDGER", "GL_SR",
+    EXPECT_EQ(listing("GRLEDGER", GRLEDGER::Tag::GL_SR(),
                       [&](DBFSERVER& l) {
                           return text(l, "GLVTSERIES") + text(l, "GLVHNO") + " " + rt::rtrim(text(l, "GLACISNO")) +
                                  " " + amount(l, "GLAMOUNT");
@@ -574,13 +581,13 @@ TEST(VouchersOnQt, DepositsWithdrawalsByChequeAndCreditNotesTypedByKeys) {
               "WD 000001 HDFC 1 710.00\nWD 000001 RENT -700.10\nWD 000001 TEA -9.90\n");
     // The leaves that paid, with the voucher and the amount; the third
     // still free.
-    EXPECT_EQ(listing("CHQISSUE", "",
+    EXPECT_EQ(listing("CHQISSUE", {},
                       [&](DBFSERVER& c) {
                           return rt::rtrim(text(c, "CHQNO")) + " " + rt::rtrim(text(c, "CHQVHNO")) + " " +
                                  amount(c, "CHQAMOUNT");
                       }),
               "100201 000001 700.10\n100202 000001 9.90\n100203  0.00\n");
-    EXPECT_EQ(listing("ACCOUNT", "AC_SR",
+    EXPECT_EQ(listing("ACCOUNT", ACCOUNT::Tag::AC_SR(),
                       [&](DBFSERVER& a) { return rt::rtrim(text(a, "ACISNO")) + "=" + amount(a, "ACCURBAL"); }),
               "CASH=-4980.00\nHDFC 1=-19590.20\nRENT=-420.20\nTEA=-9.60\n");
 }

@@ -12,11 +12,14 @@
 #include "accounts/windows/masters/vouchertypes.h"
 #include "accounts/windows/register.h"
 #include "core/globaltable.h"
+#include "core/order.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "tables/accounts/places.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/testkit.h"
 #include "ui/classdef.h"
 #include "ui/controls/controls.h"
@@ -77,11 +80,13 @@ protected:
         d.focus("BROWSER");
         return d;
     }
-    // The list's server on the row whose key in the order is `key`.
-    void go_to(const char* order, const std::string& key) {
+    // The list's server on the row whose key in the order is `key`. The name masters' orders
+    // AR_NM, RG_NM and SN_NM go as the windows write them (AREA, REGION and STATION declare
+    // AR_nm, Rg_nm and Sn_nm).
+    void go_to(const core::Order& order, const std::string& key) {
         auto* s = dynamic_cast<DBFSERVER*>(list->server().object_value());
         ASSERT_NE(s, nullptr);
-        s->lib_setorder(Value(order));
+        s->lib_setorder(order.value());
         ASSERT_TRUE(s->seek(Value(key), false)) << key;
     }
     ui::TBFORM& form() {
@@ -147,7 +152,7 @@ TEST_F(Masters, ARenamedAreaIsCarriedIntoItsStationsAndANamedAreaIsNotDeleted) {
     EXPECT_EQ(stored("STATION", "SNARNAME"), "NORTH          |North          |NORTH          ");
     boxes();
 
-    go_to("AR_NM", "NORTH");
+    go_to(rt::Value("AR_NM"), "NORTH");
     d.key('M', kAlt);
 
     EXPECT_EQ(rt::rtrim(rt::string_or_empty(value("ODCMARNAME"))), "NORTH");
@@ -160,7 +165,7 @@ TEST_F(Masters, ARenamedAreaIsCarriedIntoItsStationsAndANamedAreaIsNotDeleted) {
     EXPECT_EQ(stored("AREA", "ARNAME"), "NORTH ZONE     |SOUTH          |EAST           ");
 
     // Named by two stations: not deleted, the form stays in delete mode.
-    go_to("AR_NM", "NORTH ZONE");
+    go_to(rt::Value("AR_NM"), "NORTH ZONE");
     d.key('R', kAlt);
 
     f.key('D', kAlt);
@@ -182,7 +187,7 @@ TEST_F(Masters, ARenamedAreaIsCarriedIntoItsStationsAndANamedAreaIsNotDeleted) {
     form().TBCANCEL({});
     list->TBEXIT({});
     Dialog rd = open_list("REGIONBROWSER");
-    go_to("RG_NM", "VIDARBHA");
+    go_to(rt::Value("RG_NM"), "VIDARBHA");
     rd.key('R', kAlt);
     form_driver().key('D', kAlt);
     EXPECT_EQ(boxes(), (Texts{"Entry  Exist in Station Master, Can't Delete"}));
@@ -258,7 +263,7 @@ TEST_F(Masters, ALocalityRemarkIsTrimmedAndALocalityIsDeletedEvenWhenAnAddressNa
     EXPECT_EQ(rt::rtrim(stored("LOCALITY", "LOCREMARK")), "near the bus stand");
     ui.yes_no_answers.push_back(true);
     f.key(gui::VK_ESCAPE);
-    go_to("LOC_NM", "SHIVAJI NAGAR");
+    go_to(LOCALITY::Tag::LOC_NM(), "SHIVAJI NAGAR");
     d.key('M', kAlt);
     EXPECT_EQ(rt::string_or_empty(value("ODCMLOCREMARK")), "near the bus stand");
     ui.yes_no_answers.push_back(true);
@@ -320,14 +325,14 @@ TEST_F(Masters, AStoredOctroiKindReadsAsPercentOrRupeesAndIsWrittenAsPOrR) {
                       {"SNOCTRT", Value(0)},
                       {"SNOCTTYPE", Value(" ")}}});
     Dialog d = open_list("STATIONBROWSER");
-    go_to("SN_NM", "AKOLA");
+    go_to(rt::Value("SN_NM"), "AKOLA");
     d.key('M', kAlt);
     Dialog f = form_driver();
     EXPECT_EQ(focused(), "MSNARNAME");
     EXPECT_EQ(rt::string_or_empty(value("ODCMSNOCTTYPE")), "P");
     EXPECT_TRUE(enabled("OCCMRSQTL"));
     f.key('O', kAlt);
-    go_to("SN_NM", "WARDHA");
+    go_to(rt::Value("SN_NM"), "WARDHA");
     d.key('M', kAlt);
     EXPECT_EQ(rt::string_or_empty(value("ODCMSNOCTTYPE")), "R");
     EXPECT_FALSE(enabled("OCCMRSQTL"));
@@ -335,7 +340,7 @@ TEST_F(Masters, AStoredOctroiKindReadsAsPercentOrRupeesAndIsWrittenAsPOrR) {
     EXPECT_EQ(stored("STATION", "SNOCTTYPE"), "P|R");
     // A station is deleted even though an account names it.
     rows("ACCOUNT", {{{"ACISNO", Value("C01")}, {"ACNAME", Value("MEHTA MEDICALS")}, {"ACSTATION", Value("AKOLA")}}});
-    go_to("SN_NM", "AKOLA");
+    go_to(rt::Value("SN_NM"), "AKOLA");
     d.key('R', kAlt);
     ui.yes_no_answers.push_back(true);
     form_driver().key('D', kAlt);
@@ -447,7 +452,7 @@ TEST_F(Masters, VouchersLockTheDebitSideAndLedgerLinesOfTheExactSeriesRefuseDele
     rows("GRLEDGER", {{{"GLVTSERIES", Value("JV ")}, {"GLVHNO", Value("000004")}, {"GLACISNO", Value("C01")}},
                       {{"GLVTSERIES", Value("PYA")}, {"GLVHNO", Value("000001")}, {"GLACISNO", Value("C01")}}});
     Dialog d = open_list("VNTYPEBROWSER");
-    go_to("VT_SR", "JV ");
+    go_to(VNTYPE::Tag::VT_SR(), "JV ");
     d.key('M', kAlt);
     Dialog f = form_driver();
     // Vouchers exist: the side is fixed, the rest stays editable; the
@@ -473,12 +478,12 @@ TEST_F(Masters, VouchersLockTheDebitSideAndLedgerLinesOfTheExactSeriesRefuseDele
     EXPECT_TRUE(t->get("VTPARTCONT"_sym).logical_value());
     t->CLOSE();
     // Deletion: JV has a ledger line, PY only a voucher header.
-    go_to("VT_SR", "JV ");
+    go_to(VNTYPE::Tag::VT_SR(), "JV ");
     d.key('R', kAlt);
     form_driver().key('D', kAlt);
     EXPECT_EQ(boxes(), (Texts{"Transaction Exist for this Voucher, Can't Delete"}));
     form().TBCANCEL({});
-    go_to("VT_SR", "PY ");
+    go_to(VNTYPE::Tag::VT_SR(), "PY ");
     d.key('R', kAlt);
     EXPECT_FALSE(enabled("ODCMVTACDRCRFL"));
     ui.yes_no_answers.push_back(true);
@@ -513,7 +518,7 @@ TEST_F(Masters, AVoucherTypeAnotherStationEditsOrEntersIsNotOpenedNorTakenAgain)
     ASSERT_EQ(c, 'y');
 
     Dialog d = open_list("VNTYPEBROWSER");
-    go_to("VT_SR", "PY ");
+    go_to(VNTYPE::Tag::VT_SR(), "PY ");
     d.key('M', kAlt);
     Texts told = boxes();
     ASSERT_EQ(told.size(), 1u);
@@ -571,7 +576,7 @@ TEST_F(Masters, ANarrationNeedsItsTextAndAKnownSeriesAndMayRepeat) {
     t->CLOSE();
     list->TBEXIT({});
     Dialog nd = open_list("NARRATIONBROWSER");
-    go_to("SP_SR", "RC ");
+    go_to(STDPART::Tag::SP_SR(), "RC ");
     nd.key('M', kAlt);
     EXPECT_EQ(rt::rtrim(rt::string_or_empty(value("ODCMSPVTNAME"))), "CASH RECEIPT");
     boxes();

@@ -10,7 +10,10 @@
 #include "accounts/testkit.h"
 #include "accounts/windows/masters/masters_testkit.h"
 #include "accounts/windows/masters/openingbillform.h"
+#include "core/order.h"
 #include "platform/gui/robot.h"
+#include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.h"
@@ -68,15 +71,15 @@ protected:
             masterstest::give_list(*f, member, [&, t = table] { return Value(open(t)); });
         return *f;
     }
-    double field(const char* table, const char* order, const std::string& key, const char* name) {
+    double field(const char* table, const core::Order& order, const std::string& key, const char* name) {
         auto t = open(table);
-        t->lib_setorder(Value(order));
+        t->lib_setorder(order.value());
         EXPECT_TRUE(t->seek(Value(key), false)) << key;
         const double v = number(*t, name);
         t->CLOSE();
         return v;
     }
-    double opening(const char* code) { return field("ACCOUNT", "AC_SR", rt::padr(code, 7), "ACOPBAL"); }
+    double opening(const char* code) { return field("ACCOUNT", ACCOUNT::Tag::AC_SR(), rt::padr(code, 7), "ACOPBAL"); }
     Texts footers() {
         Texts out;
         ui::TBBROWSER* g = list->grid();
@@ -254,7 +257,7 @@ TEST_F(OpeningBillList, RemovingABillThatAReceiptSettlesGivesTheReceiptItsAmount
         EXPECT_EQ(accounts::opening_bills("C02 A").count, yes ? 0 : 1);
         if (form().visible()) cancel();
     }
-    EXPECT_DOUBLE_EQ(field("GRLEDGER", "GL_SR", "RC 000001" + first, "GLLINK"), 0);
+    EXPECT_DOUBLE_EQ(field("GRLEDGER", GRLEDGER::Tag::GL_SR(), "RC 000001" + first, "GLLINK"), 0);
     EXPECT_DOUBLE_EQ(opening("C02 A"), 0);
     EXPECT_DOUBLE_EQ(balance("C02 A"), 200);
     EXPECT_EQ(ledger_faults(), "");
