@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "core/walk.h"
 #include "platform/dbf/table.h"
@@ -24,9 +25,9 @@ using rt::Value;
 
 namespace taxtypeupdate_cpp {
 
-rt::Ref<DBFSERVER> open_update_table(const rt::Symbol& cls, const char* order) {
-    return rt::ref_cast<DBFSERVER>(rt::create(
-        cls, {Value(), Value(), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), Value(true)}));
+rt::Ref<DBFSERVER> open_update_table(const rt::Symbol& cls, const core::Order& order) {
+    return rt::ref_cast<DBFSERVER>(
+        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
 }
 
 }  // namespace taxtypeupdate_cpp
@@ -59,7 +60,8 @@ bool UPDATETAXPOSTCHANGE() {
     // or not at all.
     CodeUnit unit("Update Tax Type");
     if (!unit.ready("The tax types")) return true;
-    auto taxes = open_update_table(names::tables_common::cls::TAXTYPE(), "Tx_NO");
+    // declared TX_NO: kept as written, since on NTX the order is a file name
+    auto taxes = open_update_table(names::tables_common::cls::TAXTYPE(), rt::Value("Tx_NO"));
     if (!taxes->used()) return true;
     core::Walk first(*taxes);
     for (; first.on(); first.next())
@@ -118,8 +120,8 @@ bool UPDATETAXPOSTCHANGE() {
         set(TAXTYPE::Fld::TXABATERT(), Value(0));
         unit.log().stage_append(*taxes, row);
     }
-    auto groups = open_update_table(names::tables_common::cls::GROUP(), nullptr);
-    auto products = open_update_table(names::tables_common::cls::PRODUCT(), nullptr);
+    auto groups = open_update_table(names::tables_common::cls::GROUP(), {});
+    auto products = open_update_table(names::tables_common::cls::PRODUCT(), {});
     for (const Change& c : changes) {
         core::ui().status_text("Update Tax in Group Please Wait...");
         if (groups->used()) {

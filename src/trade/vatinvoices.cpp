@@ -63,8 +63,8 @@ std::string principal() { return rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::
 
 // The row of the series that holds the highest number under the order
 // (VIH_VNO or VIH_MNO); FALSE when the series has none.
-bool last_of_series(DBFSERVER& t, const char* order, const std::string& series) {
-    t.lib_setorder(Value(order));
+bool last_of_series(DBFSERVER& t, const core::Order& order, const std::string& series) {
+    t.lib_setorder(order);
     std::string after = series.empty() ? std::string(" ") : series;
     after.back() = static_cast<char>(static_cast<unsigned char>(after.back()) + 1);
     t.seek(Value(after), true);
@@ -83,7 +83,7 @@ struct Outcome {
 
 // A number for an invoice that needs one: the one the last-numbered row of
 // the series gave up (its amount 0), else the next.
-double next_number(DBFSERVER& t, const char* order, const std::string& series, rt::Symbol number_field,
+double next_number(DBFSERVER& t, const core::Order& order, const std::string& series, rt::Symbol number_field,
                    rt::Symbol amount_field) {
     if (!last_of_series(t, order, series)) return 1;
     const double last = tables::num(t.get(number_field));
@@ -132,10 +132,10 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
 
     if (inv.remove || !inv.posted) {
         if (record != 0) {
-            const bool last_vat =
-                last_of_series(vih, "VIH_VNO", inv.series) && tables::num(vih.get(VINVHDR::Fld::VIHVATNO())) == vat_no;
-            const bool last_mrp =
-                last_of_series(vih, "VIH_MNO", inv.series) && tables::num(vih.get(VINVHDR::Fld::VIHMRPNO())) == mrp_no;
+            const bool last_vat = last_of_series(vih, VINVHDR::Tag::VIH_VNO(), inv.series) &&
+                                  tables::num(vih.get(VINVHDR::Fld::VIHVATNO())) == vat_no;
+            const bool last_mrp = last_of_series(vih, VINVHDR::Tag::VIH_MNO(), inv.series) &&
+                                  tables::num(vih.get(VINVHDR::Fld::VIHMRPNO())) == mrp_no;
             vih.lib_setorder(VINVHDR::Tag::VIH_NO());
             vih.go_to(record);
             if (!vih.RECLOCK(Value())) {
@@ -207,9 +207,11 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     }
 
     if (vat_no == 0 && vat_items)
-        vat_no = next_number(vih, "VIH_VNO", inv.series, VINVHDR::Fld::VIHVATNO(), VINVHDR::Fld::VIHVATAMT());
+        vat_no =
+            next_number(vih, VINVHDR::Tag::VIH_VNO(), inv.series, VINVHDR::Fld::VIHVATNO(), VINVHDR::Fld::VIHVATAMT());
     if (mrp_no == 0 && mrp_items)
-        mrp_no = next_number(vih, "VIH_MNO", inv.series, VINVHDR::Fld::VIHMRPNO(), VINVHDR::Fld::VIHMRPAMT());
+        mrp_no =
+            next_number(vih, VINVHDR::Tag::VIH_MNO(), inv.series, VINVHDR::Fld::VIHMRPNO(), VINVHDR::Fld::VIHMRPAMT());
     vih.lib_setorder(VINVHDR::Tag::VIH_NO());
 
     bool ready = false;
@@ -272,19 +274,20 @@ bool UPDALLVIHTBL() {
     using namespace vatinvoices_cpp;
     struct Need {
         rt::Symbol cls;
-        const char* order;
+        core::Order order;
         rt::Ref<DBFSERVER> table;
     };
     // The four invoice kinds first, in the order they are numbered within a day.
-    Need need[] = {{names::tables_kn_documents::cls::CMHDR(), "CM_DT", {}},
-                   {names::tables_kn_documents::cls::SIHDR(), "SI_DT", {}},
-                   {names::tables_kn_documents::cls::SI2HDR(), "S2_DT", {}},
-                   {names::tables_kn_documents::cls::TOHDR(), "TO_DT", {}},
-                   {TXSUM::Fld::TAXTYPE(), "TX_NO", {}},
-                   {INV_DTL::Fld::BATCH(), "BH_PB", {}},
-                   {names::tables_kn_stock::cls::CRDRHDR(), "CH_NO", {}},
-                   {names::tables_kn_stock::cls::CRDRDTL(), "CD_SINO", {}},
-                   {C_CNDTLSTOCK::Msg::STOCK(), "ST_NO", {}}};
+    Need need[] = {{names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_DT(), {}},
+                   {names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_DT(), {}},
+                   {names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_DT(), {}},
+                   {names::tables_kn_documents::cls::TOHDR(), TOHDR::Tag::TO_DT(), {}},
+                   {TXSUM::Fld::TAXTYPE(), TAXTYPE::Tag::TX_NO(), {}},
+                   {INV_DTL::Fld::BATCH(), BATCH::Tag::BH_PB(), {}},
+                   {names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO(), {}},
+                   {names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_SINO(), {}},
+                   // declared St_no: kept as written, since on NTX the order is a file name
+                   {C_CNDTLSTOCK::Msg::STOCK(), rt::Value("ST_NO"), {}}};
     rt::Ref<DBFSERVER> vih;
     bool suspended = false;
     auto close_all = [&] {
@@ -297,7 +300,7 @@ bool UPDALLVIHTBL() {
     };
     for (Need& n : need) {
         std::string file;
-        n.table = tables::open_as_it_stands(n.cls, Value(n.order), file);
+        n.table = tables::open_as_it_stands(n.cls, n.order, file);
         if (!n.table) {
             core::ui().error_box(GOMAINWINDOW,
                                  "VAT and MRP invoice numbers were not updated: " + file + " could not be opened.");

@@ -13,10 +13,12 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.field.h"
 #include "settings/sysconst.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vat.h"
 #include "tables/accounts/vat.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
@@ -62,7 +64,7 @@ double vr_round(double x) { return tables::accounts::round2(x); }
 bool listed(const std::string& code) { return std::string(kListedCodes).find(code.substr(0, 3)) != std::string::npos; }
 
 // A source table, null when it is not there.
-rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const char* order, const Value& file = Value()) {
+rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const core::Order& order, const Value& file = Value()) {
     const Value t = trade::vat_source(cls, order, file);
     return t.is_object() ? rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(t.object_value())) : nullptr;
 }
@@ -188,12 +190,12 @@ struct SaleTables {
     rt::Ref<DBFSERVER> headers, patients, stock, taxes, batches;
     std::vector<std::string> missing;
 
-    SaleTables(const rt::Symbol& header_cls, const char* header_order) {
+    SaleTables(const rt::Symbol& header_cls, const core::Order& header_order) {
         headers = source(header_cls, header_order);
-        patients = source(names::tables_qx_masters::cls::C_PATMST(), "PT_CD");
-        stock = source(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
-        taxes = source(names::tables_common::cls::TAXTYPE(), "TX_NO");
-        batches = source(names::tables_common::cls::BATCH(), "BH_PB");
+        patients = source(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
+        stock = source(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
+        taxes = source(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+        batches = source(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
         if (!headers) missing.push_back(header_cls.name());
         if (!stock) missing.push_back(names::tables_second_edition_stock::cls::C_STOCK().name());
         if (!taxes) missing.push_back(names::tables_common::cls::TAXTYPE().name());
@@ -314,7 +316,7 @@ using namespace vatrecords_cpp;
 
 bool UPDVATDATAFROMSI(rt::Args a) {
     if (!rt::is_true(a[6])) return false;
-    SaleTables t(names::tables_second_edition_sales::cls::C_SIHDR(), "SH_DT");
+    SaleTables t(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_DT());
     rt::Ref<TAXSYSTEM> ts, rts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "S"), rts = tax_system(*t.taxes, "S");
     const std::string secret = tables::sys_text(SYSCONSTCLASS::Msg::SECRETESR());
@@ -373,7 +375,7 @@ bool UPDVATDATAFROMSI(rt::Args a) {
 
 bool UPDVATDATAFROMSR(rt::Args a) {
     if (!rt::is_true(a[6])) return false;
-    SaleTables t(names::tables_second_edition_sales::cls::C_SRHDR(), "SR_DT");
+    SaleTables t(names::tables_second_edition_sales::cls::C_SRHDR(), C_SRHDR::Tag::SR_DT());
     rt::Ref<TAXSYSTEM> ts;
     if (t.missing.empty()) ts = tax_system(*t.taxes, "S");
     const bool done = run_frame(
@@ -426,17 +428,17 @@ bool UPDVATDATAFROMSR(rt::Args a) {
 bool UPDVATDATAFROMPI(rt::Args a) {
     if (!rt::is_true(a[6])) return false;
     PurchaseTables t;
-    t.headers = source(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_DT");
-    t.parties = source(names::tables_common::cls::SUPPLIER(), "SU_CD");
-    t.stock = source(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
-    t.notes = source(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_SINO");
-    t.taxes = source(names::tables_common::cls::TAXTYPE(), "TX_NO");
-    t.batches = source(names::tables_common::cls::BATCH(), "BH_PB");
+    t.headers = source(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_DT());
+    t.parties = source(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
+    t.stock = source(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
+    t.notes = source(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_SINO());
+    t.taxes = source(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    t.batches = source(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     t.need(t.headers, names::tables_second_edition_sales::cls::C_PIHDR());
     t.need(t.stock, names::tables_second_edition_stock::cls::C_STOCK());
     t.need(t.taxes, names::tables_common::cls::TAXTYPE());
     // Without the ledger every tax would read as not posted.
-    if (rt::Ref<DBFSERVER> ledger = source(names::tables_accounts::cls::GRLEDGER(), "GL_SR"))
+    if (rt::Ref<DBFSERVER> ledger = source(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()))
         ledger->CLOSE();
     else
         t.missing.push_back("GRLEDGER");
@@ -564,14 +566,14 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
     const bool purchase = rt::is_true(a[5]);
     const std::string kind = purchase ? "T" : "o";
     PurchaseTables t;
-    t.headers = purchase ? source(names::tables_second_edition_sales::cls::C_CNHDR(), "CN_DT")
-                         : source(names::tables_second_edition_sales::cls::C_RETHDR(), "RET_DT");
-    t.parties = purchase ? source(names::tables_qx_masters::cls::C_SUPMST(), "SU_CD", Value("Supplier"))
-                         : source(names::tables_qx_masters::cls::C_CUMST(), "CU_CD", Value("Customer"));
-    t.stock = source(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
-    t.notes = source(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_NO");
-    t.taxes = source(names::tables_common::cls::TAXTYPE(), "TX_NO");
-    t.batches = source(names::tables_common::cls::BATCH(), "BH_PB");
+    t.headers = purchase ? source(names::tables_second_edition_sales::cls::C_CNHDR(), C_CNHDR::Tag::CN_DT())
+                         : source(names::tables_second_edition_sales::cls::C_RETHDR(), C_RETHDR::Tag::RET_DT());
+    t.parties = purchase ? source(names::tables_qx_masters::cls::C_SUPMST(), C_SUPMST::Tag::SU_CD(), Value("Supplier"))
+                         : source(names::tables_qx_masters::cls::C_CUMST(), C_CUMST::Tag::CU_CD(), Value("Customer"));
+    t.stock = source(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
+    t.notes = source(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO());
+    t.taxes = source(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    t.batches = source(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     t.need(t.headers, purchase ? names::tables_second_edition_sales::cls::C_CNHDR()
                                : names::tables_second_edition_sales::cls::C_RETHDR());
     t.need(t.stock, names::tables_second_edition_stock::cls::C_STOCK());

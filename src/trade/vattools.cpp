@@ -29,7 +29,7 @@ namespace vattools_cpp {
 int32_t vt_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 
 // A source table, null when it is not there.
-rt::Ref<DBFSERVER> open_source(const rt::Symbol& cls, const char* order) {
+rt::Ref<DBFSERVER> open_source(const rt::Symbol& cls, const core::Order& order) {
     const Value t = trade::vat_source(cls, order);
     return t.is_object() ? rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(t.object_value())) : nullptr;
 }
@@ -57,12 +57,12 @@ using namespace vattools_cpp;
 
 namespace trade {
 
-Value vat_source(const rt::Symbol& cls, const char* order, const Value& file) {
+Value vat_source(const rt::Symbol& cls, const core::Order& order, const Value& file) {
     auto t = rt::ref_cast<DBFSERVER>(
         rt::create(cls, {file, Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)}));
     if (!t || !core::file_exists(t->DBFPATH() + rt::string_or_empty(t->CNAME))) return Value();
     core::QuietSharingScope quiet;
-    rt::send(*t, DBFSERVER::Msg::OPEN(), {order ? Value(order) : Value(1), Value(true), Value(true)});
+    rt::send(*t, DBFSERVER::Msg::OPEN(), {order.natural() ? Value(1) : order.value(), Value(true), Value(true)});
     if (t->used()) return Value(t);
     t->CLOSE();
     return Value();
@@ -94,7 +94,7 @@ std::vector<std::string> vat_sources_missing(char kind) {
     }
     std::vector<std::string> missing;
     for (const rt::Symbol& cls : needed) {
-        rt::Ref<DBFSERVER> t = open_source(cls, nullptr);
+        rt::Ref<DBFSERVER> t = open_source(cls, {});
         if (t && t->used())
             t->CLOSE();
         else
@@ -172,7 +172,7 @@ bool CREATEVATHDRFILE(const Value& first, const Value& last) {
 rt::Array GETGLDETAIL(const Value& series, const Value& number, const Value& start1, const Value& start2,
                       const Value& start3) {
     rt::Array out;
-    rt::Ref<DBFSERVER> ledger = open_source(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    rt::Ref<DBFSERVER> ledger = open_source(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
     if (!ledger || !ledger->used()) return out;
     const std::string s = rt::padr(rt::string_or_empty(series), 3), n = rt::string_or_empty(number);
     for (ledger->seek(Value(s + n), true);
@@ -191,7 +191,7 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
     rt::Array shown;
     const bool all = o.filter.is_nil() || o.mode == "A";
     const bool invert = o.invert && !all;
-    if (rt::Ref<DBFSERVER> types = open_source(names::tables_accounts::cls::VNTYPE(), "VT_NM");
+    if (rt::Ref<DBFSERVER> types = open_source(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_NM());
         types && types->used()) {
         for (types->go_top(); !types->eof(); types->skip(1)) {
             const std::string code = tables::field_text(*types, VNTYPE::Fld::VTSERIES());
@@ -221,7 +221,7 @@ bool GETVTSERIES(std::string& choice, rt::Array& rows, const trade::VoucherSerie
 }
 
 double CGETTXRATE(const Value& code) {
-    rt::Ref<DBFSERVER> taxes = open_source(names::tables_common::cls::TAXTYPE(), "TX_NO");
+    rt::Ref<DBFSERVER> taxes = open_source(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     if (!taxes || !taxes->used()) return 0;
     const double rate = taxes->seek(code, false) ? tables::num(taxes->get(TAXTYPE::Fld::TXRSTRATE())) : 0;
     taxes->CLOSE();

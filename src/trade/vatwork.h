@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/order.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
@@ -29,9 +30,9 @@ struct VoucherSeriesPicker {
 };
 
 // A source table of the builders opened shared and read-only in the order
-// (on another file when one is given); null when its file is not there or
-// it could not be opened.
-rt::Value vat_source(const rt::Symbol& cls, const char* order, const rt::Value& file = {});
+// (its first order when the natural one is given; on another file when one
+// is given); null when its file is not there or it could not be opened.
+rt::Value vat_source(const rt::Symbol& cls, const core::Order& order, const rt::Value& file = {});
 // The source tables a builder cannot run without, by class; empty when
 // every one of them opens. Kinds: 'S' sale invoices, 'R' sale returns,
 // 'P' purchase invoices, 'T' purchase returns.

@@ -86,10 +86,8 @@ bool in_list(const std::string& list, const std::string& code) {
     return !code.empty() && list.find(code) != std::string::npos;
 }
 
-// The order goes on to the VAT source as its text (none for the natural order).
 rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const core::Order& order) {
-    const std::string tag = rt::string_or_empty(order.value());
-    const Value t = trade::vat_source(cls, order.natural() ? nullptr : tag.c_str());
+    const Value t = trade::vat_source(cls, order);
     return t.is_object() ? rt::Ref<DBFSERVER>(dynamic_cast<DBFSERVER*>(t.object_value())) : nullptr;
 }
 void close(rt::Ref<DBFSERVER>& t) {

@@ -14,6 +14,7 @@
 
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -30,11 +31,13 @@
 #include "settings/sysconst.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-masters/history.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -55,9 +58,9 @@ void step(int n, int32_t day) {
     if (trade::history_step_hook) trade::history_step_hook(n, day);
 }
 
-Table open_here(const rt::Symbol& cls, const char* order, const Value& mode = Value(true)) {
+Table open_here(const rt::Symbol& cls, const core::Order& order, const Value& mode = Value(true)) {
     Table t = tables::open_table(
-        cls, {Value(), Value(true), Value(), Value(), order ? Value(order) : Value(), Value(), Value(), mode, Value()});
+        cls, {Value(), Value(true), Value(), Value(), order.value(), Value(), Value(), mode, Value()});
     if (!t || !t->used()) return nullptr;
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     return t;
@@ -65,7 +68,7 @@ Table open_here(const rt::Symbol& cls, const char* order, const Value& mode = Va
 
 // A document header table, or null when the company has no file of that
 // kind of document (it is then passed over, not an error).
-Table open_present(const rt::Symbol& cls, const char* order) {
+Table open_present(const rt::Symbol& cls, const core::Order& order) {
     const rt::Symbol& name = cls;
     if (!rt::is_class(name)) return nullptr;
     auto probe = rt::ref_cast<DBFSERVER>(
@@ -95,21 +98,28 @@ void save_marker(int32_t day) {
 
 // A temporary order on day + product, built for the run in the table's own
 // compound index and removed at its end.
+// The tags of the day orders (the run makes them: no table declares them).
+struct DayTag {
+    static rt::Value ST_DT2() { return rt::Value("ST_DT2"); }
+    static rt::Value CD_DT2() { return rt::Value("CD_DT2"); }
+};
+
 struct DayOrder {
     Table t;
-    std::string tag, file;
-    DayOrder(Table table, const char* tag_name, const char* index_file, const std::string& key)
-        : t(std::move(table)), tag(tag_name), file(index_file) {
+    rt::Value tag;
+    std::string file;
+    DayOrder(Table table, const core::Order& tag_name, const char* index_file, const std::string& key)
+        : t(std::move(table)), tag(tag_name.value()), file(index_file) {
         if (!t) return;
         file = t->DBFPATH() + file;
         rt::send(Value(t), dbf::msg::CREATEORDER(),
-                 {Value(tag), Value(file), Value(key), Value(rt::compile(key)), Value(false)});
-        t->lib_setorder(Value(tag));
+                 {tag, Value(file), Value(key), Value(rt::compile(key)), Value(false)});
+        t->lib_setorder(tag);
     }
     ~DayOrder() {
         if (!t) return;
         t->lib_setorder(Value(0));
-        rt::try_send(Value(t), DBSERVER::Msg::DELETEORDER(), {Value(tag), t->PCOMPFILE(Value(file))});
+        rt::try_send(Value(t), DBSERVER::Msg::DELETEORDER(), {tag, t->PCOMPFILE(Value(file))});
         t->CLOSE();
     }
 };
@@ -117,13 +127,9 @@ struct DayOrder {
 struct Header {
     const char* letter;
     const rt::Symbol& (*cls)();
-    const char *order, *customer;
+    core::Order order;
+    const char* customer;
 };
-constexpr Header kHeaders[] = {{"C", &names::tables_kn_documents::cls::CMHDR, "CM_NO", "CMSTOCKIST"},
-                               {"S", &names::tables_kn_documents::cls::SIHDR, "SI_NO", "SISTOCKIST"},
-                               {"A", &names::tables_kn_documents::cls::SI2HDR, "S2_NO", "SISTOCKIST"},
-                               {"O", &names::tables_kn_documents::cls::TOHDR, "TO_NO", "SISTOCKIST"},
-                               {"K", &names::tables_kn_stock::cls::PKHDR, "PH_NO", "PHSTOCKIST"}};
 
 // The day's writes: absolute values of existing rows and the new rows, and
 // the marker after the day.
@@ -374,7 +380,7 @@ std::string history_question(double records) {
 HistoryResult update_history(const HistoryUpdate& u) {
     HistoryResult result;
     // The history is made when the company has none yet.
-    Table history = open_here(names::tables_kn_masters::cls::HISTORY(), "HT_CUPD", Value(2));
+    Table history = open_here(names::tables_kn_masters::cls::HISTORY(), HISTORY::Tag::HT_CUPD(), Value(2));
     if (!history) return result;
     // One run at a time: the journal left by a run that is still going is
     // not this run's to finish.
@@ -392,10 +398,16 @@ HistoryResult update_history(const HistoryUpdate& u) {
         if (journal.read(left)) finish(*history, journal, left);
     }
     FolderSwitch in_year(u.direct ? std::string() : u.folder);
-    DayOrder stock(open_here(names::tables_kn_stock::cls::STOCK(), nullptr), "ST_DT2", "STOCK.CDX",
+    DayOrder stock(open_here(names::tables_kn_stock::cls::STOCK(), {}), DayTag::ST_DT2(), "STOCK.CDX",
                    "Dtos(STDATE)+STPDCODE");
-    DayOrder notes(open_here(names::tables_kn_stock::cls::CRDRDTL(), nullptr), "CD_DT2", "CRDRDTL.CDX",
+    DayOrder notes(open_here(names::tables_kn_stock::cls::CRDRDTL(), {}), DayTag::CD_DT2(), "CRDRDTL.CDX",
                    "Dtos(CDDATE)+CDPDCODE");
+    static const Header kHeaders[] = {
+        {"C", &names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_NO(), "CMSTOCKIST"},
+        {"S", &names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_NO(), "SISTOCKIST"},
+        {"A", &names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_NO(), "SISTOCKIST"},
+        {"O", &names::tables_kn_documents::cls::TOHDR, TOHDR::Tag::TO_NO(), "SISTOCKIST"},
+        {"K", &names::tables_kn_stock::cls::PKHDR, PKHDR::Tag::PH_NO(), "PHSTOCKIST"}};
     std::vector<Table> headers;
     for (const Header& h : kHeaders) headers.push_back(open_present(h.cls(), h.order));
     struct Closer {

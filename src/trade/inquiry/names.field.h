@@ -6,10 +6,6 @@
 
 namespace names::trade_inquiry::field {
 
-inline const rt::Symbol& CM_NO() { return "CM_NO"_sym; }
-inline const rt::Symbol& SI_NO() { return "SI_NO"_sym; }
-inline const rt::Symbol& S2_NO() { return "S2_NO"_sym; }
-inline const rt::Symbol& TO_NO() { return "TO_NO"_sym; }
 inline const rt::Symbol& PH_NO() { return "PH_NO"_sym; }
 
 }  // namespace names::trade_inquiry::field

@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -359,8 +360,8 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
     auto count = [&] { return rows ? rows->last_rec() : static_cast<int>(texts.size()); };
 
     // Walks one table back from the end of the product's keys.
-    auto walk = [&](const rt::Symbol& cls, const char* order, const char* source, bool by_party) {
-        auto t = open_if_there(cls, Value(order));
+    auto walk = [&](const rt::Symbol& cls, const core::Order& order, const char* source, bool by_party) {
+        auto t = open_if_there(cls, order);
         if (!t) return;
         const std::string party_key = rt::padr(party, std::max<size_t>(7, party.size()));
         t->seek(Value(by_party ? party_key + tail : tail), true);
@@ -393,11 +394,12 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
         t->CLOSE();
     };
     if (!any_party) {
-        walk(::names::tables_kn_stock::cls::STOCK(), "St_St", "ST", true);
-        if (count() < 3) walk(::names::tables_kn_stock::cls::STHIST(), "StL_St", "HI", true);
+        walk(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_St(), "ST", true);
+        if (count() < 3) walk(::names::tables_kn_stock::cls::STHIST(), STHIST::Tag::StL_St(), "HI", true);
     } else {
-        walk(::names::tables_kn_stock::cls::STOCK(), "ST_DT", "ST", false);
-        if (count() < 3) walk(::names::tables_kn_stock::cls::STHIST(), "StL_DT", "HI", false);
+        // declared St_dt: kept as written, since on NTX the order is a file name
+        walk(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_DT"), "ST", false);
+        if (count() < 3) walk(::names::tables_kn_stock::cls::STHIST(), STHIST::Tag::StL_DT(), "HI", false);
     }
     for (auto* t : {&product, &customers, &suppliers}) tables::close_table(*t);
     return rows ? rt::Array() : texts;

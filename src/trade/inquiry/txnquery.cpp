@@ -8,6 +8,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.upper.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -41,9 +42,9 @@ constexpr int kDocNoWidth = 6;
 
 using Table = rt::Ref<DBFSERVER>;
 
-Table open_in(const rt::Symbol& cls, const char* order, const std::string& folder) {
+Table open_in(const rt::Symbol& cls, const core::Order& order, const std::string& folder) {
     Table t = tables::open_table(
-        cls, {Value(), Value(true), Value(true), Value(), Value(order), Value(), Value(), Value(true), Value(folder)});
+        cls, {Value(), Value(true), Value(true), Value(), order.value(), Value(), Value(), Value(true), Value(folder)});
     if (!t || !t->used()) return nullptr;
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     return t;
@@ -93,8 +94,8 @@ struct Pass {
 
     // Walks an order from its top to its end, scoped to the keys that begin
     // with `scope` (none when empty).
-    void walk(DBFSERVER& t, const char* order, const std::string& scope, const std::function<void()>& body) {
-        t.SETORDER(Value(order), Value());
+    void walk(DBFSERVER& t, const core::Order& order, const std::string& scope, const std::function<void()>& body) {
+        t.SETORDER(order, Value());
         const Value bound = scope.empty() ? Value() : Value(scope);
         rt::assign(Value(&t), dbf::msg::ORDERTOPSCOPE(), bound);
         rt::assign(Value(&t), dbf::msg::ORDERBOTTOMSCOPE(), bound);
@@ -148,9 +149,10 @@ struct Pass {
         const bool by_party = q.party_kind != one_party_kind && !q.all_parties;
         const std::string kinds = sales ? "SCAOKL" : "PpIB";
         std::string scope;
-        const char* order = "ST_DT";
+        // declared St_dt and St_St: kept as written, since on NTX the order is a file name
+        core::Order order = rt::Value("ST_DT");
         if (by_party) {
-            order = "ST_ST";
+            order = rt::Value("ST_ST");
             scope = key_part(t, STOCK::Fld::STSTOCKIST(), q.party);
             if (!rt::alltrim(q.product).empty()) scope += key_part(t, STOCK::Fld::STPDCODE(), q.product);
         } else {
@@ -186,7 +188,8 @@ struct Pass {
         const char* return_type = sales ? "R" : "N";
         const char* repl_type = sales ? "M" : "T";
         const bool by_product = q.party_kind == one_party_kind || q.all_parties;
-        const char* order = sales ? (by_product ? "CD_DT" : "CD_ST") : (by_product ? "CD2_DT" : "CD2_ST");
+        const core::Order order = sales ? (by_product ? CRDRDTL::Tag::CD_DT() : CRDRDTL::Tag::CD_ST())
+                                        : (by_product ? CR2DTL::Tag::CD2_DT() : CR2DTL::Tag::CD2_ST());
         const std::string scope =
             by_product ? product_scope(t, CRDRDTL::Fld::CDPDCODE()) : key_part(t, CRDRDTL::Fld::CDSTOCKIST(), q.party);
         const bool returns_offered = offered(returns, q.series);
@@ -234,12 +237,13 @@ TransactionQueryRun GETCUPDDTLS(const TransactionQuery& q) {
     p.sales = sales;
     if (pair) {
         p.party = open_in(sales ? names::tables_common::cls::CUSTOMER() : names::tables_common::cls::SUPPLIER(),
-                          sales ? "CU_CD" : "SU_CD", q.folder);
+                          sales ? CUSTOMER::Tag::CU_CD() : SUPPLIER::Tag::SU_CD(), q.folder);
         p.notes = open_in(sales ? names::tables_kn_stock::cls::CRDRDTL() : names::tables_kn_stock::cls::CR2DTL(),
-                          sales ? "CD_NO" : "CD2_NO", q.folder);
+                          sales ? CRDRDTL::Tag::CD_NO() : CR2DTL::Tag::CD2_NO(), q.folder);
     }
-    p.stock = open_in(names::tables_kn_stock::cls::STOCK(), "ST_NO", q.folder);
-    p.product = open_in(names::tables_common::cls::PRODUCT(), "PD_CD", q.folder);
+    // declared St_no: kept as written, since on NTX the order is a file name
+    p.stock = open_in(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"), q.folder);
+    p.product = open_in(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), q.folder);
     run.opened = p.stock && p.product && (!pair || (p.party && p.notes));
     if (pair && p.stock) p.stock_pass();
     if (pair && p.notes) {

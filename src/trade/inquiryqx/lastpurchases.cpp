@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -21,6 +22,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/common/vatform.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/exchange/online.names.h"
@@ -194,29 +196,32 @@ Value LASTPURCHASEDETAIL::INIT(rt::Args a) {
         const std::string dir = last_year_folder(Value(sys_serial()));
         if (has_stock_file(dir)) {
             rt::settings().default_dir = dir;
-            auto open = [](const rt::Symbol& cls, const char* order) {
-                auto t = tables::open_checked(cls, Value(order));
+            auto open = [](const rt::Symbol& cls, const core::Order& order) {
+                auto t = tables::open_checked(cls, order);
                 return t ? Value(t) : Value();
             };
-            OLDSTOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), "ST_DT");
-            OLDPHTBL = open(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO");
-            OLDPKHDRTBL = open(names::tables_second_edition_stock::cls::C_PKHDR(), "LH_NO");
+            // declared St_dt: kept as written, since on NTX the order is a file name
+            OLDSTOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_DT"));
+            OLDPHTBL = open(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
+            OLDPKHDRTBL = open(names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO());
         } else {
             core::ui().error_box(GOMAINWINDOW, "Data for Last year Co. not available");
         }
     }
-    auto keep_or_open = [](const Value& given, const rt::Symbol& cls, const char* order) {
+    auto keep_or_open = [](const Value& given, const rt::Symbol& cls, const core::Order& order) {
         if (table(given)) return given;
-        auto t = tables::open_checked(cls, Value(order), true);
+        auto t = tables::open_checked(cls, order, true);
         if (!t) return Value();
         rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
         return Value(t);
     };
-    STOCKTBL = keep_or_open(purchase_arg(a, 0), names::tables_second_edition_stock::cls::C_STOCK(), "ST_DT");
-    BATCHTBL = keep_or_open(purchase_arg(a, 4), names::tables_common::cls::BATCH(), "BH_PB");
-    TAXMSTTBL = keep_or_open(purchase_arg(a, 3), names::tables_common::cls::TAXTYPE(), "TX_NO");
-    PHTBL = keep_or_open(purchase_arg(a, 1), names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO");
-    PKHDRTBL = keep_or_open(purchase_arg(a, 2), names::tables_second_edition_stock::cls::C_PKHDR(), "LH_NO");
+    // declared St_dt: kept as written, since on NTX the order is a file name
+    STOCKTBL = keep_or_open(purchase_arg(a, 0), names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_DT"));
+    BATCHTBL = keep_or_open(purchase_arg(a, 4), names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    TAXMSTTBL = keep_or_open(purchase_arg(a, 3), names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    PHTBL = keep_or_open(purchase_arg(a, 1), names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
+    PKHDRTBL =
+        keep_or_open(purchase_arg(a, 2), names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO());
     return Value(this);
 }
 

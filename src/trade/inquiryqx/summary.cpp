@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/date.h"
@@ -117,10 +118,19 @@ std::string six_digits(const Value& number) {
     return tables::six_digits(number);
 }
 
-void temporary_tag(DBFSERVER& t, const char* tag, const std::string& key) {
-    const std::string file = rt::settings().default_dir + tag + ".CDX";
-    t.CREATEORDER({Value(tag), Value(file), Value(key)});
-    t.SETORDER(Value(tag), Value(file));
+// The tags of the summary's own orders, each made for the run in an index
+// file of its name (no table declares them).
+struct SummaryTag {
+    static Value PHSUP() { return Value("PHSUP"); }
+    static Value SICU() { return Value("SICU"); }
+    static Value LDSUP() { return Value("LDSUP"); }
+    static Value PKCU() { return Value("PKCU"); }
+};
+
+void temporary_tag(DBFSERVER& t, const core::Order& tag, const std::string& key) {
+    const std::string file = rt::settings().default_dir + rt::string_or_empty(tag.value()) + ".CDX";
+    t.CREATEORDER({tag.value(), Value(file), Value(key)});
+    t.SETORDER(tag, Value(file));
 }
 
 }  // namespace summary_cpp
@@ -292,7 +302,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
 
     // Invoices with their stock lines.
     if ((!typed || summary_cpp::contains_any(type_list, "PI")) && header && stock) {
-        const char* tag = sup ? "PHSUP" : "SICU";
+        const core::Order tag = sup ? summary_cpp::SummaryTag::PHSUP() : summary_cpp::SummaryTag::SICU();
         const char* date_field = sup ? "PHDATE" : "SIDATE";
         const char* party_field = sup ? "SUPCD" : "CUCD";
         summary_cpp::temporary_tag(*header, tag,
@@ -355,7 +365,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
 
     // Challan lines no invoice has billed yet.
     if ((!typed || summary_cpp::contains_any(type_list, "KH")) && challan) {
-        const char* tag = sup ? "LDSUP" : "PKCU";
+        const core::Order tag = sup ? summary_cpp::SummaryTag::LDSUP() : summary_cpp::SummaryTag::PKCU();
         const char* date_field = sup ? "LDDATE" : "PKDATE";
         const char* party_field = sup ? "SUPCD" : "CUCD";
         summary_cpp::temporary_tag(*challan, tag,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/printer.names.h"
 #include "platform/runtime/block.h"
@@ -16,6 +17,8 @@
 #include "platform/runtime/transform.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "trade/labels/labeldevice.names.h"
 #include "trade/labels/names.var.h"
 #include "trade/names.fn.h"
@@ -101,8 +104,8 @@ std::string coordinate(int64_t v, char fill) {
     return digits;
 }
 
-rt::Value open_table(const rt::Symbol& cls, const char* order) {
-    rt::Ref<rt::Object> t = rt::try_create(cls, {Value(), Value(), Value(), Value(), Value(order)});
+rt::Value open_table(const rt::Symbol& cls, const core::Order& order) {
+    rt::Ref<rt::Object> t = rt::try_create(cls, {Value(), Value(), Value(), Value(), order.value()});
     return t ? Value(t) : Value();
 }
 
@@ -502,9 +505,10 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
     placed_ = 0;
     rt::dyn::PrivateFrame frame;
     declare_run_variables(frame, *this);
-    const Value suppliers = open_table(names::tables_common::cls::SUPPLIER(), "SU_CD");
+    const Value suppliers = open_table(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
     const bool first_ed = first_edition();
-    const Value short_list = first_ed ? Value() : open_table(names::tables_common::cls::C_PDMST(), "PD_CD");
+    const Value short_list =
+        first_ed ? Value() : open_table(names::tables_common::cls::C_PDMST(), C_PDMST::Tag::PD_CD());
     rt::dyn::set(names::trade::var::COMPNAME(), Value(MCOMPNAME));
     if (OTBWINFMTREPORT.is_object()) rt::try_send(OTBWINFMTREPORT, names::trade::msg::UPDATEFORFORMAT(), {Value()});
     const std::string code = rt::alltrim(MPRINTERNAME);

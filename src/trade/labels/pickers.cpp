@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -48,14 +49,14 @@ bool select_rows(const Value& owner, const Value& caption, const Value& origin, 
 
 // What a product row's source code is compared with, and the tag read.
 struct Basis {
-    const char* tag;
+    core::Order tag;
     const char* field;
 };
 Basis basis_of(const std::string& by) {
-    if (by == "S") return {"PD_SH", "PDSHELFID"};
-    if (by == "E") return {"PD_GN", "PDGENCODE"};
-    if (by == "Z") return {"PD1_CT", "PDCATCD"};
-    return {"PD_GP", "PDGPCODE"};
+    if (by == "S") return {PRODUCT::Tag::PD_SH(), "PDSHELFID"};
+    if (by == "E") return {PRODUCT::Tag::PD_GN(), "PDGENCODE"};
+    if (by == "Z") return {PRODUCT::Tag::PD1_CT(), "PDCATCD"};
+    return {PRODUCT::Tag::PD_GP(), "PDGPCODE"};
 }
 
 // Name, a blank, packing, and the quantity in brackets, as stored.
@@ -105,7 +106,7 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
         if (!ticked(s)) continue;
         any_ticked = true;
         const Value code = s.as_array().get(1);
-        rt::send(products, dbf::msg::SETORDER(), {Value(b.tag)});
+        rt::send(products, dbf::msg::SETORDER(), {b.tag.value()});
         rt::send(products, dbf::msg::SEEK(), {code});
         while (!at_end(products)) {
             // A group code is compared without its trailing blanks: a

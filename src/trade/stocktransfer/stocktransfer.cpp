@@ -17,6 +17,7 @@
 
 #include "admin/names.fn.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -73,9 +74,8 @@ struct Open {
     explicit operator bool() const { return t && t->used(); }
 };
 
-rt::Ref<DBFSERVER> open_for(const rt::Symbol& cls, const char* order, const Value& principal) {
-    return tables::open_table(cls,
-                              {Value(), Value(true), Value(false), Value(), order ? Value(order) : Value(), principal});
+rt::Ref<DBFSERVER> open_for(const rt::Symbol& cls, const core::Order& order, const Value& principal) {
+    return tables::open_table(cls, {Value(), Value(true), Value(false), Value(), order.value(), principal});
 }
 
 // ---- the journal ----------------------------------------------------------------------------
@@ -299,8 +299,8 @@ rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, cons
     const rt::Array every = principals();  // held for the loop: items() is a view of it
     for (const Value& p : every.items()) {
         const Value principal = p.is_array() && p.array_value().size() > 0 ? p.array_value().get(1) : Value("1");
-        Open rows{open_for(::names::tables_kn_stock::cls::STKLOC(), "STK_PD", principal)};
-        Open batches{open_for(::names::tables_common::cls::BATCH(), "BH_PB", principal)};
+        Open rows{open_for(::names::tables_kn_stock::cls::STKLOC(), STKLOC::Tag::STK_PD(), principal)};
+        Open batches{open_for(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), principal)};
         if (rows) {
             std::string key = code;
             if (one_batch) key = tables::batch_key(rt::padr(code, 12), Value(batch));
@@ -532,7 +532,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
 
 double location_stock(const std::string& location, const std::string& code, const rt::Value& batch_no,
                       bool all_batches) {
-    Open rows{open_for(::names::tables_kn_stock::cls::STKLOC(), "STK_LC", Value())};
+    Open rows{open_for(::names::tables_kn_stock::cls::STKLOC(), STKLOC::Tag::STK_LC(), Value())};
     if (!rows) return 0;
     const std::string loc = rt::padr(location, 2);
     if (!all_batches) {

@@ -94,8 +94,8 @@ public:
 struct Opened {
     std::vector<rt::Ref<DBFSERVER>> tables;
     std::string missing;
-    DBFSERVER* open(rt::Symbol cls, const char* order) {
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, Value(order), missing);
+    DBFSERVER* open(rt::Symbol cls, const core::Order& order) {
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, order, missing);
         tables.push_back(t);
         return t.get();
     }
@@ -600,10 +600,10 @@ bool CHECKBHNO(size_t held_batches) {
     core::UndoLog log;
     if (refused(lock, log, what)) return false;
     Opened o;
-    DBFSERVER* batches = o.open(::names::tables_common::cls::BATCH(), "BH_PB");
-    DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), "BH_PB") : nullptr;
-    DBFSERVER* products = expired ? o.open(::names::tables_common::cls::PRODUCT(), "PD_CD") : nullptr;
-    DBFSERVER* stock = products ? o.open(::names::tables_kn_stock::cls::STOCK(), "St_pb") : nullptr;
+    DBFSERVER* batches = o.open(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), EXBATCH::Tag::BH_PB()) : nullptr;
+    DBFSERVER* products = expired ? o.open(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()) : nullptr;
+    DBFSERVER* stock = products ? o.open(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb()) : nullptr;
     if (!stock) {
         failed(what, o.missing + " could not be opened", "Nothing was changed.");
         return false;
@@ -817,8 +817,8 @@ bool CHECKDUPLICATEBH(int* merged_batches, int* merged_expired) {
     core::UndoLog log;
     if (refused(lock, log, what)) return false;
     Opened o;
-    DBFSERVER* batches = o.open(::names::tables_common::cls::BATCH(), "BH_PB");
-    DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), "BH_PX") : nullptr;
+    DBFSERVER* batches = o.open(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), EXBATCH::Tag::BH_PX()) : nullptr;
     if (!expired) {
         failed(what, o.missing + " could not be opened", "Nothing was changed.");
         return false;

@@ -21,6 +21,7 @@
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -56,14 +57,14 @@ double number(DBFSERVER& t, rt::Symbol f) { return num(t.get(f)); }
 struct Opened {
     std::vector<rt::Ref<DBFSERVER>> tables;
     std::string missing;
-    DBFSERVER* open(const rt::Symbol& cls, const char* order) {
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, Value(order), missing);
+    DBFSERVER* open(const rt::Symbol& cls, const core::Order& order) {
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, order, missing);
         tables.push_back(t);
         return t.get();
     }
     // A table made when the company lacks it (the product attributes).
-    DBFSERVER* open_made(const rt::Symbol& cls, const char* order) {
-        rt::Ref<DBFSERVER> t = tables::open_checked(cls, Value(order));
+    DBFSERVER* open_made(const rt::Symbol& cls, const core::Order& order) {
+        rt::Ref<DBFSERVER> t = tables::open_checked(cls, order);
         if (t && !t->used()) t = {};
         tables.push_back(t);
         return t.get();
@@ -86,13 +87,14 @@ struct RateTables {
     Opened opened;
     DBFSERVER *headers, *products, *batches, *taxes, *stock, *purmas, *groups;
     RateTables() {
-        headers = opened.open(names::tables_kn_documents::cls::PIHDR(), "PI_NO");
-        products = opened.open(names::tables_common::cls::PRODUCT(), "PD_GP");
-        batches = opened.open(names::tables_common::cls::BATCH(), "BH_PB");
-        taxes = opened.open(names::tables_common::cls::TAXTYPE(), "TX_NO");
-        stock = opened.open(names::tables_kn_stock::cls::STOCK(), "ST_PB");
-        purmas = opened.open(names::admin::upper::PURMAS(), "PM_NM");
-        groups = opened.open(names::tables_common::cls::GROUP(), "GP_CD");
+        headers = opened.open(names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_NO());
+        products = opened.open(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP());
+        batches = opened.open(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+        taxes = opened.open(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+        // declared St_pb: kept as written, since on NTX the order is a file name
+        stock = opened.open(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_PB"));
+        purmas = opened.open(names::admin::upper::PURMAS(), PURMAS::Tag::PM_NM());
+        groups = opened.open(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
     }
     bool ok() const { return headers && products && batches && taxes && stock && purmas && groups; }
 
@@ -314,7 +316,7 @@ static BatchUpdate update_institution_rates_run(const std::vector<std::string>& 
 bool UPDPDATTRIB(core::UndoLog& log, const std::string& product, const std::string& code, const std::string& name,
                  const std::string& description, bool remove) {
     Opened opened;
-    DBFSERVER* list = opened.open_made(names::tables_kn_masters::cls::ATLIST(), "AL_ATPD");
+    DBFSERVER* list = opened.open_made(names::tables_kn_masters::cls::ATLIST(), ATLIST::Tag::AL_ATPD());
     if (!list) return true;
     DBFSERVER* definitions = nullptr;
     const bool found = list->seek(Value(rt::padr(code, 3) + product), false);
@@ -326,7 +328,7 @@ bool UPDPDATTRIB(core::UndoLog& log, const std::string& product, const std::stri
         return true;
     }
     if (remove) return true;
-    definitions = opened.open_made(names::tables_kn_masters::cls::ATTRIBS(), "AT_CD");
+    definitions = opened.open_made(names::tables_kn_masters::cls::ATTRIBS(), ATTRIBS::Tag::AT_CD());
     if (definitions && !definitions->seek(Value(code), false) && log.append(*definitions)) {
         log.put_all(*definitions, {{ATTRIBS::Fld::ATCODE(), Value(code)},
                                    {ATTRIBS::Fld::ATNAME(), Value(name)},
@@ -409,9 +411,9 @@ static BatchUpdate update_batch_tax_types_run(bool all, bool blank) {
     core::UndoLog log;
     if (!started(lock, log, "The batch tax type update was")) return out;
     Opened opened;
-    DBFSERVER* products = opened.open(names::tables_common::cls::PRODUCT(), "PD_CD");
-    DBFSERVER* batches = opened.open(names::tables_common::cls::BATCH(), "BH_PX");
-    DBFSERVER* expired = opened.open(names::tables_common::cls::EXBATCH(), "BH_PX");
+    DBFSERVER* products = opened.open(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    DBFSERVER* batches = opened.open(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PX());
+    DBFSERVER* expired = opened.open(names::tables_common::cls::EXBATCH(), EXBATCH::Tag::BH_PX());
     if (!products || !batches || !expired) {
         core::ui().error_box(GOMAINWINDOW, "The batch tax type update was not done: " + opened.missing +
                                                " could not be opened. No tax type was changed.");
@@ -506,7 +508,7 @@ static BatchUpdate update_batch_schemes_run(bool last_years) {
         }
     folders.push_back("");
     Opened opened;
-    DBFSERVER* batches = opened.open(names::tables_common::cls::BATCH(), "BH_PB");
+    DBFSERVER* batches = opened.open(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     if (!batches) {
         core::ui().error_box(GOMAINWINDOW, "The scheme update was not done: " + opened.missing +
                                                " could not be opened. No scheme was changed.");

@@ -344,10 +344,13 @@ RepostResult repost_purchase_challans(int32_t from, int32_t to) {
                              "The purchase challans were not reposted: the company folder takes no change log.");
         return result;
     }
-    DBFSERVER* headers = tables_of_run.open(::names::tables_kn_stock::cls::CHLNHDR(), "LH_NO");
-    DBFSERVER* lines = headers ? tables_of_run.open(::names::tables_kn_stock::cls::CHLNDTL(), "LD_NO") : nullptr;
-    DBFSERVER* stock = lines ? tables_of_run.open(::names::tables_kn_stock::cls::STOCK(), "St_no") : nullptr;
-    DBFSERVER* batches = stock ? tables_of_run.open(::names::tables_common::cls::BATCH(), "BH_PB") : nullptr;
+    DBFSERVER* headers = tables_of_run.open(::names::tables_kn_stock::cls::CHLNHDR(), CHLNHDR::Tag::LH_NO());
+    DBFSERVER* lines =
+        headers ? tables_of_run.open(::names::tables_kn_stock::cls::CHLNDTL(), CHLNDTL::Tag::LD_NO()) : nullptr;
+    DBFSERVER* stock =
+        lines ? tables_of_run.open(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no()) : nullptr;
+    DBFSERVER* batches =
+        stock ? tables_of_run.open(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()) : nullptr;
     if (!batches) return result;
     core::ui().status_text("");
     ChallanReposting run(log, *headers, *lines, *stock, *batches, from, to);

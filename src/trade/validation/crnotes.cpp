@@ -8,9 +8,12 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/repostkit.h"
 #include "trade/validation/walkfield.h"
@@ -25,19 +28,12 @@ using namespace trade::repostkit;
 
 struct Pass {
     const char* header;
-    const char* header_order;
+    core::Order header_order;
     const char* lines;
-    const char* lines_order;
+    core::Order lines_order;
     // Adjusted-document kind letter, its table and order.
-    std::map<std::string, std::pair<const char*, const char*>> documents;
+    std::map<std::string, std::pair<const char*, core::Order>> documents;
     const char* text;
-};
-
-const Pass kPasses[] = {
-    {"CRDRHDR", "CH_NO", "CRDRDTL", "CD_NO",
-     {{"S", {"SIHDR", "SI_NO"}}, {"C", {"CMHDR", "CM_NO"}}, {"A", {"SI2HDR", "S2_NO"}}, {"K", {"PKHDR", "PH_NO"}}},
-     "Please Wait ... Reposting Cr. Notes"},
-    {"CR2HDR", "CH2_NO", "CR2DTL", "CD2_NO", {{"P", {"PIHDR", "PI_NO"}}}, "Please Wait ... Reposting Ret. To Sup"},
 };
 
 bool one_of(const std::string& letter, const char* set) {
@@ -53,8 +49,8 @@ public:
 
     void run(const Pass& pass, const std::function<void(const std::string&)>& show) {
         std::string file;
-        rt::Ref<DBFSERVER> headers = tables::open_as_it_stands(rt::Symbol(pass.header), Value(pass.header_order), file);
-        rt::Ref<DBFSERVER> lines = tables::open_as_it_stands(rt::Symbol(pass.lines), Value(pass.lines_order), file);
+        rt::Ref<DBFSERVER> headers = tables::open_as_it_stands(rt::Symbol(pass.header), pass.header_order, file);
+        rt::Ref<DBFSERVER> lines = tables::open_as_it_stands(rt::Symbol(pass.lines), pass.lines_order, file);
         // A company without the pass's tables has no such notes.
         if (!headers || !lines) {
             tables::close_table(headers);
@@ -78,7 +74,7 @@ public:
                 if (!table) {
                     std::string name;
                     rt::Ref<DBFSERVER> t =
-                        tables::open_as_it_stands(rt::Symbol(doc->second.first), Value(doc->second.second), name);
+                        tables::open_as_it_stands(rt::Symbol(doc->second.first), doc->second.second, name);
                     opened_.push_back(t);
                     table = t.get();
                 }
@@ -164,12 +160,30 @@ bool repost_credit_notes(const std::function<void(const std::string&)>& show) {
         return false;
     }
     Tables tables_of_run("The credit notes were not reposted");
-    auto* stock = dynamic_cast<STOCK*>(tables_of_run.open(names::tables_kn_stock::cls::STOCK(), "St_no"));
+    auto* stock = dynamic_cast<STOCK*>(tables_of_run.open(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no()));
     if (!stock) return false;
     const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
     const Value end = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
     NoteReposting run(log, *stock, start.is_date() ? start.date_value() : 0, end.is_date() ? end.date_value() : 0);
     try {
+        static const Pass kPasses[] = {
+            {"CRDRHDR",
+             CRDRHDR::Tag::CH_NO(),
+             "CRDRDTL",
+             CRDRDTL::Tag::CD_NO(),
+             {{"S", {"SIHDR", SIHDR::Tag::SI_NO()}},
+              {"C", {"CMHDR", CMHDR::Tag::CM_NO()}},
+              {"A", {"SI2HDR", SI2HDR::Tag::S2_NO()}},
+              {"K", {"PKHDR", PKHDR::Tag::PH_NO()}}},
+             "Please Wait ... Reposting Cr. Notes"},
+            // declared Ch2_no: kept as written, since on NTX the order is a file name
+            {"CR2HDR",
+             rt::Value("CH2_NO"),
+             "CR2DTL",
+             CR2DTL::Tag::CD2_NO(),
+             {{"P", {"PIHDR", PIHDR::Tag::PI_NO()}}},
+             "Please Wait ... Reposting Ret. To Sup"},
+        };
         for (const Pass& pass : kPasses) run.run(pass, show);
         log.commit();
     } catch (const rt::Error& e) {

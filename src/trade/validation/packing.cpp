@@ -19,7 +19,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/docnumbers.h"
@@ -348,9 +350,11 @@ RepostResult repost_packing_slips(int32_t from, int32_t to) {
         core::ui().error_box(GOMAINWINDOW, "The packing slips were not reposted: the company folder takes no change log.");
         return result;
     }
-    DBFSERVER* packing = tables_of_run.open(::names::tables_kn_stock::cls::PACKING(), "PK_NO");
-    DBFSERVER* stock = packing ? tables_of_run.open(::names::tables_kn_stock::cls::STOCK(), "St_no") : nullptr;
-    DBFSERVER* headers = stock ? tables_of_run.open(::names::tables_kn_stock::cls::PKHDR(), "PH_NO") : nullptr;
+    DBFSERVER* packing = tables_of_run.open(::names::tables_kn_stock::cls::PACKING(), PACKING::Tag::PK_NO());
+    DBFSERVER* stock =
+        packing ? tables_of_run.open(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no()) : nullptr;
+    DBFSERVER* headers =
+        stock ? tables_of_run.open(::names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO()) : nullptr;
     if (!headers) return result;
     SlipReposting run(log, *stock, *packing, *headers, from, to);
     Stages stages;
@@ -417,10 +421,13 @@ bool update_packing_net_amounts(const std::function<void(const std::string&)>& s
                              "The packing slip amounts were not recalculated: the company folder takes no change log.");
         return false;
     }
-    DBFSERVER* lines = tables_of_run.open(::names::tables_kn_stock::cls::PACKING(), "PK_NO");
-    DBFSERVER* headers = lines ? tables_of_run.open(::names::tables_kn_stock::cls::PKHDR(), "PH_NO") : nullptr;
-    DBFSERVER* batches = headers ? tables_of_run.open(::names::tables_common::cls::BATCH(), "BH_PB") : nullptr;
-    DBFSERVER* taxes = batches ? tables_of_run.open(::names::tables_common::cls::TAXTYPE(), "TX_NO") : nullptr;
+    DBFSERVER* lines = tables_of_run.open(::names::tables_kn_stock::cls::PACKING(), PACKING::Tag::PK_NO());
+    DBFSERVER* headers =
+        lines ? tables_of_run.open(::names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO()) : nullptr;
+    DBFSERVER* batches =
+        headers ? tables_of_run.open(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()) : nullptr;
+    DBFSERVER* taxes =
+        batches ? tables_of_run.open(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()) : nullptr;
     if (!taxes) return false;
     rt::Ref<SITAXSYSTEM> engine =
         rt::ref_cast<SITAXSYSTEM>(rt::create(::names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));

@@ -94,9 +94,9 @@ public:
     ~Tables() {
         for (auto& t : open_) tables::close_table(t);
     }
-    DBFSERVER* open(const rt::Symbol& cls, const char* order) {
+    DBFSERVER* open(const rt::Symbol& cls, const core::Order& order) {
         std::string file;
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, rt::Value(order), file);
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, order, file);
         if (!t) {
             core::ui().error_box(GOMAINWINDOW, refusal_ + ": " + file + " could not be opened.");
             return nullptr;

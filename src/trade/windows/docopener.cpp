@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -18,6 +19,10 @@
 #include "settings/knconst.names.h"
 #include "settings/qxconst.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-sales/sihdr.names.h"
 #include "trade/windows/names.var.h"
 #include "ui/framework/form.names.h"
 #include "ui/lookups/names.field.h"
@@ -45,7 +50,7 @@ struct Choice {
     std::string list;
     Place place = Place::Key;
     std::string key;
-    const char* date_order = nullptr;
+    core::Order date_order;
 };
 
 std::string constant(rt::Symbol name) { return rt::string_or_empty(core::setting(GOSYSCONST, name)); }
@@ -69,7 +74,7 @@ bool choose(const std::string& kind, const std::string& series, const std::strin
         return true;
     };
     if (kind == "S") {
-        if (by_date) c.date_order = "SH_DT";
+        if (by_date) c.date_order = C_SIHDR::Tag::SH_DT();
         return set("QZSALESINVOICEBROWSER", Place::KeyOrDate, key);
     }
     if (kind == "I") {
@@ -87,7 +92,7 @@ bool choose(const std::string& kind, const std::string& series, const std::strin
     }
     if (kind == "K") return set("PURCHASECHALLANBROWSER", Place::Key, key);
     if (kind == "R") {
-        if (by_date) c.date_order = "SR_DT";
+        if (by_date) c.date_order = C_SRHDR::Tag::SR_DT();
         return set("SALESRETURNBROWSER", Place::KeyOrDate, "R" + key);
     }
     if (kind == "o") return set("CRDRNOTEBROWSER", Place::ListSeek, key);
@@ -108,9 +113,9 @@ bool choose(const std::string& kind, const std::string& series, const std::strin
 }
 
 // The day's first document under the date order; the list keeps its order.
-void seek_date(DBFSERVER& server, const char* order, const Value& date) {
+void seek_date(DBFSERVER& server, const core::Order& order, const Value& date) {
     const Value saved = rt::send(Value(&server), dbf::msg::INDEXORD());
-    server.lib_setorder(Value(order));
+    server.lib_setorder(order);
     server.seek(Value(rt::dtos(date.date_value())), true);
     server.lib_setorder(saved);
 }
@@ -128,8 +133,8 @@ bool in(const std::string& kind, const char* set) {
 // The first edition's list of a kind, tested in this order; "" for none.
 // `master_order` is set for the lists of the product and customer masters,
 // which take their order as a fourth argument.
-std::string kn_list(const std::string& kind, const char*& master_order) {
-    master_order = nullptr;
+std::string kn_list(const std::string& kind, core::Order& master_order) {
+    master_order = {};
     if (in(kind, "Ccw")) return "WHOLESALEBROWSER";
     if (in(kind, "Ssd")) return "DISTRIBUTIONBROWSER";
     if (in(kind, "Aab") && !rt::alltrim(constant(SYSCONSTCLASS::Msg::PKINVNAME())).empty())
@@ -151,11 +156,11 @@ std::string kn_list(const std::string& kind, const char*& master_order) {
     if (kind == "FO") return "ORDERFORMBROWSER";
     if (kind == "OG") return "SORDERFORMBROWSER";
     if (kind == "PD") {
-        master_order = "PD_CD";
+        master_order = PRODUCT::Tag::PD_CD();
         return "PRODUCTBROWSER";
     }
     if (kind == "CU") {
-        master_order = "CU_CD";
+        master_order = CUSTOMER::Tag::CU_CD();
         return "CUSTOMERBROWSER";
     }
     if (kind == "TX") return "TAXTYPEBROWSER";
@@ -208,7 +213,7 @@ Value OPENQXBROWSER(rt::Args a) {
     DBFSERVER* server = server_v.is_object() ? dynamic_cast<DBFSERVER*>(server_v.object_value()) : nullptr;
     switch (c.place) {
         case Place::KeyOrDate:
-            if (c.date_order && server) {
+            if (!c.date_order.natural() && server) {
                 seek_date(*server, c.date_order, date);
                 break;
             }
@@ -263,7 +268,7 @@ Value OPENKNBROWSER(rt::Args a) {
     const std::string kind = rt::string_or_empty(a[1]);
     const Value calling = a[3].is_object() ? a[3] : GOMAINWINDOW;
     const std::string series = rt::string_or_empty(a[7]);
-    const char* master_order = nullptr;
+    core::Order master_order;
     const std::string name = kn_list(kind, master_order);
     if (name.empty()) {
         util::ui().info_box(GOMAINWINDOW, "Message", "You cannot Access this entry from here.");
@@ -276,11 +281,12 @@ Value OPENKNBROWSER(rt::Args a) {
     }
     // A master's code is sought alone, as the log keeps it; a document by
     // its series and its number in six digits.
-    const bool master = master_order || kind == "TX";
+    const bool master = !master_order.natural() || kind == "TX";
     const std::string key = master ? rt::string_or_text(a[2]) : series + number_text(a[2]);
-    Value list(master_order ? rt::create(cls, {owner, Value(), Value(),
-                                               Value(rt::Array{Value(true), Value(false), Value(), Value(master_order)})})
-                            : rt::create(cls, {owner}));
+    Value list(!master_order.natural()
+                   ? rt::create(cls, {owner, Value(), Value(),
+                                      Value(rt::Array{Value(true), Value(false), Value(), master_order.value()})})
+                   : rt::create(cls, {owner}));
     auto* table = dynamic_cast<ui::TBTABLE*>(list.object_value());
     rt::send(list, dbf::msg::SEEK(), {Value(key)});
     gui::Element* by = element(calling);

@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
@@ -32,7 +33,10 @@
 #include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/returns.names.h"
+#include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiry/txnquery.h"
 #include "trade/inquiryqx/names.cls.h"
@@ -271,19 +275,20 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
 
 Value CQUERYFORSALESWINDOW::INITFILES(rt::Args a) {
     const bool supplier = rt::is_true(a[0]);
-    auto open = [](const rt::Symbol& cls, const char* order) {
+    auto open = [](const rt::Symbol& cls, const core::Order& order) {
         Value state;
-        return OPENIT(Value(cls), Value(order), Value(), Value(), state);
+        return OPENIT(Value(cls), order.value(), Value(), Value(), state);
     };
-    STOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), "ST_NO");
-    PD1MSTTBL = open(names::tables_common::cls::PRODUCT(), "PD_CD");
-    INVHDRTBL = supplier ? open(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO")
-                         : open(names::tables_second_edition_sales::cls::C_INVHDR(), "SI_NO");
-    CHLNDTLTBL = supplier ? open(names::tables_second_edition_stock::cls::C_PKDTL(), "LD_NO")
-                          : open(names::tables_second_edition_stock::cls::C_SPKDTL(), "PK_NO");
-    RETHDRTBL = supplier ? open(names::tables_second_edition_sales::cls::C_CNHDR(), "CN_ST")
-                         : open(names::tables_second_edition_sales::cls::C_RETHDR(), "RET_CU");
-    RETDTLTBL = open(names::tables_second_edition_sales::cls::C_CNDTL(), "CD_NO");
+    // declared St_no: kept as written, since on NTX the order is a file name
+    STOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO"));
+    PD1MSTTBL = open(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    INVHDRTBL = supplier ? open(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO())
+                         : open(names::tables_second_edition_sales::cls::C_INVHDR(), C_INVHDR::Tag::SI_NO());
+    CHLNDTLTBL = supplier ? open(names::tables_second_edition_stock::cls::C_PKDTL(), C_PKDTL::Tag::LD_NO())
+                          : open(names::tables_second_edition_stock::cls::C_SPKDTL(), C_SPKDTL::Tag::PK_NO());
+    RETHDRTBL = supplier ? open(names::tables_second_edition_sales::cls::C_CNHDR(), C_CNHDR::Tag::CN_ST())
+                         : open(names::tables_second_edition_sales::cls::C_RETHDR(), C_RETHDR::Tag::RET_CU());
+    RETDTLTBL = open(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO());
     return Value(true);
 }
 

@@ -4,6 +4,7 @@
 #include "admin/names.field.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
@@ -17,8 +18,12 @@
 #include "reports/tbreport.names.h"
 #include "reports/tbwinreport.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
+#include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/qx-masters/batch.names.h"
 #include "tables/qx-masters/names.cls.h"
@@ -50,9 +55,9 @@ bool at_end(const Value& table) { return rt::is_true(rt::send(table, dbf::msg::E
 
 // A table by class name opened shared, in the order given, on its own file
 // or the one named; NIL when it could not be opened.
-Value open_shared(const rt::Symbol& cls, const char* order, const char* file = nullptr) {
+Value open_shared(const rt::Symbol& cls, const core::Order& order, const char* file = nullptr) {
     rt::Ref<DBFSERVER> t =
-        tables::open_table(cls, {file ? Value(file) : Value(), Value(true), Value(true), Value(), Value(order)});
+        tables::open_table(cls, {file ? Value(file) : Value(), Value(true), Value(true), Value(), order.value()});
     return t ? Value(t) : Value();
 }
 
@@ -77,8 +82,8 @@ Value list_origin(const Value& window) {
 }
 
 // Every row of a master table read in one order: {text} and {code, tick, text}.
-void list_master(const rt::Symbol& cls, const char* order, const rt::Symbol& code, const rt::Symbol& name, bool tick,
-                 rt::Array& display, rt::Array& selection) {
+void list_master(const rt::Symbol& cls, const core::Order& order, const rt::Symbol& code, const rt::Symbol& name,
+                 bool tick, rt::Array& display, rt::Array& selection) {
     Value t = open_shared(cls, order);
     if (!t.is_object()) return;
     rt::try_send(t, dbf::msg::SUSPENDNOTIFICATION());
@@ -163,14 +168,14 @@ Value BarcodePrintWindow<Base>::DRAWWINDOW(rt::Args a) {
 template <class Base>
 Value BarcodePrintWindow<Base>::POSTINIT(rt::Args a) {
     if constexpr (kFirstEdition) {
-        PD1MSTTBL = open_shared(names::tables_common::cls::PRODUCT(), "PD_CD");
-        BATCHTBL = open_shared(names::tables_common::cls::BATCH(), "BH_PB");
+        PD1MSTTBL = open_shared(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+        BATCHTBL = open_shared(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     } else {
         // The second edition's names over the company's product and batch files.
-        PD1MSTTBL = open_shared(names::tables_qx_masters::cls::C_PD1MST(), "PD_CD", "PRODUCT");
-        BATCHTBL = open_shared(names::tables_qx_masters::cls::C_BATCH(), "BH_PB", "Batch");
+        PD1MSTTBL = open_shared(names::tables_qx_masters::cls::C_PD1MST(), C_PD1MST::Tag::PD_CD(), "PRODUCT");
+        BATCHTBL = open_shared(names::tables_qx_masters::cls::C_BATCH(), C_BATCH::Tag::BH_PB(), "Batch");
     }
-    GROUPTBL = open_shared(names::tables_common::cls::GROUP(), "GP_CD");
+    GROUPTBL = open_shared(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
     const Value combo = control(::names::trade_windows::control::PRINTBY());
     if (combo.is_object()) rt::assign(combo, gui::msg::VALUE(), Value("G"));
     const Value r = base(gui::msg::POSTINIT(), a);
@@ -281,11 +286,11 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
         }
     } else if (code == "E") {
         caption = Value(generic_caption() + " LIST");
-        list_master(names::tables_common::cls::GENMAST(), "GEN_NM", GENMAST::Fld::GENCODE(), GENMAST::Fld::GENNAME(),
-                    tick, MGPNMARR, MGPCDARR);
+        list_master(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_NM(), GENMAST::Fld::GENCODE(),
+                    GENMAST::Fld::GENNAME(), tick, MGPNMARR, MGPCDARR);
     } else {
         caption = Value("CATEGORY LIST");
-        list_master(names::tables_common::cls::CATMST(), "CT_CD", ::names::admin::field::PDCATCD(),
+        list_master(names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD(), ::names::admin::field::PDCATCD(),
                     ::names::admin::field::PDCATNAME(), tick, MGPNMARR, MGPCDARR);
     }
     if (!MGPCDARR.empty()) labels::remove_unselected(MGPNMARR, MGPCDARR);

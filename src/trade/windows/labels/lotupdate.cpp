@@ -4,11 +4,14 @@
 
 #include "core/dbfserver.h"
 #include "core/names.msg.h"
+#include "core/order.h"
 #include "core/paramrows.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/byref.h"
+#include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "trade/labels/barcodecommands.h"
 #include "trade/labels/pickers.h"
@@ -27,8 +30,8 @@ DBFSERVER* command_server(const Value& v) {
     return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr;
 }
 
-Value lot_open(const rt::Symbol& cls, const char* order, bool readonly = false) {
-    rt::Ref<DBFSERVER> t = tables::open_table(cls, {Value(), Value(true), Value(readonly), Value(), Value(order)});
+Value lot_open(const rt::Symbol& cls, const core::Order& order, bool readonly = false) {
+    rt::Ref<DBFSERVER> t = tables::open_table(cls, {Value(), Value(true), Value(readonly), Value(), order.value()});
     return t ? Value(t) : Value();
 }
 
@@ -55,8 +58,8 @@ Value beside(const Value& dialog) {
 using namespace lotupdate_cpp;
 
 Value UPDATEBARCODEINBATCH::SHOW() {
-    GROUPTBL = lot_open(names::tables_common::cls::GROUP(), "GP_CD", true);
-    PD1MSTTBL = lot_open(names::tables_common::cls::PRODUCT(), "PD_CD");
+    GROUPTBL = lot_open(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), true);
+    PD1MSTTBL = lot_open(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     OPARAMWIN = Value(rt::create(::names::ui_dialogs::cls::PARAMETERWINDOW(), {GOMAINWINDOW}));
     core::add_param_rows(OPARAMWIN, {{.row = 1,
                                       .col = 2,

@@ -4,6 +4,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "core/paramrows.h"
 #include "formats/print/fmtreportac.names.h"
 #include "platform/dbf/messages.h"
@@ -13,11 +14,15 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbreport.names.h"
 #include "reports/tbwinreport.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.names.h"
+#include "tables/qx-masters/batch.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/product.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "trade/labels/labeldevice.h"
 #include "trade/labels/names.cls.h"
@@ -39,9 +44,9 @@ DBFSERVER* label_server(const Value& v) { return v.is_object() ? dynamic_cast<DB
 
 // The second edition's view of a file both editions share (PRODUCT.DBF,
 // BATCH.DBF), named as the files are stored.
-Value open(const rt::Symbol& cls, const char* file, const char* order) {
+Value open(const rt::Symbol& cls, const char* file, const core::Order& order) {
     rt::Ref<DBFSERVER> t =
-        tables::open_table(cls, {file ? Value(file) : Value(), Value(true), Value(false), Value(), Value(order)});
+        tables::open_table(cls, {file ? Value(file) : Value(), Value(true), Value(false), Value(), order.value()});
     return t ? Value(t) : Value();
 }
 
@@ -191,11 +196,11 @@ rt::Array PurchaseLabelWindow<Base>::label_records() {
 template <class Base>
 bool PurchaseLabelWindow<Base>::BARCODELABELS() {
     if constexpr (kFirstEdition) {
-        PD1MSTTBL = open(names::tables_common::cls::PRODUCT(), nullptr, "PD_CD");
-        BATCHTBL = open(names::tables_common::cls::BATCH(), nullptr, "BH_PB");
+        PD1MSTTBL = open(names::tables_common::cls::PRODUCT(), nullptr, PRODUCT::Tag::PD_CD());
+        BATCHTBL = open(names::tables_common::cls::BATCH(), nullptr, BATCH::Tag::BH_PB());
     } else {
-        PD1MSTTBL = open(names::tables_qx_masters::cls::C_PD1MST(), "PRODUCT", "PD_CD");
-        BATCHTBL = open(names::tables_qx_masters::cls::C_BATCH(), "BATCH", "BH_PB");
+        PD1MSTTBL = open(names::tables_qx_masters::cls::C_PD1MST(), "PRODUCT", C_PD1MST::Tag::PD_CD());
+        BATCHTBL = open(names::tables_qx_masters::cls::C_BATCH(), "BATCH", C_BATCH::Tag::BH_PB());
     }
     DBFSERVER* products = label_server(PD1MSTTBL);
     DBFSERVER* batches = label_server(BATCHTBL);

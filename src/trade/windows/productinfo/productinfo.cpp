@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -300,8 +301,8 @@ bool plain(gui::KEYEVENT* e, int vk, bool shift_counts) {
 }
 
 // A table of the dialog's own in the order given (NIL when it does not open).
-Value open_own(const rt::Symbol& cls, const char* order) {
-    rt::Ref<DBFSERVER> t = tables::open_checked(cls, Value(order));
+Value open_own(const rt::Symbol& cls, const core::Order& order) {
+    rt::Ref<DBFSERVER> t = tables::open_checked(cls, order);
     return t ? Value(t) : Value();
 }
 DBFSERVER* table(const Value& v) { return tables::table_of(v); }
@@ -434,8 +435,8 @@ void local_tax_buttons(rt::Object& w) {
 // customers' schemes hidden.
 template <class D>
 void open_taxes_and_batches(D& w) {
-    w.TAXMSTTBL = open_own(names::tables_common::cls::TAXTYPE(), "TX_NO");
-    w.BATCHTBL = open_own(names::tables_common::cls::BATCH(), "BH_PB");
+    w.TAXMSTTBL = open_own(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    w.BATCHTBL = open_own(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     fill_taxes(w, w.TAXMSTTBL, ::QZPRODUCTINFO::Ctl::ODCMTXPCD(), "P");
     fill_taxes(w, w.TAXMSTTBL, ::QZPRODUCTINFO::Ctl::ODCMTXSCD(), "S");
     w.OWIN = Value();
@@ -578,14 +579,14 @@ Value QZPRODUCTINFO::SHOW(rt::Args a) {
 
 Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
     const std::string code = rt::string_or_empty(code_value);
-    PDTYPETBL = open_own(names::tables_common::cls::CATMST(), "CT_CD");
-    GENMSTTBL = open_own(names::tables_common::cls::GENMAST(), "GEN_CD");
-    PD1MSTTBL = open_own(names::tables_common::cls::PRODUCT(), "PD_CD");
-    GROUPTBL = open_own(names::tables_common::cls::GROUP(), "GP_CD");
-    DISCMSTTBL = open_own(names::tables_qx_masters::cls::C_DISMST(), "DS_GS");
-    SUPMSTBL = open_own(names::tables_common::cls::SUPPLIER(), "SU_CD");
-    UNITTBL = open_own(names::tables_common::cls::C_UNIT(), "UN_CD");
-    SCHMSTTBL = open_own(names::tables_qx_masters::cls::C_SCHMST(), "SC_PD");
+    PDTYPETBL = open_own(names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD());
+    GENMSTTBL = open_own(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_CD());
+    PD1MSTTBL = open_own(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    GROUPTBL = open_own(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+    DISCMSTTBL = open_own(names::tables_qx_masters::cls::C_DISMST(), C_DISMST::Tag::DS_GS());
+    SUPMSTBL = open_own(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
+    UNITTBL = open_own(names::tables_common::cls::C_UNIT(), C_UNIT::Tag::UN_CD());
+    SCHMSTTBL = open_own(names::tables_qx_masters::cls::C_SCHMST(), C_SCHMST::Tag::SC_PD());
     load_common(*this, code, PD1MSTTBL, PDTYPETBL, GROUPTBL, DISCMSTTBL, SUPMSTBL, GENMSTTBL);
 
     const bool inclusive = field_text(PD1MSTTBL, PRODUCT::Fld::LT()) == "I";
@@ -823,12 +824,12 @@ Value ZPRODUCTINFO::SHOW(rt::Args a) {
 
 Value ZPRODUCTINFO::DISPINFO(const Value& code_value) {
     const std::string code = rt::string_or_empty(code_value);
-    PDTYPETBL = open_own(names::tables_common::cls::CATMST(), "CT_CD");
-    GENMSTTBL = open_own(names::tables_common::cls::GENMAST(), "GEN_CD");
-    PD1MSTTBL = open_own(names::tables_common::cls::PRODUCT(), "PD_CD");
-    GROUPTBL = open_own(names::tables_common::cls::GROUP(), "GP_CD");
-    DISCMSTTBL = open_own(names::tables_qx_masters::cls::C_DISMST(), "DS_GS");
-    SUPMSTBL = open_own(names::tables_common::cls::SUPPLIER(), "SU_CD");
+    PDTYPETBL = open_own(names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD());
+    GENMSTTBL = open_own(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_CD());
+    PD1MSTTBL = open_own(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    GROUPTBL = open_own(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+    DISCMSTTBL = open_own(names::tables_qx_masters::cls::C_DISMST(), C_DISMST::Tag::DS_GS());
+    SUPMSTBL = open_own(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
     load_common(*this, code, PD1MSTTBL, PDTYPETBL, GROUPTBL, DISCMSTTBL, SUPMSTBL, GENMSTTBL);
     productinfo_cpp::put(*this, ::ZPRODUCTINFO::Ctl::ODCMLT(),
                          Value(field_text(PD1MSTTBL, PRODUCT::Fld::LT()) == "I" ? "I" : "E"));

@@ -8,6 +8,7 @@
 #include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -166,12 +167,12 @@ void gu_fill_entries(UPDGENCATEGORYWIN& w, const std::string& mode) {
 }
 
 // The code of a generic or category by its name; "" when none.
-std::string gu_code_by_name(const Value& table, const char* order, const std::string& name,
+std::string gu_code_by_name(const Value& table, const core::Order& order, const std::string& name,
                             const rt::Symbol& code_field, const rt::Symbol& name_field) {
     auto* t = tables::table_of(table);
     const std::string wanted = gu_upper(rt::alltrim(name));
     if (!t || wanted.empty()) return "";
-    t->lib_setorder(Value(order));
+    t->lib_setorder(order);
     if (!t->seek(Value(wanted), false) || gu_upper(rt::alltrim(tables::field_text(*t, name_field))) != wanted)
         return "";
     return tables::field_text(*t, code_field);
@@ -514,9 +515,10 @@ Value UPDDETAIL::PBOK() {
     const bool category = mode == "C";
     const std::string value = rt::trimmed_string(
         gu_value(*this, category ? ::UPDDETAIL::Ctl::ODCMPDCATNAME() : ::UPDDETAIL::Ctl::ODCMPDGENNAME()));
-    const std::string key =
-        category ? gu_code_by_name(owner->CATTBL, "CT_NM", value, CATMST::Fld::PDCATCD(), CATMST::Fld::PDCATNAME())
-                 : gu_code_by_name(owner->GENTBL, "GEN_NM", value, GENMAST::Fld::GENCODE(), GENMAST::Fld::GENNAME());
+    const std::string key = category ? gu_code_by_name(owner->CATTBL, CATMST::Tag::CT_NM(), value,
+                                                       CATMST::Fld::PDCATCD(), CATMST::Fld::PDCATNAME())
+                                     : gu_code_by_name(owner->GENTBL, GENMAST::Tag::GEN_NM(), value,
+                                                       GENMAST::Fld::GENCODE(), GENMAST::Fld::GENNAME());
     rows->UPDATEDATA({Value(LADDFLAG), Value(code), name, packing, Value(key), Value(value)});
     pm::ProductSet set = pm::ProductSet::Written;
     if (category)

@@ -130,15 +130,18 @@ bool BALVALID::open_tables() {
     struct Need {
         Value* field;
         const rt::Symbol& cls;
-        const char* order;
+        core::Order order;
     };
-    const Need need[] = {
-        {&PRODTBL, C::PRODUCT(), "PD_CD"},    {&BATCHTBL, C::BATCH(), "BH_PB"},
-        {&EXBATCHTBL, C::EXBATCH(), "BH_PB"}, {&STOCKTBL, names::tables_kn_stock::cls::STOCK(), "ST_PB"},
-        {&BATCHTBL1, C::BATCH(), "BH_PB"},    {&EXBATCHTBL1, C::EXBATCH(), "BH_PB"}};
+    const Need need[] = {{&PRODTBL, C::PRODUCT(), PRODUCT::Tag::PD_CD()},
+                         {&BATCHTBL, C::BATCH(), BATCH::Tag::BH_PB()},
+                         {&EXBATCHTBL, C::EXBATCH(), EXBATCH::Tag::BH_PB()},
+                         // declared St_pb: kept as written, since on NTX the order is a file name
+                         {&STOCKTBL, names::tables_kn_stock::cls::STOCK(), rt::Value("ST_PB")},
+                         {&BATCHTBL1, C::BATCH(), BATCH::Tag::BH_PB()},
+                         {&EXBATCHTBL1, C::EXBATCH(), EXBATCH::Tag::BH_PB()}};
     for (const Need& n : need) {
         std::string file;
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(n.cls, Value(n.order), file);
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(n.cls, n.order, file);
         if (!t) {
             core::ui().error_box(GOMAINWINDOW, "The balances were not validated: " + file + " could not be opened.");
             close_tables();
