@@ -1,5 +1,6 @@
 #include "admin/logtables.h"
 
+#include "admin/logtables.names.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/gui/messages.h"
@@ -66,9 +67,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace GLBMSG_decl
 
-Value LOGTABLE::open_on(rt::Args a, const char* primary) {
+Value LOGTABLE::open_on(rt::Args a, const core::Order& primary) {
     CREATEIFNOTEXIST();
-    DBFSERVER::OPEN({Value(primary), a[1], a[2]});
+    DBFSERVER::OPEN({primary.value(), a[1], a[2]});
     if (!used()) return Value(false);
     const bool shared = a[1].is_logical() ? a[1].logical_value() : !rt::settings().exclusive;
     if (shared && ISSTRUCTURECHANGED(Value(GETDBSTRUCT()))) {
@@ -78,13 +79,19 @@ Value LOGTABLE::open_on(rt::Args a, const char* primary) {
             rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(rows)});
             rt::send(*runner, gui::msg::SHOW(), {Value(op), Value(true), Value(false)});
         }
-        DBFSERVER::OPEN({Value(primary), a[1], a[2]});
+        DBFSERVER::OPEN({primary.value(), a[1], a[2]});
     } else {
-        SETORDER(Value(primary), Value());
+        SETORDER(primary, Value());
     }
     if (!a[0].is_nil() && used()) SETORDER(a[0], Value());
     return Value(used());
 }
+
+Value LOGDTL::OPEN(rt::Args a) { return open_on(a, LOGDTL::Tag::LG_ID()); }
+
+Value LOGHIS::OPEN(rt::Args a) { return open_on(a, LOGHIS::Tag::LH_ID()); }
+
+Value GLBMSG::OPEN(rt::Args a) { return open_on(a, GLBMSG::Tag::GL_URID()); }
 
 const rt::Class& LOGDTL::static_class() {
     static const rt::Class& c = core::table_class<LOGDTL>("LOGDTL", DBFSERVER::static_class(), LOGDTL_decl::kTable)

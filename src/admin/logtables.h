@@ -7,30 +7,31 @@
 #pragma once
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 
 // The opening the three tables share: OPEN(order, shared, read-only).
 class LOGTABLE : public DBFSERVER {
 public:
-    rt::Value open_on(rt::Args a, const char* primary);
+    rt::Value open_on(rt::Args a, const core::Order& primary);
 };
 
 class LOGDTL : public LOGTABLE {
     RT_CLASS(LOGDTL)
     RT_METHOD(OPEN)
 public:
-    rt::Value OPEN(rt::Args a) { return open_on(a, "LG_ID"); }
+    rt::Value OPEN(rt::Args a);
 };
 
 class LOGHIS : public LOGTABLE {
     RT_CLASS(LOGHIS)
     RT_METHOD(OPEN)
 public:
-    rt::Value OPEN(rt::Args a) { return open_on(a, "LH_ID"); }
+    rt::Value OPEN(rt::Args a);
 };
 
 class GLBMSG : public LOGTABLE {
     RT_CLASS(GLBMSG)
     RT_METHOD(OPEN)
 public:
-    rt::Value OPEN(rt::Args a) { return open_on(a, "GL_URID"); }
+    rt::Value OPEN(rt::Args a);
 };
