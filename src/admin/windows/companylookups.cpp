@@ -1,11 +1,13 @@
 #include "admin/windows/companylookups.h"
 
 #include "admin/company.h"
+#include "admin/company.names.h"
 #include "admin/windows/companybrowser.h"
 #include "admin/windows/names.cls.h"
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/names.upper.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
@@ -51,22 +53,22 @@ Value COMPANYSLEBROWSER::POSTINIT(rt::Args a) {
 namespace {
 
 // The settings the two edits make before the base's PREINIT.
-void configure(ui::TBTABLESLE& e, const rt::Symbol& spec, const char* search, const char* ret) {
+void configure(ui::TBTABLESLE& e, const rt::Symbol& spec, const core::Order& search, const core::Order& ret) {
     e.TBTABLESYM = Value(names::admin_windows::cls::COMPANYSLEBROWSER());
     rt::assign(Value(&e), dbf::msg::FIELDSPEC(), Value(rt::create(spec)));
-    e.set_index_order(Value(search));
-    e.TBINDEXORDFORRETURNVAL = Value(ret);
+    e.set_index_order(search.value());
+    e.TBINDEXORDFORRETURNVAL = ret.value();
 }
 
 }  // namespace
 
 Value ECOMPANYNAMESLE::PREINIT(rt::Args) {
-    configure(*this, names::core::cls::CHARACTER50(), "CO_NM", "CO_SR");
+    configure(*this, names::core::cls::CHARACTER50(), COMPANY::Tag::CO_NM(), COMPANY::Tag::CO_SR());
     return ui::EMPTYTBTABLESLE::PREINIT({});
 }
 
 Value ECOMPANYCODESLE::PREINIT(rt::Args) {
-    configure(*this, names::core::cls::CHARACTER5(), "CO_SR", "CO_NM");
+    configure(*this, names::core::cls::CHARACTER5(), COMPANY::Tag::CO_SR(), COMPANY::Tag::CO_NM());
     CALLWINDOW = false;
     return ui::EMPTYTBTABLESLE::PREINIT({});
 }
