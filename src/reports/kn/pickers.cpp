@@ -343,8 +343,8 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
         if (p.categories) by_category = preselect_categories(p.window, 20, 40, cats, result);
         display = rt::Array();
         selection = rt::Array();
-        static const char* const kOrders[] = {"PD_CD", "PD_NM", "PD_GP"};
-        t->lib_setorder(Value(kOrders[std::clamp(p.order, 1, 3) - 1]));
+        static const Value kOrders[] = {PRODUCT::Tag::PD_CD(), PRODUCT::Tag::PD_NM(), PRODUCT::Tag::PD_GP()};
+        t->lib_setorder(kOrders[std::clamp(p.order, 1, 3) - 1]);
         for (t->go_top(); !t->eof(); t->skip(1)) {
             const bool listed =
                 (p.discontinued || !discontinued(*t)) &&
@@ -384,7 +384,9 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
         const Value at = atlist ? atlist->value() : Value();
         display = rt::Array();
         selection = rt::Array();
-        t->lib_setorder(Value(p.order == 1 ? "PD_CD" : p.order == 2 ? "PD_NM" : "PD_GP"));
+        t->lib_setorder(p.order == 1   ? PRODUCT::Tag::PD_CD()
+                        : p.order == 2 ? PRODUCT::Tag::PD_NM()
+                                       : PRODUCT::Tag::PD_GP());
         rt::Array cats;
         bool by_category = false;
         if (by_group ? p.category_window : p.rebuild)
