@@ -57,7 +57,7 @@ constexpr K kClasses[] = {
     {"CEPENDCRDRDTLSLE",
      nullptr,
      &names::core::cls::CHARACTERFS,
-     "ST_NO",
+     nullptr,
      true,
      {&::EXSTOCK::Fld::STSR, &::EXSTOCK::Fld::STSEQSR},
      &::EXSTOCK::Fld::STSEQNO,
@@ -74,7 +74,7 @@ constexpr K kClasses[] = {
     {"EPINVPENDCHALLANSLE",
      &names::ui_picklists::cls::PURCHPENDCHLNARRAYBROWSER,
      &names::core::cls::CHARACTER7,
-     "LD_NO",
+     &::C_PKDTL::Tag::LD_NO,
      true,
      {&::C_PKDTL::Fld::LDSSR, nullptr},
      &::C_PKDTL::Fld::LDSEQNO,
@@ -91,7 +91,7 @@ constexpr K kClasses[] = {
     {"EWINVPENDCHALLANSLE",
      &names::ui_picklists::cls::WPENDCHLNARRAYBROWSER,
      &names::core::cls::CHARACTER7,
-     "PK_NO",
+     &::C_SPKDTL::Tag::PK_NO,
      true,
      {&::C_SPKDTL::Fld::PKSSR, nullptr},
      &::C_SPKDTL::Fld::PKSEQNO,
@@ -108,7 +108,7 @@ constexpr K kClasses[] = {
     {"EPURCHASEORDERSLE",
      &names::ui_picklists::cls::PURCHORDERARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     "FD_PD",
+     &::C_FDDTL::Tag::FD_PD,
      false,
      {&::C_FDDTL::Fld::FDSSR, nullptr},
      &::C_FDDTL::Fld::FDSEQNO,
@@ -125,7 +125,7 @@ constexpr K kClasses[] = {
     {"EPURRETURNSLE",
      &names::ui_picklists::cls::PURRETURNARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     "CN_ST",
+     &::C_CNHDR::Tag::CN_ST,
      false,
      {&::C_CNHDR::Fld::CNSSR, nullptr},
      &::C_CNHDR::Fld::CNSEQNO,
@@ -142,7 +142,7 @@ constexpr K kClasses[] = {
     {"EPURGOODSRETURNSLE",
      &names::ui_picklists::cls::PURRETURNARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     "CN_ST",
+     &::C_CNHDR::Tag::CN_ST,
      false,
      {&::C_CNHDR::Fld::CNSSR, nullptr},
      &::C_CNHDR::Fld::CNSEQNO,
@@ -159,7 +159,7 @@ constexpr K kClasses[] = {
     {"EPURGOODSREPLNOTESLE",
      &names::ui_picklists::cls::PURRETURNARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     "CN_ST",
+     &::C_CNHDR::Tag::CN_ST,
      false,
      {&::C_CNHDR::Fld::CNSSR, nullptr},
      &::C_CNHDR::Fld::CNSEQNO,
@@ -176,7 +176,7 @@ constexpr K kClasses[] = {
     {"EWINVRETURNSLE",
      &names::ui_picklists::cls::WINVRETURNARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     "RET_CU",
+     &::C_RETHDR::Tag::RET_CU,
      false,
      {&::C_RETHDR::Fld::SRETSSR, nullptr},
      &::C_RETHDR::Fld::SRETSEQNO,
@@ -193,7 +193,7 @@ constexpr K kClasses[] = {
     {"EWINVGOODSRETURNSLE",
      &names::ui_picklists::cls::WINVRETURNARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     "RET_CU",
+     &::C_RETHDR::Tag::RET_CU,
      false,
      {&::C_RETHDR::Fld::SRETSSR, nullptr},
      &::C_RETHDR::Fld::SRETSEQNO,
@@ -210,7 +210,7 @@ constexpr K kClasses[] = {
     {"EWINVGOODSREPLNOTESLE",
      &names::ui_picklists::cls::WINVRETURNARRAYBROWSER,
      &names::core::cls::CHARACTER6,
-     "RET_CU",
+     &::C_RETHDR::Tag::RET_CU,
      false,
      {&::C_RETHDR::Fld::SRETSSR, nullptr},
      &::C_RETHDR::Fld::SRETSEQNO,
@@ -227,7 +227,7 @@ constexpr K kClasses[] = {
     {"ESALESRETURNSLE",
      &names::ui_picklists::cls::SRETARRAYBROWSER,
      &names::core::cls::CHARACTER7,
-     "SR_PD",
+     &::C_SRHDR::Tag::SR_PD,
      false,
      {&::C_SRHDR::Fld::SRSSR, nullptr},
      &::C_SRHDR::Fld::SRNO,
@@ -286,7 +286,7 @@ rt::Value PendingLookup::PREINIT(rt::Args a) {
                          ? rt::Value(rt::create(names::core::cls::CHARACTERFS(), {rt::Value(kind_->width)}))
                          : rt::Value(rt::create(kind_->spec()));
     rt::assign(*this, dbf::msg::FIELDSPEC(), spec);
-    if (kind_->list) set_index_order(rt::Value(kind_->search));
+    if (kind_->list) set_index_order(kind_->search());
     CALLWINDOW = kind_->callwindow;
     if (is_return_family(*kind_)) {
         MRETOPT = kind_->retopt;
@@ -306,7 +306,7 @@ rt::Value PendingLookup::CREATETABLE(rt::Args a) {
                                             : names::ui_picklists::cls::CSRETPENDCRDRDTLARRAYBROWSER());
         set_index_order(rt::Value("ST_NO"));
     } else if (challans) {
-        set_index_order(rt::Value(kind_->search));
+        set_index_order(kind_->search());
         TBTABLESYM = rt::Value(kind_->list());
     }
     rt::Value r = EMPTYTBTABLESLE::CREATETABLE({a[0], a[1], a[2]});

@@ -39,7 +39,7 @@ public:
         const char* name;
         ClassName list;  // nullptr: chosen by CREATETABLE
         ClassName spec;
-        const char* search;
+        rt::Value (*search)();  // its list table's search order; nullptr: set when the table is made
         bool callwindow;
         FieldName series[2];    // the key's series fields (one or two)
         FieldName number;       // the key's number field
