@@ -791,38 +791,40 @@ bool UPDVATCRDRDATA(rt::Args a) {
                 GETTAXAC(Value(returns ? "P" : "S"), accounts);
                 const int option = letter == 'o' ? 1 : letter == 'm' ? 3 : 4;
                 DBFSERVER& h = *headers;
-                for (h.seek(Value(rt::dtos(from)), true); !h.eof() && day_of(h.get(CR2HDR::Fld::CHDATE())) <= to;
+                for (h.seek(Value(rt::dtos(from)), true); !h.eof() && day_of(h.get(CRDRHDRSERVER::Fld::CHDATE())) <= to;
                      h.skip(1)) {
-                    const double net = num(h, CR2HDR::Fld::CHNETAMT());
-                    if (net == 0 || !rt::is_true(h.get(CR2HDR::Fld::CHPOSTING())) ||
-                        text(h, CR2HDR::Fld::CHSERIES()) != l || text(h, CR2HDR::Fld::CHSSR()) != s)
+                    const double net = num(h, CRDRHDRSERVER::Fld::CHNETAMT());
+                    if (net == 0 || !rt::is_true(h.get(CRDRHDRSERVER::Fld::CHPOSTING())) ||
+                        text(h, CRDRHDRSERVER::Fld::CHSERIES()) != l || text(h, CRDRHDRSERVER::Fld::CHSSR()) != s)
                         continue;
-                    const int32_t date = day_of(h.get(CR2HDR::Fld::CHDATE()));
-                    Value info = types ? rt::send(*types, ::PURMAS::Msg::GETPMINFO(),
-                                                  {h.get(CR2HDR::Fld::CHPMNAME())})
-                                       : Value();
+                    const int32_t date = day_of(h.get(CRDRHDRSERVER::Fld::CHDATE()));
+                    Value info =
+                        types ? rt::send(*types, ::PURMAS::Msg::GETPMINFO(), {h.get(CRDRHDRSERVER::Fld::CHPMNAME())})
+                              : Value();
                     if (!info.is_object()) info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
                     const Party party = parties.of(returns ? suppliers.get() : customers.get(),
                                                    returns ? supplier_fields() : customer_fields(),
-                                                   text(h, CR2HDR::Fld::CHSTOCKIST()), date);
-                    const Value no = h.get(CR2HDR::Fld::CHSEQNO());
+                                                   text(h, CRDRHDRSERVER::Fld::CHSTOCKIST()), date);
+                    const Value no = h.get(CRDRHDRSERVER::Fld::CHSEQNO());
                     std::string part = returns ? "Ret.to Sup." : net > 0 ? "Cr." : "Dr.";
                     part += " Note No. " + GETPCODE(Value(pcomp)) + s + six(no);
-                    if (!trim(h, CR2HDR::Fld::CHREFNO()).empty())
-                        part += " Ref.No." + text(h, CR2HDR::Fld::CHREFNO()) + " dt." +
-                                rt::dtoc(day_of(h.get(CR2HDR::Fld::CHREFDATE())));
+                    if (!trim(h, CRDRHDRSERVER::Fld::CHREFNO()).empty())
+                        part += " Ref.No." + text(h, CRDRHDRSERVER::Fld::CHREFNO()) + " dt." +
+                                rt::dtoc(day_of(h.get(CRDRHDRSERVER::Fld::CHREFDATE())));
                     std::vector<LedgerRow> ledger = ledger_rows(pcomp + l + s, no);
                     std::vector<NoteTax> note_taxes;
                     std::vector<Referred> referred;
                     DBFSERVER& d = *lines;
                     for (d.seek(Value(l + s + six(no)), false);
-                         !d.eof() && text(d, CR2DTL::Fld::CDSERIES()) == l &&
-                         num(d, CR2DTL::Fld::CDSEQNO()) == tables::num(no) && text(d, CR2DTL::Fld::CDSSR()) == s;
+                         !d.eof() && text(d, CRDRDTLSERVER::Fld::CDSERIES()) == l &&
+                         num(d, CRDRDTLSERVER::Fld::CDSEQNO()) == tables::num(no) &&
+                         text(d, CRDRDTLSERVER::Fld::CDSSR()) == s;
                          d.skip(1)) {
-                        const std::string type = trim(d, CR2DTL::Fld::CDTYPE()),
-                                          method = trim(d, CR2DTL::Fld::CDTXMETHOD());
+                        const std::string type = trim(d, CRDRDTLSERVER::Fld::CDTYPE()),
+                                          method = trim(d, CRDRDTLSERVER::Fld::CDTXMETHOD());
                         const bool on_account = type == "C" || type == "D";
-                        if (trim(d, CR2DTL::Fld::CDRTTYPE()) == "M" || method == "R" || (method == "N" && !on_account))
+                        if (trim(d, CRDRDTLSERVER::Fld::CDRTTYPE()) == "M" || method == "R" ||
+                            (method == "N" && !on_account))
                             continue;
                         std::string code, post_account, tax_account;
                         double goods = 0, tax = 0, sc = 0, taxable = 0;
@@ -831,14 +833,14 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                                                   batch_value, Value(option), Value(), info, Value()});
                             auto* amounts = v.is_object() ? dynamic_cast<CDAMTINFO*>(v.object_value()) : nullptr;
                             if (!amounts) continue;
-                            code = text(d, CR2DTL::Fld::CDTXSEQNO());
+                            code = text(d, CRDRDTLSERVER::Fld::CDTXSEQNO());
                             goods = amounts->DISCOUNTEDAMT(), tax = amounts->MTAXAMT, sc = amounts->MSCAMT;
                             taxable = amounts->MTAXABLEAMT;
                             if (seek_code(taxes.get(), TAXTYPE::Fld::TXSEQNO(), code))
                                 post_account = trim(*taxes, TAXTYPE::Fld::TXPOSTAC()),
                                 tax_account = trim(*taxes, TAXTYPE::Fld::TXTAXAC());
                         } else {
-                            const std::string account = trim(d, CR2DTL::Fld::CDPOSTAC());
+                            const std::string account = trim(d, CRDRDTLSERVER::Fld::CDPOSTAC());
                             bool found = false, by_post = true;
                             for (int pass = 0; pass < 2 && !found; ++pass)
                                 for (const Value& r : accounts) {
@@ -851,7 +853,7 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                     }
                                 }
                             if (!found) continue;
-                            const double amount = std::fabs(num(d, CR2DTL::Fld::CDAMOUNT()));
+                            const double amount = std::fabs(num(d, CRDRDTLSERVER::Fld::CDAMOUNT()));
                             if (by_post)
                                 goods = taxable = amount, post_account = account, tax_account = std::string(7, ' ');
                             else
@@ -861,11 +863,11 @@ bool UPDVATCRDRDATA(rt::Args a) {
                         if (seek_code(taxes.get(), TAXTYPE::Fld::TXSEQNO(), code))
                             rate = num(*taxes, TAXTYPE::Fld::TXABTRATE()) + num(*taxes, TAXTYPE::Fld::TXRSTRATE());
                         if (nonzero(goods))
-                            allocate(ledger, text(d, CR2DTL::Fld::CDPOSTAC()), goods,
-                                     text(d, CR2DTL::Fld::CDTXSEQNO()));
+                            allocate(ledger, text(d, CRDRDTLSERVER::Fld::CDPOSTAC()), goods,
+                                     text(d, CRDRDTLSERVER::Fld::CDTXSEQNO()));
                         if (nonzero(tax))
-                            if (LedgerRow* r = allocate(ledger, text(d, CR2DTL::Fld::CDTAXAC()), tax,
-                                                        text(d, CR2DTL::Fld::CDTXSEQNO())))
+                            if (LedgerRow* r = allocate(ledger, text(d, CRDRDTLSERVER::Fld::CDTAXAC()), tax,
+                                                        text(d, CRDRDTLSERVER::Fld::CDTXSEQNO())))
                                 r->tax_line = true;
                         if (!nonzero(goods) && !nonzero(tax) && !nonzero(taxable)) continue;
                         const double line_tax = surcharge ? tax + sc : tax;
@@ -880,10 +882,10 @@ bool UPDVATCRDRDATA(rt::Args a) {
                                 break;
                             }
                         if (!added) note_taxes.push_back({Value(code), share, line_tax, taxable, rate});
-                        if (in_list(kReferredClasses, trim(d, CR2DTL::Fld::CDTXSEQNO()).substr(0, 3) + "/") &&
-                            trim(d, CR2DTL::Fld::CDTXSEQNO()).size() >= 3) {
-                            const Value ref = d.get(CR2DTL::Fld::CDREFINVNO()),
-                                        ref_date = d.get(CR2DTL::Fld::CDREFINVDT());
+                        if (in_list(kReferredClasses, trim(d, CRDRDTLSERVER::Fld::CDTXSEQNO()).substr(0, 3) + "/") &&
+                            trim(d, CRDRDTLSERVER::Fld::CDTXSEQNO()).size() >= 3) {
+                            const Value ref = d.get(CRDRDTLSERVER::Fld::CDREFINVNO()),
+                                        ref_date = d.get(CRDRDTLSERVER::Fld::CDREFINVDT());
                             added = false;
                             for (Referred& r : referred)
                                 if (rt::rtrim(rt::string_or_empty(r.no)) == rt::rtrim(rt::string_or_empty(ref)) &&
@@ -909,14 +911,14 @@ bool UPDVATCRDRDATA(rt::Args a) {
                     rec.type = returns ? (net < 0 ? "PI" : "PR") : (net < 0 ? "SI" : "SR");
                     rec.series = pcomp + l + s;
                     rec.number = six(no);
-                    rec.date = h.get(CR2HDR::Fld::CHDATE());
+                    rec.date = h.get(CRDRHDRSERVER::Fld::CHDATE());
                     rec.party = party;
                     rec.amount = net;
                     rec.cash_credit = "R";
-                    rec.ref_no = h.get(CR2HDR::Fld::CHREFNO());
-                    rec.ref_date = h.get(CR2HDR::Fld::CHREFDATE());
+                    rec.ref_no = h.get(CRDRHDRSERVER::Fld::CHREFNO());
+                    rec.ref_date = h.get(CRDRHDRSERVER::Fld::CHREFDATE());
                     rec.inv_no = Value(pcomp + l + s + six(no));
-                    rec.inv_date = h.get(CR2HDR::Fld::CHDATE());
+                    rec.inv_date = h.get(CRDRHDRSERVER::Fld::CHDATE());
                     rec.permit = Value("");
                     rec.part = part;
                     for (const NoteTax& t : note_taxes)

@@ -27,13 +27,11 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/common/category.names.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/batchviews.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
@@ -275,7 +273,7 @@ bool CHKPDFORLIST(const Value& product, const Value& atlist, const Value& attrib
     if (!attributes.is_array() || attributes.as_array().empty()) return true;
     Table p = as_table(product);
     if (!p) return false;
-    const std::string code = tables::field_text(*p, CRDRARRAY::Msg::PDCODE());
+    const std::string code = tables::field_text(*p, PRODUCT::Fld::PDCODE());
     if (!attributes_mode()) return ticked_code(attributes, tables::field_text(*p, PRODUCT::Fld::PDGENCODE()), false);
     Table at = as_table(atlist);
     for (const Value& r : attributes.as_array()) {
@@ -358,8 +356,8 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
             if (listed) {
                 display.add(one(p.text_block.is_block() ? rt::string_or_empty(rt::eval(p.text_block, {product}))
                                                         : default_product_text(*t, p.order)));
-                selection.add(row({t->get(CRDRARRAY::Msg::PDCODE()), Value(true), t->get(PRODUCT::Fld::PDGPCODE()),
-                                   t->get(BATCHPD::Msg::PDNAME()), t->get(PRODUCT::Fld::PDGENCODE())}));
+                selection.add(row({t->get(PRODUCT::Fld::PDCODE()), Value(true), t->get(PRODUCT::Fld::PDGPCODE()),
+                                   t->get(PRODUCT::Fld::PDNAME()), t->get(PRODUCT::Fld::PDGENCODE())}));
             }
             pump();
         }

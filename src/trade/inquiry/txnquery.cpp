@@ -21,7 +21,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/names.cls.h"
@@ -161,7 +160,7 @@ struct Pass {
         auto* ledger = dynamic_cast<STOCK*>(stock.get());
         walk(t, order, scope, [&] {
             if (!party_ok(t, STOCK::Fld::STSTOCKIST(), one_party_kind)) return;
-            const int32_t d = rt::date_or_zero(t.get(EXSTOCK::Fld::STDATE()));
+            const int32_t d = rt::date_or_zero(t.get(STOCK::Fld::STDATE()));
             if (d < first || d > last) return;
             const std::string sr = tables::field_as_text(t, STOCK::Fld::STSR());
             if (sr.size() != 1 || !has(kinds, sr)) return;
@@ -190,25 +189,25 @@ struct Pass {
         const bool by_product = q.party_kind == one_party_kind || q.all_parties;
         const core::Order order = sales ? (by_product ? CRDRDTL::Tag::CD_DT() : CRDRDTL::Tag::CD_ST())
                                         : (by_product ? CR2DTL::Tag::CD2_DT() : CR2DTL::Tag::CD2_ST());
-        const std::string scope =
-            by_product ? product_scope(t, CRDRDTL::Fld::CDPDCODE()) : key_part(t, CRDRDTL::Fld::CDSTOCKIST(), q.party);
+        const std::string scope = by_product ? product_scope(t, CRDRDTLSERVER::Fld::CDPDCODE())
+                                             : key_part(t, CRDRDTLSERVER::Fld::CDSTOCKIST(), q.party);
         const bool returns_offered = offered(returns, q.series);
         const bool repl_offered = offered(repl, q.series);
         walk(t, order, scope, [&] {
-            if (!party_ok(t, CRDRDTL::Fld::CDSTOCKIST(), one_party_kind)) return;
-            if (!line_ok(t, CRDRDTL::Fld::CDDATE(), CRDRDTL::Fld::CDPDCODE(), CRDRDTL::Fld::CDBHNO())) return;
-            const std::string type = rt::alltrim(tables::field_as_text(t, CRDRDTL::Fld::CDTYPE()));
+            if (!party_ok(t, CRDRDTLSERVER::Fld::CDSTOCKIST(), one_party_kind)) return;
+            if (!line_ok(t, CRDRDTLSERVER::Fld::CDDATE(), CRDRDTL::Fld::CDPDCODE(), CRDRDTL::Fld::CDBHNO())) return;
+            const std::string type = rt::alltrim(tables::field_as_text(t, CRDRDTLSERVER::Fld::CDTYPE()));
             const bool taken = (returns_offered && has(return_type, type) && q.include_returns) ||
                                (has("B/E", type) && type != "/" && q.include_exp_break) ||
                                (repl_offered && type == repl_type);
             if (!taken) return;
-            const std::string invoice = doc_number(t.get(CR2DTL::Fld::CDSICMNO()));
+            const std::string invoice = doc_number(t.get(CRDRDTLSERVER::Fld::CDSICMNO()));
             const std::string ref = invoice.empty()
                                         ? std::string()
-                                        : tables::field_as_text(t, CRDRDTL::Fld::CDSICMSR()) +
-                                              tables::field_as_text(t, CRDRDTL::Fld::CDSICMSERI()) + invoice;
-            add(sales ? "CD" : "CD2", t, CRDRDTL::Fld::CDPDCODE(), number(t, CRDRDTL::Fld::CDBOXSIZE()),
-                CRDRDTL::Fld::CDSTOCKIST(), number(t, CRDRDTL::Fld::CDAMOUNT()), ref);
+                                        : tables::field_as_text(t, CRDRDTLSERVER::Fld::CDSICMSR()) +
+                                              tables::field_as_text(t, CRDRDTLSERVER::Fld::CDSICMSERI()) + invoice;
+            add(sales ? "CD" : "CD2", t, CRDRDTL::Fld::CDPDCODE(), number(t, CRDRDTLSERVER::Fld::CDBOXSIZE()),
+                CRDRDTL::Fld::CDSTOCKIST(), number(t, CRDRDTLSERVER::Fld::CDAMOUNT()), ref);
         });
     }
 };
