@@ -151,7 +151,7 @@ struct Pass {
         // declared St_dt and St_St: kept as written, since on NTX the order is a file name
         core::Order order = rt::Value("ST_DT");
         if (by_party) {
-            order = rt::Value("ST_ST");
+            order = rt::Value("ST_ST");  // kept as written, as above
             scope = key_part(t, STOCK::Fld::STSTOCKIST(), q.party);
             if (!rt::alltrim(q.product).empty()) scope += key_part(t, STOCK::Fld::STPDCODE(), q.product);
         } else {
