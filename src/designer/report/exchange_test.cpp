@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/order.h"
 #include "designer/register.h"
 #include "designer/report/tables.h"
+#include "designer/report/tables.names.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -75,9 +77,9 @@ protected:
         return s.str();
     }
     // Every row of a definition table, key and a few fields, in key order.
-    std::vector<std::string> rows(const char* table, const char* order, const char* field) {
+    std::vector<std::string> rows(const char* table, const core::Order& order, const char* field) {
         auto t = open(table);
-        t->lib_setorder(Value(order));
+        t->lib_setorder(order);
         std::vector<std::string> out;
         for (t->go_top(); !t->eof(); t->skip(1))
             out.push_back(rt::string_or_empty(t->get("REPCLCODE"_sym)) + rt::string_or_empty(t->get("REPCODE"_sym)) +
@@ -133,7 +135,7 @@ TEST_F(Exchange, ExportThenImportRoundTripsByteForByte) {
     EXPECT_EQ(rt::rtrim(n->note("SALE1", "XY", "P", 0)), "oTBR:nMin := 0\r\n" + std::string(300, '*'));
     n->CLOSE();
     // The definitions under their own client codes are untouched.
-    EXPECT_EQ(rows("REPMAST", "Rep_CD", "REPNAME"),
+    EXPECT_EQ(rows("REPMAST", REPMAST::Tag::REP_CD(), "REPNAME"),
               (std::vector<std::string>{"AB    STK1  |Stock  Statement", "KN    SALE1 |Party Bills",
                                         "XY    SALE1 |Party Bills", "XY    STK1  |Stock  Statement"}));
 }
@@ -159,7 +161,7 @@ TEST_F(Exchange, AnImportOfAnExistingDefinitionAsksBeforeItOverwrites) {
                                     {"CAPTION", Value("Col " + std::to_string(i))}});
         cols->CLOSE();
     }
-    const auto before = rows("REPDTL", "Rep_CD", "CAPTION");
+    const auto before = rows("REPDTL", REPDTL::Tag::REP_CD(), "CAPTION");
     // No keeps the company's definition as it is; the new one comes in.
     ui.yes_no_answers = {false};
     auto r = designer::import_definitions(a, "KN", [&](const std::string& rep, const std::string& name) {
@@ -170,7 +172,7 @@ TEST_F(Exchange, AnImportOfAnExistingDefinitionAsksBeforeItOverwrites) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].kind, "yesno");
     EXPECT_EQ(ui.shown[0].text, "Report Code SALE1 (Party Bills New) already exists\r\nOverwrite it?");
-    auto after = rows("REPDTL", "Rep_CD", "CAPTION");
+    auto after = rows("REPDTL", REPDTL::Tag::REP_CD(), "CAPTION");
     std::vector<std::string> sale1;
     for (const auto& row : after)
         if (row.rfind("KN    SALE1 ", 0) == 0) sale1.push_back(row);
@@ -186,10 +188,10 @@ TEST_F(Exchange, AnImportOfAnExistingDefinitionAsksBeforeItOverwrites) {
     EXPECT_EQ(r.imported, 2);
     EXPECT_EQ(ui.shown.size(), 2u);
     sale1.clear();
-    for (const auto& row : rows("REPDTL", "Rep_CD", "CAPTION"))
+    for (const auto& row : rows("REPDTL", REPDTL::Tag::REP_CD(), "CAPTION"))
         if (row.rfind("KN    SALE1 ", 0) == 0) sale1.push_back(row);
     EXPECT_EQ(sale1, (std::vector<std::string>{"KN    SALE1 |Col 1", "KN    SALE1 |Col 2", "KN    SALE1 |Col 3"}));
-    const auto heads = rows("REPMAST", "Rep_CD", "REPNAME");
+    const auto heads = rows("REPMAST", REPMAST::Tag::REP_CD(), "REPNAME");
     EXPECT_EQ(heads, (std::vector<std::string>{"AB    STK1  |Stock  Statement", "KN    SALE1 |Party Bills",
                                                "KN    STK1  |Stock  Statement"}));
 }
@@ -222,7 +224,7 @@ TEST_F(Exchange, RowsWithoutTheirHeadStillAskBeforeTheyOverwrite) {
         *cols,
         {{"REPCODE", Value("SALE1")}, {"REPCLCODE", Value("KN")}, {"COLUMNNO", Value(9)}, {"CAPTION", Value("Kept")}});
     cols->CLOSE();
-    const auto before = rows("REPDTL", "Rep_CD", "CAPTION");
+    const auto before = rows("REPDTL", REPDTL::Tag::REP_CD(), "CAPTION");
     int asked = 0;
     const auto r = designer::import_definitions(a, "KN", [&](const std::string& rep, const std::string& name) {
         ++asked;
@@ -232,7 +234,7 @@ TEST_F(Exchange, RowsWithoutTheirHeadStillAskBeforeTheyOverwrite) {
     });
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(r.kept, 1);
-    EXPECT_EQ(rows("REPDTL", "Rep_CD", "CAPTION"), before);
+    EXPECT_EQ(rows("REPDTL", REPDTL::Tag::REP_CD(), "CAPTION"), before);
 }
 
 }  // namespace exchange_test

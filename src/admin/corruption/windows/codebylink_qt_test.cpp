@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "admin/corruption/windows/codebylink.h"
+#include "core/order.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/qt/layoutprobe.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/qt/screens_testkit.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.names.h"
+#include "tables/common/product.names.h"
 #include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
 
@@ -33,10 +36,10 @@ const rt::Class& CODELINKCOMMANDS::static_class() {
     return c;
 }
 
-std::vector<std::string> column(rt::Symbol cls, const char* order, const char* field) {
+std::vector<std::string> column(rt::Symbol cls, const core::Order& order, const char* field) {
     std::vector<std::string> out;
     auto t = qtcompany::table(cls);
-    t->SETORDER(Value(order), Value());
+    t->SETORDER(order, Value());
     for (t->go_top(); !t->eof(); t->skip(1)) out.push_back(rt::alltrim(rt::string_or_text(t->get(rt::Symbol(field)))));
     t->CLOSE();
     return out;
@@ -91,15 +94,18 @@ TEST(CodeByLinkOnQt, TheSuppliersCodesBecomeTheOwn) {
     // Exit: nothing asked further, nothing changed.
     EXPECT_TRUE(run_command([](gui::WINDOW& box) { rt::send(box, "PBEXIT"_sym); }));
     EXPECT_TRUE(company.quiet.boxes.empty());
-    EXPECT_EQ(column("PRODUCT"_sym, "PD_CD", "PDCODE"), (std::vector<std::string>{"OWN1", "OWN2", "OWN3"}));
+    EXPECT_EQ(column("PRODUCT"_sym, PRODUCT::Tag::PD_CD(), "PDCODE"),
+              (std::vector<std::string>{"OWN1", "OWN2", "OWN3"}));
 
     EXPECT_TRUE(run_command([](gui::WINDOW& box) {
         rt::assign(ui::control(box, "ODCCONTROL"_sym), gui::msg::VALUE(), Value("S1"));
         rt::send(box, "PBOK"_sym);
     }));
     EXPECT_EQ(company.quiet.boxes, (std::vector<std::string>{"Product codes changed: 2"}));
-    EXPECT_EQ(column("PRODUCT"_sym, "PD_CD", "PDCODE"), (std::vector<std::string>{"MD-10", "MD-20", "OWN3"}));
-    EXPECT_EQ(column("PDLINK"_sym, "PDL_SP", "PDLMPDCODE"), (std::vector<std::string>{"MD-10", "MD-20", "OWN3"}));
+    EXPECT_EQ(column("PRODUCT"_sym, PRODUCT::Tag::PD_CD(), "PDCODE"),
+              (std::vector<std::string>{"MD-10", "MD-20", "OWN3"}));
+    EXPECT_EQ(column("PDLINK"_sym, PDLINK::Tag::PDL_SP(), "PDLMPDCODE"),
+              (std::vector<std::string>{"MD-10", "MD-20", "OWN3"}));
 }
 
 }  // namespace codebylink_qt_test
