@@ -603,12 +603,10 @@ bool cash_memo_post(rt::Args a) {
     if (tables::sys_flag(SYSCONSTCLASS::Msg::CASHCOUNTER()))
         run.counter = open_cm_table(names::tables_kn_documents::cls::CASHDTL(), CASHDTL::Tag::CI_DT());
     run.memos = open_cm_table(names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_DT());
-    // As written, not POSTDUE::Tag: POSTDUE declares it Pp_sr, and on NTX the order names its file.
-    run.due = open_cm_table(names::tables_common::cls::POSTDUE(), rt::Value("PP_SR"));
+    run.due = open_cm_table(names::tables_common::cls::POSTDUE(), POSTDUE::Tag::Pp_sr());
     run.note_headers = open_cm_table(names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO());
     run.note_lines = open_cm_table(names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_SINO());
-    // As written, not STOCK::Tag: STOCK declares it St_no, and on NTX the order names its file.
-    run.stock = open_cm_table(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+    run.stock = open_cm_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
     run.taxes = open_cm_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     run.customers = open_cm_table(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
     run.batches = open_cm_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());

@@ -59,8 +59,7 @@ bool accounts::repost_dated_receipts(const Value& IDATE, const Value& LDATE, con
     auto accounts = open_receipt_server(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     auto headers = open_receipt_server(names::tables_kn_documents::cls::RCHDR(), RCHDR::Tag::RH_DT());
     auto lines = open_receipt_server(names::tables_kn_documents::cls::RCDTL1(), RCDTL1::Tag::RD1_NO());
-    // As written, not RCDTL2::Tag: RCDTL2 declares it Rd2_sr, and on NTX the order names its file.
-    auto bills = open_receipt_server(names::tables_kn_documents::cls::RCDTL2(), rt::Value("RD2_SR"));
+    auto bills = open_receipt_server(names::tables_kn_documents::cls::RCDTL2(), RCDTL2::Tag::Rd2_sr());
     auto customers = open_receipt_server(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
     const std::string first_serial = accounts::first_serial();
     const std::string cash = tables::global_text(GLOBALCONSTCLASS::Msg::CASH());

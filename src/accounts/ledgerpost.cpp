@@ -215,8 +215,7 @@ int drop_unkeyed_rows_on_opening() {
                                     {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()}},
                                    {names::tables_common::cls::POSTDUE(),
                                     "POSTDUE.DBF",
-                                    // POSTDUE declares it Pp_sr: kept as written, on NTX the order names its file.
-                                    rt::Value("PP_SR"),
+                                    POSTDUE::Tag::Pp_sr(),
                                     9,
                                     {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()}}};
     std::string folder = os::resolve(rt::settings().default_dir);

@@ -55,11 +55,10 @@ NoteKind kind_of(const std::string& letter) {
     namespace stock = names::tables_kn_stock::cls;
     namespace common = names::tables_common::cls;
     if (letter == "t")
-        // CR2HDR declares these Ch2_dt and Ch2_no: kept as written, on NTX the order names its file.
         return {kind,
                 stock::CR2HDR(),
-                rt::Value("CH2_DT"),
-                rt::Value("CH2_NO"),
+                CR2HDR::Tag::Ch2_dt(),
+                CR2HDR::Tag::Ch2_no(),
                 stock::CR2DTL(),
                 CR2DTL::Tag::CD2_NO(),
                 common::SUPPLIER(),

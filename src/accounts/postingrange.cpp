@@ -27,7 +27,7 @@ rt::Array ranges_with_pending(const Value& from, const Value& upto, const Value&
     rt::Array rows, shown;
     auto due = rt::ref_cast<DBFSERVER>(
         rt::create(names::tables_common::cls::POSTDUE(),
-                   {Value(), Value(), Value(), Value(), Value("PP_SR"), Value(), Value(), Value(true)}));
+                   {Value(), Value(), Value(), Value(), POSTDUE::Tag::Pp_sr(), Value(), Value(), Value(true)}));
     if (due->used()) {
         for (due->seek(Value("P"), true);
              !due->eof() && tables::accounts::field_text(*due, POSTDUE::Fld::PPSR()) == "P"; due->skip(1)) {

@@ -248,8 +248,7 @@ bool SIACPOST(rt::Args a) {
 }
 
 std::string GETSPACCODE(const Value& code) {
-    // As written, not SPMAS::Tag: SPMAS declares it Sp_cd, and on NTX the order names its file.
-    auto people = open_invoice_table(names::tables_kn_documents::cls::SPMAS(), rt::Value("SP_CD"));
+    auto people = open_invoice_table(names::tables_kn_documents::cls::SPMAS(), SPMAS::Tag::Sp_cd());
     std::string account;
     if (people->used()) {
         if (people->seek(code, false)) account = field_text(*people, SPMAS::Fld::SPACISNO());

@@ -567,8 +567,7 @@ void SHPOSTING::post_day(Value day) {
 }
 
 void SHPOSTING::mark_day(const Value& day, const char* status) {
-    // As written, not POSTDUE::Tag: POSTDUE declares it Pp_sr, and on NTX the order names its file.
-    const rt::Value by_series("PP_SR");
+    const rt::Value by_series = POSTDUE::Tag::Pp_sr();
     auto due = open_sales_table(names::tables_common::cls::POSTDUE(), by_series);
     if (!due->used()) return;
     accounts::drop_unkeyed_rows(*due, by_series, std::string(9, ' '), {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()});
@@ -610,8 +609,7 @@ bool SHPOSTING::START(rt::Args a) {
     if (tables::sys_flag(SYSCONSTCLASS::Msg::CASHCOUNTER()))
         counter = open_sales_table(names::tables_second_edition_sales::cls::CASHDTLC(), CASHDTLC::Tag::CI_DT());
     counter_ = counter.get();
-    // As written, not POSTDUE::Tag: POSTDUE declares it Pp_sr, and on NTX the order names its file.
-    auto due = open_sales_table(names::tables_common::cls::POSTDUE(), rt::Value("PP_SR"));
+    auto due = open_sales_table(names::tables_common::cls::POSTDUE(), POSTDUE::Tag::Pp_sr());
     auto batches = open_sales_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     auto patients = open_sales_table(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
     auto invoices = open_sales_table(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO());

@@ -84,7 +84,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     if (!rt::alltrim(bhno).empty()) bhno = rt::padr(bhno, tables::bhno_width());
 
     auto stock = lastpurchase_cpp::lookup_table(names::tables_kn_stock::cls::STOCK(),
-                                                Value("ST_PB"),  // order in its stored case (declared St_pb)
+                                                STOCK::Tag::St_pb(),
                                                 true);
     auto batches = lastpurchase_cpp::lookup_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     auto product = lastpurchase_cpp::lookup_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());

@@ -60,8 +60,7 @@ bool UPDATETAXPOSTCHANGE() {
     // or not at all.
     CodeUnit unit("Update Tax Type");
     if (!unit.ready("The tax types")) return true;
-    // declared TX_NO: kept as written, since on NTX the order is a file name
-    auto taxes = open_update_table(names::tables_common::cls::TAXTYPE(), rt::Value("Tx_NO"));
+    auto taxes = open_update_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     if (!taxes->used()) return true;
     core::Walk first(*taxes);
     for (; first.on(); first.next())

@@ -286,8 +286,7 @@ bool UPDALLVIHTBL() {
                    {INV_DTL::Fld::BATCH(), BATCH::Tag::BH_PB(), {}},
                    {names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO(), {}},
                    {names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_SINO(), {}},
-                   // declared St_no: kept as written, since on NTX the order is a file name
-                   {C_CNDTLSTOCK::Msg::STOCK(), rt::Value("ST_NO"), {}}};
+                   {C_CNDTLSTOCK::Msg::STOCK(), STOCK::Tag::St_no(), {}}};
     rt::Ref<DBFSERVER> vih;
     bool suspended = false;
     auto close_all = [&] {

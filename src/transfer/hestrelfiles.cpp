@@ -227,13 +227,11 @@ bool HestrelExport::export_transaction() {
     long found = 0;
     try {
         rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-        // declared St_no: kept as written, since on NTX the order is a file name
-        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
         rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
         rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
         rt::Ref<DBFSERVER> locality = vrq::source(::names::tables_accounts::cls::LOCALITY(), LOCALITY::Tag::LOC_NM());
-        // declared Sn_nm: kept as written, since on NTX the order is a file name
-        rt::Ref<DBFSERVER> station = vrq::source(::names::tables_accounts::cls::STATION(), rt::Value("SN_NM"));
+        rt::Ref<DBFSERVER> station = vrq::source(::names::tables_accounts::cls::STATION(), STATION::Tag::Sn_nm());
         rt::Ref<DBFSERVER> porder = vrq::source(::names::tables_kn_documents::cls::PORDER(), PORDER::Tag::PO_CU());
         auto* stock = dynamic_cast<STOCK*>(stock_t.get());
         if (!stock) throw rt::Error::make(rt::EG_OPEN, "STOCK", "Can not Open STOCK");
@@ -509,12 +507,10 @@ bool HestrelExport::export_master_data() {
     long found = 0;
     ProgressSteps progress(3);
     try {
-        // declared Sp_cd: kept as written, since on NTX the order is a file name
-        rt::Ref<DBFSERVER> spmas = vrq::source(::names::tables_kn_documents::cls::SPMAS(), rt::Value("SP_CD"));
+        rt::Ref<DBFSERVER> spmas = vrq::source(::names::tables_kn_documents::cls::SPMAS(), SPMAS::Tag::Sp_cd());
         rt::Ref<DBFSERVER> locality = vrq::source(::names::tables_accounts::cls::LOCALITY(), LOCALITY::Tag::LOC_NM());
         rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
-        // declared Sn_nm: kept as written, since on NTX the order is a file name
-        rt::Ref<DBFSERVER> station = vrq::source(::names::tables_accounts::cls::STATION(), rt::Value("SN_NM"));
+        rt::Ref<DBFSERVER> station = vrq::source(::names::tables_accounts::cls::STATION(), STATION::Tag::Sn_nm());
         const std::string stockist = hestrel::stockist_field(stockist_code());
         auto up = [](DBFSERVER& t, rt::Symbol f) { return rt::upper(tables::field_text(t, f)); };
         using CU = CUSTOMER::Fld;

@@ -144,8 +144,7 @@ bool HestrelExport::export_scheme() {
     try {
         if (!out.open()) throw rt::Error::make(rt::EG_CREATE, out.name(), out.error());
         progress.step(1, "Please Wait", "Genrating Scheme Data...");
-        // declared St_no: kept as written, since on NTX the order is a file name
-        rt::Ref<DBFSERVER> stock = vrq::source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+        rt::Ref<DBFSERVER> stock = vrq::source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
         rt::Ref<DBFSERVER> scheme_t = vrq::source(::names::tables_kn_masters::cls::SCHMAS(), SCHMAS::Tag::SM_SI());
         rt::Ref<DBFSERVER> customer = vrq::source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
         rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());

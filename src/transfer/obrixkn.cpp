@@ -99,8 +99,7 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
     const std::string stock_in = "PpIU" + repl_recd + returns_set;
     ProgressSteps progress(7);
     try {
-        // declared St_dt: kept as written, since on NTX the order is a file name
-        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_DT"));
+        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_dt());
         rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP());
         rt::Ref<DBFSERVER> group = vrq::source(::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
         rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());

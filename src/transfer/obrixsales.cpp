@@ -1,3 +1,4 @@
+#include "tables/second-edition-stock/cstock.names.h"
 #include "transfer/obrixsales.h"
 
 #include <cmath>
@@ -222,7 +223,7 @@ bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date,
     Value q1(p), q2(l);
     if (auto st = rt::ref_cast<C_STOCK>(rt::create(
             names::tables_second_edition_stock::cls::C_STOCK(),
-            {Value(), Value(), Value(), Value(), Value("ST_DT")}));  // order in its stored case (declared St_dt)
+            {Value(), Value(), Value(), Value(), C_STOCK::Tag::St_dt()}));
         st && st->used()) {
         st->CALCQTY(product, batch, date, q1, q2);
         st->CLOSE();

@@ -113,9 +113,8 @@ bool gather_sales_brask(const ObrixRequest& r, SalesFile& file, bool year_openin
 bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool year_opening) {
     using namespace obrixsalesbrask_detail;
     const int32_t from = r.from, upto = r.upto;
-    // declared St_dt: kept as written, since on NTX the order is a file name
     auto stock =
-        rt::ref_cast<C_STOCK>(sb_table(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_DT")));
+        rt::ref_cast<C_STOCK>(sb_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt()));
     auto product = sb_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP());
     auto batch = sb_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     auto group = sb_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());

@@ -69,8 +69,7 @@ bool RuralExport::export_brask() {
     auto product = rb_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     auto group = rb_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
     auto taxtype = rb_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    // declared St_no: kept as written, since on NTX the order is a file name
-    auto stock = rb_table(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO"));
+    auto stock = rb_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
     auto batch = rb_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     if (!customer || !product || !group || !taxtype || !stock || !batch) {
         util::error_box("Data not Exported: a table of the company could not be read.");

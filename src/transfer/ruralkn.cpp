@@ -86,8 +86,7 @@ bool RuralExport::export_kn() {
         rt::Ref<DBFSERVER> product = vrq::source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
         rt::Ref<DBFSERVER> group = vrq::source(::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
         rt::Ref<DBFSERVER> taxtype = vrq::source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-        // declared St_no: kept as written, since on NTX the order is a file name
-        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+        rt::Ref<DBFSERVER> stock_t = vrq::source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
         rt::Ref<DBFSERVER> batch = vrq::source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
         rt::Ref<DBFSERVER> purmas_t = vrq::source(::names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
         rt::Ref<DBFSERVER> notes_in = vrq::source(::names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_NO());

@@ -145,11 +145,9 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQPST(), aside_name("T" + suffix), true);
         rt::Ref<DBFSERVER> products = output(::names::transfer::cls::VRQPPD(), aside_name("D" + suffix), true);
         rt::Ref<DBFSERVER> header = source(::names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_DT());
-        // declared St_no: kept as written, since on NTX the order is a file name
-        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
         rt::Ref<DBFSERVER> purmas = source(::names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
-        // declared Ch2_dt: kept as written, since on NTX the order is a file name
-        rt::Ref<DBFSERVER> notes = source(::names::tables_kn_stock::cls::CR2HDR(), rt::Value("CH2_DT"));
+        rt::Ref<DBFSERVER> notes = source(::names::tables_kn_stock::cls::CR2HDR(), CR2HDR::Tag::Ch2_dt());
         rt::Ref<DBFSERVER> lines = source(::names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_NO());
         rt::Ref<DBFSERVER> account = source(::names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
         rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
@@ -225,8 +223,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         purmas->CLOSE();
 
         step(4, "Please Wait", "Appending Data from Return To Supplier...");
-        // declared Ch2_no: kept as written, since on NTX the order is a file name
-        SharedNumbers returns(::names::tables_kn_stock::cls::CR2HDR(), "", rt::Value("CH2_NO"));
+        SharedNumbers returns(::names::tables_kn_stock::cls::CR2HDR(), "", CR2HDR::Tag::Ch2_no());
         transfer::SourceRow ret(*lines);
         const transfer::FieldRef r_series = ret.field(CD::CDSERIES()), r_no = ret.field(CD::CDSEQNO()),
                                  r_sub = ret.field(CD::CDSSR()), r_date = ret.field(CD::CDDATE()),

@@ -59,8 +59,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQSST(), aside_name("S" + suffix), true);
         rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
         rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-        // declared St_no: kept as written, since on NTX the order is a file name
-        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+        rt::Ref<DBFSERVER> stock = source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
         rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
         rt::Ref<DBFSERVER> group = source(::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
         const std::vector<std::string> groups = group_codes(r.groups);

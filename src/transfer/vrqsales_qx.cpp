@@ -57,8 +57,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
         step(2, "Please Wait", "Adding Data in Transaction File...");
         const std::vector<std::string> groups = group_codes(r.groups);
         rt::Ref<DBFSERVER> trans = output(::names::transfer::cls::VRQSST(), aside_name("S" + suffix), true);
-        // declared St_no: kept as written, since on NTX the order is a file name
-        rt::Ref<DBFSERVER> stock = source(::names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO"));
+        rt::Ref<DBFSERVER> stock = source(::names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
         rt::Ref<DBFSERVER> batch = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
         rt::Ref<DBFSERVER> taxtype = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
         rt::Ref<DBFSERVER> product = source(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());

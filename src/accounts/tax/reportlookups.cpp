@@ -162,8 +162,7 @@ double invoice_quantity(const std::string& principal, const std::string& letter,
                                          : nullptr;
     if (!classes) return 0;
     const bool current = rt::alltrim(principal) == "1";
-    // STOCK declares it St_no: kept as written, on NTX the order names its file.
-    Opened stock(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"), current ? Value() : Value(principal));
+    Opened stock(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), current ? Value() : Value(principal));
     if (!stock) return 0;
     const std::string no = rt::padl(rt::alltrim(rt::string_or_text(number)), 6, '0');
     double total = 0;

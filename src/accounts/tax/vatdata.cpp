@@ -356,8 +356,7 @@ struct SaleGroup {
     SaleGroup() {
         note_headers = source(::names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO());
         note_lines = source(::names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_SINO());
-        // As written, not STOCK::Tag: STOCK declares it St_no, and on NTX the order names its file.
-        stock = source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+        stock = source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
         taxes = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
         customers = source(::names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD());
         batches = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
@@ -569,12 +568,10 @@ bool UPDVATPIDATA(rt::Args a) {
     with_progress(w, [&] {
         each_group(codes, run, [&](size_t first, size_t last) {
             auto taxes = source(::names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-            // As written, not STOCK::Tag: STOCK declares it St_no, and on NTX the order names its file.
-            auto stock = source(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+            auto stock = source(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
             auto batches = source(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()),
                  types = source(::names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
-            // As written, not CR2HDR::Tag: CR2HDR declares it Ch2_no, and on NTX the order names its file.
-            auto note_headers = source(::names::tables_kn_stock::cls::CR2HDR(), rt::Value("CH2_NO")),
+            auto note_headers = source(::names::tables_kn_stock::cls::CR2HDR(), CR2HDR::Tag::Ch2_no()),
                  note_lines = source(::names::tables_kn_stock::cls::CR2DTL(), CR2DTL::Tag::CD2_SINO());
             auto suppliers = source(::names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD());
             const std::string pcomp = current_principal();
@@ -775,10 +772,9 @@ bool UPDVATCRDRDATA(rt::Args a) {
                 if (letter != 'o' && letter != 'm' && letter != 't') continue;
                 const bool returns = letter == 't';
                 const std::string s = codes[c].substr(2, 1), l(1, letter);
-                // CR2HDR declares Ch2_dt: its order keeps the text it was written with (on NTX a file name).
                 auto headers =
                     source(returns ? ::names::tables_kn_stock::cls::CR2HDR() : ::names::tables_kn_stock::cls::CRDRHDR(),
-                           returns ? rt::Value("CH2_DT") : CRDRHDR::Tag::CH_DT());
+                           returns ? CR2HDR::Tag::Ch2_dt() : CRDRHDR::Tag::CH_DT());
                 auto lines =
                     source(returns ? ::names::tables_kn_stock::cls::CR2DTL() : ::names::tables_kn_stock::cls::CRDRDTL(),
                            returns ? CR2DTL::Tag::CD2_NO() : CRDRDTL::Tag::CD_NO());

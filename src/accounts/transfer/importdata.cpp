@@ -355,16 +355,14 @@ bool run_import(ImportRequest& r) {
         if (kind == "D")
             import_named_rows(r, Value(names::tables_accounts::cls::ACADDRES()), ACADDRES::Tag::ACADD_SR(),
                               Value(names::admin::field::ACISNO()));
-        // AREA, STATION and REGION declare AR_nm, Sn_nm and Rg_nm: these orders keep the text they were
-        // written with, since on NTX the order names its file.
         if (kind == "E")
-            import_named_rows(r, Value(names::tables_accounts::cls::AREA()), Value("AR_NM"),
+            import_named_rows(r, Value(names::tables_accounts::cls::AREA()), AREA::Tag::AR_nm(),
                               Value(AREA::Fld::ARNAME()));
         if (kind == "T")
-            import_named_rows(r, Value(names::tables_accounts::cls::STATION()), Value("SN_NM"),
+            import_named_rows(r, Value(names::tables_accounts::cls::STATION()), STATION::Tag::Sn_nm(),
                               Value(STATION::Fld::SNNAME()));
         if (kind == "R")
-            import_named_rows(r, Value(names::tables_accounts::cls::REGION()), Value("RG_NM"),
+            import_named_rows(r, Value(names::tables_accounts::cls::REGION()), REGION::Tag::Rg_nm(),
                               Value(REGION::Fld::RGNAME()));
         if (kind == "L")
             import_named_rows(r, Value(CARDMAS::Fld::LOCALITY()), LOCALITY::Tag::LOC_NM(),

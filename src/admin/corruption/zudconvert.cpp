@@ -102,8 +102,7 @@ bool CONVZUDFROMDOSTOWIN() {
     rt::Ref<DBFSERVER> invoices =
         tables::open_as_it_stands(names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_NO(), file);
     rt::Ref<DBFSERVER> stock =
-        // declared St_no: kept as written, since on NTX the order is a file name
-        invoices ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"), file) : nullptr;
+        invoices ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), file) : nullptr;
     rt::Ref<DBFSERVER> taxes =
         stock ? tables::open_as_it_stands(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO(), file) : nullptr;
     rt::Ref<DBFSERVER> batches =

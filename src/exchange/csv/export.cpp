@@ -241,9 +241,8 @@ private:
     }
 
     void purchase_returns() {
-        // declared St_no: kept as written, since on NTX the order is a file name
         Table h(names::tables_second_edition_sales::cls::C_CNHDR(), C_CNHDR::Tag::CN_NO()),
-            st(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO")),
+            st(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no()),
             cd(names::tables_second_edition_sales::cls::C_CNDTL(), C_CNDTL::Tag::CD_NO());
         Masters m;
         if (!h.open()) return;
@@ -294,9 +293,8 @@ private:
     void cash_memos(const std::string& only_series, bool plain_discount) {
         if (kind_ != Kind::WholesaleInvoice && (rt::alltrim(only_series).empty() || rt::padr(only_series, 1) != series_))
             return;
-        // declared St_no: kept as written, since on NTX the order is a file name
         Table h(names::tables_kn_documents::cls::CMHDR(), CMHDR::Tag::CM_NO()),
-            st(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+            st(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {
@@ -370,9 +368,8 @@ private:
     }
 
     void retail_invoices() {
-        // declared St_no: kept as written, since on NTX the order is a file name
         Table h(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO()),
-            st(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO")),
+            st(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no()),
             patients(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD());
         Masters m;
         if (!h.open()) return;
@@ -398,9 +395,8 @@ private:
     }
 
     void purchase_invoices() {
-        // declared St_no: kept as written, since on NTX the order is a file name
         Table h(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO()),
-            st(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO"));
+            st(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
         Masters m;
         if (!h.open()) return;
         for (h.top(); h.more(); h.skip()) {

@@ -135,8 +135,7 @@ public:
         const bool transfer = r_.type == "I";
         Table h(transfer ? ::names::tables_kn_documents::cls::TIHDR() : ::names::tables_kn_documents::cls::PIHDR(),
                 transfer ? TIHDR::Tag::TI_NO() : PIHDR::Tag::PI_NO()),
-            // declared St_no: kept as written, since on NTX the order is a file name
-            st(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"));
+            st(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no());
         Masters m(BATCH::Tag::BH_PB());
         if (h.open()) {
             for (h.seek(Value(r_.series + six(Value(r_.first))), true); h.more(); h.skip()) {

@@ -182,8 +182,7 @@ std::vector<std::string> first_edition_receipt_lines(const Value& from, const Va
     namespace kn = names::tables_kn_documents;
     Table headers(kn::cls::RCHDR(), RCHDR::Tag::RH_DT());
     Table lines(kn::cls::RCDTL1(), RCDTL1::Tag::RD1_NO());
-    // declared Rd2_sr: kept as written, since on NTX the order is a file name
-    Table bills(kn::cls::RCDTL2(), rt::Value("RD2_SR"));
+    Table bills(kn::cls::RCDTL2(), RCDTL2::Tag::Rd2_sr());
     Table accounts(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     Table ledger(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
     Writer w;

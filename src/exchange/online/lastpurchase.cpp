@@ -47,8 +47,7 @@ namespace {
 
 // The tables of one year's folder, opened read-only for one look-up.
 struct Year {
-    // declared St_St: kept as written, since on NTX the order is a file name
-    Table stock{names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_ST")};
+    Table stock{names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_St()};
     Table invoices{names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO()};
     Table challans{names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO()};
     Table suppliers{names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD()};

@@ -518,8 +518,7 @@ struct Tables {
     bool open() {
         auto o = [](const rt::Symbol& cls, const core::Order& order) { return tables::open_checked(cls, order); };
         hdr = o(::names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
-        // declared St_no: kept as written, since on NTX the order is a file name
-        stock = o(::names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO"));
+        stock = o(::names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
         product = o(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
         batch = o(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_BP());
         cnhdr = o(::names::tables_second_edition_sales::cls::C_CNHDR(), C_CNHDR::Tag::CN_NO());

@@ -45,6 +45,7 @@
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
@@ -270,8 +271,7 @@ Value UPDORDER::POSTINIT(rt::Args a) {
     PD1MSTTBL = tables::open_held(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_UPC());
     PIHDRTBL = tables::open_held(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
     PKHDRTBL = tables::open_held(names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO());
-    // declared St_dt: kept as written, since on NTX the order is a file name
-    STOCKTBL = tables::open_held(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_DT"));
+    STOCKTBL = tables::open_held(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt());
     SUPMSTTBL = tables::open_held(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM());
     DISCMSTTBL = tables::open_held(names::tables_qx_masters::cls::C_DISMST(), C_DISMST::Tag::DS_GS());
     TAXMSTTBL = tables::open_held(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());

@@ -198,7 +198,7 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
         group = empty ? std::string() : rt::string_or_empty(gr_read(edit, names::reports::var::RETURNVALUE()));
     std::optional<rt::Ref<DBFSERVER>> stations, shares;
     if (option == "AR" || option == "RG")
-        stations = tables::open_checked(names::tables_accounts::cls::STATION(), Value("SN_NM"), true);
+        stations = tables::open_checked(names::tables_accounts::cls::STATION(), STATION::Tag::Sn_nm(), true);
     if (customers && option == "MR") {
         shares = tables::open_checked(names::tables_kn_masters::cls::MS(), MS::Tag::MS_CU(), true);
         if (*shares) rt::send(**shares, dbf::msg::SUSPENDNOTIFICATION());

@@ -86,8 +86,7 @@ void narrations() {
 
 // Receipts against bills of the note series o and m count negative.
 void receipt_amounts() {
-    // declared Rd2_sr: kept as written, since on NTX the order is a file name
-    rt::Ref<DBFSERVER> bills = table_in_order(names::tables_kn_documents::cls::RCDTL2(), rt::Value("RD2_SR"));
+    rt::Ref<DBFSERVER> bills = table_in_order(names::tables_kn_documents::cls::RCDTL2(), RCDTL2::Tag::Rd2_sr());
     if (bills) {
         tables::each_record_natural(*bills, [&] {
             Value amount = bills->get(RCDTL2::Fld::RD2AMTRECD());

@@ -230,8 +230,7 @@ bool STKLOCBALVALID() {
     };
     Need need[] = {{names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), {}},
                    {INV_DTL::Fld::BATCH(), BATCH::Tag::BH_PB(), {}},
-                   // declared St_pb; kept as written, since on NTX the order is a file name
-                   {names::tables_kn_stock::cls::STOCK(), rt::Value("ST_PB"), {}},
+                   {names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb(), {}},
                    {LOCDIR::Fld::LOCATION(), LOCATION::Tag::LC_CD(), {}}};
     auto close_all = [&] {
         for (Need& n : need) close_table(n.table);

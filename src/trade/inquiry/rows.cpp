@@ -397,8 +397,7 @@ rt::Array GETLASTSIPIDTL(rt::Args a) {
         walk(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_St(), "ST", true);
         if (count() < 3) walk(::names::tables_kn_stock::cls::STHIST(), STHIST::Tag::StL_St(), "HI", true);
     } else {
-        // declared St_dt: kept as written, since on NTX the order is a file name
-        walk(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_DT"), "ST", false);
+        walk(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_dt(), "ST", false);
         if (count() < 3) walk(::names::tables_kn_stock::cls::STHIST(), STHIST::Tag::StL_DT(), "HI", false);
     }
     for (auto* t : {&product, &customers, &suppliers}) tables::close_table(*t);

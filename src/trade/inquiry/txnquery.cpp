@@ -240,8 +240,7 @@ TransactionQueryRun GETCUPDDTLS(const TransactionQuery& q) {
         p.notes = open_in(sales ? names::tables_kn_stock::cls::CRDRDTL() : names::tables_kn_stock::cls::CR2DTL(),
                           sales ? CRDRDTL::Tag::CD_NO() : CR2DTL::Tag::CD2_NO(), q.folder);
     }
-    // declared St_no: kept as written, since on NTX the order is a file name
-    p.stock = open_in(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"), q.folder);
+    p.stock = open_in(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), q.folder);
     p.product = open_in(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), q.folder);
     run.opened = p.stock && p.product && (!pair || (p.party && p.notes));
     if (pair && p.stock) p.stock_pass();

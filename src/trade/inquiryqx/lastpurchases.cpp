@@ -200,8 +200,7 @@ Value LASTPURCHASEDETAIL::INIT(rt::Args a) {
                 auto t = tables::open_checked(cls, order);
                 return t ? Value(t) : Value();
             };
-            // declared St_dt: kept as written, since on NTX the order is a file name
-            OLDSTOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_DT"));
+            OLDSTOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt());
             OLDPHTBL = open(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
             OLDPKHDRTBL = open(names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO());
         } else {
@@ -215,8 +214,7 @@ Value LASTPURCHASEDETAIL::INIT(rt::Args a) {
         rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
         return Value(t);
     };
-    // declared St_dt: kept as written, since on NTX the order is a file name
-    STOCKTBL = keep_or_open(purchase_arg(a, 0), names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_DT"));
+    STOCKTBL = keep_or_open(purchase_arg(a, 0), names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt());
     BATCHTBL = keep_or_open(purchase_arg(a, 4), names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     TAXMSTTBL = keep_or_open(purchase_arg(a, 3), names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     PHTBL = keep_or_open(purchase_arg(a, 1), names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO());
@@ -348,8 +346,8 @@ rt::Array GETLASTPIDTL(rt::Args a) {
                 tables::open_checked(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO(), true);
             auto old_challans =
                 tables::open_checked(names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO(), true);
-            auto old_stock = tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), Value("ST_DT"),
-                                                  true);  // order in its stored case (declared St_dt)
+            auto old_stock = tables::open_checked(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt(),
+                                                  true);
             auto old_suppliers =
                 tables::open_checked(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD(), true);
             auto old_batches = tables::open_checked(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);

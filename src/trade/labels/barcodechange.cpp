@@ -72,7 +72,7 @@ void add_stock_lines(labels::LotWrite& w, DBFSERVER& stock, const std::string& c
 rt::Ref<DBFSERVER> open_stock() {
     return tables::open_table(
         names::tables_second_edition_stock::cls::C_STOCK(),
-        {Value(), Value(), Value(), Value(), Value("ST_PB")});  // order in its stored case (declared St_pb)
+        {Value(), Value(), Value(), Value(), C_STOCK::Tag::St_pb()});
 }
 
 void status(const std::string& text) { util::ui().status_text(text); }

@@ -543,8 +543,7 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
     rt::Ref<DBFSERVER> batches, stock, second;
     if (products)
         batches = tables::open_as_it_stands(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), missing);
-    // declared St_pb: kept as written, since on NTX the order is a file name
-    if (batches) stock = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_PB"), missing);
+    if (batches) stock = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb(), missing);
     auto close_all = [&] {
         for (auto* t : {&products, &batches, &stock, &second}) tables::close_table(*t);
     };
@@ -556,9 +555,8 @@ bool VALIDATEBALANCES(const Value& auto_adjust, const Value& adjust_quantities, 
     const bool common = global_flag(GLOBALCONSTCLASS::Msg::COMDATAKNQX());
     if (common || global_flag(GLOBALCONSTCLASS::Msg::ISQXRUNNING())) {
         std::string file;
-        // declared St_pb: kept as written, since on NTX the order is a file name
         second =
-            tables::open_as_it_stands(::names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_PB"), file);
+            tables::open_as_it_stands(::names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_pb(), file);
     }
     std::string error;
     const bool done =

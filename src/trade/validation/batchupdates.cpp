@@ -91,8 +91,7 @@ struct RateTables {
         products = opened.open(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP());
         batches = opened.open(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
         taxes = opened.open(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-        // declared St_pb: kept as written, since on NTX the order is a file name
-        stock = opened.open(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_PB"));
+        stock = opened.open(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb());
         purmas = opened.open(names::admin::upper::PURMAS(), PURMAS::Tag::PM_NM());
         groups = opened.open(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
     }
@@ -519,9 +518,8 @@ static BatchUpdate update_batch_schemes_run(bool last_years) {
     std::map<long, std::string> scheme;
     for (const std::string& folder : folders) {
         rt::Ref<DBFSERVER> stock =
-            // declared St_no: kept as written, since on NTX the order is a file name
             folder.empty()
-                ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_NO"), opened.missing)
+                ? tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), opened.missing)
                 : stock_of_year(folder);
         if (!stock) {
             core::ui().error_box(GOMAINWINDOW, "The scheme update was not done: the stock lines of " +

@@ -1,3 +1,4 @@
+#include "tables/kn-stock/stock.names.h"
 #include "trade/validation/itemchecks.h"
 
 #include "core/context.h"
@@ -45,8 +46,7 @@ struct ItemTables {
         if (batches)
             expired = tables::open_as_it_stands(names::tables_common::cls::EXBATCH(), EXBATCH::Tag::BH_PB(), missing);
         if (expired && with_stock)
-            // declared St_pb: kept as written, since on NTX the order is a file name
-            stock = tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), rt::Value("ST_PB"), missing);
+            stock = tables::open_as_it_stands(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb(), missing);
         return expired && (stock || !with_stock);
     }
     ~ItemTables() {

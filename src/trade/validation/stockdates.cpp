@@ -346,8 +346,7 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
     rt::Ref<DBFSERVER> own;
     if (!given) {
         std::string file;
-        // declared St_pb: kept as written, since on NTX the order is a file name
-        own = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), rt::Value("ST_PB"), file);
+        own = tables::open_as_it_stands(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb(), file);
         if (!own) {
             core::ui().error_box(GOMAINWINDOW, "The stock dates were not corrected: " + file + " could not be opened.");
             return result;

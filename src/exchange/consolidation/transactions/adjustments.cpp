@@ -281,8 +281,7 @@ std::string EXPORT_ADJUSTMENT(const Value& last_day) {
     rt::Ref<DBFSERVER> t1 = m3 ? emptied_work_table(x::T1(), problem) : nullptr;
     rt::Ref<DBFSERVER> batches = t1 ? related_table(c::BATCH(), BATCH::Tag::BH_PB(), problem) : nullptr;
     rt::Ref<DBFSERVER> taxes = batches ? related_table(c::TAXTYPE(), TAXTYPE::Tag::TX_NO(), problem) : nullptr;
-    // declared St_no: kept as written, since on NTX the order is a file name
-    rt::Ref<DBFSERVER> stock = taxes ? related_table(s::C_STOCK(), rt::Value("ST_NO"), problem) : nullptr;
+    rt::Ref<DBFSERVER> stock = taxes ? related_table(s::C_STOCK(), C_STOCK::Tag::St_no(), problem) : nullptr;
     rt::Ref<DBFSERVER> products = stock ? related_table(c::PRODUCT(), PRODUCT::Tag::PD_CD(), problem) : nullptr;
     rt::Ref<DBFSERVER> groups = products ? related_table(c::GROUP(), GROUP::Tag::GP_CD(), problem) : nullptr;
     rt::Ref<DBFSERVER> categories = groups ? related_table(c::CATMST(), CATMST::Tag::CT_CD(), problem) : nullptr;

@@ -392,8 +392,7 @@ std::string EXPORT_STOCK(const Value& day) {
     rt::Ref<DBFSERVER> accounts = links ? related_table(acc::ACCOUNT(), ACCOUNT::Tag::AC_SR(), problem) : nullptr;
     rt::Ref<DBFSERVER> schedules = accounts ? related_table(acc::SCHEDULE(), SCHEDULE::Tag::SC_SR(), problem) : nullptr;
     rt::Ref<DBFSERVER> stock =
-        // declared St_no: kept as written, since on NTX the order is a file name
-        schedules ? related_table(::names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO"), problem)
+        schedules ? related_table(::names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no(), problem)
                   : nullptr;
     rt::Ref<DBFSERVER> groups = stock ? related_table(common::GROUP(), GROUP::Tag::GP_CD(), problem) : nullptr;
     rt::Ref<DBFSERVER> categories = groups ? related_table(common::CATMST(), CATMST::Tag::CT_CD(), problem) : nullptr;

@@ -1,3 +1,4 @@
+#include "tables/second-edition-stock/cstock.names.h"
 #include "trade/windows/inquiryqx/queryqx.h"
 
 #include <algorithm>
@@ -216,7 +217,7 @@ Value CQUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     INITFILES({Value(supplier)});
     Value state;
     const Value stock = OPENIT(Value(names::tables_second_edition_stock::cls::C_STOCK()),
-                               Value("ST_NO"),  // order in its stored case (declared St_no)
+                               C_STOCK::Tag::St_no(),
                                Value(), Value(), state);
     const std::string party = rt::string_or_text(a[2]);
     SUPCUSTQRYUPDATE({Value(supplier), Value(party)});
@@ -279,8 +280,7 @@ Value CQUERYFORSALESWINDOW::INITFILES(rt::Args a) {
         Value state;
         return OPENIT(Value(cls), order.value(), Value(), Value(), state);
     };
-    // declared St_no: kept as written, since on NTX the order is a file name
-    STOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), rt::Value("ST_NO"));
+    STOCKTBL = open(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
     PD1MSTTBL = open(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     INVHDRTBL = supplier ? open(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO())
                          : open(names::tables_second_edition_sales::cls::C_INVHDR(), C_INVHDR::Tag::SI_NO());

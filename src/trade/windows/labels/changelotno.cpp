@@ -1,3 +1,4 @@
+#include "tables/second-edition-stock/cstock.names.h"
 #include "trade/windows/labels/changelotno.h"
 
 #include <string>
@@ -171,7 +172,7 @@ Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
     // is read for the next change.
     rt::Ref<DBFSERVER> stock = tables::open_table(
         names::tables_second_edition_stock::cls::C_STOCK(),
-        {Value(), Value(true), Value(false), Value(), Value("ST_PB")});  // order in its stored case (declared St_pb)
+        {Value(), Value(true), Value(false), Value(), C_STOCK::Tag::St_pb()});
     if (products && batches && stock) labels::recover_lot_writes({products.get(), batches.get(), stock.get()});
     if (stock) stock->CLOSE();
     return ui::TBDATAWINDOW::POSTINIT(a);

@@ -1,3 +1,4 @@
+#include "tables/kn-stock/stock.names.h"
 #include "trade/windows/validation/balvalid.h"
 
 #include "core/context.h"
@@ -135,8 +136,7 @@ bool BALVALID::open_tables() {
     const Need need[] = {{&PRODTBL, C::PRODUCT(), PRODUCT::Tag::PD_CD()},
                          {&BATCHTBL, C::BATCH(), BATCH::Tag::BH_PB()},
                          {&EXBATCHTBL, C::EXBATCH(), EXBATCH::Tag::BH_PB()},
-                         // declared St_pb: kept as written, since on NTX the order is a file name
-                         {&STOCKTBL, names::tables_kn_stock::cls::STOCK(), rt::Value("ST_PB")},
+                         {&STOCKTBL, names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb()},
                          {&BATCHTBL1, C::BATCH(), BATCH::Tag::BH_PB()},
                          {&EXBATCHTBL1, C::EXBATCH(), EXBATCH::Tag::BH_PB()}};
     for (const Need& n : need) {
