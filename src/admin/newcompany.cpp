@@ -55,7 +55,7 @@ void ACNAMEPOST(const Value& table, const Value& code, const Value& name, const 
     DBFSERVER* s = server_of(t);
     if (!s || !s->used()) return;
     Value order = rt::send(t, dbf::msg::INDEXORD());
-    s->SETORDER(Value("AC_SR"), Value());
+    s->SETORDER(Value("AC_SR"), Value());  // its table is declared above this library
     bool ready;
     if (!s->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false)) {
         ready = s->APPEND(Value());
@@ -84,10 +84,14 @@ void ACNAMEPOST(const Value& table, const Value& code, const Value& name, const 
 bool CREATEKNDATA(const Value& show) {
     // The chart, book and purchase tables are declared above this library:
     // their tags as those tables declare them.
+    // AC_SR: its table is declared above this library
     Value account = open_table(::names::util::upper::ACCOUNT(), Value("AC_SR"));
+    // BK_SR: its table is declared above this library
     Value bktype = open_table(::names::admin::upper::BKTYPE(), Value("BK_SR"));
+    // BD_SR: its table is declared above this library
     Value bkdetail = open_table(::names::admin::upper::BKDETAIL(), Value("BD_SR"));
     Value format = open_table(::names::settings::cls::FORMAT(), core::natural_order);
+    // PM_NM: its table is declared above this library
     Value purmas = open_table(::names::admin::upper::PURMAS(), Value("PM_NM"));
 
     for (const rt::Symbol& s :

@@ -123,7 +123,7 @@ bool GLOBALTABLE::take_row() {
 }
 
 Value GLOBALTABLE::PREINIT(rt::Args a) {
-    CNAME = Value("GLOBAL");
+    CNAME = Value("GLOBAL");  // the table's name, no order
     return DBFSERVER::PREINIT(a);
 }
 

@@ -149,6 +149,7 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
             if (!rt::is_class(rt::Symbol(master_class))) continue;
             // The masters' tables are declared above this library: their orders as they declare them.
             rt::Ref<DBFSERVER> master =
+                // MR_CD, CU_CD: its table is declared above this library
                 open_table(rt::Symbol(master_class), k->master == Master::Msr ? Value("MR_CD") : Value("CU_CD"), true);
             if (!master->used()) continue;
             const Value n = sch->get(MAILSCH::Fld::ENTRYNO());

@@ -128,17 +128,17 @@ bool pick_recipients(const std::string& kind, rt::Array& shown, rt::Array& selec
     // The masters' tables are declared above this library, out of its reach,
     // so their orders are spelt here as those tables declare them.
     static const PartyMaster first_edition_masters[] = {
-        {"CU", "CUSTOMER", Value("CU_NM"), "CUNAME", "CUCODE"},
-        {"SU", "SUPPLIER", Value("SU_NM"), "SUNAME", "SUCODE"},
-        {"MR", "MSR", Value("MR_NM"), "MRNAME", "MRCODE"},
-        {"DM", "DM", Value("Dm_nm"), "DMNAME", "DMCODE"},
+        {"CU", "CUSTOMER", Value("CU_NM"), "CUNAME", "CUCODE"},  // its table is declared above this library
+        {"SU", "SUPPLIER", Value("SU_NM"), "SUNAME", "SUCODE"},  // its table is declared above this library
+        {"MR", "MSR", Value("MR_NM"), "MRNAME", "MRCODE"},  // its table is declared above this library
+        {"DM", "DM", Value("Dm_nm"), "DMNAME", "DMCODE"},  // its table is declared above this library
     };
     // The second edition's kinds of party reach these lists too.
     static const PartyMaster second_edition_masters[] = {
-        {"CU", "CUSTOMER", Value("CU_NM"), "CUNAME", "CUCODE"},
-        {"PT", "C_PATMST", Value("PT_NM"), "PTNAME", "PTCD"},
-        {"SU", "SUPPLIER", Value("SU_NM"), "SUNAME", "SUCODE"},
-        {"DO", "C_DOCTOR", Value("DT_CD"), "DTNAME", "DTCD"},
+        {"CU", "CUSTOMER", Value("CU_NM"), "CUNAME", "CUCODE"},  // its table is declared above this library
+        {"PT", "C_PATMST", Value("PT_NM"), "PTNAME", "PTCD"},  // its table is declared above this library
+        {"SU", "SUPPLIER", Value("SU_NM"), "SUNAME", "SUCODE"},  // its table is declared above this library
+        {"DO", "C_DOCTOR", Value("DT_CD"), "DTNAME", "DTCD"},  // its table is declared above this library
     };
     const PartyMaster* m = nullptr;
     for (const PartyMaster& x : second_edition() ? second_edition_masters : first_edition_masters)

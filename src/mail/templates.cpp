@@ -107,6 +107,7 @@ std::string KNCRMRWLMSG(rt::Args a) {
         std::string print_name;
         if (rt::is_class(names::util::upper::ACCOUNT())) {
             // The chart's table is declared above this library: its order as it declares it.
+            // AC_NM: its table is declared above this library
             rt::Ref<DBFSERVER> t = open_table(names::util::upper::ACCOUNT(), Value("AC_NM"), true);
             if (t->used() && t->seek(Value(rt::upper(account)), false))
                 print_name = rt::alltrim(rt::string_or_empty(t->get(names::mail::field::ACPNAME())));

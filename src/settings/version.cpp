@@ -76,7 +76,7 @@ std::shared_ptr<dbf::WorkArea> open_verinfo(bool* unreadable = nullptr) {
             // rows are read in their natural order then.
         }
     }
-    area->set_order(rt::Value("VER_ID"));
+    area->set_order(rt::Value("VER_ID"));  // its table is declared above this library
     return area;
 }
 

@@ -9,6 +9,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
@@ -48,14 +49,14 @@ struct Refused : std::runtime_error {
 struct Tables {
     std::vector<rt::Ref<DBFSERVER>> all;
     // The table as it stands; null when its file is not there.
-    DBFSERVER* find(const rt::Symbol& cls, const char* order) {
+    DBFSERVER* find(const rt::Symbol& cls, const core::Order& order) {
         std::string file;
-        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, rt::Value(order), file);
+        rt::Ref<DBFSERVER> t = tables::open_as_it_stands(cls, order, file);
         if (!t) return nullptr;
         all.push_back(t);
         return t.get();
     }
-    DBFSERVER& open(const rt::Symbol& cls, const char* order) {
+    DBFSERVER& open(const rt::Symbol& cls, const core::Order& order) {
         DBFSERVER* t = find(cls, order);
         if (!t) throw Refused("The table " + cls.name() + " could not be opened: nothing was changed.");
         return *t;
@@ -430,7 +431,7 @@ void balance_part(Run& r) {
 
 void link_part(Run& r, long first) {
     DBFSERVER& l = *r.ledger;
-    DBFSERVER& links = r.open.open(names::tables_accounts::cls::LINK(), "LINK_SR");
+    DBFSERVER& links = r.open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
     const std::string title = "Reposting Payments Against Bills, Links and  Adjustments";
     util::ui().status_text("Updating Payments Please Wait...");
     // Then the window's own text, on the one status bar the windows share.
@@ -546,10 +547,10 @@ void validate_accounts(core::UndoLog& log, const BalanceParts& parts, util::Prog
     core::MaintenanceLock lock("Balance Validation");
     if (!lock.held()) throw Refused(lock.refusal());
     Run r(log, progress);
-    r.accounts = &r.open.open(names::tables_accounts::cls::ACCOUNT(), "AC_SR");
-    r.ledger = &r.open.open(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
-    r.vouchers = r.open.find(names::tables_accounts::cls::VHEADER(), "VH_SR");
-    r.narrations = r.open.find(names::tables_accounts::cls::GLPART(), "GP_SR");
+    r.accounts = &r.open.open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    r.ledger = &r.open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    r.vouchers = r.open.find(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR());
+    r.narrations = r.open.find(names::tables_accounts::cls::GLPART(), GLPART::Tag::GP_SR());
     r.eps = std::max<long long>(1, paise(tables::accounts::epsilon()));
     r.cash = code7(rt::alltrim(
         rt::string_or_empty(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH(), Value("CASH")))));

@@ -77,7 +77,7 @@ bool REMOVELEDINGSPACE(long* changed) {
     long n = 0;
     const WriteFailures writes;
     for (const Field& f : kBatchFields) {
-        Open t(f.cls(), "");
+        Open t(f.cls(), core::natural_order);
         if (!t) continue;  // a table the company does not have
         tables::send_status("Updating Batch Please Wait ", 4);
         const rt::Symbol& field = f.field();
@@ -113,10 +113,10 @@ bool REMOVELEDINGSPACE(long* changed) {
 
 std::vector<MissingBatch> missing_batches(const std::string& start, util::Progress* progress, bool* opened) {
     std::vector<MissingBatch> out;
-    Open stock(names::tables_second_edition_stock::cls::C_STOCK(), "ST_PB");
+    Open stock(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_pb());
     if (opened) *opened = bool(stock);
     if (!stock) return out;
-    Open batches(names::tables_common::cls::BATCH(), "BH_PB"), products(names::tables_common::cls::PRODUCT(), "PD_CD");
+    Open batches(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()), products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     const long total = static_cast<long>(rt::send(*stock.t, dbf::msg::RECCOUNT()).number_value());
     const std::string word = batch_word();
     DBFSERVER& s = *stock.t;
@@ -172,7 +172,7 @@ long recreate_batches(const std::vector<MissingBatch>& rows) {
     core::MaintenanceLock lock("Balance Validation");
     if (!lock.held_or_said()) return -1;
     core::UndoLog log;
-    Open batches(names::tables_common::cls::BATCH(), "");
+    Open batches(names::tables_common::cls::BATCH(), core::natural_order);
     if (!log.ok() || !batches) {
         util::ui().error_box(GOMAINWINDOW, "The batch master could not be opened: no batch was added.");
         return -1;
@@ -213,7 +213,7 @@ bool run_balance_validation(BalanceOptions o, const std::function<void(const std
     core::MaintenanceLock lock("Balance Validation");
     if (!lock.held_or_said()) return false;
     {
-        Open stock(names::tables_second_edition_stock::cls::C_STOCK(), "ST_PB");
+        Open stock(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_pb());
         if (!stock) {
             util::ui().error_box(Value(), "Close all entries at each node && again run this option");
             return false;

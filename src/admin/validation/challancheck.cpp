@@ -120,9 +120,9 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
         return out;
     }
     core::UndoLog log;
-    Open headers(names::tables_second_edition_stock::cls::C_PKHDR(), "LH_NO"),
-        lines(names::tables_second_edition_stock::cls::C_PKDTL(), "LD_NO"),
-        stock(names::tables_second_edition_stock::cls::C_STOCK(), "St_no");
+    Open headers(names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO()),
+        lines(names::tables_second_edition_stock::cls::C_PKDTL(), C_PKDTL::Tag::LD_NO()),
+        stock(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
     for (const Open* t : {&headers, &lines, &stock})
         if (!t->t || !log.ok()) {
             out.error = "The purchase challans were not checked: " + (log.ok() ? t->file + " could not be opened."

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -30,8 +31,8 @@ struct Open {
     rt::Ref<DBFSERVER> t;
     // An empty order is the natural one (no tag leads the walk, so rows
     // whose key changes are not met twice or passed over).
-    Open(const rt::Symbol& cls, const char* order) : t(tables::open_as_it_stands(cls, rt::Value(order), file)) {
-        if (t && (!order || !*order)) t->lib_setorder(rt::Value(0));
+    Open(const rt::Symbol& cls, const core::Order& order) : t(tables::open_as_it_stands(cls, order, file)) {
+        if (t && order.natural()) t->lib_setorder(rt::Value(0));
     }
     ~Open() { tables::close_table(t); }
     Open(const Open&) = delete;

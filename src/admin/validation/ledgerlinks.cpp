@@ -85,7 +85,7 @@ std::vector<LinkRow> unpack_links(const std::string& data, const std::string& se
 
 void line_links(const std::string& series, const std::string& voucher, const std::string& item,
                 std::vector<LinkRow>& rows) {
-    Open packed(names::tables_accounts::cls::GLLINK(), "GL_LKNO");
+    Open packed(names::tables_accounts::cls::GLLINK(), GLLINK::Tag::GL_LKNO());
     if (packed.t && packed.t->seek(Value(series + voucher + item), false)) {
         const std::string data = tables::field_text(*packed.t, GLLINK::Fld::GLLINKDATA());
         if (!rt::alltrim(data).empty())
@@ -102,8 +102,8 @@ static LinkRepair rebuild_links_run() {
         return out;
     }
     core::UndoLog log;
-    Open packed(names::tables_accounts::cls::GLLINK(), "GL_LKNO"),
-        links(names::tables_accounts::cls::LINK(), "LINK_SR");
+    Open packed(names::tables_accounts::cls::GLLINK(), GLLINK::Tag::GL_LKNO()),
+        links(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
     if (!log.ok() || !packed.t || !links.t) {
         out.error = "The links were not updated: " + (packed.t ? links.file : packed.file) + " could not be opened.";
         util::ui().error_box(GOMAINWINDOW, out.error);
@@ -162,18 +162,18 @@ static LinkRepair rebuild_links_run() {
 static LinkRepair repoint_run(Pointers which, bool mark) {
     struct Shape {
         const rt::Symbol& (*cls)();
-        const char* order;
+        core::Order order;
         const rt::Symbol& (*series)();
         const rt::Symbol& (*voucher)();
         const rt::Symbol& (*item)();
         const char *task, *rows;
     };
     static const Shape kShapes[] = {
-        {&names::tables_accounts::cls::LINK, "LINK_SR", &LINK::Fld::LINKEDGLSR, &LINK::Fld::LINKEDGLVN,
+        {&names::tables_accounts::cls::LINK, LINK::Tag::LINK_SR(), &LINK::Fld::LINKEDGLSR, &LINK::Fld::LINKEDGLVN,
          &LINK::Fld::LINKEDGLIS, "Update Link", "link row(s)"},
-        {&names::tables_kn_documents::cls::RCDTL2, "", &RCDTL2::Fld::RD2BILLSR, &RCDTL2::Fld::RD2GLVHNO,
+        {&names::tables_kn_documents::cls::RCDTL2, core::natural_order, &RCDTL2::Fld::RD2BILLSR, &RCDTL2::Fld::RD2GLVHNO,
          &RCDTL2::Fld::RD2GLISNO, "Update Receipt Bills", "receipt bill line(s)"},
-        {&names::tables_accounts::cls::PDCDTL, "", &PDCDTL::Fld::PD2BILLSR, &PDCDTL::Fld::PD2GLVHNO,
+        {&names::tables_accounts::cls::PDCDTL, core::natural_order, &PDCDTL::Fld::PD2BILLSR, &PDCDTL::Fld::PD2GLVHNO,
          &PDCDTL::Fld::PD2GLISNO, "Update PDC Bills", "cheque bill line(s)"},
     };
     const Shape& s = kShapes[static_cast<int>(which)];
@@ -184,7 +184,7 @@ static LinkRepair repoint_run(Pointers which, bool mark) {
         return out;
     }
     core::UndoLog log;
-    Open rows(s.cls(), s.order), ledger(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    Open rows(s.cls(), s.order), ledger(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
     if (!rows.t) return out;  // a company without the table: nothing to repair
     if (!log.ok() || !ledger.t) {
         out.error = "The pointers of " + rows.file + " were not repaired: " + ledger.file + " could not be opened.";

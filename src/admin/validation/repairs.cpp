@@ -25,6 +25,7 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/events.h"
 #include "tables/kit/status.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -124,7 +125,7 @@ static Repair DELETEDUPLICATEPRODUCT_run() {
     const std::string what = "The duplicate products were not deleted";
     Run run("Delete Duplicate Product");
     if (!run.ready(out, what)) return out;
-    Open products(names::tables_common::cls::PRODUCT(), "PD_CD");
+    Open products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     if (!run.opened(out, what, {&products})) return out;
     DBFSERVER& p = *products.t;
     if (!run.write(out, what, p, [&] {
@@ -161,8 +162,8 @@ static Repair PHPOSTCHECK_run() {
     const std::string what = "The purchase postings were not checked";
     Run run("Check Purchase Posting");
     if (!run.ready(out, what)) return out;
-    Open invoices(names::tables_second_edition_sales::cls::C_PIHDR(), "PH_NO"),
-        ledger(names::tables_accounts::cls::GRLEDGER(), "GL_SR");
+    Open invoices(names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO()),
+        ledger(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
     if (!run.opened(out, what, {&invoices, &ledger})) return out;
     // The postings whose invoice is gone, gathered first: the ledger is
     // not walked while its vouchers are removed.
@@ -222,8 +223,8 @@ static Repair UPDPDLTFROMLASTBH_run() {
     const std::string what = "The local tax of the products was not updated";
     Run run("Update Local Tax");
     if (!run.ready(out, what)) return out;
-    Open batches(names::tables_common::cls::BATCH(), "BH_PB"), products(names::tables_common::cls::PRODUCT(), ""),
-        stock(names::tables_second_edition_stock::cls::C_STOCK(), "St_dt");
+    Open batches(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()), products(names::tables_common::cls::PRODUCT(), core::natural_order),
+        stock(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_dt());
     if (!run.opened(out, what, {&batches, &products})) return out;
     // The batch of each product's latest receipt, from one walk of the
     // ledger in product and date order (the last receipt line wins).
@@ -279,8 +280,8 @@ static Repair UPDATEACSUMHO_run() {
     const std::string what = "The head office's accounts were not updated";
     Run run("Update Head Office Accounts");
     if (!run.ready(out, what)) return out;
-    Open mapping(names::tables_exchange::cls::ACCMAST(), ""), sums(names::tables_exchange::cls::ACSUM(), ""),
-        schedules(names::tables_exchange::cls::SCHMAST(), "HS_NE");
+    Open mapping(names::tables_exchange::cls::ACCMAST(), core::natural_order), sums(names::tables_exchange::cls::ACSUM(), core::natural_order),
+        schedules(names::tables_exchange::cls::SCHMAST(), SCHMAST::Tag::HS_NE());
     if (!run.opened(out, what, {&mapping, &sums, &schedules})) return out;
     // The mappings, read once; a later row of the same branch and account
     // (of the same new schedule) overrides an earlier one, as when each is

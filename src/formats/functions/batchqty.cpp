@@ -118,7 +118,7 @@ Sums challan_lines(DBFSERVER& st, const Value& date, const Value& code, const Va
     const int32_t start = year_start();
     if (rt::date_or_zero(date) > start) return s;
     KeepPlace keep(st);
-    st.lib_setorder(Value("ST_PB"));
+    st.lib_setorder(STOCK::Tag::St_pb());
     st.seek(batch_lines_key(code, batch_no), true);
     while (!st.eof() && same_text(st.get(STOCK::Fld::STPDCODE()), code) &&
            same_text(st.get(STOCK::Fld::STBHNO()), batch_no)) {
@@ -177,7 +177,7 @@ rt::Value GETBHCURQTY(rt::Args a) {
         const std::string receipts = kn_stock::receipt_series() + (with_slips ? "K" : "");
         const int32_t start = year_start();
         KeepPlace keep(st);
-        st.lib_setorder(Value("ST_PB"));
+        st.lib_setorder(STOCK::Tag::St_pb());
         st.seek(batch_lines_key(code, batch_no), true);
         while (!st.eof() && same_trimmed(st.get(STOCK::Fld::STPDCODE()), code) &&
                same_text(st.get(STOCK::Fld::STBHNO()), batch_no)) {
@@ -319,7 +319,7 @@ rt::Value CHECKBHSTATE(rt::Args a) {
             return !st.eof() && same_trimmed(st.get(STOCK::Fld::STPDCODE()), pd) &&
                    same_text(st.get(STOCK::Fld::STBHNO()), bh);
         };
-        st.lib_setorder(Value("ST_PB"));
+        st.lib_setorder(STOCK::Tag::St_pb());
         const Value batch_code = bt.get(BATCH::Fld::BHPDCODE()),
                     batch_bhno = bt.get(BATCH::Fld::BHNO());
         st.seek(Value(rt::string_or_empty(batch_code) + rt::string_or_empty(batch_bhno)), false);

@@ -478,7 +478,7 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
             Table t = as_table(dm);
             if (t) {
                 KeptOrder kept(*t);
-                t->lib_setorder(Value("DM_NM"));
+                t->lib_setorder(DM::Tag::Dm_nm());
                 for (t->go_top(); !t->eof(); t->skip(1)) {
                     if (kind == "D") {
                         selection.add(row({t->get(DM::Fld::DMCODE()), Value(true)}));

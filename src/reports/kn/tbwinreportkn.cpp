@@ -277,7 +277,7 @@ Value TBWINREPORTKN::PBASMLIST(rt::Args) {
         s = rt::Array();
         if (rt::Ref<DBFSERVER> t = tables::attached(DMTBL)) {
             const Value saved = rt::send(*t, dbf::msg::INDEXORD());
-            t->lib_setorder(Value("DM_NM"));
+            t->lib_setorder(DM::Tag::Dm_nm());
             for (t->go_top(); !t->eof(); t->skip(1)) {
                 d.add(Value(rt::Array{t->get(DM::Fld::DMNAME())}));
                 s.add(Value(rt::Array{t->get(DM::Fld::DMCODE()), Value(false)}));

@@ -867,7 +867,7 @@ rt::Value VIZOROZAVIZORUZ::LISTBOXSELECT(gui::EVENT* e) {
     if (!ce) return rt::Value();
     rt::Ref<rt::Object> companies = rt::try_create(names::core::upper::COMPANY());
     rt::Value co(companies.get());
-    if (companies) rt::send(co, dbf::msg::SETORDER(), {rt::Value("CO_SR")});
+    if (companies) rt::send(co, dbf::msg::SETORDER(), {rt::Value("CO_SR")});  // its table is declared above this library
     for (const A::Account& acc : A::kAccounts)
         if (is_control(ce->control, ctl(odc(acc.list)))) set_value(ctl(odc(acc.code)), value_of(ctl(odc(acc.list))));
     for (const A::Level& l : A::kLevels) {

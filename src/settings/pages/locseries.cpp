@@ -73,6 +73,7 @@ bool UPDATESERIESLOCATION() {
     rt::Ref<DBFSERVER> locations = LD::open_table(names::settings_pages::upper::LOCATION());
     if (!locations) return true;
     // The location and series tables are declared above this library: their tags as they declare them.
+    // LC_CD: its table is declared above this library
     LD::use_order(*locations, "Location.cdx", rt::Value("LC_CD"), "LOCCODE");
     const std::string home = LD::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION());
     if (!locations->seek(rt::Value(home), false) && locations->APPEND(rt::Value())) {
@@ -83,6 +84,7 @@ bool UPDATESERIESLOCATION() {
     }
     if (os::exists(DEFAULTDIR(rt::Value("Series.dbf")))) {
         if (rt::Ref<DBFSERVER> series = LD::open_table(names::settings_pages::upper::SERIES())) {
+            // SR_SR: its table is declared above this library
             LD::use_order(*series, "SERIES.CDX", rt::Value("SR_SR"), "SRSERIES+SRLOCCODE");
             std::vector<std::string> letters{LD::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR())};
             for (const char* x : {"S", "C", "O", "P", "I", "A"})

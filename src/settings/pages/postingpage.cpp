@@ -112,7 +112,7 @@ bool CHECKACCODE(const rt::Value& code_control, const rt::Value& name_control, c
     if (rt::Ref<rt::Object> t = rt::try_create(names::util::upper::ACCOUNT())) {
         rt::Value tv(t.get());
         if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
-            rt::send(tv, dbf::msg::SETORDER(), {rt::Value("AC_SR")});
+            rt::send(tv, dbf::msg::SETORDER(), {rt::Value("AC_SR")});  // its table is declared above this library
             found = rt::is_true(rt::send(tv, dbf::msg::SEEK(), {rt::Value(code)}));
         }
         rt::send(tv, dbf::msg::CLOSE());
@@ -188,7 +188,7 @@ rt::Value SYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
         rt::Value code;
         if (rt::Ref<rt::Object> t = rt::try_create(names::util::upper::ACCOUNT())) {
             rt::Value tv(t.get());
-            rt::send(tv, dbf::msg::SETORDER(), {rt::Value("AC_NM")});
+            rt::send(tv, dbf::msg::SETORDER(), {rt::Value("AC_NM")});  // its table is declared above this library
             rt::send(tv, dbf::msg::SEEK(), {rt::Value(rt::upper(name))});
             code = rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::ACISNO())});
             rt::send(tv, dbf::msg::CLOSE());

@@ -622,7 +622,7 @@ rt::Value CSYSCONSTDEFAULTTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
             set_value(names, rt::Value(""));
         } else {
             bool found = false;
-            dq_doctor(rt::Value("DT_CD"), code, &found);
+            dq_doctor(rt::Value("DT_CD"), code, &found);  // its table is declared above this library
             if (found) {
                 set_value(names, rt::Value(code));
             } else {
@@ -643,6 +643,7 @@ rt::Value CSYSCONSTDEFAULTTAB::LISTBOXSELECT(gui::EVENT* e) {
         const std::string name = rt::string_or_empty(rt::access(ce->control, gui::msg::TEXTVALUE()));
         bool found = false;
         set_value(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD()),
+                  // DT_NM: its table is declared above this library
                   rt::Value(dq_doctor(rt::Value("DT_NM"), rt::upper(name), &found)));
     } else if (is(ce->control, settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE())) {
         show_series();

@@ -111,7 +111,9 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
     if (!has_method(main, names::ui_framework::msg::GETUSERTABLE()) ||
         !has_method(main, names::ui_framework::msg::GETURMENUTABLE()))
         return rt::Value(true);
+    // UR_CD: its table is declared above this library
     rt::Value users = rt::send(main, names::ui_framework::msg::GETUSERTABLE(), {rt::Value("UR_CD")});
+    // UM_CD: its table is declared above this library
     rt::Value rights = rt::send(main, names::ui_framework::msg::GETURMENUTABLE(), {rt::Value("UM_CD")});
     rt::Value user = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE(), rt::Value(""));
     bool hide = global_flag(GLOBALCONSTCLASS::Msg::URMENUHIDE());

@@ -38,6 +38,7 @@ rt::Value TBNARRATIONEDIT::CREATETABLE(rt::Args) {
     ONARRATIONBROWSER = rt::Value(
         rt::create(names::ui_lookups::upper::NARRATIONBROWSER(),
                    {NONDATAWINDOWOWNER(start), rt::Value(), rt::Value(),
+                    // SP_VAP: its table is declared above this library
                     rt::Value(rt::Array{rt::Value(true), rt::Value(true), rt::Value(this), rt::Value("SP_VAP")})}));
     return rt::Value(true);
 }

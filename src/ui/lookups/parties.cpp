@@ -143,7 +143,7 @@ rt::Value DUELISTSLE::SETSCOPE(rt::Args a) {
     ASONDATE = a[2];
     CTAG = MACISNO;
     if (OSERVER.is_object()) {
-        rt::send(OSERVER, dbf::msg::SETORDER(), {rt::Value("GL_AC")});
+        rt::send(OSERVER, dbf::msg::SETORDER(), {rt::Value("GL_AC")});  // its table is declared above this library
         rt::send(OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(0), rt::Value(MACISNO)});
         std::string until = ASONDATE.is_date() ? rt::dtos(ASONDATE.date_value()) : std::string();
         rt::send(OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(1), rt::Value(MACISNO + until)});

@@ -304,7 +304,7 @@ rt::Value PendingLookup::CREATETABLE(rt::Args a) {
         METHODOWNER = a[4];
         TBTABLESYM = rt::Value(PURCHASEFLAG ? names::ui_picklists::cls::CPRETPENDCRDRDTLARRAYBROWSER()
                                             : names::ui_picklists::cls::CSRETPENDCRDRDTLARRAYBROWSER());
-        set_index_order(rt::Value("ST_NO"));
+        set_index_order(C_STOCK::Tag::St_no());
     } else if (challans) {
         set_index_order(kind_->search());
         TBTABLESYM = rt::Value(kind_->list());
@@ -474,7 +474,7 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
         rt::send(*headers, dbf::msg::SUSPENDNOTIFICATION());
         const rt::Value line_order = rt::send(*lines, dbf::msg::INDEXORD()),
                         header_order = rt::send(*headers, dbf::msg::INDEXORD());
-        headers->SETORDER(rt::Value("FH_SUP"), rt::Value());
+        headers->SETORDER(rt::Value("FH_SUP"), rt::Value());  // no one table: the handle comes from the caller
         lines->SETORDER(C_FDDTL::Tag::FD_NO(), rt::Value());
         const std::string supplier = rt::string_or_text(a[0]);
         headers->seek(rt::Value(supplier), true);

@@ -159,7 +159,7 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     const rt::Value batch_order = rt::send(*batches, dbf::msg::INDEXORD());
     rt::Value product_order;
     if (products) product_order = rt::send(*products, dbf::msg::INDEXORD());
-    batches->SETORDER(rt::Value("BH_LN"), rt::Value());
+    batches->SETORDER(rt::Value("BH_LN"), rt::Value());  // no one table: the handle comes from the caller
     if (products) products->SETORDER(PRODUCT::Tag::PD_CD(), rt::Value());
     const double number = std::atof(lot_text.c_str());
     auto same_lot = [&] {

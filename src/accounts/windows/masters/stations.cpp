@@ -156,7 +156,7 @@ Value STATIONWINDOW::TBFORMUNLOAD(rt::Args a) {
 
 Value STATIONWINDOW::TBVALID_MSNNAME(rt::Args a) {
     const std::string name = rt::upper(rt::string_or_empty(a[0]));
-    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), Value("SN_NM"), Value(true))) return Value(false);
+    if (!UNIQUECHECKNEW(Value(name), a[1], server_value(), ::STATION::Tag::Sn_nm(), Value(true))) return Value(false);
     return Value(keys_.claim(*this, GLOBALSR(), name, a[1]));
 }
 
@@ -201,7 +201,7 @@ Value STATIONBROWSER::POSTINIT(rt::Args a) {
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, STATIONBROWSER_decl::kColumns);
     Value options = a[3];
     if (!options.is_array() || options.array_value().empty())
-        options = Value(rt::Array{Value(true), Value(false), Value(), Value("SN_NM")});
+        options = Value(rt::Array{Value(true), Value(false), Value(), ::STATION::Tag::Sn_nm()});
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options});
 }
 

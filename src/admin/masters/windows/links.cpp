@@ -139,8 +139,8 @@ using lw_Name = const rt::Symbol& (*)();
 struct lw_Party {
     masters::LinkParty party;
     lw_Name table;  // the masters, by code in `order`, by name in `name_order`
-    const char* order;
-    const char* name_order;
+    ::rt::Value (*order)();
+    ::rt::Value (*name_order)();
     lw_Name code_field;  // the master's code, name and service code
     lw_Name name_field;
     lw_Name link_field;
@@ -168,8 +168,8 @@ struct lw_Party {
 
 const lw_Party kCustomers{masters::LinkParty::Customer,
                           &names::tables_common::cls::CUSTOMER,
-                          "CU_CD",
-                          "CU_NM",
+                          &CUSTOMER::Tag::CU_CD,
+                          &CUSTOMER::Tag::CU_NM,
                           &CUSTOMER::Fld::CUCODE,
                           &CUSTOMER::Fld::CUNAME,
                           &CUSTOMER::Fld::ECUST,
@@ -192,8 +192,8 @@ const lw_Party kCustomers{masters::LinkParty::Customer,
 
 const lw_Party kSuppliers{masters::LinkParty::Supplier,
                           &names::tables_common::cls::SUPPLIER,
-                          "SU_CD",
-                          "SU_NM",
+                          &SUPPLIER::Tag::SU_CD,
+                          &SUPPLIER::Tag::SU_NM,
                           &SUPPLIER::Fld::SUCODE,
                           &SUPPLIER::Fld::SUNAME,
                           &SUPPLIER::Fld::ESUP,
@@ -217,8 +217,8 @@ const lw_Party kSuppliers{masters::LinkParty::Supplier,
 // The second edition's copy of the suppliers' windows.
 const lw_Party kSuppliersQx{masters::LinkParty::Supplier,
                             &names::tables_common::cls::SUPPLIER,
-                            "SU_CD",
-                            "SU_NM",
+                            &SUPPLIER::Tag::SU_CD,
+                            &SUPPLIER::Tag::SU_NM,
                             &SUPPLIER::Fld::SUCODE,
                             &SUPPLIER::Fld::SUNAME,
                             &SUPPLIER::Fld::ESUP,
@@ -349,7 +349,7 @@ namespace masters_windows {
 
 Value LinkList::POSTINIT(rt::Args a) {
     const lw_Party& p = party();
-    Value server(tables::open_table(p.table(), {Value(), Value(), Value(READONLY), Value(), Value(p.order)}));
+    Value server(tables::open_table(p.table(), {Value(), Value(), Value(READONLY), Value(), p.order()}));
     rt::assign(Value(this), gui::msg::CAPTION(), Value(p.link_caption));
     TBWINDOWSYM = Value(p.form_class());
     DBLIBSTYLE = true;
@@ -426,7 +426,7 @@ Value LinkForm::INIT(rt::Args a) {
 
 Value LinkForm::POSTINIT(rt::Args a) {
     const lw_Party& p = party();
-    masters_ = Value(tables::open_checked(p.table(), Value(p.order), true));
+    masters_ = Value(tables::open_checked(p.table(), p.order(), true));
     // The name lookup shares the code lookup's list; a lookup whose list is
     // not part of the program works as a plain edit, the partner kept by
     // the form itself.
@@ -467,7 +467,7 @@ Value LinkForm::TBREAD(rt::Args a) {
     const std::string code = field(p.code_field);
     lw_put(*this, p.code_edit, Value(code));
     lw_put(*this, p.name_edit,
-           Value(tables::held_field(masters_, Value(p.order), code, p.code_field(), p.name_field())));
+           Value(tables::held_field(masters_, p.order(), code, p.code_field(), p.name_field())));
     for (lw_Name n : {p.code_edit, p.name_edit})
         rt::send(lw_ctl(*this, n), link_mode() ? gui::msg::DISABLE() : gui::msg::ENABLE());
     return ui::TBFORM::TBREAD(a);
@@ -477,14 +477,14 @@ Value LinkForm::code_to_name() {
     const lw_Party& p = party();
     const std::string code = rt::string_or_text(lw_get(*this, p.code_edit));
     lw_put(*this, p.name_edit,
-           Value(tables::held_field(masters_, Value(p.order), code, p.code_field(), p.name_field())));
+           Value(tables::held_field(masters_, p.order(), code, p.code_field(), p.name_field())));
     return Value(true);
 }
 
 Value LinkForm::name_to_code() {
     const lw_Party& p = party();
     const std::string name = rt::upper(rt::string_or_text(lw_get(*this, p.name_edit)));
-    const std::string code = tables::held_field(masters_, Value(p.name_order), name, p.name_field(), p.code_field());
+    const std::string code = tables::held_field(masters_, p.name_order(), name, p.name_field(), p.code_field());
     if (!code.empty()) lw_put(*this, p.code_edit, Value(code));
     return Value(true);
 }

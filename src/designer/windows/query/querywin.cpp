@@ -201,8 +201,8 @@ Value QUERYWIN::POSTINIT(rt::Args a) {
     NOTETBL = Value(note);
     Value files(rt::create(::names::designer_query::cls::QRYFILES()));
     Value dtl(rt::create(::names::designer_query::cls::QRYDTL()));
-    rt::send(files, dbf::msg::SETORDER(), {Value("Qry_Cd")});
-    rt::send(dtl, dbf::msg::SETORDER(), {Value("Qry_Cd")});
+    rt::send(files, dbf::msg::SETORDER(), {QRYFILES::Tag::Qry_CD()});
+    rt::send(dtl, dbf::msg::SETORDER(), {QRYDTL::Tag::Qry_CD()});
     ui::use_columns(ctl(*this, ::QUERYWIN::Ctl::ODCQRYFILESBROWSER()), files, QUERYWIN_decl::kFileColumns);
     ui::use_columns(ctl(*this, ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER()), dtl, QUERYWIN_decl::kFieldColumns);
     Value r = ui::TBFORM::POSTINIT(a);
@@ -398,7 +398,7 @@ Value QUERYWIN::TBFORMLOAD(rt::Args) {
 }
 
 bool QUERYWIN::TBVALID_QRYCODE(const Value& value, const Value& control) {
-    if (!UNIQUECHECKNEW(value, control, server_value(), Value("QRY_CD"), Value(true))) return false;
+    if (!UNIQUECHECKNEW(value, control, server_value(), QRYMAST::Tag::Qry_CD(), Value(true))) return false;
     return registry_add(*this, Value(LAPPENDMODE), value, control);
 }
 

@@ -249,7 +249,7 @@ bool FILESDETAILWINDOW::TBVALID_LOOPLEVEL(const Value& value, const Value& contr
     REPORTWINDOW* m = master();
     if (m == nullptr) return true;
     const std::string key = m->client_code() + m->report_code() + rt::padl(std::to_string(whole(value)), 3, '0');
-    return UNIQUECHECKNEW(Value(key), control, server_value(), Value("Rep_CD"), Value(true));
+    return UNIQUECHECKNEW(Value(key), control, server_value(), REPFILES::Tag::REP_CD(), Value(true));
 }
 
 Value FILESDETAILWINDOW::TBUPDATE(rt::Args a) {
