@@ -365,7 +365,7 @@ bool run_import(ImportRequest& r) {
             import_named_rows(r, Value(names::tables_accounts::cls::REGION()), REGION::Tag::Rg_nm(),
                               Value(REGION::Fld::RGNAME()));
         if (kind == "L")
-            import_named_rows(r, Value(CARDMAS::Fld::LOCALITY()), LOCALITY::Tag::LOC_NM(),
+            import_named_rows(r, Value(names::tables_accounts::cls::LOCALITY()), LOCALITY::Tag::LOC_NM(),
                               Value(LOCALITY::Fld::LOCNAME()));
         if (kind == "O") import_opening_balances(r);
         if (kind == "P") import_pending_bills(r);

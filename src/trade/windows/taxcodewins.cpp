@@ -18,6 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "settings/names.field.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -170,7 +171,7 @@ void tcw_fonts(rt::Object& w, const ui::WindowDecl& decl) {
 }
 
 rt::Ref<DBFSERVER> tcw_taxes() {
-    return tables::open_checked(::CHANGETAXCODEWINDOW::Msg::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    return tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
 }
 
 // Binds the old-code lookup to the tax master's list (a list of its own

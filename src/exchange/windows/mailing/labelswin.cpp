@@ -227,7 +227,7 @@ bool MAILINGLABELSWINDOW::FILTERCOND(DBFSERVER& book) {
 }
 
 Value MAILINGLABELSWINDOW::SHOWDETAIL(rt::Args) {
-    rt::Ref<DBFSERVER> book = tables::open_checked(::gui::Element::Msg::NAME(), NAME::Tag::NM_CD(), true);
+    rt::Ref<DBFSERVER> book = tables::open_checked(names::tables_kn_masters::cls::NAME(), NAME::Tag::NM_CD(), true);
     rt::Ref<DBFSERVER> categories =
         tables::open_checked(names::tables_kn_masters::cls::PROF(), PROF::Tag::PF_CD(), true);
     if (book) {
