@@ -95,7 +95,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     lastpurchase_cpp::Found f;
     const char* found = nullptr;
     if (stock && !rt::alltrim(bhno).empty()) {
-        stock->SETORDER(Value("ST_PB"), Value());  // order in its stored case (declared St_pb)
+        stock->SETORDER(STOCK::Tag::St_pb(), Value());
         stock->seek(Value(code + bhno + "Q"), true);
         stock->skip(-1);
         const bool same = !stock->bof() &&
@@ -105,7 +105,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
         if (same && sr == "P") found = "P";
         if (same && sr == "I") found = "I";
     } else if (stock) {
-        stock->SETORDER(Value("ST_DT"), Value());  // order in its stored case (declared St_dt)
+        stock->SETORDER(STOCK::Tag::St_dt(), Value());
         if (lastpurchase_cpp::latest_of(*stock, code, "P"))
             found = "P";
         else if (lastpurchase_cpp::latest_of(*stock, code, "I"))

@@ -87,7 +87,7 @@ void PDQTYISRD(DBFSERVER& stock, const std::string& code, const std::string& bat
     const int32_t first = oi_global_day(GLOBALCONSTCLASS::Msg::STARTFY()),
                   last = oi_global_day(GLOBALCONSTCLASS::Msg::ENDFY());
     const std::string receipts = settings::RECEIPTSERIES();
-    stock.lib_setorder(Value("ST_PB"));
+    stock.lib_setorder(STOCK::Tag::St_pb());
     // Code and batch as stored or trimmed: the key is the code in its 12
     // characters followed by the batch number.
     const std::string pd = rt::rtrim(code), bh = rt::rtrim(batch);

@@ -133,8 +133,8 @@ void read_query_files(QueryDefinition& d, const QueryVariable& put) {
             b.CLOSE();
         }
     } closing{*dtl, *files};
-    dtl->SETORDER(Value("Qry_Cd"), Value());
-    files->SETORDER(Value("Qry_Cd"), Value());
+    dtl->SETORDER(QRYDTL::Tag::Qry_CD(), Value());
+    files->SETORDER(QRYFILES::Tag::Qry_CD(), Value());
     dtl->go_top();
     files->go_top();
 
@@ -229,7 +229,7 @@ void read_query_prompts(QueryDefinition& d, const QueryVariable& put) {
         DBFSERVER& t;
         ~Closing() { t.CLOSE(); }
     } closing{*params};
-    params->SETORDER(Value("Qry_Cd"), Value());
+    params->SETORDER(QRYPARAM::Tag::Qry_CD(), Value());
     params->go_top();
     params->seek(Value(key), true);
     double max_row = 1;

@@ -485,7 +485,7 @@ bool STOCK::CHECKNEWSTOCK(rt::Args a) {
     const Value& ssr = a[5];
     const long record = recno();
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
-    lib_setorder(Value("ST_NO"));  // order in its stored case (declared St_no)
+    lib_setorder(STOCK::Tag::St_no());
     seek(Value(doc_key(letter, ssr, number)), true);
     const std::string l = rt::string_or_empty(letter);
     const std::string s = ssr_text(ssr);

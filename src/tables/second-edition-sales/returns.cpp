@@ -200,7 +200,7 @@ namespace qx_returns {
 void stock_discount_basis(DBFSERVER& headers, rt::Symbol series, rt::Symbol entry_series, rt::Symbol number) {
     rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), false);
     if (stock && stock->used() &&
-        stock->SETORDER(Value("ST_NO"), Value())) {  // order in its stored case (declared St_no)
+        stock->SETORDER(C_STOCK::Tag::St_no(), Value())) {
         rt::send(*stock, dbf::msg::SUSPENDNOTIFICATION());
         tables::each_record_natural(headers, [&] {
             headers.put(::C_CNHDR::Fld::CDISCBASIS(), Value("%"));
@@ -300,7 +300,7 @@ Value C_CNDTL::POSTCHANGE(rt::Args a) {
         rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), false);
         rt::Ref<DBFSERVER> headers = tables::checked_table(names::tables_second_edition_sales::cls::C_CNHDR(), false);
         bool ledger = stock && stock->used() &&
-                      stock->SETORDER(Value("ST_NO"), Value());  // order in its stored case (declared St_no)
+                      stock->SETORDER(C_STOCK::Tag::St_no(), Value());
         if (headers && headers->used() && tables::open_self_ordered(*this, false) &&
             SETORDER(::C_CNDTL::Tag::CD_NO(), Value())) {
             headers->lib_setorder(Value(0));

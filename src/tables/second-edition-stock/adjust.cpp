@@ -129,7 +129,7 @@ Value C_ADJHDR::POSTCHANGE(rt::Args a) {
         });
     }
     if (!tables::had_field(old, "ADJAMT") && stock && stock->used() &&
-        stock->SETORDER(Value("ST_NO"), Value()) &&  // order in its stored case (declared St_no)
+        stock->SETORDER(C_STOCK::Tag::St_no(), Value()) &&
         tables::open_self_ordered(*this, false) && SETORDER(::C_ADJHDR::Tag::AD_NO(), Value())) {
         rt::Ref<DBFSERVER> batch = tables::table_by_name(names::tables_common::cls::BATCH());
         DBFSERVER* batches =

@@ -301,7 +301,7 @@ Value QUERYWIN::TBREAD(rt::Args a) {
     CLICKEVENTBLOCK = rt::rtrim(note->GETNOTE(Value(mine), Value("B"), Value(0)));
     AFIELDS = rt::Array();
     auto files = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYFILES()));
-    files->SETORDER(Value("Qry_Cd"), Value());
+    files->SETORDER(QRYFILES::Tag::Qry_CD(), Value());
     files->seek(Value(code()), true);
     while (!files->eof() && rt::alltrim(rt::string_or_empty(files->get(QRYFILES::Fld::QRYCODE()))) == mine) {
         add_fields(rt::string_or_empty(files->get(QRYFILES::Fld::FILENAME())));
@@ -355,7 +355,7 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
         }
     }
     auto params = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYPARAM()));
-    params->SETORDER(Value("Qry_Cd"), Value());
+    params->SETORDER(QRYPARAM::Tag::Qry_CD(), Value());
     params->seek(Value(code()), false);
     while (!params->eof() && rt::string_or_empty(params->get(QRYPARAM::Fld::QRYCODE())) == code()) {
         if (params->RECLOCK(Value())) {
@@ -571,7 +571,7 @@ Value QRYFILESDETAILWINDOW::TBDEL_(rt::Args a) {
     QUERYWIN* m = master();
     const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), QRYFILES::Fld::FILENAME())));
     auto dtl = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_query::cls::QRYDTL()));
-    dtl->SETORDER(Value("Qry_Cd"), Value());
+    dtl->SETORDER(QRYDTL::Tag::Qry_CD(), Value());
     dtl->seek(Value(m->code()), true);
     bool used = false;
     const std::string mine = rt::alltrim(m->code());

@@ -289,7 +289,7 @@ Value FILESDETAILWINDOW::TBDEL_(rt::Args a) {
     REPORTWINDOW* m = master();
     const std::string file = rt::alltrim(rt::string_or_empty(field(server_value(), REPFILES::Fld::FILENAME())));
     auto dtl = rt::ref_cast<DBFSERVER>(rt::create(names::designer_report::cls::REPDTL()));
-    dtl->SETORDER(Value("Rep_Cd"), Value());
+    dtl->SETORDER(REPDTL::Tag::REP_CD(), Value());
     dtl->seek(Value(m->client_code() + m->report_code()), true);
     const std::string rep = rt::alltrim(m->report_code()), client = rt::alltrim(m->client_code());
     bool used = false;

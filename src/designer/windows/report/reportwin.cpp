@@ -248,8 +248,8 @@ Value REPORTWINDOW::POSTINIT(rt::Args a) {
     dtl->NOTETBL = NOTETBL;
     ui::use_columns(ctl(*this, files_grid()), Value(files), REPORTWINDOW_decl::kFileColumns);
     ui::use_columns(ctl(*this, columns_grid()), Value(dtl), REPORTWINDOW_decl::kFieldColumns);
-    files->SETORDER(Value("Rep_Cd"), Value());
-    dtl->SETORDER(Value("Rep_Cd"), Value());
+    files->SETORDER(REPFILES::Tag::REP_CD(), Value());
+    dtl->SETORDER(REPDTL::Tag::REP_CD(), Value());
     Value grid = ctl(*this, columns_grid());
     TOTWIDTH = rt::send(grid, gui::msg::GETCOLUMN(), {Value(5)});
     rt::assign(grid, ::gui::BBROWSER::Msg::FOOTERHEIGHT(), Value(18));
@@ -349,10 +349,10 @@ Value REPORTWINDOW::TBREAD(rt::Args a) {
     if (!dynamic_cast<REPMAST*>(s.object_value()))
         throw rt::Error::arg("REPORTWINDOW:TBREAD", a, "the form reads a REPMAST");
     auto files = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_report::cls::REPFILES()));
-    files->SETORDER(Value("Rep_Cd"), Value());
+    files->SETORDER(REPFILES::Tag::REP_CD(), Value());
     files->go_top();
     auto dtl = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_report::cls::REPDTL()));
-    dtl->SETORDER(Value("Rep_CD"), Value());
+    dtl->SETORDER(REPDTL::Tag::REP_CD(), Value());
     dtl->go_top();
     PREREPORT = ENDREPORT = MVARIABLES = CBLOCK = " ";
     MTOTWIDTH = 0;
@@ -449,7 +449,7 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
         delete_current(*files);
     }
     auto params = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_report::cls::REPPARAM()));
-    params->SETORDER(Value("Rep_Cd"), Value());
+    params->SETORDER(REPPARAM::Tag::REP_CD(), Value());
     params->go_top();
     params->seek(Value(client_code() + report_code()), false);
     while (!params->eof() && rt::string_or_empty(params->get(REPPARAM::Fld::REPCODE())) == report_code() &&
