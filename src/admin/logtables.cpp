@@ -2,6 +2,7 @@
 
 #include "admin/logtables.names.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "core/tabledecl.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"

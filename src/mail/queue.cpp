@@ -10,6 +10,7 @@
 #include "core/dbfserver.names.h"
 #include "core/fieldtext.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "mail/account.h"
 #include "mail/names.cls.h"

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "mail/names.cls.h"
 #include "mail/names.setting.h"
 #include "mail/queue.h"

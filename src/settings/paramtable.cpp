@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"

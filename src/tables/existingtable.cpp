@@ -1,6 +1,7 @@
 #include "tables/existingtable.h"
 
 #include "core/dbfserver.names.h"
+#include "core/order.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"

@@ -5,6 +5,7 @@
 
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"

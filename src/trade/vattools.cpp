@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/order.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"

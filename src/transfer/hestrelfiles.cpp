@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

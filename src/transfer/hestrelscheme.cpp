@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"

@@ -7,6 +7,7 @@
 
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

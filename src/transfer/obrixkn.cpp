@@ -10,6 +10,7 @@
 
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/order.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"

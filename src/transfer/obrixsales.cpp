@@ -1,3 +1,4 @@
+#include "core/order.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "transfer/obrixsales.h"
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"

@@ -15,6 +15,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/dbf/ordercheck.h"
 #include "platform/dbf/table.h"

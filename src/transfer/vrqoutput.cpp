@@ -7,6 +7,7 @@
 
 #include "core/dbfserver.names.h"
 #include "core/names.msg.h"
+#include "core/order.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"

@@ -1,6 +1,7 @@
 // The first edition's sales month: the lines of the wholesale, distribution
 // and third-kind invoices of the month, of the chosen product groups.
 #include "core/context.h"
+#include "core/order.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"

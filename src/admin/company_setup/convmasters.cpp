@@ -11,6 +11,7 @@
 #include "admin/names.field.h"
 #include "admin/names.upper.h"
 #include "core/context.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"

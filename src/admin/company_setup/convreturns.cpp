@@ -17,6 +17,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/walk.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"

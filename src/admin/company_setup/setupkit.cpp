@@ -1,6 +1,7 @@
 #include "admin/company_setup/setupkit.h"
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"

@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "core/undolog.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"

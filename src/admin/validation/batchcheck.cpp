@@ -4,6 +4,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"

@@ -1,6 +1,7 @@
 #include "designer/windows/listkit.h"
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "designer/windows/names.fn.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"

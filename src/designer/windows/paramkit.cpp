@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "designer/lists.h"
 #include "designer/windows/names.fn.h"
 #include "designer/windows/query/queryparam.names.h"

@@ -3,6 +3,7 @@
 #include "admin/names.field.h"
 #include "admin/names.upper.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "core/undolog.h"
 #include "exchange/csv/export.h"
 #include "exchange/csv/queries.h"

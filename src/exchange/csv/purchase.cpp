@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/curcompany.names.h"
+#include "core/order.h"
 #include "exchange/csv/document.h"
 #include "exchange/csv/reading.h"
 #include "mail/queue.h"

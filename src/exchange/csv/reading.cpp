@@ -1,6 +1,7 @@
 #include "exchange/csv/reading.h"
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "exchange/csv/document.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"

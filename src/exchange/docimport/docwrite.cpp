@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"

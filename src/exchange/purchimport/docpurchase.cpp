@@ -14,6 +14,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
+#include "core/order.h"
 #include "core/undolog.h"
 #include "exchange/docimport/exported.h"
 #include "exchange/purchimport/stocklines.h"

@@ -10,6 +10,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/names.var.h"
 #include "exchange/purchimport/stocklines.h"

@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/order.h"
 #include "exchange/windows/appconsole.h"
 #include "exchange/windows/homasters.names.h"
 #include "exchange/windows/names.cls.h"

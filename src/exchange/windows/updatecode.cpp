@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/windows/appconsole.h"
 #include "exchange/windows/updatecode.names.h"

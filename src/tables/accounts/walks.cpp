@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"

@@ -9,6 +9,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/files.h"

@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"

@@ -8,6 +8,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "core/undolog.h"

@@ -4,6 +4,7 @@
 
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "platform/runtime/faultstep.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"

@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"

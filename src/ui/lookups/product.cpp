@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"

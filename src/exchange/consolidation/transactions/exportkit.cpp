@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/globalconst.names.h"
+#include "core/order.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"

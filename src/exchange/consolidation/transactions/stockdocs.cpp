@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "admin/names.field.h"
+#include "core/order.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "exchange/consolidation/transactions/exportkit.h"

@@ -9,6 +9,7 @@
 #include "core/fieldtypes.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
+#include "core/order.h"
 #include "core/paramrows.h"
 #include "exchange/mailing/names.cls.h"
 #include "exchange/windows/mailing/letters.names.h"

@@ -1,3 +1,4 @@
+#include "core/order.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/windows/validation/balvalid.h"
 
