@@ -146,10 +146,10 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
     const std::string receipts = kn_stock::receipt_series();
     auto after = [&](const Value& d) { return limited && d.is_date() && d.date_value() > last_day; };
     if (bhno.empty()) {
-        t.lib_setorder(Value("ST_DT"));  // order in its stored case (declared St_dt)
+        t.lib_setorder(STOCK::Tag::St_dt());
         t.seek(Value(code), true);
     } else {
-        t.lib_setorder(Value("ST_PB"));  // order in its stored case (declared St_pb)
+        t.lib_setorder(STOCK::Tag::St_pb());
         t.seek(Value(code + rt::padr(bhno, tables::bhno_width())), true);
     }
     const LedgerRow row(t);
