@@ -912,8 +912,18 @@ LIST_KINDS = {
               "class is there first) that none of its libraries declares.",
     "command": "The main window's commands, one a row of its command table (commandrows/*.rows).",
     "menu": "The items of the menus declared here (ui::MenuRow): the name each sends, which its handler answers.",
+    "tag": "Index orders of tables declared above this library, set here where the layer cannot include their "
+           "tables' headers: each as a table declares it (an rt::Value, for core::Order).",
 }
 LISTED = re.compile(r"^[A-Z_][A-Z_0-9]*$")
+# A tag is listed as a table declares it, in whatever case ("Dm_nm").
+LISTED_TAG = re.compile(r"^[A-Za-z_][A-Za-z_0-9]*$")
+
+
+def listed_name_ok(kind, name):
+    """Whether a names list may give the name under the kind: a name in
+    capitals, or a tag as its table spells it."""
+    return bool((LISTED_TAG if kind == "tag" else LISTED).match(name))
 # The main window's command table: a row file's first column is a command.
 ROWS_SUFFIX = ".rows"
 
@@ -969,7 +979,7 @@ def listed_names(text):
             errors.append(f"line {no}: '{kind}' is not a kind of name ({', '.join(sorted(LIST_KINDS))})")
             continue
         for n in rest.split():
-            if not LISTED.match(n):
+            if not listed_name_ok(kind, n):
                 errors.append(f"line {no}: '{n}' is not a name in capitals")
             elif (kind, n) in seen:
                 errors.append(f"line {no}: {kind} {n} is listed twice (line {seen[(kind, n)]} and line {no})")
@@ -1012,6 +1022,8 @@ def name_entries(namespace, classes, fields, listed=None, named=None):
     and writes the owners' scopes in their place (FOO::Msg::INIT())."""
     out = []
     for kind in sorted(listed or {}):
+        if kind == "tag":
+            continue  # a tag's constant is a Value, never a symbol's
         out += [(n, f"names::{namespace}::{kind}::{constant(n)}()", kind, None) for n in listed[kind]]
     groups = name_groups(classes, fields, named)
     for c, _, _, _ in groups:
@@ -1032,10 +1044,14 @@ def kind_parts(namespace, classes, fields, listed=None, named=None, where=None):
     def const(name):
         return f'inline const rt::Symbol& {constant(name)}() {{ return "{name}"_sym; }}\n'
 
+    def tag(name):
+        return f'inline ::rt::Value {constant(name)}() {{ return ::rt::Value("{name}"); }}\n'
+
     def header(what, ns, body):
         source = f" from src/{where}" if where else ""
+        include = "value.h" if ns == "tag" else "symbol.h"
         return "".join([f"// Written by cmake/declared_classes.py{source}: {what}\n", "#pragma once\n\n",
-                        '#include "platform/runtime/symbol.h"\n\n', f"namespace names::{namespace}::{ns} {{\n\n"]
+                        f'#include "platform/runtime/{include}"\n\n', f"namespace names::{namespace}::{ns} {{\n\n"]
                        + body + [f"\n}}  // namespace names::{namespace}::{ns}\n"])
 
     parts = {}
@@ -1046,7 +1062,7 @@ def kind_parts(namespace, classes, fields, listed=None, named=None, where=None):
         parts["cls"] = header("the classes' names.", "cls", cls_body)
     for kind in sorted(listed or {}):
         if kind != "cls":
-            parts[kind] = header(LIST_KINDS[kind], kind, [const(n) for n in listed[kind]])
+            parts[kind] = header(LIST_KINDS[kind], kind, [(tag if kind == "tag" else const)(n) for n in listed[kind]])
     return parts
 
 
