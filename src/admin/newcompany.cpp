@@ -3,6 +3,7 @@
 #include "admin/names.field.h"
 #include "admin/names.fn.h"
 #include "admin/names.msg.h"
+#include "admin/names.tag.h"
 #include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -55,7 +56,7 @@ void ACNAMEPOST(const Value& table, const Value& code, const Value& name, const 
     DBFSERVER* s = server_of(t);
     if (!s || !s->used()) return;
     Value order = rt::send(t, dbf::msg::INDEXORD());
-    s->SETORDER(Value("AC_SR"), Value());  // its table is declared above this library
+    s->SETORDER(names::admin::tag::AC_SR(), Value());
     bool ready;
     if (!s->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false)) {
         ready = s->APPEND(Value());
@@ -82,17 +83,13 @@ void ACNAMEPOST(const Value& table, const Value& code, const Value& name, const 
 }
 
 bool CREATEKNDATA(const Value& show) {
-    // The chart, book and purchase tables are declared above this library:
-    // their tags as those tables declare them.
-    // AC_SR: its table is declared above this library
-    Value account = open_table(::names::util::upper::ACCOUNT(), Value("AC_SR"));
-    // BK_SR: its table is declared above this library
-    Value bktype = open_table(::names::admin::upper::BKTYPE(), Value("BK_SR"));
-    // BD_SR: its table is declared above this library
-    Value bkdetail = open_table(::names::admin::upper::BKDETAIL(), Value("BD_SR"));
+    // The chart, book and purchase tables are declared above this library: their tags are the folder's
+    // listed ones (names.list).
+    Value account = open_table(::names::util::upper::ACCOUNT(), names::admin::tag::AC_SR());
+    Value bktype = open_table(::names::admin::upper::BKTYPE(), names::admin::tag::BK_SR());
+    Value bkdetail = open_table(::names::admin::upper::BKDETAIL(), names::admin::tag::BD_SR());
     Value format = open_table(::names::settings::cls::FORMAT(), core::natural_order);
-    // PM_NM: its table is declared above this library
-    Value purmas = open_table(::names::admin::upper::PURMAS(), Value("PM_NM"));
+    Value purmas = open_table(::names::admin::upper::PURMAS(), names::admin::tag::PM_NM());
 
     for (const rt::Symbol& s :
          {::names::admin::fn::UPDATESERIESLOCATION(), ::names::admin::fn::CREATEPDCATAGORY(),

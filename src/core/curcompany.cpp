@@ -8,6 +8,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.msg.h"
+#include "core/names.tag.h"
 #include "core/names.upper.h"
 #include "core/names.var.h"
 #include "platform/dbf/classes.names.h"
@@ -144,7 +145,7 @@ bool CURCOMPANYCLASS::UPDATE(const Value& code, const Value& table) {
     bool found = false;
     if (t.is_object() && rt::is_true(send_if_known(t, dbf::msg::USED()))) {
         Value order = send_if_known(t, dbf::msg::INDEXORD());
-        send(t, dbf::msg::SETORDER(), {Value("CO_SR")});  // its table is declared above this library
+        send(t, dbf::msg::SETORDER(), {names::core::tag::CO_SR()});
         found = rt::is_true(send(t, dbf::msg::SEEK(), {Value(rt::upper(rt::string_or_empty(code)))}));
         if (found) {
             for (const Column& c : kColumns) this->*c.field = send(t, dbf::msg::FIELDGET(), {Value(c.column)});
@@ -203,7 +204,7 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
                    : Value("");
     };
     if (t.is_object() && rt::is_true(send_if_known(t, dbf::msg::USED()))) {
-        send(t, dbf::msg::SETORDER(), {Value("CO_SR")});  // its table is declared above this library
+        send(t, dbf::msg::SETORDER(), {names::core::tag::CO_SR()});
         send(t, dbf::msg::SEEK(), {code});  // not found: the blank values after the last row
     }
     // Each company variable and the column of the company's row it is read from.

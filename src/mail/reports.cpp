@@ -7,6 +7,7 @@
 #include "mail/names.field.h"
 #include "mail/names.fn.h"
 #include "mail/names.msg.h"
+#include "mail/names.tag.h"
 #include "mail/names.value.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
@@ -147,10 +148,9 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
             if (!k) continue;
             const char* master_class = k->master == Master::Msr ? "MSR" : "CUSTOMER";
             if (!rt::is_class(rt::Symbol(master_class))) continue;
-            // The masters' tables are declared above this library: their orders as they declare them.
+            // The masters' tables are declared above this library: their orders are the folder's listed tags.
             rt::Ref<DBFSERVER> master =
-                // MR_CD, CU_CD: its table is declared above this library
-                open_table(rt::Symbol(master_class), k->master == Master::Msr ? Value("MR_CD") : Value("CU_CD"), true);
+                open_table(rt::Symbol(master_class), k->master == Master::Msr ? names::mail::tag::MR_CD() : names::mail::tag::CU_CD(), true);
             if (!master->used()) continue;
             const Value n = sch->get(MAILSCH::Fld::ENTRYNO());
             const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;

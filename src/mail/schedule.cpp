@@ -5,6 +5,7 @@
 #include "core/order.h"
 #include "mail/names.cls.h"
 #include "mail/names.setting.h"
+#include "mail/names.tag.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
 #include "mail/tables.names.h"
@@ -127,19 +128,19 @@ bool pick_recipients(const std::string& kind, rt::Array& shown, rt::Array& selec
     selection.resize(0);
     const std::string k = rt::upper(rt::alltrim(kind));
     // The masters' tables are declared above this library, out of its reach,
-    // so their orders are spelt here as those tables declare them.
+    // so their orders are the folder's listed tags (names.list).
     static const PartyMaster first_edition_masters[] = {
-        {"CU", "CUSTOMER", Value("CU_NM"), "CUNAME", "CUCODE"},  // its table is declared above this library
-        {"SU", "SUPPLIER", Value("SU_NM"), "SUNAME", "SUCODE"},  // its table is declared above this library
-        {"MR", "MSR", Value("MR_NM"), "MRNAME", "MRCODE"},  // its table is declared above this library
-        {"DM", "DM", Value("Dm_nm"), "DMNAME", "DMCODE"},  // its table is declared above this library
+        {"CU", "CUSTOMER", names::mail::tag::CU_NM(), "CUNAME", "CUCODE"},
+        {"SU", "SUPPLIER", names::mail::tag::SU_NM(), "SUNAME", "SUCODE"},
+        {"MR", "MSR", names::mail::tag::MR_NM(), "MRNAME", "MRCODE"},
+        {"DM", "DM", names::mail::tag::Dm_nm(), "DMNAME", "DMCODE"},
     };
     // The second edition's kinds of party reach these lists too.
     static const PartyMaster second_edition_masters[] = {
-        {"CU", "CUSTOMER", Value("CU_NM"), "CUNAME", "CUCODE"},  // its table is declared above this library
-        {"PT", "C_PATMST", Value("PT_NM"), "PTNAME", "PTCD"},  // its table is declared above this library
-        {"SU", "SUPPLIER", Value("SU_NM"), "SUNAME", "SUCODE"},  // its table is declared above this library
-        {"DO", "C_DOCTOR", Value("DT_CD"), "DTNAME", "DTCD"},  // its table is declared above this library
+        {"CU", "CUSTOMER", names::mail::tag::CU_NM(), "CUNAME", "CUCODE"},
+        {"PT", "C_PATMST", names::mail::tag::PT_NM(), "PTNAME", "PTCD"},
+        {"SU", "SUPPLIER", names::mail::tag::SU_NM(), "SUNAME", "SUCODE"},
+        {"DO", "C_DOCTOR", names::mail::tag::DT_CD(), "DTNAME", "DTCD"},
     };
     const PartyMaster* m = nullptr;
     for (const PartyMaster& x : second_edition() ? second_edition_masters : first_edition_masters)

@@ -6,6 +6,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.var.h"
 #include "mail/names.field.h"
+#include "mail/names.tag.h"
 #include "mail/names.var.h"
 #include "mail/queue.h"
 #include "platform/runtime/convert.h"
@@ -106,9 +107,8 @@ std::string KNCRMRWLMSG(rt::Args a) {
         const std::string account = rt::alltrim(rt::string_or_empty(arg(a, 1)));
         std::string print_name;
         if (rt::is_class(names::util::upper::ACCOUNT())) {
-            // The chart's table is declared above this library: its order as it declares it.
-            // AC_NM: its table is declared above this library
-            rt::Ref<DBFSERVER> t = open_table(names::util::upper::ACCOUNT(), Value("AC_NM"), true);
+            // The chart's table is declared above this library: its order is the folder's listed tag.
+            rt::Ref<DBFSERVER> t = open_table(names::util::upper::ACCOUNT(), names::mail::tag::AC_NM(), true);
             if (t->used() && t->seek(Value(rt::upper(account)), false))
                 print_name = rt::alltrim(rt::string_or_empty(t->get(names::mail::field::ACPNAME())));
             t->CLOSE();

@@ -11,6 +11,7 @@
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "platform/runtime/value.h"
+#include "settings/names.tag.h"
 #include "util/files.h"
 
 namespace {
@@ -76,7 +77,7 @@ std::shared_ptr<dbf::WorkArea> open_verinfo(bool* unreadable = nullptr) {
             // rows are read in their natural order then.
         }
     }
-    area->set_order(rt::Value("VER_ID"));  // its table is declared above this library
+    area->set_order(names::settings::tag::VER_ID());
     return area;
 }
 

@@ -8,6 +8,7 @@
 #include "util/context.h"
 #include "util/files.h"
 #include "util/names.msg.h"
+#include "util/names.tag.h"
 #include "util/names.upper.h"
 #include "util/savefile.h"
 
@@ -30,8 +31,7 @@ std::vector<rt::Value> file_values(const rt::Value& name) {
 
 // The per-user parameter table, opened on the order "UR_CN".
 rt::Ref<rt::Object> user_table() {
-    // UR_CN: its table is declared above this library
-    rt::Value t = rt::send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {rt::Value("UR_CN")});
+    rt::Value t = rt::send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {names::util::tag::UR_CN()});
     if (!t.is_object() || !t.object_value() ||
         !rt::is_instance_of(*t.object_value(), names::util::upper::URFILESERVER())) {
         rt::Error e = rt::Error::arg("GETURFILETABLE", {t}, "Argument error: object of class URFILESERVER expected");

@@ -26,6 +26,7 @@
 #include "settings/pages/names.field.h"
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.msg.h"
+#include "settings/pages/names.tag.h"
 #include "settings/pages/names.upper.h"
 #include "settings/rezu.h"
 #include "settings/sysconst.names.h"
@@ -867,7 +868,7 @@ rt::Value VIZOROZAVIZORUZ::LISTBOXSELECT(gui::EVENT* e) {
     if (!ce) return rt::Value();
     rt::Ref<rt::Object> companies = rt::try_create(names::core::upper::COMPANY());
     rt::Value co(companies.get());
-    if (companies) rt::send(co, dbf::msg::SETORDER(), {rt::Value("CO_SR")});  // its table is declared above this library
+    if (companies) rt::send(co, dbf::msg::SETORDER(), {names::settings_pages::tag::CO_SR()});
     for (const A::Account& acc : A::kAccounts)
         if (is_control(ce->control, ctl(odc(acc.list)))) set_value(ctl(odc(acc.code)), value_of(ctl(odc(acc.list))));
     for (const A::Level& l : A::kLevels) {

@@ -16,6 +16,7 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/pages/names.field.h"
+#include "settings/pages/names.tag.h"
 #include "settings/pages/names.upper.h"
 #include "settings/sysconst.names.h"
 #include "ui/controls/calendar.names.h"
@@ -72,9 +73,8 @@ bool UPDATESERIESLOCATION() {
     if (!os::exists(DEFAULTDIR(rt::Value("Location.dbf")))) return true;
     rt::Ref<DBFSERVER> locations = LD::open_table(names::settings_pages::upper::LOCATION());
     if (!locations) return true;
-    // The location and series tables are declared above this library: their tags as they declare them.
-    // LC_CD: its table is declared above this library
-    LD::use_order(*locations, "Location.cdx", rt::Value("LC_CD"), "LOCCODE");
+    // The location and series tables are declared above this library: their tags are the folder's listed ones.
+    LD::use_order(*locations, "Location.cdx", names::settings_pages::tag::LC_CD(), "LOCCODE");
     const std::string home = LD::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION());
     if (!locations->seek(rt::Value(home), false) && locations->APPEND(rt::Value())) {
         locations->put(names::settings_pages::field::LOCCODE(), rt::Value(home));
@@ -84,8 +84,7 @@ bool UPDATESERIESLOCATION() {
     }
     if (os::exists(DEFAULTDIR(rt::Value("Series.dbf")))) {
         if (rt::Ref<DBFSERVER> series = LD::open_table(names::settings_pages::upper::SERIES())) {
-            // SR_SR: its table is declared above this library
-            LD::use_order(*series, "SERIES.CDX", rt::Value("SR_SR"), "SRSERIES+SRLOCCODE");
+            LD::use_order(*series, "SERIES.CDX", names::settings_pages::tag::SR_SR(), "SRSERIES+SRLOCCODE");
             std::vector<std::string> letters{LD::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR())};
             for (const char* x : {"S", "C", "O", "P", "I", "A"})
                 if (x != letters.front()) letters.emplace_back(x);

@@ -15,6 +15,7 @@
 #include "settings/pages/knpages2.names.h"
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.fn.h"
+#include "settings/pages/names.tag.h"
 #include "ui/controls/combo.names.h"
 #include "ui/lookups/names.field.h"
 #include "util/context.h"
@@ -112,7 +113,7 @@ bool CHECKACCODE(const rt::Value& code_control, const rt::Value& name_control, c
     if (rt::Ref<rt::Object> t = rt::try_create(names::util::upper::ACCOUNT())) {
         rt::Value tv(t.get());
         if (rt::is_true(rt::access(tv, dbf::msg::USED()))) {
-            rt::send(tv, dbf::msg::SETORDER(), {rt::Value("AC_SR")});  // its table is declared above this library
+            rt::send(tv, dbf::msg::SETORDER(), {names::settings_pages::tag::AC_SR()});
             found = rt::is_true(rt::send(tv, dbf::msg::SEEK(), {rt::Value(code)}));
         }
         rt::send(tv, dbf::msg::CLOSE());
@@ -188,7 +189,7 @@ rt::Value SYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
         rt::Value code;
         if (rt::Ref<rt::Object> t = rt::try_create(names::util::upper::ACCOUNT())) {
             rt::Value tv(t.get());
-            rt::send(tv, dbf::msg::SETORDER(), {rt::Value("AC_NM")});  // its table is declared above this library
+            rt::send(tv, dbf::msg::SETORDER(), {names::settings_pages::tag::AC_NM()});
             rt::send(tv, dbf::msg::SEEK(), {rt::Value(rt::upper(name))});
             code = rt::send(tv, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::ACISNO())});
             rt::send(tv, dbf::msg::CLOSE());

@@ -15,6 +15,7 @@
 #include "settings/edconst.h"
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.field.h"
+#include "settings/pages/names.tag.h"
 #include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
@@ -622,7 +623,7 @@ rt::Value CSYSCONSTDEFAULTTAB::EDITFOCUSCHANGE(gui::EVENT* e) {
             set_value(names, rt::Value(""));
         } else {
             bool found = false;
-            dq_doctor(rt::Value("DT_CD"), code, &found);  // its table is declared above this library
+            dq_doctor(names::settings_pages::tag::DT_CD(), code, &found);
             if (found) {
                 set_value(names, rt::Value(code));
             } else {
@@ -643,8 +644,7 @@ rt::Value CSYSCONSTDEFAULTTAB::LISTBOXSELECT(gui::EVENT* e) {
         const std::string name = rt::string_or_empty(rt::access(ce->control, gui::msg::TEXTVALUE()));
         bool found = false;
         set_value(ctl(settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMSTDDTCD()),
-                  // DT_NM: its table is declared above this library
-                  rt::Value(dq_doctor(rt::Value("DT_NM"), rt::upper(name), &found)));
+                  rt::Value(dq_doctor(names::settings_pages::tag::DT_NM(), rt::upper(name), &found)));
     } else if (is(ce->control, settings_pages::CSYSCONSTDEFAULTTAB::Ctl::ODCMBUSINESSTYPE())) {
         show_series();
     }

@@ -13,6 +13,7 @@
 #include "ui/framework/names.cls.h"
 #include "ui/framework/names.field.h"
 #include "ui/framework/names.msg.h"
+#include "ui/framework/names.tag.h"
 #include "ui/framework/pictures.h"
 #include "util/context.h"
 
@@ -111,10 +112,8 @@ rt::Value TBMAINMENU::USERCONTROL(rt::Args) {
     if (!has_method(main, names::ui_framework::msg::GETUSERTABLE()) ||
         !has_method(main, names::ui_framework::msg::GETURMENUTABLE()))
         return rt::Value(true);
-    // UR_CD: its table is declared above this library
-    rt::Value users = rt::send(main, names::ui_framework::msg::GETUSERTABLE(), {rt::Value("UR_CD")});
-    // UM_CD: its table is declared above this library
-    rt::Value rights = rt::send(main, names::ui_framework::msg::GETURMENUTABLE(), {rt::Value("UM_CD")});
+    rt::Value users = rt::send(main, names::ui_framework::msg::GETUSERTABLE(), {names::ui_framework::tag::UR_CD()});
+    rt::Value rights = rt::send(main, names::ui_framework::msg::GETURMENUTABLE(), {names::ui_framework::tag::UM_CD()});
     rt::Value user = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE(), rt::Value(""));
     bool hide = global_flag(GLOBALCONSTCLASS::Msg::URMENUHIDE());
     rt::Value rows = send_if(rights, names::ui_framework::msg::GETMENUID(), {user});

@@ -25,6 +25,7 @@
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/codeamount.names.h"
 #include "ui/lookups/names.field.h"
+#include "ui/lookups/names.tag.h"
 #include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -195,13 +196,13 @@ rt::Value EDITCODEAMTARRAY::SHOW(rt::Args a) {
             }
         }
     } close_accounts{accounts};
-    rt::send(accounts, dbf::msg::SETORDER(), {rt::Value("AC_SR")});  // its table is declared above this library
+    rt::send(accounts, dbf::msg::SETORDER(), {names::ui_lookups::tag::AC_SR()});
 
     bool posted = false;
     if (truthy(a[6])) {
         rt::Value gl(rt::create(names::ui_lookups::upper::GRLEDGER()));
         Closer close_gl{gl};
-        rt::send(gl, dbf::msg::SETORDER(), {rt::Value("GL_SR")});  // its table is declared above this library
+        rt::send(gl, dbf::msg::SETORDER(), {names::ui_lookups::tag::GL_SR()});
         rt::send(gl, dbf::msg::SEEK(), {rt::Value(series + number), rt::Value(true)});
         auto same = [](const rt::Value& v, const std::string& s) {
             return rt::rtrim(rt::string_or_text(v)) == rt::rtrim(s);

@@ -13,6 +13,7 @@
 #include "ui/lookups/arraysle.h"
 #include "ui/lookups/arraytable.names.h"
 #include "ui/lookups/names.msg.h"
+#include "ui/lookups/names.tag.h"
 #include "ui/lookups/names.upper.h"
 #include "ui/lookups/narrationedit.names.h"
 #include "ui/window/table.names.h"
@@ -38,8 +39,7 @@ rt::Value TBNARRATIONEDIT::CREATETABLE(rt::Args) {
     ONARRATIONBROWSER = rt::Value(
         rt::create(names::ui_lookups::upper::NARRATIONBROWSER(),
                    {NONDATAWINDOWOWNER(start), rt::Value(), rt::Value(),
-                    // SP_VAP: its table is declared above this library
-                    rt::Value(rt::Array{rt::Value(true), rt::Value(true), rt::Value(this), rt::Value("SP_VAP")})}));
+                    rt::Value(rt::Array{rt::Value(true), rt::Value(true), rt::Value(this), names::ui_lookups::tag::SP_VAP()})}));
     return rt::Value(true);
 }
 

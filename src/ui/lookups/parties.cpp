@@ -15,6 +15,7 @@
 #include "ui/lookups/lookupclasses.names.h"
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
+#include "ui/lookups/names.tag.h"
 #include "ui/window/table.h"
 #include "util/context.h"
 
@@ -143,7 +144,7 @@ rt::Value DUELISTSLE::SETSCOPE(rt::Args a) {
     ASONDATE = a[2];
     CTAG = MACISNO;
     if (OSERVER.is_object()) {
-        rt::send(OSERVER, dbf::msg::SETORDER(), {rt::Value("GL_AC")});  // its table is declared above this library
+        rt::send(OSERVER, dbf::msg::SETORDER(), {names::ui_lookups::tag::GL_AC()});
         rt::send(OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(0), rt::Value(MACISNO)});
         std::string until = ASONDATE.is_date() ? rt::dtos(ASONDATE.date_value()) : std::string();
         rt::send(OSERVER, dbf::msg::ORDERSCOPE(), {rt::Value(1), rt::Value(MACISNO + until)});

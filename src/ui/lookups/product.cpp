@@ -21,6 +21,7 @@
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.control.h"
 #include "ui/lookups/names.field.h"
+#include "ui/lookups/names.tag.h"
 #include "ui/lookups/tablesle.names.h"
 #include "util/context.h"
 #include "util/words.h"
@@ -157,7 +158,7 @@ rt::Value EPRODUCTNAMESLE::SERVERSEEK(rt::Args a) {
             // Perhaps a product code: the name of that product is sought.
             rt::Value order = server_order();
             rt::Value recno = prop(OSERVER, dbf::msg::RECNO());
-            rt::send(OSERVER, dbf::msg::SETORDER(), {rt::Value("PD_CD")});  // its table is declared above this library
+            rt::send(OSERVER, dbf::msg::SETORDER(), {names::ui_lookups::tag::PD_CD()});
             if (truthy(rt::send(OSERVER, dbf::msg::SEEK(), {rt::Value(padded(code, 12)), rt::Value(false)}))) {
                 sought = rt::Value(lookup_upper(rt::string_or_text(
                     rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::PDNAME())}))));
@@ -181,7 +182,7 @@ bool EPRODUCTNAMESLE::VALIDLOTNO(const rt::Value& lot) {
         narrow = rt::string_or_text(get_if(STBHNAME, gui::msg::VALUE()));
     double wanted = std::strtod(lookup_trim(rt::string_or_text(lot)).c_str(), nullptr);
     rt::Value order = prop(b, dbf::msg::INDEXORD());
-    rt::send(b, dbf::msg::SETORDER(), {rt::Value("BH_LN")});  // its table is declared above this library
+    rt::send(b, dbf::msg::SETORDER(), {names::ui_lookups::tag::BH_LN()});
     auto lot_here = [&] {
         return lot_number(rt::send(b, dbf::msg::FIELDGET(), {rt::Value(names::ui_lookups::field::LOTNO())})) == wanted;
     };
