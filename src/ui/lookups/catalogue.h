@@ -36,9 +36,9 @@ struct LookupRow {
     const char* list;     // the browse list's class
     const char* qx_list;  // the second edition's, nullptr: no twin
     const char* spec;     // the field spec's class
-    const char* search;   // the search order's tag; nullptr: none
+    ::rt::Value (*search)();  // the search order's tag (a listed tag's constant); nullptr: none
     int search_no;        // or its number
-    const char* ret;      // the return order's tag; nullptr: the search order
+    ::rt::Value (*ret)();  // the return order's tag; nullptr: the search order
     int8_t callwindow;    // -1: the base's, 0/1: FALSE/TRUE
     uint16_t flags;
     int key_length;  // ORDERKEYVAL answers this many characters (0: all)

@@ -11,6 +11,7 @@
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 #include "ui/picklists/names.cls.h"
+#include "ui/picklists/names.tag.h"
 
 namespace ui {
 
@@ -26,23 +27,39 @@ using Rule = MasterLookup::Rule;
 namespace MasterLookup_decl {
 
 constexpr LookupRow kClasses[] = {
-    {"EBATCHNOSLE", "CBATCHBROWSER", nullptr, "BNOWIDTHFS", "BH_NO", 0, nullptr, 1, 0, 0},
-    {"ECATEGORYCODESLE", "CATEGORYBROWSER", nullptr, "CHARACTER2", "CAT_CD", 0, "CAT_NM", -1, 0, 0},
-    {"ECATEGORYNAMESLE", "CATEGORYBROWSER", nullptr, "CHARACTER40", "CAT_NM", 0, "CAT_CD", -1, 0, 0},
-    {"ECUSTNAMESLE", "CCUSTOMERBROWSER", nullptr, "CHARACTER40", "CU_NM", 0, "CU_CD", -1, 0, 0},
-    {"EDOCTORCODESLE", "DOCTORBROWSER", nullptr, "CHARACTER7", "DT_CD", 0, "DT_NM", -1, 0, 0},
-    {"EDOCTORNAMESLE", "DOCTORBROWSER", nullptr, "CHARACTER35", "DT_NM", 0, "DT_CD", 0, 0, 0},
-    {"EGENERICMSTSLE", "GENERICBROWSER", nullptr, "CHARACTER50", "GEN_NM", 0, "GEN_CD", -1, 0, 0},
-    {"EGROUPCODESLE", "CGROUPBROWSER", nullptr, "CHARACTER7", "GP_CD", 0, "GP_NM", -1, 0, 0},
-    {"EGROUPNAMESLE", "CGROUPBROWSER", nullptr, "CHARACTER30", "GP_NM", 0, "GP_CD", -1, 0, 0},
-    {"ENACPDNAMESLE", "NACPDBROWSER", nullptr, "CHARACTER40", "PD_NM", 0, "PD_CD", 0, 0, 0},
-    {"EPATIENTNAMESLE", "PATIENTBROWSER", nullptr, "CHARACTER40", "PT_NM", 0, "PT_CD", -1, 0, 0},
-    {"EPATIENTREGNOSLE", "PATIENTBROWSER", nullptr, "CHARACTER20", "PT_REG", 0, nullptr, 0, R::kTabOnEnter, 0},
-    {"EPRESCRIPTIONNAMESLE", "PRESCRIPTIONBROWSER", nullptr, "CHARACTER20", "CTH_NM", 0, "CTH_CD", -1, 0, 0},
-    {"EPRODUCTCODEBYBATCHSLE", "PRODUCTBYBATCHBROWSER", nullptr, "CHARACTER12", "BH_BP", 0, nullptr, 0, 0, 0},
-    {"EPRODUCTCODENACSLE", "CPRODUCTBROWSER", nullptr, "CHARACTER12", "PD_CD", 0, "PD_NM", 0, 0, 0},
-    {"ESALESPERSONNAMESLE", "CSPMASBROWSER", nullptr, "CHARACTER30", "SP_NM", 0, "SP_CD", -1, 0, 0},
-    {"ESUPNAMESLE", "CSUPPLIERBROWSER", nullptr, "CHARACTER40", "SU_NM", 0, "SU_CD", -1, 0, 0},
+    {"EBATCHNOSLE", "CBATCHBROWSER", nullptr, "BNOWIDTHFS", &names::ui_picklists::tag::BH_NO, 0, nullptr, 1, 0, 0},
+    {"ECATEGORYCODESLE", "CATEGORYBROWSER", nullptr, "CHARACTER2", &names::ui_picklists::tag::CAT_CD, 0,
+     &names::ui_picklists::tag::CAT_NM, -1, 0, 0},
+    {"ECATEGORYNAMESLE", "CATEGORYBROWSER", nullptr, "CHARACTER40", &names::ui_picklists::tag::CAT_NM, 0,
+     &names::ui_picklists::tag::CAT_CD, -1, 0, 0},
+    {"ECUSTNAMESLE", "CCUSTOMERBROWSER", nullptr, "CHARACTER40", &names::ui_picklists::tag::CU_NM, 0,
+     &names::ui_picklists::tag::CU_CD, -1, 0, 0},
+    {"EDOCTORCODESLE", "DOCTORBROWSER", nullptr, "CHARACTER7", &names::ui_picklists::tag::DT_CD, 0,
+     &names::ui_picklists::tag::DT_NM, -1, 0, 0},
+    {"EDOCTORNAMESLE", "DOCTORBROWSER", nullptr, "CHARACTER35", &names::ui_picklists::tag::DT_NM, 0,
+     &names::ui_picklists::tag::DT_CD, 0, 0, 0},
+    {"EGENERICMSTSLE", "GENERICBROWSER", nullptr, "CHARACTER50", &names::ui_picklists::tag::GEN_NM, 0,
+     &names::ui_picklists::tag::GEN_CD, -1, 0, 0},
+    {"EGROUPCODESLE", "CGROUPBROWSER", nullptr, "CHARACTER7", &names::ui_picklists::tag::GP_CD, 0,
+     &names::ui_picklists::tag::GP_NM, -1, 0, 0},
+    {"EGROUPNAMESLE", "CGROUPBROWSER", nullptr, "CHARACTER30", &names::ui_picklists::tag::GP_NM, 0,
+     &names::ui_picklists::tag::GP_CD, -1, 0, 0},
+    {"ENACPDNAMESLE", "NACPDBROWSER", nullptr, "CHARACTER40", &names::ui_picklists::tag::PD_NM, 0,
+     &names::ui_picklists::tag::PD_CD, 0, 0, 0},
+    {"EPATIENTNAMESLE", "PATIENTBROWSER", nullptr, "CHARACTER40", &names::ui_picklists::tag::PT_NM, 0,
+     &names::ui_picklists::tag::PT_CD, -1, 0, 0},
+    {"EPATIENTREGNOSLE", "PATIENTBROWSER", nullptr, "CHARACTER20", &names::ui_picklists::tag::PT_REG, 0, nullptr, 0,
+     R::kTabOnEnter, 0},
+    {"EPRESCRIPTIONNAMESLE", "PRESCRIPTIONBROWSER", nullptr, "CHARACTER20", &names::ui_picklists::tag::CTH_NM, 0,
+     &names::ui_picklists::tag::CTH_CD, -1, 0, 0},
+    {"EPRODUCTCODEBYBATCHSLE", "PRODUCTBYBATCHBROWSER", nullptr, "CHARACTER12", &names::ui_picklists::tag::BH_BP, 0,
+     nullptr, 0, 0, 0},
+    {"EPRODUCTCODENACSLE", "CPRODUCTBROWSER", nullptr, "CHARACTER12", &names::ui_picklists::tag::PD_CD, 0,
+     &names::ui_picklists::tag::PD_NM, 0, 0, 0},
+    {"ESALESPERSONNAMESLE", "CSPMASBROWSER", nullptr, "CHARACTER30", &names::ui_picklists::tag::SP_NM, 0,
+     &names::ui_picklists::tag::SP_CD, -1, 0, 0},
+    {"ESUPNAMESLE", "CSUPPLIERBROWSER", nullptr, "CHARACTER40", &names::ui_picklists::tag::SU_NM, 0,
+     &names::ui_picklists::tag::SU_CD, -1, 0, 0},
 };
 
 }  // namespace MasterLookup_decl
