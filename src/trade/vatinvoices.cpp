@@ -18,10 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
-#include "tables/common/views/stockviews.names.h"
-#include "tables/exchange/consolidation.names.h"
-#include "tables/exchange/exchange.names.h"
-#include "tables/exchange/online.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/existingtable.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
@@ -167,8 +164,8 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     bool vat_items = false, mrp_items = false;
     stock.seek(Value(inv.type + inv.series + n6), false);
     for (; !stock.eof(); stock.skip(1)) {
-        if (tables::field_text(stock, EXSTOCK::Fld::STSR()) != inv.type ||
-            tables::num(stock.get(EXSTOCK::Fld::STSEQNO())) != n ||
+        if (tables::field_text(stock, STOCK::Fld::STSR()) != inv.type ||
+            tables::num(stock.get(STOCK::Fld::STSEQNO())) != n ||
             tables::field_text(stock, STOCK::Fld::STSERIES()) != inv.series)
             break;
         const Value code = stock.get(STOCK::Fld::STTXSEQNO());
@@ -181,13 +178,13 @@ Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_hea
     }
     note_lines.seek(Value(inv.type + inv.series + n6), false);
     for (; !note_lines.eof(); note_lines.skip(1)) {
-        if (tables::field_text(note_lines, CR2DTL::Fld::CDSICMSR()) != inv.type ||
-            tables::num(note_lines.get(CR2DTL::Fld::CDSICMNO())) != n ||
-            tables::field_text(note_lines, CR2DTL::Fld::CDSICMSERI()) != inv.series)
+        if (tables::field_text(note_lines, CRDRDTL::Fld::CDSICMSR()) != inv.type ||
+            tables::num(note_lines.get(CRDRDTL::Fld::CDSICMNO())) != n ||
+            tables::field_text(note_lines, CRDRDTL::Fld::CDSICMSERI()) != inv.series)
             break;
-        const std::string kind = tables::field_text(note_lines, CR2DTL::Fld::CDTYPE());
+        const std::string kind = tables::field_text(note_lines, CRDRDTL::Fld::CDTYPE());
         if (kind == "C" || kind == "D") continue;
-        if (in_list(list, note_lines.get(CR2DTL::Fld::CDTXSEQNO()))) {
+        if (in_list(list, note_lines.get(CRDRDTL::Fld::CDTXSEQNO()))) {
             tables::CALCCDRECAMT({Value(&note_lines), Value(&note_headers), Value(&taxes), Value(&batches), Value(2),
                                   Value(&ts), info, Value()});
             vat_items = true;
@@ -283,11 +280,11 @@ bool UPDALLVIHTBL() {
                    {names::tables_kn_documents::cls::SIHDR(), SIHDR::Tag::SI_DT(), {}},
                    {names::tables_kn_documents::cls::SI2HDR(), SI2HDR::Tag::S2_DT(), {}},
                    {names::tables_kn_documents::cls::TOHDR(), TOHDR::Tag::TO_DT(), {}},
-                   {TXSUM::Fld::TAXTYPE(), TAXTYPE::Tag::TX_NO(), {}},
-                   {INV_DTL::Fld::BATCH(), BATCH::Tag::BH_PB(), {}},
+                   {names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO(), {}},
+                   {names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), {}},
                    {names::tables_kn_stock::cls::CRDRHDR(), CRDRHDR::Tag::CH_NO(), {}},
                    {names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_SINO(), {}},
-                   {C_CNDTLSTOCK::Msg::STOCK(), STOCK::Tag::St_no(), {}}};
+                   {names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_no(), {}}};
     rt::Ref<DBFSERVER> vih;
     bool suspended = false;
     auto close_all = [&] {

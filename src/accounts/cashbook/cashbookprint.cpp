@@ -10,7 +10,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.names.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
@@ -78,22 +77,22 @@ std::vector<DayBlock> day_blocks(DBFSERVER& a, DBFSERVER& l, int32_t from, int32
     if (a.seek(Value(cash), false)) open = tables::num(a.get(ACCOUNT::Fld::ACOPBAL()));
     l.lib_setorder(GRLEDGER::Tag::GL_AC());
     for (l.seek(Value(cash), true);
-         !l.eof() && field_text(l, BLEDGER::Fld::GLACISNO()) == cash && day_of(l, BLEDGER::Fld::GLDATE()) < from;
+         !l.eof() && field_text(l, GRLEDGER::Fld::GLACISNO()) == cash && day_of(l, GRLEDGER::Fld::GLDATE()) < from;
          l.skip(1))
-        open += tables::num(l.get(BLEDGER::Fld::GLAMOUNT()));
+        open += tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()));
     open = round2(-open);
     double bal = open;
 
     l.lib_setorder(GRLEDGER::Tag::GL_DT());
     l.seek(Value(std::string(kSeries) + rt::dtos(from)), true);
-    auto in_book = [&] { return !l.eof() && field_text(l, BLEDGER::Fld::GLVTSERIES()) == kSeries; };
+    auto in_book = [&] { return !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) == kSeries; };
     auto* ledger = dynamic_cast<GRLEDGER*>(&l);
-    while (in_book() && day_of(l, BLEDGER::Fld::GLDATE()) <= upto && on()) {
+    while (in_book() && day_of(l, GRLEDGER::Fld::GLDATE()) <= upto && on()) {
         DayBlock b;
-        b.day = day_of(l, BLEDGER::Fld::GLDATE());
+        b.day = day_of(l, GRLEDGER::Fld::GLDATE());
         b.receipts.push_back({rt::padr("To Opening Balance", 53), true, open});
-        for (; in_book() && day_of(l, BLEDGER::Fld::GLDATE()) == b.day && on(); l.skip(1)) {
-            const std::string code = field_text(l, BLEDGER::Fld::GLACISNO());
+        for (; in_book() && day_of(l, GRLEDGER::Fld::GLDATE()) == b.day && on(); l.skip(1)) {
+            const std::string code = field_text(l, GRLEDGER::Fld::GLACISNO());
             if (code == cash) continue;
             std::string name, station;
             if (a.seek(Value(code), false)) {
@@ -102,8 +101,8 @@ std::vector<DayBlock> day_blocks(DBFSERVER& a, DBFSERVER& l, int32_t from, int32
             }
             const std::string t = rt::alltrim(station).empty() ? std::string() : "," + station;
             const std::string x = ledger ? ledger->GLNARRATION() : std::string();
-            const double amt = tables::num(l.get(BLEDGER::Fld::GLAMOUNT()));
-            const std::string ref = field_text(l, BLEDGER::Fld::GLREFVNO());
+            const double amt = tables::num(l.get(GRLEDGER::Fld::GLAMOUNT()));
+            const std::string ref = field_text(l, GRLEDGER::Fld::GLREFVNO());
             const std::string r = rt::alltrim(ref).empty()
                                       ? std::string()
                                       : (rt::alltrim(x).empty() ? "" : ",") + std::string("Ref.V.No.: ") + ref;

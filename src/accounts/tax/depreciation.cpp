@@ -10,7 +10,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
@@ -33,10 +32,10 @@ rt::Ref<DBFSERVER> dep_ledger_in(const core::Order& order) {
 bool dep_clear_of(DBFSERVER& lines, const std::string& series, const std::string& number, const std::string& account) {
     lines.seek(Value(series + number), true);
     for (; !lines.eof(); lines.skip(1)) {
-        if (rt::string_or_empty(lines.get(BLEDGER::Fld::GLVTSERIES())) != series ||
-            rt::string_or_empty(lines.get(BLEDGER::Fld::GLVHNO())) != number)
+        if (rt::string_or_empty(lines.get(GRLEDGER::Fld::GLVTSERIES())) != series ||
+            rt::string_or_empty(lines.get(GRLEDGER::Fld::GLVHNO())) != number)
             break;
-        if (rt::rtrim(rt::string_or_empty(lines.get(BLEDGER::Fld::GLACISNO()))) == account) return false;
+        if (rt::rtrim(rt::string_or_empty(lines.get(GRLEDGER::Fld::GLACISNO()))) == account) return false;
     }
     return true;
 }
@@ -89,18 +88,18 @@ double ledger_movements(DBFSERVER& ledger, const std::string& asset, const std::
     };
     ledger.lib_setorder(GRLEDGER::Tag::GL_AC());
     ledger.seek(Value(key), true);
-    for (; !ledger.eof() && rt::string_or_empty(ledger.get(BLEDGER::Fld::GLACISNO())) == key; ledger.skip(1)) {
+    for (; !ledger.eof() && rt::string_or_empty(ledger.get(GRLEDGER::Fld::GLACISNO())) == key; ledger.skip(1)) {
         if (vouchers && !contra.empty() &&
-            !dep_clear_of(*vouchers, rt::string_or_empty(ledger.get(BLEDGER::Fld::GLVTSERIES())),
-                          rt::string_or_empty(ledger.get(BLEDGER::Fld::GLVHNO())), contra))
+            !dep_clear_of(*vouchers, rt::string_or_empty(ledger.get(GRLEDGER::Fld::GLVTSERIES())),
+                          rt::string_or_empty(ledger.get(GRLEDGER::Fld::GLVHNO())), contra))
             continue;
-        const double amount = dep_number(ledger.get(BLEDGER::Fld::GLAMOUNT()));
+        const double amount = dep_number(ledger.get(GRLEDGER::Fld::GLAMOUNT()));
         if (amount > 0) {
             m.deductions += amount;
-            if (rate > 0) m.deduction_depreciation += share(amount, ledger.get(BLEDGER::Fld::GLDATE()));
+            if (rate > 0) m.deduction_depreciation += share(amount, ledger.get(GRLEDGER::Fld::GLDATE()));
         } else {
             m.additions += std::fabs(amount);
-            if (rate > 0) result += share(std::fabs(amount), ledger.get(BLEDGER::Fld::GLDATE()));
+            if (rate > 0) result += share(std::fabs(amount), ledger.get(GRLEDGER::Fld::GLDATE()));
         }
     }
     if (vouchers) vouchers->CLOSE();

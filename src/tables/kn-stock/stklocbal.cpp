@@ -22,8 +22,6 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/consolidation.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -230,9 +228,9 @@ bool STKLOCBALVALID() {
         rt::Ref<DBFSERVER> table;
     };
     Need need[] = {{names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), {}},
-                   {INV_DTL::Fld::BATCH(), BATCH::Tag::BH_PB(), {}},
+                   {names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), {}},
                    {names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb(), {}},
-                   {LOCDIR::Fld::LOCATION(), LOCATION::Tag::LC_CD(), {}}};
+                   {names::tables_kn_stock::cls::LOCATION(), LOCATION::Tag::LC_CD(), {}}};
     auto close_all = [&] {
         for (Need& n : need) close_table(n.table);
     };
@@ -297,7 +295,7 @@ bool STKLOCBALVALID() {
                 for (products.go_top(); ok && !products.eof(); products.skip(1)) {
                     const Value code = products.get(PRODUCT::Fld::PDCODE());
                     const std::string product = rt::alltrim(rt::string_or_empty(code));
-                    const std::string name = trimmed(products, C_PDMST::Fld::PDNAME());
+                    const std::string name = trimmed(products, PRODUCT::Fld::PDNAME());
                     batches.seek(Value(rt::string_or_empty(code)), true);
                     for (; ok && !batches.eof() && trimmed(batches, BATCH::Fld::BHPDCODE()) == product; batches.skip(1))
                         ok = rebuild_batch(run, code, name);
