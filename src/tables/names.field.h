@@ -6,9 +6,6 @@
 
 namespace names::tables::field {
 
-inline const rt::Symbol& SIDISC1() { return "SIDISC1"_sym; }
-inline const rt::Symbol& SIDISC2() { return "SIDISC2"_sym; }
-inline const rt::Symbol& SIDISCOUNT() { return "SIDISCOUNT"_sym; }
 inline const rt::Symbol& SILOCCODE() { return "SILOCCODE"_sym; }
 
 }  // namespace names::tables::field

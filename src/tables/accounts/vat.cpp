@@ -153,7 +153,7 @@ constexpr const rt::Symbol& (*const kHeaderFields[])() = {
 bool cleaned(size_t k) { return k == 4 || k == 5 || k == 6 || k == 9 || k == 15; }
 
 bool same_voucher(DBFSERVER& t, const std::string& series, const std::string& no) {
-    return !t.eof() && field_text(t, GLDTL::Fld::GLVTSERIES()) == series && field_text(t, GLDTL::Fld::GLVHNO()) == no;
+    return !t.eof() && field_text(t, VATDTL::Fld::GLVTSERIES()) == series && field_text(t, VATDTL::Fld::GLVHNO()) == no;
 }
 
 }  // namespace VATHDR_decl
@@ -218,8 +218,8 @@ void VATHDR::write_document(rt::Args a) {
         const double post = tables::num(l.get(2)), tax = tables::num(l.get(3)), taxable = tables::num(l.get(4));
         if (std::fabs(post) < eps && std::fabs(tax) < eps && std::fabs(taxable) < eps) continue;
         if (!dtl.APPEND(Value())) continue;
-        dtl.put(GLDTL::Fld::GLVTSERIES(), a[1]);
-        dtl.put(GLDTL::Fld::GLVHNO(), a[2]);
+        dtl.put(VATDTL::Fld::GLVTSERIES(), a[1]);
+        dtl.put(VATDTL::Fld::GLVHNO(), a[2]);
         dtl.put(VATDTL::Fld::GLTXSEQNO(), Value(rt::string_or_empty(l.get(1))));
         dtl.put(VATDTL::Fld::GLPOSTAMT(), Value(post));
         dtl.put(VATDTL::Fld::GLTAXAMT(), Value(tax));
@@ -248,8 +248,9 @@ bool VATHDR::CHKUPDVATHDATA(rt::Args a) {
         const long header = recno();
         DBFSERVER& dtl = lines();
         for (bool found = dtl.seek(Value(key), false);
-             found && tables::accounts::same(tables::accounts::field_text(dtl, GLDTL::Fld::GLVTSERIES()), series) &&
-             tables::accounts::same(tables::accounts::field_text(dtl, GLDTL::Fld::GLVHNO()), rt::string_or_empty(a[2]));
+             found && tables::accounts::same(tables::accounts::field_text(dtl, VATDTL::Fld::GLVTSERIES()), series) &&
+             tables::accounts::same(tables::accounts::field_text(dtl, VATDTL::Fld::GLVHNO()),
+                                    rt::string_or_empty(a[2]));
              found = dtl.seek(Value(key), false)) {
             if (!dtl.RECLOCK(Value())) break;
             dtl.delete_record();

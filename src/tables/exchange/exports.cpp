@@ -23,7 +23,6 @@
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/notes.names.h"
-#include "tables/names.field.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -749,12 +748,38 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // ---- The classes -----------------------------------------------------------------------------
 
-double header_discount(DBFSERVER& header) {
-    auto number = [&header](rt::Symbol field) { return tables::num(header.get(field)); };
-    double d = number(names::tables::field::SIDISCOUNT());
-    d += (100 - d) * number(names::tables::field::SIDISC1()) / 100;
-    d += (100 - d) * number(names::tables::field::SIDISC2()) / 100;
+namespace exports_cpp {
+
+double header_discount(DBFSERVER& header, const rt::Symbol& discount, const rt::Symbol& first,
+                       const rt::Symbol& second) {
+    auto number = [&header](const rt::Symbol& field) { return tables::num(header.get(field)); };
+    double d = number(discount);
+    d += (100 - d) * number(first) / 100;
+    d += (100 - d) * number(second) / 100;
     return d;
+}
+
+}  // namespace exports_cpp
+
+double SIEXPORT::SIHDRDISC() {
+    return exports_cpp::header_discount(*this, SIEXPORT::Fld::SIDISCOUNT(), SIEXPORT::Fld::SIDISC1(),
+                                        SIEXPORT::Fld::SIDISC2());
+}
+
+// The third kind's layout is the distributor kind's field list.
+double S2EXPORT::SIHDRDISC() {
+    return exports_cpp::header_discount(*this, SIEXPORT::Fld::SIDISCOUNT(), SIEXPORT::Fld::SIDISC1(),
+                                        SIEXPORT::Fld::SIDISC2());
+}
+
+double TOEXPORT::SIHDRDISC() {
+    return exports_cpp::header_discount(*this, TOEXPORT::Fld::SIDISCOUNT(), TOEXPORT::Fld::SIDISC1(),
+                                        TOEXPORT::Fld::SIDISC2());
+}
+
+double CMEXPORT::SIHDRDISC() {
+    return exports_cpp::header_discount(*this, CMEXPORT::Fld::SIDISCOUNT(), CMEXPORT::Fld::SIDISC1(),
+                                        CMEXPORT::Fld::SIDISC2());
 }
 
 const rt::Class& SIEXPORT::static_class() {

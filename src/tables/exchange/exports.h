@@ -12,29 +12,31 @@
 #include "core/pdbfserver.h"
 #include "tables/common/party.h"
 
-// The combined header discount: the three header discounts applied one
-// after the other, each to what the earlier ones left.
-double header_discount(DBFSERVER& header);
-
 class SIEXPORT : public DBFSERVER {
     RT_CLASS(SIEXPORT)
     RT_ACCESS(SIHDRDISC)
 public:
-    double SIHDRDISC() { return header_discount(*this); }
+    // The combined header discount: the three header discounts applied one
+    // after the other, each to what the earlier ones left.
+    double SIHDRDISC();
 };
 
 class S2EXPORT : public DBFSERVER {
     RT_CLASS(S2EXPORT)
     RT_ACCESS(SIHDRDISC)
 public:
-    double SIHDRDISC() { return header_discount(*this); }
+    // The combined header discount: the three header discounts applied one
+    // after the other, each to what the earlier ones left.
+    double SIHDRDISC();
 };
 
 class TOEXPORT : public DBFSERVER {
     RT_CLASS(TOEXPORT)
     RT_ACCESS(SIHDRDISC)
 public:
-    double SIHDRDISC() { return header_discount(*this); }
+    // The combined header discount: the three header discounts applied one
+    // after the other, each to what the earlier ones left.
+    double SIHDRDISC();
 };
 
 // CMEXPORT: stored names begin with CM; code reaches them by the SI names.
@@ -42,7 +44,9 @@ class CMEXPORT : public DBFSERVER {
     RT_CLASS(CMEXPORT)
     RT_ACCESS(SIHDRDISC)
 public:
-    double SIHDRDISC() { return header_discount(*this); }
+    // The combined header discount: the three header discounts applied one
+    // after the other, each to what the earlier ones left.
+    double SIHDRDISC();
 };
 
 // The note-line layouts: the remark column's caption, and the decimals of
