@@ -44,7 +44,6 @@
 #include "tables/kn-documents/adjhdr.names.h"
 #include "tables/kn-documents/formreg.names.h"
 #include "tables/kn-documents/invoice.names.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-documents/orderform.names.h"
 #include "tables/kn-documents/receipt.names.h"
 #include "tables/kn-documents/salesorder.names.h"
@@ -632,9 +631,9 @@ bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
         using Field = const rt::Symbol& (*)();
         Field stockist, cashdt, spcode, netamt, othadj, cashamt, series, no, date;
     };
-    namespace SF = names::tables_kn_documents::field;
-    static constexpr Bill kCashMemo{&SF::CMSTOCKIST, &SF::CMCASHDT, &SF::CMSPCODE, &SF::CMNETAMT, &SF::CMOTHADJ,
-                                    &SF::CMCASHAMT,  &SF::CMSERIES, &SF::CMNO,     &SF::CMDATE};
+    static constexpr Bill kCashMemo{&CMHDR::Fld::CMSTOCKIST, &CMHDR::Fld::CMCASHDT, &CMHDR::Fld::CMSPCODE,
+                                    &CMHDR::Fld::CMNETAMT,   &CMHDR::Fld::CMOTHADJ, &CMHDR::Fld::CMCASHAMT,
+                                    &CMHDR::Fld::CMSERIES,   &CMHDR::Fld::CMNO,     &CMHDR::Fld::CMDATE};
     static constexpr Bill kInvoice{
         &INVHDRSERVER::Fld::SISTOCKIST, &INVHDRSERVER::Fld::SICASHDT, &INVHDRSERVER::Fld::SISPCODE,
         &INVHDRSERVER::Fld::SINETAMT,   &INVHDRSERVER::Fld::SIOTHADJ, &INVHDRSERVER::Fld::SICASHAMT,

@@ -24,7 +24,6 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
-#include "tables/kn-documents/names.field.h"
 #include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/packing.names.h"
@@ -534,11 +533,10 @@ bool CHECKCORRUPTIONINCRDRHDR(DBFSERVER& t, std::string& text, rt::Array& rows, 
 
 bool CHECKCORRUPTIONINSALES(DBFSERVER& t, std::string& text, bool cash_memo, rt::Array& rows, int kind) {
     Rec rec{t};
-    namespace DF = names::tables_kn_documents::field;
-    const Fld no = rec.field(cash_memo ? DF::CMNO() : INVHDRSERVER::Fld::SINO()),
-              cashcr = rec.field(cash_memo ? DF::CMCASHCR() : INVHDRSERVER::Fld::SICASHCR()),
-              date = rec.field(cash_memo ? DF::CMDATE() : INVHDRSERVER::Fld::SIDATE()),
-              stockist = rec.field(cash_memo ? DF::CMSTOCKIST() : INVHDRSERVER::Fld::SISTOCKIST());
+    const Fld no = rec.field(cash_memo ? CMHDR::Fld::CMNO() : INVHDRSERVER::Fld::SINO()),
+              cashcr = rec.field(cash_memo ? CMHDR::Fld::CMCASHCR() : INVHDRSERVER::Fld::SICASHCR()),
+              date = rec.field(cash_memo ? CMHDR::Fld::CMDATE() : INVHDRSERVER::Fld::SIDATE()),
+              stockist = rec.field(cash_memo ? CMHDR::Fld::CMSTOCKIST() : INVHDRSERVER::Fld::SISTOCKIST());
     std::string table, letter;
     if (cash_memo && kind == 1) table = "CMHDR", letter = "C";
     if (!cash_memo && kind == 2) table = "SIHDR", letter = "S";

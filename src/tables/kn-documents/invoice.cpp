@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "core/dbfserver.names.h"
@@ -130,6 +132,24 @@ constexpr core::TableDecl kTable{{}, kIndexes};
 
 namespace CMHDR_decl {
 
+// The cash memo's columns as its file stores them: the shared layout's
+// suffixes after "CM", in its order, without the transfers' posting flag.
+// The class reaches them by the SI symbols; code that reads the file's
+// records itself (a scan of the stored rows, an old year's file) names
+// them by these.
+struct Column {
+    const char* name;
+};
+constexpr Column kFields[] = {
+    {"CMLOCCODE"},  {"CMSERIES"},  {"CMNO"},      {"CMDATE"},     {"CMCASHCR"},  {"CMORDERNO"}, {"CMORDATE"},
+    {"CMORDRCPTD"}, {"CMBANK"},    {"CMDRAFTNO"}, {"CMDRAFTDAT"}, {"CMTRANS"},   {"CMMTRNO"},   {"CMMTRDATE"},
+    {"CMSTOCKIST"}, {"CMCASES"},   {"CMLOOSECS"}, {"CMNETAMT"},   {"CMFREIGHT"}, {"CMOCTROI"},  {"CMDISCOUNT"},
+    {"CMDISC1"},    {"CMDISC2"},   {"CMDUEDATE"}, {"CMTXSEQNO"},  {"CMOTHADJ"},  {"CMSPCODE"},  {"CMPERMITNO"},
+    {"CMCASHAMT"},  {"CMDISCTPR"}, {"CMCASHDT"},  {"CMCDISCRT"},  {"CMCDISCON"}, {"CMURCODE"},  {"CMTIME"},
+    {"CMPRINTED"},  {"CMDDNO"},    {"CMDDDT"},    {"CMDDBANK"},   {"CMCRDRSR"},  {"CMCRDRNO"},  {"CMMODIFYDT"},
+    {"CMMODIFYTM"},
+};
+
 constexpr core::TagDecl kTags[] = {
     {"CM_NO", "CMSERIES+PADL(CMNO,6,'0')", "", core::kKeyBlock},
     {"CM_ST", "CMSTOCKIST+DTOS(CMDATE)", "", core::kKeyBlock},
@@ -137,6 +157,19 @@ constexpr core::TagDecl kTags[] = {
 };
 constexpr core::IndexDecl kIndexes[] = {{"CMHDR.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};
+
+// The stored names above are the layout's, with the cash memo's prefix.
+constexpr bool follows_the_layout() {
+    size_t k = 0;
+    for (const INVHDRSERVER_decl::Row& r : INVHDRSERVER_decl::kFields) {
+        if (std::string_view(r.symbol) == "SIPOSTING") continue;
+        if (k == std::size(kFields)) return false;
+        const std::string_view name = kFields[k++].name;
+        if (name.substr(0, 2) != "CM" || name.substr(2) != r.suffix) return false;
+    }
+    return k == std::size(kFields);
+}
+static_assert(follows_the_layout());
 
 }  // namespace CMHDR_decl
 

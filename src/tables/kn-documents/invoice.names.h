@@ -112,10 +112,56 @@ struct TOHDR::Tag {
     static ::rt::Value TO_DT() { return ::rt::Value("TO_DT"); }
 };
 
-// CMHDR: its members, its orders (Tag).
+// CMHDR: its members, its fields, its orders (Tag).
 struct CMHDR::Msg {
     static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct CMHDR::Fld {
+    static const ::rt::Symbol& CMLOCCODE() { return "CMLOCCODE"_sym; }
+    static const ::rt::Symbol& CMSERIES() { return "CMSERIES"_sym; }
+    static const ::rt::Symbol& CMNO() { return "CMNO"_sym; }
+    static const ::rt::Symbol& CMDATE() { return "CMDATE"_sym; }
+    static const ::rt::Symbol& CMCASHCR() { return "CMCASHCR"_sym; }
+    static const ::rt::Symbol& CMORDERNO() { return "CMORDERNO"_sym; }
+    static const ::rt::Symbol& CMORDATE() { return "CMORDATE"_sym; }
+    static const ::rt::Symbol& CMORDRCPTD() { return "CMORDRCPTD"_sym; }
+    static const ::rt::Symbol& CMBANK() { return "CMBANK"_sym; }
+    static const ::rt::Symbol& CMDRAFTNO() { return "CMDRAFTNO"_sym; }
+    static const ::rt::Symbol& CMDRAFTDAT() { return "CMDRAFTDAT"_sym; }
+    static const ::rt::Symbol& CMTRANS() { return "CMTRANS"_sym; }
+    static const ::rt::Symbol& CMMTRNO() { return "CMMTRNO"_sym; }
+    static const ::rt::Symbol& CMMTRDATE() { return "CMMTRDATE"_sym; }
+    static const ::rt::Symbol& CMSTOCKIST() { return "CMSTOCKIST"_sym; }
+    static const ::rt::Symbol& CMCASES() { return "CMCASES"_sym; }
+    static const ::rt::Symbol& CMLOOSECS() { return "CMLOOSECS"_sym; }
+    static const ::rt::Symbol& CMNETAMT() { return "CMNETAMT"_sym; }
+    static const ::rt::Symbol& CMFREIGHT() { return "CMFREIGHT"_sym; }
+    static const ::rt::Symbol& CMOCTROI() { return "CMOCTROI"_sym; }
+    static const ::rt::Symbol& CMDISCOUNT() { return "CMDISCOUNT"_sym; }
+    static const ::rt::Symbol& CMDISC1() { return "CMDISC1"_sym; }
+    static const ::rt::Symbol& CMDISC2() { return "CMDISC2"_sym; }
+    static const ::rt::Symbol& CMDUEDATE() { return "CMDUEDATE"_sym; }
+    static const ::rt::Symbol& CMTXSEQNO() { return "CMTXSEQNO"_sym; }
+    static const ::rt::Symbol& CMOTHADJ() { return "CMOTHADJ"_sym; }
+    static const ::rt::Symbol& CMSPCODE() { return "CMSPCODE"_sym; }
+    static const ::rt::Symbol& CMPERMITNO() { return "CMPERMITNO"_sym; }
+    static const ::rt::Symbol& CMCASHAMT() { return "CMCASHAMT"_sym; }
+    static const ::rt::Symbol& CMDISCTPR() { return "CMDISCTPR"_sym; }
+    static const ::rt::Symbol& CMCASHDT() { return "CMCASHDT"_sym; }
+    static const ::rt::Symbol& CMCDISCRT() { return "CMCDISCRT"_sym; }
+    static const ::rt::Symbol& CMCDISCON() { return "CMCDISCON"_sym; }
+    static const ::rt::Symbol& CMURCODE() { return "CMURCODE"_sym; }
+    static const ::rt::Symbol& CMTIME() { return "CMTIME"_sym; }
+    static const ::rt::Symbol& CMPRINTED() { return "CMPRINTED"_sym; }
+    static const ::rt::Symbol& CMDDNO() { return "CMDDNO"_sym; }
+    static const ::rt::Symbol& CMDDDT() { return "CMDDDT"_sym; }
+    static const ::rt::Symbol& CMDDBANK() { return "CMDDBANK"_sym; }
+    static const ::rt::Symbol& CMCRDRSR() { return "CMCRDRSR"_sym; }
+    static const ::rt::Symbol& CMCRDRNO() { return "CMCRDRNO"_sym; }
+    static const ::rt::Symbol& CMMODIFYDT() { return "CMMODIFYDT"_sym; }
+    static const ::rt::Symbol& CMMODIFYTM() { return "CMMODIFYTM"_sym; }
 };
 
 struct CMHDR::Tag {

@@ -128,7 +128,7 @@ struct Header {
     const char* letter;
     const rt::Symbol& (*cls)();
     core::Order order;
-    const char* customer;
+    const rt::Symbol& (*customer)();
 };
 
 // The day's writes: absolute values of existing rows and the new rows, and
@@ -403,11 +403,11 @@ HistoryResult update_history(const HistoryUpdate& u) {
     DayOrder notes(open_here(names::tables_kn_stock::cls::CRDRDTL(), {}), DayTag::CD_DT2(), "CRDRDTL.CDX",
                    "Dtos(CDDATE)+CDPDCODE");
     static const Header kHeaders[] = {
-        {"C", &names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_NO(), "CMSTOCKIST"},
-        {"S", &names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_NO(), "SISTOCKIST"},
-        {"A", &names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_NO(), "SISTOCKIST"},
-        {"O", &names::tables_kn_documents::cls::TOHDR, TOHDR::Tag::TO_NO(), "SISTOCKIST"},
-        {"K", &names::tables_kn_stock::cls::PKHDR, PKHDR::Tag::PH_NO(), "PHSTOCKIST"}};
+        {"C", &names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_NO(), &CMHDR::Fld::CMSTOCKIST},
+        {"S", &names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_NO(), &INVHDRSERVER::Fld::SISTOCKIST},
+        {"A", &names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_NO(), &INVHDRSERVER::Fld::SISTOCKIST},
+        {"O", &names::tables_kn_documents::cls::TOHDR, TOHDR::Tag::TO_NO(), &INVHDRSERVER::Fld::SISTOCKIST},
+        {"K", &names::tables_kn_stock::cls::PKHDR, PKHDR::Tag::PH_NO(), &PKHDR::Fld::PHSTOCKIST}};
     std::vector<Table> headers;
     for (const Header& h : kHeaders) headers.push_back(open_present(h.cls(), h.order));
     struct Closer {
@@ -470,7 +470,7 @@ HistoryResult update_history(const HistoryUpdate& u) {
                         rt::padl(std::to_string(static_cast<long long>(number(*stock.t, STOCK::Fld::STSEQNO()))), 6,
                                  '0');
                     if (headers[i]->seek(Value(doc), false))
-                        customer = tables::field_as_text(*headers[i], rt::Symbol(kHeaders[i].customer));
+                        customer = tables::field_as_text(*headers[i], kHeaders[i].customer());
                 }
                 if (rt::alltrim(customer).empty()) continue;
                 const std::string product = tables::field_as_text(*stock.t, STOCK::Fld::STPDCODE());

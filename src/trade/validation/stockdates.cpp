@@ -251,12 +251,10 @@ public:
         Header h;
         h.t = tables::open_as_it_stands(cls, order, file);
         if (h.t) {
-            h.date = invoice_field(*h.t, ::names::tables_kn_documents::field::SIDATE(),
-                                   ::names::tables_kn_documents::field::CMDATE());
-            h.loc = invoice_field(*h.t, ::names::tables::field::SILOCCODE(),
-                                  ::names::tables_kn_documents::field::CMLOCCODE());
-            h.stockist = invoice_field(*h.t, ::names::tables_kn_documents::field::SISTOCKIST(),
-                                       ::names::tables_kn_documents::field::CMSTOCKIST());
+            h.date = invoice_field(*h.t, ::names::tables_kn_documents::field::SIDATE(), ::CMHDR::Fld::CMDATE());
+            h.loc = invoice_field(*h.t, ::names::tables::field::SILOCCODE(), ::CMHDR::Fld::CMLOCCODE());
+            h.stockist =
+                invoice_field(*h.t, ::names::tables_kn_documents::field::SISTOCKIST(), ::CMHDR::Fld::CMSTOCKIST());
         }
         open_.emplace_back(cls, std::move(h));
         return hit(cls, open_.back().second);
