@@ -798,4 +798,39 @@ TEST_F(VoucherForm, TheListFindsAVoucherBySeriesAndNumberTypedAtOnce) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
+TEST_F(VoucherForm, TheNumberCheckSeeksBySeriesWhateverOrderTheListIsIn) {
+    // The journal's next voucher, and another series numbered past it, on
+    // the same day.
+    for (const char* sr : {"JV ", "BV "}) {
+        accounts::vouchers::EntryVoucher v;
+        v.series = sr;
+        v.number = sr[0] == 'J' ? "000045" : "000046";
+        v.date = date(2024, 5, 2);
+        v.lines = {{serial(128, 129), "AC1    ", -3}, {serial(128, 130), "AC 2   ", 3}};
+        ASSERT_TRUE(accounts::vouchers::save_voucher(v));
+    }
+    list = rt::ref_cast<VOUCHERBROWSER>(rt::create("VOUCHERBROWSER"_sym, {Value(), Value(), Value(), Value("JV")}));
+    rt::send(Value(list.get()), "SHOW"_sym);
+    modify("JV 000045");
+    VOUCHERWINDOW& f = form();
+    // The table put in date order while the form shows voucher 45.
+    const Value server = f.server_value();
+    ASSERT_TRUE(rt::is_true(rt::send(server, "SETORDER"_sym, {Value("VH_DT")})));
+    const long order = rt::send(server, "INDEXORD"_sym).as_int();
+    const long record = rt::send(server, "RECNO"_sym).as_int();
+    const Value number = rt::access(Value(&f), "ODCMVHNO"_sym);
+    struct Case {
+        Value typed;
+        bool free;
+    } cases[] = {{Value(44), false}, {Value("44"), false}, {Value(45), true}, {Value(46), true}, {Value(47), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c.typed));
+        EXPECT_EQ(rt::is_true(rt::send(Value(&f), "GLOBALUNIQUECHECK"_sym, {c.typed, number, Value(false)})), c.free);
+        // The table is left in its order, on the form's voucher.
+        EXPECT_EQ(rt::send(server, "INDEXORD"_sym).as_int(), order);
+        EXPECT_EQ(rt::send(server, "RECNO"_sym).as_int(), record);
+    }
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 }  // namespace voucherform_test
