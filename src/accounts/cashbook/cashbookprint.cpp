@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "accounts/cashbook/cashbook.h"
-#include "admin/names.field.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
@@ -17,7 +16,6 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
 #include "util/helpers.h"
-#include "util/names.field.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -96,8 +94,8 @@ std::vector<DayBlock> day_blocks(DBFSERVER& a, DBFSERVER& l, int32_t from, int32
             if (code == cash) continue;
             std::string name, station;
             if (a.seek(Value(code), false)) {
-                name = rt::alltrim(field_text(a, names::admin::field::ACPNAME()));
-                station = field_text(a, names::util::field::ACSTATION());
+                name = rt::alltrim(field_text(a, ACCOUNT::Fld::ACPNAME()));
+                station = field_text(a, ACCOUNT::Fld::ACSTATION());
             }
             const std::string t = rt::alltrim(station).empty() ? std::string() : "," + station;
             const std::string x = ledger ? ledger->GLNARRATION() : std::string();
