@@ -24,13 +24,13 @@
 #include "tables/common/category.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/views/stockviews.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kn-masters/msgroup.names.h"
 #include "tables/kn-masters/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 #include "util/names.upper.h"
@@ -221,20 +221,21 @@ rt::Array GETSRDATA() {
         }
         pairs.add(Value(rt::Array{letter, series}));
     };
-    auto walk = [&](rt::Symbol cls, const char* letters, rt::Symbol series) {
+    auto walk = [&](rt::Symbol cls, const char* letters, rt::Symbol letter, rt::Symbol series) {
         rt::Ref<DBFSERVER> t = open_table(cls);
         if (!t) return;
         t->SETORDER(Value(1), Value());
         for (core::Walk w(*t); w.on(); w.next()) {
-            const std::string sr = rt::string_or_empty(t->get(EXSTOCK::Fld::STSR()));
+            const std::string sr = rt::string_or_empty(t->get(letter));
             if (sr.size() != 1 || std::string(letters).find(sr) == std::string::npos) continue;
             add(Value(sr), t->get(series));
         }
         t->CLOSE();
     };
     if (in_company("C_STOCK.DBF"))
-        walk(names::tables_second_edition_stock::cls::C_STOCK(), "SRPT", EXSTOCK::Fld::STSEQSR());
-    if (in_company("STOCK.DBF")) walk(C_CNDTLSTOCK::Msg::STOCK(), "CoM", STOCK::Fld::STSERIES());
+        walk(names::tables_second_edition_stock::cls::C_STOCK(), "SRPT", C_STOCK::Fld::STSR(), C_STOCK::Fld::STSEQSR());
+    if (in_company("STOCK.DBF"))
+        walk(names::tables_kn_stock::cls::STOCK(), "CoM", STOCK::Fld::STSR(), STOCK::Fld::STSERIES());
     return pairs;
 }
 

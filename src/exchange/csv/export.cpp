@@ -19,7 +19,6 @@
 #include "tables/common/product.names.h"
 #include "tables/common/views/batchviews.names.h"
 #include "tables/common/views/stockviews.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/status.h"
@@ -195,9 +194,9 @@ private:
 
     // Product, group and (when a batch key is given) batch of a line.
     struct Masters {
-        Table product{IDETAIL::Msg::PRODUCT(), PRODUCT::Tag::PD_CD()},
+        Table product{names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()},
             group{names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD()},
-            batch{INV_DTL::Fld::BATCH(), BATCH::Tag::BH_PB()};
+            batch{names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()};
         void find(const Value& code, const Value* batch_no) {
             product.seek(code);
             group.seek(product.field(PRODUCT::Fld::PDGPCODE()));

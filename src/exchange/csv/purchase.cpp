@@ -17,6 +17,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
@@ -25,8 +26,6 @@
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/common/views/batchviews.names.h"
-#include "tables/exchange/consolidation.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/numbertext.h"
@@ -246,11 +245,12 @@ private:
     };
 
     struct Masters {
-        Table account{ACGRLEDGER::Msg::ACCOUNT(), ACCOUNT::Tag::AC_SR()},
-            address{ACCOUNT::Msg::ACADDRES(), ACADDRES::Tag::ACADD_SR()},
-            product{IDETAIL::Msg::PRODUCT(), PRODUCT::Tag::PD_CD()}, tax{TXSUM::Fld::TAXTYPE(), TAXTYPE::Tag::TX_NO()},
-            batch, group{::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD()};
-        explicit Masters(const core::Order& batch_order) : batch(INV_DTL::Fld::BATCH(), batch_order) {}
+        Table account{names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()},
+            address{names::tables_accounts::cls::ACADDRES(), ACADDRES::Tag::ACADD_SR()},
+            product{names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()},
+            tax{names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO()}, batch,
+            group{::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD()};
+        explicit Masters(const core::Order& batch_order) : batch(names::tables_common::cls::BATCH(), batch_order) {}
 
         void supplier(const Value& code) {
             account.seek(code);

@@ -18,7 +18,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
@@ -51,7 +50,7 @@ struct Year {
     Table invoices{names::tables_second_edition_sales::cls::C_PIHDR(), C_PIHDR::Tag::PH_NO()};
     Table challans{names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO()};
     Table suppliers{names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_CD()};
-    Table batches{INV_DTL::Fld::BATCH(), BATCH::Tag::BH_PB()};
+    Table batches{names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB()};
 };
 
 // The key just after every line of the party and product.

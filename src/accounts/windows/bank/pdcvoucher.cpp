@@ -232,8 +232,8 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     auto acc = pv_open(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     PDCHDR = Value(hdr);
     if (hdr && acc) pv_set(PDCHDR, ::names::accounts_windows_bank::var::ACCOUNT_(), Value(acc));
-    PDCDTL = Value(pv_open(::PDCVOUCHER::Msg::PDCDTL(), PDCDTL::Tag::PD2_NO()));
-    LINK = Value(pv_open(::PDCVOUCHER::Msg::LINK(), LINK::Tag::LINK_SR()));
+    PDCDTL = Value(pv_open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO()));
+    LINK = Value(pv_open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR()));
     GRLEDGER = Value(pv_open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
     VHTBL = Value(pv_open(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
 

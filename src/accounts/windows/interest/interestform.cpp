@@ -334,10 +334,10 @@ Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
         return t;
     };
     ACCOUNT = open(::names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-    SCHEDULE = open(::INTERESTCALCWINDOW::Msg::SCHEDULE(), SCHEDULE::Tag::SC_SR());
+    SCHEDULE = open(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
     GRLEDGER = LBANKRECON ? open(::names::tables_accounts::cls::BLEDGER(), BLEDGER::Tag::BGL_AC())
                           : open(::names::ui_lookups::upper::GRLEDGER(), GRLEDGER::Tag::GL_AC());
-    IDETAIL = open(::INTERESTCALCWINDOW::Msg::IDETAIL(), IDETAIL::Tag::ID_SR());
+    IDETAIL = open(names::tables_accounts::cls::IDETAIL(), IDETAIL::Tag::ID_SR());
     TBDETAILWINDOWSYM = Value(::names::accounts_windows_interest::cls::INTERESTCALCDETAILWINDOW());
     TBDETAILBROWSER = interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCINTERESTCALCDETAILBROWSER());
     if (IDETAIL.is_object()) ui::use_columns(TBDETAILBROWSER, IDETAIL, iw::kLineColumns);

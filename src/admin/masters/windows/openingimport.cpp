@@ -9,6 +9,7 @@
 #include "admin/masters/windows/names.control.h"
 #include "admin/masters/windows/names.upper.h"
 #include "admin/masters/windows/openingimport.names.h"
+#include "admin/names.cls.h"
 #include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -109,7 +110,7 @@ Value IMPPDBAL::SHOW(rt::Args a) {
 }
 
 Value IMPPDBAL::POSTINIT(const Value& window) {
-    PCOMPANY = Value(tables::open_checked(::IMPPDBAL::Msg::PCOMPANY(), ::PCOMPANY::Tag::PC_CD(), true));
+    PCOMPANY = Value(tables::open_checked(names::admin::cls::PCOMPANY(), ::PCOMPANY::Tag::PC_CD(), true));
     const std::string own = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
     const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
     const int32_t last_day = (start.is_date() ? start.date_value() : 0) - 1;
