@@ -1,7 +1,6 @@
 #include "accounts/tds/certificates.h"
 
 #include "accounts/tds/fieldvalues.h"
-#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
 #include "platform/runtime/date.h"
@@ -41,8 +40,7 @@ std::vector<FreeEntry> free_entries(const std::string& party_in, int32_t from, i
     if (!t) return out;
     const std::string party = rt::padr(party_in, 7);
     for (t->seek(Value(party + rt::dtos(from)), true); !t->eof(); t->skip(1)) {
-        if (rt::string_or_empty(t->get(names::admin::field::ACISNO())) != party ||
-            date_of(t->get(TDSDTL::Fld::TDSDATE())) > to)
+        if (rt::string_or_empty(t->get(TDSDTL::Fld::ACISNO())) != party || date_of(t->get(TDSDTL::Fld::TDSDATE())) > to)
             break;
         if (number_of(t->get(TDSDTL::Fld::TFRMSEQNO())) != 0) continue;
         FreeEntry e;

@@ -10,6 +10,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/group.names.h"
 #include "transfer/vrqnames.h"
 #include "transfer/windows/hestrel.names.h"
 #include "transfer/windows/names.cls.h"
@@ -19,7 +20,6 @@
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/framework/menudecl.h"
 #include "ui/lookups/grouplist.h"
-#include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/names.msg.h"
@@ -144,10 +144,10 @@ Value HESTRELEXPORTTXTSALES::PBGROUPLIST(rt::Args a) {
     rt::Array display, rows;
     core::Walk w(*group);
     for (; w.on(); w.next()) {
-        const std::string code = rt::string_or_empty(group->get(::names::ui_lookups::field::GPCODE()));
+        const std::string code = rt::string_or_empty(group->get(GROUP::Fld::GPCODE()));
         const bool chosen = MGLIST.empty() ? select_all : MGLIST.find("/" + code + "/") != std::string::npos;
-        rows.add(Value(rt::Array{Value(code), Value(chosen), group->get(::names::ui_lookups::field::GPNAME())}));
-        display.add(Value(rt::Array{group->get(::names::ui_lookups::field::GPNAME())}));
+        rows.add(Value(rt::Array{Value(code), Value(chosen), group->get(GROUP::Fld::GPNAME())}));
+        display.add(Value(rt::Array{group->get(GROUP::Fld::GPNAME())}));
     }
     if (w.failed()) {
         // A list read in part would offer only some groups.

@@ -10,6 +10,7 @@
 #include "core/walk.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/group.names.h"
 #include "transfer/vrqnames.h"
 #include "transfer/windows/names.control.h"
 #include "transfer/windows/obrix.names.h"
@@ -17,7 +18,6 @@
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/grouplist.h"
-#include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/names.msg.h"
 #include "util/params.h"
@@ -86,8 +86,8 @@ Value OBRIXEXPORTTXTSALESSEP::PBGROUPLIST(rt::Args a) {
         std::vector<G> gs;
         core::Walk w(*group);
         for (; w.on(); w.next())
-            gs.push_back({rt::string_or_empty(group->get(::names::ui_lookups::field::GPCODE())),
-                          rt::string_or_empty(group->get(::names::ui_lookups::field::GPNAME()))});
+            gs.push_back({rt::string_or_empty(group->get(GROUP::Fld::GPCODE())),
+                          rt::string_or_empty(group->get(GROUP::Fld::GPNAME()))});
         if (w.failed()) {
             // A list read in part would offer only some groups.
             util::ui().error_box(GOMAINWINDOW, core::unfit_index_text(group->area(), "GROUP"));
