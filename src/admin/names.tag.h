@@ -10,5 +10,8 @@ inline ::rt::Value AC_SR() { return ::rt::Value("AC_SR"); }
 inline ::rt::Value BD_SR() { return ::rt::Value("BD_SR"); }
 inline ::rt::Value BK_SR() { return ::rt::Value("BK_SR"); }
 inline ::rt::Value PM_NM() { return ::rt::Value("PM_NM"); }
+inline ::rt::Value CT_CD() { return ::rt::Value("CT_CD"); }
+inline ::rt::Value SR_SR() { return ::rt::Value("SR_SR"); }
+inline ::rt::Value VT_SR() { return ::rt::Value("VT_SR"); }
 
 }  // namespace names::admin::tag

@@ -200,7 +200,7 @@ bool CREATEPDCATAGORY() {
         {"BDD", "DRUGS-DECONTROLLED", true, nullptr},
     };
     if (DBFSERVER* c = server_of(categories); c && c->used()) {
-        c->SETORDER(Value("CT_CD"), Value());
+        c->SETORDER(names::admin::tag::CT_CD(), Value());
         for (const Category& cat : defaults) {
             if (c->seek(Value(rt::padr(cat.code, 3)), false) || !c->APPEND(Value())) continue;
             c->put(::names::admin::field::PDCATCD(), Value(cat.code));

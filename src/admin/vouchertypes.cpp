@@ -5,6 +5,7 @@
 
 #include "admin/names.field.h"
 #include "admin/names.fn.h"
+#include "admin/names.tag.h"
 #include "admin/names.upper.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
@@ -195,8 +196,8 @@ void UPDATEVNTYPE(const Value& only_series) {
     auto* types = dynamic_cast<DBFSERVER*>(vn.object_value());
     auto* series = dynamic_cast<DBFSERVER*>(sr.object_value());
     if (types && series && types->used() && series->used()) {
-        types->SETORDER(Value("VT_SR"), Value());
-        series->SETORDER(Value("SR_SR"), Value());
+        types->SETORDER(names::admin::tag::VT_SR(), Value());
+        series->SETORDER(names::admin::tag::SR_SR(), Value());
         const bool multi = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES());
         const bool third = !rt::alltrim(sys_text(SYSCONSTCLASS::Msg::PKINVNAME(), "")).empty();
         const std::string given = rt::string_or_empty(only_series);

@@ -122,8 +122,11 @@ bool GLOBALTABLE::take_row() {
     return APPEND(Value());
 }
 
+// The table's name: its file GLOBAL.DBF (its one tag is named alike).
+constexpr const char* kTableName = "GLOBAL";
+
 Value GLOBALTABLE::PREINIT(rt::Args a) {
-    CNAME = Value("GLOBAL");  // the table's name, no order
+    CNAME = Value(kTableName);
     return DBFSERVER::PREINIT(a);
 }
 

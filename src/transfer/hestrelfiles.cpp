@@ -43,6 +43,7 @@
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/lastpurchase.h"
+#include "transfer/names.tag.h"
 #include "transfer/obrixsales.h"
 #include "transfer/textout.h"
 #include "transfer/vrqnames.h"
@@ -309,8 +310,7 @@ bool HestrelExport::export_transaction() {
         // Inventory.
         TextOut& inventory = files.add(folder + "\\Inventory.TXT");
         progress.step(5, "Please Wait", "Genrating Inventory Data...");
-        // declared St_dt: kept as written, since on NTX the order is a file name
-        vrq::use_order(*stock, "STOCK", rt::Value("ST_DT"));
+        vrq::use_order(*stock, "STOCK", names::transfer::tag::ST_DT());
         std::set<std::string> valued;
         core::Walk product_walk(*product);
         for (; product_walk.on(); product_walk.next()) {

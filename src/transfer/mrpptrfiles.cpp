@@ -121,8 +121,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     // each, the file's index built over them once they are all there.
     auto out = output.open(true);
     if (!out) return Outcome::write_failed;
-    // declared St_no (both editions): kept as written, since on NTX the order is a file name
-    auto lines = open_table(e.lines_class, rt::Value("ST_NO"));
+    auto lines = open_table(e.lines_class, STOCK::Tag::St_no());  // either edition's: C_STOCK declares it alike
     auto product = open_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     auto taxtype = open_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     auto group = open_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());

@@ -16,6 +16,7 @@
 #include "util/names.field.h"
 #include "util/names.msg.h"
 #include "util/names.setting.h"
+#include "util/names.tag.h"
 #include "util/names.upper.h"
 #include "util/rtcall.h"
 
@@ -141,8 +142,8 @@ std::string ACCOUNTNAME(const rt::Value& code, rt::Value* station, rt::Value* ti
     };
     rt::Value name;
     try {
-        rt::send(*account, names::util::msg::SETORDER(), {rt::Value("AC_SR")});
-        rt::send(*address, names::util::msg::SETORDER(), {rt::Value("ACADD_SR")});
+        rt::send(*account, names::util::msg::SETORDER(), {names::util::tag::AC_SR()});
+        rt::send(*address, names::util::msg::SETORDER(), {names::util::tag::ACADD_SR()});
         rt::send(*account, names::util::msg::SEEK(), {code});
         rt::send(*address, names::util::msg::SEEK(), {code});
         if (station) *station = field(*account, names::util::field::ACSTATION());

@@ -247,8 +247,7 @@ ImportReport import_customers(const std::string& dir, const StatusLine& status) 
     for (const char* f : {"Customer.DBF", "Station.DBF", "Schedule.DBF"})
         if (!os::is_file(file_in(dir, f))) return refused("Tables does not exist at the specified path.");
     rt::Ref<DBFSERVER> customers = source(file_in(dir, "Customer.DBF"), CUSTOMER::Tag::CU_CD());
-    // declared Sn_nm: kept as written, since on NTX the order is a file name
-    rt::Ref<DBFSERVER> stations = source(file_in(dir, "Station.DBF"), rt::Value("SN_NM"));
+    rt::Ref<DBFSERVER> stations = source(file_in(dir, "Station.DBF"), STATION::Tag::Sn_nm());
     rt::Ref<DBFSERVER> schedules = source(file_in(dir, "Schedule.DBF"), SCHEDULE::Tag::SC_SR());
     tables::ClosedAtEnd closed{&customers, &stations, &schedules};
     if (!customers || !stations || !schedules) return refused(kInUse);

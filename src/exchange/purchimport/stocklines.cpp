@@ -30,6 +30,7 @@
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/proforma.names.h"
 #include "tables/second-edition-stock/challan.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -109,7 +110,7 @@ long GEN_INVOICESRSEQNO(const std::string& series, bool purchase) {
 std::string next_line_sequence(DBFSERVER& lines, const std::string& series, const std::string& sequence_series,
                                long number) {
     Standing keep(lines);
-    lines.SETORDER(Value("ST_NO"), Value());  // a handle of more than one table here (declared St_no)
+    lines.SETORDER(C_STOCK::Tag::St_no(), Value());  // C_STOCK's or PERDTL's lines: PERDTL declares it alike
     just_before(lines, series + sequence_series + rt::padl(std::to_string(number + 1), 6, '0'));
     if (!lines.bof() && !lines.eof() && tables::field_as_text(lines, C_STOCK::Fld::STSR()) == series &&
         tables::field_as_text(lines, C_STOCK::Fld::STSEQSR()) == sequence_series &&
@@ -216,7 +217,7 @@ std::string bill_key(const std::string& bill) {
 std::string NEXTISEQNO(const std::string& series, const std::string& sequence_series, long number, bool proforma) {
     rt::Ref<DBFSERVER> t = tables::open_checked(proforma ? names::tables_second_edition_sales::cls::PERDTL()
                                                          : names::tables_second_edition_stock::cls::C_STOCK(),
-                                                Value("ST_NO"), true);  // a handle of more than one table here (declared St_no)
+                                                proforma ? PERDTL::Tag::St_no() : C_STOCK::Tag::St_no(), true);
     if (!t || !t->used()) return std::string{static_cast<char>(128), static_cast<char>(128)};
     std::string s = next_line_sequence(*t, series, sequence_series.empty() ? " " : sequence_series, number);
     t->CLOSE();

@@ -20,6 +20,7 @@
 #include "mail/windows/names.cls.h"
 #include "mail/windows/names.fn.h"
 #include "mail/windows/names.msg.h"
+#include "mail/windows/names.tag.h"
 #include "mail/windows/names.upper.h"
 #include "mail/windows/winkit.h"
 #include "platform/dbf/classes.names.h"
@@ -301,8 +302,8 @@ std::string not_an_address(const std::string& list) {
 void connect_user_to_internet() {
     const std::string code = mail::user_prefix();
     if (rt::is_class(names::mail_windows::upper::USER()) && !code.empty()) {
-        Value users(
-            rt::create(names::mail_windows::upper::USER(), {Value(), Value(), Value(), Value(), Value("UR_CD")}));
+        Value users(rt::create(names::mail_windows::upper::USER(),
+                               {Value(), Value(), Value(), Value(), names::mail_windows::tag::UR_CD()}));
         if (rt::is_true(rt::send(users, dbf::msg::USED())) &&
             rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(rt::padr(code, 5))})) &&
             rt::is_true(rt::send(users, DBFSERVER::Msg::RECLOCK()))) {

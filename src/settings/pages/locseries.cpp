@@ -110,7 +110,7 @@ bool UPDATESERIESLOCATION() {
 std::string GETLOCNAME(const std::string& code) {
     rt::Ref<DBFSERVER> locations = LD::open_table(names::settings_pages::upper::LOCATION());
     if (!locations) return {};
-    locations->SETORDER(rt::Value("LC_CD"), rt::Value());
+    locations->SETORDER(names::settings_pages::tag::LC_CD(), rt::Value());
     std::string name = locations->seek(rt::Value(code), false)
                            ? core::field_text(*locations, names::settings_pages::field::LOCNAME())
                            : "";
@@ -122,7 +122,7 @@ rt::Array FILLSERIESLOCATION(const std::string& kind, bool letters_only) {
     rt::Array out;
     rt::Ref<DBFSERVER> series = LD::open_table(names::settings_pages::upper::SERIES());
     if (!series) return out;
-    series->SETORDER(rt::Value("SR_SR"), rt::Value());
+    series->SETORDER(names::settings_pages::tag::SR_SR(), rt::Value());
     const bool multi = rt::is_true(LD::sys_setting(SYSCONSTCLASS::Msg::MULTISERIES()));
     const std::string default_series = LD::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR());
     for (series->go_top(); !series->eof(); series->skip(1)) {
@@ -141,8 +141,8 @@ bool UPDBHLOCATION(const std::string& location) {
     rt::Ref<DBFSERVER> batches = LD::open_table(names::settings_pages::upper::BATCH());
     rt::Ref<DBFSERVER> stock = LD::open_table(names::settings_pages::upper::STKLOC());
     if (batches && stock) {
-        batches->SETORDER(rt::Value("BH_PB"), rt::Value());
-        stock->SETORDER(rt::Value("STK_PD"), rt::Value());
+        batches->SETORDER(names::settings_pages::tag::BH_PB(), rt::Value());
+        stock->SETORDER(names::settings_pages::tag::STK_PD(), rt::Value());
         const rt::Value today =
             GOGLOBALCONST.is_object() ? rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE()) : rt::Value();
         const rt::Value width_v =

@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/pages/names.field.h"
+#include "settings/pages/names.tag.h"
 #include "settings/pages/names.upper.h"
 #include "util/context.h"
 #include "util/files.h"
@@ -216,7 +217,7 @@ bool UPDATEQUERYDATA() {
             if (c.is_number() && c.number_value() >= static_cast<double>(next))
                 next = static_cast<int64_t>(c.number_value()) + 1;
         }
-        headers->SETORDER(rt::Value("QH_TN"), rt::Value());
+        headers->SETORDER(names::settings_pages::tag::QH_TN(), rt::Value());
         for (const QD::Query& q : QD::built_in(p)) {
             rt::Value code;
             if (headers->seek(rt::Value(std::string(q.type) + rt::upper(q.name)), false)) {

@@ -219,7 +219,7 @@ rt::Array Valuation::from_receipts(double& qty) {
     const bool positive_only = tables::sys_text(SYSCONSTCLASS::Msg::STOCKCTRL(), "1") == "1";
     auto more = [&] { return positive_only ? qty > 0 : qty != 0; };
     const Value order = rt::send(*stock, dbf::msg::INDEXORD());
-    stock->SETORDER(Value("ST_PB"), Value());  // a handle of more than one table here (declared St_pb)
+    stock->SETORDER(STOCK::Tag::St_pb(), Value());
     const std::string letters = a[12].is_nil() ? std::string("Pp") : rt::string_or_empty(a[12]);
     const bool as_on = a[8].is_date() && a[8].date_value() != 0;
     const std::string code_text = rt::string_or_empty(code), bhno_text = rt::string_or_empty(bhno);

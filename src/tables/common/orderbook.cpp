@@ -86,6 +86,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace orderbook_cpp {
 
+// The one column of the side file SEQFDD.DBF: a row's entry number.
+constexpr const char* kSideNumberColumn = "INVNO";
+
 // A plain server over a file of the company folder (exclusive use).
 rt::Ref<DBFSERVER> plain(const std::string& path) {
     return tables::open_table(names::core::cls::DBFSERVER(), {Value(path), Value(false)});
@@ -111,7 +114,7 @@ Value C_FDDTL::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_FDDTL::Fl
 Value C_FDDTL::PRECHANGE(rt::Args a) {
     const std::string side = DEFAULTDIR(Value("SEQFDD.DBF"));
     if (tables::old_type(a[0], "FDSEQNO") != "C" || core::file_exists(side)) return Value(true);
-    rt::Array layout{Value(rt::Array{Value("INVNO"), Value("N"), Value(6), Value(0)})};  // a field name, not an order
+    rt::Array layout{Value(rt::Array{Value(orderbook_cpp::kSideNumberColumn), Value("N"), Value(6), Value(0)})};
     DBFCREATE({Value(side), Value(layout)});
     rt::Ref<DBFSERVER> numbers = orderbook_cpp::plain(side);
     rt::Ref<DBFSERVER> old = orderbook_cpp::plain(pcomp_file(DBFPATH() + rt::string_or_name(CNAME)));

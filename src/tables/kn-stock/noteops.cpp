@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -61,7 +62,7 @@ struct Keep {
 };
 
 // The order by the customer tables' name (the supplier table answers with its own).
-void set_order(DBFSERVER& t, const char* name) { rt::send(t, dbf::msg::SETORDER(), {Value(name)}); }
+void set_order(DBFSERVER& t, const core::Order& order) { rt::send(t, dbf::msg::SETORDER(), {order.value()}); }
 
 // A line's fields compared with the values looked for.
 bool same_text(DBFSERVER& t, rt::Symbol field, const Value& v) {
@@ -106,9 +107,9 @@ bool CRDRDTLSERVER::is_pending(const Value& series, const Value& number, const V
                                std::string& invoices, bool return_keys) {
     noteops_cpp::Keep keep(*this, false);
     if (return_keys)
-        lib_setorder(Value("CD2_NO"));  // CRDRDTL or CR2DTL here; only CR2DTL declares it
+        lib_setorder(CR2DTL::Tag::CD2_NO());  // on CRDRDTL, which has no such tag, the order stays
     else
-        noteops_cpp::set_order(*this, "CD_NO");
+        noteops_cpp::set_order(*this, CRDRDTL::Tag::CD_NO());
     invoices.clear();
     seek(Value(rt::string_or_empty(series) + rt::string_or_empty(sub_series) + tables::six_digits(number)), false);
     bool pending = false, adjusted = false;
@@ -169,7 +170,7 @@ bool CRDRDTLSERVER::ISPENDINGREPL(const Value& series, const Value& number, cons
 
 rt::Array CRDRDTLSERVER::ALLCRDRNOARRAYOFINVOICE(const Value& series, const Value& number, const Value& entry_series) {
     noteops_cpp::Keep keep(*this, true);
-    noteops_cpp::set_order(*this, "CD_SINO");
+    noteops_cpp::set_order(*this, CRDRDTL::Tag::CD_SINO());
     seek(Value(rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number)), false);
     rt::Array notes;
     while (noteops_cpp::of_invoice(*this, series, number, entry_series)) {
@@ -194,7 +195,7 @@ rt::Array CRDRDTLSERVER::GETCDACARRAYINVOICE(const Value& series, const Value& n
                                              const Value& entry_series) {
     rt::Array rows;
     noteops_cpp::Keep keep(*this, false);
-    noteops_cpp::set_order(*this, "CD_SINO");
+    noteops_cpp::set_order(*this, CRDRDTL::Tag::CD_SINO());
     seek(Value(rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number)), false);
     while (noteops_cpp::of_invoice(*this, series, number, entry_series)) {
         UPDCDACARRAY(option, Value(rows));
@@ -210,7 +211,7 @@ rt::Array CRDRDTLSERVER::tax_feed(rt::Args a, rt::Array& rows) {
     rt::Array notes;
     rows = rt::Array();
     noteops_cpp::Keep keep(*this, false);
-    noteops_cpp::set_order(*this, "CD_SINO");
+    noteops_cpp::set_order(*this, CRDRDTL::Tag::CD_SINO());
     seek(Value(rt::string_or_empty(a[4]) + rt::string_or_empty(a[9]) + tables::six_digits(a[5])), false);
     while (noteops_cpp::of_invoice(*this, a[4], a[5], a[9])) {
         noteops_cpp::add_once(notes, tables::field_text(*this, CRDRDTLSERVER::Fld::CDSERIES()) +
@@ -423,7 +424,7 @@ bool CRDRDTLSERVER::CHECKNEWSTOCK(rt::Args a) {
         return true;
     auto* products = dynamic_cast<PRODUCT*>(tables::table_of(a[2]));
     noteops_cpp::Keep keep(*this, true);
-    noteops_cpp::set_order(*this, "CD_NO");
+    noteops_cpp::set_order(*this, CRDRDTL::Tag::CD_NO());
     seek(Value(rt::string_or_empty(a[0]) + rt::string_or_empty(a[5]) + tables::six_digits(a[1])), true);
     bool ok = true;
     while (ok && noteops_cpp::of_note(*this, a[0], a[1], a[5])) {

@@ -672,7 +672,7 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
             });
     if (ledger) {
         const Value before = rt::send(*ledger, dbf::msg::INDEXORD());
-        ledger->lib_setorder(Value("ST_PB"));  // a handle of more than one table here (declared St_pb)
+        ledger->lib_setorder(STOCK::Tag::St_pb());
         for (size_t i = 1; i <= rows.size(); ++i) {
             const std::string bh = rt::string_or_empty(rows.get(i).array_value().get(1));
             ledger->seek(Value(pd + bh + "B"), true);

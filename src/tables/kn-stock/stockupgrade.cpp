@@ -195,8 +195,7 @@ Value STOCK::POSTCHANGE(rt::Args a) {
             {"p", "CHLNHDR", CHLNHDR::Tag::LH_NO(), "", "LHSPCD"},
             {"or", "CRDRHDR", CRDRHDR::Tag::CH_NO(), "o", "CHSTOCKIST"},
             {"Mm", "CRDRHDR", CRDRHDR::Tag::CH_NO(), "m", "CHSTOCKIST"},
-            // declared Ch2_no: kept as written, since on NTX the order is a file name
-            {"ET", "CR2HDR", rt::Value("CH2_NO"), "t", "CHSTOCKIST"},
+            {"ET", "CR2HDR", CR2HDR::Tag::Ch2_no(), "t", "CHSTOCKIST"},
         };
         std::vector<rt::Ref<DBFSERVER>> headers;
         for (const StockistSource& s : kStockistSources) headers.push_back(lookup_table(rt::Symbol(s.table), s.order));

@@ -148,10 +148,9 @@ struct Pass {
         const bool by_party = q.party_kind != one_party_kind && !q.all_parties;
         const std::string kinds = sales ? "SCAOKL" : "PpIB";
         std::string scope;
-        // declared St_dt and St_St: kept as written, since on NTX the order is a file name
-        core::Order order = rt::Value("ST_DT");
+        core::Order order = STOCK::Tag::St_dt();
         if (by_party) {
-            order = rt::Value("ST_ST");  // kept as written, as above
+            order = STOCK::Tag::St_St();
             scope = key_part(t, STOCK::Fld::STSTOCKIST(), q.party);
             if (!rt::alltrim(q.product).empty()) scope += key_part(t, STOCK::Fld::STPDCODE(), q.product);
         } else {

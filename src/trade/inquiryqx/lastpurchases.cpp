@@ -329,7 +329,7 @@ rt::Array GETLASTPIDTL(rt::Args a) {
 
     const long was = stock->recno();
     const Value order = rt::send(*stock, dbf::msg::INDEXORD());
-    stock->SETORDER(Value("ST_DT"), Value());  // a handle of more than one table here (declared St_dt)
+    stock->SETORDER(C_STOCK::Tag::St_dt(), Value());  // the caller's stock lines: PERDTL declares it alike
     auto batches = tables::open_checked(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB(), true);
     w.batches = batches.get();
     int count = 1;

@@ -74,7 +74,7 @@ DocumentLines product_lines(DBFSERVER& stock, const std::string& code_trim, cons
     DocumentLines lines;
     const Value order = rt::send(stock, dbf::msg::INDEXORD());
     const long was = stock.recno();
-    if (stock.SETORDER(Value("ST_DT"), Value())) {  // a handle of more than one table here (declared St_dt)
+    if (stock.SETORDER(C_STOCK::Tag::St_dt(), Value())) {  // the caller's stock lines: PERDTL declares it alike
         const std::string stored = rt::padr(code_trim, 12);
         stock.seek(Value(stored), true);
         while (!stock.eof()) {

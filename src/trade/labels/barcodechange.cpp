@@ -241,7 +241,7 @@ LotWriteResult resequence_barcodes(DBFSERVER& batches, DBFSERVER& stock, double 
     w.also_recover(batches);
     w.also_recover(stock);
     batches.lib_setorder(BATCH::Tag::BH_PB());
-    stock.lib_setorder(Value("ST_PB"));  // a handle of more than one table here (declared St_pb)
+    stock.lib_setorder(STOCK::Tag::St_pb());  // either edition's stock lines: C_STOCK declares it alike
     double n = first;
     batches.go_top();
     std::vector<std::tuple<long, std::string, std::string>> rows;
@@ -271,7 +271,7 @@ LotWriteResult resequence_stock_barcodes(DBFSERVER& batches, DBFSERVER& stock, d
     w.also_recover(batches);
     w.also_recover(stock);
     batches.lib_setorder(BATCH::Tag::BH_PB());
-    stock.lib_setorder(Value("ST_PB"));  // a handle of more than one table here (declared St_pb)
+    stock.lib_setorder(STOCK::Tag::St_pb());  // either edition's stock lines: C_STOCK declares it alike
     std::vector<std::tuple<long, std::string, std::string>> rows;
     batches.go_top();
     while (!batches.eof()) {

@@ -16,6 +16,8 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/labels/barcodechange.h"
 #include "trade/labels/pickers.h"
@@ -126,7 +128,7 @@ namespace labels {
 bool resequence_command(bool first_edition) {
     rt::Ref<DBFSERVER> stock = tables::open_table(
         first_edition ? ::names::tables_kn_stock::cls::STOCK() : ::names::tables_second_edition_stock::cls::C_STOCK(),
-        {Value(), Value(true), Value(false), Value(), Value("ST_PB")});  // a handle of more than one table here (declared St_pb)
+        {Value(), Value(true), Value(false), Value(), first_edition ? STOCK::Tag::St_pb() : C_STOCK::Tag::St_pb()});
     rt::Ref<DBFSERVER> batches = tables::open_table(::names::tables_common::cls::BATCH(),
                                                     {Value(), Value(true), Value(false), Value(), BATCH::Tag::BH_PB()});
     const double first = tables::num(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::FIRSTLOTNO()));

@@ -177,9 +177,8 @@ bool repost_credit_notes(const std::function<void(const std::string&)>& show) {
               {"A", {"SI2HDR", SI2HDR::Tag::S2_NO()}},
               {"K", {"PKHDR", PKHDR::Tag::PH_NO()}}},
              "Please Wait ... Reposting Cr. Notes"},
-            // declared Ch2_no: kept as written, since on NTX the order is a file name
             {"CR2HDR",
-             rt::Value("CH2_NO"),
+             CR2HDR::Tag::Ch2_no(),
              "CR2DTL",
              CR2DTL::Tag::CD2_NO(),
              {{"P", {"PIHDR", PIHDR::Tag::PI_NO()}}},

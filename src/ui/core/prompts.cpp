@@ -4,6 +4,7 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.fn.h"
+#include "core/names.tag.h"
 #include "core/names.upper.h"
 #include "core/paramrows.h"
 #include "platform/dbf/messages.h"
@@ -18,6 +19,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/core/names.control.h"
+#include "ui/core/names.tag.h"
 #include "ui/core/prompts.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.h"
@@ -136,7 +138,7 @@ rt::Value SELECTCOMPANY::INIT(rt::Args a) {
         rt::settings().default_dir = rt::string_or_text(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
     try {
         OCOMPANY = rt::Value(rt::create(::names::core::upper::COMPANY()));
-        rt::send(OCOMPANY, dbf::msg::SETORDER(), {rt::Value("CO_NM")});
+        rt::send(OCOMPANY, dbf::msg::SETORDER(), {names::ui_core::tag::CO_NM()});
     } catch (...) {
         rt::settings().default_dir = saved;
         throw;
@@ -185,7 +187,7 @@ rt::Value SELECTCOMPANY::DESTROY(rt::Args) { return rt::Value(); }
 
 bool SELECTCOMPANY::SHOW() {
     if (!rt::is_true(rt::send(OPARAMWINDOW, gui::msg::SHOW()))) return false;
-    rt::send(OCOMPANY, dbf::msg::SETORDER(), {rt::Value("CO_SR")});
+    rt::send(OCOMPANY, dbf::msg::SETORDER(), {names::core::tag::CO_SR()});
     rt::send(OCOMPANY, dbf::msg::SEEK(), {MCOISNO});
     return true;
 }

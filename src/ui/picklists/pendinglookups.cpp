@@ -474,7 +474,7 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
         rt::send(*headers, dbf::msg::SUSPENDNOTIFICATION());
         const rt::Value line_order = rt::send(*lines, dbf::msg::INDEXORD()),
                         header_order = rt::send(*headers, dbf::msg::INDEXORD());
-        headers->SETORDER(rt::Value("FH_SUP"), rt::Value());  // no one table: the handle comes from the caller
+        headers->SETORDER(C_FHHDR::Tag::FH_SUP(), rt::Value());
         lines->SETORDER(C_FDDTL::Tag::FD_NO(), rt::Value());
         const std::string supplier = rt::string_or_text(a[0]);
         headers->seek(rt::Value(supplier), true);

@@ -10,6 +10,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
@@ -159,7 +160,7 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     const rt::Value batch_order = rt::send(*batches, dbf::msg::INDEXORD());
     rt::Value product_order;
     if (products) product_order = rt::send(*products, dbf::msg::INDEXORD());
-    batches->SETORDER(rt::Value("BH_LN"), rt::Value());  // no one table: the handle comes from the caller
+    batches->SETORDER(BATCH::Tag::BH_LN(), rt::Value());  // the caller's batch table: C_BATCH declares it alike
     if (products) products->SETORDER(PRODUCT::Tag::PD_CD(), rt::Value());
     const double number = std::atof(lot_text.c_str());
     auto same_lot = [&] {

@@ -209,7 +209,7 @@ bool PurchaseLabelWindow<Base>::BARCODELABELS() {
         device->SETREPORTPARAM();
         const long product_at = products->recno(), batch_at = batches->recno();
         const Value order = rt::send(*products, dbf::msg::INDEXORD());
-        products->lib_setorder(Value("PD_CD"));  // PRODUCT or C_PD1MST here
+        products->lib_setorder(kFirstEdition ? PRODUCT::Tag::PD_CD() : C_PD1MST::Tag::PD_CD());
         device->ADDLABEL(PD1MSTTBL, BATCHTBL, Value(label_records()));
         products->SETORDER(order, Value());
         products->go_to(product_at);

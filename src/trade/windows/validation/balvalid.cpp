@@ -239,7 +239,8 @@ Value BALVALID::CHECKDUPLICATEBH(rt::Args) {
         DBFSERVER* expired = table(EXBATCHTBL);
         if (!batches || !expired) return Value(false);
         show("Please Wait ... Checking Duplicate " + batch_word());
-        for (DBFSERVER* t : {batches, expired}) t->lib_setorder(Value("BH_PB"));  // BATCH and EXBATCH alike
+        batches->lib_setorder(BATCH::Tag::BH_PB());
+        expired->lib_setorder(EXBATCH::Tag::BH_PB());
         std::vector<int> merged;
         if (!trade::merge_duplicate_batches({batches, expired}, merged)) return Value(false);
         // The field marks that no duplicate was merged yet in the table at hand.

@@ -1,0 +1,11 @@
+// Written by cmake/declared_classes.py from src/ui/core: Index orders of tables declared above this library, set here where the layer cannot include their tables' headers: each as a table declares it (an rt::Value, for core::Order).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/value.h"
+
+namespace names::ui_core::tag {
+
+inline ::rt::Value CO_NM() { return ::rt::Value("CO_NM"); }
+
+}  // namespace names::ui_core::tag
