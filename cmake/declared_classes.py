@@ -66,7 +66,8 @@ registration writes by hand (an alias, a lambda, a family name of
 tables::family_name(def, C_RETHDR::Msg::RETSSR(), field): the rows of
 FOO::static_class() in the folder's .cpp files and of the functions it
 calls there that add to a ClassDef), FOO::Fld::CASH() for each field of a
-table class's declaration, FOO::Tag::FO_CD() for each order a table class
+table class's declaration (and for each stored name its kStoredFields rows
+give a column), FOO::Tag::FO_CD() for each order a table class
 takes (each tag of its declaration's TagDecl arrays and each order name its
 declaration translates, tables::translated_order(o, {{"FO_CD", "FOOCD"}})
 in its NAME_decl namespace: the first of each pair), an rt::Value of the
@@ -514,8 +515,25 @@ def declared_fields(text):
     """{table class: [field, ...]} from the field declarations of a source
     text (core/tabledecl.h's form: in "namespace NAME_decl { ... kFields[] =
     { {"SYMBOL", ...}, ... }; }" the first text of each row), in column
-    order; a table whose declaration lists no fields is left out."""
-    return declared_rows(text, "kFields")
+    order, then the stored names the declaration gives its code to read
+    columns by (stored_field_names); a table whose declaration lists no
+    fields is left out."""
+    out = declared_rows(text, "kFields")
+    for cls, names in stored_field_names(text).items():
+        if cls in out:
+            out[cls] += [n for n in names if n not in out[cls]]
+    return out
+
+
+def stored_field_names(text):
+    """{table class: [stored name, ...]}: the first text of each row of an
+    array kStoredFields inside "namespace NAME_decl { ... }", rows {"STORED",
+    "SYMBOL"} that name a column by the name it is stored under where the
+    code reads and writes it so (the table answers both names; the table's
+    code checks each row against its kFields when it compiles)."""
+    if "kStoredFields" not in text:
+        return {}
+    return declared_rows(text, "kStoredFields")
 
 
 def declared_controls(text):

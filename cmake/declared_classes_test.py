@@ -750,6 +750,24 @@ class WritesNameParts(unittest.TestCase):
                              [("RL_OLD", "RL_OLD"), ("Rl_od", "Rl_od")])
             self.assertNotIn("ROLLFAR::Tag", names)
 
+    def test_a_columns_stored_name_the_declaration_gives_is_a_field_too(self):
+        # A kStoredFields row {"STORED", "SYMBOL"} adds the stored name after
+        # the declared fields (once, and not for a table that declares no
+        # fields); a row in a comment adds nothing.
+        text = textwrap.dedent("""\
+            namespace TILLROLL_decl {
+            constexpr core::FieldDecl kFields[] = {{"ROLLNO", "RollNo", "NUMERIC6"}, {"LEVEL", "RlLevel", "NUMERIC3"}};
+            constexpr std::pair<const char*, const char*> kStoredFields[] = {
+                {"RLLEVEL", "LEVEL"}, {"ROLLNO", "ROLLNO"},  // {"RLGONE", "GONE"}
+            };
+            static_assert(stored_as_declared(kFields, kStoredFields));
+            }  // namespace TILLROLL_decl
+            namespace TILL_decl {
+            constexpr std::pair<const char*, const char*> kStoredFields[] = {{"TLNAME", "NAME"}};
+            }  // namespace TILL_decl
+            """)
+        self.assertEqual(declared_classes.declared_fields(text), {"TILLROLL": ["ROLLNO", "LEVEL", "RLLEVEL"]})
+
 
 if __name__ == "__main__":
     unittest.main()

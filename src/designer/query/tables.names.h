@@ -26,6 +26,7 @@ struct QRYFILES::Fld {
     static const ::rt::Symbol& LOOPLEVEL() { return "LOOPLEVEL"_sym; }
     static const ::rt::Symbol& RELATION() { return "RELATION"_sym; }
     static const ::rt::Symbol& CBRELATION() { return "CBRELATION"_sym; }
+    static const ::rt::Symbol& FILELEVEL() { return "FILELEVEL"_sym; }
 };
 
 struct QRYFILES::Tag {

@@ -126,6 +126,12 @@ TEST_F(QueryDesigner, AQueryDefinedThroughItsFormsRunsFromTheList) {
     fd.key('O', kAlt);
     fd.key(gui::VK_ESCAPE);
     EXPECT_EQ(column("QRYFILES", "FILENAME"), (std::vector<std::string>{"PRODUCT", "GROUP"}));
+    // Each file's level in the column the table stores it under.
+    {
+        auto stored = open("QRYFILES");
+        EXPECT_EQ(tablestest::numbers(*stored, "FILELEVEL"), (std::vector<double>{1, 2}));
+        stored->CLOSE();
+    }
     // Every file is a variable; the main file has no related file.
     EXPECT_EQ(q.MVARIABLES, "PRODUCT,,GROUP");
 

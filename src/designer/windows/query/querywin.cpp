@@ -485,10 +485,10 @@ Value QRYFILESDETAILWINDOW::TBREAD(rt::Args a) {
     INDEXLIST();
     put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER(),
         Value(rt::alltrim(rt::string_or_empty(field(s, QRYFILES::Fld::INDEXORDER())))));
-    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL(), field(s, QRYFILES::Fld::LOOPLEVEL()));
+    put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL(), field(s, QRYFILES::Fld::FILELEVEL()));
     put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE(), field(s, QRYFILES::Fld::RELATION()));
     put(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING(), field(s, QRYFILES::Fld::CBRELATION()));
-    PLEVEL = static_cast<int32_t>(num(field(s, QRYFILES::Fld::LOOPLEVEL())));
+    PLEVEL = static_cast<int32_t>(num(field(s, QRYFILES::Fld::FILELEVEL())));
     ENDISCONTROL();
     return ui::TBFORM::TBREAD(a);
 }
@@ -556,7 +556,7 @@ Value QRYFILESDETAILWINDOW::TBUPDATE(rt::Args a) {
     write(s, QRYFILES::Fld::FILENAME(), get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILENAME()));
     write(s, QRYFILES::Fld::INDEXORDER(),
           Value(rt::string_or_empty(get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCINDEXORDER()))));
-    write(s, QRYFILES::Fld::LOOPLEVEL(), get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL()));
+    write(s, QRYFILES::Fld::FILELEVEL(), get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCFILELEVEL()));
     write(s, QRYFILES::Fld::RELATION(), get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATEDFILE()));
     write(s, QRYFILES::Fld::CBRELATION(), get(*this, ::QRYFILESDETAILWINDOW::Ctl::ODCRELATIONSTRING()));
     m->CHECKVARIABLE(

@@ -445,7 +445,7 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     auto files = rt::ref_cast<DBFSERVER>(grid_server(*this, files_grid()).as_object());
     for (files->go_top(); !files->eof(); files->skip(1)) {
         if (rt::is_true(files->get(REPFILES::Fld::ISLOOP())))
-            for (const char* code : {"L", "S", "R"}) blank(code, files->get(QRYFILES::Fld::LOOPLEVEL()));
+            for (const char* code : {"L", "S", "R"}) blank(code, files->get(REPFILES::Fld::LOOPLEVEL()));
         delete_current(*files);
     }
     auto params = rt::ref_cast<DBFSERVER>(rt::create(::names::designer_report::cls::REPPARAM()));
