@@ -530,7 +530,8 @@ def stored_field_names(text):
     array kStoredFields inside "namespace NAME_decl { ... }", rows {"STORED",
     "SYMBOL"} that name a column by the name it is stored under where the
     code reads and writes it so (the table answers both names; the table's
-    code checks each row against its kFields when it compiles)."""
+    code checks each row against its kFields when it compiles:
+    core/storedfields.h)."""
     if "kStoredFields" not in text:
         return {}
     return declared_rows(text, "kStoredFields")

@@ -1,38 +1,13 @@
 #include "designer/query/tables.h"
 
-#include <string_view>
-#include <utility>
 #include <vector>
 
+#include "core/storedfields.h"
 #include "core/tabledecl.h"
 #include "designer/query/tables.names.h"
 #include "platform/runtime/strfuncs.h"
 
 using rt::Value;
-
-namespace {
-
-// Whether each row {stored name, symbol} names a declared column of that
-// symbol stored under that name (compared in capitals, as field names are).
-constexpr bool stored_as_declared(std::span<const core::FieldDecl> fields,
-                                  std::span<const std::pair<const char*, const char*>> rows) {
-    auto same = [](std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i) {
-            auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-            if (up(a[i]) != up(b[i])) return false;
-        }
-        return true;
-    };
-    for (const auto& [stored, symbol] : rows) {
-        bool found = false;
-        for (const core::FieldDecl& f : fields) found |= same(f.symbol, symbol) && same(f.stored, stored);
-        if (!found) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 namespace QRYMAST_decl {
 
@@ -55,8 +30,8 @@ constexpr core::FieldDecl kFields[] = {
     {"INDEXORDER", "IndexOrder", "CHARACTER10"}, {"LOOPLEVEL", "FileLevel", "NUMERIC3"},
     {"RELATION", "Relation", "CHARACTER8"},      {"CBRELATION", "CBRelation", "CHARACTER255"},
 };
-constexpr std::pair<const char*, const char*> kStoredFields[] = {{"FILELEVEL", "LOOPLEVEL"}};
-static_assert(stored_as_declared(kFields, kStoredFields));
+constexpr core::StoredField kStoredFields[] = {{"FILELEVEL", "LOOPLEVEL"}};
+static_assert(core::stored_as_declared(kFields, kStoredFields));
 constexpr core::TagDecl kTags[] = {{"Qry_CD", "QRYCODE+PadL(FileLevel,3,\"0\")"}};
 constexpr core::IndexDecl kIndexes[] = {{"QryFileDtl.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};

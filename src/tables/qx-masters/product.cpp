@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/storedfields.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -60,6 +61,10 @@ constexpr core::FieldDecl kFields[] = {
     {"RECONDATE", "RECONDATE", "DATEFS", "Reconcile Date"},
     {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
 };
+// The code and the shelf, read by their stored names where the code serves
+// either edition's product master (the first edition's PRODUCT names them so).
+constexpr core::StoredField kStoredFields[] = {{"PDCODE", "PDCD"}, {"PDSHELFID", "SHID"}};
+static_assert(core::stored_as_declared(kFields, kStoredFields));
 constexpr core::TagDecl kTags[] = {
     {"PD_CD", "PDCODE"},
     {"PD_NM", "UPPER(PDNAME)+Upper(PDPACKING)", "", core::kKeyBlock},

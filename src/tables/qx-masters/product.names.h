@@ -59,6 +59,8 @@ struct C_PD1MST::Fld {
     static const ::rt::Symbol& LOTNO() { return "LOTNO"_sym; }
     static const ::rt::Symbol& RECONDATE() { return "RECONDATE"_sym; }
     static const ::rt::Symbol& LTRT() { return "LTRT"_sym; }
+    static const ::rt::Symbol& PDCODE() { return "PDCODE"_sym; }
+    static const ::rt::Symbol& PDSHELFID() { return "PDSHELFID"_sym; }
 };
 
 struct C_PD1MST::Tag {

@@ -35,7 +35,6 @@
 #include "trade/names.msg.h"
 #include "trade/windows/labels/commands.h"
 #include "trade/windows/labels/names.control.h"
-#include "trade/windows/labels/names.field.h"
 #include "trade/windows/names.control.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
@@ -262,25 +261,24 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
     if (code == "S") {
         caption = Value("SHELF LIST");
         if (PD1MSTTBL.is_object()) {
-            // The first edition reads the shelves in shelf order, the second in code order.
-            rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {Value(kFirstEdition ? "PD_SH" : "PD_CD")});
+            // The first edition reads the shelves in shelf order, the second in code order. The
+            // shelf and the code are read by the names the first edition's PRODUCT declares too.
+            rt::send(PD1MSTTBL, dbf::msg::SETORDER(), {kFirstEdition ? PRODUCT::Tag::PD_SH() : C_PD1MST::Tag::PD_CD()});
             const Value products = PD1MSTTBL;
-            rt::send(PD1MSTTBL, dbf::msg::SETFILTER(), {Value(rt::make_block([products](rt::Args) {
-                         return Value(!rt::alltrim(rt::string_or_empty(fget(
-                                                       products, ::names::trade_windows_labels::field::PDSHELFID())))
-                                           .empty());
-                     }))});
+            rt::send(
+                PD1MSTTBL, dbf::msg::SETFILTER(), {Value(rt::make_block([products](rt::Args) {
+                    return Value(!rt::alltrim(rt::string_or_empty(fget(products, C_PD1MST::Fld::PDSHELFID()))).empty());
+                }))});
             for (rt::send(PD1MSTTBL, dbf::msg::GOTOP()); !at_end(PD1MSTTBL);
                  rt::send(PD1MSTTBL, dbf::msg::SKIP(), {Value(1)})) {
-                const std::string shelf =
-                    rt::upper(rt::string_or_empty(fget(PD1MSTTBL, ::names::trade_windows_labels::field::PDSHELFID())));
+                const std::string shelf = rt::upper(rt::string_or_empty(fget(PD1MSTTBL, C_PD1MST::Fld::PDSHELFID())));
                 bool listed = false;
                 for (const Value& r : MGPCDARR)
                     if (rt::rtrim(rt::string_or_empty(r.as_array().get(1))) == rt::rtrim(shelf)) listed = true;
                 if (listed) continue;
                 MGPNMARR.add(Value(rt::Array{Value(shelf)}));
                 MGPCDARR.add(Value(rt::Array{Value(shelf), Value(tick), fget(PD1MSTTBL, C_PD1MST::Fld::PDNAME()),
-                                             fget(PD1MSTTBL, ::names::trade_windows_labels::field::PDCODE())}));
+                                             fget(PD1MSTTBL, C_PD1MST::Fld::PDCODE())}));
             }
             rt::send(PD1MSTTBL, dbf::msg::CLEARFILTER());
         }

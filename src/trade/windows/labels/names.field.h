@@ -7,6 +7,5 @@
 namespace names::trade_windows_labels::field {
 
 inline const rt::Symbol& PDCODE() { return "PDCODE"_sym; }
-inline const rt::Symbol& PDSHELFID() { return "PDSHELFID"_sym; }
 
 }  // namespace names::trade_windows_labels::field
