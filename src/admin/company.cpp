@@ -4,7 +4,7 @@
 #include <fstream>
 #include <initializer_list>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/tabledecl.h"
@@ -70,7 +70,7 @@ namespace {
 
 bool filter_company_on() {
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    return app.is_object() && rt::is_true(rt::access(app, APPLICATIONID::Msg::FILTERCOMPANY()));
+    return app.is_object() && core::company_filter_on(app);
 }
 
 bool has_folder(const std::string& name) { return name.find_first_of("\\/") != std::string::npos; }
@@ -87,8 +87,7 @@ Value COMPANY::INIT(rt::Args a) {
     } else {
         std::string given = rt::alltrim(rt::string_or_name(a[8]));
         Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-        if (!given.empty() && app.is_object())
-            given = rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(given)}));
+        if (!given.empty() && app.is_object()) given = core::add_exec_path(app, given);
         if (given.empty() || os::slash_ended(given) == os::slash_ended(rt::settings().default_dir))
             folder = admin::program_folder();
         else
@@ -166,8 +165,7 @@ std::string edition_name(const std::string& edition) {
 
 std::string program_folder() {
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
-        return rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
+    if (core::has_executable_dir(app)) return core::executable_dir(app);
     return rt::settings().default_dir;
 }
 

@@ -4,7 +4,7 @@
 
 #include "admin/names.msg.h"
 #include "admin/pcompany.names.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -72,7 +72,7 @@ bool CURPCOMPANYCLASS::SETASCURRENT(const Value& owner) {
     rt::try_send(owner, names::admin::msg::CHECKKNDATASECURITY(), {Value(changed_prefix)});
     // The caption block the company selection installed gives the caption.
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    Value heading = app.is_object() ? rt::access(app, APPLICATIONID::Msg::CBHEADING()) : Value();
+    Value heading = app.is_object() ? core::caption_block(app) : Value();
     if (heading.is_block() && owner.is_object()) rt::assign(owner, gui::msg::CAPTION(), rt::eval(heading, {}));
     return true;
 }

@@ -10,7 +10,7 @@
 #include "app/names.cls.h"
 #include "app/names.msg.h"
 #include "app/tempclass.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -417,7 +417,7 @@ bool assign_address(rt::Object& self) {
         if (p != Principal::JOV && p != Principal::YOM && !info.firm.empty())
             rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::NAME(), Value(info.firm));
         Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-        if (app.is_object()) rt::assign(app, APPLICATIONID::Msg::CBHEADING(), caption_block(p));
+        if (app.is_object()) core::set_caption_block(app, caption_block(p));
         rt::assign(kn, KNCONSTCLASS::Msg::CNFHOABBRIV(), Value(info.abbrev));
     }
     const std::string firm =

@@ -8,7 +8,7 @@
 #include "app/names.command.h"
 #include "app/names.msg.h"
 #include "app/verinfo.names.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/filesystem.names.h"
@@ -57,10 +57,8 @@ void drop_marker(const char* kind) {
     if (GOGLOBALTABLE.is_object()) rt::send(GOGLOBALTABLE, GLOBALTABLE::Msg::DELSTRUINDEXINGLOBAL(), {Value(kind)});
 }
 
-Value app_setting(rt::Symbol name) {
-    const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    return app.is_object() && rt::is_access(*app.object_value(), name) ? rt::access(app, name) : Value();
-}
+// The application object of the global settings, NIL when there is none.
+Value app_object() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID()); }
 
 // The running version's row for the principal, once.
 void record_version(const std::string& code) {
@@ -68,10 +66,11 @@ void record_version(const std::string& code) {
                            {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
     tables::TableOf<VERINFO>* t = dynamic_cast<DBFSERVER*>(table.object_value());
     if (!t || !t->used()) return;
+    const Value app = app_object();
     const std::string id =
-        rt::padr(rt::upper(CVERSION2CVERID(rt::string_or_empty(app_setting(APPLICATIONID::Msg::CVERSION())))), 12)
+        rt::padr(rt::upper(CVERSION2CVERID(app.is_object() ? core::version_text(app) : std::string())), 12)
             .substr(0, 12);
-    const Value released = app_setting(APPLICATIONID::Msg::DVERDELDATE());
+    const Value released = app.is_object() ? core::release_date(app) : Value();
     const std::string day = rt::dtos(released.is_date() ? released.date_value() : 0);
     t->lib_setorder(Value(1));
     bool recorded = false;
@@ -89,13 +88,13 @@ void record_version(const std::string& code) {
     }
     if (!recorded && t->APPEND(Value())) {
         t->put(::VERINFO::Fld::VERDATE(), released);
-        t->put(::VERINFO::Fld::VERNAME(), app_setting(APPLICATIONID::Msg::CVERINFO()));
+        t->put(::VERINFO::Fld::VERNAME(), app.is_object() ? core::release_info(app) : Value());
         t->put(::VERINFO::Fld::VERWINFLAG(), Value(true));
         t->put(::VERINFO::Fld::VERID(), Value(id));
         t->put(::VERINFO::Fld::VERPCCODE(), Value(code));
         t->put(::VERINFO::Fld::VERFLAG(), Value("W"));
         t->put(::VERINFO::Fld::VERPKFLAG(), Value("KN"));
-        t->put(::VERINFO::Fld::VERINSTDT(), app_setting(APPLICATIONID::Msg::DVERINSTDATE()));
+        t->put(::VERINFO::Fld::VERINSTDT(), app.is_object() ? core::install_date(app) : Value());
         t->COMMITANDUNLOCK();
     }
     t->CLOSE();

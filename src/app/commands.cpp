@@ -3,7 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/names.cls.h"
 #include "app/names.command.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/gui/messages.h"
@@ -102,7 +102,7 @@ Value setting_then_open(rt::Object& main, const Value& settings, rt::Symbol fiel
 bool version_text_is_c() {
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return false;
-    const std::string v = rt::alltrim(rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())));
+    const std::string v = rt::alltrim(core::version_text(app));
     return !v.empty() && v[0] == 'C';
 }
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/agent.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/os/paths.h"
@@ -170,7 +170,7 @@ DepotFile read_depot_file(const std::string& path) {
 std::string depot_file_path() {
     const rt::Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return {};
-    std::string folder = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
+    std::string folder = core::executable_dir(app);
     if (folder.empty()) return {};
     if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
     return folder + kDepotFile;

@@ -6,7 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/mainwindow.names.h"
 #include "app/names.value.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/dbf.h"
@@ -130,9 +130,8 @@ std::string TBERRORLOGSTR(const rt::Error& e) {
     std::string s = "***********************ERROR********************************\r\n";
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (GOGLOBALCONST.is_object() && app.is_object()) {
-        Value date = rt::access(app, APPLICATIONID::Msg::DVERDELDATE());
-        s += rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CAPPNAME())) + " " +
-             rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERINFO())) + " Dated " +
+        Value date = core::release_date(app);
+        s += core::application_name(app) + " " + core::release_info_text(app) + " Dated " +
              (date.is_date() ? rt::dtoc(date.date_value()) : std::string());
     }
     s += "\r\n";

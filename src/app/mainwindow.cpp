@@ -15,7 +15,7 @@
 #include "app/sessionend.h"
 #include "app/tempclass.names.h"
 #include "app/verinfo.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
@@ -62,11 +62,6 @@ rt::Value GOQXMAINOPTIONWIN;
 namespace {
 
 Value app_object() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID()); }
-
-std::string app_text(rt::Symbol name) {
-    Value app = app_object();
-    return app.is_object() ? rt::string_or_empty(rt::access(app, name)) : std::string();
-}
 
 bool is_minimised(const gui::WINDOW& w) { return w.show_state() == gui::kShowMinimized; }
 
@@ -127,7 +122,8 @@ Value MAINWINDOW::POSTINIT(rt::Args a) {
 }
 
 void MAINWINDOW::set_caption(std::string c) {
-    gui::SHELLWINDOW::set_caption(app_text(APPLICATIONID::Msg::CAPPNAME()) + " : " + c);
+    Value app = app_object();
+    gui::SHELLWINDOW::set_caption((app.is_object() ? core::application_name(app) : std::string()) + " : " + c);
 }
 
 void MAINWINDOW::paint_background(gui::Canvas& c, gui::Size client) {
@@ -137,7 +133,7 @@ void MAINWINDOW::paint_background(gui::Canvas& c, gui::Size client) {
     c.set_brush(back);
     c.rectangle({0, 0}, client);
     Value app = app_object();
-    if (app.is_object() && rt::is_true(rt::access(app, APPLICATIONID::Msg::DISPLAYMRWLSCREEN()))) return;
+    if (app.is_object() && core::logo_hidden(app)) return;
     gui::ResourceId logo;
     logo.name = "MRWLBMP2";
     c.bitmap({client.width / 4, client.height / 4}, {client.width / 2, client.height / 2}, logo);
@@ -194,7 +190,8 @@ bool MAINWINDOW::UPDATESTATUSBAR(const Value& create) {
     Value date = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     std::string date_text = app::status_date_text(date);
     std::string user = rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CUSERCODE()));
-    std::string version = app_text(APPLICATIONID::Msg::CVERSION());
+    Value app = app_object();
+    std::string version = app.is_object() ? core::version_text(app) : std::string();
     if (rt::is_true(create)) {
         auto item = [](const rt::Symbol& name, int width) {
             return Value(rt::create(names::platform_gui::cls::STATUSBARITEM(), {Value(name), Value(width), Value(0)}));
@@ -347,9 +344,8 @@ bool MAINWINDOW::CHECKRETAILDATASECURITY() {
     Value app = app_object();
     if (app.is_object() && rt::is_method(*this, ::MAINWINDOW::Msg::UPDATEVERINFO()))
         rt::send(self, ::MAINWINDOW::Msg::UPDATEVERINFO(),
-                 {rt::access(app, APPLICATIONID::Msg::CVERINFO()), rt::access(app, APPLICATIONID::Msg::CVERSION()),
-                  rt::access(app, APPLICATIONID::Msg::DVERDELDATE()), Value(), Value(DEFAULTDIR(Value("ATest.dbf"))),
-                  Value(), Value(), rt::access(app, APPLICATIONID::Msg::DVERINSTDATE())});
+                 {core::release_info(app), core::version(app), core::release_date(app), Value(),
+                  Value(DEFAULTDIR(Value("ATest.dbf"))), Value(), Value(), core::install_date(app)});
     return true;
 }
 
@@ -367,8 +363,7 @@ bool MAINWINDOW::CHECKUSERANDLOGIN(const Value& menu_arg, const Value&) {
     rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::PRVPACKAGE(), package);
     const bool qx_package = rt::string_or_empty(package) == "QX";
     Value app = app_object();
-    if (app.is_object())
-        rt::send(app, ::MAINWINDOW::Msg::UPDATEVERINFO(), {Value(), Value(), Value(qx_package ? "QX" : "KN")});
+    if (app.is_object()) core::update_version_info(app, Value(qx_package ? "QX" : "KN"));
     std::string edition = core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::COMDATAKNQX())
                               ? rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERSOFTCODE()))
                               : rt::string_or_empty(package);

@@ -7,7 +7,7 @@
 #include "app/names.command.h"
 #include "app/names.fn.h"
 #include "app/names.value.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
@@ -217,8 +217,7 @@ std::string pellucor_arguments(const Value& qty_format, const Value& medicines_o
 bool EXPORTPELLUCORDATA(const Value& store_id, const Value& store_name, const Value& qty_format,
                         const Value& medicines_only) {
     Value app = core::setting(g(), GLOBALCONSTCLASS::Msg::APPID());
-    std::string folder =
-        app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR())) : std::string();
+    std::string folder = app.is_object() ? core::executable_dir(app) : std::string();
     while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     std::string program = folder + "\\Pellucor.exe";
     if (!os::exists(program)) return false;

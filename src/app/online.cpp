@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/mainwindow.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -101,8 +101,7 @@ std::vector<std::string> ombrel_fields(rt::Args a, bool hide_password) {
     std::string folder = rt::alltrim(rt::settings().default_dir);
     if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    const std::string version_text =
-        app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())) : "";
+    const std::string version_text = app.is_object() ? core::version_text(app) : "";
     const std::string version = rt::alltrim(version_text.size() > 3 ? version_text.substr(3) : std::string());
     std::string password = or_nil(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OBRIXPASSWORD()));
     if (hide_password && password != "NIL") password = "*";

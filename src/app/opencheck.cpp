@@ -28,7 +28,7 @@
 #include "app/tempclass.h"
 #include "app/verinfo.h"
 #include "app/verinfo.names.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -99,9 +99,18 @@ bool answered_true(const std::optional<Value>& v) { return v && rt::is_true(*v);
 
 bool multi() { return core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP()); }
 
-Value app_setting(rt::Symbol s) {
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    return app.is_object() ? rt::access(app, s) : Value();
+// The application object of the global settings, NIL when there is none.
+Value app_object() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID()); }
+
+// The release texts and dates UPDATEVERINFO takes first, NIL without an
+// application object.
+struct Release {
+    Value info, version, released, installed;
+};
+Release release_of_the_run() {
+    const Value app = app_object();
+    if (!app.is_object()) return {};
+    return {core::release_info(app), core::version(app), core::release_date(app), core::install_date(app)};
 }
 
 // The first six digits of a version id as a number.
@@ -131,7 +140,8 @@ std::optional<std::string> last_version(const char* package) {
 }
 
 std::string running_id() {
-    return rt::upper(CVERSION2CVERID(rt::string_or_empty(app_setting(APPLICATIONID::Msg::CVERSION()))));
+    const Value app = app_object();
+    return rt::upper(CVERSION2CVERID(app.is_object() ? core::version_text(app) : std::string()));
 }
 
 void omb(const char* key, bool last) {
@@ -329,12 +339,12 @@ bool check_kn_data(const Value& mail_queued) {
         if (!transfer) {
             if (!cnf || core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG()))
                 to_main(::names::admin_windows::msg::CHECKLOGTBL(), {Value(1500), Value("SYSTEM->FACILITY->VIEWLOG")});
-            new_version = answered_true(
-                to_main(MAINWINDOW::Msg::UPDATEVERINFO(),
-                        {app_setting(APPLICATIONID::Msg::CVERINFO()), app_setting(APPLICATIONID::Msg::CVERSION()),
-                         app_setting(APPLICATIONID::Msg::DVERDELDATE()), Value(),
-                         Value(DEFAULTDIR(Value(prefix + "Product.dbf"), Value(), Value("DBF"))), principal,
-                         Value("KN"), app_setting(APPLICATIONID::Msg::DVERINSTDATE())}));
+            const Release r = release_of_the_run();
+            new_version =
+                answered_true(to_main(MAINWINDOW::Msg::UPDATEVERINFO(),
+                                      {r.info, r.version, r.released, Value(),
+                                       Value(DEFAULTDIR(Value(prefix + "Product.dbf"), Value(), Value("DBF"))),
+                                       principal, Value("KN"), r.installed}));
         }
         if (new_version &&
             rt::upper(rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATION())))) ==
@@ -428,10 +438,9 @@ bool check_qx_data() {
         GLOBALOPEN();
         DELURENTRIES();
         const char* fresh = loaded ? "C_STOCK.DBF" : in_company("C_PD1MST.DBF") ? "C_PD1MST.DBF" : "Product.DBF";
+        const Release r = release_of_the_run();
         to_main(MAINWINDOW::Msg::UPDATEVERINFO(),
-                {app_setting(APPLICATIONID::Msg::CVERINFO()), app_setting(APPLICATIONID::Msg::CVERSION()),
-                 app_setting(APPLICATIONID::Msg::DVERDELDATE()), Value(), Value(fresh), Value("1"), Value("QX"),
-                 app_setting(APPLICATIONID::Msg::DVERINSTDATE())});
+                {r.info, r.version, r.released, Value(), Value(fresh), Value("1"), Value("QX"), r.installed});
         to_main(::names::admin_windows::msg::CHECKLOGTBL(), {Value(2500), Value("Facility->View Log")});
         if (in_company("IMCSVHDR.DBF") && in_company("IMCSVHDR.CDX")) call(::names::admin::fn::CREATEMRWLFORMAT());
         call(::names::settings_pages::fn::UPDATESERIESLOCATION());

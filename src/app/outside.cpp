@@ -2,8 +2,7 @@
 
 #include "app/commands.h"
 #include "app/names.msg.h"
-#include "core/appid.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -183,8 +182,7 @@ void add_outside_commands() {
     // The first product's DOS program on the current company.
     add_main_command(names::app::msg::VOUCHERBROWSERDOS(), [](rt::Object&, rt::Args) {
         const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-        const std::string dir =
-            app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR())) : "";
+        const std::string dir = app.is_object() ? core::executable_dir(app) : "";
         const std::string isno = GOCURCOMPANY.is_object()
                                      ? rt::string_or_text(rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO()))
                                      : std::string();

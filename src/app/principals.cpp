@@ -11,7 +11,7 @@
 #include "app/principalform.h"
 #include "app/principals.names.h"
 #include "app/verinfo.names.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -144,8 +144,7 @@ bool CHKVERUPD(const Value& code) {
         rt::send(t, dbf::msg::CREATEORDER(), {VERINFO::Tag::VER_ID(), Value(), Value("VERID+DTOS(VERDATE)+VERPKFLAG")});
     rt::send(t, dbf::msg::SETORDER(), {VERINFO::Tag::VER_ID()});
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    std::string version =
-        app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())) : std::string();
+    std::string version = app.is_object() ? core::version_text(app) : std::string();
     const std::string id = rt::padr(rt::upper(CVERSION2CVERID(version)), 12);
     const std::string wanted = rt::string_or_empty(code);
     bool found = false;
@@ -242,9 +241,8 @@ Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
     rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::UPDATE(),
              {rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDCOISNO()),
               Value(rt::create(names::core::upper::COMPANY()))});
-    bool ok = rt::is_true(rt::send(
-        GOCURCOMPANY, CURCOMPANYCLASS::Msg::SETASCURRENT(),
-        {owner, app.is_object() ? rt::access(app, APPLICATIONID::Msg::CBRESCONSTFUN()) : Value(), Value(false)}));
+    bool ok = rt::is_true(rt::send(GOCURCOMPANY, CURCOMPANYCLASS::Msg::SETASCURRENT(),
+                                   {owner, app.is_object() ? core::company_change_block(app) : Value(), Value(false)}));
     rt::assign(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE(), kept);
     if (!ok) return Value(false);
     if (core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTIPCOMP())) {

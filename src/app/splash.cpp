@@ -5,7 +5,7 @@
 #include "app/infowin.h"
 #include "app/names.control.h"
 #include "app/splash.names.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/gui/app.h"
@@ -148,11 +148,10 @@ Value MAINSPLASH::SHOW(rt::Args a) {
     if (!app.is_object() && GOGLOBALCONST.is_object())
         app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object()) {
-        const std::string name = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CAPPNAME()));
+        const std::string name = core::application_name(app);
         rt::assign(Value(this), gui::msg::CAPTION(), Value(name));
-        rt::assign(
-            ui::control(*this, Ctl::ODCVERSION()), gui::msg::TEXTVALUE(),
-            Value(rt::alltrim(name) + " " + rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERINFO()))));
+        rt::assign(ui::control(*this, Ctl::ODCVERSION()), gui::msg::TEXTVALUE(),
+                   Value(rt::alltrim(name) + " " + core::release_info_text(app)));
     }
     gui::DIALOGWINDOW::SHOW({a[0]});
     if (timed) {

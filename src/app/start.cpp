@@ -55,7 +55,7 @@
 #include "app/tempclass.names.h"
 #include "app/utilcommands.h"
 #include "app/vrqfirstwin.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.h"
 #include "core/curcompany.names.h"
@@ -165,18 +165,16 @@ Value heading_block() {
 // The application object of a package, with the texts of its column.
 Value make_application(bool retail, bool update_version, Value restore, rt::Symbol menu) {
     Value app(rt::create(names::core::cls::APPLICATIONID()));
-    if (update_version) rt::send(app, MAINWINDOW::Msg::UPDATEVERINFO(), {Value(), Value(), Value()});
-    rt::assign(app, APPLICATIONID::Msg::CVERINFO(),
-               Value(retail ? "#Release 15.1# May 2016" : "#Release 14.1# Sep 2014"));
-    rt::assign(app, APPLICATIONID::Msg::CVERSION(), Value(retail ? "VRQ 15.1" : "VRQ 14.1"));
-    rt::assign(app, APPLICATIONID::Msg::DVERDELDATE(),
-               Value::date(retail ? rt::ymd_to_day(2016, 5, 12) : rt::ymd_to_day(2014, 9, 3)));
-    rt::assign(app, APPLICATIONID::Msg::DVERINSTDATE(), Value::date(rt::today()));
-    rt::assign(app, APPLICATIONID::Msg::CAPPNAME(), Value("V.R.Q."));
-    rt::assign(app, APPLICATIONID::Msg::CBRESCONSTFUN(), restore);
-    rt::assign(app, APPLICATIONID::Msg::CBHEADING(), heading_block());
-    if (!menu.is_null()) rt::assign(app, COMPANYBROWSER::Msg::SYMMAINMENU(), Value(menu));
-    rt::assign(app, APPLICATIONID::Msg::CRDDNAME(), Value("DBFCDX"));
+    if (update_version) core::update_version_info(app, Value());
+    core::set_release_info(app, Value(retail ? "#Release 15.1# May 2016" : "#Release 14.1# Sep 2014"));
+    core::set_version(app, Value(retail ? "VRQ 15.1" : "VRQ 14.1"));
+    core::set_release_date(app, Value::date(retail ? rt::ymd_to_day(2016, 5, 12) : rt::ymd_to_day(2014, 9, 3)));
+    core::set_install_date(app, Value::date(rt::today()));
+    core::set_application_name(app, Value("V.R.Q."));
+    core::set_company_change_block(app, restore);
+    core::set_caption_block(app, heading_block());
+    if (!menu.is_null()) core::set_main_menu(app, Value(menu));
+    core::set_database_driver(app, Value("DBFCDX"));
     return app;
 }
 
@@ -228,14 +226,10 @@ Value APP_START(rt::Object& self, rt::Args) {
         Value company = rt::send(me, names::app::msg::CURRETAILCOMPANY(), {app});
         if (!company.is_object() || !rt::is_instance_of(*company.object_value(), names::core::cls::CURCOMPANYCLASS()))
             throw rt::Error::make(rt::EG_ARG, "CURRETAILCOMPANY", "Company object expected");
-        rt::send(app, MAINWINDOW::Msg::UPDATEVERINFO(), {Value(), Value(), Value()});
+        core::update_version_info(app, Value());
         Value filled = make_application(true, false, retail_restore_block(), rt::Symbol());
-        for (rt::Symbol f :
-             {APPLICATIONID::Msg::CVERINFO(), APPLICATIONID::Msg::CVERSION(), APPLICATIONID::Msg::DVERDELDATE(),
-              APPLICATIONID::Msg::DVERINSTDATE(), APPLICATIONID::Msg::CAPPNAME(), APPLICATIONID::Msg::CBRESCONSTFUN(),
-              APPLICATIONID::Msg::CBHEADING(), APPLICATIONID::Msg::CRDDNAME()})
-            rt::assign(app, f, rt::access(filled, f));
-        rt::send(app, APPLICATIONID::Msg::INITFORRETAIL());
+        core::take_release_of(app, filled);
+        core::init_for_retail(app);
         return rt::send(me, names::app::msg::MAINSCREEN(), {app, company});
     }
     rt::try_send(me, gui::msg::DESTROY());
@@ -243,7 +237,7 @@ Value APP_START(rt::Object& self, rt::Args) {
 }
 
 Value APP_CURRETAILCOMPANY(rt::Object&, rt::Args a) {
-    std::string folder = rt::string_or_empty(rt::send(a[0], APPLICATIONID::Msg::ADDEXECPATH(), {Value("Retail")}));
+    std::string folder = core::add_exec_path(a[0], "Retail");
     Value company(rt::create(names::core::cls::CURCOMPANYCLASS()));
     rt::assign(company, CURCOMPANYCLASS::Msg::ISNO(), Value("Retail"));
     rt::assign(company, CURCOMPANYCLASS::Msg::NAME(), Value("Larkspindle"));
@@ -272,13 +266,12 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
     make_windows_folder(GETWINDIR());
     GOINIFILE = Value(rt::create(names::settings::cls::INIFILESPEC(), {Value(GETWINDIR() + "\\MRWLAPP.INI")}));
     GOCURCOMPANY = a[1].is_object() ? a[1] : Value(rt::create(names::core::cls::CURCOMPANYCLASS()));
-    Value help(DEFAULTDIR(rt::access(app, APPLICATIONID::Msg::CHELPFILENAME()), Value("C:\\Window")));
-    rt::assign(app, APPLICATIONID::Msg::CHELPFILENAME(), help);
-    rt::assign(app, APPLICATIONID::Msg::OHELPDISPLAY(),
-               Value(rt::create(names::platform_gui::cls::HELPDISPLAY(), {help})));
+    Value help(DEFAULTDIR(core::help_file(app), Value("C:\\Window")));
+    core::set_help_file(app, help);
+    core::set_help_display(app, Value(rt::create(names::platform_gui::cls::HELPDISPLAY(), {help})));
     rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID(), app);
 
-    std::string program = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
+    std::string program = core::executable_dir(app);
     if (!ISDIREXIST(Value(program))) {
         int32_t err = MAKEDIR(Value(program));
         if (err != 0 || !ISDIREXIST(Value(program))) {
@@ -288,11 +281,11 @@ Value APP_MAINSETUP(rt::Object& self, rt::Args a) {
         }
     }
     for (const char* sub : {"MRWLTEMP", "PADATA"}) {
-        Value folder = rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(sub)});
+        Value folder(core::add_exec_path(app, sub));
         if (!ISDIREXIST(folder)) MAKEDIR(folder);
     }
     rt::settings().default_dir = os::slash_ended(program);
-    std::string driver = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CRDDNAME()));
+    std::string driver = core::database_driver(app);
     if (!driver.empty()) rt::settings().driver = driver;
     if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DESKJET()))
         rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PGMARGIN(), Value(16));
@@ -352,8 +345,7 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
                     rt::send(me, names::app::msg::MAINSETUP(), {app, company});
                     rt::send(me, names::app::msg::CHECKCURRENTDATE());
                     Value main(rt::create(names::ui_dialogs::upper::MAINWINDOW(), {me}));
-                    rt::assign(main, gui::WINDOW::Msg::HELPDISPLAY(),
-                               rt::access(app, APPLICATIONID::Msg::OHELPDISPLAY()));
+                    rt::assign(main, gui::WINDOW::Msg::HELPDISPLAY(), core::help_display(app));
                     if (!company.is_object()) {
                         rt::assign(main, gui::msg::MENU(),
                                    Value(rt::create(names::ui_framework::cls::EMPTYENTRYMENU())));
@@ -363,20 +355,19 @@ Value APP_MAINSCREEN(rt::Object& self, rt::Args a) {
                     rt::send(main, gui::msg::SHOW(), {Value(static_cast<int>(gui::kShowNormal))});
                     if (!company.is_object()) {
                         rt::Ref<rt::Object> list = rt::create(names::admin_windows::cls::COMPANYBROWSER(), {main});
-                        std::string codir = rt::alltrim(rt::string_or_empty(rt::access(app, COMPANY::Fld::CODIR())));
+                        std::string codir = rt::alltrim(rt::string_or_empty(core::company_folder(app)));
                         std::string given = rt::alltrim(rt::string_or_empty(folder));
                         if (!codir.empty()) {
                             rt::send(*list, COMPANYBROWSER::Msg::SELECTBYDIR(), {Value(codir)});
                         } else if (!given.empty()) {
-                            rt::assign(app, COMPANY::Fld::CODIR(), Value(given));
+                            core::set_company_folder(app, Value(given));
                             rt::send(*list, COMPANYBROWSER::Msg::SELECTBYDIR(), {Value(given)});
                         } else {
                             rt::send(*list, gui::msg::SHOW());
                         }
                     } else {
-                        run = rt::is_true(
-                            rt::send(company, CURPCOMPANYCLASS::Msg::SETASCURRENT(),
-                                     {main, rt::access(app, APPLICATIONID::Msg::CBRESCONSTFUN()), Value(true)}));
+                        run = rt::is_true(rt::send(company, CURPCOMPANYCLASS::Msg::SETASCURRENT(),
+                                                   {main, core::company_change_block(app), Value(true)}));
                     }
                 }
                 if (run) result = rt::send(me, gui::APP::Msg::EXEC());
@@ -432,7 +423,7 @@ void _INITPROC1() {
 
 std::string LASTSELECTEDDIR(const Value& app, const Value& read) {
     if (!app.is_object()) return std::string();
-    std::string file = rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value("LASTSELC.DBF")}));
+    std::string file = core::add_exec_path(app, "LASTSELC.DBF");
     if (rt::is_true(read)) {
         os::Result<std::string> r = os::read_file(file);
         return r.ok() ? r.value : std::string();

@@ -6,7 +6,7 @@
 #include "app/daybook.h"
 #include "app/notify.h"
 #include "app/sessionend.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -49,8 +49,8 @@ bool TEMPCLASS::COMPANYTBSELECT(rt::Args) {
     if (constants.is_object()) rt::send(constants, names::platform_runtime::msg::INIT());
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object())
-        rt::assign(app, APPLICATIONID::Msg::CBHEADING(),
-                   Value(rt::make_block([](rt::Args) { return app::company_heading(); }, "{|| CompanyHeading() }")));
+        core::set_caption_block(
+            app, Value(rt::make_block([](rt::Args) { return app::company_heading(); }, "{|| CompanyHeading() }")));
     return true;
 }
 

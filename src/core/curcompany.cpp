@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/filesystem.h"
 #include "core/globalconst.names.h"
@@ -195,8 +195,7 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
         return true;
     }
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    Value file =
-        app.is_object() ? send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value("Company.Dbf")}) : Value("Company.Dbf");
+    Value file = app.is_object() ? Value(core::add_exec_path(app, "Company.Dbf")) : Value("Company.Dbf");
     Value t = open_company_table(file);
     auto col = [&](const char* name) {
         return t.is_object() && rt::is_true(send_if_known(t, dbf::msg::USED()))
@@ -233,15 +232,13 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     std::string folder = rt::alltrim(rt::string_or_empty(DIR));
     if (folder == ".") folder.clear();
-    std::string full =
-        app.is_object() ? rt::string_or_empty(send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)})) : folder;
-    if (app.is_object() &&
-        rt::is_true(send(app, APPLICATIONID::Msg::ALREADYRUNNINGINDIRECTORY(), {Value(true), Value(full)}))) {
+    std::string full = app.is_object() ? core::add_exec_path(app, folder) : folder;
+    if (app.is_object() && core::already_running_in(app, true, full)) {
         INIT({});
         return false;
     }
-    if (app.is_object()) rt::assign(app, APPLICATIONID::Msg::CODIR(), DIR);
-    if (app.is_object()) rt::assign(app, APPLICATIONID::Msg::DISPLAYMRWLSCREEN(), Value(false));
+    if (app.is_object()) core::set_company_folder(app, DIR);
+    if (app.is_object()) core::set_logo_hidden(app, false);
     rt::settings().default_dir = full;
     // A table left without its file by a repair killed mid-swap gets it back
     // before anything opens it.
@@ -274,7 +271,7 @@ bool CURCOMPANYCLASS::SETASCURRENT(const Value& window, const Value& after, cons
     send_if_known(window, gui::WINDOW::Msg::REPAINT());
     if (core::flag(g, GLOBALCONSTCLASS::Msg::DESKJET())) put(GLOBALCONSTCLASS::Msg::PGMARGIN(), Value(16));
     if (app.is_object() && window.is_object() && rt::is_assign(*window.object_value(), gui::msg::CAPTION())) {
-        Value heading = rt::access(app, APPLICATIONID::Msg::CBHEADING());
+        Value heading = core::caption_block(app);
         if (heading.is_block()) rt::assign(window, gui::msg::CAPTION(), rt::eval(heading));
     }
     send_if_known(window, names::core::msg::UPDATESTATUSBAR());

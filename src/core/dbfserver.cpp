@@ -7,8 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "core/appid.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/dbfmaintain.h"
 #include "core/dbfserver.names.h"
@@ -160,7 +159,7 @@ Value DBFSERVER::INIT(rt::Args a) {
     } else {
         std::string f = rt::string_or_name(a[8]);
         Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-        if (app.is_object()) f = rt::string_or_name(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(f)}));
+        if (app.is_object()) f = core::add_exec_path(app, f);
         f = rt::alltrim(f);
         if (f.empty() || (f.back() != '\\' && f.back() != '/')) f += '\\';
         state_->folder_ = f;

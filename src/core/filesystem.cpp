@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfmaintain.h"
@@ -361,9 +361,7 @@ void TBFILESYSTEM::delete_company_cdx(const rt::Array& rows, const Value& compan
     // (under the table's folder when the run has no application object).
     const bool rooted = cdx_path_separator(dir[0]) || dir.find(':') != std::string::npos;
     const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    const std::string under_program =
-        app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}))
-                        : std::string();
+    const std::string under_program = app.is_object() ? core::add_exec_path(app, dir) : std::string();
     for (const Value& row : rows) {
         RowClass rc;
         RowProblem problem = table_of(row, rc, false);

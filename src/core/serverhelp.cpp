@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
@@ -65,8 +65,7 @@ std::string year_of(const Value& v) {
 // The program folder: the application object's, else the platform's.
 std::string program_folder() {
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
-        return rt::string_or_text(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
+    if (core::has_executable_dir(app)) return core::executable_dir(app);
     return os::program_dir();
 }
 
@@ -352,7 +351,7 @@ Value COLOROBJECT(const Value& text) {
 
 Value GETMAINMENU() {
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    Value menu = app.is_object() ? core::setting(app, APPLICATIONID::Msg::SYMMAINMENU()) : Value();
+    Value menu = app.is_object() ? core::main_menu_setting(app) : Value();
     if (!menu.is_symbol()) return Value();
     rt::Ref<rt::Object> m = rt::try_create(menu.symbol_value());
     return m ? Value(m) : Value();

@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -432,7 +432,7 @@ BrandFile read_brand_file(const std::string& path) {
 std::string brand_file_path() {
     const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return {};
-    std::string folder = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
+    std::string folder = core::executable_dir(app);
     if (folder.empty()) return {};
     if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
     return folder + kBrandFile;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.h"
 #include "core/globalconst.names.h"
@@ -308,8 +308,7 @@ bool blank(const rt::Value& v) { return !v.is_string() || rt::trim_view(v.string
 bool wide_codes() {
     rt::Value app = get_setting(GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return false;
-    rt::Value v = rt::access(app, APPLICATIONID::Msg::CVERSION());
-    std::string t = v.is_string() ? rt::alltrim(v.string_value()) : std::string();
+    std::string t = rt::alltrim(core::version_text(app));
     return !t.empty() && t[0] == 'C';
 }
 

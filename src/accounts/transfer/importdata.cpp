@@ -8,7 +8,7 @@
 #include "admin/company.names.h"
 #include "admin/names.cls.h"
 #include "admin/names.field.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -233,8 +233,7 @@ std::function<void(long)>& import_row_hook() {
 std::string company_folder(const std::string& code, std::string* found_code) {
     Value app = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID(), Value());
     std::string program;
-    if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
-        program = rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
+    if (core::has_executable_dir(app)) program = core::executable_dir(app);
     std::string kept = rt::settings().default_dir;
     struct Restore {
         std::string folder;
@@ -248,9 +247,7 @@ std::string company_folder(const std::string& code, std::string* found_code) {
         table->lib_setorder(COMPANY::Tag::CO_SR());
         if (table->seek(Value(rt::alltrim(code)), false)) {
             const std::string dir = rt::alltrim(im_text(*table, COMPANY::Fld::CODIR()));
-            folder = app.is_object()
-                         ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}))
-                         : dir;
+            folder = app.is_object() ? core::add_exec_path(app, dir) : dir;
             if (found_code) *found_code = im_text(*table, COMPANY::Fld::COISNO());
         }
         table->CLOSE();

@@ -1,7 +1,7 @@
 #include "admin/company_setup/masterdata.h"
 
 #include "admin/company_setup/setupkit.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
@@ -27,8 +27,7 @@ namespace masterdata_cpp {
 
 std::string program_folder() {
     const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    std::string folder =
-        app.is_object() ? rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR())) : "";
+    std::string folder = app.is_object() ? core::executable_dir(app) : "";
     if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
     return folder;
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/appid.names.h"
 #include "core/dbfserver.h"
 #include "core/filesystem.h"
 #include "platform/dbf/classes.h"
+#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -56,7 +56,7 @@ Value open_table(const std::string& file, const std::string& alias) {
         table = Value(cls->create(rt::Args(args, 9)));
     } else {
         rt::Ref<DBSERVER> s(new DBSERVER());
-        rt::send(*s, APPLICATIONID::Msg::INIT(), {Value(file), Value(false), Value(false)});
+        rt::send(*s, ::DBSERVER::Msg::INIT(), {Value(file), Value(false), Value(false)});
         table = Value(s);
     }
     DBSERVER* s = table_server(table);

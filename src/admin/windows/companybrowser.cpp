@@ -26,7 +26,7 @@
 #include "admin/windows/sessions.h"
 #include "admin/windows/userlist.h"
 #include "admin/windows/usermaster.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.h"
 #include "core/curcompany.names.h"
@@ -128,9 +128,7 @@ std::string package_mismatch(const Value& dir) {
     std::string folder = rt::alltrim(rt::string_or_empty(dir));
     if (folder == ".") folder.clear();
     Value app = app_object();
-    const std::string full =
-        app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)}))
-                        : folder;
+    const std::string full = app.is_object() ? core::add_exec_path(app, folder) : folder;
     const std::string held = admin::data_edition(full);
     if (held.empty() || held == package) return {};
     return "The data in " + full + " are " + admin::edition_name(held) + " data; the program was started for " +
@@ -143,7 +141,7 @@ std::string package_mismatch(const Value& dir) {
 Value COMPANYBROWSER::PREINIT(rt::Args a) {
     ui::TBTABLE::PREINIT(a);
     Value app = app_object();
-    SYSCONSTFUNCTION = app.is_object() ? rt::access(app, APPLICATIONID::Msg::CBRESCONSTFUN()) : Value();
+    SYSCONSTFUNCTION = app.is_object() ? core::company_change_block(app) : Value();
     return Value();
 }
 
@@ -239,8 +237,7 @@ Value COMPANYBROWSER::SHOW(rt::Args a) {
                  rt::send(s, dbf::msg::RECCOUNT()).number_value() == 0;
     if (!TBWINDOW.is_object() && empty && rt::is_class(names::admin_windows::cls::COMPANYWINDOW())) {
         Value app = app_object();
-        std::string codir =
-            app.is_object() ? rt::alltrim(rt::string_or_empty(rt::access(app, COMPANY::Fld::CODIR()))) : "";
+        std::string codir = app.is_object() ? rt::alltrim(rt::string_or_empty(core::company_folder(app))) : "";
         if (!CHECKDIR(Value(codir), Value(false))) codir.clear();
         DEFAULTDATADIR = Value(codir);
         rt::send(*this, ui::TBTABLE::Msg::TBADD());
@@ -434,8 +431,7 @@ Value COMPANYBROWSER::DELETEINDEXFILES(const Value& company) {
     }
     const std::string dir = rt::alltrim(rt::string_or_empty(rt::access(company, CURCOMPANYCLASS::Msg::DIR())));
     Value app = app_object();
-    const std::string folder =
-        app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)})) : dir;
+    const std::string folder = app.is_object() ? core::add_exec_path(app, dir) : dir;
     CompanyNumberTable held(folder);
     // A company that was never opened has no number table: nobody works in it.
     const bool check_others = os::is_file(os::join_path(folder, "GLOBAL.DBF"));
@@ -456,7 +452,7 @@ bool COMPANYBROWSER::CHANGEEXECDIR() {
                   Value(rt::padr(program, 80)), Value(true)});
     const std::string folder = rt::alltrim(rt::string_or_empty(answer));
     if (folder.empty() || !os::is_file(os::join_path(folder, "COMPANY.DBF")) || !alive()) return true;
-    rt::assign(app, APPLICATIONID::Msg::EXECUTABLEDIR(), Value(folder));
+    core::set_executable_dir(app, folder);
     Value before = server();
     SETCOMPANY(Value());
     Value now = server();

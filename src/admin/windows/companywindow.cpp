@@ -6,7 +6,7 @@
 #include "admin/company.names.h"
 #include "admin/windows/companybrowser.names.h"
 #include "admin/windows/companywindow.names.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/serverhelp.h"
@@ -449,8 +449,7 @@ std::array<std::pair<rt::Symbol, rt::Symbol>, 2> password_fields() {
 
 std::string exec_path(const std::string& folder) {
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    return app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)}))
-                           : folder;
+    return app.is_object() ? core::add_exec_path(app, folder) : folder;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "admin/company.names.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.upper.h"
@@ -122,7 +122,7 @@ std::string previous_year_folder() {
     }
     // An unknown company gives an empty folder: the program folder.
     const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    if (app.is_object()) return rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}));
+    if (app.is_object()) return core::add_exec_path(app, dir);
     return dir;
 }
 

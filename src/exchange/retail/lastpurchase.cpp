@@ -5,7 +5,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "exchange/retail/files.h"
@@ -132,8 +132,7 @@ std::vector<std::string> purchase_year_folders() {
         const std::string name = rt::alltrim(v.is_string() ? std::string(v.string_value()) : std::string());
         if (name.empty()) continue;
         std::string folder = name;
-        if (app.is_object())
-            folder = rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(name)}));
+        if (app.is_object()) folder = core::add_exec_path(app, name);
         if (dbf::file_exists(file_in(folder, "C_STOCK.DBF"))) out.push_back(file_in(folder, ""));
     }
     return out;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
@@ -201,8 +201,7 @@ std::string branch_data_folder(const std::string& datadir) {
     const std::string dir = rt::alltrim(datadir);
     if (dir.empty()) return rt::settings().default_dir;
     const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    std::string full =
-        app.is_object() ? rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)})) : dir;
+    std::string full = app.is_object() ? core::add_exec_path(app, dir) : dir;
     if (!full.empty() && full.back() != '\\' && full.back() != '/') full += '\\';
     return full;
 }

@@ -2,7 +2,7 @@
 // rows, the branches' list, the log window, and OK at a branch (each ticked
 // branch's summary files written in its own folder) and at the head office
 // (the branches' files gathered and mapped).
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
@@ -269,8 +269,7 @@ void APPCONSOLE::run_branches() {
             ++ticked_branches;
             const std::string datadir = rt::alltrim(rt::string_or_text(loc->get(LOCDIR::Fld::DATADIR())));
             std::string folder = rt::alltrim(root + datadir);
-            if (app.is_object())
-                folder = rt::string_or_empty(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)}));
+            if (app.is_object()) folder = core::add_exec_path(app, folder);
             if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
             if (folder.empty() || !os::is_dir(folder)) {
                 failed.push_back("Branch " + code + ": its data folder " + folder + " is not there");

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.names.h"
@@ -319,7 +319,7 @@ void connect_user_to_internet() {
         rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LACTIVECONNECTION(), Value(true));
     // The main window's caption tells the connection and the user's right.
     const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    const Value heading = app.is_object() ? rt::access(app, APPLICATIONID::Msg::CBHEADING()) : Value();
+    const Value heading = app.is_object() ? core::caption_block(app) : Value();
     if (heading.is_block() && GOMAINWINDOW.is_object() &&
         rt::is_assign(*GOMAINWINDOW.object_value(), gui::msg::CAPTION()))
         rt::assign(GOMAINWINDOW, gui::msg::CAPTION(), rt::eval(heading));

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
@@ -620,8 +620,7 @@ Value GRIDWINDOW::GRIDREPORTPRINTINGSTART(rt::Args a) {
 
 std::string GRIDWINDOW::choose_file(const char* pattern, const char* list, const char* name) {
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    Value folder =
-        app.is_object() ? rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value("MRWLTEMP")}) : Value(std::string());
+    Value folder = app.is_object() ? Value(core::add_exec_path(app, "MRWLTEMP")) : Value(std::string());
     if (!rt::is_class(names::ui_core::cls::FILESAVEDIALOG())) return {};
     Value dlg(rt::create(names::ui_core::cls::FILESAVEDIALOG(), {Value(this), Value(pattern)}));
     return rt::string_or_empty(rt::send(dlg, gui::msg::SHOW(),

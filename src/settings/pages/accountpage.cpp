@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -580,7 +580,7 @@ void fill_from_table(const rt::Value& list, rt::Symbol table, rt::Symbol text_fi
 
 std::string company_file(std::string_view name) {
     rt::Value app = setting(GLOBALCONSTCLASS::Msg::APPID());
-    rt::Value dir = app.is_object() ? rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()) : rt::Value();
+    rt::Value dir = app.is_object() ? rt::Value(core::executable_dir(app)) : rt::Value();
     return DEFAULTDIR(rt::Value(std::string(name)), dir);
 }
 

@@ -1,6 +1,6 @@
 #include "tables/accounts/series.h"
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -41,9 +41,7 @@ std::string return_list() {
     return rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::TRANRETSR()));
 }
 
-bool agent_flag() {
-    return core::flag(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID()), APPLICATIONID::Msg::YOMFLAG());
-}
+bool agent_flag() { return core::agent_flag(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID())); }
 
 bool in_list(std::string_view series, std::string_view list) {
     const std::string code = rt::alltrim(series);

@@ -1,6 +1,6 @@
 #include "tables/common/vatform.h"
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/tabledecl.h"
@@ -71,9 +71,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value DXIDTL::POSTCHANGE(rt::Args a) {
     if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self_natural(*this)) return Value(true);
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    const std::string version = app.is_object()
-                                    ? rt::alltrim(rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())))
-                                    : std::string();
+    const std::string version = app.is_object() ? rt::alltrim(core::version_text(app)) : std::string();
     if (version.empty() || version[0] != 'C') {
         const std::string sales = tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES());
         const std::string returns = tables::global_text(GLOBALCONSTCLASS::Msg::TRANRETSR());

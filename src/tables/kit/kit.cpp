@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
@@ -83,7 +83,7 @@ std::string kn_text(rt::Symbol name, const std::string& dflt) {
 
 bool second_edition_running() {
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    std::string version = rt::alltrim(rt::string_or_empty(core::setting(app, APPLICATIONID::Msg::CVERSION())));
+    std::string version = app.is_object() ? rt::alltrim(core::version_text(app)) : std::string();
     return !version.empty() && version[0] == 'C';
 }
 

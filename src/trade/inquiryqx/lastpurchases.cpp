@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -82,7 +82,7 @@ std::string last_year_folder(const Value& serial) {
     if (dir.empty()) return dir;
     const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object()) {
-        dir = rt::string_or_text(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}));
+        dir = core::add_exec_path(app, dir);
     } else if (!(dir.starts_with("\\") || dir.starts_with("/") || dir.find(':') != std::string::npos)) {
         dir = rt::settings().default_dir + dir;  // no program object: the default folder stands for it
     }

@@ -1,6 +1,6 @@
 #include "ui/core/prompts.h"
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.fn.h"
@@ -134,8 +134,7 @@ rt::Value SELECTCOMPANY::INIT(rt::Args a) {
     // The company list lives in the program folder.
     std::string saved = rt::settings().default_dir;
     rt::Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
-        rt::settings().default_dir = rt::string_or_text(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
+    if (core::has_executable_dir(app)) rt::settings().default_dir = core::executable_dir(app);
     try {
         OCOMPANY = rt::Value(rt::create(::names::core::upper::COMPANY()));
         rt::send(OCOMPANY, dbf::msg::SETORDER(), {names::ui_core::tag::CO_NM()});

@@ -1,6 +1,6 @@
 #include "ui/dialogs/splash.h"
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/names.cls.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
@@ -58,10 +58,9 @@ rt::Value SPLASHSCREEN::SHOW(rt::Args a) {
     gui::DIALOGWINDOW::SHOW({a[0]});
     rt::Value app = a[1];
     if (!app.is_object()) app = rt::Value(rt::create(names::core::cls::APPLICATIONID(), {rt::Value("C:\\KN")}));
-    rt::send(app, APPLICATIONID::Msg::UPDATEVERINFO());
+    core::update_version_info(app);
     dlg::set_text(*this, ui::SPLASHSCREEN::Ctl::ODCSPLASHTEXT(),
-                  rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CAPPNAME())) + "\r\n" +
-                      rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERINFO())));
+                  core::application_name(app) + "\r\n" + core::release_info_text(app));
     set_exstyle(gui::WS_EX_TOPMOST, true);
     rt::send(*this, ::gui::WINDOW::Msg::REGISTERTIMER(), {rt::Value(1), rt::Value(true)});
     gui::pump_events();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/globalconst.names.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
@@ -125,7 +125,7 @@ rt::Value TBDATAWINDOW::POSTINIT(rt::Args a) {
     rt::assign(self, gui::WINDOW::Msg::ICONSM(), icon);
     if (rt::access(self, gui::WINDOW::Msg::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
         rt::Value appid = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-        rt::Value help = get_if(appid, APPLICATIONID::Msg::OHELPDISPLAY());
+        rt::Value help = appid.is_object() ? core::help_display(appid) : rt::Value();
         if (help.is_object()) rt::assign(self, gui::WINDOW::Msg::HELPDISPLAY(), help);
     }
     if (ASDIALOG && form_frame()) form_frame()->allow_scroll = true;

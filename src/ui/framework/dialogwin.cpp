@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/globalconst.names.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/classes.names.h"
@@ -44,8 +44,8 @@ void dialog_setup(gui::WINDOW& w) {
     rt::assign(self, gui::msg::ICON(), icon);
     rt::assign(self, gui::WINDOW::Msg::ICONSM(), icon);
     if (rt::access(self, gui::WINDOW::Msg::HELPDISPLAY()).is_nil() && GOGLOBALCONST.is_object()) {
-        rt::Value help =
-            get_if(get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID()), APPLICATIONID::Msg::OHELPDISPLAY());
+        rt::Value appid = get_if(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
+        rt::Value help = appid.is_object() ? core::help_display(appid) : rt::Value();
         if (help.is_object()) rt::assign(self, gui::WINDOW::Msg::HELPDISPLAY(), help);
     }
     w.arrow_navigation = false;

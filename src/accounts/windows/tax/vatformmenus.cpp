@@ -4,7 +4,7 @@
 #include "accounts/windows/tax/names.cls.h"
 #include "accounts/windows/tax/names.msg.h"
 #include "accounts/windows/tax/vatformmenus.names.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/serverhelp.h"
@@ -1423,7 +1423,7 @@ void close_on_escape(ui::TBDATAWINDOW& w, gui::KEYEVENT* e) {
 bool version_text_is_c() {
     const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (!app.is_object()) return false;
-    const std::string v = rt::alltrim(rt::string_or_empty(rt::access(app, APPLICATIONID::Msg::CVERSION())));
+    const std::string v = rt::alltrim(core::version_text(app));
     return !v.empty() && v[0] == 'C';
 }
 

@@ -7,7 +7,7 @@
 #include "accounts/windows/transfer/opbalwins.names.h"
 #include "admin/company.names.h"
 #include "admin/names.cls.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -245,8 +245,7 @@ void box(const std::string& caption, const std::string& text) { core::ui().info_
 
 std::string program_folder() {
     const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    if (app.is_object() && rt::is_access(*app.object_value(), APPLICATIONID::Msg::EXECUTABLEDIR()))
-        return rt::string_or_text(rt::access(app, APPLICATIONID::Msg::EXECUTABLEDIR()));
+    if (core::has_executable_dir(app)) return core::executable_dir(app);
     return os::program_dir();
 }
 
@@ -333,8 +332,7 @@ Value UPDATEOPBAL::LISTBOXSELECT(gui::EVENT* e) {
         isno = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::COISNO())));
         folder = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
         const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-        if (app.is_object())
-            folder = rt::string_or_text(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)}));
+        if (app.is_object()) folder = core::add_exec_path(app, folder);
     }
     tables::close_table(companies);
     std::string with_slash = folder;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "accounts/names.var.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -271,7 +271,7 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
     }
     const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object() && !dir.empty())
-        dir = rt::string_or_text(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(dir)}));
+        dir = core::add_exec_path(app, dir);
     else if (!dir.empty() && !os::has_folder(dir))
         dir = rt::settings().default_dir + dir;                     // no application object: under the default folder
     if (!earlier && dir.empty()) dir = rt::settings().default_dir;  // the current company without a list row

@@ -1,4 +1,3 @@
-#include "tables/second-edition-stock/cstock.names.h"
 #include "trade/windows/inquiryqx/queryqx.h"
 
 #include <algorithm>
@@ -7,7 +6,7 @@
 
 #include "accounts/names.var.h"
 #include "admin/company.names.h"
-#include "core/appid.names.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
@@ -38,6 +37,7 @@
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiry/txnquery.h"
 #include "trade/inquiryqx/names.cls.h"
@@ -137,7 +137,7 @@ private:
 // A company folder below the program folder unless it is absolute.
 std::string complete_folder(const std::string& folder) {
     const Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    if (app.is_object()) return rt::string_or_text(rt::send(app, APPLICATIONID::Msg::ADDEXECPATH(), {Value(folder)}));
+    if (app.is_object()) return core::add_exec_path(app, folder);
     const bool absolute = folder.starts_with("\\") || folder.starts_with("/") || folder.find(':') != std::string::npos;
     return absolute ? folder : rt::settings().default_dir + folder;  // no program: the default folder stands for it
 }
