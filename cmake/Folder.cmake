@@ -525,9 +525,12 @@ function(vrq_split_qt_tests files out_tests out_qt)
 endfunction()
 
 # Every *.cpp of the current folder and its sub-folders, except those under a
-# sub-folder that has a CMakeLists.txt of its own.
+# sub-folder that has a CMakeLists.txt of its own and the test kits' sources
+# (*_testkit.cpp), which the folder's CMakeLists.txt builds as a library of
+# test code for the test binaries that use the kit.
 function(vrq_folder_sources out)
   vrq_folder_files(_kept "*.cpp")
+  list(FILTER _kept EXCLUDE REGEX "_testkit\\.cpp$")
   set(${out} ${_kept} PARENT_SCOPE)
 endfunction()
 

@@ -32,7 +32,7 @@ protected:
         PostingFixture::SetUp();
         ui::register_classes();
         admin_windows::register_classes();
-        app->SET_EXECUTABLEDIR(Value(dir.win()));
+        set_program_folder(dir.win());
         here = rt::settings().default_dir;
         for (const char* t : {"STOCK", "CRDRDTL", "SIHDR", "CMHDR", "HISTORY"}) check(t);
         // This year's own sale: never read by an update of last year.

@@ -2,13 +2,16 @@
 // checked tables of tables/testkit.h with the application object of a
 // first-edition program, failing a test that showed a box or raised a
 // runtime error. Apart from the table kit, so that the tests that need no
-// application object do not see its class.
+// application object do not see its class; the bodies that need the class
+// are in accountsfixture_testkit.cpp (the library tables_testkit), so that
+// the tests deriving from it do not see it either.
 #pragma once
 
 #include <string>
 
-#include "core/appid.h"
 #include "tables/testkit.h"
+
+class APPLICATIONID;
 
 namespace tablestest {
 
@@ -17,15 +20,12 @@ namespace tablestest {
 // when it showed a box or raised a runtime error.
 class AccountsFixture : public CheckedTablesFixture {
 protected:
+    AccountsFixture();
+    ~AccountsFixture() override;
+
     rt::Ref<APPLICATIONID> app;
 
-    void SetUp() override {
-        CheckedTablesFixture::SetUp();
-        app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
-        app->CVERSION = Value("VRQ 14.1");
-        app->YOMFLAG = Value(false);
-        set_global("APPID"_sym, Value(app));
-    }
+    void SetUp() override;
 
     void TearDown() override {
         for (const testkit::Shown& b : ui.shown) ADD_FAILURE() << b.kind << ": " << b.text;
@@ -38,7 +38,11 @@ protected:
         set_global("TRANSERIES"_sym, Value(transactions));
         set_global("TRANRETSR"_sym, Value(returns));
     }
-    void second_edition() { app->CVERSION = Value("C 14.1"); }
+    void second_edition();
+    // The application object's program folder (EXECUTABLEDIR) and its
+    // agent flag (YOMFLAG).
+    void set_program_folder(const std::string& folder);
+    void set_agent_flag(bool on);
 
     // One field of every row in natural order, as shown_as_stored(), joined
     // by "|"; the table is left in natural order.

@@ -23,7 +23,7 @@ protected:
         last = dir.file("LY2011");
         std::filesystem::create_directories(last);
         // Company folders are named under the program folder.
-        app->SET_EXECUTABLEDIR(Value(std::filesystem::path(last).parent_path().string()));
+        set_program_folder(std::filesystem::path(last).parent_path().string());
         company("00007", "LY2011");
         // Last year: groups 1 (balance sheet) and 2 (profit and loss).
         auto g = in_last("SCHEDULE");

@@ -49,7 +49,7 @@ protected:
         admin::register_classes();
         prog = dir.file("PROG");
         os::make_dir(prog);
-        app->SET_EXECUTABLEDIR(Value(prog));
+        set_program_folder(prog);
         Value company(rt::create("CURCOMPANYCLASS"_sym));
         rt::assign(company, "NAME"_sym, Value("Sunrise Traders"));
         rt::assign(company, "ISNO"_sym, Value("S0109"));

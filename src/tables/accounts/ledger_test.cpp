@@ -152,7 +152,7 @@ TEST_F(LedgerTables, UpgradeWidensTheSeriesOfTheFirstEdition) {
 
 TEST_F(LedgerTables, UpgradeWithTheAgentFlagTreatsTheAgentsSeriesAsReturns) {
     series_lists("1P\\1I\\", "1o\\");
-    app->YOMFLAG = Value(true);
+    set_agent_flag(true);
     old_file("GRLEDGER.DBF", layout("GRLEDGER", {{"GLVTSERIES", 'C', 2, 0}}),
              {{{"GLVTSERIES", Value("1S")}},
               {{"GLVTSERIES", Value("1O")}},
@@ -289,7 +289,7 @@ TEST_F(LedgerTables, LinksShowTheirSidesAndReferences) {
 
 TEST_F(LedgerTables, LinkUpgradeOfTheFirstEdition) {
     series_lists("1C\\", "1t\\");
-    app->YOMFLAG = Value(true);
+    set_agent_flag(true);
     old_file(
         "LINK.DBF", layout("LINK", {{"LINKGLSR", 'C', 2, 0}, {"LINKEDGLSR", 'C', 2, 0}}),
         {{{"LINKGLSR", Value("JV")}, {"LINKEDGLSR", Value("1C")}, {"LINKREMARK", Value("Sales Invoice No. 12345")}},

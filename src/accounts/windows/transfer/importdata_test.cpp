@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         CompanyImport::SetUp();
         COMPANY::static_class();
-        app->SET_EXECUTABLEDIR(Value(program.win()));
+        set_program_folder(program.win());
         std::filesystem::create_directories(program.file("LY"));
         source_dir = program.win() + "LY\\";
         source("SCHEDULE")->CLOSE();

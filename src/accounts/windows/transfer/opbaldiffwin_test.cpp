@@ -21,7 +21,7 @@ protected:
         GOMAINWINDOW = Value();
         const std::string last = dir.file("LY2011");
         std::filesystem::create_directories(last);
-        app->SET_EXECUTABLEDIR(Value(std::filesystem::path(last).parent_path().string()));
+        set_program_folder(std::filesystem::path(last).parent_path().string());
         auto c = rt::ref_cast<DBFSERVER>(
             rt::create("COMPANY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
         add(*c, {{"COISNO", Value("00007")}, {"CONAME", Value("LAST YEAR")}, {"CODIR", Value("LY2011")}});

@@ -43,7 +43,7 @@ protected:
         robot = std::make_unique<gui::test::Robot>();
         prog = dir.file("PROG");
         os::make_dir(prog);
-        app->SET_EXECUTABLEDIR(Value(prog));
+        set_program_folder(prog);
         Value company(rt::create("CURCOMPANYCLASS"_sym));
         rt::assign(company, "NAME"_sym, Value("Sunrise Traders"));
         rt::assign(company, "ISNO"_sym, Value("S0109"));
