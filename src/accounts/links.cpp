@@ -236,7 +236,7 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
             LINKLEDDEL(Value(sr), Value(vn), Value(rt::Array{Value(is), Value(other_is)}),
                        Value(rt::Array{Value(-amount), Value(amount)}));
         } else if (l.seek(Value(other), false)) {
-            add_to_field(l, BLEDGER::Fld::GLLINKED(), amount);
+            add_to_field(l, GRLEDGER::Fld::GLLINKED(), amount);
         }
     }
     update_summary(key);
@@ -247,7 +247,7 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
         const std::string maker = field_text(links, LINK::Fld::LINKGLSR()) + field_text(links, LINK::Fld::LINKGLVN()) +
                                   field_text(links, LINK::Fld::LINKGLIS());
         delete_row(links);
-        if (l.seek(Value(maker), false)) add_to_field(l, BLEDGER::Fld::GLLINK(), -amount);
+        if (l.seek(Value(maker), false)) add_to_field(l, GRLEDGER::Fld::GLLINK(), -amount);
         // The adjusting line's summary follows its links.
         update_summary(key_text(Value(maker.substr(0, 3)), 3) + key_text(Value(maker.substr(3, 6)), 6) +
                        key_text(Value(maker.substr(9, 2)), 2));

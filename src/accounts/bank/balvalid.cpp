@@ -17,7 +17,6 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
@@ -505,15 +504,15 @@ void link_part(Run& r, long first) {
         Value date;
         if (l.seek(Value(x.from), false)) date = l.get(GRLEDGER::Fld::GLDATE());
         if (!r.log.append(l)) throw Refused("An adjustment line could not be added: nothing was changed.");
-        std::vector<std::pair<rt::Symbol, Value>> fields{{BLEDGER::Fld::GLVTSERIES(), Value(x.series)},
-                                                         {BLEDGER::Fld::GLVHNO(), Value(x.number)},
-                                                         {BLEDGER::Fld::GLISNO(), Value(x.item)},
-                                                         {BLEDGER::Fld::GLACISNO(), Value(x.account)},
-                                                         {BLEDGER::Fld::GLAMOUNT(), Value(rupees(x.amount))},
-                                                         {BLEDGER::Fld::GLREFVNO(), Value(x.ref)},
-                                                         {BLEDGER::Fld::GLLINK(), Value(0.0)},
-                                                         {BLEDGER::Fld::GLLINKED(), Value(0.0)}};
-        if (date.is_date()) fields.push_back({BLEDGER::Fld::GLDATE(), date});
+        std::vector<std::pair<rt::Symbol, Value>> fields{{GRLEDGER::Fld::GLVTSERIES(), Value(x.series)},
+                                                         {GRLEDGER::Fld::GLVHNO(), Value(x.number)},
+                                                         {GRLEDGER::Fld::GLISNO(), Value(x.item)},
+                                                         {GRLEDGER::Fld::GLACISNO(), Value(x.account)},
+                                                         {GRLEDGER::Fld::GLAMOUNT(), Value(rupees(x.amount))},
+                                                         {GRLEDGER::Fld::GLREFVNO(), Value(x.ref)},
+                                                         {GRLEDGER::Fld::GLLINK(), Value(0.0)},
+                                                         {GRLEDGER::Fld::GLLINKED(), Value(0.0)}};
+        if (date.is_date()) fields.push_back({GRLEDGER::Fld::GLDATE(), date});
         r.log.put_all(l, fields);
         l.COMMITANDUNLOCK();
         rt::fault_step("account validation");

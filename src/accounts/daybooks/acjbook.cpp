@@ -21,7 +21,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.value.h"
 #include "reports/tbwinreport.names.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
@@ -121,15 +120,15 @@ private:
         const Position& p = position(f);
         return p.chars ? std::string(ledger_->area()->field_bytes(p.pos)) : rt::string_or_empty(get(f));
     }
-    double amount() { return number_of(get(BLEDGER::Fld::GLAMOUNT())); }
+    double amount() { return number_of(get(GRLEDGER::Fld::GLAMOUNT())); }
     // The current line's voucher number as the ledger prints it, from the
     // fields read in place and PRINTVNO read once a run.
     bool own_number_ = false;
     std::string voucher_number() {
-        return ledger_->voucher_number_to_print(own_number_, field(BLEDGER::Fld::GLVTSERIES()),
-                                                field(BLEDGER::Fld::GLVHNO()), field(BLEDGER::Fld::GLREFVNO()));
+        return ledger_->voucher_number_to_print(own_number_, field(GRLEDGER::Fld::GLVTSERIES()),
+                                                field(GRLEDGER::Fld::GLVHNO()), field(GRLEDGER::Fld::GLREFVNO()));
     }
-    int32_t line_date() { return date_of(get(BLEDGER::Fld::GLDATE())); }
+    int32_t line_date() { return date_of(get(GRLEDGER::Fld::GLDATE())); }
     bool holds();
     bool countable();
     bool account_at(const std::string& code);
@@ -173,9 +172,9 @@ bool Walk::holds() {
     if (ledger_->eof() || line_date() > upto_) return false;
     switch (select_) {
         case Select::Account:
-            return field(BLEDGER::Fld::GLACISNO()) == link_;
+            return field(GRLEDGER::Fld::GLACISNO()) == link_;
         case Select::OneSeries:
-            return field(BLEDGER::Fld::GLVTSERIES()) == link_;
+            return field(GRLEDGER::Fld::GLVTSERIES()) == link_;
         case Select::Series:
             return true;
     }
@@ -184,9 +183,9 @@ bool Walk::holds() {
 
 bool Walk::countable() {
     if (amount() == 0) return false;
-    const std::string no = field(BLEDGER::Fld::GLVHNO());
+    const std::string no = field(GRLEDGER::Fld::GLVHNO());
     const unsigned char first = no.empty() ? ' ' : static_cast<unsigned char>(no[0]);
-    return first > ' ' || field(BLEDGER::Fld::GLVTSERIES()) == "CB ";
+    return first > ' ' || field(GRLEDGER::Fld::GLVTSERIES()) == "CB ";
 }
 
 bool Walk::account_at(const std::string& code) { return accounts_ && accounts_->seek(Value(rt::padr(code, 7)), false); }
@@ -272,7 +271,7 @@ void Walk::run() {
     auto settle = [this] {
         if (series_list_.empty()) return;
         while (!ledger_->eof() && line_date() <= upto_ &&
-               series_list_.find(field(BLEDGER::Fld::GLVTSERIES())) == std::string::npos)
+               series_list_.find(field(GRLEDGER::Fld::GLVTSERIES())) == std::string::npos)
             ledger_->skip(1);
     };
     auto next = [this, &settle] {
@@ -344,22 +343,23 @@ void Walk::run() {
 }
 
 void Walk::entry_journal() {
-    const std::string series = field(BLEDGER::Fld::GLVTSERIES()), number = field(BLEDGER::Fld::GLVHNO());
+    const std::string series = field(GRLEDGER::Fld::GLVTSERIES()), number = field(GRLEDGER::Fld::GLVHNO());
     // The voucher's narrations, its lines' and its own, in one read.
     const VoucherNarrations texts = ledger_->voucher_narrations(series, number);
-    const std::string line_narration = texts.line(field(BLEDGER::Fld::GLISNO()));
+    const std::string line_narration = texts.line(field(GRLEDGER::Fld::GLISNO()));
     std::string voucher_narration;
     if (headers_ && headers_->seek(Value(series + number), false)) voucher_narration = texts.voucher();
     if (blank(voucher_narration) && r_.PRINTMODE != "S") voucher_narration = line_narration;
     bool first = true;
-    while (!ledger_->eof() && field(BLEDGER::Fld::GLVTSERIES()) == series && field(BLEDGER::Fld::GLVHNO()) == number) {
+    while (!ledger_->eof() && field(GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field(GRLEDGER::Fld::GLVHNO()) == number) {
         const double a = amount();
         grand_ += std::fabs(a);
         month_acc_ += std::fabs(a);
         day_acc_ += std::fabs(a);
         if (std::fabs(a) > eps_) {
-            const std::string own = texts.line(field(BLEDGER::Fld::GLISNO()));
-            bk(get(BLEDGER::Fld::GLDATE()), Value(voucher_number()), print_name(field(BLEDGER::Fld::GLACISNO())),
+            const std::string own = texts.line(field(GRLEDGER::Fld::GLISNO()));
+            bk(get(GRLEDGER::Fld::GLDATE()), Value(voucher_number()), print_name(field(GRLEDGER::Fld::GLACISNO())),
                number_of(ABSIFNEGATIVE(Value(a))), number_of(ABSIFPOSITIVE(Value(a))), first, credit_prefix_,
                credit_suffix_, own != voucher_narration ? Value(own) : Value(), false);
         }
@@ -382,9 +382,9 @@ void Walk::entry_account() {
     month_acc_ += std::fabs(entry);
     day_acc_ += std::fabs(entry);
     running_ += entry;
-    const std::string series = field(BLEDGER::Fld::GLVTSERIES()), number = field(BLEDGER::Fld::GLVHNO());
+    const std::string series = field(GRLEDGER::Fld::GLVTSERIES()), number = field(GRLEDGER::Fld::GLVHNO());
     const VoucherNarrations texts = ledger_->voucher_narrations(series, number);
-    const std::string narration = texts.line(field(BLEDGER::Fld::GLISNO()));
+    const std::string narration = texts.line(field(GRLEDGER::Fld::GLISNO()));
     if (series == "CB ") {
         cash_voucher(entry, narration);
         return;
@@ -395,15 +395,15 @@ void Walk::entry_account() {
     std::vector<Contra> contras;
     bool same_sign = false;
     int opposite = 0;
-    while (!ledger_->eof() && field(BLEDGER::Fld::GLVTSERIES()) == series && field(BLEDGER::Fld::GLVHNO()) == number &&
-           rows_.going()) {
-        const std::string code = field(BLEDGER::Fld::GLACISNO());
+    while (!ledger_->eof() && field(GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field(GRLEDGER::Fld::GLVHNO()) == number && rows_.going()) {
+        const std::string code = field(GRLEDGER::Fld::GLACISNO());
         if (code != link_) {
             const double a = amount();
             Value station;
             const std::string name = rt::padr(print_name(code), 30);
             if (account_at(code)) station = r_.GETSTATION(Value(accounts_.get()), Value());
-            contras.push_back({name, a, rt::alltrim(texts.line(field(BLEDGER::Fld::GLISNO()))), station});
+            contras.push_back({name, a, rt::alltrim(texts.line(field(GRLEDGER::Fld::GLISNO()))), station});
             if (entry * a > 0)
                 same_sign = true;
             else
@@ -441,8 +441,8 @@ void Walk::contra_summary(const std::vector<Contra>& contras, bool only_summary)
 void Walk::contra_separate(double entry, const std::string& entry_narration, const VoucherNarrations& texts,
                            const std::string& series, const std::string& number) {
     double remaining = entry;
-    while (!ledger_->eof() && remaining != 0 && field(BLEDGER::Fld::GLVTSERIES()) == series &&
-           field(BLEDGER::Fld::GLVHNO()) == number && rows_.going()) {
+    while (!ledger_->eof() && remaining != 0 && field(GRLEDGER::Fld::GLVTSERIES()) == series &&
+           field(GRLEDGER::Fld::GLVHNO()) == number && rows_.going()) {
         const double a = amount();
         if (remaining * a >= 0) {
             ledger_->skip(1);
@@ -451,13 +451,14 @@ void Walk::contra_separate(double entry, const std::string& entry_narration, con
         double part = std::min(std::fabs(remaining), std::fabs(a));
         if (remaining < 0) part = -part;
         if (std::fabs(part) > eps_) {
-            const std::string code = field(BLEDGER::Fld::GLACISNO());
+            const std::string code = field(GRLEDGER::Fld::GLACISNO());
             Value station;
             const std::string name = print_name(code);
             if (account_at(code)) station = r_.GETSTATION(Value(accounts_.get()), Value());
-            cb(get(BLEDGER::Fld::GLDATE()), Value(voucher_number()), ledger_->GLPREFIX(Value(part)), name,
+            cb(get(GRLEDGER::Fld::GLDATE()), Value(voucher_number()), ledger_->GLPREFIX(Value(part)), name,
                number_of(ABSIFNEGATIVE(Value(part))), number_of(ABSIFPOSITIVE(Value(part))),
-               std::fabs(a) <= std::fabs(entry) ? texts.line(field(BLEDGER::Fld::GLISNO())) : entry_narration, station);
+               std::fabs(a) <= std::fabs(entry) ? texts.line(field(GRLEDGER::Fld::GLISNO())) : entry_narration,
+               station);
         }
         remaining -= part;
         // Amounts are kept to the paisa; what is left below it is nothing.
@@ -473,14 +474,14 @@ void Walk::cash_voucher(double entry, const std::string& entry_narration) {
         rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CASH())));
     const long neighbour = from_cash ? saved - 1 : saved + 1;
     if (std::fabs(entry) > eps_) {
-        Value date = get(BLEDGER::Fld::GLDATE()), vno(voucher_number());
+        Value date = get(GRLEDGER::Fld::GLDATE()), vno(voucher_number());
         Value station;
         std::string name;
         if (neighbour >= 1) {
             ledger_->go_to(neighbour);
             if (!ledger_->eof() && !ledger_->bof()) {
-                name = ACCOUNTNAME(get(BLEDGER::Fld::GLACISNO()), &station);
-                date = get(BLEDGER::Fld::GLDATE());
+                name = ACCOUNTNAME(get(GRLEDGER::Fld::GLACISNO()), &station);
+                date = get(GRLEDGER::Fld::GLDATE());
                 vno = Value(voucher_number());
             }
         }

@@ -15,7 +15,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
@@ -128,7 +127,7 @@ bool INQUIRETRANFILTERCONDITION::EVAL(DBFSERVER* on) {
     DBFSERVER& line = on ? *on : static_cast<DBFSERVER&>(*OGRLEDGER);
     ++asked_;
     alias_ = rt::string_or_empty(rt::access(OGRLEDGER->GLNARTBL, dbf::msg::ALIAS()));
-    if (!MACISNO.empty() && tables::field_text(line, BLEDGER::Fld::GLACISNO()) != MACISNO) return false;
+    if (!MACISNO.empty() && tables::field_text(line, GRLEDGER::Fld::GLACISNO()) != MACISNO) return false;
     const Query q = source_();
     const int n = area_of(line);
     dbf::SelectScope selected(n > 0 ? n : dbf::Areas::current().selected());

@@ -13,8 +13,8 @@
 #include "platform/runtime/transform.h"
 #include "reports/names.value.h"
 #include "reports/reportcol.names.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/values.h"
@@ -109,7 +109,7 @@ Value INQUIRETRANPRINT::EXPOSE(rt::Args a) {
     }
     current_account_name.clear();
     if (!q.one_account && q.option == 2 && ledger.is_object())
-        current_account_name = rt::alltrim(ACCOUNTNAME(field_of(ledger, BLEDGER::Fld::GLACISNO())));
+        current_account_name = rt::alltrim(ACCOUNTNAME(field_of(ledger, GRLEDGER::Fld::GLACISNO())));
     prepare();
     return TBWINREPORT::EXPOSE({Value(REPONAME)});
 }
@@ -304,15 +304,15 @@ void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
             std::string desc;
             if (!query.one_account && a) {
                 a->lib_setorder(ACCOUNT::Tag::AC_SR());
-                a->seek(l->get(BLEDGER::Fld::GLACISNO()), false);
+                a->seek(l->get(GRLEDGER::Fld::GLACISNO()), false);
                 desc = rt::padr(tables::field_text(*a, ::names::util::field::ACNAME()), 40);
             }
-            if (!narr_query) desc += rt::string_or_empty(rt::access(ledger, BLEDGER::Msg::GLNARRATION()));
+            if (!narr_query) desc += rt::string_or_empty(rt::access(ledger, GRLEDGER::Msg::GLNARRATION()));
             const std::vector<std::string> parts = lines40(desc);
-            const double amt = tables::num(l->get(BLEDGER::Fld::GLAMOUNT()));
-            const Value d = l->get(BLEDGER::Fld::GLDATE());
+            const double amt = tables::num(l->get(GRLEDGER::Fld::GLAMOUNT()));
+            const Value d = l->get(GRLEDGER::Fld::GLDATE());
             rows.add({Value(d.is_date() ? rt::dtoc(d.date_value(), rt::settings().date_format) : std::string()),
-                      rt::access(ledger, BLEDGER::Msg::VOUCHERNUMBER()), l->get(BLEDGER::Fld::GLREFVNO()),
+                      rt::access(ledger, GRLEDGER::Msg::VOUCHERNUMBER()), l->get(GRLEDGER::Fld::GLREFVNO()),
                       Value(parts.front()), Value(amt < 0 ? -amt : 0.0), Value(amt > 0 ? amt : 0.0)});
             for (size_t k = 1; k < parts.size(); ++k)
                 if (!rt::alltrim(parts[k]).empty()) rows.add({Value(), Value(), Value(), Value(parts[k])});

@@ -4,7 +4,6 @@
 #include "core/order.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
@@ -77,7 +76,7 @@ bool series_has_vouchers(const std::string& series) {
 
 bool series_has_ledger_lines(const std::string& series) {
     return first_row_of_series(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR(),
-                               BLEDGER::Fld::GLVTSERIES(), series);
+                               GRLEDGER::Fld::GLVTSERIES(), series);
 }
 
 }  // namespace accounts::masters

@@ -7,7 +7,6 @@
 #include "core/dbfserver.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
@@ -101,10 +100,10 @@ bool save_bill_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& led
         return fail(error, "Available Amount of this voucher is" + amount_text(std::fabs(due)));
     if (h * due <= 0) return fail(error, "Invalid Amount");
 
-    if (!add_to_line(ledger, bill, BLEDGER::Fld::GLLINKED(), -h))
+    if (!add_to_line(ledger, bill, GRLEDGER::Fld::GLLINKED(), -h))
         return fail(error, "The bill is in use at another node: nothing was saved");
-    if (!add_to_line(ledger, line, BLEDGER::Fld::GLLINK(), h)) {
-        add_to_line(ledger, bill, BLEDGER::Fld::GLLINKED(), h);
+    if (!add_to_line(ledger, line, GRLEDGER::Fld::GLLINK(), h)) {
+        add_to_line(ledger, bill, GRLEDGER::Fld::GLLINKED(), h);
         return fail(error, "The adjusted line is in use at another node: nothing was saved");
     }
     links.put(LINK::Fld::LINKGLSR(), Value(line.series));
@@ -243,8 +242,8 @@ bool reverse_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& ledge
     }
     const LineKey bill{bill_sr, fixed(links.get(LINK::Fld::LINKEDGLVN()), 6), bill_is};
     // A bill that is gone has nothing to give back; the line still does.
-    add_to_line(ledger, bill, BLEDGER::Fld::GLLINKED(), amount);
-    add_to_line(ledger, line, BLEDGER::Fld::GLLINK(), -amount);
+    add_to_line(ledger, bill, GRLEDGER::Fld::GLLINKED(), amount);
+    add_to_line(ledger, line, GRLEDGER::Fld::GLLINK(), -amount);
     return true;
 }
 

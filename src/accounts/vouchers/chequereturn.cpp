@@ -9,7 +9,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
@@ -202,9 +201,9 @@ bool reverse_receipt(const BankedReceipt& receipt, const std::string& series_giv
             // An adjustment against an account was reversed with the lines
             // of the voucher; a bill gets its amount back.
             if (!rt::alltrim(lsr).empty()) {
-                add_to_line(l, series + number + serial, BLEDGER::Fld::GLLINK(), -x);
+                add_to_line(l, series + number + serial, GRLEDGER::Fld::GLLINK(), -x);
                 add_to_line(l, lsr + rt::string_or_empty(m.get(3)) + rt::string_or_empty(m.get(4)),
-                            BLEDGER::Fld::GLLINKED(), x);
+                            GRLEDGER::Fld::GLLINKED(), x);
             }
             links->lib_setorder(LINK::Tag::LINK_SR());
             rt::send(*links, LINK::Msg::UPDATERECORD(),

@@ -138,7 +138,7 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
     each_of_voucher(*headers, VHEADER::Tag::VH_SR(), VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO(), s, o,
                     [&] { run.change(*headers, VHEADER::Fld::VHNO(), to); });
     run.step(2, 2, "Changing Voucher No. in GrLedger");
-    each_of_voucher(*ledger, GRLEDGER::Tag::GL_SR(), BLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), s, o,
+    each_of_voucher(*ledger, GRLEDGER::Tag::GL_SR(), GRLEDGER::Fld::GLVTSERIES(), GRLEDGER::Fld::GLVHNO(), s, o,
                     [&] { run.change(*ledger, GRLEDGER::Fld::GLVHNO(), to); });
     if (DBFSERVER* parts = t.open(names::tables_accounts::cls::GLPART()))
         each_of_voucher(*parts, GLPART::Tag::GP_SR(), GLPART::Fld::GPVTSERIES(), GLPART::Fld::GPVHNO(), s, o,
@@ -205,7 +205,7 @@ bool copy_voucher_number(const std::string& series_in, const std::string& old_in
     v.narration = headers->VHNARRATION();
     v.serials_given = true;
     // The copied lines start without bill links: no link rows are copied.
-    each_of_voucher(*ledger, GRLEDGER::Tag::GL_SR(), BLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), s, o, [&] {
+    each_of_voucher(*ledger, GRLEDGER::Tag::GL_SR(), GRLEDGER::Fld::GLVTSERIES(), GRLEDGER::Fld::GLVHNO(), s, o, [&] {
         PostLine p;
         p.serial = field_text(*ledger, GRLEDGER::Fld::GLISNO());
         p.account = rt::rtrim(field_text(*ledger, GRLEDGER::Fld::GLACISNO()));
@@ -370,7 +370,7 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
     run.step(1, 5, "ReSequencing Voucher No. in Voucher");
     plan(*headers, VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO(), nullptr);
     run.step(2, 5, "ReSequencing Voucher No. in GrLedger");
-    plan(*ledger, GRLEDGER::Fld::GLVTSERIES(), BLEDGER::Fld::GLVHNO(), nullptr);
+    plan(*ledger, GRLEDGER::Fld::GLVTSERIES(), GRLEDGER::Fld::GLVHNO(), nullptr);
     run.step(3, 5, "ReSequencing Voucher No. in Narration");
     if (DBFSERVER* parts = t.open(names::tables_accounts::cls::GLPART()))
         plan(*parts, GLPART::Fld::GPVTSERIES(), GLPART::Fld::GPVHNO(), nullptr);

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 
-#include "accounts/vouchers/linkserver.names.h"
 #include "admin/company_setup/converters.h"
 #include "admin/company_setup/convertkit.h"
 #include "admin/company_setup/names.field.h"
@@ -23,7 +22,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
@@ -80,8 +78,9 @@ std::vector<std::string> returns_files() {
           C_CNDTLSTOCK::Msg::STOCK(), names::tables_kn_documents::cls::RCHDR(),
           names::tables_kn_documents::cls::RCDTL1(), names::tables_kn_documents::cls::RCDTL2(),
           names::tables_second_edition_sales::cls::C_RCHDR(), names::tables_second_edition_sales::cls::C_RCDTL(),
-          LINKBROWSERSERVER::Msg::GRLEDGER(), BLEDGER::Fld::GLPART(), names::tables_accounts::cls::LINK(),
-          names::util::upper::ACCOUNT(), names::tables_common::cls::CUSTOMER(), names::tables_common::cls::SUPPLIER()})
+          names::tables_accounts::cls::GRLEDGER(), names::tables_accounts::cls::GLPART(),
+          names::tables_accounts::cls::LINK(), names::util::upper::ACCOUNT(), names::tables_common::cls::CUSTOMER(),
+          names::tables_common::cls::SUPPLIER()})
         for (std::string& f : class_files(c)) out.push_back(std::move(f));
     return out;
 }

@@ -12,7 +12,6 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/settings.h"
@@ -381,7 +380,8 @@ std::vector<RetailTable> retail_tables() {
          "Generating C_SPKDTL:  Please Wait......", sale_challan_lines(part)},
         {"GrLedger.dbf", "tGrLedger.dbf", names::tables_accounts::cls::GRLEDGER(),
          "Generating GrLedger:  Please Wait......", ledger_lines()},
-        {"GLPART.dbf", "tGLPART.dbf", BLEDGER::Fld::GLPART(), "Generating GLPart:  Please Wait......", particulars()},
+        {"GLPART.dbf", "tGLPART.dbf", names::tables_accounts::cls::GLPART(), "Generating GLPart:  Please Wait......",
+         particulars()},
         {"Link.dbf", "tLink.dbf", names::tables_accounts::cls::LINK(), "", links()},
         {"C_SiHdr.dbf", "tSiHdr.dbf", names::tables_second_edition_sales::cls::C_SIHDR(),
          "Generating Sales Invoice:  Please Wait......", sales_headers()},

@@ -19,7 +19,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/sysconst.names.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
@@ -106,8 +105,8 @@ public:
         ledger_.skip(-1);
 
         // Lines after the date come off the balance.
-        while (on_account() && rt::date_or_zero(ledger_.get(BLEDGER::Fld::GLDATE())) > date_) {
-            balance_ -= tables::num(ledger_.get(BLEDGER::Fld::GLAMOUNT()));
+        while (on_account() && rt::date_or_zero(ledger_.get(GRLEDGER::Fld::GLDATE())) > date_) {
+            balance_ -= tables::num(ledger_.get(GRLEDGER::Fld::GLAMOUNT()));
             later_ = true;
             tables::let_window_events_run();
             ledger_.skip(-1);
@@ -127,14 +126,14 @@ public:
                 }
                 linked = linked_as_of_date();
             } else {
-                linked = tables::num(ledger_.get(BLEDGER::Fld::GLLINKED())) + extra;
+                linked = tables::num(ledger_.get(GRLEDGER::Fld::GLLINKED())) + extra;
             }
             Line line;
             line.bill =
-                tables::num(ledger_.get(BLEDGER::Fld::GLAMOUNT())) + tables::num(ledger_.get(BLEDGER::Fld::GLLINK()));
+                tables::num(ledger_.get(GRLEDGER::Fld::GLAMOUNT())) + tables::num(ledger_.get(GRLEDGER::Fld::GLLINK()));
             line.open = line.bill + linked;
             const bool debit_line = line.open < 0;
-            const std::string series = field_text(ledger_, BLEDGER::Fld::GLVTSERIES());
+            const std::string series = field_text(ledger_, GRLEDGER::Fld::GLVTSERIES());
             bool counts = (filter_.empty() || filter_.find(series) != std::string::npos) && std::fabs(line.open) >= eps;
             if (counts && balance_only_) counts = std::fabs(balance_) >= eps && debit_line == debit_balance;
             if (counts) {
@@ -150,16 +149,16 @@ public:
 
 private:
     bool on_account() {
-        return !ledger_.bof() && !ledger_.eof() && field_text(ledger_, BLEDGER::Fld::GLACISNO()) == code_;
+        return !ledger_.bof() && !ledger_.eof() && field_text(ledger_, GRLEDGER::Fld::GLACISNO()) == code_;
     }
 
     // The links that settle the current line with a ledger line dated on or
     // before the date.
     double linked_as_of_date() {
         const long here = ledger_.recno();
-        const std::string key = field_text(ledger_, BLEDGER::Fld::GLVTSERIES()) +
-                                field_text(ledger_, BLEDGER::Fld::GLVHNO()) +
-                                field_text(ledger_, BLEDGER::Fld::GLISNO());
+        const std::string key = field_text(ledger_, GRLEDGER::Fld::GLVTSERIES()) +
+                                field_text(ledger_, GRLEDGER::Fld::GLVHNO()) +
+                                field_text(ledger_, GRLEDGER::Fld::GLISNO());
         ledger_.lib_setorder(GRLEDGER::Tag::GL_SR());
         double linked = 0;
         links_->seek(Value(key), false);
@@ -171,7 +170,7 @@ private:
                                          field_text(*links_, LINK::Fld::LINKGLVN()) +
                                          field_text(*links_, LINK::Fld::LINKGLIS());
             if (ledger_.seek(Value(settling), false)) {
-                const int32_t d = rt::date_or_zero(ledger_.get(BLEDGER::Fld::GLDATE()));
+                const int32_t d = rt::date_or_zero(ledger_.get(GRLEDGER::Fld::GLDATE()));
                 if (d != 0 && d <= date_) linked -= tables::num(links_->get(LINK::Fld::LINKAMOUNT()));
             }
             links_->skip(1);
@@ -250,7 +249,7 @@ Value PRINTOSDTL(rt::Args a) {
     Walk walk(fn, ledger, account, links, date, rt::string_or_empty(a[6]), rt::is_true(a[13]));
     bool any = false;
     walk.run([&](Line& line) {
-        const int64_t age = int64_t(date) - rt::date_or_zero(ledger.get(BLEDGER::Fld::GLDATE()));
+        const int64_t age = int64_t(date) - rt::date_or_zero(ledger.get(GRLEDGER::Fld::GLDATE()));
         if (totals_mode) {
             size_t bucket = 0;
             if (ageing) {
@@ -270,10 +269,10 @@ Value PRINTOSDTL(rt::Args a) {
         any = true;
         add_to(totals, 1, line.due);
         add_to(totals, 2, line.bill);
-        std::string ref = rt::alltrim(field_text(ledger, BLEDGER::Fld::GLREFVNO()));
+        std::string ref = rt::alltrim(field_text(ledger, GRLEDGER::Fld::GLREFVNO()));
         if (ref.empty())
-            ref = field_text(ledger, BLEDGER::Fld::GLVTSERIES()) + "-" + field_text(ledger, BLEDGER::Fld::GLVHNO());
-        rows.add(Value(rt::padr(ref, 9) + " " + rt::dtoc(rt::date_or_zero(ledger.get(BLEDGER::Fld::GLDATE()))) +
+            ref = field_text(ledger, GRLEDGER::Fld::GLVTSERIES()) + "-" + field_text(ledger, GRLEDGER::Fld::GLVHNO());
+        rows.add(Value(rt::padr(ref, 9) + " " + rt::dtoc(rt::date_or_zero(ledger.get(GRLEDGER::Fld::GLDATE()))) +
                        rt::transform(amount(std::fabs(line.bill)), "99999999.99") +
                        rt::transform(amount(std::fabs(line.due)), "9999999.99")));
     });

@@ -17,7 +17,6 @@
 #include "platform/runtime/transform.h"
 #include "reports/tbreport.names.h"
 #include "settings/knconst.names.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/walks.h"
@@ -167,7 +166,7 @@ Value GETPYMTCOMM(Args a) {
     links.seek(Value(key), false);
     for (; !links.eof() && adjusted_side(links) == key; links.skip(1)) {
         ledger.seek(Value(adjusting_side(links)), false);
-        const double days = static_cast<double>(day_of(ledger.get(BLEDGER::Fld::GLDATE()))) - start;
+        const double days = static_cast<double>(day_of(ledger.get(GRLEDGER::Fld::GLDATE()))) - start;
         const double payment = tables::num(links.get(LINK::Fld::LINKAMOUNT())) * -1;
         const double rate = days <= limit1 ? rate1 : days <= limit2 ? rate2 : days <= limit3 ? rate3 : rate4;
         commission += payment * rate / 100;

@@ -12,7 +12,6 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
@@ -315,13 +314,13 @@ bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& o
         const std::string code = field_text(*this, ::ACCOUNT::Fld::ACISNO());
         const int32_t start = rt::date_or_zero(a[3]), end = rt::date_or_zero(a[1]);
         gl.seek(Value(code), true);
-        for (; !gl.eof() && same(field_text(gl, BLEDGER::Fld::GLACISNO()), code); gl.skip(1)) {
-            const int32_t day = rt::date_or_zero(gl.get(BLEDGER::Fld::GLDATE()));
-            const std::string no = field_text(gl, BLEDGER::Fld::GLVHNO());
+        for (; !gl.eof() && same(field_text(gl, GRLEDGER::Fld::GLACISNO()), code); gl.skip(1)) {
+            const int32_t day = rt::date_or_zero(gl.get(GRLEDGER::Fld::GLDATE()));
+            const std::string no = field_text(gl, GRLEDGER::Fld::GLVHNO());
             const unsigned char first = no.empty() ? ' ' : static_cast<unsigned char>(no[0]);
-            const double amt = tables::num(gl.get(BLEDGER::Fld::GLAMOUNT()));
+            const double amt = tables::num(gl.get(GRLEDGER::Fld::GLAMOUNT()));
             if (day >= start && day <= end) {
-                if (first > ' ' || field_text(gl, BLEDGER::Fld::GLVTSERIES()) == "CB ") (amt > 0 ? cr : dr) += amt;
+                if (first > ' ' || field_text(gl, GRLEDGER::Fld::GLVTSERIES()) == "CB ") (amt > 0 ? cr : dr) += amt;
             } else if (day < start) {
                 if (first > ' ')
                     earlier += amt;

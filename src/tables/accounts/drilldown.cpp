@@ -8,7 +8,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/books.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
@@ -57,12 +57,12 @@ std::string type_block_refusal(const std::string& series, const char* part, cons
 }
 
 bool open_voucher_of_line(DBFSERVER& ledger, const Value& window) {
-    const std::string series = tables::field_text(ledger, BLEDGER::Fld::GLVTSERIES());
+    const std::string series = tables::field_text(ledger, GRLEDGER::Fld::GLVTSERIES());
     if (rt::alltrim(series).empty()) return false;
-    const std::string number = tables::field_text(ledger, BLEDGER::Fld::GLVHNO());
+    const std::string number = tables::field_text(ledger, GRLEDGER::Fld::GLVHNO());
     if (!number.empty() && number[0] == ' ' && series != "CB ") {
         // An opening bill: the account's opening bills.
-        if (drill_windows.opening_bills) drill_windows.opening_bills(ledger.get(BLEDGER::Fld::GLACISNO()));
+        if (drill_windows.opening_bills) drill_windows.opening_bills(ledger.get(GRLEDGER::Fld::GLACISNO()));
         return true;
     }
     const std::string block = drilldown_cpp::type_block(series);

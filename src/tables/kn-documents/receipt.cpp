@@ -11,8 +11,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/knconst.names.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
@@ -220,7 +220,7 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
                          tables::six_digits_of_number(bills->get(RCDTL2::Fld::RD2BILLNO()));
             if (tables::num(bill_rebate) > 0) bill_text += "(Re. " + amount_text(bill_rebate) + ")";
             if (tables::num(bill_interest) > 0) bill_text += "(Int. " + amount_text(bill_interest) + ")";
-            bill_text += " Dt. " + DTOC2(ledger ? ledger->get(BLEDGER::Fld::GLDATE()) : Value::date(0));
+            bill_text += " Dt. " + DTOC2(ledger ? ledger->get(GRLEDGER::Fld::GLDATE()) : Value::date(0));
             v.bills.push_back(b);
             bills->skip(1);
             if (of_receipt()) bill_text += ", ";
@@ -288,8 +288,8 @@ bool RCDTL1::POSTVOUCHER(rt::Args a) {
             // A bill whose ledger line is gone gets neither the payment nor a link.
             if (!ledger->seek(Value(b.key), false)) continue;
             if (ledger->RECLOCK(Value())) {
-                ledger->put(BLEDGER::Fld::GLLINKED(),
-                            Value(tables::num(ledger->get(BLEDGER::Fld::GLLINKED())) + b.paid));
+                ledger->put(GRLEDGER::Fld::GLLINKED(),
+                            Value(tables::num(ledger->get(GRLEDGER::Fld::GLLINKED())) + b.paid));
                 ledger->COMMITANDUNLOCK();
             }
             if (links && links->APPEND(Value())) {
@@ -306,7 +306,7 @@ bool RCDTL1::POSTVOUCHER(rt::Args a) {
     }
     if (v.against_bills && ledger && ledger->seek(Value("Rc " + v.voucher + kFirstItem), false) &&
         ledger->RECLOCK(Value())) {
-        ledger->put(BLEDGER::Fld::GLLINK(), Value(-v.applied));
+        ledger->put(GRLEDGER::Fld::GLLINK(), Value(-v.applied));
         ledger->COMMITANDUNLOCK();
     }
     return true;

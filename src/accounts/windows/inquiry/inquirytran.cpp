@@ -32,7 +32,6 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
@@ -541,7 +540,7 @@ Value it_line_row(GRLEDGER& l) {
                            rt::access(ledger, GRLEDGER::Msg::GLVOUCHERNO()), l.get(GRLEDGER::Fld::GLREFVNO()),
                            rt::access(ledger, GRLEDGER::Msg::GLDRAMOUNT()),
                            rt::access(ledger, GRLEDGER::Msg::GLCRAMOUNT()),
-                           rt::access(ledger, BLEDGER::Msg::GLNARRATION())});
+                           rt::access(ledger, GRLEDGER::Msg::GLNARRATION())});
 }
 
 }  // namespace inquirytran_cpp

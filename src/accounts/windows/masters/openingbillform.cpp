@@ -21,7 +21,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.h"
@@ -315,7 +314,7 @@ Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
         Value sv = server_value();
         DBFSERVER* bill = dynamic_cast<DBFSERVER*>(sv.is_object() ? sv.object_value() : nullptr);
         const double linked =
-            bill ? tables::num(bill->get(BLEDGER::Fld::GLLINK())) + tables::num(bill->get(BLEDGER::Fld::GLLINKED()))
+            bill ? tables::num(bill->get(GRLEDGER::Fld::GLLINK())) + tables::num(bill->get(GRLEDGER::Fld::GLLINKED()))
                  : 0;
         if (std::fabs(linked) >= tables::accounts::epsilon()) {
             if (s + voucher_number() + MGLISNO != read_key_)
