@@ -53,8 +53,16 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/adjhdr.names.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/orderform.names.h"
 #include "tables/kn-masters/series.names.h"
+#include "tables/kn-stock/challan.names.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/kn-stock/stockcheck.h"
 #include "trade/validation/itemchecks.h"
@@ -66,32 +74,76 @@ using rt::Value;
 
 namespace {
 
-// The header tables whose documents move by date, in the order they move.
+// The header tables whose documents move by date, in the order they move:
+// each table's class and its date field.
 struct HeaderTable {
-    const char* table;
-    const char* date;
+    rt::Symbol table;
+    rt::Symbol date;
 };
-constexpr HeaderTable kHeaders[] = {
-    {"STOCK", "STDATE"},  {"PACKING", "PKDATE"}, {"PKHDR", "PHDATE"},   {"CMHDR", "CMDATE"},   {"SIHDR", "SIDATE"},
-    {"TOHDR", "SIDATE"},  {"SI2HDR", "SIDATE"},  {"ADJHDR", "ADDATE"},  {"PIHDR", "PIDATE"},   {"TIHDR", "PIDATE"},
-    {"CRDRHDR", "CHDATE"}, {"CR2HDR", "CHDATE"}, {"FRFMHDR", "FHDATE"}, {"CHLNHDR", "LHDATE"},
-};
+const std::vector<HeaderTable>& header_tables() {
+    namespace stock = names::tables_kn_stock::cls;
+    namespace documents = names::tables_kn_documents::cls;
+    static const std::vector<HeaderTable> rows{
+        {stock::STOCK(), STOCK::Fld::STDATE()},
+        {stock::PACKING(), PACKING::Fld::PKDATE()},
+        {stock::PKHDR(), PKHDR::Fld::PHDATE()},
+        {documents::CMHDR(), CMHDR::Fld::CMDATE()},
+        {documents::SIHDR(), INVHDRSERVER::Fld::SIDATE()},
+        {documents::TOHDR(), INVHDRSERVER::Fld::SIDATE()},
+        {documents::SI2HDR(), INVHDRSERVER::Fld::SIDATE()},
+        {documents::ADJHDR(), ADJHDR::Fld::ADDATE()},
+        {documents::PIHDR(), PIHDR::Fld::PIDATE()},
+        {documents::TIHDR(), PIHDR::Fld::PIDATE()},
+        {stock::CRDRHDR(), CRDRHDR::Fld::CHDATE()},
+        {stock::CR2HDR(), CR2HDR::Fld::CHDATE()},
+        {documents::FRFMHDR(), FRFMHDR::Fld::FHDATE()},
+        {stock::CHLNHDR(), CHLNHDR::Fld::LHDATE()},
+    };
+    return rows;
+}
 
 // The line tables that follow their headers: the header's number key and
 // the line's fields of the same key.
 struct LineTable {
-    const char* header;
-    const char* lines;
-    std::vector<std::string> header_key;
-    const char* header_date;
-    std::vector<std::string> line_key;
+    rt::Symbol header;
+    rt::Symbol lines;
+    std::vector<rt::Symbol> header_key;
+    rt::Symbol header_date;
+    std::vector<rt::Symbol> line_key;
 };
-const LineTable kLines[] = {
-    {"CRDRHDR", "CRDRDTL", {"CHSERIES", "CHSSR", "CHSEQNO"}, "CHDATE", {"CDSERIES", "CDSSR", "CDSEQNO"}},
-    {"CR2HDR", "CR2DTL", {"CHSERIES", "CHSSR", "CHSEQNO"}, "CHDATE", {"CDSERIES", "CDSSR", "CDSEQNO"}},
-    {"FRFMHDR", "FRFMDTL", {"FHSR", "FHSERIES", "FHSEQNO"}, "FHDATE", {"FDSR", "FDSERIES", "FDSEQNO"}},
-    {"CHLNHDR", "CHLNDTL", {"LHSERIES", "LHSEQNO"}, "LHDATE", {"LDSERIES", "LDSEQNO"}},
-};
+const std::vector<LineTable>& line_tables() {
+    namespace stock = names::tables_kn_stock::cls;
+    namespace documents = names::tables_kn_documents::cls;
+    static const std::vector<LineTable> rows{
+        {stock::CRDRHDR(),
+         stock::CRDRDTL(),
+         {CRDRHDR::Fld::CHSERIES(), CRDRHDR::Fld::CHSSR(), CRDRHDR::Fld::CHSEQNO()},
+         CRDRHDR::Fld::CHDATE(),
+         {CRDRDTL::Fld::CDSERIES(), CRDRDTL::Fld::CDSSR(), CRDRDTL::Fld::CDSEQNO()}},
+        {stock::CR2HDR(),
+         stock::CR2DTL(),
+         {CR2HDR::Fld::CHSERIES(), CR2HDR::Fld::CHSSR(), CR2HDR::Fld::CHSEQNO()},
+         CR2HDR::Fld::CHDATE(),
+         {CR2DTL::Fld::CDSERIES(), CR2DTL::Fld::CDSSR(), CR2DTL::Fld::CDSEQNO()}},
+        {documents::FRFMHDR(),
+         documents::FRFMDTL(),
+         {FRFMHDR::Fld::FHSR(), FRFMHDR::Fld::FHSERIES(), FRFMHDR::Fld::FHSEQNO()},
+         FRFMHDR::Fld::FHDATE(),
+         {FRFMDTL::Fld::FDSR(), FRFMDTL::Fld::FDSERIES(), FRFMDTL::Fld::FDSEQNO()}},
+        {stock::CHLNHDR(),
+         stock::CHLNDTL(),
+         {CHLNHDR::Fld::LHSERIES(), CHLNHDR::Fld::LHSEQNO()},
+         CHLNHDR::Fld::LHDATE(),
+         {CHLNDTL::Fld::LDSERIES(), CHLNDTL::Fld::LDSEQNO()}},
+    };
+    return rows;
+}
+
+std::vector<std::string> texts_of(const std::vector<rt::Symbol>& fields) {
+    std::vector<std::string> out;
+    for (const rt::Symbol& f : fields) out.push_back(f.name());
+    return out;
+}
 
 const char* phase_name(closing::Phase p) {
     switch (p) {
@@ -709,13 +761,15 @@ bool FirstEditionClosing::TRANSPCOMPDETAILRECORDS(const std::string& header, con
 }
 
 bool FirstEditionClosing::TRANSFERRECORDS() {
-    for (const HeaderTable& h : kHeaders) {
-        step(std::string("Deleting Record From File ") + h.table);
-        if (cancelled() || !TRANSRECORDSFROMPCOMPFILE(h.table, h.date)) return false;
+    for (const HeaderTable& h : header_tables()) {
+        step("Deleting Record From File " + h.table.name());
+        if (cancelled() || !TRANSRECORDSFROMPCOMPFILE(h.table.name(), h.date.name())) return false;
     }
-    for (const LineTable& l : kLines) {
-        step(std::string("Deleting Record From File ") + l.lines);
-        if (cancelled() || !TRANSPCOMPDETAILRECORDS(l.header, l.lines, l.header_key, l.header_date, l.line_key)) return false;
+    for (const LineTable& l : line_tables()) {
+        step("Deleting Record From File " + l.lines.name());
+        if (cancelled() || !TRANSPCOMPDETAILRECORDS(l.header.name(), l.lines.name(), texts_of(l.header_key),
+                                                    l.header_date.name(), texts_of(l.line_key)))
+            return false;
     }
     return true;
 }
