@@ -4,6 +4,7 @@
 #include <fstream>
 #include <initializer_list>
 
+#include "core/appfolder.h"
 #include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/agent.h"
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/os/paths.h"

@@ -7,7 +7,7 @@
 #include "app/names.command.h"
 #include "app/names.fn.h"
 #include "app/names.value.h"
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"

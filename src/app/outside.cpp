@@ -2,7 +2,7 @@
 
 #include "app/commands.h"
 #include "app/names.msg.h"
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"

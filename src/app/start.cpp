@@ -55,6 +55,7 @@
 #include "app/tempclass.names.h"
 #include "app/utilcommands.h"
 #include "app/vrqfirstwin.h"
+#include "core/appfolder.h"
 #include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.h"

@@ -1,5 +1,6 @@
 #include "core/appinfo.h"
 
+#include "core/appfolder.h"
 #include "core/appid.names.h"
 #include "core/context.h"
 #include "platform/runtime/convert.h"

@@ -1,10 +1,11 @@
 // The application object's members by typed calls, for code that holds the
 // object as a value (the global settings' APPID, or one handed on) and has
 // no need of its class: what a file reads, writes or asks of it, one
-// function each, named for what it gives. `app` is the value as the caller
-// has it: each function reads, writes or sends to it as it is, so a caller
-// that may hold no application object checks `app.is_object()` first, as
-// before.
+// function each, named for what it gives; its program folder is apart, in
+// core/appfolder.h, for the many files that need only that. `app` is the
+// value as the caller has it: each function reads, writes or sends to it
+// as it is, so a caller that may hold no application object checks
+// `app.is_object()` first, as before.
 #pragma once
 
 #include <string>
@@ -12,16 +13,6 @@
 #include "platform/runtime/value.h"
 
 namespace core {
-
-// ---- The program folder
-
-// TRUE when `app` is an object that answers EXECUTABLEDIR.
-bool has_executable_dir(const rt::Value& app);
-// The program folder (EXECUTABLEDIR).
-std::string executable_dir(const rt::Value& app);
-void set_executable_dir(const rt::Value& app, const std::string& folder);
-// ADDEXECPATH: `path` under the program folder unless it is absolute.
-std::string add_exec_path(const rt::Value& app, const std::string& path);
 
 // ---- The release texts, as the object holds them (any kind)
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/appfolder.h"
 #include "core/appinfo.h"
 #include "core/context.h"
 #include "core/filesystem.h"

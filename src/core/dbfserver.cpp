@@ -7,7 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/dbfmaintain.h"
 #include "core/dbfserver.names.h"

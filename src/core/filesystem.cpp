@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfmaintain.h"

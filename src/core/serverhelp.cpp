@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/appfolder.h"
 #include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"

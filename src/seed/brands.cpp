@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"

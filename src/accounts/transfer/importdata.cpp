@@ -8,7 +8,7 @@
 #include "admin/company.names.h"
 #include "admin/names.cls.h"
 #include "admin/names.field.h"
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"

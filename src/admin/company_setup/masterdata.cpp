@@ -1,7 +1,7 @@
 #include "admin/company_setup/masterdata.h"
 
 #include "admin/company_setup/setupkit.h"
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"

@@ -26,6 +26,7 @@
 #include "admin/windows/sessions.h"
 #include "admin/windows/userlist.h"
 #include "admin/windows/usermaster.h"
+#include "core/appfolder.h"
 #include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.h"

@@ -6,7 +6,7 @@
 #include "admin/company.names.h"
 #include "admin/windows/companybrowser.names.h"
 #include "admin/windows/companywindow.names.h"
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/serverhelp.h"

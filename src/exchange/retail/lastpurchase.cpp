@@ -5,7 +5,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "exchange/retail/files.h"

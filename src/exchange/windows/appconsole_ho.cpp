@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"

@@ -2,7 +2,7 @@
 // rows, the branches' list, the log window, and OK at a branch (each ticked
 // branch's summary files written in its own folder) and at the head office
 // (the branches' files gathered and mapped).
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"

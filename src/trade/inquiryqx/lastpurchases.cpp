@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"

@@ -1,6 +1,6 @@
 #include "ui/core/prompts.h"
 
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.fn.h"

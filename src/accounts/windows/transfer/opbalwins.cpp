@@ -7,7 +7,7 @@
 #include "accounts/windows/transfer/opbalwins.names.h"
 #include "admin/company.names.h"
 #include "admin/names.cls.h"
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"

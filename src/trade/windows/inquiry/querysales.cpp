@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "accounts/names.var.h"
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"

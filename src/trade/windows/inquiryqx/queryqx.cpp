@@ -6,7 +6,7 @@
 
 #include "accounts/names.var.h"
 #include "admin/company.names.h"
-#include "core/appinfo.h"
+#include "core/appfolder.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
