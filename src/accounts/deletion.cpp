@@ -99,8 +99,7 @@ long delete_postings(const std::string& code, const Value& from_given, const Val
 }
 
 bool mark_date_pending(const Value& date) {
-    // As written, not POSTDUE::Tag: POSTDUE declares it Pp_sr, and on NTX the order names its file.
-    const rt::Value by_series("PP_SR");
+    const core::Order by_series = POSTDUE::Tag::Pp_sr();
     auto due = open_deletion_table(names::tables_common::cls::POSTDUE(), by_series);
     if (!due->used()) return true;
     accounts::drop_unkeyed_rows(*due, by_series, std::string(9, ' '), {POSTDUE::Fld::PPSR(), POSTDUE::Fld::PPDATE()});

@@ -510,7 +510,7 @@ bool SHPOSTING::POSTLEDGERDATEWISE() {
         bool own = false;
         if (docs && docs->used()) {
             tables::accounts::KeepOrder keep(*docs, true);
-            docs->lib_setorder(Value(SR == "S" ? "SH_NO" : "SR_NO"));
+            docs->lib_setorder(SR == "S" ? C_SIHDR::Tag::SH_NO() : C_SRHDR::Tag::SR_NO());
             own = docs->seek(Value((SR == "S" ? "" : SR) + posting_series + day), false);
         }
         if (!own) DELETEGLVOUCHER(Value(series), Value(day));

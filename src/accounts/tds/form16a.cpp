@@ -239,12 +239,12 @@ Value FORMTDS16AREPORT::START(rt::Args) {
     REPONAME.clear();
     UPDATEFORFORMAT(Value());
     open_accounts();
-    rt::Ref<DBFSERVER> headers =
-        tables::open_table(::names::tables_accounts::cls::TFRMHDR(),
-                           {Value(), Value(true), Value(true), Value(), Value(LDIRECT ? "TFR_NO" : "TFR_AC")});
-    rt::Ref<DBFSERVER> entries =
-        tables::open_table(::names::tables_accounts::cls::TDSDTL(),
-                           {Value(), Value(true), Value(true), Value(), Value(LDIRECT ? "TDS_FR" : "TDS_AC")});
+    rt::Ref<DBFSERVER> headers = tables::open_table(
+        ::names::tables_accounts::cls::TFRMHDR(),
+        {Value(), Value(true), Value(true), Value(), LDIRECT ? TFRMHDR::Tag::TFR_NO() : TFRMHDR::Tag::TFR_AC()});
+    rt::Ref<DBFSERVER> entries = tables::open_table(
+        ::names::tables_accounts::cls::TDSDTL(),
+        {Value(), Value(true), Value(true), Value(), LDIRECT ? TDSDTL::Tag::TDS_FR() : TDSDTL::Tag::TDS_AC()});
     rt::Ref<DBFSERVER> addresses =
         tables::open_table(::names::tables_accounts::cls::ACADDRES(),
                            {Value(), Value(true), Value(true), Value(), ACADDRES::Tag::ACADD_SR()});

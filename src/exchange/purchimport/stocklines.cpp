@@ -85,7 +85,7 @@ std::string time_of_day() { return tables::time_hhmmss(); }
 
 long next_invoice_number(DBFSERVER& headers, const std::string& series, bool purchase) {
     Standing keep(headers);
-    headers.SETORDER(Value(purchase ? "PH_NO" : "SI_NO"), Value());
+    headers.SETORDER(purchase ? C_PIHDR::Tag::PH_NO() : C_INVHDR::Tag::SI_NO(), Value());
     const rt::Symbol& series_field = purchase ? C_PIHDR::Fld::PHSSR() : C_INVHDR::Fld::SISSR();
     const rt::Symbol& number_field = purchase ? C_PIHDR::Fld::PHSEQNO() : C_INVHDR::Fld::SISEQNO();
     std::string bound = series.empty() ? std::string(" ") : series;
@@ -100,7 +100,7 @@ long next_invoice_number(DBFSERVER& headers, const std::string& series, bool pur
 long GEN_INVOICESRSEQNO(const std::string& series, bool purchase) {
     rt::Ref<DBFSERVER> t = tables::open_checked(purchase ? names::tables_second_edition_sales::cls::C_PIHDR()
                                                          : names::tables_second_edition_sales::cls::C_INVHDR(),
-                                                Value(purchase ? "PH_NO" : "SI_NO"), true);
+                                                purchase ? C_PIHDR::Tag::PH_NO() : C_INVHDR::Tag::SI_NO(), true);
     if (!t || !t->used()) return series.empty() ? 0 : 1;
     const long n = next_invoice_number(*t, series, purchase);
     t->CLOSE();

@@ -224,7 +224,7 @@ rt::Value GETLASTTRANS(rt::Args a) {
     const Value letter_set(letters);
     {
         KeepPlace keep(st);
-        st.lib_setorder(Value(batch_given ? "ST_PB" : "ST_DT"));
+        st.lib_setorder(batch_given ? STOCK::Tag::St_pb() : STOCK::Tag::St_dt());  // C_STOCK declares them alike
         auto scan = [&](const std::string& letter, const Value& from, auto&& body) {
             std::string key = rt::padr(rt::string_or_empty(code), kCodeWidth);
             if (batch_given) key += rt::padr(rt::string_or_empty(batch_no), tables::bhno_width()) + letter;

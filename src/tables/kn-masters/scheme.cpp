@@ -110,7 +110,7 @@ using SM = SCHMAS::Fld;
 // (SM_SI by party, SM_CD by product), a move back, the current row's fields.
 struct TableRows {
     SCHMAS& t;
-    void order(bool by_party) { t.lib_setorder(Value(by_party ? "SM_SI" : "SM_CD")); }
+    void order(bool by_party) { t.lib_setorder(by_party ? SCHMAS::Tag::SM_SI() : SCHMAS::Tag::SM_CD()); }
     void to_last_of(std::string key) {
         if (!key.empty()) key.back() = static_cast<char>(static_cast<unsigned char>(key.back()) + 1);
         t.seek(Value(key), true);
@@ -329,7 +329,7 @@ SchemeList::SchemeList(SCHMAS& t) : settings_(Settings::now()) {
     std::unordered_map<long, size_t> of_record;
     for (bool party : {true, false}) {
         std::vector<Entry>& entries = party ? by_party_ : by_product_;
-        t.lib_setorder(Value(party ? "SM_SI" : "SM_CD"));
+        t.lib_setorder(party ? SCHMAS::Tag::SM_SI() : SCHMAS::Tag::SM_CD());
         for (t.go_top(); !t.eof();) {
             const auto [it, fresh] = of_record.try_emplace(t.recno(), rows_.size());
             if (fresh) {

@@ -132,7 +132,7 @@ std::string receipt_party(const ReceiptWalk& w, DBFSERVER& stock) {
     if (w.own_headers || w.caller == (invoice ? "P" : "K")) return header_party(given, key);
     auto header = tables::open_checked(invoice ? names::tables_second_edition_sales::cls::C_PIHDR()
                                                : names::tables_second_edition_stock::cls::C_PKHDR(),
-                                       Value(invoice ? "PH_NO" : "LH_NO"), true);
+                                       invoice ? C_PIHDR::Tag::PH_NO() : C_PKHDR::Tag::LH_NO(), true);
     const std::string party = header_party(header.get(), key);
     tables::close_table(header);
     return party;

@@ -395,7 +395,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     if (typed && !summary_cpp::contains_any(type_list, sup ? "tTmM" : "ionN")) return Value(true);
     if (!ret_header || !ret_line || !stock) return Value(true);
     const Value old_order = rt::send(*ret_header, dbf::msg::INDEXORD());
-    ret_header->SETORDER(Value(all_parties ? (sup ? "CN_DT" : "RET_DT") : (sup ? "CN_ST" : "RET_CU")), Value());
+    ret_header->SETORDER(all_parties ? (sup ? C_CNHDR::Tag::CN_DT() : C_RETHDR::Tag::RET_DT())
+                                     : (sup ? C_CNHDR::Tag::CN_ST() : C_RETHDR::Tag::RET_CU()),
+                         Value());
     ret_header->seek(Value((all_parties ? std::string() : party) + summary_cpp::dtos(from)), true);
     // The supplier's and the customer's return headers answer the same names.
     const rt::Symbol &ret_date = sup ? C_CNHDR::Msg::RETDATE() : C_RETHDR::Msg::RETDATE(),

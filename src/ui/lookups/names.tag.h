@@ -66,5 +66,6 @@ inline ::rt::Value UR_CD() { return ::rt::Value("UR_CD"); }
 inline ::rt::Value UR_NM() { return ::rt::Value("UR_NM"); }
 inline ::rt::Value VT_NM() { return ::rt::Value("VT_NM"); }
 inline ::rt::Value VT_SR() { return ::rt::Value("VT_SR"); }
+inline ::rt::Value PD1_NM1() { return ::rt::Value("PD1_NM1"); }
 
 }  // namespace names::ui_lookups::tag

@@ -51,15 +51,14 @@ std::string batch_blanks() {
 
 double lot_number(const rt::Value& v) { return v.is_number() ? v.number_value() : 0; }
 
-// The product table's two name orders the lookup switches between. That
-// table is declared above this library, so they are spelt here as it
-// declares them.
+// The product table's two name orders the lookup switches between (that
+// table is declared above this library).
 const rt::Value& all_products_order() {
-    static const rt::Value order("PD_NM");
+    static const rt::Value order = names::ui_lookups::tag::PD_NM();
     return order;
 }
 const rt::Value& master_products_order() {
-    static const rt::Value order("PD1_NM1");
+    static const rt::Value order = names::ui_lookups::tag::PD1_NM1();
     return order;
 }
 

@@ -512,7 +512,7 @@ rt::Value PendingLookup::FILLPENDINGRETURN(rt::Args a) {
     if (headers) {
         rt::send(*headers, dbf::msg::SUSPENDNOTIFICATION());
         const rt::Value order = rt::send(*headers, dbf::msg::INDEXORD());
-        headers->SETORDER(rt::Value(purchase ? "CN_ST" : "RET_CU"), rt::Value());
+        headers->SETORDER(purchase ? C_CNHDR::Tag::CN_ST() : C_RETHDR::Tag::RET_CU(), rt::Value());
         const std::string party = rt::string_or_text(a[0]), ssr = rt::string_or_text(a[1]);
         const double number = tables::num(a[2]);
         headers->seek(rt::Value(party), true);

@@ -373,7 +373,7 @@ Value BANKRECONCILEBROWSER::TBORDER_(rt::Args a) {
     auto* t = dynamic_cast<DBFSERVER*>(s.object_value());
     if (!t || !t->used()) return Value(false);
     const bool by_voucher_date = !bank_order_;
-    t->lib_setorder(Value(by_voucher_date ? "BGL_ACB" : "BGL_AC"));
+    t->lib_setorder(by_voucher_date ? ::BLEDGER::Tag::BGL_ACB() : ::BLEDGER::Tag::BGL_AC());
     bank_order_ = by_voucher_date;
     brc_set_text(*this, BANKRECONCILEBROWSER::Ctl::ODCGBDATE(), by_voucher_date ? "Bank Date" : "Voucher Date");
     SETSCOPE();

@@ -37,14 +37,13 @@ struct NameMaster {
 
 namespace place_parts {
 
-// AREA and REGION declare their tags AR_nm and Rg_nm: the masters keep the text they were
-// written with, since on NTX the order names its file.
+// The masters' orders by name.
 const rt::Value& area_order() {
-    static const rt::Value order("AR_NM");
+    static const rt::Value order = AREA::Tag::AR_nm();
     return order;
 }
 const rt::Value& region_order() {
-    static const rt::Value order("RG_NM");
+    static const rt::Value order = REGION::Tag::Rg_nm();
     return order;
 }
 

@@ -334,9 +334,9 @@ Value LINKBROWSER::INIT(rt::Args a) {
                                          {Value(), Value(true), Value(false), Value(), GRLEDGER::Tag::GL_SR()}));
     if (DBFSERVER* l = ledger()) l->go_top();
     // Opened writable: the entry form saves through the list's own table.
-    LINKTBL = Value(
-        tables::open_table(names::accounts_vouchers::cls::LINKBROWSERSERVER(),
-                           {Value(), Value(true), Value(false), Value(), Value(LENTRYFLAG ? "LINK_SR" : "LINKD_SR")}));
+    LINKTBL = Value(tables::open_table(
+        names::accounts_vouchers::cls::LINKBROWSERSERVER(),
+        {Value(), Value(true), Value(false), Value(), LENTRYFLAG ? LINK::Tag::LINK_SR() : LINK::Tag::LINKD_SR()}));
     if (DBFSERVER* t = links()) {
         t->go_top();
         rt::assign(LINKTBL, names::tables_accounts::cls::GRLEDGER(), GRLEDGER_);

@@ -112,8 +112,9 @@ Value GENERICBROWSER::POSTINIT(rt::Args a) {
     const Value order = options.size() >= 4 ? options.get(3) : Value();
     const bool by_name = (order.is_string() && rt::upper(rt::alltrim(order.string_value())) == "GEN_NM") ||
                          (order.is_number() && order.number_value() == 2);
-    Value server(tables::open_table(names::tables_common::cls::GENMAST(), {Value(), Value(), Value(READONLY), Value(),
-                                                                           Value(by_name ? "GEN_NM" : "GEN_CD")}));
+    Value server(tables::open_table(
+        names::tables_common::cls::GENMAST(),
+        {Value(), Value(), Value(READONLY), Value(), by_name ? GENMAST::Tag::GEN_NM() : GENMAST::Tag::GEN_CD()}));
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Generic Master Information"));
     TBWINDOWSYM = Value(names::trade_windows_productmasters::cls::GENERICWINDOW());
     if (ui::TBBROWSER* g = grid()) {

@@ -485,7 +485,7 @@ Value UPDDETAIL::EDITFOCUSCHANGE(gui::EVENT* e) {
     const std::string typed = rt::trimmed_string(
         gu_value(*this, by_code ? ::UPDDETAIL::Ctl::ODCMSTPDCODE() : ::UPDDETAIL::Ctl::ODCMSTPDNAME()));
     if (typed.empty()) return r;
-    products->lib_setorder(Value(by_code ? "PD_CD" : "PD_NM"));
+    products->lib_setorder(by_code ? PRODUCT::Tag::PD_CD() : PRODUCT::Tag::PD_NM());  // C_PD1MST declares them alike
     if (!products->seek(Value(by_code ? typed : gu_upper(typed)), false)) return r;
     if (by_code)
         gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME(), products->get(names::ui_lookups::field::PDNAME()));
