@@ -6,9 +6,7 @@
 
 namespace names::tables_kn_documents::field {
 
-inline const rt::Symbol& SISTOCKIST() { return "SISTOCKIST"_sym; }
 inline const rt::Symbol& SIHDRDISC() { return "SIHDRDISC"_sym; }
 inline const rt::Symbol& SICASHDISCAMT() { return "SICASHDISCAMT"_sym; }
-inline const rt::Symbol& SIDATE() { return "SIDATE"_sym; }
 
 }  // namespace names::tables_kn_documents::field

@@ -251,10 +251,11 @@ public:
         Header h;
         h.t = tables::open_as_it_stands(cls, order, file);
         if (h.t) {
-            h.date = invoice_field(*h.t, ::names::tables_kn_documents::field::SIDATE(), ::CMHDR::Fld::CMDATE());
+            // The sales headers' date and party (INVHDRSERVER's, which SIHDR, SI2HDR and TOHDR
+            // derive from), else the cash memos' spelling.
+            h.date = invoice_field(*h.t, INVHDRSERVER::Fld::SIDATE(), ::CMHDR::Fld::CMDATE());
             h.loc = invoice_field(*h.t, ::names::tables::field::SILOCCODE(), ::CMHDR::Fld::CMLOCCODE());
-            h.stockist =
-                invoice_field(*h.t, ::names::tables_kn_documents::field::SISTOCKIST(), ::CMHDR::Fld::CMSTOCKIST());
+            h.stockist = invoice_field(*h.t, INVHDRSERVER::Fld::SISTOCKIST(), ::CMHDR::Fld::CMSTOCKIST());
         }
         open_.emplace_back(cls, std::move(h));
         return hit(cls, open_.back().second);
