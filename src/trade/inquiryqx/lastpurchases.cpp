@@ -37,7 +37,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiry/txnquery.h"
-#include "trade/inquiryqx/names.field.h"
 #include "trade/netrates.h"
 #include "util/context.h"
 

@@ -25,7 +25,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/inquiryqx/dispqty.h"
-#include "trade/inquiryqx/names.field.h"
 #include "trade/inquiryqx/servers.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -248,7 +247,8 @@ Value PDTRANSDTL(rt::Args a) {
                 if (found && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == product_code &&
                     translines_cpp::batch_passes(filter, stock->get(BATCH::Fld::BHNO())) && side_notes &&
                     reason.size() == 1 && reasons.find(reason) != std::string::npos) {
-                    const double amount = std::fabs(tables::num(note->get(names::trade_inquiryqx::field::AMOUNT())));
+                    // C_CNDTL's or CNDTLLP's lines: CNDTLLP declares the amount alike.
+                    const double amount = std::fabs(tables::num(note->get(C_CNDTL::Fld::AMOUNT())));
                     FILLSTARRSERVER({Value(sup), Value("CD"), server, lines, notes, code, Value(name), Value(amount)});
                 }
                 note->skip(1);

@@ -17,7 +17,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
-#include "trade/inquiryqx/names.field.h"
 #include "ui/classdef.h"
 #include "ui/framework/datawin.names.h"
 #include "ui/framework/form.names.h"
