@@ -6,7 +6,6 @@
 #include "core/maintlock.h"
 #include "core/order.h"
 #include "platform/runtime/faultstep.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
@@ -63,13 +62,13 @@ public:
         try {
             for (checked_move(*lines, lines->go_top()); !lines->eof(); checked_move(*lines, lines->skip(1))) {
                 header_of_line(*headers, *lines);
-                const std::string kind = tables::field_text(*lines, CR2DTL::Fld::CDSICMSR());
+                const std::string kind = tables::field_text(*lines, CRDRDTLSERVER::Fld::CDSICMSR());
                 const auto doc = pass.documents.find(kind);
-                const bool considered =
-                    (tables::num(lines->get(CNDTLLP::Fld::CDSEQNO())) > 0 ||
-                     one_of(tables::field_text(*lines, trade::note_type_field(*lines)), "MT")) &&
-                    !blank(*lines, CR2DTL::Fld::CDSICMNO()) && !blank(*lines, CR2DTL::Fld::CDSICMSR()) &&
-                    doc != pass.documents.end() && day_in(lines->get(CNDTLLP::Fld::CDDATE()), from_, to_);
+                const bool considered = (tables::num(lines->get(CRDRDTLSERVER::Fld::CDSEQNO())) > 0 ||
+                                         one_of(tables::field_text(*lines, trade::note_type_field(*lines)), "MT")) &&
+                                        !blank(*lines, CRDRDTLSERVER::Fld::CDSICMNO()) &&
+                                        !blank(*lines, CRDRDTLSERVER::Fld::CDSICMSR()) && doc != pass.documents.end() &&
+                                        day_in(lines->get(CRDRDTLSERVER::Fld::CDDATE()), from_, to_);
                 if (!considered) continue;
                 auto& table = open[kind];
                 if (!table) {
@@ -79,22 +78,23 @@ public:
                     opened_.push_back(t);
                     table = t.get();
                 }
-                const bool found = table && table->seek(Value(tables::field_text(*lines, CR2DTL::Fld::CDSICMSERI()) +
-                                                              number_key(lines->get(CR2DTL::Fld::CDSICMNO()))),
-                                                        false);
-                if (found || !one_of(tables::field_text(*lines, CR2DTL::Fld::CDSERIES()), "omt")) continue;
+                const bool found =
+                    table && table->seek(Value(tables::field_text(*lines, CRDRDTLSERVER::Fld::CDSICMSERI()) +
+                                               number_key(lines->get(CRDRDTLSERVER::Fld::CDSICMNO()))),
+                                         false);
+                if (found || !one_of(tables::field_text(*lines, CRDRDTLSERVER::Fld::CDSERIES()), "omt")) continue;
                 trade::validation::RecordWrite w(log_, *lines);
-                w.value(CR2DTL::Fld::CDSICMSR(), Value(" "));
-                w.number(CR2DTL::Fld::CDSICMNO(), 0);
-                w.value(CR2DTL::Fld::CDSICMSERI(), Value(" "));
+                w.value(CRDRDTLSERVER::Fld::CDSICMSR(), Value(" "));
+                w.number(CRDRDTLSERVER::Fld::CDSICMNO(), 0);
+                w.value(CRDRDTLSERVER::Fld::CDSICMSERI(), Value(" "));
                 if (!w.empty() && w.write()) rt::fault_step("credit note repost");
             }
             lines->commit();
             headers->commit();
             for (checked_move(*headers, headers->go_top()); !headers->eof(); checked_move(*headers, headers->skip(1))) {
-                const Value series = headers->get(CR2HDR::Fld::CHSERIES());
-                const Value number = headers->get(CR2HDR::Fld::CHSEQNO());
-                const Value ssr = headers->get(CR2HDR::Fld::CHSSR());
+                const Value series = headers->get(CRDRHDRSERVER::Fld::CHSERIES());
+                const Value number = headers->get(CRDRHDRSERVER::Fld::CHSEQNO());
+                const Value ssr = headers->get(CRDRHDRSERVER::Fld::CHSSR());
                 rt::Array records;
                 stock_.GETSTCDREC(Value(stock_.STSRARRAYOFCDSERIES(series)), number, Value(records), ssr);
                 size_t position = 1;
@@ -125,18 +125,18 @@ private:
 
     // A note line of a series that keeps headers has its header.
     void header_of_line(DBFSERVER& headers, DBFSERVER& lines) {
-        const std::string series = tables::field_text(lines, CR2DTL::Fld::CDSERIES());
+        const std::string series = tables::field_text(lines, CRDRDTLSERVER::Fld::CDSERIES());
         if (!one_of(series, "csau")) return;
-        if (headers.seek(Value(series + tables::field_text(lines, CNDTLLP::Fld::CDSSR()) +
-                               number_key(lines.get(CNDTLLP::Fld::CDSEQNO()))),
+        if (headers.seek(Value(series + tables::field_text(lines, CRDRDTLSERVER::Fld::CDSSR()) +
+                               number_key(lines.get(CRDRDTLSERVER::Fld::CDSEQNO()))),
                          false))
             return;
         if (!log_.append(headers)) return;
-        log_.put_all(headers, {{CR2HDR::Fld::CHSERIES(), lines.get(CR2DTL::Fld::CDSERIES())},
-                               {CR2HDR::Fld::CHSEQNO(), lines.get(CNDTLLP::Fld::CDSEQNO())},
-                               {CR2HDR::Fld::CHSSR(), lines.get(CNDTLLP::Fld::CDSSR())},
-                               {CR2HDR::Fld::CHDATE(), lines.get(CNDTLLP::Fld::CDDATE())},
-                               {CR2HDR::Fld::CHSTOCKIST(), lines.get(CR2DTL::Fld::CDSTOCKIST())}});
+        log_.put_all(headers, {{CRDRHDRSERVER::Fld::CHSERIES(), lines.get(CRDRDTLSERVER::Fld::CDSERIES())},
+                               {CRDRHDRSERVER::Fld::CHSEQNO(), lines.get(CRDRDTLSERVER::Fld::CDSEQNO())},
+                               {CRDRHDRSERVER::Fld::CHSSR(), lines.get(CRDRDTLSERVER::Fld::CDSSR())},
+                               {CRDRHDRSERVER::Fld::CHDATE(), lines.get(CRDRDTLSERVER::Fld::CDDATE())},
+                               {CRDRHDRSERVER::Fld::CHSTOCKIST(), lines.get(CRDRDTLSERVER::Fld::CDSTOCKIST())}});
         headers.COMMITANDUNLOCK();
         rt::fault_step("credit note repost");
     }
