@@ -1,10 +1,9 @@
-#include "core/order.h"
-#include "tables/kn-stock/stock.names.h"
 #include "trade/validation/itemchecks.h"
 
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/order.h"
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/runtime/strfuncs.h"
@@ -12,7 +11,6 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
@@ -21,6 +19,7 @@
 #include "tables/kn-stock/location.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "trade/validation/balances.h"
 #include "trade/validation/batchchecks.h"
 #include "trade/validation/crnotes.h"
@@ -74,21 +73,22 @@ bool check_note_batches(const std::function<void(const std::string&)>& show) {
             if (!notes) continue;
             for (checked_move(*notes, notes->go_top()); !notes->eof(); checked_move(*notes, notes->skip(1))) {
                 const std::string type = tables::field_text(*notes, note_type_field(*notes));
-                if (tables::num(notes->get(CR2DTL::Fld::CDQTY())) <= 0 || (type != "E" && type != "B")) continue;
-                const Value no = notes->get(CR2DTL::Fld::CDBHNO());
+                if (tables::num(notes->get(CRDRDTLSERVER::Fld::CDQTY())) <= 0 || (type != "E" && type != "B")) continue;
+                const Value no = notes->get(CRDRDTLSERVER::Fld::CDBHNO());
                 const std::string given = rt::string_or_empty(no);
                 if (!given.empty() && given[0] == ' ' && notes->RECLOCK(Value())) {
-                    log.put(*notes, CR2DTL::Fld::CDBHNO(), Value(rt::alltrim(given)));
+                    log.put(*notes, CRDRDTLSERVER::Fld::CDBHNO(), Value(rt::alltrim(given)));
                     notes->COMMITANDUNLOCK();
                 }
-                const std::string document = tables::field_text(*notes, CR2DTL::Fld::CDSERIES()) +
-                                             tables::six_digits(notes->get(CNDTLLP::Fld::CDSEQNO()));
-                const Value code = notes->get(CR2DTL::Fld::CDPDCODE());
-                if (check_line_batch(log, *t.products, *t.expired, *t.batches, code, notes->get(CR2DTL::Fld::CDBHNO()),
-                                     notes->get(CR2DTL::Fld::CDBOXSIZE()), notes->get(CR2DTL::Fld::CDEXPIRY()),
-                                     document, notes->get(CR2DTL::Fld::CDMRP())))
+                const std::string document = tables::field_text(*notes, CRDRDTLSERVER::Fld::CDSERIES()) +
+                                             tables::six_digits(notes->get(CRDRDTLSERVER::Fld::CDSEQNO()));
+                const Value code = notes->get(CRDRDTLSERVER::Fld::CDPDCODE());
+                if (check_line_batch(
+                        log, *t.products, *t.expired, *t.batches, code, notes->get(CRDRDTLSERVER::Fld::CDBHNO()),
+                        notes->get(CRDRDTLSERVER::Fld::CDBOXSIZE()), notes->get(CRDRDTLSERVER::Fld::CDEXPIRY()),
+                        document, notes->get(CRDRDTLSERVER::Fld::CDMRP())))
                     show("Added in " + batch_word() +
-                         " table: " + rt::alltrim(tables::field_text(*notes, CR2DTL::Fld::CDBHNO())) + " of " +
+                         " table: " + rt::alltrim(tables::field_text(*notes, CRDRDTLSERVER::Fld::CDBHNO())) + " of " +
                          rt::alltrim(rt::string_or_empty(code)) + " found in " + document);
             }
             notes->commit();
