@@ -501,17 +501,21 @@ bool EMAILWINDOW::SENDDIRECTMAIL(const Value& error_text) {
     m.subject = "Error in Running Application";
     m.to = net::split_addresses(support("Mailbox"));
     m.body = mail::to_utf8(rt::rtrim(rt::string_or_empty(error_text)));
-    Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
-    std::string ident =
-        app.is_object() ? rt::string_or_empty(rt::access(app, names::mail_windows::msg::IDENTIFICATION())) : "";
+    // The installation names itself first; with no text set the name
+    // begins with an empty part.
+    const std::string ident = support("Identification");
     const std::string name =
         rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
     const std::string station =
         rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::STATION())));
-    m.from_name = mail::to_utf8(rt::alltrim(ident) + "," + name + "," + station);
+    m.from_name = mail::to_utf8(ident + "," + name + "," + station);
     net::SmtpAccount account;
     account.server = support("MailServer");
     account.user = support("Sender");
+    // The message names no sender of its own; the header shows the name
+    // with the address the mail goes out from (the support sender), for a
+    // From without an address would be left out and the name lost.
+    if (net::valid_address(account.user)) m.from_address = account.user;
     bool ok = !m.to.empty() && !account.server.empty() && send_both_ways(account, m, nullptr);
     if (ok)
         util::ui().info_box(Value(this), "EMail", "Email Send Successfully");

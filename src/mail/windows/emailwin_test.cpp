@@ -8,6 +8,7 @@
 
 #include "admin/register.h"
 #include "core/context.h"
+#include "core/regsetup.h"
 #include "mail/account.h"
 #include "mail/queue.h"
 #include "mail/testkit.h"
@@ -462,3 +463,101 @@ TEST_F(EmailWindow, DroppedFilesFillTheBodyOrTheAttachmentAndABodyLinkOpens) {
     EXPECT_TRUE(to_refused);
     EXPECT_EQ(robot->backend().opened_links, (std::vector<std::string>{"www.example.test/rates"}));
 }
+
+namespace {
+
+// The error report of the program's error handler: the window, never shown,
+// mails the report to the maker's support through the installation's
+// settings and says in one box whether it went.
+class ErrorReport : public EmailWindow {
+protected:
+    const std::string report = "Error Code: 5 [ Divide by zero ]\r\nCalled from: STKVAL(12)   ";
+
+    void SetUp() override {
+        EmailWindow::SetUp();
+        // An application object as start-up hands it to the settings.
+        set_global("APPID"_sym, Value(rt::create("APPLICATIONID"_sym)));
+        auto c = rt::create("CURCOMPANYCLASS"_sym);
+        rt::assign(Value(c), "NAME"_sym, Value("  ALPHA DRUGS  "));
+        rt::assign(Value(c), "STATION"_sym, Value(" KOCHI "));
+        GOCURCOMPANY = Value(c);
+    }
+    static void support(const std::string& mailbox, const std::string& server, const std::string& sender,
+                        const std::string& identification) {
+        auto r = rt::ref_cast<core::REGSETUP>(rt::create("REGSETUP"_sym, {Value("Support")}));
+        r->SETSTRING(Value("Mailbox"), Value(mailbox));
+        r->SETSTRING(Value("MailServer"), Value(server));
+        r->SETSTRING(Value("Sender"), Value(sender));
+        r->SETSTRING(Value("Identification"), Value(identification));
+    }
+    // The window made as the error handler makes it, then closed; whether
+    // it was ever visible.
+    bool report_error() {
+        Value w(rt::create("EMAILWINDOW"_sym, {Value(), Value(), Value(report)}));
+        auto* el = dynamic_cast<gui::Element*>(w.object_value());
+        const bool seen = el && el->visible();
+        rt::send(w, "DESTROY"_sym);
+        return seen;
+    }
+};
+
+TEST_F(ErrorReport, ReachesSupportNamedByTheInstallationAndTheCompany) {
+    ASSERT_TRUE(core::setting(GOGLOBALCONST, "APPID"_sym).is_object());
+    smtp.start({.user = "support@example.test", .password = ""});
+    const struct {
+        std::string identification, from;
+    } cases[] = {
+        {"  Kochi Branch 7 ", "\"Kochi Branch 7,ALPHA DRUGS,KOCHI\" <support@example.test>"},
+        // No text set: the name begins with an empty part.
+        {"", "\",ALPHA DRUGS,KOCHI\" <support@example.test>"},
+    };
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        support("help@maker.test", smtp.address(), "support@example.test", c.identification);
+        ui.shown.clear();
+        EXPECT_FALSE(report_error()) << c.from;
+        EXPECT_TRUE(ui.showed_only("info", "Email Send Successfully")) << c.from;
+        const auto got = smtp.messages();
+        ASSERT_EQ(got.size(), ++sent) << smtp.events();
+        EXPECT_EQ(got.back().from, "support@example.test");
+        EXPECT_EQ(got.back().rcpt, std::vector<std::string>{"help@maker.test"});
+        EXPECT_EQ(nettest::parse_mail(got.back().raw, smtp.dir()),
+                  "From: " + c.from +
+                      "\nTo: help@maker.test\nSubject: Error in Running Application\n"
+                      "Body: 'Error Code: 5 [ Divide by zero ]\\r\\nCalled from: STKVAL(12)'\n");
+    }
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT"}).size(), 0u);  // sent at once, never queued
+}
+
+TEST_F(ErrorReport, OneThatCannotGoIsReportedAndNothingArrives) {
+    smtp.start({.user = "support@example.test", .password = ""});
+    nettest::SmtpServer down;
+    down.start();
+    const std::string gone = down.address();
+    down.stop();
+    const struct {
+        const char* why;
+        std::string mailbox, server, sender;
+    } cases[] = {
+        {"server down", "help@maker.test", gone, "support@example.test"},
+        {"login refused", "help@maker.test", smtp.address(), "other@example.test"},
+        {"no mailbox", "", smtp.address(), "support@example.test"},
+        {"no server", "help@maker.test", "", "support@example.test"},
+    };
+    for (const auto& c : cases) {
+        support(c.mailbox, c.server, c.sender, "Kochi Branch 7");
+        ui.shown.clear();
+        EXPECT_FALSE(report_error()) << c.why;
+        EXPECT_TRUE(ui.showed_only("error", "Email Can't Delivered")) << c.why;
+    }
+    EXPECT_TRUE(smtp.messages().empty()) << smtp.events();
+    // Asked directly, the report answers TRUE whatever became of the mail:
+    // the box is its word on the delivery.
+    ui.shown.clear();
+    auto w = rt::ref_cast<EMAILWINDOW>(rt::create("EMAILWINDOW"_sym, {Value()}));
+    EXPECT_TRUE(w->SENDDIRECTMAIL(Value(report)));
+    EXPECT_TRUE(ui.showed_only("error", "Email Can't Delivered"));
+    rt::send(*w, "DESTROY"_sym);
+}
+
+}  // namespace
