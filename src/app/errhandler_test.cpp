@@ -9,9 +9,13 @@
 #include "app/mainwindow.h"
 #include "app/start.h"
 #include "core/context.h"
+#include "core/regsetup.h"
 #include "platform/dbf/dbf.h"
 #include "platform/gui/robot.h"
+#include "platform/net/test_servers.h"
+#include "platform/os/config.h"
 #include "platform/runtime/settings.h"
+#include "settings/secrets.h"
 #include "ui/boxes.h"
 #include "util/context.h"
 #include "util/testkit.h"
@@ -135,6 +139,59 @@ TEST_F(ErrorHandler, WithNowhereToBreakToTheProgramEnds) {
     robot->answer_box(Match::any().caption("ERROR"), Box::Ok);
     robot->answer_box(Match::cls("TBYESNOBOX"), "Don't Send");
     EXPECT_THROW(app::TBDEFERROR(e), app::ProgramEnd);
+}
+
+// The report the user agrees to send goes to the maker's support at once,
+// named by the installation and the company, while start-up's application
+// object is set; the delivery is told in one box.
+TEST_F(ErrorHandler, AReportTheUserSendsReachesSupport) {
+    // The per-user settings and protected store of the test's own, put
+    // back however the test ends (the default store is made once, in the
+    // folder of its first use).
+    testkit::TempDir config;
+    std::filesystem::create_directories(config.file("vrq"));
+    const std::unique_ptr<settings::SecretStore> store = settings::make_file_secret_store(config.file("vrq/secrets"));
+    struct Restore {
+        std::string config;
+        settings::SecretStore* store;
+        ~Restore() {
+            settings::set_secret_store(store);
+            os::set_config_dir(config);
+            GOCURCOMPANY = Value();
+        }
+    } restore{os::config_dir(), settings::set_secret_store(store.get())};
+    os::set_config_dir(config.file("vrq"));
+    nettest::Certificate::trust();
+    nettest::SmtpServer smtp;
+    smtp.start({.user = "support@example.test", .password = ""});
+    auto support = rt::ref_cast<core::REGSETUP>(rt::create("REGSETUP"_sym, {Value("Support")}));
+    support->SETSTRING(Value("Mailbox"), Value("help@maker.test"));
+    support->SETSTRING(Value("MailServer"), Value(smtp.address()));
+    support->SETSTRING(Value("Sender"), Value("support@example.test"));
+    support->SETSTRING(Value("Identification"), Value("Kochi Branch 7"));
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym, {Value(rt::create("APPLICATIONID"_sym))}));
+    auto company = rt::create("CURCOMPANYCLASS"_sym);
+    rt::assign(Value(company), "NAME"_sym, Value("ALPHA DRUGS "));
+    rt::assign(Value(company), "STATION"_sym, Value("KOCHI"));
+    GOCURCOMPANY = Value(company);
+
+    rt::Error e = rt::Error::make(rt::EG_ARG, "STKVAL", "bad");
+    robot->answer_box(Match::any().caption("ERROR"), Box::Ok);
+    robot->answer_box(Match::cls("TBYESNOBOX"), "Send");
+    robot->answer_box(Match::any().caption("EMail").text("Email Send Successfully"), Box::Ok);
+    EXPECT_THROW(app::TBDEFERROR(e), app::ProgramEnd);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    const auto got = smtp.messages();
+    ASSERT_EQ(got.size(), 1u) << smtp.events();
+    EXPECT_EQ(got[0].rcpt, std::vector<std::string>{"help@maker.test"});
+    const std::string mail = nettest::parse_mail(got[0].raw, smtp.dir());
+    EXPECT_EQ(mail.rfind("From: \"Kochi Branch 7,ALPHA DRUGS,KOCHI\" <support@example.test>\nTo: help@maker.test\n"
+                         "Subject: Error in Running Application\nBody: '***********************ERROR",
+                         0),
+              0u)
+        << mail;
+    // The body is the entry the log holds.
+    EXPECT_NE(mail.find("GenCode         :"), std::string::npos) << mail;
 }
 
 }  // namespace
