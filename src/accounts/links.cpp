@@ -15,7 +15,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
@@ -110,8 +109,8 @@ void update_summary_row(DBFSERVER& summary, DBFSERVER* links, const std::string&
         }
     } else if (!text.empty() && summary.APPEND(Value())) {
         summary.put(GLLINK::Fld::GLVHSR(), Value(key.substr(0, 3)));
-        summary.put(BLEDGER::Fld::GLVHNO(), Value(key.substr(3, 6)));
-        summary.put(BLEDGER::Fld::GLISNO(), Value(key.substr(9, 2)));
+        summary.put(GLLINK::Fld::GLVHNO(), Value(key.substr(3, 6)));
+        summary.put(GLLINK::Fld::GLISNO(), Value(key.substr(9, 2)));
         summary.put(GLLINK::Fld::GLLINKDATA(), Value(text));
         summary.COMMITANDUNLOCK();
     }

@@ -156,11 +156,16 @@ UpdateCount update_bank_ledger(tables::TableOf<BLEDGER>& bank, const std::string
             } else if (!bank.RECLOCK(Value())) {
                 continue;
             }
-            using F = BLEDGER::Fld;
-            for (const rt::Symbol& f : {F::GLDATE(), F::GLACISNO(), F::GLAMOUNT(), F::GLREFVNO(), F::GLLINK(),
-                                        F::GLLINKED(), F::GLDUEDATE(), F::GLEXPORTED()})
-                fields.emplace_back(f, ledger->get(f));
-            fields.emplace_back(F::GLPART(), Value(ledger->GLNARRATION()));
+            // Each column as the bank copy names it, beside the ledger's.
+            using B = BLEDGER::Fld;
+            using G = GRLEDGER::Fld;
+            for (const auto& [to, from] :
+                 {std::pair{B::GLDATE(), G::GLDATE()}, std::pair{B::GLACISNO(), G::GLACISNO()},
+                  std::pair{B::GLAMOUNT(), G::GLAMOUNT()}, std::pair{B::GLREFVNO(), G::GLREFVNO()},
+                  std::pair{B::GLLINK(), G::GLLINK()}, std::pair{B::GLLINKED(), G::GLLINKED()},
+                  std::pair{B::GLDUEDATE(), G::GLDUEDATE()}, std::pair{B::GLEXPORTED(), G::GLEXPORTED()}})
+                fields.emplace_back(to, ledger->get(from));
+            fields.emplace_back(B::GLPART(), Value(ledger->GLNARRATION()));
             log.put_all(bank, fields);
             bank.COMMITANDUNLOCK();
             ++count.written;

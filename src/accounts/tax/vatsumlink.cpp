@@ -8,7 +8,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/value.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/vat.names.h"
 
 using rt::Value;
@@ -59,20 +58,20 @@ std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::v
     for (const std::string& code : codes) {
         headers.seek(Value(rt::dtos(from)), true);
         for (; !headers.eof(); headers.skip(1)) {
-            const int32_t date = vsl_day(headers.get(BLEDGER::Fld::GLDATE()));
+            const int32_t date = vsl_day(headers.get(GLHDR::Fld::GLDATE()));
             if (date > to) break;
-            const std::string series = rt::string_or_empty(headers.get(BLEDGER::Fld::GLVTSERIES()));
+            const std::string series = rt::string_or_empty(headers.get(GLHDR::Fld::GLVTSERIES()));
             if (series.substr(0, 2) != code) continue;
-            const std::string number = rt::string_or_empty(headers.get(BLEDGER::Fld::GLVHNO()));
+            const std::string number = rt::string_or_empty(headers.get(GLHDR::Fld::GLVHNO()));
             const std::string voucher = series + "-" + number;
             const int month = rt::day_to_ymd(date).month;
             lines.seek(Value(series + number), true);
             for (; !lines.eof(); lines.skip(1)) {
-                if (rt::string_or_empty(lines.get(BLEDGER::Fld::GLVTSERIES())) != series ||
-                    rt::string_or_empty(lines.get(BLEDGER::Fld::GLVHNO())) != number)
+                if (rt::string_or_empty(lines.get(GLDTL::Fld::GLVTSERIES())) != series ||
+                    rt::string_or_empty(lines.get(GLDTL::Fld::GLVHNO())) != number)
                     break;
-                if (rt::rtrim(rt::string_or_empty(lines.get(BLEDGER::Fld::GLACISNO()))) != wanted) continue;
-                const double amount = vsl_number(lines.get(BLEDGER::Fld::GLAMOUNT()));
+                if (rt::rtrim(rt::string_or_empty(lines.get(GLDTL::Fld::GLACISNO()))) != wanted) continue;
+                const double amount = vsl_number(lines.get(GLDTL::Fld::GLAMOUNT()));
                 auto same = [&](const Row& r) {
                     return kind == Kind::Month  ? r.month == month
                            : kind == Kind::Date ? r.date == date
@@ -95,7 +94,7 @@ std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::v
                 } else {
                     r.voucher = voucher;
                     r.date = date;
-                    r.party = rt::string_or_empty(headers.get(BLEDGER::Fld::GLACISNO()));
+                    r.party = rt::string_or_empty(headers.get(GLHDR::Fld::GLACISNO()));
                 }
                 out.push_back(std::move(r));
             }

@@ -21,7 +21,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
@@ -157,7 +156,7 @@ bool change_voucher_number(const std::string& series_in, const std::string& old_
         });
     }
     if (DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK()))
-        each_of_voucher(*summary, GLLINK::Tag::GL_LKNO(), GLLINK::Fld::GLVHSR(), BLEDGER::Fld::GLVHNO(), s, o,
+        each_of_voucher(*summary, GLLINK::Tag::GL_LKNO(), GLLINK::Fld::GLVHSR(), GLLINK::Fld::GLVHNO(), s, o,
                         [&] { run.change(*summary, GLLINK::Fld::GLVHNO(), to); });
     if (!run.apply(progress)) return false;
     run.commit();
@@ -383,7 +382,7 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
     }
     run.step(5, 5, "ReSequencing Voucher No. in Link Summary");
     if (DBFSERVER* summary = t.open(names::tables_accounts::cls::GLLINK()))
-        plan(*summary, GLLINK::Fld::GLVHSR(), BLEDGER::Fld::GLVHNO(), nullptr);
+        plan(*summary, GLLINK::Fld::GLVHSR(), GLLINK::Fld::GLVHNO(), nullptr);
     if (!run.apply(progress)) return false;
     run.commit();
     // The packed summaries of the lines whose links changed name the new

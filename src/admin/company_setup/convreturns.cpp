@@ -37,7 +37,6 @@
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/common/vatform.names.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
@@ -56,7 +55,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -75,12 +73,12 @@ std::vector<std::string> returns_files() {
     for (rt::Symbol c :
          {names::tables_kn_stock::cls::CRDRHDR(), names::tables_kn_stock::cls::CRDRDTL(),
           names::tables_second_edition_sales::cls::C_CNDTL(), names::tables_second_edition_stock::cls::C_STOCK(),
-          C_CNDTLSTOCK::Msg::STOCK(), names::tables_kn_documents::cls::RCHDR(),
+          names::tables_kn_stock::cls::STOCK(), names::tables_kn_documents::cls::RCHDR(),
           names::tables_kn_documents::cls::RCDTL1(), names::tables_kn_documents::cls::RCDTL2(),
           names::tables_second_edition_sales::cls::C_RCHDR(), names::tables_second_edition_sales::cls::C_RCDTL(),
           names::tables_accounts::cls::GRLEDGER(), names::tables_accounts::cls::GLPART(),
-          names::tables_accounts::cls::LINK(), names::util::upper::ACCOUNT(), names::tables_common::cls::CUSTOMER(),
-          names::tables_common::cls::SUPPLIER()})
+          names::tables_accounts::cls::LINK(), names::tables_accounts::cls::ACCOUNT(),
+          names::tables_common::cls::CUSTOMER(), names::tables_common::cls::SUPPLIER()})
         for (std::string& f : class_files(c)) out.push_back(std::move(f));
     return out;
 }
@@ -349,7 +347,7 @@ bool UPDATEDATAINKNRECEIPT() {
         open_table(names::tables_second_edition_sales::cls::C_RCHDR(), C_RCHDR::Tag::RCH_NO());
     rt::Ref<DBFSERVER> old_lines =
         open_table(names::tables_second_edition_sales::cls::C_RCDTL(), C_RCDTL::Tag::RCD_NO());
-    rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    rt::Ref<DBFSERVER> accounts = open_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
     rt::Ref<DBFSERVER> links = open_table(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
     if (entries && receipts && bills && old_entries && old_lines && accounts) {
@@ -528,7 +526,7 @@ bool DELETEFROMGRLEDGER() {
     // The lines went without their amounts leaving the balances: each
     // account they named gets its balance back from its lines.
     rt::Ref<DBFSERVER> ledger = open_table(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    rt::Ref<DBFSERVER> accounts = open_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     auto* l = dynamic_cast<GRLEDGER*>(ledger.get());
     auto* a = dynamic_cast<ACCOUNT*>(accounts.get());
     if (l && a && !touched.empty()) {

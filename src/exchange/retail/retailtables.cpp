@@ -13,7 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/names.cls.h"
-#include "tables/exchange/online.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/qx-masters/names.cls.h"
@@ -387,7 +387,7 @@ std::vector<RetailTable> retail_tables() {
          "Generating Sales Invoice:  Please Wait......", sales_headers()},
         {"C_SrHdr.dbf", "tSrHdr.dbf", names::tables_second_edition_sales::cls::C_SRHDR(), "", return_headers()},
         {"C_Rchdr.dbf", "tRchdr.dbf", names::tables_second_edition_sales::cls::C_RCHDR(), "", receipt_headers()},
-        {"Batch.dbf", "tBatch.dbf", INV_DTL::Fld::BATCH(), "", batches()},
+        {"Batch.dbf", "tBatch.dbf", names::tables_common::cls::BATCH(), "", batches()},
     };
 }
 

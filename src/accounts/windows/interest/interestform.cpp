@@ -38,12 +38,10 @@
 #include "ui/framework/form.names.h"
 #include "ui/framework/names.msg.h"
 #include "ui/grid/browser.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/seqno.h"
 
 using rt::Value;
@@ -333,10 +331,10 @@ Value INTERESTCALCWINDOW::POSTINIT(rt::Args a) {
         if (DBFSERVER* s = served(t)) s->go_top();
         return t;
     };
-    ACCOUNT = open(::names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    ACCOUNT = open(::names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     SCHEDULE = open(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
     GRLEDGER = LBANKRECON ? open(::names::tables_accounts::cls::BLEDGER(), BLEDGER::Tag::BGL_AC())
-                          : open(::names::ui_lookups::upper::GRLEDGER(), GRLEDGER::Tag::GL_AC());
+                          : open(::names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
     IDETAIL = open(names::tables_accounts::cls::IDETAIL(), IDETAIL::Tag::ID_SR());
     TBDETAILWINDOWSYM = Value(::names::accounts_windows_interest::cls::INTERESTCALCDETAILWINDOW());
     TBDETAILBROWSER = interestform_cpp::ctl(*this, INTERESTCALCWINDOW::Ctl::ODCINTERESTCALCDETAILBROWSER());

@@ -40,7 +40,6 @@
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
-#include "tables/accounts/books.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
@@ -55,7 +54,6 @@
 #include "ui/framework/form.names.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -619,8 +617,8 @@ void VOUCHERWINDOW::CALCTOTALS() {
     MDRAMOUNT = MCRAMOUNT = 0;
     auto* d = ui::as<gui::BARRAYSERVER>(lines());
     if (!d) return;
-    const int amount = d->field_index(::names::ui_lookups::field::GLAMOUNT()),
-              item = d->field_index(::names::ui_lookups::field::GLISNO());
+    const int amount = d->field_index(VOUCHERLINESERVER::Fld::GLAMOUNT()),
+              item = d->field_index(VOUCHERLINESERVER::Fld::GLISNO());
     for (const Value& row : d->rows()) {
         const rt::Array& r = row.array_value();
         add_line(num(r.get(static_cast<size_t>(amount))));
@@ -797,8 +795,8 @@ Value VOUCHERWINDOW::TBDELETE(rt::Args a) {
 
 Value VOUCHERWINDOW::TBMODIFY_(rt::Args a) {
     if (auto* d = ui::as<gui::BARRAYSERVER>(lines()); d && !d->eof()) {
-        const double link = num(d->field(d->field_index(BLEDGER::Fld::GLLINK())));
-        const double linked = num(d->field(d->field_index(BLEDGER::Fld::GLLINKED())));
+        const double link = num(d->field(d->field_index(VOUCHERLINESERVER::Fld::GLLINK())));
+        const double linked = num(d->field(d->field_index(VOUCHERLINESERVER::Fld::GLLINKED())));
         if (link != 0 || linked != 0) {
             core::ui().info_box(self(), "Can Not Modify", "Voucher already Linked");
             return Value(false);
@@ -810,7 +808,7 @@ Value VOUCHERWINDOW::TBMODIFY_(rt::Args a) {
 Value VOUCHERWINDOW::TBREMOVE_(rt::Args a) {
     if (auto* d = ui::as<gui::BARRAYSERVER>(lines()); d && !d->eof()) {
         if (!CHKVNADJ(Value(series()), Value(number_text()),
-                      d->field(d->field_index(::names::ui_lookups::field::GLISNO()))))
+                      d->field(d->field_index(VOUCHERLINESERVER::Fld::GLISNO()))))
             return Value(false);
     }
     return ui::TBFORM::TBREMOVE(a);
@@ -869,8 +867,8 @@ bool VOUCHERWINDOW::KEYADJUSTMENT(const Value& mode) {
     if (!d || d->eof()) return true;
     rt::call_function(
         ::names::accounts_windows::fn::LINKADJWINDOWDISPLAY(),
-        {Value(this), Value(series()), Value(number_text()),
-         d->field(d->field_index(::names::ui_lookups::field::GLISNO())), mode, Value(), Value(), Value(true)});
+        {Value(this), Value(series()), Value(number_text()), d->field(d->field_index(VOUCHERLINESERVER::Fld::GLISNO())),
+         mode, Value(), Value(), Value(true)});
     return true;
 }
 
