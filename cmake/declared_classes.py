@@ -933,7 +933,11 @@ LIST_KINDS = {
     "menu": "The items of the menus declared here (ui::MenuRow): the name each sends, which its handler answers.",
     "tag": "Index orders of tables declared above this library, set here where the layer cannot include their "
            "tables' headers: each as a table declares it (an rt::Value, for core::Order).",
+    "file": "Columns of files that no class declares (plain data files, work tables, side files), each under its "
+            "file's own scope: a line gives the file's name, then its columns.",
 }
+# A file's columns are listed as "FILE.COLUMN" under the kind "file".
+FILE_KIND = "file"
 LISTED = re.compile(r"^[A-Z_][A-Z_0-9]*$")
 # A tag is listed as a table declares it, in whatever case ("Dm_nm").
 LISTED_TAG = re.compile(r"^[A-Za-z_][A-Za-z_0-9]*$")
@@ -997,6 +1001,9 @@ def listed_names(text):
         if kind not in LIST_KINDS:
             errors.append(f"line {no}: '{kind}' is not a kind of name ({', '.join(sorted(LIST_KINDS))})")
             continue
+        if kind == FILE_KIND:
+            errors += file_line_errors(no, rest, out, seen)
+            continue
         for n in rest.split():
             if not listed_name_ok(kind, n):
                 errors.append(f"line {no}: '{n}' is not a name in capitals")
@@ -1006,6 +1013,40 @@ def listed_names(text):
                 seen[(kind, n)] = no
                 out.setdefault(kind, []).append(n)
     return out, errors
+
+
+def file_line_errors(no, rest, out, seen):
+    """Reads one "file: FILE COLUMN ..." line into out["file"] (as
+    "FILE.COLUMN"); its errors. A file may take several lines; a column is
+    listed once a file."""
+    words = rest.split()
+    if len(words) < 2:
+        return [f"line {no}: not 'file: FILE COLUMN ...' (the file's name, then its columns)"]
+    errors = []
+    for n in words:
+        if not LISTED.match(n):
+            errors.append(f"line {no}: '{n}' is not a name in capitals")
+    if errors:
+        return errors
+    name = words[0]
+    for col in words[1:]:
+        key = (FILE_KIND, f"{name}.{col}")
+        if key in seen:
+            errors.append(f"line {no}: column {col} of file {name} is listed twice (line {seen[key]} and line {no})")
+        else:
+            seen[key] = no
+            out.setdefault(FILE_KIND, []).append(key[1])
+    return errors
+
+
+def file_columns(entries):
+    """{file: [column, ...]} of a names list's "FILE.COLUMN" entries, in
+    their order."""
+    out = {}
+    for e in entries:
+        name, col = e.split(".", 1)
+        out.setdefault(name, []).append(col)
+    return out
 
 
 def name_groups(classes, fields, named=None):
@@ -1043,6 +1084,10 @@ def name_entries(namespace, classes, fields, listed=None, named=None):
     for kind in sorted(listed or {}):
         if kind == "tag":
             continue  # a tag's constant is a Value, never a symbol's
+        if kind == FILE_KIND:
+            for name, cols in file_columns(listed[kind]).items():
+                out += [(c, f"names::{namespace}::file::{constant(name)}::{constant(c)}()", kind, None) for c in cols]
+            continue
         out += [(n, f"names::{namespace}::{kind}::{constant(n)}()", kind, None) for n in listed[kind]]
     groups = name_groups(classes, fields, named)
     for c, _, _, _ in groups:
@@ -1080,9 +1125,21 @@ def kind_parts(namespace, classes, fields, listed=None, named=None, where=None):
     if cls_body:
         parts["cls"] = header("the classes' names.", "cls", cls_body)
     for kind in sorted(listed or {}):
-        if kind != "cls":
+        if kind == FILE_KIND:
+            parts[kind] = header(LIST_KINDS[kind], kind, file_scopes(listed[kind], const))
+        elif kind != "cls":
             parts[kind] = header(LIST_KINDS[kind], kind, [(tag if kind == "tag" else const)(n) for n in listed[kind]])
     return parts
+
+
+def file_scopes(entries, const):
+    """The body of a folder's names.file.h: a namespace a file, its columns'
+    constants in it."""
+    out = []
+    for name, cols in file_columns(entries).items():
+        out += ["\n"] if out else []
+        out += [f"namespace {constant(name)} {{\n"] + [const(c) for c in cols] + [f"}}  // namespace {constant(name)}\n"]
+    return out
 
 
 # The headers written into the source tree, beside what they are made from:

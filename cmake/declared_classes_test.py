@@ -243,6 +243,10 @@ class WritesMembersAndNames(unittest.TestCase):
             ("# events\nevent: KEYDOWN\n", 2, "'event' is not a kind of name"),
             ("msg: KeyDown\n", 1, "'KeyDown' is not a name in capitals"),
             ("msg: KEYDOWN\nmsg: KEYUP KEYDOWN\n", 2, "msg KEYDOWN is listed twice (line 1 and line 2)"),
+            ("file: SIDEFILE\n", 1, "not 'file: FILE COLUMN ...'"),
+            ("file: SideFile NUMBER\n", 1, "'SideFile' is not a name in capitals"),
+            ("file: SIDE NUMBER\nfile: SIDE NAME NUMBER\n", 2,
+             "column NUMBER of file SIDE is listed twice (line 1 and line 2)"),
         ]
         for text, line, message in cases:
             with self.subTest(text=text):
@@ -706,6 +710,36 @@ class WritesNameParts(unittest.TestCase):
                 "misspelt": ("rt::Value v = TILLROLL::Tag::RL_ON();\n", False),
                 "the tag an order name becomes": ("rt::Value v = TILLROLL::Tag::RL_DT();\n", False),
                 "a class without tags": ("rt::Value v = TILL::Tag::RL_NO();\n", False),
+            }
+            self.compile_cases(compiler, root, head, cases)
+
+    def test_a_files_columns_are_its_own_scope_in_the_folders_file_header(self):
+        # "file: FILE COLUMN ..." lines give names::LIB::file::FILE::COLUMN(),
+        # one scope a file over several lines; the same column of two files
+        # is two constants, and a column of one file is none of another's.
+        compiler = self.compiler()
+        with tempfile.TemporaryDirectory() as root:
+            lib = os.path.join(root, "src", "shop")
+            os.makedirs(lib)
+            listed = "# The side files.\nfile: SIDE NUMBER\nfile: WORKNO NUMBER DONE\nfile: SIDE NAME\nmsg: KICK\n"
+            with open(os.path.join(lib, "names.list"), "w", encoding="utf-8") as f:
+                f.write(listed)
+            r = subprocess.run([sys.executable, SCRIPT, os.path.join(root, "src"), lib, os.path.join(root, "out"),
+                                os.path.join(lib, "names.list")], capture_output=True, text=True)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            header = kind_header(os.path.join(root, "src"), "shop", "file")
+            self.assertIn("namespace names::shop::file {\n\nnamespace SIDE {\n"
+                          'inline const rt::Symbol& NUMBER() { return "NUMBER"_sym; }\n'
+                          'inline const rt::Symbol& NAME() { return "NAME"_sym; }\n'
+                          "}  // namespace SIDE\n\nnamespace WORKNO {\n", header)
+            self.assertNotIn("KICK", header)
+            head = '#include "shop/names.file.h"\n'
+            cases = {
+                "its columns": ("const rt::Symbol* all[] = {&names::shop::file::SIDE::NUMBER(), "
+                                "&names::shop::file::SIDE::NAME(), &names::shop::file::WORKNO::DONE()};\n", True),
+                "another file's column": ("const rt::Symbol& s = names::shop::file::WORKNO::NAME();\n", False),
+                "misspelt": ("const rt::Symbol& s = names::shop::file::SIDE::NUMBRE();\n", False),
+                "as a field of no table": ("const rt::Symbol& s = names::shop::field::NUMBER();\n", False),
             }
             self.compile_cases(compiler, root, head, cases)
 

@@ -11,7 +11,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
-#include "tables/accounts/returns.names.h"
+#include "tables/common/names.file.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
@@ -86,9 +86,6 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace orderbook_cpp {
 
-// The one column of the side file SEQFDD.DBF: a row's entry number.
-constexpr const char* kSideNumberColumn = "INVNO";
-
 // A plain server over a file of the company folder (exclusive use).
 rt::Ref<DBFSERVER> plain(const std::string& path) {
     return tables::open_table(names::core::cls::DBFSERVER(), {Value(path), Value(false)});
@@ -114,7 +111,8 @@ Value C_FDDTL::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_FDDTL::Fl
 Value C_FDDTL::PRECHANGE(rt::Args a) {
     const std::string side = DEFAULTDIR(Value("SEQFDD.DBF"));
     if (tables::old_type(a[0], "FDSEQNO") != "C" || core::file_exists(side)) return Value(true);
-    rt::Array layout{Value(rt::Array{Value(orderbook_cpp::kSideNumberColumn), Value("N"), Value(6), Value(0)})};
+    rt::Array layout{
+        Value(rt::Array{Value(names::tables_common::file::SEQFDD::INVNO().name()), Value("N"), Value(6), Value(0)})};
     DBFCREATE({Value(side), Value(layout)});
     rt::Ref<DBFSERVER> numbers = orderbook_cpp::plain(side);
     rt::Ref<DBFSERVER> old = orderbook_cpp::plain(pcomp_file(DBFPATH() + rt::string_or_name(CNAME)));
@@ -124,7 +122,7 @@ Value C_FDDTL::PRECHANGE(rt::Args a) {
             tables::send_status("Appending C_FDDTL Invoice NoPlease Wait ", 1);
             if (!numbers->APPEND(Value())) return;
             numbers->put(
-                INTCRDR::Fld::INVNO(),
+                names::tables_common::file::SEQFDD::INVNO(),
                 Value(static_cast<int64_t>(std::atol(tables::trimmed(*old, ::C_FDDTL::Fld::FDSEQNO()).c_str()))));
         });
     }
@@ -175,7 +173,7 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
             while (!eof()) {
                 tables::send_status("Updating C_FDDTL Invoice No Please Wait.... ", 1);
                 if (RECLOCK(Value())) {
-                    put(::C_FDDTL::Fld::FDSEQNO(), numbers->get(INTCRDR::Fld::INVNO()));
+                    put(::C_FDDTL::Fld::FDSEQNO(), numbers->get(names::tables_common::file::SEQFDD::INVNO()));
                     COMMITANDUNLOCK();
                 }
                 skip(1);
