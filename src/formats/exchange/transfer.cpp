@@ -4,7 +4,7 @@
 
 #include "admin/curpcompany.names.h"
 #include "admin/names.cls.h"
-#include "formats/exchange/names.field.h"
+#include "formats/exchange/names.file.h"
 #include "formats/exchange/restparams.h"
 #include "formats/exchange/textimport.h"
 #include "platform/dbf/messages.h"
@@ -188,11 +188,11 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
         for (rt::send(table, dbf::msg::GOTOP()); !rt::is_true(rt::access(table, dbf::msg::EOF_()));
              rt::send(table, dbf::msg::SKIP())) {
             auto field = [&](const rt::Symbol& name) { return rt::send(table, dbf::msg::FIELDGET(), {Value(name)}); };
-            TRANSFERDESC({Value(), field(names::formats_exchange::field::FMTDESC()),
+            TRANSFERDESC({Value(), field(names::formats_exchange::file::FMTDESC::FMTDESC()),
                           Value(formats::exchange::old_description_type(
-                              rt::string_or_empty(field(names::formats_exchange::field::FMTSR())))),
-                          field(names::formats_exchange::field::FMTFILE()),
-                          field(names::formats_exchange::field::FMTTYPE()), Value(true)});
+                              rt::string_or_empty(field(names::formats_exchange::file::FMTDESC::FMTSR())))),
+                          field(names::formats_exchange::file::FMTDESC::FMTFILE()),
+                          field(names::formats_exchange::file::FMTDESC::FMTTYPE()), Value(true)});
         }
         rt::send(table, dbf::msg::CLOSE());
     };

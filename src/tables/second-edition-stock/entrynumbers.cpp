@@ -14,7 +14,7 @@
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/status.h"
-#include "tables/second-edition-stock/names.field.h"
+#include "tables/second-edition-stock/names.file.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -23,9 +23,9 @@ namespace entry_numbers {
 
 // The work fields in saving order.
 const std::array<rt::Symbol, 3>& work_fields() {
-    static const std::array<rt::Symbol, 3> fields{::names::tables_second_edition_stock::field::INVNO(),
-                                                  ::names::tables_second_edition_stock::field::INVNO1(),
-                                                  ::names::tables_second_edition_stock::field::INVNO2()};
+    static const std::array<rt::Symbol, 3> fields{::names::tables_second_edition_stock::file::SEQWORK::INVNO(),
+                                                  ::names::tables_second_edition_stock::file::SEQWORK::INVNO1(),
+                                                  ::names::tables_second_edition_stock::file::SEQWORK::INVNO2()};
     return fields;
 }
 

@@ -7,8 +7,5 @@
 namespace names::tables_second_edition_stock::field {
 
 inline const rt::Symbol& PENDQTY() { return "PENDQTY"_sym; }
-inline const rt::Symbol& INVNO() { return "INVNO"_sym; }
-inline const rt::Symbol& INVNO1() { return "INVNO1"_sym; }
-inline const rt::Symbol& INVNO2() { return "INVNO2"_sym; }
 
 }  // namespace names::tables_second_edition_stock::field
