@@ -10,6 +10,7 @@
 #include "core/globalconst.names.h"
 #include "core/order.h"
 #include "core/undolog.h"
+#include "exchange/docimport/names.file.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -33,6 +34,7 @@ namespace docimport {
 namespace {
 
 using rt::Value;
+namespace IMPORTDOC = names::exchange_docimport::file::IMPORTDOC;
 
 // A name of the layout: its constant's function (null where there is none).
 using Name = const rt::Symbol& (*)();
@@ -90,10 +92,10 @@ const Layout& layout_of(char kind) {
 
 // The position of a name in a structure ({name, type, length, decimals}
 // rows); 0 when absent.
-size_t dw_position(const rt::Array& structure, const char* name) {
+size_t dw_position(const rt::Array& structure, const rt::Symbol& name) {
     for (size_t i = 1; i <= structure.size(); ++i) {
         const Value& r = structure.get(i);
-        if (r.is_array() && rt::upper(rt::alltrim(rt::string_or_text(r.array_value().get(1)))) == name) return i;
+        if (r.is_array() && rt::upper(rt::alltrim(rt::string_or_text(r.array_value().get(1)))) == name.name()) return i;
     }
     return 0;
 }
@@ -150,16 +152,22 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
                                  const rt::Array& product_map) {
     WrittenDocuments out;
     const Layout& l = layout_of(kind);
-    const size_t h_selected = dw_position(header_structure, "SELECTED"), h_sr = dw_position(header_structure, "RECSR"),
-                 h_no = dw_position(header_structure, "RECSEQNO"), h_party = dw_position(header_structure, "PARTYCD"),
-                 h_series = dw_position(header_structure, "RECSSR"), h_date = dw_position(header_structure, "RECDATE");
-    const size_t d_sr = dw_position(line_structure, "RECSR"), d_no = dw_position(line_structure, "RECSEQNO"),
-                 d_code = dw_position(line_structure, "PDCD");
+    const size_t h_selected = dw_position(header_structure, IMPORTDOC::SELECTED()),
+                 h_sr = dw_position(header_structure, IMPORTDOC::RECSR()),
+                 h_no = dw_position(header_structure, IMPORTDOC::RECSEQNO()),
+                 h_party = dw_position(header_structure, IMPORTDOC::PARTYCD()),
+                 h_series = dw_position(header_structure, IMPORTDOC::RECSSR()),
+                 h_date = dw_position(header_structure, IMPORTDOC::RECDATE());
+    const size_t d_sr = dw_position(line_structure, IMPORTDOC::RECSR()),
+                 d_no = dw_position(line_structure, IMPORTDOC::RECSEQNO()),
+                 // The line table's product code (PERDTL's; C_STOCK declares it alike).
+        d_code = dw_position(line_structure, PERDTL::Fld::PDCD());
     if (!h_selected || !h_sr || !h_no || !h_party || !h_series || !h_date || !d_sr || !d_no || !d_code) {
         out.refused = "the exported documents carry no series, number, party or product columns";
         return out;
     }
-    const size_t h_fixed = dw_position(header_structure, "RECDATE"), d_fixed = dw_position(line_structure, "RECID");
+    const size_t h_fixed = dw_position(header_structure, IMPORTDOC::RECDATE()),
+                 d_fixed = dw_position(line_structure, IMPORTDOC::RECID());
 
     // The ticked documents with their lines (a document's lines lie together).
     std::vector<Document> chosen;

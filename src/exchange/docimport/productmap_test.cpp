@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/docimport/fieldmap.h"
+#include "exchange/docimport/names.file.h"
 #include "tables/testkit.h"
 
 namespace {
@@ -97,6 +99,32 @@ TEST_F(ProductsToMap, NothingChosenOrOnlyBlankCodesGivesNothing) {
     EXPECT_TRUE(gathered({}).empty());
     EXPECT_TRUE(gathered({{"A", "4", "S1"}}).empty());
     EXPECT_TRUE(gathered({{"C", "9", "S1"}}).empty());  // a document without lines
+}
+
+// The columns code reads by the import's file scope are the fixed columns the
+// field map gives every kind's header server, and the line server's where
+// its lines carry them.
+class ImportedColumns : public TablesFixture {
+protected:
+    const char* edition() const override { return "QX"; }
+};
+
+TEST_F(ImportedColumns, TheFileScopeNamesTheMapsFixedColumns) {
+    namespace doc = names::exchange_docimport::file::IMPORTDOC;
+    const auto name_at = [](const rt::Array& structure, size_t i) {
+        return rt::upper(rt::string_or_empty(structure.get(i).array_value().get(1)));
+    };
+    const std::vector<std::pair<size_t, const rt::Symbol*>> head{
+        {1, &doc::SELECTED()}, {2, &doc::RECSR()},  {3, &doc::RECSEQNO()}, {5, &doc::RECID()},
+        {6, &doc::PARTYCD()},  {7, &doc::RECSSR()}, {8, &doc::RECDATE()}};
+    for (char kind : {'O', 'R', 'P'}) {
+        for (const docimport::FieldMap& map : {docimport::map_fields_kn(kind), docimport::map_fields_lp(kind)}) {
+            SCOPED_TRACE(std::string(1, kind));
+            for (const auto& [at, column] : head) EXPECT_EQ(name_at(map.head, at), column->name());
+            for (const auto& [at, column] : head)
+                if (at <= 5) EXPECT_EQ(name_at(map.lines, at), column->name());
+        }
+    }
 }
 
 }  // namespace

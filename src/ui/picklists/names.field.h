@@ -15,10 +15,7 @@ inline const rt::Symbol& TYPE() { return "TYPE"_sym; }
 inline const rt::Symbol& REMARK() { return "REMARK"_sym; }
 inline const rt::Symbol& SUPPLIERNAME() { return "SUPPLIERNAME"_sym; }
 inline const rt::Symbol& WIDTH() { return "WIDTH"_sym; }
-inline const rt::Symbol& SELECTED() { return "SELECTED"_sym; }
 inline const rt::Symbol& IMPCODE() { return "IMPCODE"_sym; }
-inline const rt::Symbol& RECSR() { return "RECSR"_sym; }
-inline const rt::Symbol& RECSEQNO() { return "RECSEQNO"_sym; }
 inline const rt::Symbol& NEWPDCD() { return "NEWPDCD"_sym; }
 inline const rt::Symbol& NEWPDNAME() { return "NEWPDNAME"_sym; }
 inline const rt::Symbol& NEWPACKING() { return "NEWPACKING"_sym; }

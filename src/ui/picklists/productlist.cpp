@@ -29,6 +29,8 @@
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
+#include "ui/picklists/names.field.h"
+#include "ui/picklists/names.file.h"
 #include "ui/picklists/names.upper.h"
 #include "ui/picklists/names.var.h"
 #include "ui/picklists/productlist.names.h"
@@ -38,6 +40,9 @@
 namespace ui {
 
 namespace productlist {
+
+// The fixed columns of the imported documents' header server.
+namespace IMPORTDOC = names::ui_picklists::file::IMPORTDOC;
 
 rt::Value text_col(const char* name, int width) {
     return rt::Value(rt::Array{rt::Value(name), rt::Value("C"), rt::Value(width), rt::Value(0)});
@@ -210,11 +215,14 @@ rt::Value PRODUCTLISTBROWSER::CHANGEPDCODE(rt::Args a) {
     if (!headers.is_object()) return rt::Value(this);
     rt::send(headers, dbf::msg::GOTOP());
     while (!truthy(rt::access(headers, dbf::msg::EOF_()))) {
-        auto field = [&](const char* f) { return rt::send(headers, dbf::msg::FIELDGET(), {rt::Value(f)}); };
-        if (truthy(field("SELECTED")) && rt::string_or_text(field("IMPCODE")) == import_code) {
-            const std::string series = rt::string_or_text(field("RECSR")),
-                              number = rt::string_or_text(field("RECSEQNO"));
-            const std::string supplier = rt::string_or_text(field("PARTYCD"));
+        auto field = [&](const rt::Symbol& f) {
+            return rt::send(headers, dbf::msg::FIELDGET(), {rt::Value(f.name())});
+        };
+        if (truthy(field(IMPORTDOC::SELECTED())) &&
+            rt::string_or_text(field(names::ui_picklists::field::IMPCODE())) == import_code) {
+            const std::string series = rt::string_or_text(field(IMPORTDOC::RECSR())),
+                              number = rt::string_or_text(field(IMPORTDOC::RECSEQNO()));
+            const std::string supplier = rt::string_or_text(field(IMPORTDOC::PARTYCD()));
             bool started = false;
             for (const rt::Value& lv : lines) {
                 if (!lv.is_array()) continue;

@@ -6,10 +6,7 @@
 
 namespace names::admin_corruption_windows::field {
 
-inline const rt::Symbol& RECSR() { return "RECSR"_sym; }
-inline const rt::Symbol& RECSEQNO() { return "RECSEQNO"_sym; }
 inline const rt::Symbol& SUPCD() { return "SUPCD"_sym; }
-inline const rt::Symbol& PARTYCD() { return "PARTYCD"_sym; }
 inline const rt::Symbol& CHKEMPTY() { return "CHKEMPTY"_sym; }
 inline const rt::Symbol& CHRASNUM() { return "CHRASNUM"_sym; }
 inline const rt::Symbol& FLDNAME() { return "FLDNAME"_sym; }

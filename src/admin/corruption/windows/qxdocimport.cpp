@@ -13,6 +13,7 @@
 #include "core/dbfserver.h"
 #include "core/order.h"
 #include "exchange/docimport/docwrite.h"
+#include "exchange/docimport/names.file.h"
 #include "exchange/docimport/productmap.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -83,13 +84,14 @@ void map_products(List& list) {
         // carry one, else the party they were given.
         const rt::Symbol party = has_field(list.AHEADFIELD, "SUPCD")
                                      ? names::admin_corruption_windows::field::SUPCD()
-                                     : names::admin_corruption_windows::field::PARTYCD();
+                                     : names::exchange_docimport::file::IMPORTDOC::PARTYCD();
         const Value& h = list.ODATASERVER;
         rt::send(h, dbf::msg::GOTOP());
         while (!rt::is_true(rt::access(h, dbf::msg::EOF_()))) {
-            if (rt::is_true(rt::send(h, dbf::msg::FIELDGET(), {Value("SELECTED")})))
-                chosen.push_back({field_text(h, names::admin_corruption_windows::field::RECSR()),
-                                  field_text(h, names::admin_corruption_windows::field::RECSEQNO()),
+            if (rt::is_true(rt::send(h, dbf::msg::FIELDGET(),
+                                     {Value(names::exchange_docimport::file::IMPORTDOC::SELECTED().name())})))
+                chosen.push_back({field_text(h, names::exchange_docimport::file::IMPORTDOC::RECSR()),
+                                  field_text(h, names::exchange_docimport::file::IMPORTDOC::RECSEQNO()),
                                   rt::rtrim(field_text(h, party))});
             rt::send(h, dbf::msg::SKIP(), {Value(1)});
         }
