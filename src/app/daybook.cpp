@@ -5,7 +5,6 @@
 #include "accounts/daybooks/names.cls.h"
 #include "accounts/salesposting.names.h"
 #include "accounts/windows/daybooks/names.cls.h"
-#include "admin/names.upper.h"
 #include "app/names.msg.h"
 #include "core/context.h"
 #include "platform/dbf/messages.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
@@ -54,7 +54,7 @@ bool book_info(const Value& table, const Value& code, Book& b) {
 }  // namespace
 
 bool BK_PRINT(const Value& code, const Value& owner, const Value& linked, const Value& run_block) {
-    Value table(rt::create(names::admin::upper::BKTYPE()));
+    Value table(rt::create(names::tables_accounts::cls::BKTYPE()));
     if (rt::alltrim(rt::string_or_empty(code)).empty()) {
         rt::try_send(table, dbf::msg::CLOSE());
         return false;

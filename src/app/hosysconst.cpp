@@ -24,13 +24,13 @@
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "ui/controls/combo.names.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -225,7 +225,7 @@ Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
              core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG()) ? gui::msg::SHOW() : gui::msg::HIDE());
     if (accounts_there()) {
         for (const Pair& p : kPairs) {
-            Value accounts(rt::create(names::util::upper::ACCOUNT()));
+            Value accounts(rt::create(names::tables_accounts::cls::ACCOUNT()));
             if (!rt::is_true(rt::send(accounts, dbf::msg::USED()))) continue;
             rt::send(
                 c(p.list), ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
@@ -266,8 +266,8 @@ bool HOSYSCONSTWINDOW::check_account(const Value& edit, const Value& list) {
         rt::assign(list, gui::msg::VALUE(), Value(""));
         return true;
     }
-    Value accounts(
-        rt::create(names::util::upper::ACCOUNT(), {Value(), Value(), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
+    Value accounts(rt::create(names::tables_accounts::cls::ACCOUNT(),
+                              {Value(), Value(), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
     const bool found = rt::is_true(rt::send(accounts, dbf::msg::USED())) &&
                        rt::is_true(rt::send(accounts, dbf::msg::SEEK(), {Value(code)}));
     Value number = found ? rt::send(accounts, dbf::msg::FIELDGET(), {Value("ACISNO")}) : Value();

@@ -53,7 +53,6 @@
 #include "settings/names.fn.h"
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.msg.h"
-#include "settings/pages/names.upper.h"
 #include "settings/qxconst.names.h"
 #include "settings/sysconst.names.h"
 #include "settings/version.h"
@@ -451,7 +450,7 @@ bool check_qx_data() {
     if (vat) to_main(::names::app::command::BRASKVATPARAMS());
     to_main(::names::app::msg::CCREATEWHATSNEW());
     if (in_company("LINK.DBF") && core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::UPDFIRSTTIME())) {
-        Value link(rt::create(::names::settings_pages::upper::LINK(), {Value(), Value(), Value(), Value(), Value(0)}));
+        Value link(rt::create(::names::tables_accounts::cls::LINK(), {Value(), Value(), Value(), Value(), Value(0)}));
         if (rt::is_true(rt::send(link, dbf::msg::USED()))) {
             UPDATELINKSR(link);
             rt::send(link, dbf::msg::CLOSE());
@@ -621,7 +620,7 @@ bool UPDATECOUNTERDATE() {
 }
 
 bool UPDATETAXBEFOREDISCOUNT() {
-    Value t(rt::create(::names::settings_pages::upper::TAXTYPE(), {Value(), Value(), Value(), Value(), Value(0)}));
+    Value t(rt::create(::names::tables_common::cls::TAXTYPE(), {Value(), Value(), Value(), Value(), Value(0)}));
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return true;
     for (core::Walk w(*s); w.on(); w.next()) {

@@ -30,13 +30,11 @@
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
 #include "settings/names.cls.h"
-#include "settings/pages/names.upper.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
-#include "ui/lookups/names.upper.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
@@ -142,13 +140,13 @@ struct Month {
 };
 
 void masters(const Month& m) {
-    rows(::names::ui_lookups::upper::GROUP(), {{{"GPCODE", Value("AST")}, {"GPNAME", Value("ASTER PHARMA")}},
-                                               {{"GPCODE", Value("BRIO")}, {"GPNAME", Value("BRIO LABS")}},
-                                               {{"GPCODE", Value("CF")}, {"GPNAME", Value("CORAL FOODS")}}});
+    rows(::names::tables_common::cls::GROUP(), {{{"GPCODE", Value("AST")}, {"GPNAME", Value("ASTER PHARMA")}},
+                                                {{"GPCODE", Value("BRIO")}, {"GPNAME", Value("BRIO LABS")}},
+                                                {{"GPCODE", Value("CF")}, {"GPNAME", Value("CORAL FOODS")}}});
     // The tax types the products use, where the new company's defaults
     // lack them.
     {
-        rt::Ref<DBFSERVER> t = table(::names::settings_pages::upper::TAXTYPE());
+        rt::Ref<DBFSERVER> t = table(::names::tables_common::cls::TAXTYPE());
         t->SETORDER(TAXTYPE::Tag::TX_NO(), Value());
         const std::pair<const char*, double> taxes[] = {{"SV0", 0}, {"SV1", 4}, {"SV2", 12.5}};
         for (const auto& [code, rate] : taxes)
@@ -177,7 +175,7 @@ void masters(const Month& m) {
                       {"BHMRP", Value(mrp)},
                       {"BHLTI", Value(mrp_with_tax)}};
     };
-    rows(::names::settings_pages::upper::BATCH(),
+    rows(::names::tables_common::cls::BATCH(),
          {batch("AST1", "PC2401", 2, 13.9, 16.5, 22.0, true), batch("AST2", "AM77", 1, 24.0, 29.0, 38.5, true),
           batch("BR7", "CS9", 2, 38.0, 48.0, 62.0, false), batch("BR 9", "VD 1", 1, 47.0, 60.0, 78.0, true),
           batch("CF3", "RB05", 1, 80.0, 94.0, 120.0, false)});

@@ -4,7 +4,6 @@
 #include <set>
 #include <vector>
 
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -12,16 +11,15 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/names.field.h"
-#include "tables/accounts/returns.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/handle.h"
 #include "tables/kit/values.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-stock/names.cls.h"
-#include "trade/sales.names.h"
 #include "trade/taxcodes.h"
 
 class TAXTYPE;
@@ -141,13 +139,13 @@ rt::Array CHECKTAXMAST() {
         rt::Symbol table;
         std::initializer_list<const char*> fields;
     };
-    const Lookup lookups[] = {{IDETAIL::Msg::PRODUCT(), {"PDSTXSEQNO", "PDPTXSEQNO"}},
-                              {names::admin::upper::CATMST(), {"TXSCD", "TXPCD"}},
+    const Lookup lookups[] = {{names::tables_common::cls::PRODUCT(), {"PDSTXSEQNO", "PDPTXSEQNO"}},
+                              {names::tables_common::cls::CATMST(), {"TXSCD", "TXPCD"}},
                               {names::tables_second_edition_stock::cls::C_STOCK(), {"TXCD"}},
                               {names::tables_second_edition_sales::cls::C_NCDTL(), {"TXCD"}},
                               {names::tables_second_edition_sales::cls::PERDTL(), {"TXCD"}},
                               {names::tables_second_edition_stock::cls::C_PKDTL(), {"TXCD"}},
-                              {SITAXSYSITEM::Msg::PACKING(), {"PKTXSEQNO"}},
+                              {names::tables_kn_stock::cls::PACKING(), {"PKTXSEQNO"}},
                               {names::tables_second_edition_stock::cls::C_SVDTL2(), {"TXCD"}},
                               {names::tables_qx_masters::cls::C_DISMST(), {"TXPCD"}}};
     auto key = [](const Value& v) { return rt::padr(rt::rtrim(rt::string_or_empty(v)), 7); };

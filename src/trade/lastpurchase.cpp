@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/ui.h"
@@ -89,7 +88,7 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     auto batches = lastpurchase_cpp::lookup_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
     auto product = lastpurchase_cpp::lookup_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     auto taxes = lastpurchase_cpp::lookup_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    auto purmas = lastpurchase_cpp::lookup_table(names::admin::upper::PURMAS(), PURMAS::Tag::PM_NM());
+    auto purmas = lastpurchase_cpp::lookup_table(names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
     if (product) product->seek(Value(code), false);
 
     lastpurchase_cpp::Found f;

@@ -25,6 +25,7 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/stock.names.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-stock/names.cls.h"
@@ -334,7 +335,7 @@ Value export_edition(const MrpPtrExport& w, const Edition& e, const std::functio
 
 Value MrpPtrExport::export_purchase() {
     static const Edition e{'M',
-                           C_CNDTLSTOCK::Msg::STOCK(),
+                           names::tables_kn_stock::cls::STOCK(),
                            STOCK::Fld::STSERIES(),
                            STOCK::Fld::STPDCODE(),
                            STOCK::Fld::STBHNO(),

@@ -18,6 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -31,7 +32,6 @@
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/labels/lotnumbers.h"
 #include "util/context.h"
-#include "util/names.upper.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -147,7 +147,7 @@ OpeningImport import_patient_balances(const std::string& source_folder, bool upd
                     " company could not be opened: nothing was imported.";
         return out;
     }
-    Opened accounts(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+    Opened accounts(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
     if (update_accounts && !accounts) {
         out.error = "The accounts of this company could not be opened: nothing was imported.";
         return out;

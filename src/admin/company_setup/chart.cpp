@@ -1,7 +1,6 @@
 #include "admin/company_setup/chart.h"
 
 #include "admin/company_setup/setupkit.h"
-#include "admin/names.upper.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
@@ -12,7 +11,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "util/context.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -122,9 +120,9 @@ using namespace chart_cpp;
 
 void CREATEACDATA() {
     rt::Ref<DBFSERVER> schedules = open_table(names::tables_accounts::cls::SCHEDULE());
-    rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT());
-    rt::Ref<DBFSERVER> vouchers = open_table(names::admin::upper::VNTYPE());
-    rt::Ref<DBFSERVER> books = open_table(names::admin::upper::BKTYPE());
+    rt::Ref<DBFSERVER> accounts = open_table(names::tables_accounts::cls::ACCOUNT());
+    rt::Ref<DBFSERVER> vouchers = open_table(names::tables_accounts::cls::VNTYPE());
+    rt::Ref<DBFSERVER> books = open_table(names::tables_accounts::cls::BKTYPE());
 
     if (schedules) {
         if (record_count(*schedules) == 0)

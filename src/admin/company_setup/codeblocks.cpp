@@ -3,7 +3,6 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/setupkit.h"
 #include "admin/names.fn.h"
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/walk.h"
 #include "platform/runtime/convert.h"
@@ -11,7 +10,9 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
+#include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/series.names.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -84,7 +85,7 @@ bool ADDDEFAULTCB() {
     const bool by_reference =
         rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::WPOSTMETHOD()))) == "D";
     std::vector<std::string> letters;
-    if (rt::Ref<DBFSERVER> series = open_table(names::admin::upper::SERIES(), SERIES::Tag::SR_SR())) {
+    if (rt::Ref<DBFSERVER> series = open_table(names::tables_kn_masters::cls::SERIES(), SERIES::Tag::SR_SR())) {
         for (core::Walk w(*series); w.on(); w.next())
             letters.push_back(rt::string_or_empty(series->get(SERIES::Fld::SRSERIES())));
         series->CLOSE();
@@ -115,7 +116,7 @@ bool ADDDEFAULTCB() {
         vouchers.push_back({"Rc", browse("RcHdrBrowser", kReceiptKey), kReceipt});
         vouchers.push_back({"CB", browse("CashBookBrowser", kCashBookKey), kCashBook});
     }
-    if (rt::Ref<DBFSERVER> vt = open_table(names::admin::upper::VNTYPE(), VNTYPE::Tag::VT_SR())) {
+    if (rt::Ref<DBFSERVER> vt = open_table(names::tables_accounts::cls::VNTYPE(), VNTYPE::Tag::VT_SR())) {
         for (const Blocks& b : vouchers) {
             if (!vt->seek(Value(b.code), false) || !vt->RECLOCK(Value())) continue;
             vt->put(VNTYPE::Fld::VTWBLOCK(), Value(b.browse));
@@ -124,7 +125,7 @@ bool ADDDEFAULTCB() {
         }
         vt->CLOSE();
     }
-    if (rt::Ref<DBFSERVER> bk = open_table(names::admin::upper::BKTYPE(), BKTYPE::Tag::BK_SR())) {
+    if (rt::Ref<DBFSERVER> bk = open_table(names::tables_accounts::cls::BKTYPE(), BKTYPE::Tag::BK_SR())) {
         for (const Blocks& b : books) {
             if (!bk->seek(Value(b.code), false) || !bk->RECLOCK(Value())) continue;
             if (rt::alltrim(rt::string_or_empty(bk->get(BKTYPE::Fld::BKWBLOCK()))).empty())

@@ -29,8 +29,6 @@
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/common/views/batchviews.names.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
@@ -228,10 +226,11 @@ bool UPDATEDATAINKNSALEORDER() {
 // ---- Packing slips --------------------------------------------------------------------------------
 
 bool UPDATEDATAINKNPACKING() {
-    Conversion run("UPDATEDATAINKNPACKING", "C_SPKHDR.DBF and C_SPKDTL.DBF into PKHDR, PACKING and STOCK",
-                   {"C_SPKHDR.DBF", "C_SPKDTL.DBF"},
-                   files_of({names::tables_kn_stock::cls::PKHDR(), BATCHPD::Msg::PACKING(), C_CNDTLSTOCK::Msg::STOCK(),
-                             names::tables_second_edition_stock::cls::C_STOCK()}));
+    Conversion run(
+        "UPDATEDATAINKNPACKING", "C_SPKHDR.DBF and C_SPKDTL.DBF into PKHDR, PACKING and STOCK",
+        {"C_SPKHDR.DBF", "C_SPKDTL.DBF"},
+        files_of({names::tables_kn_stock::cls::PKHDR(), names::tables_kn_stock::cls::PACKING(),
+                  names::tables_kn_stock::cls::STOCK(), names::tables_second_edition_stock::cls::C_STOCK()}));
     if (!run.start()) return true;
     ConversionReport& r = run.report;
     rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO(), false, true);
@@ -438,7 +437,7 @@ bool UPDATEDATAINKNINVOICE() {
     auto owned = std::make_unique<Conversion>(
         "UPDATEDATAINKNINVOICE", "C_INVHDR.DBF and the invoice lines of C_STOCK into CMHDR and STOCK",
         std::vector<std::string>{"C_INVHDR.DBF"},
-        files_of({names::tables_kn_documents::cls::CMHDR(), C_CNDTLSTOCK::Msg::STOCK(),
+        files_of({names::tables_kn_documents::cls::CMHDR(), names::tables_kn_stock::cls::STOCK(),
                   names::tables_second_edition_stock::cls::C_STOCK(), names::tables_common::cls::BATCH(),
                   names::tables_common::cls::CUSTOMER(), names::tables_common::cls::GROUP(),
                   names::tables_kn_masters::cls::MSGROUP()}));

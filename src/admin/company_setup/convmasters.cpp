@@ -9,7 +9,6 @@
 #include "admin/company_setup/names.msg.h"
 #include "admin/company_setup/setupkit.h"
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/order.h"
 #include "core/tabletools.h"
@@ -417,7 +416,7 @@ bool UPDATEDATAINNEWTAX() {
 }
 
 bool UPDATEDATAINPDCAT() {
-    Master m("UPDATEDATAINPDCAT", "C_PDTYPE.DBF", "CATMST", ::names::admin::upper::CATMST());
+    Master m("UPDATEDATAINPDCAT", "C_PDTYPE.DBF", "CATMST", ::names::tables_common::cls::CATMST());
     keyed(m, CATMST::Fld::PDCATCD(), ::names::admin::field::PDCATCD());
     m.first_wins = true;
     m.status = "Appending in Category Please Wait.....";

@@ -13,6 +13,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
@@ -23,7 +24,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
-#include "util/names.upper.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -48,7 +48,7 @@ bool CREATEHEADERFILES() {
     Value patient_code;
     {
         rt::Ref<DBFSERVER> patients = open_table(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_NM());
-        rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_NM());
+        rt::Ref<DBFSERVER> accounts = open_table(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_NM());
         if (patients && patients->seek(Value(rt::padr(kMissing, 40)), false)) {
             patient_code = patients->get(C_PATMST::Fld::PTCD());
         } else if (patients) {

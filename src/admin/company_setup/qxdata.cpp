@@ -33,7 +33,6 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -241,11 +240,11 @@ rt::Array GETSRDATA() {
 
 bool CREATEQXDATANEW(const Value& replace_arg) {
     const bool replace = rt::is_true(replace_arg);
-    rt::Ref<DBFSERVER> accounts = open_table(names::util::upper::ACCOUNT());
+    rt::Ref<DBFSERVER> accounts = open_table(names::tables_accounts::cls::ACCOUNT());
     rt::Ref<DBFSERVER> schedules = open_table(names::tables_accounts::cls::SCHEDULE());
-    rt::Ref<DBFSERVER> vouchers = open_table(names::admin::upper::VNTYPE());
-    rt::Ref<DBFSERVER> books = open_table(names::admin::upper::BKTYPE());
-    rt::Ref<DBFSERVER> columns = open_table(names::admin::upper::BKDETAIL());
+    rt::Ref<DBFSERVER> vouchers = open_table(names::tables_accounts::cls::VNTYPE());
+    rt::Ref<DBFSERVER> books = open_table(names::tables_accounts::cls::BKTYPE());
+    rt::Ref<DBFSERVER> columns = open_table(names::tables_accounts::cls::BKDETAIL());
     rt::Ref<DBFSERVER> formats = open_table(names::settings::cls::FORMAT());
     rt::Ref<DBFSERVER> groups = open_table(names::tables_common::cls::GROUP());
     rt::Ref<DBFSERVER> units = open_table(names::tables_common::cls::C_UNIT());

@@ -1,7 +1,6 @@
 #include "exchange/csv/definitions.h"
 
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
 #include "core/undolog.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/text.h"
 #include "settings/knparam.names.h"
 #include "tables/common/csvformat.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 
@@ -190,8 +190,8 @@ rt::Array READFROMEXCEL() {
 
 ExportedDefinitions export_definitions(const std::string& folder, const std::vector<std::string>& names) {
     ExportedDefinitions out;
-    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
-    auto d = open_definitions(::names::admin::upper::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS());
+    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
+    auto d = open_definitions(::names::tables_common::cls::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS());
     tables::ClosedAtEnd closed{&h, &d};
     if (!h || !d) {
         for (const std::string& n : names) out.failed.push_back(rt::alltrim(n) + ": the definition tables did not open");
@@ -241,7 +241,7 @@ std::string definition_name(const std::string& file_name) {
 
 std::vector<std::string> definitions_present(const std::vector<std::string>& file_names) {
     std::vector<std::string> out;
-    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
+    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
     tables::ClosedAtEnd closed{&h};
     if (!h) return out;
     for (const std::string& f : file_names) {
@@ -255,8 +255,8 @@ ImportedDefinitions import_definitions(const std::string& folder, const std::vec
                                        Duplicate duplicate) {
     ImportedDefinitions out;
     core::UndoLog::recover_cut_short();
-    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
-    auto d = open_definitions(::names::admin::upper::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS());
+    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
+    auto d = open_definitions(::names::tables_common::cls::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS());
     tables::ClosedAtEnd closed{&h, &d};
     if (!h || !d) {
         for (const std::string& f : file_names) out.unreadable.push_back(f + ": the definition tables did not open");
@@ -337,7 +337,7 @@ ImportedDefinitions import_definitions(const std::string& folder, const std::vec
 }
 
 std::vector<long> headers_named(const std::string& name, long but) {
-    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
+    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
     tables::ClosedAtEnd closed{&h};
     std::vector<long> out;
     if (!h) return out;
@@ -348,8 +348,8 @@ std::vector<long> headers_named(const std::string& name, long but) {
 
 std::string remove_definition(const std::string& name, long keep) {
     core::UndoLog::recover_cut_short();
-    auto h = open_definitions(::names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
-    auto d = open_definitions(::names::admin::upper::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS());
+    auto h = open_definitions(::names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
+    auto d = open_definitions(::names::tables_common::cls::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS());
     tables::ClosedAtEnd closed{&h, &d};
     if (!h || !d) return "the definition tables did not open";
     const std::string key = key_of(name);

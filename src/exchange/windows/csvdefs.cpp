@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "admin/urmenu.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -24,6 +23,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/csvformat.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
@@ -218,7 +218,7 @@ Value IMPORTCSVBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows::cls::IMPORTCSVWIN());
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Import Csv"));
     // A company without the table gets it, empty.
-    Value s(tables::open_checked(names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS()));
+    Value s(tables::open_checked(names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS()));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) {
         ui::use_columns(Value(g), s, icw::kColumns);
         rt::send(s, dbf::msg::GOBOTTOM());
@@ -286,7 +286,7 @@ Value IMPORTCSVWIN::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
     TBDETAILWINDOWSYM = Value(names::exchange_windows::cls::IMPORTCSVDTL());
     TBDETAILBROWSER = ctl(Ctl::ODCDBFLISTBROWSER());
-    Value lines(tables::open_checked(names::admin::upper::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS()));
+    Value lines(tables::open_checked(names::tables_common::cls::IMCSVDTL(), IMCSVDTL::Tag::ICD_FS()));
     if (lines.is_object()) ui::use_columns(TBDETAILBROWSER, lines, icw::kLineColumns);
     return r;
 }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "admin/names.upper.h"
 #include "core/dbfserver.h"
 #include "exchange/csv/definitions.h"
 #include "exchange/windows/expimpwin.names.h"
@@ -14,6 +13,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/csvformat.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
@@ -153,7 +153,7 @@ Value EXPIMPWIN::SHOW(rt::Args a) {
 bool EXPIMPWIN::PBEXPORTFILES() {
     CSVARRAY = rt::Array();
     CSVRNGARRAY = rt::Array();
-    auto h = tables::open_checked(::names::admin::upper::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
+    auto h = tables::open_checked(::names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS());
     if (h) {
         for (h->go_top(); !h->eof(); h->skip(1)) {
             const Value name = h->get(IMCSVHDR::Fld::FNAME());

@@ -31,7 +31,6 @@
 #include "ui/fonts.h"
 #include "ui/grid/browser.names.h"
 #include "ui/lookups/grouplist.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -182,7 +181,7 @@ Value UPDCOMPWIN::PBGROUPLIST(rt::Args a) {
     rt::Array display, choice;
     MACARR = Value(rt::Array());
     MACRNGARR = Value(rt::Array());
-    rt::Ref<DBFSERVER> groups = tables::open_checked(names::ui_lookups::upper::GROUP(), GROUP::Tag::GP_CD(), true);
+    rt::Ref<DBFSERVER> groups = tables::open_checked(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), true);
     if (!groups || !groups->used()) return Value(true);
     tables::ClosedAtEnd closed{&groups};
     if (ui::GETMGLIST({Value(groups), Value(display), Value(choice), Value("Group List"), Value(1), Value(show),

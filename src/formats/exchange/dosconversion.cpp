@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "admin/names.upper.h"
 #include "core/dbfserver.names.h"
 #include "core/names.msg.h"
 #include "core/ui.h"
@@ -36,7 +35,6 @@
 #include "util/context.h"
 #include "util/files.h"
 #include "util/fmtload.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -334,7 +332,7 @@ bool DosConversion::field_pairs() {
     pair("CUSTTBL,\"CUDLNO\")1", quoted("CUSTTBL", "CUDLNO1"));
     fields_of(::names::tables_common::cls::PRODUCT(), {{"&PRODTBL->", "PRODTBL"}});
     fields_of(::names::tables_kn_stock::cls::STOCK(), {{"&STOCKTBL->", "STOCKTBL"}});
-    fields_of(::names::admin::upper::NOTE(), {{"&NTTBL->", "NTTBL"}});
+    fields_of(::names::tables_kn_masters::cls::NOTE(), {{"&NTTBL->", "NTTBL"}});
     pair("NTTBL,\"NTNO\")te", quoted("NTTBL", "NTNOTE"));
     fields_of(::names::tables_kn_documents::cls::SIHDR(), {{"&HDRTBL->", "HDRTBL"}, {"&SALEHTBL->", "HDRTBL"}});
     pair("HDRTBL,\"SIDRAFTDAT\")e", quoted("HDRTBL", "SIDRAFTDAT"));
@@ -345,14 +343,14 @@ bool DosConversion::field_pairs() {
     pair("\"BHMFG\")CD", quoted("", "BHMFGCD"));
     fields_of(::names::tables_kn_documents::cls::FRFMHDR(), {{"&FHTBL->", "FHTBL"}});
     fields_of(::names::tables_kn_documents::cls::FRFMDTL(), {{"&FDTBL->", "FDTBL"}});
-    fields_of(::names::util::upper::ACCOUNT(), {{"ACCOUNT->", "ACCOUNTTBL"}});
+    fields_of(::names::tables_accounts::cls::ACCOUNT(), {{"ACCOUNT->", "ACCOUNTTBL"}});
     fields_of(::names::tables_common::cls::GROUP(), {{"&GROUPTBL->", "GROUPTBL"}});
     fields_of(::names::tables_kn_stock::cls::CRDRHDR(),
               {{"&HTBL->", "HTBL"}, {"&CHTBL->", "CHTBL"}, {crdrhdr.c_str(), "CHTBL"}});
     fields_of(::names::tables_kn_stock::cls::CRDRDTL(),
               {{"&DTBL->", "DTBL"}, {"&CDTBL->", "CDTBL"}, {crdrdtl.c_str(), "CDTBL"}});
     fields_of(::names::tables_common::cls::TAXTYPE(), {{"&TAXTBL->", "TAXTBL"}});
-    fields_of(::names::admin::upper::PURMAS(), {{"&PMTBL->", "PMTBL"}, {"PURMAS->", "PMTBL"}});
+    fields_of(::names::tables_kn_documents::cls::PURMAS(), {{"&PMTBL->", "PMTBL"}, {"PURMAS->", "PMTBL"}});
     fields_of(::names::tables_kn_masters::cls::PRODDTL(), {{"&PDDTL->", "PDDTL"}});
     return true;
 }

@@ -28,7 +28,6 @@
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/fmtload.h"
-#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -107,7 +106,7 @@ Value OSAGEINGARRAY(rt::Args a) {
     double totals[5] = {0, 0, 0, 0, 0}, total_due = 0, total_bill = 0;
 
     OwnTable links(names::tables_accounts::cls::LINK(), LINK::Tag::LINKD_SR()),
-        account(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR()),
+        account(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR()),
         ledger(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_AC());
     if (!links.usable() || !account.usable() || !ledger.usable()) return Value(rt::Array());
     account->go_top();

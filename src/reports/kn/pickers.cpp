@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -41,7 +40,6 @@
 #include "tables/kn-masters/names.cls.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 #include "util/windowhooks.h"
 
 using rt::Value;
@@ -303,7 +301,7 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
     display.add(one("   "));
     cat_selection.add(row({Value("   "), Value(true), Value("   ")}));
     {
-        Opened c(names::admin::upper::CATMST(), CATMST::Tag::CT_CD());
+        Opened c(names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD());
         for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
             display.add(one(tables::field_text(*t, CATMST::Fld::PDCATCD()) + " " +
                             tables::field_text(*t, CATMST::Fld::PDCATNAME())));
@@ -527,7 +525,7 @@ bool GETCATEGORYLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
         selection = rt::Array();
         display.add(one(rt::padr("Others", 30) + " " + std::string(3, ' ')));
         selection.add(row({Value(""), Value(true), Value("Others")}));
-        Opened c(names::admin::upper::CATMST(), CATMST::Tag::CT_NM());
+        Opened c(names::tables_common::cls::CATMST(), CATMST::Tag::CT_NM());
         for (DBFSERVER* t = c.get(); t && !t->eof(); t->skip(1)) {
             display.add(one(rt::padr(tables::field_text(*t, CATMST::Fld::PDCATNAME()), 30) + " " +
                             rt::padr(tables::field_text(*t, CATMST::Fld::PDCATCD()), 3)));
@@ -539,7 +537,7 @@ bool GETCATEGORYLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
 }
 
 bool GETCUPOSTAC(uint32_t schedule, rt::Array& display, rt::Array& selection, const Shown& w) {
-    Opened accounts(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SC());
+    Opened accounts(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SC());
     Opened customers(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_AC());
     rt::Array acc_display, acc_rows;
     rt::Array schedules;
@@ -625,7 +623,7 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
         std::optional<Opened> accounts;
-        if (posting_accounts) accounts.emplace(names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR());
+        if (posting_accounts) accounts.emplace(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
         walk_suppliers(table, [&](DBFSERVER& t) {
             if (schedule != 0 && wanted.count(as_uint(t.get(SUPPLIER::Fld::SUSCISNO()))) == 0) return;
             if (!posting_accounts) return add_supplier(t, false, true, display, selection);

@@ -23,7 +23,6 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
-#include "util/names.upper.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -159,7 +158,7 @@ std::string ACCOUNT::ADDRESS() {
 rt::Array ACCOUNT::ACCOUNTHEADING(const Value& report, const Value& two_lines) {
     using namespace ACCOUNT_decl;
     const bool two = rt::is_true(two_lines);
-    rt::Ref<DBFSERVER> addresses = tables::open_table(::names::util::upper::ACADDRES(),
+    rt::Ref<DBFSERVER> addresses = tables::open_table(::names::tables_accounts::cls::ACADDRES(),
                                                       {Value(), Value(), Value(), Value(), ACADDRES::Tag::ACADD_SR()});
     const Value code = get(::ACCOUNT::Fld::ACISNO());
     rt::Array result;
@@ -480,7 +479,8 @@ bool SCHEDULE::UPDATECURBALWITHREPBAL() {
 }
 
 bool SCHEDULE::UPDATEREPBALWITHACBAL(const Value& accounts_given, const Value& report) {
-    tables::accounts::BorrowedTable accounts(accounts_given, ::names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SC());
+    tables::accounts::BorrowedTable accounts(accounts_given, ::names::tables_accounts::cls::ACCOUNT(),
+                                             ACCOUNT::Tag::AC_SC());
     tables::accounts::Quiet quiet(*this);
     tables::accounts::KeepOrder keep(*this);
     auto* ac = dynamic_cast<ACCOUNT*>(accounts.get());

@@ -9,6 +9,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/names.msg.h"
 #include "tables/accounts/places.h"
 #include "tables/accounts/places.names.h"
@@ -21,7 +22,6 @@
 #include "tables/kn-masters/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -70,8 +70,8 @@ void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
     };
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     SETORDER(ACADDRES::Tag::ACADD_NM(), Value());
-    rt::Ref<DBFSERVER> accounts =
-        tables::open_table(names::util::upper::ACCOUNT(), {Value(), Value(), Value(), Value(), ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> accounts = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                                     {Value(), Value(), Value(), Value(), ACCOUNT::Tag::AC_SR()});
     for (go_top(); !eof(); skip(1)) {
         if (tables::trimmed(*this, ACADDRES::Fld::ACEMAIL()).empty()) continue;
         Value name;

@@ -18,7 +18,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "util/helpers.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -145,7 +144,7 @@ rt::Array ACCOUNT::QXCHECKEXTRATABLES(const Value& code_v, const Value& list_v) 
 Value ACCOUNT::PAIMPORT() {
     using tables::accounts::field_text;
     rt::Ref<rt::Object> record = rt::create(::names::tables_common::cls::PAIMPORT());
-    rt::Ref<DBFSERVER> addresses = tables::open_table(::names::util::upper::ACADDRES(),
+    rt::Ref<DBFSERVER> addresses = tables::open_table(::names::tables_accounts::cls::ACADDRES(),
                                                       {Value(), Value(), Value(), Value(), ACADDRES::Tag::ACADD_SR()});
     rt::Ref<DBFSERVER> schedules = tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
                                                       {Value(), Value(), Value(), Value(), SCHEDULE::Tag::SC_SR()});

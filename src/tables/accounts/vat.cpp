@@ -13,6 +13,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/accounts/names.msg.h"
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/series.h"
@@ -25,7 +26,6 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -470,7 +470,7 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     rt::Ref<DBFSERVER> addresses = tables::open_table(
-        names::util::upper::ACADDRES(), {Value(), Value(), Value(true), Value(), ACADDRES::Tag::ACADD_SR()});
+        names::tables_accounts::cls::ACADDRES(), {Value(), Value(), Value(true), Value(), ACADDRES::Tag::ACADD_SR()});
     // The report's commodity text of a tax type is the tax type's own
     // description, else the COMMODITY setting: read from TAXTYPE here.
     rt::Ref<DBFSERVER> taxtypes;

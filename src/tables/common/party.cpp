@@ -32,7 +32,6 @@
 #include "tables/kn-stock/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -248,9 +247,9 @@ Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
     const Value checked_readonly[] = {Value(), Value(), Value(true), Value(), ACCOUNT::Tag::AC_SR(),
                                       Value(), Value(), Value(2)};
     rt::Ref<DBFSERVER> account =
-        tables::open_foreign(::names::util::upper::ACCOUNT(), false, rt::Args(checked_readonly, 8));
+        tables::open_foreign(::names::tables_accounts::cls::ACCOUNT(), false, rt::Args(checked_readonly, 8));
     rt::Ref<DBFSERVER> address = tables::open_foreign(
-        ::names::util::upper::ACADDRES(), false,
+        ::names::tables_accounts::cls::ACADDRES(), false,
         {Value(), Value(), Value(true), Value(), ACADDRES::Tag::ACADD_SR(), Value(), Value(), Value(2)});
     if (account && address) {
         const int schedule_no = tables::sys_int(SYSCONSTCLASS::Msg::SUPSCISNO(), 0);

@@ -12,6 +12,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/common/cashreg.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
@@ -57,7 +58,7 @@ double customer_opening_balance(DBFSERVER& customer) {
     if (rt::is_instance_of(customer, ::names::tables_qx_masters::cls::C_CUMST()) &&
         !tables::attached(rt::access(customer, ::names::util::upper::ACCOUNT()))) {
         rt::Ref<DBFSERVER> accounts =
-            tables::open_checked(::names::util::upper::ACCOUNT(), ACCOUNT::Tag::AC_SR(), true);
+            tables::open_checked(::names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), true);
         if (!accounts) return 0;
         rt::assign(customer, ::names::util::upper::ACCOUNT(), Value(accounts));
         const double balance = tables::num(rt::access(customer, CASHREG::Fld::OPBAL()));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -93,7 +92,7 @@ struct RateTables {
         batches = opened.open(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
         taxes = opened.open(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
         stock = opened.open(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb());
-        purmas = opened.open(names::admin::upper::PURMAS(), PURMAS::Tag::PM_NM());
+        purmas = opened.open(names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
         groups = opened.open(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
     }
     bool ok() const { return headers && products && batches && taxes && stock && purmas && groups; }

@@ -5,10 +5,10 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
 #include "transfer/windows/names.control.h"
 #include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
-#include "ui/lookups/names.upper.h"
 
 namespace transfer {
 
@@ -85,8 +85,8 @@ const char* transfer_refusal(const std::string& path, const rt::Value& from, con
 
 rt::Ref<DBFSERVER> open_groups() {
     using rt::Value;
-    auto group = rt::ref_cast<DBFSERVER>(
-        rt::create(::names::ui_lookups::upper::GROUP(), {Value(), Value(), Value(true), Value(), GROUP::Tag::GP_CD()}));
+    auto group = rt::ref_cast<DBFSERVER>(rt::create(::names::tables_common::cls::GROUP(),
+                                                    {Value(), Value(), Value(true), Value(), GROUP::Tag::GP_CD()}));
     if (!group || !group->used()) return nullptr;
     return group;
 }

@@ -15,6 +15,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -31,7 +32,6 @@
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/grouplist.h"
-#include "ui/lookups/names.upper.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/ui.h"
@@ -297,7 +297,7 @@ bool VRQEXPORTFILESSEP::CREATEFILES(const Value& suffix) {
 Value VRQEXPORTFILESSEP::PBGROUPLIST(rt::Args a) {
     const bool show = a.size() < 2 || a[1].is_nil() || rt::is_true(a[1]);
     const bool by_default = a.size() >= 3 && rt::is_true(a[2]);
-    rt::Ref<DBFSERVER> group = tables::open_table(::names::ui_lookups::upper::GROUP(),
+    rt::Ref<DBFSERVER> group = tables::open_table(::names::tables_common::cls::GROUP(),
                                                   {Value(), Value(), Value(true), Value(), GROUP::Tag::GP_CD()});
     if (!group || !group->used()) {
         util::ui().error_box(GOMAINWINDOW, "Can not Open GROUP");

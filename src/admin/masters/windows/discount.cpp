@@ -9,7 +9,6 @@
 #include "admin/masters/windows/discount.names.h"
 #include "admin/masters/windows/names.cls.h"
 #include "admin/masters/windows/names.control.h"
-#include "admin/names.upper.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -36,7 +35,6 @@
 #include "ui/fonts.h"
 #include "ui/grid/browser.names.h"
 #include "ui/lookups/arraysle.names.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -304,8 +302,8 @@ Value CREATEDISCOUNTWIN::INIT(rt::Args a) {
 Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
     DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), DISCMAS::Tag::MD_CD()));
     CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD(), true));
-    GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), GROUP::Tag::GP_CD(), true));
-    CATTBL = Value(tables::open_checked(names::admin::upper::CATMST(), CATMST::Tag::CT_NM(), true));
+    GROUPTBL = Value(tables::open_checked(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), true));
+    CATTBL = Value(tables::open_checked(names::tables_common::cls::CATMST(), CATMST::Tag::CT_NM(), true));
     auto pairs = [](std::initializer_list<std::pair<const char*, const char*>> items) {
         rt::Array out;
         for (const auto& [text, value] : items) out.add(Value(rt::Array{Value(text), Value(value)}));

@@ -19,6 +19,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/names.cls.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/attached.h"
@@ -36,7 +37,6 @@
 #include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/names.field.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 
@@ -181,7 +181,7 @@ Value UPDATEPATIENT::POSTINIT(rt::Args) {
     OSIHDR = Value(tables::open_checked(names::tables_second_edition_sales::cls::C_SIHDR(), C_SIHDR::Tag::SH_NO()));
     PATMSTTBL = Value(tables::open_checked(names::tables_qx_masters::cls::C_PATMST(), C_PATMST::Tag::PT_CD(), true));
     DTTBL = Value(tables::open_checked(names::tables_qx_masters::cls::C_DOCTOR(), C_DOCTOR::Tag::DT_CD(), true));
-    ACCOUNT = Value(tables::open_checked(names::util::upper::ACCOUNT(), ::ACCOUNT::Tag::AC_SC(), true));
+    ACCOUNT = Value(tables::open_checked(names::tables_accounts::cls::ACCOUNT(), ::ACCOUNT::Tag::AC_SC(), true));
     pw_set(*this, PW::ODCMSHSSR(), Value(" "));
     pw_set(*this, PW::ODCMSHINVNO(), Value(0));
     for (const rt::Symbol& m : {PW::ODCMPATIENTOLD(), PW::ODCMPATIENTNEW(), PW::ODCMDOCTOROLD(), PW::ODCMDOCTORNEW()})

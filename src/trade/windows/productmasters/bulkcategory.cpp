@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -34,7 +33,6 @@
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/grouplist.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -141,9 +139,9 @@ Value UPDCATEGORYWIN::INIT(rt::Args a) {
 }
 
 Value UPDCATEGORYWIN::POSTINIT(rt::Args a) {
-    GROUPTBL = Value(tables::open_checked(::names::ui_lookups::upper::GROUP(), GROUP::Tag::GP_CD(), true));
+    GROUPTBL = Value(tables::open_checked(::names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), true));
     PRODTBL = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP()));
-    CATTBL = Value(tables::open_checked(::names::admin::upper::CATMST(), CATMST::Tag::CT_CD(), true));
+    CATTBL = Value(tables::open_checked(::names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD(), true));
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
@@ -212,7 +210,7 @@ Value UPDCATEGORYWIN::PBOK() {
     rt::Ref<UPDCATEGORYWIN> keep(this);
     if (!OARRSERVER.is_object()) return Value(false);
     auto* products = tables::table_of(PRODTBL);
-    rt::Ref<DBFSERVER> names = tables::open_checked(::names::admin::upper::CATMST(), CATMST::Tag::CT_NM(), true);
+    rt::Ref<DBFSERVER> names = tables::open_checked(::names::tables_common::cls::CATMST(), CATMST::Tag::CT_NM(), true);
     if (products && names && names->used()) {
         // Refused while documents are open for entry: the warning says why,
         // nothing is written and the list stays for another try.

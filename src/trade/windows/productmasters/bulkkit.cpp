@@ -6,11 +6,11 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
 #include "trade/windows/productmasters/discontinue.names.h"
 #include "ui/fonts.h"
 #include "ui/lookups/grouplist.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 
 using rt::Value;
@@ -30,7 +30,7 @@ bool pick_groups(rt::Object& window, bool show, Value& display_field, Value& cho
     rt::Array display, choice;
     display_field = Value(rt::Array());
     choice_field = Value(rt::Array());
-    rt::Ref<DBFSERVER> groups = tables::open_checked(names::ui_lookups::upper::GROUP(), GROUP::Tag::GP_CD(), true);
+    rt::Ref<DBFSERVER> groups = tables::open_checked(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), true);
     if (!groups || !groups->used()) return false;
     struct Close {
         rt::Ref<DBFSERVER>& t;

@@ -35,7 +35,6 @@
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/grouplist.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -113,7 +112,7 @@ Value UPDUPCWIN::INIT(rt::Args a) {
 }
 
 Value UPDUPCWIN::POSTINIT(rt::Args a) {
-    GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), GROUP::Tag::GP_CD(), true));
+    GROUPTBL = Value(tables::open_checked(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD(), true));
     PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_GP()));
     UPCTBL = Value(tables::open_checked(names::tables_common::cls::UPC(), UPC::Tag::UPC_SKU(), true));
     return ui::TBDATAWINDOW::POSTINIT(a);

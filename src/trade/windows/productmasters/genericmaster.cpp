@@ -20,7 +20,6 @@
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/seqno.h"
 
@@ -194,7 +193,7 @@ bool GENERICWINDOW::FILLCOMBO() {
     rt::Array entries;
     std::vector<std::string> seen{""};
     entries.add(Value(rt::Array{Value(""), Value("")}));
-    if (rt::Ref<DBFSERVER> units = tables::open_table(names::ui_lookups::upper::C_UNIT(),
+    if (rt::Ref<DBFSERVER> units = tables::open_table(names::tables_common::cls::C_UNIT(),
                                                       {Value(), Value(), Value(true), Value(), C_UNIT::Tag::UN_CD()});
         units && units->used()) {
         for (units->go_top(); !units->eof(); units->skip(1))

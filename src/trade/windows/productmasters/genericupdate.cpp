@@ -5,7 +5,6 @@
 
 #include "accounts/names.var.h"
 #include "admin/names.field.h"
-#include "admin/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
@@ -206,7 +205,7 @@ Value UPDGENCATEGORYWIN::INIT(rt::Args a) {
 
 Value UPDGENCATEGORYWIN::POSTINIT(rt::Args a) {
     PRODTBL = Value(tables::open_checked(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()));
-    CATTBL = Value(tables::open_checked(names::admin::upper::CATMST(), CATMST::Tag::CT_NM(), true));
+    CATTBL = Value(tables::open_checked(names::tables_common::cls::CATMST(), CATMST::Tag::CT_NM(), true));
     GENTBL = Value(tables::open_checked(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_NM(), true));
     SHDMASTBL = Value(tables::open_checked(names::tables_common::cls::SHDMAS(), SHDMAS::Tag::SHD_CD(), true));
     const Value modes = ui::control(*this, ::UPDGENCATEGORYWIN::Ctl::ODCMCMBUPDATE());

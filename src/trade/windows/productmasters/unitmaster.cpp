@@ -26,7 +26,6 @@
 #include "ui/grid/arrays.names.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/names.field.h"
-#include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -85,7 +84,7 @@ constexpr ui::ColumnDecl kColumns[] = {
 Value UNITBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value("Unit Master"));
     TBWINDOWSYM = Value(names::trade_windows_productmasters::cls::UNITWINDOW());
-    Value server(tables::open_table(names::ui_lookups::upper::C_UNIT(),
+    Value server(tables::open_table(names::tables_common::cls::C_UNIT(),
                                     {Value(), Value(), Value(READONLY), Value(), C_UNIT::Tag::UN_NM()}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, UNITBROWSER_decl::kColumns);
     if (server.is_object()) rt::send(server, dbf::msg::GOBOTTOM());
@@ -110,9 +109,9 @@ rt::Array UNITARRAYBROWSER::BROWSERCOLS() {
 }
 
 Value UNITARRAYBROWSER::POSTINIT(rt::Args a) {
-    ODBFSERVER = Value(tables::open_table(names::ui_lookups::upper::C_UNIT(),
+    ODBFSERVER = Value(tables::open_table(names::tables_common::cls::C_UNIT(),
                                           {Value(), Value(), Value(true), Value(), C_UNIT::Tag::UN_CD()}));
-    Value second(tables::open_table(names::ui_lookups::upper::C_UNIT(),
+    Value second(tables::open_table(names::tables_common::cls::C_UNIT(),
                                     {Value(), Value(), Value(true), Value(), C_UNIT::Tag::UN_CD()}));
     OARRAYSERVER = Value(rt::create(names::trade_windows_productmasters::cls::UNITDTLSERVER(), {ODBFSERVER, second}));
     ABROWSERCOL = Value(BROWSERCOLS());
@@ -229,7 +228,7 @@ Value UNITWINDOW::TBVALIDATERECORD(rt::Args) {
                             rt::upper(rt::padr(text(::UNITWINDOW::Ctl::ODCMUNIT2()), 10)) + number;
     const long own = LAPPENDMODE ? 0 : tables::num(rt::send(server_value(), dbf::msg::RECNO()));
     bool duplicate = false;
-    if (rt::Ref<DBFSERVER> all = tables::open_table(names::ui_lookups::upper::C_UNIT(),
+    if (rt::Ref<DBFSERVER> all = tables::open_table(names::tables_common::cls::C_UNIT(),
                                                     {Value(), Value(), Value(true), Value(), C_UNIT::Tag::UN_NM()});
         all && all->used()) {
         for (all->seek(Value(key), true); !all->eof(); all->skip(1)) {

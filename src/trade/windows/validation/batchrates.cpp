@@ -16,6 +16,7 @@
 #include "reports/names.msg.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/group.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
@@ -24,7 +25,6 @@
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/grouplist.h"
-#include "ui/lookups/names.upper.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -38,7 +38,7 @@ std::string other_price() { return tables::sys_text(SYSCONSTCLASS::Msg::OTHPRICE
 // their rows and column.
 template <class C>
 Value show(C& c, const Value& owner, const std::string& caption, double first_row, int col) {
-    c.GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), GROUP::Tag::GP_CD()));
+    c.GROUPTBL = Value(tables::open_checked(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD()));
     c.OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     core::add_param_rows(c.OPARAMWIN, {{.row = first_row,
                                         .col = col,

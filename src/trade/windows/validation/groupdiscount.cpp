@@ -26,7 +26,6 @@
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/names.cls.h"
-#include "ui/lookups/names.upper.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -84,7 +83,7 @@ Value CREATEMASTERGROUPDISCOUNT::SHOW(rt::Args a) {
 }
 
 bool CREATEMASTERGROUPDISCOUNT::POSTINIT(const Value& window) {
-    GROUPTBL = Value(tables::open_checked(names::ui_lookups::upper::GROUP(), GROUP::Tag::GP_GP()));
+    GROUPTBL = Value(tables::open_checked(names::tables_common::cls::GROUP(), GROUP::Tag::GP_GP()));
     DISCTBL = Value(tables::open_checked(names::tables_kn_masters::cls::DISCMAS(), DISCMAS::Tag::MD_CD()));
     CUSTTBL = Value(tables::open_checked(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD()));
     const Value edit = rt::send(window, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
