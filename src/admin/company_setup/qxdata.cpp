@@ -1,8 +1,6 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/setupkit.h"
-#include "admin/names.field.h"
 #include "admin/names.fn.h"
-#include "admin/names.upper.h"
 #include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
@@ -327,9 +325,9 @@ bool CREATEQXDATANEW(const Value& replace_arg) {
             if (books->seek(Value(b.code), false)) continue;
             if (books->APPEND(Value())) {
                 const std::pair<rt::Symbol, Value> fields[] = {
-                    {names::admin::field::BKNAME(), Value(b.name)},
+                    {BKTYPE::Fld::BKNAME(), Value(b.name)},
                     {BKTYPE::Fld::BKISNO(), Value(b.code)},
-                    {names::admin::upper::BKTYPE(), Value("M")},
+                    {BKTYPE::Fld::BKTYPE(), Value("M")},
                     {BKTYPE::Fld::BKACISNO(), Value("")},
                     {BKTYPE::Fld::BKVTSERIES(), Value(b.series)},
                     {BKTYPE::Fld::BKDRAMT(), Value("")},

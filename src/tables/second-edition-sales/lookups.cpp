@@ -25,6 +25,7 @@
 #include "tables/kn-documents/ttran.names.h"
 #include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/party.names.h"
 #include "tables/qx-masters/patient.names.h"
 #include "tables/second-edition-sales/invhdr.h"
 #include "tables/second-edition-sales/nac.h"
@@ -42,7 +43,6 @@
 #include "tables/second-edition-sales/sihdr.h"
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/cstock.h"
-#include "util/names.upper.h"
 
 using rt::Value;
 using second_edition::field_of;
@@ -56,13 +56,13 @@ namespace qx_saleslookups {
 double customer_opening_balance(DBFSERVER& customer) {
     if (!rt::is_access(customer, CASHREG::Fld::OPBAL())) return tables::num(customer.get(CASHREG::Fld::OPBAL()));
     if (rt::is_instance_of(customer, ::names::tables_qx_masters::cls::C_CUMST()) &&
-        !tables::attached(rt::access(customer, ::names::util::upper::ACCOUNT()))) {
+        !tables::attached(rt::access(customer, ::C_CUMST::Msg::ACCOUNT()))) {
         rt::Ref<DBFSERVER> accounts =
             tables::open_checked(::names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), true);
         if (!accounts) return 0;
-        rt::assign(customer, ::names::util::upper::ACCOUNT(), Value(accounts));
+        rt::assign(customer, ::C_CUMST::Msg::ACCOUNT(), Value(accounts));
         const double balance = tables::num(rt::access(customer, CASHREG::Fld::OPBAL()));
-        rt::assign(customer, ::names::util::upper::ACCOUNT(), Value());
+        rt::assign(customer, ::C_CUMST::Msg::ACCOUNT(), Value());
         tables::close_table(accounts);
         return balance;
     }
