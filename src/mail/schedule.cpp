@@ -4,8 +4,10 @@
 #include "core/globalconst.names.h"
 #include "core/order.h"
 #include "mail/names.cls.h"
+#include "mail/names.field.h"
 #include "mail/names.setting.h"
 #include "mail/names.tag.h"
+#include "mail/names.upper.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
 #include "mail/tables.names.h"
@@ -35,10 +37,10 @@ RecipientPicker recipient_picker = nullptr;
 
 struct PartyMaster {
     const char* kind;
-    const char* cls;
+    rt::Symbol cls;
     core::Order order;
-    const char* name;
-    const char* code;
+    rt::Symbol name;
+    rt::Symbol code;
 };
 std::string caption_of(const std::string& kind) {
     if (kind == "CU") return "Customer List";
@@ -130,29 +132,37 @@ bool pick_recipients(const std::string& kind, rt::Array& shown, rt::Array& selec
     // The masters' tables are declared above this library, out of its reach,
     // so their orders are the folder's listed tags (names.list).
     static const PartyMaster first_edition_masters[] = {
-        {"CU", "CUSTOMER", names::mail::tag::CU_NM(), "CUNAME", "CUCODE"},
-        {"SU", "SUPPLIER", names::mail::tag::SU_NM(), "SUNAME", "SUCODE"},
-        {"MR", "MSR", names::mail::tag::MR_NM(), "MRNAME", "MRCODE"},
-        {"DM", "DM", names::mail::tag::Dm_nm(), "DMNAME", "DMCODE"},
+        {"CU", names::mail::upper::CUSTOMER(), names::mail::tag::CU_NM(), names::mail::field::CUNAME(),
+         names::mail::field::CUCODE()},
+        {"SU", names::mail::upper::SUPPLIER(), names::mail::tag::SU_NM(), names::mail::field::SUNAME(),
+         names::mail::field::SUCODE()},
+        {"MR", names::mail::upper::MSR(), names::mail::tag::MR_NM(), names::mail::field::MRNAME(),
+         names::mail::field::MRCODE()},
+        {"DM", names::mail::upper::DM(), names::mail::tag::Dm_nm(), names::mail::field::DMNAME(),
+         names::mail::field::DMCODE()},
     };
     // The second edition's kinds of party reach these lists too.
     static const PartyMaster second_edition_masters[] = {
-        {"CU", "CUSTOMER", names::mail::tag::CU_NM(), "CUNAME", "CUCODE"},
-        {"PT", "C_PATMST", names::mail::tag::PT_NM(), "PTNAME", "PTCD"},
-        {"SU", "SUPPLIER", names::mail::tag::SU_NM(), "SUNAME", "SUCODE"},
-        {"DO", "C_DOCTOR", names::mail::tag::DT_CD(), "DTNAME", "DTCD"},
+        {"CU", names::mail::upper::CUSTOMER(), names::mail::tag::CU_NM(), names::mail::field::CUNAME(),
+         names::mail::field::CUCODE()},
+        {"PT", names::mail::upper::C_PATMST(), names::mail::tag::PT_NM(), names::mail::field::PTNAME(),
+         names::mail::field::PTCD()},
+        {"SU", names::mail::upper::SUPPLIER(), names::mail::tag::SU_NM(), names::mail::field::SUNAME(),
+         names::mail::field::SUCODE()},
+        {"DO", names::mail::upper::C_DOCTOR(), names::mail::tag::DT_CD(), names::mail::field::DTNAME(),
+         names::mail::field::DTCD()},
     };
     const PartyMaster* m = nullptr;
     for (const PartyMaster& x : second_edition() ? second_edition_masters : first_edition_masters)
         if (k == x.kind) m = &x;
-    if (!m || !rt::is_class(rt::Symbol(m->cls))) return true;
+    if (!m || !rt::is_class(m->cls)) return true;
     rt::Ref<DBFSERVER> links = open_table(names::mail::cls::MAILLINK(), MAILLINK::Tag::ML_NO());
-    rt::Ref<DBFSERVER> master = open_table(rt::Symbol(m->cls), m->order, true);
+    rt::Ref<DBFSERVER> master = open_table(m->cls, m->order, true);
     rt::Array rows, picks;
     if (master->used()) {
         for (master->go_top(); !master->eof(); master->skip(1)) {
-            const std::string name = rt::string_or_empty(master->get(rt::Symbol(m->name)));
-            const std::string code = rt::string_or_empty(master->get(rt::Symbol(m->code)));
+            const std::string name = rt::string_or_empty(master->get(m->name));
+            const std::string code = rt::string_or_empty(master->get(m->code));
             rows.add(Value(rt::Array{Value(name + " " + code)}));
             const bool linked = links->used() && links->seek(Value(link_key(rule, k, code)), false);
             picks.add(Value(rt::Array{Value(code), Value(linked), Value(name)}));
