@@ -24,6 +24,7 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 #include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/names.field.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -286,7 +287,7 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
             tables::each_record_natural(*this, fill);
             CLOSE();
         };
-        auto old_value = [&](const char* field) {
+        auto old_value = [&](std::string_view field) {
             before->go_to(static_cast<uint32_t>(recno()));
             size_t pos = before->field_pos(field);
             return pos ? before->get(pos) : Value(0);
@@ -298,7 +299,10 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
                 put(::C_PKDTL::Fld::SCHBASEQTY(), Value(q1));
                 put(::C_PKDTL::Fld::SCHFREEQTY(), Value(q2));
             });
-        if (old_pending) copy([&] { put(::C_PKDTL::Fld::PENDQTY1(), old_value("PENDQTY")); });
+        if (old_pending)
+            copy([&] {
+                put(::C_PKDTL::Fld::PENDQTY1(), old_value(names::tables_second_edition_stock::field::PENDQTY().view()));
+            });
         before->close();
     }
     if (tables::open_self_ordered(*this, false)) {
