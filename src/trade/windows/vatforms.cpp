@@ -4,6 +4,7 @@
 #include "platform/runtime/object.h"
 #include "trade/vatforms.h"
 #include "trade/vatwork.h"
+#include "trade/windows/names.upper.h"
 #include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
@@ -13,12 +14,13 @@ namespace vatforms_cpp {
 
 // The window of the class owned by the main window, shown; nothing when
 // the program has no such class.
-void open_window(const char* cls) {
-    const rt::Symbol name(cls);
+void open_window(const rt::Symbol& name) {
     if (!rt::is_class(name)) return;
     Value w(rt::create(name, {GOMAINWINDOW}));
     rt::send(w, gui::msg::SHOW());
 }
+
+void open_window(const char* cls) { open_window(rt::Symbol(cls)); }
 
 Value vat_progress() {
     if (!rt::is_class(names::ui_dialogs::cls::SCROLLBARPROCESS())) return Value();
@@ -44,10 +46,10 @@ bool DIRIVOZIFORYOM() {
         case VatFormsNext::Nothing:
             return false;
         case VatFormsNext::UpdateCodes:
-            open_window("UPDATETAXCODE");
+            open_window(names::trade_windows::upper::UPDATETAXCODE());
             break;
         case VatFormsNext::Forms:
-            open_window("DIRIVOZIFORYOM");
+            open_window(names::trade_windows::upper::DIRIVOZIFORYOM());
             break;
     }
     return true;
