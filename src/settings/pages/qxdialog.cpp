@@ -20,6 +20,7 @@
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.msg.h"
+#include "settings/pages/names.upper.h"
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/qxconst.names.h"
@@ -130,21 +131,27 @@ bool CHECKPOSTACCODE(const rt::Value& code_control, const rt::Value& name_contro
 rt::Array QXLOGFILEDESCARR() {
     struct Kind {
         const char* caption;
-        const char* table;
+        const rt::Symbol& (*table)();
         const char* code;
     };
     static constexpr Kind kKinds[] = {
-        {"Sales Invoice", "C_SIHDR", "S"},      {"Sales Return", "C_SRHDR", "R"},
-        {"Receipt Entry", "C_RCHDR", "Rc"},     {"Wholesale Invoice", "C_INVHDR", "I"},
-        {"Sales Challan", "C_SPKHDR", "H"},     {"S.Ret.From Retailer/Sales Repl Note", "C_RETHDR", "o/N"},
-        {"Purchase Invoice", "C_PIHDR", "P"},   {"Purchase Challan", "C_PKHDR", "K"},
-        {"P.Ret./Repl Note", "C_CNHDR", "T/M"}, {"Adjustment", "C_ADJHDR", "U/D"},
-        {"Order Form", "C_FHHDR", "O"},         {"Voucher Entry", "VHEADER", "V"},
+        {"Sales Invoice", &names::settings_pages::upper::C_SIHDR, "S"},
+        {"Sales Return", &names::settings_pages::upper::C_SRHDR, "R"},
+        {"Receipt Entry", &names::settings_pages::upper::C_RCHDR, "Rc"},
+        {"Wholesale Invoice", &names::settings_pages::upper::C_INVHDR, "I"},
+        {"Sales Challan", &names::settings_pages::upper::C_SPKHDR, "H"},
+        {"S.Ret.From Retailer/Sales Repl Note", &names::settings_pages::upper::C_RETHDR, "o/N"},
+        {"Purchase Invoice", &names::settings_pages::upper::C_PIHDR, "P"},
+        {"Purchase Challan", &names::settings_pages::upper::C_PKHDR, "K"},
+        {"P.Ret./Repl Note", &names::settings_pages::upper::C_CNHDR, "T/M"},
+        {"Adjustment", &names::settings_pages::upper::C_ADJHDR, "U/D"},
+        {"Order Form", &names::settings_pages::upper::C_FHHDR, "O"},
+        {"Voucher Entry", &names::settings_pages::upper::VHEADER, "V"},
     };
     rt::Array out;
     for (const Kind& k : kKinds)
-        out.add(rt::Value(rt::Array{rt::Value(k.caption), rt::Value(rt::Symbol(k.table)), rt::Value(""),
-                                    rt::Value(k.code), rt::Value("")}));
+        out.add(rt::Value(
+            rt::Array{rt::Value(k.caption), rt::Value(k.table()), rt::Value(""), rt::Value(k.code), rt::Value("")}));
     return out;
 }
 
