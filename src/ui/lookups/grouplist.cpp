@@ -20,6 +20,7 @@
 #include "ui/lookups/names.field.h"
 #include "ui/lookups/names.fn.h"
 #include "ui/lookups/names.upper.h"
+#include "util/names.field.h"
 #include "util/ui.h"
 
 namespace ui {
@@ -98,20 +99,29 @@ struct Builder {
     const char* function;
     rt::NativeFn fn;
     MasterListKind kind;
-    const char *code, *name;
+    const rt::Symbol& (*code)();
+    const rt::Symbol& (*name)();
     bool upper;
     const char* caption;
 };
 
 constexpr Builder kBuilders[] = {
-    {"GETPCLIST", by_name<MasterListKind::Principals>, MasterListKind::Principals, "PCCODE", "PCNAME", false, "Principle List"},
-    {"GETACLIST", by_name<MasterListKind::Accounts>, MasterListKind::Accounts, "ACISNO", "ACNAME", false, "Account List"},
-    {"GETCUSTLIST", by_name<MasterListKind::Customers>, MasterListKind::Customers, "CUCODE", "CUNAME", false, "Customer List"},
-    {"GETDOCTORLIST", by_name<MasterListKind::Doctors>, MasterListKind::Doctors, "DTCD", "DTNAME", false, "Doctor List"},
-    {"GETGROUPLISTQX", by_name<MasterListKind::Groups>, MasterListKind::Groups, "GPCODE", "GPNAME", false, "Group List"},
-    {"GETPATIENTLIST", by_name<MasterListKind::Patients>, MasterListKind::Patients, "PTCD", "PTNAME", false, "Patient List"},
-    {"GETPDLISTC", by_name<MasterListKind::Products>, MasterListKind::Products, "PDCODE", "PDNAME", true, "Product List"},
-    {"GETSUPPLIERLIST", by_name<MasterListKind::Suppliers>, MasterListKind::Suppliers, "SUCODE", "SUNAME", false, "Supplier List"},
+    {"GETPCLIST", by_name<MasterListKind::Principals>, MasterListKind::Principals, &names::ui_lookups::field::PCCODE,
+     &names::ui_lookups::field::PCNAME, false, "Principle List"},
+    {"GETACLIST", by_name<MasterListKind::Accounts>, MasterListKind::Accounts, &names::ui_lookups::field::ACISNO,
+     &names::util::field::ACNAME, false, "Account List"},
+    {"GETCUSTLIST", by_name<MasterListKind::Customers>, MasterListKind::Customers, &names::ui_lookups::field::CUCODE,
+     &names::ui_lookups::field::CUNAME, false, "Customer List"},
+    {"GETDOCTORLIST", by_name<MasterListKind::Doctors>, MasterListKind::Doctors, &names::ui_lookups::field::DTCD,
+     &names::ui_lookups::field::DTNAME, false, "Doctor List"},
+    {"GETGROUPLISTQX", by_name<MasterListKind::Groups>, MasterListKind::Groups, &names::ui_lookups::field::GPCODE,
+     &names::ui_lookups::field::GPNAME, false, "Group List"},
+    {"GETPATIENTLIST", by_name<MasterListKind::Patients>, MasterListKind::Patients, &names::ui_lookups::field::PTCD,
+     &names::ui_lookups::field::PTNAME, false, "Patient List"},
+    {"GETPDLISTC", by_name<MasterListKind::Products>, MasterListKind::Products, &names::ui_lookups::field::PDCODE,
+     &names::ui_lookups::field::PDNAME, true, "Product List"},
+    {"GETSUPPLIERLIST", by_name<MasterListKind::Suppliers>, MasterListKind::Suppliers,
+     &names::ui_lookups::field::SUCODE, &names::ui_lookups::field::SUNAME, false, "Supplier List"},
 };
 
 }  // namespace grouplist_cpp
@@ -150,7 +160,7 @@ bool master_list(MasterListKind kind, rt::Args a) {
         const rt::Value table = a[0];
         if (!table.is_object())
             throw rt::Error::make(rt::EG_ARG, b.function, std::string("The list needs an open table"));
-        return pick_by_name(a, 4, table, {rt::Symbol(b.code), rt::Symbol(b.name), b.upper, false, rt::Value(b.caption)});
+        return pick_by_name(a, 4, table, {b.code(), b.name(), b.upper, false, rt::Value(b.caption)});
     }
     return false;
 }

@@ -39,5 +39,7 @@ inline const rt::Symbol& PTNAME() { return "PTNAME"_sym; }
 inline const rt::Symbol& PDCODE() { return "PDCODE"_sym; }
 inline const rt::Symbol& SUCODE() { return "SUCODE"_sym; }
 inline const rt::Symbol& SUNAME() { return "SUNAME"_sym; }
+inline const rt::Symbol& CUCODE() { return "CUCODE"_sym; }
+inline const rt::Symbol& CUNAME() { return "CUNAME"_sym; }
 
 }  // namespace names::ui_lookups::field
