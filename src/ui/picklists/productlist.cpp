@@ -48,6 +48,8 @@ rt::Value text_col(const char* name, int width) {
     return rt::Value(rt::Array{rt::Value(name), rt::Value("C"), rt::Value(width), rt::Value(0)});
 }
 
+rt::Value text_col(const rt::Symbol& name, int width) { return text_col(name.name().c_str(), width); }
+
 // The supplier's products beside the branch's.
 constexpr ColumnDecl kColumns[] = {
     {"Supplier", "SUPCODE", 8},          {"Prod Code", "PDCODE", 10},
@@ -122,9 +124,9 @@ rt::Value PRODUCTLISTBROWSER::USEARRAY(rt::Args) {
     rt::Array structure{text_col("PDCODE", 20),
                         text_col("PDNAME", 40),
                         text_col("PdPACKING", 10),
-                        text_col("NEWPDCD", 7),
-                        text_col("NEWPDNAME", 40),
-                        text_col("NEWPACKING", 10),
+                        text_col(names::ui_picklists::field::NEWPDCD(), 7),
+                        text_col(names::ui_picklists::field::NEWPDNAME(), 40),
+                        text_col(names::ui_picklists::field::NEWPACKING(), 10),
                         text_col("SUPCODE", 7),
                         rt::Value(rt::Array{rt::Value("MRP"), rt::Value("N"), rt::Value(10), rt::Value(2)}),
                         text_col("BHNO", tables::bhno_width()),
