@@ -18,6 +18,7 @@
 #include "exchange/purchimport/stocklines.h"
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/names.control.h"
+#include "exchange/windows/names.field.h"
 #include "exchange/windows/names.upper.h"
 #include "exchange/windows/purchimport.names.h"
 #include "exchange/windows/ticks.h"
@@ -274,7 +275,8 @@ namespace purchimport_win {
 
 Value MappingRows::INIT(rt::Args) {
     rt::Array structure;
-    const char* names[] = {"PDCD", "PDNAME", "PACKING", "NEWPDCD", "NEWPDNAME"};
+    const std::string_view names[] = {"PDCD", "PDNAME", "PACKING", ::names::exchange_windows::field::NEWPDCD().view(),
+                                      ::names::exchange_windows::field::NEWPDNAME().view()};
     for (int i = 0; i < 5; ++i)
         structure.add(Value(rt::Array{Value(names[i]), Value("C"), Value(copy().widths[i]), Value(0)}));
     return gui::BARRAYSERVER::INIT({Value(structure), Value(rt::Array())});
@@ -410,7 +412,7 @@ bool MappingForm::link_mode() {
 
 Value MappingForm::TBREAD(rt::Args a) {
     Value s = server_value();
-    auto field = [&](const char* f) {
+    auto field = [&](std::string_view f) {
         return rt::rtrim(rt::string_or_text(rt::send(s, dbf::msg::FIELDGET(), {Value(f)})));
     };
     std::string own;
@@ -423,7 +425,7 @@ Value MappingForm::TBREAD(rt::Args a) {
         pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDCD(), Value(field("PDCD")));
         pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME(), Value(field("PDNAME")));
         pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPACKING(), Value(field("PACKING")));
-        own = field("NEWPDCD");
+        own = field(names::exchange_windows::field::NEWPDCD().view());
     }
     pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD(), Value(own));
     pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME(),
@@ -477,9 +479,9 @@ Value MappingForm::TBUPDATE(rt::Args a) {
     if (link_mode()) {
         rt::send(s, dbf::msg::FIELDPUT(), {Value("PDLMPDCODE"), Value(code)});
     } else {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value("NEWPDCD"), Value(code)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(names::exchange_windows::field::NEWPDCD().view()), Value(code)});
         rt::send(s, dbf::msg::FIELDPUT(),
-                 {Value("NEWPDNAME"),
+                 {Value(names::exchange_windows::field::NEWPDNAME().view()),
                   Value(rt::rtrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME()))))});
         if (copy().records_link)
             record_link(rt::rtrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDCD()))), code);
