@@ -8,6 +8,7 @@
 #include "admin/corruption/windows/checkwindow.names.h"
 #include "admin/corruption/windows/names.cls.h"
 #include "admin/corruption/windows/names.value.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfmaintain.h"
 #include "core/dbfserver.h"
@@ -85,26 +86,30 @@ const ControlName kBold[] = {
     &CHECKCORRUPTIONWINDOW::Ctl::OCCPBDESELECTALL,  &CHECKCORRUPTIONWINDOW::Ctl::OCCPBBROWSEDATA,
     &CHECKCORRUPTIONWINDOW::Ctl::OCCCHECKCORRUPTION};
 
-// The field rows' structure: {name, type, length, decimals}, then the
-// column's caption and width.
+// The field rows' structure: {name, type, length, decimals}.
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"CHKEMPTY", "L", 1, 0}, {"SELECTED", "L", 1, 0}, {"CHRASNUM", "L", 1, 0}, {"DESC", "C", 80, 0},
+    {"FLDNAME", "C", 11, 0}, {"TYPE", "C", 1, 0},     {"WIDTH", "N", 5, 0},    {"DECIMAL", "N", 2, 0},
+};
+
+// The grid's column of each field row element, in the structure's order.
 struct FieldColumn {
-    const char* name;
-    const char* type;
-    int length, decimals;
+    const rt::Symbol& (*name)();
     const char* caption;
     int width;
     bool editable;
 };
 constexpr FieldColumn kFieldColumns[] = {
-    {"CHKEMPTY", "L", 1, 0, "Check Empty", 12, true},
-    {"SELECTED", "L", 1, 0, "Check Corruption", 12, true},
-    {"CHRASNUM", "L", 1, 0, "Check as Numeric", 10, true},
-    {"DESC", "C", 80, 0, "Field Desc.", 25, false},
-    {"FLDNAME", "C", 11, 0, "Field Name", 10, false},
-    {"TYPE", "C", 1, 0, "Type", 5, false},
-    {"WIDTH", "N", 5, 0, "Width", 8, false},
-    {"DECIMAL", "N", 2, 0, "Decimals", 8, false},
+    {&CHECKCORRUPTIONWINDOW::Fld::CHKEMPTY, "Check Empty", 12, true},
+    {&CHECKCORRUPTIONWINDOW::Fld::SELECTED, "Check Corruption", 12, true},
+    {&CHECKCORRUPTIONWINDOW::Fld::CHRASNUM, "Check as Numeric", 10, true},
+    {&CHECKCORRUPTIONWINDOW::Fld::DESC, "Field Desc.", 25, false},
+    {&CHECKCORRUPTIONWINDOW::Fld::FLDNAME, "Field Name", 10, false},
+    {&CHECKCORRUPTIONWINDOW::Fld::TYPE, "Type", 5, false},
+    {&CHECKCORRUPTIONWINDOW::Fld::WIDTH, "Width", 8, false},
+    {&CHECKCORRUPTIONWINDOW::Fld::DECIMAL, "Decimals", 8, false},
 };
+static_assert(std::size(kFields) == std::size(kFieldColumns));
 
 // Field-row elements.
 enum { kChkEmpty = 1, kSelected, kChrAsNum, kDesc, kFldName, kType, kWidth, kDecimal };
@@ -258,18 +263,15 @@ Value CHECKCORRUPTIONWINDOW::INIT(rt::Args a) {
 }
 
 Value CHECKCORRUPTIONWINDOW::POSTINIT(rt::Args a) {
-    rt::Array structure, columns;
-    for (const FieldColumn& c : kFieldColumns) {
-        structure.add(structure_row(c.name, c.type, c.length, c.decimals));
-        columns.add(column_row(c.caption, Value(rt::Symbol(c.name)), c.width));
-    }
+    rt::Array structure = core::array_structure(kFields), columns;
+    for (const FieldColumn& c : kFieldColumns) columns.add(column_row(c.caption, Value(c.name()), c.width));
     FIELDLISTARR = Value(rt::Array());
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), FIELDLISTARR}));
     if (gui::BBROWSER* g = grid_of(*this, CHECKCORRUPTIONWINDOW::Ctl::ODCFIELDSBROWSER())) {
         rt::send(*g, ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(columns)});
         rt::assign(*g, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
         for (const FieldColumn& c : kFieldColumns)
-            if (!c.editable) set_editable(*g, rt::Symbol(c.name), false);
+            if (!c.editable) set_editable(*g, c.name(), false);
     }
     const Value edit = ui::control(*this, ::CHECKCORRUPTIONWINDOW::Ctl::ODCMFILENAME());
     if (edit.is_object() && rt::is_method(*edit.object_value(), names::reports::msg::CREATETABLE()))

@@ -7,7 +7,7 @@
 #include "admin/corruption/windows/checkwindow.h"
 #include "platform/runtime/symbol.h"
 
-// CHECKCORRUPTIONWINDOW: its members, its controls.
+// CHECKCORRUPTIONWINDOW: its members, its fields, its controls.
 struct CHECKCORRUPTIONWINDOW::Msg {
     static const ::rt::Symbol& FIELDLISTARR() { return "FIELDLISTARR"_sym; }
     static const ::rt::Symbol& OSERVER() { return "OSERVER"_sym; }
@@ -26,6 +26,17 @@ struct CHECKCORRUPTIONWINDOW::Msg {
     static const ::rt::Symbol& GETCORRUPTEDDATA() { return "GETCORRUPTEDDATA"_sym; }
     static const ::rt::Symbol& SERVERBACKUP() { return "SERVERBACKUP"_sym; }
     static const ::rt::Symbol& PBBROWSEDATA() { return "PBBROWSEDATA"_sym; }
+};
+
+struct CHECKCORRUPTIONWINDOW::Fld {
+    static const ::rt::Symbol& CHKEMPTY() { return "CHKEMPTY"_sym; }
+    static const ::rt::Symbol& SELECTED() { return "SELECTED"_sym; }
+    static const ::rt::Symbol& CHRASNUM() { return "CHRASNUM"_sym; }
+    static const ::rt::Symbol& DESC() { return "DESC"_sym; }
+    static const ::rt::Symbol& FLDNAME() { return "FLDNAME"_sym; }
+    static const ::rt::Symbol& TYPE() { return "TYPE"_sym; }
+    static const ::rt::Symbol& WIDTH() { return "WIDTH"_sym; }
+    static const ::rt::Symbol& DECIMAL() { return "DECIMAL"_sym; }
 };
 
 struct CHECKCORRUPTIONWINDOW::Ctl {

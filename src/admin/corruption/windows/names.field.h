@@ -7,9 +7,5 @@
 namespace names::admin_corruption_windows::field {
 
 inline const rt::Symbol& SUPCD() { return "SUPCD"_sym; }
-inline const rt::Symbol& CHKEMPTY() { return "CHKEMPTY"_sym; }
-inline const rt::Symbol& CHRASNUM() { return "CHRASNUM"_sym; }
-inline const rt::Symbol& FLDNAME() { return "FLDNAME"_sym; }
-inline const rt::Symbol& DECIMAL() { return "DECIMAL"_sym; }
 
 }  // namespace names::admin_corruption_windows::field
