@@ -439,95 +439,105 @@ enum class Kind { Sound, Whole, Text, Decimal, Date, Logical, Schedule, Width };
 struct Pair {
     const char* member;
     const char* row;
-    const char* setting;
+    const rt::Symbol& (*setting)();
     Kind kind;
     int schedule_default = 0;          // a schedule's fixed default
     const char* remembered = nullptr;  // a width's remembered field
     const char* list = nullptr;        // a last-year serial's list
 };
 constexpr Pair kPairs[] = {
-    {"ODCSOUND", "SOUND", "SOUND", Kind::Sound},
-    {"ODCMSG_TIME", "MSG_TIME", "MSG_TIME", Kind::Whole},
-    {"ODCHELPFILE", "HELPFILE", "HELPFILE", Kind::Text},
-    {"ODCINTRATE", "_INTRATE", "INTRATE", Kind::Decimal},
-    {"ODCSDATE", "SDATE", "SDATE", Kind::Date},
-    {"ODCCASH", "CASH", "CASH", Kind::Text},
-    {"ODCSUSOB", "SUSOB", "SUSOB", Kind::Text},
-    {"ODCCLSTKSNO", "CLSTKSNO", "CLSTKSNO", Kind::Schedule, 15},
-    {"ODCOPSTKSNO", "OPSTKSNO", "OPSTKSNO", Kind::Schedule, 14},
-    {"ODCPURCHSNO", "PURCHSNO", "PURCHSNO", Kind::Schedule, 12},
-    {"ODCSALESNO", "SALESNO", "SALESNO", Kind::Schedule, 13},
-    {"ODCEXPSNO", "EXPSNO", "EXPSNO", Kind::Schedule, 16},
-    {"ODCLOCKDATE", "LOCKDATE", "LOCKDATE", Kind::Date},
-    {"ODCLOCKDAYS", "LOCKDAYS", "LOCKDAYS", Kind::Whole},
-    {"ODCPRINTVNO", "_PRINTVNO", "PRINTVNO", Kind::Logical},
-    {"ODCCHECKSD", "CHECKSD", "CHECKSD", Kind::Logical},
-    {"ODCWITHCODES", "WITHCODES", "WITHCODES", Kind::Logical},
-    {"ODCUSERCODEASMACHINEID", "UIDASMACHID", "USERCODEASMACHINEID", Kind::Logical},
-    {"ODCCOMMODITY", "_COMMODITY", "COMMODITY", Kind::Text},
-    {"ODCMREBATEAC", "REBATEAC", "REBATEAC", Kind::Text},
-    {"ODCMINTRAC", "INTRAC", "INTRAC", Kind::Text},
-    {"ODCMEDUCAC", "EDUCESSAC", "EDUCESSAC", Kind::Text},
-    {"ODCMHECAC", "HEDUCESSAC", "HEDUCESSAC", Kind::Text},
-    {"ODCDIRECTADDMODE", "DIRECTADDMODE", "DIRECTADDMODE", Kind::Logical},
-    {"ODCMLASTYEARCOIS", "LASTYEARCOIS", "LASTYEARCOIS", Kind::Text, 0, nullptr, "ODCMLASTYEARCONAME"},
-    {"ODCMSECLASTYEARCOIS", "LAST2YEARCOIS", "SECLASTYEARCOIS", Kind::Text, 0, nullptr, "ODCMSECLASTYEARCONAME"},
-    {"ODCMTHILASTYEARCOIS", "LAST3YEARCOIS", "THILASTYEARCOIS", Kind::Text, 0, nullptr, "ODCMTHILASTYEARCONAME"},
-    {"ODCMFOULASTYEARCOIS", "LAST4YEARCOIS", "FOULASTYEARCOIS", Kind::Text, 0, nullptr, "ODCMFOULASTYEARCONAME"},
-    {"ODCMFIVLASTYEARCOIS", "LAST5YEARCOIS", "FIVLASTYEARCOIS", Kind::Text, 0, nullptr, "ODCMFIVLASTYEARCONAME"},
-    {"ODCMSLASTYEARCO", "SLASTYEARCO", "SLASTYEARCO", Kind::Text},
-    {"ODCMSSECLASTYEARCO", "SSECLASTYEARCO", "SSECLASTYEARCO", Kind::Text},
-    {"ODCMSTHILASTYEARCO", "STHILASTYEARCO", "STHILASTYEARCO", Kind::Text},
-    {"ODCMSFOULASTYEARCO", "SFOULASTYEARCO", "SFOULASTYEARCO", Kind::Text},
-    {"ODCMSFIVLASTYEARCO", "SFIVLASTYEARCO", "SFIVLASTYEARCO", Kind::Text},
-    {"ODCMSHOWCASHBOOK", "SHOWCASHBOOK", "SHOWCASHBOOK", Kind::Logical},
-    {"ODCMVATSCHNAME", "_VATSCHNAME", "VATSCHNAME", Kind::Text},
-    {"ODCMVATSCHSRNO", "_VATSCHSRNO", "VATSCHSRNO", Kind::Text},
-    {"ODCMTAXRATE1", "TXRATE1", "TAXRATE1", Kind::Decimal},
-    {"ODCMTAXRATE4", "TXRATE4", "TAXRATE4", Kind::Decimal},
-    {"ODCMTAXRATE12", "TXRATE12", "TAXRATE12", Kind::Decimal},
-    {"ODCMENABLEMAIL", "ENABLEMAIL", "ENABLEMAIL", Kind::Logical},
-    {"ODCMSHOWMAILWIN", "SHOWMAILWIN", "SHOWMAILWIN", Kind::Logical},
-    {"ODCMSHOWREMIND", "SHOWREMIND", "SHOWREMIND", Kind::Logical},
-    {"ODCMEDITACOPBAL", "EDITACOPBAL", "EDITACOPBAL", Kind::Logical},
-    {"ODCMGPCDWIDTH", "GPCDWIDTH", "GPCDWIDTH", Kind::Width, 0, "PGPCDWIDTH"},
-    {"ODCMPDCDWIDTH", "PDCDWIDTH", "PDCDWIDTH", Kind::Width, 0, "PPDCDWIDTH"},
-    {"ODCMTXCDWIDTH", "ACTXCDDWIDTH", "TXCDWIDTH", Kind::Width, 0, "PTXCDWIDTH"},
-    {"ODCMPARTYNAMEWIDTH", "PARTYNMWIDTH", "PARTYNAMEWIDTH", Kind::Width, 0, "PPARTYNAMEWIDTH"},
-    {"ODCMBHNOWIDTH", "BHNOWIDTH", "BHNOWIDTH", Kind::Width, 0, "PBHNOWIDTH"},
-    {"ODCMSETRESOLUTION", "LSETRESOLUTION", "LSETRESOLUTION", Kind::Logical},
-    {"ODCMOMBRELFLAG", "OMBRELFLAG", "OMBRELFLAG", Kind::Logical},
-    {"ODCMSHOWOPBALDIFF", "SHOWOPBALDIFF", "SHOWOPBALDIFF", Kind::Logical},
-    {"ODCMMAILURADD", "MAILURADD", "MAILURADD", Kind::Text},
-    {"ODCMMAILURPASS", "MAILURPASS", "MAILURPASS", Kind::Text},
-    {"ODCMMAILSERVER", "MAILSERVER", "MAILSERVER", Kind::Text},
-    {"ODCMMAILATTACHMENT", "MAILATTACHMENT", "MAILATTACHMENT", Kind::Text},
+    {"ODCSOUND", "SOUND", &GLOBALCONSTCLASS::Msg::SOUND, Kind::Sound},
+    {"ODCMSG_TIME", "MSG_TIME", &GLOBALCONSTCLASS::Msg::MSG_TIME, Kind::Whole},
+    {"ODCHELPFILE", "HELPFILE", &GLOBALCONSTCLASS::Msg::HELPFILE, Kind::Text},
+    {"ODCINTRATE", "_INTRATE", &GLOBALCONSTCLASS::Msg::INTRATE, Kind::Decimal},
+    {"ODCSDATE", "SDATE", &GLOBALCONSTCLASS::Msg::SDATE, Kind::Date},
+    {"ODCCASH", "CASH", &GLOBALCONSTCLASS::Msg::CASH, Kind::Text},
+    {"ODCSUSOB", "SUSOB", &GLOBALCONSTCLASS::Msg::SUSOB, Kind::Text},
+    {"ODCCLSTKSNO", "CLSTKSNO", &GLOBALCONSTCLASS::Msg::CLSTKSNO, Kind::Schedule, 15},
+    {"ODCOPSTKSNO", "OPSTKSNO", &GLOBALCONSTCLASS::Msg::OPSTKSNO, Kind::Schedule, 14},
+    {"ODCPURCHSNO", "PURCHSNO", &GLOBALCONSTCLASS::Msg::PURCHSNO, Kind::Schedule, 12},
+    {"ODCSALESNO", "SALESNO", &GLOBALCONSTCLASS::Msg::SALESNO, Kind::Schedule, 13},
+    {"ODCEXPSNO", "EXPSNO", &GLOBALCONSTCLASS::Msg::EXPSNO, Kind::Schedule, 16},
+    {"ODCLOCKDATE", "LOCKDATE", &GLOBALCONSTCLASS::Msg::LOCKDATE, Kind::Date},
+    {"ODCLOCKDAYS", "LOCKDAYS", &GLOBALCONSTCLASS::Msg::LOCKDAYS, Kind::Whole},
+    {"ODCPRINTVNO", "_PRINTVNO", &GLOBALCONSTCLASS::Msg::PRINTVNO, Kind::Logical},
+    {"ODCCHECKSD", "CHECKSD", &GLOBALCONSTCLASS::Msg::CHECKSD, Kind::Logical},
+    {"ODCWITHCODES", "WITHCODES", &GLOBALCONSTCLASS::Msg::WITHCODES, Kind::Logical},
+    {"ODCUSERCODEASMACHINEID", "UIDASMACHID", &GLOBALCONSTCLASS::Msg::USERCODEASMACHINEID, Kind::Logical},
+    {"ODCCOMMODITY", "_COMMODITY", &GLOBALCONSTCLASS::Msg::COMMODITY, Kind::Text},
+    {"ODCMREBATEAC", "REBATEAC", &GLOBALCONSTCLASS::Msg::REBATEAC, Kind::Text},
+    {"ODCMINTRAC", "INTRAC", &GLOBALCONSTCLASS::Msg::INTRAC, Kind::Text},
+    {"ODCMEDUCAC", "EDUCESSAC", &GLOBALCONSTCLASS::Msg::EDUCESSAC, Kind::Text},
+    {"ODCMHECAC", "HEDUCESSAC", &GLOBALCONSTCLASS::Msg::HEDUCESSAC, Kind::Text},
+    {"ODCDIRECTADDMODE", "DIRECTADDMODE", &GLOBALCONSTCLASS::Msg::DIRECTADDMODE, Kind::Logical},
+    {"ODCMLASTYEARCOIS", "LASTYEARCOIS", &GLOBALCONSTCLASS::Msg::LASTYEARCOIS, Kind::Text, 0, nullptr,
+     "ODCMLASTYEARCONAME"},
+    {"ODCMSECLASTYEARCOIS", "LAST2YEARCOIS", &GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS, Kind::Text, 0, nullptr,
+     "ODCMSECLASTYEARCONAME"},
+    {"ODCMTHILASTYEARCOIS", "LAST3YEARCOIS", &GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, Kind::Text, 0, nullptr,
+     "ODCMTHILASTYEARCONAME"},
+    {"ODCMFOULASTYEARCOIS", "LAST4YEARCOIS", &GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS, Kind::Text, 0, nullptr,
+     "ODCMFOULASTYEARCONAME"},
+    {"ODCMFIVLASTYEARCOIS", "LAST5YEARCOIS", &GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, Kind::Text, 0, nullptr,
+     "ODCMFIVLASTYEARCONAME"},
+    {"ODCMSLASTYEARCO", "SLASTYEARCO", &GLOBALCONSTCLASS::Msg::SLASTYEARCO, Kind::Text},
+    {"ODCMSSECLASTYEARCO", "SSECLASTYEARCO", &GLOBALCONSTCLASS::Msg::SSECLASTYEARCO, Kind::Text},
+    {"ODCMSTHILASTYEARCO", "STHILASTYEARCO", &GLOBALCONSTCLASS::Msg::STHILASTYEARCO, Kind::Text},
+    {"ODCMSFOULASTYEARCO", "SFOULASTYEARCO", &GLOBALCONSTCLASS::Msg::SFOULASTYEARCO, Kind::Text},
+    {"ODCMSFIVLASTYEARCO", "SFIVLASTYEARCO", &GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO, Kind::Text},
+    {"ODCMSHOWCASHBOOK", "SHOWCASHBOOK", &GLOBALCONSTCLASS::Msg::SHOWCASHBOOK, Kind::Logical},
+    {"ODCMVATSCHNAME", "_VATSCHNAME", &GLOBALCONSTCLASS::Msg::VATSCHNAME, Kind::Text},
+    {"ODCMVATSCHSRNO", "_VATSCHSRNO", &GLOBALCONSTCLASS::Msg::VATSCHSRNO, Kind::Text},
+    {"ODCMTAXRATE1", "TXRATE1", &GLOBALCONSTCLASS::Msg::TAXRATE1, Kind::Decimal},
+    {"ODCMTAXRATE4", "TXRATE4", &GLOBALCONSTCLASS::Msg::TAXRATE4, Kind::Decimal},
+    {"ODCMTAXRATE12", "TXRATE12", &GLOBALCONSTCLASS::Msg::TAXRATE12, Kind::Decimal},
+    {"ODCMENABLEMAIL", "ENABLEMAIL", &GLOBALCONSTCLASS::Msg::ENABLEMAIL, Kind::Logical},
+    {"ODCMSHOWMAILWIN", "SHOWMAILWIN", &GLOBALCONSTCLASS::Msg::SHOWMAILWIN, Kind::Logical},
+    {"ODCMSHOWREMIND", "SHOWREMIND", &GLOBALCONSTCLASS::Msg::SHOWREMIND, Kind::Logical},
+    {"ODCMEDITACOPBAL", "EDITACOPBAL", &GLOBALCONSTCLASS::Msg::EDITACOPBAL, Kind::Logical},
+    {"ODCMGPCDWIDTH", "GPCDWIDTH", &GLOBALCONSTCLASS::Msg::GPCDWIDTH, Kind::Width, 0, "PGPCDWIDTH"},
+    {"ODCMPDCDWIDTH", "PDCDWIDTH", &GLOBALCONSTCLASS::Msg::PDCDWIDTH, Kind::Width, 0, "PPDCDWIDTH"},
+    {"ODCMTXCDWIDTH", "ACTXCDDWIDTH", &GLOBALCONSTCLASS::Msg::TXCDWIDTH, Kind::Width, 0, "PTXCDWIDTH"},
+    {"ODCMPARTYNAMEWIDTH", "PARTYNMWIDTH", &GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH, Kind::Width, 0, "PPARTYNAMEWIDTH"},
+    {"ODCMBHNOWIDTH", "BHNOWIDTH", &GLOBALCONSTCLASS::Msg::BHNOWIDTH, Kind::Width, 0, "PBHNOWIDTH"},
+    {"ODCMSETRESOLUTION", "LSETRESOLUTION", &GLOBALCONSTCLASS::Msg::LSETRESOLUTION, Kind::Logical},
+    {"ODCMOMBRELFLAG", "OMBRELFLAG", &GLOBALCONSTCLASS::Msg::OMBRELFLAG, Kind::Logical},
+    {"ODCMSHOWOPBALDIFF", "SHOWOPBALDIFF", &GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF, Kind::Logical},
+    {"ODCMMAILURADD", "MAILURADD", &GLOBALCONSTCLASS::Msg::MAILURADD, Kind::Text},
+    {"ODCMMAILURPASS", "MAILURPASS", &GLOBALCONSTCLASS::Msg::MAILURPASS, Kind::Text},
+    {"ODCMMAILSERVER", "MAILSERVER", &GLOBALCONSTCLASS::Msg::MAILSERVER, Kind::Text},
+    {"ODCMMAILATTACHMENT", "MAILATTACHMENT", &GLOBALCONSTCLASS::Msg::MAILATTACHMENT, Kind::Text},
 };
 
 // The four posting accounts: code edit, name list, setting.
 struct Account {
     const char* code;
     const char* list;
-    const char* setting;
+    const rt::Symbol& (*setting)();
 };
-constexpr Account kAccounts[] = {{"MREBATEAC", "MREBATEACNAME", "REBATEAC"},
-                                 {"MINTRAC", "MINTRACNAME", "INTRAC"},
-                                 {"MEDUCAC", "MEDUCACNAME", "EDUCESSAC"},
-                                 {"MHECAC", "MHECACNAME", "HEDUCESSAC"}};
+constexpr Account kAccounts[] = {{"MREBATEAC", "MREBATEACNAME", &GLOBALCONSTCLASS::Msg::REBATEAC},
+                                 {"MINTRAC", "MINTRACNAME", &GLOBALCONSTCLASS::Msg::INTRAC},
+                                 {"MEDUCAC", "MEDUCACNAME", &GLOBALCONSTCLASS::Msg::EDUCESSAC},
+                                 {"MHECAC", "MHECACNAME", &GLOBALCONSTCLASS::Msg::HEDUCESSAC}};
 // The five last-year levels: list, serial edit, year edit, serial and year settings.
 struct Level {
     const char* list;
     const char* serial;
     const char* year;
-    const char* serial_setting;
-    const char* year_setting;
+    const rt::Symbol& (*serial_setting)();
+    const rt::Symbol& (*year_setting)();
 };
 constexpr Level kLevels[] = {
-    {"MLASTYEARCONAME", "MLASTYEARCOIS", "MSLASTYEARCO", "LASTYEARCOIS", "SLASTYEARCO"},
-    {"MSECLASTYEARCONAME", "MSECLASTYEARCOIS", "MSSECLASTYEARCO", "SECLASTYEARCOIS", "SSECLASTYEARCO"},
-    {"MTHILASTYEARCONAME", "MTHILASTYEARCOIS", "MSTHILASTYEARCO", "THILASTYEARCOIS", "STHILASTYEARCO"},
-    {"MFOULASTYEARCONAME", "MFOULASTYEARCOIS", "MSFOULASTYEARCO", "FOULASTYEARCOIS", "SFOULASTYEARCO"},
-    {"MFIVLASTYEARCONAME", "MFIVLASTYEARCOIS", "MSFIVLASTYEARCO", "FIVLASTYEARCOIS", "SFIVLASTYEARCO"},
+    {"MLASTYEARCONAME", "MLASTYEARCOIS", "MSLASTYEARCO", &GLOBALCONSTCLASS::Msg::LASTYEARCOIS,
+     &GLOBALCONSTCLASS::Msg::SLASTYEARCO},
+    {"MSECLASTYEARCONAME", "MSECLASTYEARCOIS", "MSSECLASTYEARCO", &GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS,
+     &GLOBALCONSTCLASS::Msg::SSECLASTYEARCO},
+    {"MTHILASTYEARCONAME", "MTHILASTYEARCOIS", "MSTHILASTYEARCO", &GLOBALCONSTCLASS::Msg::THILASTYEARCOIS,
+     &GLOBALCONSTCLASS::Msg::STHILASTYEARCO},
+    {"MFOULASTYEARCONAME", "MFOULASTYEARCOIS", "MSFOULASTYEARCO", &GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS,
+     &GLOBALCONSTCLASS::Msg::SFOULASTYEARCO},
+    {"MFIVLASTYEARCONAME", "MFIVLASTYEARCOIS", "MSFIVLASTYEARCO", &GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS,
+     &GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO},
 };
 // The width edits: name, lowest, highest.
 struct Width {
@@ -773,11 +783,11 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC()), setting(GLOBALCONSTCLASS::Msg::REBATEAC()));
     set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC()), setting(GLOBALCONSTCLASS::Msg::INTRAC()));
     for (const A::Level& l : A::kLevels) {
-        rt::Value serial = setting(rt::Symbol(l.serial_setting));
+        rt::Value serial = setting(l.serial_setting());
         set_value(ctl(odc(l.serial)), serial);
         set_value(ctl(odc(l.list)), serial);
     }
-    for (const A::Level& l : A::kLevels) set_value(ctl(odc(l.year)), setting(rt::Symbol(l.year_setting)));
+    for (const A::Level& l : A::kLevels) set_value(ctl(odc(l.year)), setting(l.year_setting()));
     set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT()),
               setting(GLOBALCONSTCLASS::Msg::MAILATTACHMENT()));
     if (os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF")))) {
@@ -785,7 +795,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
             rt::Value list = ctl(odc(acc.list));
             fill_from_table(list, names::util::upper::ACCOUNT(), names::util::field::ACNAME(),
                             names::ui_lookups::field::ACISNO());
-            set_value(list, setting(rt::Symbol(acc.setting)));
+            set_value(list, setting(acc.setting()));
         }
     } else {
         for (const A::Account& acc : A::kAccounts) enable(ctl(odc(acc.list)), false);
@@ -829,7 +839,7 @@ rt::Value VIZOROZAVIZORUZ::SCSAVETAB() {
                 break;
             }
         }
-        set_setting(rt::Symbol(p.setting), out);
+        set_setting(p.setting(), out);
     }
     UPDATEFASTPARAMETERS(FASTTABARRAY(), true);
     if (GOMAINWINDOW.is_object()) {

@@ -16,6 +16,7 @@
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.tag.h"
+#include "settings/sysconst.names.h"
 #include "ui/controls/combo.names.h"
 #include "ui/lookups/names.field.h"
 #include "util/context.h"
@@ -66,24 +67,24 @@ constexpr ui::WindowDecl kWindow{"SYSCONSTPOSTINGTAB", {0, 0, 373, 268}, "", {"M
 
 // The setting is also the key of its stored row.
 struct Account {
-    const char* setting;
+    const rt::Symbol& (*setting)();
     rt::Symbol code;  // the code edit's member
     rt::Symbol list;  // the name list's member
 };
 const Account kAccounts[] = {
-    {"DISC_AC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_AC(),
+    {&SYSCONSTCLASS::Msg::DISC_AC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_AC(),
      settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMDISC_ACNAME()},
-    {"CDISC_AC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCAC(),
+    {&SYSCONSTCLASS::Msg::CDISC_AC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCAC(),
      settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMCASHDISCACNAME()},
-    {"ROUND_AC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_AC(),
+    {&SYSCONSTCLASS::Msg::ROUND_AC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_AC(),
      settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMROUND_ACNAME()},
-    {"OTH_AC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOTH_AC(),
+    {&SYSCONSTCLASS::Msg::OTH_AC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOTH_AC(),
      settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOTHAC_NAME()},
-    {"FREIGHT_AC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMFREIGHT_AC(),
+    {&SYSCONSTCLASS::Msg::FREIGHT_AC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMFREIGHT_AC(),
      settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMFREIGHT_ACNAME()},
-    {"OCT_AC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOCT_AC(),
+    {&SYSCONSTCLASS::Msg::OCT_AC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOCT_AC(),
      settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMOCT_ACNAME()},
-    {"TXDIFAC", settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMTXDIFAC(),
+    {&SYSCONSTCLASS::Msg::TXDIFAC, settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMTXDIFAC(),
      settings_pages::SYSCONSTPOSTINGTAB::Ctl::ODCMTXDIFACNAME()},
 };
 // Settings the Account page edits in the global settings object, kept in
@@ -143,7 +144,7 @@ rt::Value SYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array rows = kn_group_rows(names::settings_pages::fn::POSTINGKNTABARRAY(), true);
     for (const PO::Account& acc : PO::kAccounts) {
-        rt::Value row = find_row(rows, acc.setting);
+        rt::Value row = find_row(rows, acc.setting().name());
         if (!row.is_nil()) set_value(ctl(acc.code), rt::Value(row_text(row)));
     }
     if (accounts_exist()) {
@@ -156,7 +157,7 @@ rt::Value SYSCONSTPOSTINGTAB::POSTINIT(rt::Args a) {
                 rt::send(list, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
                          {tv, rt::Value(names::util::field::ACNAME()), rt::Value(names::ui_lookups::field::ACISNO())});
             }
-            rt::Value row = find_row(rows, acc.setting);
+            rt::Value row = find_row(rows, acc.setting().name());
             if (!row.is_nil()) set_value(list, rt::Value(row_text(row)));
         }
         if (t) rt::send(tv, dbf::msg::CLOSE());
@@ -216,7 +217,7 @@ rt::Value SYSCONSTPOSTINGTAB::LISTBOXSELECT(gui::EVENT* e) {
 rt::Value SYSCONSTPOSTINGTAB::SCSAVETAB() {
     for (const PO::Account& acc : PO::kAccounts)
         if (GOSYSCONST.is_object())
-            rt::assign(GOSYSCONST, rt::Symbol(acc.setting), rt::Value(rt::string_or_empty(value_of(ctl(acc.code)))));
+            rt::assign(GOSYSCONST, acc.setting(), rt::Value(rt::string_or_empty(value_of(ctl(acc.code)))));
     kn_group_rows(names::settings_pages::fn::POSTINGKNTABARRAY(), true);
     if (GOSYSCONST.is_object() && GOGLOBALCONST.is_object())
         for (const char* s : PO::kCopied)
