@@ -6,7 +6,6 @@
 
 namespace names::core::setting {
 
-inline const rt::Symbol& APPID() { return "APPID"_sym; }
 inline const rt::Symbol& BRASKVAT() { return "BRASKVAT"_sym; }
 inline const rt::Symbol& CARGOWIDTH() { return "CARGOWIDTH"_sym; }
 inline const rt::Symbol& CNFFLAG() { return "CNFFLAG"_sym; }
@@ -18,8 +17,6 @@ inline const rt::Symbol& EXTRAFPROMPT() { return "EXTRAFPROMPT"_sym; }
 inline const rt::Symbol& EXTRAFWIDTH() { return "EXTRAFWIDTH"_sym; }
 inline const rt::Symbol& INVREMWIDTH() { return "INVREMWIDTH"_sym; }
 inline const rt::Symbol& PDBOXWIDTH() { return "PDBOXWIDTH"_sym; }
-inline const rt::Symbol& SCREENHEIGHT() { return "SCREENHEIGHT"_sym; }
-inline const rt::Symbol& SCREENWIDTH() { return "SCREENWIDTH"_sym; }
 inline const rt::Symbol& STQTYWIDTH() { return "STQTYWIDTH"_sym; }
 inline const rt::Symbol& STRATEWIDTH() { return "STRATEWIDTH"_sym; }
 inline const rt::Symbol& VRQSALETRANSFER() { return "VRQSALETRANSFER"_sym; }
