@@ -8,7 +8,6 @@ namespace names::mail::setting {
 
 inline const rt::Symbol& MAILPASSWORDKEY() { return "MAILPASSWORDKEY"_sym; }
 inline const rt::Symbol& MAILURPASS() { return "MAILURPASS"_sym; }
-inline const rt::Symbol& SMSPWD() { return "SMSPWD"_sym; }
 inline const rt::Symbol& WSALEPRMPT() { return "WSALEPRMPT"_sym; }
 inline const rt::Symbol& DISTPRMPT() { return "DISTPRMPT"_sym; }
 inline const rt::Symbol& PKINVNAME() { return "PKINVNAME"_sym; }
