@@ -41,22 +41,5 @@ inline const rt::Symbol& PRNRESETSTR() { return "PRNRESETSTR"_sym; }
 inline const rt::Symbol& PRINTERPORT() { return "PRINTERPORT"_sym; }
 inline const rt::Symbol& LUSEDOTMATRIX() { return "LUSEDOTMATRIX"_sym; }
 inline const rt::Symbol& PRINTDATE() { return "PRINTDATE"_sym; }
-inline const rt::Symbol& REPCUSTLISTOPT() { return "REPCUSTLISTOPT"_sym; }
-inline const rt::Symbol& REPPRODLISTOPT() { return "REPPRODLISTOPT"_sym; }
-inline const rt::Symbol& REPAGEINGBYDATE() { return "REPAGEINGBYDATE"_sym; }
-inline const rt::Symbol& REPUSERRATEPROMPT() { return "REPUSERRATEPROMPT"_sym; }
-inline const rt::Symbol& REPUSERRATECB() { return "REPUSERRATECB"_sym; }
-inline const rt::Symbol& INCLCHLNQTY() { return "INCLCHLNQTY"_sym; }
-inline const rt::Symbol& INCLFREEQTY() { return "INCLFREEQTY"_sym; }
-inline const rt::Symbol& INCLRPLQTY() { return "INCLRPLQTY"_sym; }
-inline const rt::Symbol& ADDTAX() { return "ADDTAX"_sym; }
-inline const rt::Symbol& ADDABT() { return "ADDABT"_sym; }
-inline const rt::Symbol& LESSRTN() { return "LESSRTN"_sym; }
-inline const rt::Symbol& LESSEXPBRK() { return "LESSEXPBRK"_sym; }
-inline const rt::Symbol& LESSDISC() { return "LESSDISC"_sym; }
-inline const rt::Symbol& PRINTZEROQTY() { return "PRINTZEROQTY"_sym; }
-inline const rt::Symbol& PRINTFREEQTY() { return "PRINTFREEQTY"_sym; }
-inline const rt::Symbol& PRINTREPLQTY() { return "PRINTREPLQTY"_sym; }
-inline const rt::Symbol& NILTRANPROD() { return "NILTRANPROD"_sym; }
 
 }  // namespace names::settings::setting

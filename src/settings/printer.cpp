@@ -25,19 +25,27 @@ namespace {
 struct PrinterRow {
     const char* row;
     char type;
-    const char* setting;
+    const rt::Symbol& (*setting)();
 };
 
 const PrinterRow kRows[] = {
-    {"UNDERCHAR", 'S', "UNDERCHAR"},       {"MSP_IBM", 'L', "MSP_IBM"},
-    {"DESKJET", 'L', "DESKJET"},           {"ISMASTER", 'L', "ISMASTER"},
-    {"_PRINTMODE", 'S', "PRINTMODE"},      {"BUBBLEJET", 'L', "BUBBLEJET"},
-    {"PRINTERCOL", 'N', "PRINTERCOL"},     {"CHECKPRINTER", 'L', "CHECKPRINTER"},
-    {"PRINTERTYPE", 'N', "PRINTERTYPEN"},  {"_PRNSETUPSTR", 'S', "PRNSETUPSTR"},
-    {"_PRNRESETSTR", 'S', "PRNRESETSTR"},  {"_PRINTERPORT", 'S', "PRINTERPORT"},
-    {"lUSEDOTMATRIX", 'L', "LUSEDOTMATRIX"}, {"_PRINTDATE", 'L', "PRINTDATE"},
-    {"USEZEROTEAR", 'L', "USEZEROTEAR"},   {"FWDLFNOS", 'N', "FWDLFNOS"},
-    {"_PRINTERTYPE", 'S', "PRINTERTYPE"},
+    {"UNDERCHAR", 'S', &GLOBALCONSTCLASS::Msg::UNDERCHAR},
+    {"MSP_IBM", 'L', &GLOBALCONSTCLASS::Msg::MSP_IBM},
+    {"DESKJET", 'L', &GLOBALCONSTCLASS::Msg::DESKJET},
+    {"ISMASTER", 'L', &GLOBALCONSTCLASS::Msg::ISMASTER},
+    {"_PRINTMODE", 'S', &GLOBALCONSTCLASS::Msg::PRINTMODE},
+    {"BUBBLEJET", 'L', &GLOBALCONSTCLASS::Msg::BUBBLEJET},
+    {"PRINTERCOL", 'N', &GLOBALCONSTCLASS::Msg::PRINTERCOL},
+    {"CHECKPRINTER", 'L', &GLOBALCONSTCLASS::Msg::CHECKPRINTER},
+    {"PRINTERTYPE", 'N', &GLOBALCONSTCLASS::Msg::PRINTERTYPEN},
+    {"_PRNSETUPSTR", 'S', &GLOBALCONSTCLASS::Msg::PRNSETUPSTR},
+    {"_PRNRESETSTR", 'S', &GLOBALCONSTCLASS::Msg::PRNRESETSTR},
+    {"_PRINTERPORT", 'S', &GLOBALCONSTCLASS::Msg::PRINTERPORT},
+    {"lUSEDOTMATRIX", 'L', &GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX},
+    {"_PRINTDATE", 'L', &GLOBALCONSTCLASS::Msg::PRINTDATE},
+    {"USEZEROTEAR", 'L', &GLOBALCONSTCLASS::Msg::USEZEROTEAR},
+    {"FWDLFNOS", 'N', &GLOBALCONSTCLASS::Msg::FWDLFNOS},
+    {"_PRINTERTYPE", 'S', &GLOBALCONSTCLASS::Msg::PRINTERTYPE},
 };
 
 // The settings of the per-user saved set "WPRNTYPE.DBF", in its order.
@@ -148,7 +156,7 @@ using namespace settings;
 rt::Array PRNTABARRAY(const rt::Value& user) {
     rt::Array rows;
     for (const PrinterRow& r : kRows) {
-        rt::Value v = get(rt::Symbol(r.setting));
+        rt::Value v = get(r.setting());
         rows.add(rt::Array{rt::Value(r.row), v, v, v, rt::Value(std::string(1, r.type)), rt::Value(" "), user});
     }
     return rows;
@@ -223,7 +231,7 @@ bool GETPRNPARAM(const rt::Value& user) {
         if (!t->find_in_group(code, " ", r.row)) continue;
         std::string text = t->value_text();
         rt::Value v = r.type == 'L' ? rt::Value(text == "T") : r.type == 'N' ? rt::Value(param_whole(text)) : rt::Value(text);
-        set(rt::Symbol(r.setting), v);
+        set(r.setting(), v);
     }
     return true;
 }

@@ -22,30 +22,30 @@ namespace {
 using rt::Value;
 
 struct ReportConstant {
-    const char* setting;
+    const rt::Symbol& (*setting)();
     const char* stored;  // the row's name; nullptr: kept only in the user's set
     bool is_switch;
 };
 
 // In the order of the stored rows.
 constexpr ReportConstant kStored[] = {
-    {"REPCUSTLISTOPT", "REPCULSTOPT", false},
-    {"REPPRODLISTOPT", "REPPRODLISTOPT", false},
-    {"REPAGEINGBYDATE", "REPAGEBYDT", false},
-    {"REPUSERRATEPROMPT", "REPUSERRT", false},
-    {"REPUSERRATECB", "REPUSERRTCB", false},
-    {"INCLCHLNQTY", "INCLCHLNQTY", true},
-    {"INCLFREEQTY", "INCLFREEQTY", true},
-    {"INCLRPLQTY", "INCLRPLQTY", true},
-    {"ADDTAX", "ADDTAX", true},
-    {"ADDABT", "ADDABT", true},
-    {"LESSRTN", "LESSRTN", true},
-    {"LESSEXPBRK", "LESSEXPBRK", true},
-    {"LESSDISC", "LESSDISC", true},
-    {"PRINTZEROQTY", "PRINTZEROQTY", true},
-    {"PRINTFREEQTY", "PRINTFREEQTY", true},
-    {"PRINTREPLQTY", "PRINTREPLQTY", true},
-    {"NILTRANPROD", "NILTRANPROD", true},
+    {&SYSCONSTCLASS::Msg::REPCUSTLISTOPT, "REPCULSTOPT", false},
+    {&SYSCONSTCLASS::Msg::REPPRODLISTOPT, "REPPRODLISTOPT", false},
+    {&SYSCONSTCLASS::Msg::REPAGEINGBYDATE, "REPAGEBYDT", false},
+    {&SYSCONSTCLASS::Msg::REPUSERRATEPROMPT, "REPUSERRT", false},
+    {&SYSCONSTCLASS::Msg::REPUSERRATECB, "REPUSERRTCB", false},
+    {&SYSCONSTCLASS::Msg::INCLCHLNQTY, "INCLCHLNQTY", true},
+    {&SYSCONSTCLASS::Msg::INCLFREEQTY, "INCLFREEQTY", true},
+    {&SYSCONSTCLASS::Msg::INCLRPLQTY, "INCLRPLQTY", true},
+    {&SYSCONSTCLASS::Msg::ADDTAX, "ADDTAX", true},
+    {&SYSCONSTCLASS::Msg::ADDABT, "ADDABT", true},
+    {&SYSCONSTCLASS::Msg::LESSRTN, "LESSRTN", true},
+    {&SYSCONSTCLASS::Msg::LESSEXPBRK, "LESSEXPBRK", true},
+    {&SYSCONSTCLASS::Msg::LESSDISC, "LESSDISC", true},
+    {&SYSCONSTCLASS::Msg::PRINTZEROQTY, "PRINTZEROQTY", true},
+    {&SYSCONSTCLASS::Msg::PRINTFREEQTY, "PRINTFREEQTY", true},
+    {&SYSCONSTCLASS::Msg::PRINTREPLQTY, "PRINTREPLQTY", true},
+    {&SYSCONSTCLASS::Msg::NILTRANPROD, "NILTRANPROD", true},
 };
 
 // The user's own set, in its order.
@@ -87,8 +87,8 @@ bool user_sets_available() {
 }
 
 Value row_of(const ReportConstant& c) {
-    Value v = c.is_switch ? Value(rt::is_true(get(GOGLOBALCONST, rt::Symbol(c.setting))))
-                          : Value(rt::string_or_empty(get(GOSYSCONST, rt::Symbol(c.setting))));
+    Value v = c.is_switch ? Value(rt::is_true(get(GOGLOBALCONST, c.setting())))
+                          : Value(rt::string_or_empty(get(GOSYSCONST, c.setting())));
     return Value(
         rt::Array{Value(c.stored), v, v, v, Value(c.is_switch ? "L" : "S"), Value(pcomp()), Value("REPCONS.REP")});
 }
@@ -158,10 +158,10 @@ void RESKNREPCONST() {
             if (element_text(row, 1) != c.stored) continue;
             std::string text = element_text(row, 4);
             if (c.is_switch) {
-                put(GOSYSCONST, rt::Symbol(c.setting), Value(text == "T"));
-                put(GOGLOBALCONST, rt::Symbol(c.setting), Value(text == "T"));
+                put(GOSYSCONST, c.setting(), Value(text == "T"));
+                put(GOGLOBALCONST, c.setting(), Value(text == "T"));
             } else {
-                put(GOSYSCONST, rt::Symbol(c.setting), Value(text));
+                put(GOSYSCONST, c.setting(), Value(text));
             }
             break;
         }
@@ -169,7 +169,7 @@ void RESKNREPCONST() {
     // A switch without a row: the system copy follows the working value.
     for (const ReportConstant& c : kStored)
         if (c.is_switch && !settings::knparam_exists())
-            put(GOSYSCONST, rt::Symbol(c.setting), Value(rt::is_true(get(GOGLOBALCONST, rt::Symbol(c.setting)))));
+            put(GOSYSCONST, c.setting(), Value(rt::is_true(get(GOGLOBALCONST, c.setting()))));
     if (GOSYSCONST.is_object() && user_sets_available()) {
         std::vector<Value> names;
         for (const rt::Symbol& n : kUserSet) names.emplace_back(n);

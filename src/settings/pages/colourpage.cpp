@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/globalconst.h"
+#include "core/globalconst.names.h"
 #include "platform/gui/control.h"
 #include "platform/gui/edit.names.h"
 #include "platform/gui/event.h"
@@ -238,17 +239,17 @@ constexpr ui::WindowDecl kWindow{"SysConstColorTab", {0, 0, 367, 251}, "",      
 // after and the colour setting it edits.
 struct Row {
     const char* key;
-    const char* setting;
+    const rt::Symbol& (*setting)();
 };
 constexpr Row kRows[] = {
-    {"APPBKGND", "APPBKGND"},           {"WINBKGND", "WINBKGND"},
-    {"DTLWINBKGND", "DTLWINBKGND"},     {"WINTEXT", "WINTEXT"},
-    {"ACTIVEBKGND", "ACTIVEBKGND"},     {"ACTIVETEXT", "ACTIVETEXT"},
-    {"INACTIVEBKGND", "INACTIVEBKGND"}, {"INACTIVETEXT", "INACTIVETEXT"},
-    {"MENUBKGND", "MENUBKGND"},         {"MENUTEXT", "MENUTEXT"},
-    {"BUTTONTEXT", "BUTTONTEXT"},       {"DISABLETEXT", "DISABLETEXT"},
-    {"HLGHTBKGND", "HLGHTBKGND"},       {"HLGHTTEXT", "HLGHTTEXT"},
-    {"CURCTRLBKGRND", "CURCTRLBKGND"},  {"OTHCTRLBKGRND", "OTHCTRLBKGND"},
+    {"APPBKGND", &GLOBALCONSTCLASS::Msg::APPBKGND},           {"WINBKGND", &GLOBALCONSTCLASS::Msg::WINBKGND},
+    {"DTLWINBKGND", &GLOBALCONSTCLASS::Msg::DTLWINBKGND},     {"WINTEXT", &GLOBALCONSTCLASS::Msg::WINTEXT},
+    {"ACTIVEBKGND", &GLOBALCONSTCLASS::Msg::ACTIVEBKGND},     {"ACTIVETEXT", &GLOBALCONSTCLASS::Msg::ACTIVETEXT},
+    {"INACTIVEBKGND", &GLOBALCONSTCLASS::Msg::INACTIVEBKGND}, {"INACTIVETEXT", &GLOBALCONSTCLASS::Msg::INACTIVETEXT},
+    {"MENUBKGND", &GLOBALCONSTCLASS::Msg::MENUBKGND},         {"MENUTEXT", &GLOBALCONSTCLASS::Msg::MENUTEXT},
+    {"BUTTONTEXT", &GLOBALCONSTCLASS::Msg::BUTTONTEXT},       {"DISABLETEXT", &GLOBALCONSTCLASS::Msg::DISABLETEXT},
+    {"HLGHTBKGND", &GLOBALCONSTCLASS::Msg::HLGHTBKGND},       {"HLGHTTEXT", &GLOBALCONSTCLASS::Msg::HLGHTTEXT},
+    {"CURCTRLBKGRND", &GLOBALCONSTCLASS::Msg::CURCTRLBKGND},  {"OTHCTRLBKGRND", &GLOBALCONSTCLASS::Msg::OTHCTRLBKGND},
 };
 }  // namespace SYSCONSTCOLORTAB_decl
 
@@ -291,7 +292,7 @@ rt::Value SYSCONSTCOLORTAB::INIT(rt::Args a) {
 rt::Value SYSCONSTCOLORTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     for (const C::Row& r : C::kRows) {
-        rt::Value v = setting(rt::Symbol(r.setting));
+        rt::Value v = setting(r.setting());
         set_sample_colour(ctl(member("ODCP", r)), v);
         set_sample_colour(ctl(member("ODCM", r)), v);
     }
@@ -325,8 +326,7 @@ rt::Value SYSCONSTCOLORTAB::BUTTONCLICK(gui::EVENT* e) {
 
 rt::Value SYSCONSTCOLORTAB::PBDEFSETTING() {
     for (size_t i = 0; i < 14; ++i)
-        set_sample_colour(ctl(member("ODCM", C::kRows[i])),
-                          setting(rt::Symbol(std::string("DEF") + C::kRows[i].setting)));
+        set_sample_colour(ctl(member("ODCM", C::kRows[i])), setting(rt::Symbol("DEF" + C::kRows[i].setting().name())));
     set_sample_colour(ctl(member("ODCM", C::kRows[14])), core::make_colour(214, 214, 214));
     set_sample_colour(ctl(member("ODCM", C::kRows[15])), core::make_colour(230, 200, 160));
     return rt::Value(true);
@@ -354,7 +354,7 @@ rt::Value SYSCONSTCOLORTAB::PBSYSSETTING() {
 }
 
 rt::Value SYSCONSTCOLORTAB::SCSAVETAB() {
-    for (const C::Row& r : C::kRows) set_setting(rt::Symbol(r.setting), sample_colour(ctl(member("ODCM", r))));
+    for (const C::Row& r : C::kRows) set_setting(r.setting(), sample_colour(ctl(member("ODCM", r))));
     SAVECOLORCONST();
     if (GOMAINWINDOW.is_object()) {
         if (rt::is_method(*GOMAINWINDOW.object_value(), names::settings::msg::INITIALIZECOLORARRAYS()))

@@ -7,6 +7,7 @@
 #include "settings/pages/knpages.names.h"
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.fn.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 
 namespace settings_pages {
@@ -91,43 +92,43 @@ constexpr ui::WindowDecl kWindow{"SYSCONSTPROMPTTAB", {0, 0, 373, 267}, "",     
 // The setting is also the key of its stored row.
 struct Prompt {
     rt::Symbol member;
-    const char* setting;
+    const rt::Symbol& (*setting)();
     int limit;
 };
 const Prompt kPrompts[] = {
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMWSALEPRMPT(), "WSALEPRMPT", 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDISTPRMPT(), "DISTPRMPT", 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPKINVNAME(), "PKINVNAME", 15},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMTOINVNAME(), "TOINVNAME", 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCPURPRMPT(), "PURPRMPT", 25},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCTRNINPRMPT(), "TRNINPRMPT", 25},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMMSRPRMPT(), "MSRPRMPT", 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMRMPRMPT(), "RMPRMPT", 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDMPRMPT(), "DMPRMPT", 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMZMPRMPT(), "ZMPRMPT", 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMBTNAME(), "BTNAME", 9},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMRSTPRMPT(), "RSTPRMPT", 8},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDRUGLICNO(), "DRUGLICNO", 13},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMTAXPRMPT(), "TAXPRMPT", 8},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMMSRRT(), "MSRRT", 5},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMOTHPRICE(), "OTHPRICE", 8},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCSALEPRMPT(), "SALEPRMPT", 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCTRADEPRMPT(), "TRADEPRMPT", 20},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMSALESINVSR(), "SALESINVSR", 1},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPURCHINVSR(), "PURCHINVSR", 1},
-    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMWILDBHNO(), "WILDBHNO", 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMWSALEPRMPT(), &SYSCONSTCLASS::Msg::WSALEPRMPT, 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDISTPRMPT(), &SYSCONSTCLASS::Msg::DISTPRMPT, 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPKINVNAME(), &SYSCONSTCLASS::Msg::PKINVNAME, 15},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMTOINVNAME(), &SYSCONSTCLASS::Msg::TOINVNAME, 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCPURPRMPT(), &SYSCONSTCLASS::Msg::PURPRMPT, 25},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCTRNINPRMPT(), &SYSCONSTCLASS::Msg::TRNINPRMPT, 25},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMMSRPRMPT(), &SYSCONSTCLASS::Msg::MSRPRMPT, 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMRMPRMPT(), &SYSCONSTCLASS::Msg::RMPRMPT, 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDMPRMPT(), &SYSCONSTCLASS::Msg::DMPRMPT, 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMZMPRMPT(), &SYSCONSTCLASS::Msg::ZMPRMPT, 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMBTNAME(), &SYSCONSTCLASS::Msg::BTNAME, 9},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMRSTPRMPT(), &SYSCONSTCLASS::Msg::RSTPRMPT, 8},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMDRUGLICNO(), &SYSCONSTCLASS::Msg::DRUGLICNO, 13},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMTAXPRMPT(), &SYSCONSTCLASS::Msg::TAXPRMPT, 8},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMMSRRT(), &SYSCONSTCLASS::Msg::MSRRT, 5},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMOTHPRICE(), &SYSCONSTCLASS::Msg::OTHPRICE, 8},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCSALEPRMPT(), &SYSCONSTCLASS::Msg::SALEPRMPT, 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCTRADEPRMPT(), &SYSCONSTCLASS::Msg::TRADEPRMPT, 20},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMSALESINVSR(), &SYSCONSTCLASS::Msg::SALESINVSR, 1},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMPURCHINVSR(), &SYSCONSTCLASS::Msg::PURCHINVSR, 1},
+    {settings_pages::SYSCONSTPROMPTTAB::Ctl::ODCMWILDBHNO(), &SYSCONSTCLASS::Msg::WILDBHNO, 20},
 };
 // The names that an emptied edit falls back to.
 struct Fallback {
-    const char* setting;
+    const rt::Symbol& (*setting)();
     const char* text;
 };
-constexpr Fallback kFallbacks[] = {{"WSALEPRMPT", "Wholesale Invoice"},
-                                   {"DISTPRMPT", "Distribution Invoice"},
-                                   {"MSRPRMPT", "MSR"},
-                                   {"RMPRMPT", "RM"},
-                                   {"DMPRMPT", "DM"},
-                                   {"ZMPRMPT", "ZM"}};
+constexpr Fallback kFallbacks[] = {{&SYSCONSTCLASS::Msg::WSALEPRMPT, "Wholesale Invoice"},
+                                   {&SYSCONSTCLASS::Msg::DISTPRMPT, "Distribution Invoice"},
+                                   {&SYSCONSTCLASS::Msg::MSRPRMPT, "MSR"},
+                                   {&SYSCONSTCLASS::Msg::RMPRMPT, "RM"},
+                                   {&SYSCONSTCLASS::Msg::DMPRMPT, "DM"},
+                                   {&SYSCONSTCLASS::Msg::ZMPRMPT, "ZM"}};
 }  // namespace SYSCONSTPROMPTTAB_decl
 
 namespace {
@@ -159,7 +160,7 @@ rt::Value SYSCONSTPROMPTTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     rt::Array rows = kn_group_rows(::names::settings_pages::fn::PROMPTKNTABARRAY(), true);
     for (const PR::Prompt& p : PR::kPrompts) {
-        rt::Value row = find_row(rows, p.setting);
+        rt::Value row = find_row(rows, p.setting().name());
         if (!row.is_nil()) set_value(ctl(p.member), rt::Value(row_text(row)));
     }
     return rt::Value();
@@ -168,11 +169,11 @@ rt::Value SYSCONSTPROMPTTAB::POSTINIT(rt::Args a) {
 rt::Value SYSCONSTPROMPTTAB::SCSAVETAB() {
     for (const PR::Prompt& p : PR::kPrompts) {
         std::string text = rt::string_or_empty(value_of(ctl(p.member)));
-        std::string_view setting(p.setting);
-        if (setting == "PKINVNAME" && rt::alltrim(text).empty()) text.clear();
+        const rt::Symbol& setting = p.setting();
+        if (setting == SYSCONSTCLASS::Msg::PKINVNAME() && rt::alltrim(text).empty()) text.clear();
         for (const PR::Fallback& f : PR::kFallbacks)
-            if (setting == f.setting && rt::alltrim(text).empty()) text = f.text;
-        if (GOSYSCONST.is_object()) rt::assign(GOSYSCONST, rt::Symbol(p.setting), rt::Value(text));
+            if (setting == f.setting() && rt::alltrim(text).empty()) text = f.text;
+        if (GOSYSCONST.is_object()) rt::assign(GOSYSCONST, setting, rt::Value(text));
     }
     kn_group_rows(::names::settings_pages::fn::PROMPTKNTABARRAY(), true);
     return rt::Value(true);

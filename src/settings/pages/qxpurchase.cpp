@@ -329,12 +329,13 @@ constexpr GroupBindings kSettings{"PURCHASEQXTABARRAY", kBindings};
 struct Posted {
     rt::Symbol box;
     rt::Symbol series;
-    const char* setting;
+    const rt::Symbol& (*setting)();
 };
-const Posted kPosted[] = {{settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTTRI(),
-                           settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISR(), "SECRETETRISR"},
-                          {settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTTRIEXP(),
-                           settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISREXP(), "SECRETETRISREXP"}};
+const Posted kPosted[] = {
+    {settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTTRI(), settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISR(),
+     &SYSCONSTCLASS::Msg::SECRETETRISR},
+    {settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTTRIEXP(),
+     settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISREXP(), &SYSCONSTCLASS::Msg::SECRETETRISREXP}};
 }  // namespace SYSCONSTPURCHASETAB_decl
 
 namespace {
@@ -403,7 +404,7 @@ rt::Value SYSCONSTPURCHASETAB::POSTINIT(rt::Args a) {
         set_value(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()),
                   rt::Value(row_is_t(post) ? "B" : "D"));
     for (const PU::Posted& p : PU::kPosted) {
-        rt::Value row = find_row(rows, p.setting);
+        rt::Value row = find_row(rows, p.setting().name());
         if (!row.is_nil()) set_value(ctl(p.box), rt::Value(row_text(row).empty()));
     }
     return rt::Value(true);
@@ -416,7 +417,7 @@ rt::Value SYSCONSTPURCHASETAB::SCSAVETAB() {
                    rt::Value(rt::string_or_empty(
                                  value_of(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()))) == "B"));
         for (const PU::Posted& p : PU::kPosted)
-            rt::assign(GOSYSCONST, rt::Symbol(p.setting),
+            rt::assign(GOSYSCONST, p.setting(),
                        rt::Value(ticked(ctl(p.box)) ? std::string() : rt::string_or_empty(value_of(ctl(p.series)))));
     }
     qx_group_rows(PURCHASEQXTABARRAY, true);

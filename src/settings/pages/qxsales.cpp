@@ -497,12 +497,13 @@ constexpr GroupBindings kSettings{"SALESQXTABARRAY", kBindings};
 struct Posted {
     rt::Symbol box;
     rt::Symbol series;
-    const char* setting;
+    const rt::Symbol& (*setting)();
 };
-const Posted kPosted[] = {{settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTRO(),
-                           settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR(), "SECRETETROSR"},
-                          {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTROEXP(),
-                           settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSREXP(), "SECRETETROSREXP"}};
+const Posted kPosted[] = {
+    {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTRO(), settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR(),
+     &SYSCONSTCLASS::Msg::SECRETETROSR},
+    {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTROEXP(), settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSREXP(),
+     &SYSCONSTCLASS::Msg::SECRETETROSREXP}};
 // Created hidden: the transfer-out boxes and the wholesale billing rate.
 const rt::Symbol kHidden[] = {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR(),
                               settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROTAX(),
@@ -625,7 +626,7 @@ rt::Value SYSCONSTSALESTAB::POSTINIT(rt::Args a) {
         set_value(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTBILLBYBILL()),
                   rt::Value(row_is_t(bill) ? "B" : "D"));
     for (const SA::Posted& p : SA::kPosted) {
-        rt::Value row = find_row(rows, p.setting);
+        rt::Value row = find_row(rows, p.setting().name());
         if (!row.is_nil()) set_value(ctl(p.box), rt::Value(row_text(row).empty()));
     }
     return rt::Value(true);
@@ -673,7 +674,7 @@ rt::Value SYSCONSTSALESTAB::SCSAVETAB() {
                    rt::Value(rt::string_or_empty(
                                  value_of(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTWHSALE()))) == "B"));
         for (const SA::Posted& p : SA::kPosted)
-            rt::assign(GOSYSCONST, rt::Symbol(p.setting),
+            rt::assign(GOSYSCONST, p.setting(),
                        rt::Value(ticked(ctl(p.box)) ? std::string() : rt::string_or_empty(value_of(ctl(p.series)))));
     }
     qx_group_rows(SALESQXTABARRAY, true);

@@ -1,5 +1,6 @@
 #include "settings/pages/repconstdlg.h"
 
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -11,6 +12,7 @@
 #include "settings/pages/pagekit.h"
 #include "settings/pages/repconstdlg.names.h"
 #include "settings/repconst.h"
+#include "settings/sysconst.names.h"
 #include "util/context.h"
 
 namespace settings_pages {
@@ -150,17 +152,20 @@ constexpr Choice kProducts[] = {{"Attributes", "ATT"}, {"Generic Names", "GEN"}}
 struct Bound {
     rt::Symbol member;
     const char* row;
-    const char* setting;
+    const rt::Symbol& (*setting)();
 };
 // The lists and edits, then the switches.
-const Bound kTexts[] = {{settings_pages::DEFREPCONST::Ctl::ODCCUSTLISTOPT(), "REPCULSTOPT", "REPCUSTLISTOPT"},
-                        {settings_pages::DEFREPCONST::Ctl::ODCAGEINGBYDATE(), "REPAGEBYDT", "REPAGEINGBYDATE"},
-                        {settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT(), "REPUSERRT", "REPUSERRATEPROMPT"},
-                        {settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB(), "REPUSERRTCB", "REPUSERRATECB"},
-                        {settings_pages::DEFREPCONST::Ctl::ODCPRODLISTOPT(), "REPPRODLISTOPT", "REPPRODLISTOPT"}};
-constexpr const char* kSwitches[] = {"INCLCHLNQTY",  "INCLFREEQTY",  "INCLRPLQTY",   "ADDTAX",
-                                     "ADDABT",       "LESSDISC",     "LESSRTN",      "LESSEXPBRK",
-                                     "PRINTZEROQTY", "PRINTFREEQTY", "PRINTREPLQTY", "NILTRANPROD"};
+const Bound kTexts[] = {
+    {settings_pages::DEFREPCONST::Ctl::ODCCUSTLISTOPT(), "REPCULSTOPT", &SYSCONSTCLASS::Msg::REPCUSTLISTOPT},
+    {settings_pages::DEFREPCONST::Ctl::ODCAGEINGBYDATE(), "REPAGEBYDT", &SYSCONSTCLASS::Msg::REPAGEINGBYDATE},
+    {settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT(), "REPUSERRT", &SYSCONSTCLASS::Msg::REPUSERRATEPROMPT},
+    {settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB(), "REPUSERRTCB", &SYSCONSTCLASS::Msg::REPUSERRATECB},
+    {settings_pages::DEFREPCONST::Ctl::ODCPRODLISTOPT(), "REPPRODLISTOPT", &SYSCONSTCLASS::Msg::REPPRODLISTOPT}};
+constexpr const rt::Symbol& (*kSwitches[])() = {
+    &GLOBALCONSTCLASS::Msg::INCLCHLNQTY,  &GLOBALCONSTCLASS::Msg::INCLFREEQTY,  &GLOBALCONSTCLASS::Msg::INCLRPLQTY,
+    &GLOBALCONSTCLASS::Msg::ADDTAX,       &GLOBALCONSTCLASS::Msg::ADDABT,       &GLOBALCONSTCLASS::Msg::LESSDISC,
+    &GLOBALCONSTCLASS::Msg::LESSRTN,      &GLOBALCONSTCLASS::Msg::LESSEXPBRK,   &GLOBALCONSTCLASS::Msg::PRINTZEROQTY,
+    &GLOBALCONSTCLASS::Msg::PRINTFREEQTY, &GLOBALCONSTCLASS::Msg::PRINTREPLQTY, &GLOBALCONSTCLASS::Msg::NILTRANPROD};
 }  // namespace DEFREPCONST_decl
 
 namespace {
@@ -176,7 +181,7 @@ void fill(const rt::Value& list, const R::Choice (&choices)[N]) {
     if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {rt::Value(entries)});
 }
 
-rt::Symbol switch_member(const char* s) { return rt::Symbol(std::string("ODCM") + s); }
+rt::Symbol switch_member(const rt::Symbol& s) { return rt::Symbol("ODCM" + s.name()); }
 }  // namespace
 
 rt::Value DEFREPCONST::INIT(rt::Args a) {
@@ -214,9 +219,9 @@ rt::Value DEFREPCONST::SHOW(rt::Args a) {
         rt::Value row = find_row(rows, b.row);
         if (!row.is_nil()) set_value(ui::control(*this, b.member), rt::Value(row_text(row)));
     }
-    for (const char* s : R::kSwitches) {
-        rt::Value row = find_row(rows, s);
-        if (!row.is_nil()) set_value(ui::control(*this, switch_member(s)), rt::Value(row_is_t(row)));
+    for (auto s : R::kSwitches) {
+        rt::Value row = find_row(rows, s().name());
+        if (!row.is_nil()) set_value(ui::control(*this, switch_member(s())), rt::Value(row_is_t(row)));
     }
     SHOWINCENTER({});
     return ui::TBDIALOGWINDOW::SHOW(a);
@@ -226,10 +231,8 @@ rt::Value DEFREPCONST::PBOK() {
     rt::Ref<DEFREPCONST> keep(this);
     for (const R::Bound& b : R::kTexts)
         if (GOSYSCONST.is_object())
-            rt::assign(GOSYSCONST, rt::Symbol(b.setting),
-                       rt::Value(rt::string_or_empty(value_of(ui::control(*this, b.member)))));
-    for (const char* s : R::kSwitches)
-        set_setting(rt::Symbol(s), rt::Value(ticked(ui::control(*this, switch_member(s)))));
+            rt::assign(GOSYSCONST, b.setting(), rt::Value(rt::string_or_empty(value_of(ui::control(*this, b.member)))));
+    for (auto s : R::kSwitches) set_setting(s(), rt::Value(ticked(ui::control(*this, switch_member(s())))));
     SAVEKNREPCONST();
     UPDATEREPPARAMETERS(REPORTTABARRAY(), true);
     rt::send(*this, gui::msg::DESTROY());

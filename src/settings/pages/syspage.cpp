@@ -375,20 +375,24 @@ constexpr GroupBindings kSettings{"SYSTEMKNTABARRAY", kBindings};
 // Widths that take one of two values: above `low` the high one.
 struct Snapped {
     rt::Symbol member;
-    const char* setting;
+    const rt::Symbol& (*setting)();
     int low, high;
 };
 const Snapped kSnapped[] = {
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH(), "STRATEWIDTH", 8, 10},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTQTYWIDTH(), "STQTYWIDTH", 5, 6},
-    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH(), "PDBOXWIDTH", 3, 4},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTRATEWIDTH(), &SYSCONSTCLASS::Msg::STRATEWIDTH, 8, 10},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTQTYWIDTH(), &SYSCONSTCLASS::Msg::STQTYWIDTH, 5, 6},
+    {settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPDBOXWIDTH(), &SYSCONSTCLASS::Msg::PDBOXWIDTH, 3, 4},
 };
 // Lists whose codes are numbers written out.
-constexpr const char* kNumberLists[][2] = {
-    {"ODCMREPORTSTYLE", "REPORTSTYLE"},
-    {"ODCMSTOCKBASIS", "STOCKBASIS"},
-    {"ODCMOVERDUEWARN", "OVERDUEWARN"},
-    {"ODCMONLYTPDISC", "ONLYTPDISC"},
+struct NumberList {
+    const char* member;
+    const rt::Symbol& (*setting)();
+};
+constexpr NumberList kNumberLists[] = {
+    {"ODCMREPORTSTYLE", &SYSCONSTCLASS::Msg::REPORTSTYLE},
+    {"ODCMSTOCKBASIS", &SYSCONSTCLASS::Msg::STOCKBASIS},
+    {"ODCMOVERDUEWARN", &SYSCONSTCLASS::Msg::OVERDUEWARN},
+    {"ODCMONLYTPDISC", &SYSCONSTCLASS::Msg::ONLYTPDISC},
 };
 constexpr const char* kDefaultEntry = "A/01-Current Billing";
 
@@ -482,7 +486,7 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     enable(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTISERIES()),
            ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN())));
     for (const SS::Snapped& s : SS::kSnapped) {
-        rt::Value row = find_row(rows, s.setting);
+        rt::Value row = find_row(rows, s.setting().name());
         if (!row.is_nil()) set_value(ctl(s.member), rt::Value(static_cast<int64_t>(row_number(row))));
     }
     if (rt::Value row = find_row(rows, "BOTHSTKCTRL"); !row.is_nil())
@@ -492,9 +496,9 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
         set_value(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE()),
                   rt::Value(t == "R" || t == "W" ? t : std::string("P")));
     }
-    for (const auto& l : SS::kNumberLists)
-        if (rt::Value row = find_row(rows, l[1]); !row.is_nil())
-            set_value(ctl(rt::Symbol(l[0])), rt::Value(std::to_string(static_cast<int64_t>(row_number(row)))));
+    for (const SS::NumberList& l : SS::kNumberLists)
+        if (rt::Value row = find_row(rows, l.setting().name()); !row.is_nil())
+            set_value(ctl(rt::Symbol(l.member)), rt::Value(std::to_string(static_cast<int64_t>(row_number(row)))));
 
     // What the other controls allow.
     const std::string disc_ac = rt::alltrim(rt::string_or_empty(
@@ -655,15 +659,15 @@ rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
     if (!GOSYSCONST.is_object()) return rt::Value(true);
     auto put = [](const rt::Symbol& setting, const rt::Value& v) { rt::assign(GOSYSCONST, setting, v); };
     for (const SS::Snapped& s : SS::kSnapped)
-        put(rt::Symbol(s.setting),
+        put(s.setting(),
             rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(s.member))) == s.high ? s.high : s.low)));
     put(SYSCONSTCLASS::Msg::BOTHSTKCTRL(),
         rt::Value(
             static_cast<int64_t>(ticked(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBOTHSTKCTRL())) ? 1 : 0)));
     const std::string disc = rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE())));
     put(SYSCONSTCLASS::Msg::DISCTYPE(), rt::Value(disc == "R" || disc == "W" ? disc : std::string("%")));
-    for (const auto& l : SS::kNumberLists)
-        put(rt::Symbol(l[1]), rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(rt::Symbol(l[0])))))));
+    for (const SS::NumberList& l : SS::kNumberLists)
+        put(l.setting(), rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(rt::Symbol(l.member)))))));
     if (GOGLOBALCONST.is_object()) {
         for (const rt::Symbol& s : {names::util::setting::SALESINBOX(), names::util::setting::PURCHINBOX(),
                                     names::settings_pages::setting::STOCKBASIS()})
