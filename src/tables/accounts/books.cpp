@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/tabledecl.h"
@@ -14,6 +15,7 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/names.file.h"
 #include "tables/accounts/series.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
@@ -224,7 +226,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value BKTYPE::POSTCHANGE(rt::Args a) {
     OPEN({});
     SETORDER(Value(0), Value());
-    if (!tables::had_field(a[0], "BKPRNACLEN")) {
+    if (!tables::had_field(a[0], ::names::admin::field::BKPRNACLEN())) {
         go_top();
         while (!eof()) {
             if (tables::num(get(BKTYPE::Fld::BKPRNACLEN())) == 0) put(BKTYPE::Fld::BKPRNACLEN(), Value(40));
@@ -440,7 +442,7 @@ double PDCHDR::AMTCREDIT() {
 
 // Entries of files older than the series field were all cheques received.
 Value PDCHDR::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "PDCSR")) return Value(true);
+    if (tables::had_field(a[0], PDCHDR::Fld::PDCSR())) return Value(true);
     tables::open_self_natural(*this);
     while (!eof()) {
         put(PDCHDR::Fld::PDCSR(), Value("Rp"));
@@ -468,7 +470,8 @@ namespace PDCDTL_decl {
 
 // Files whose rebate and interest had other names (PD2IREBATE, PD2NTR).
 bool renamed_amounts(const Value& old) {
-    return tables::had_field(old, "PD2IREBATE") && !tables::had_field(old, "PD2REBATE");
+    return tables::had_field(old, ::names::tables_accounts::file::OLDPDCDTL::PD2IREBATE()) &&
+           !tables::had_field(old, PDCDTL::Fld::PD2REBATE());
 }
 
 }  // namespace PDCDTL_decl
@@ -597,7 +600,7 @@ Value PDCDTL::POSTCHANGE(rt::Args a) {
         }
         tables::close_self(*this);
     }
-    if (!tables::had_field(old, "PD2SR")) {
+    if (!tables::had_field(old, PDCDTL::Fld::PD2SR())) {
         tables::open_self_natural(*this);
         while (!eof()) {
             put(PDCDTL::Fld::PD2SR(), Value("Rp"));
@@ -605,9 +608,9 @@ Value PDCDTL::POSTCHANGE(rt::Args a) {
         }
         tables::close_self(*this);
     }
-    if (!tables::had_field(old, "PD2ISNO")) number_items();
-    if (!tables::had_field(old, "PD2BILLDT")) fill_bills();
-    if (tables::old_length(old, "PD2BILLSR") == 2) widen_bill_series();
+    if (!tables::had_field(old, PDCDTL::Fld::PD2ISNO())) number_items();
+    if (!tables::had_field(old, PDCDTL::Fld::PD2BILLDT())) fill_bills();
+    if (tables::old_length(old, PDCDTL::Fld::PD2BILLSR()) == 2) widen_bill_series();
     return Value(true);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/filesystem.h"
 #include "core/globalconst.names.h"
@@ -26,6 +27,7 @@
 #include "tables/accounts/links.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/names.file.h"
 #include "tables/accounts/names.msg.h"
 #include "tables/accounts/series.h"
 #include "tables/accounts/vouchers.h"
@@ -453,8 +455,8 @@ void GRLEDGER::move_narrations(const Value& progress) {
 }
 
 Value GRLEDGER::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "GLVTSERIES") == 2) widen_series();
-    if (tables::had_field(a[0], "GLPART")) move_narrations(a[1]);
+    if (tables::old_length(a[0], ::GRLEDGER::Fld::GLVTSERIES()) == 2) widen_series();
+    if (tables::had_field(a[0], names::tables_accounts::file::OLDLEDGER::GLPART())) move_narrations(a[1]);
     return Value(true);
 }
 
@@ -932,7 +934,7 @@ std::string zero_filled(const std::string& piece, const std::string& series) {
 Value GLPART::POSTCHANGE(rt::Args a) {
     using namespace tables::series;
     lg::open_natural(*this);
-    if (tables::old_length(a[0], "GPVTSERIES") == 2) {
+    if (tables::old_length(a[0], GLPART::Fld::GPVTSERIES()) == 2) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         lg::each_row(*this, [&] {
@@ -1002,7 +1004,7 @@ bool VHEADER::VHNARRATIONOPEN(const Value& file, const Value& order, const Value
 // moves, whole and unchanged, into the narration store as the voucher-level
 // text.
 Value VHEADER::POSTCHANGE(rt::Args a) {
-    if (!tables::had_field(a[0], "VHPART")) return Value(true);
+    if (!tables::had_field(a[0], names::tables_accounts::file::OLDVHEADER::VHPART())) return Value(true);
     lg::ensure_narration_file("Appending VHPART");
     VHNARRATIONOPEN(Value(), Value(), Value());
     tables::OldFile old(DEFAULTDIR(Value("VHEADER.IMP")));
@@ -1061,7 +1063,7 @@ void widen_day_book_lists(const std::string& transactions, const std::string& re
 Value VNTYPE::POSTCHANGE(rt::Args a) {
     using namespace tables::series;
     lg::open_natural(*this);
-    if (tables::old_length(a[0], "VTSERIES") == 2) {
+    if (tables::old_length(a[0], names::admin::field::VTSERIES()) == 2) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         lg::each_row(*this, [&] {
@@ -1122,7 +1124,8 @@ std::string LINK::LINKNO() {
 Value LINK::POSTCHANGE(rt::Args a) {
     using namespace tables::series;
     lg::open_natural(*this);
-    if (tables::old_length(a[0], "LINKGLSR") == 2 || tables::old_length(a[0], "LINKEDGLSR") == 2) {
+    if (tables::old_length(a[0], ::LINK::Fld::LINKGLSR()) == 2 ||
+        tables::old_length(a[0], ::LINK::Fld::LINKEDGLSR()) == 2) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         const std::pair<rt::Symbol, rt::Symbol> sides[] = {{::LINK::Fld::LINKGLSR(), ::LINK::Fld::LINKGLVN()},
@@ -1168,7 +1171,7 @@ const rt::Class& LINK::static_class() {
 // series of the rows and the series inside the texts widen.
 Value GLLINK::POSTCHANGE(rt::Args a) {
     using namespace tables::series;
-    if (tables::old_length(a[0], "GLVHSR") != 2) return Value(true);
+    if (tables::old_length(a[0], GLLINK::Fld::GLVHSR()) != 2) return Value(true);
     const std::string transactions = transaction_list(), returns = return_list();
     const bool second = tables::second_edition_running(), agent = agent_flag();
     lg::open_natural(*this);

@@ -356,7 +356,8 @@ std::string IDETAIL::VOUCHERNOTOPRINT() {
 }
 
 Value IDETAIL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "IDGLSERIES") == 2) tables::widen_document_series(*this, ::IDETAIL::Fld::IDGLSERIES());
+    if (tables::old_length(a[0], ::IDETAIL::Fld::IDGLSERIES()) == 2)
+        tables::widen_document_series(*this, ::IDETAIL::Fld::IDGLSERIES());
     return Value(true);
 }
 
@@ -456,7 +457,7 @@ const rt::Class& VATSUM::static_class() {
 Value ITCDTL::POSTCHANGE(rt::Args a) {
     OPEN({});
     SETORDER(Value(0), Value());
-    if (tables::old_length(a[0], "ITCBILLSR") == 2) {
+    if (tables::old_length(a[0], ITCDTL::Fld::ITCBILLSR()) == 2) {
         go_top();
         while (!eof()) {
             put(ITCDTL::Fld::ITCBILLSR(), Value(rt::alltrim(rt::string_or_empty(get(ITCDTL::Fld::ITCBILLSR()))) + "A"));

@@ -133,7 +133,8 @@ Value VATHDR::CLOSE() {
 }
 
 Value VATHDR::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "GLVTSERIES") == 2) tables::widen_document_series(*this, VATHDR::Fld::GLVTSERIES());
+    if (tables::old_length(a[0], GLDTL::Fld::GLVTSERIES()) == 2)
+        tables::widen_document_series(*this, VATHDR::Fld::GLVTSERIES());
     return Value(true);
 }
 
@@ -618,7 +619,8 @@ const rt::Class& VATHDR::static_class() {
 }
 
 Value VATDTL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "GLVTSERIES") == 2) tables::widen_document_series(*this, VATDTL::Fld::GLVTSERIES());
+    if (tables::old_length(a[0], GLDTL::Fld::GLVTSERIES()) == 2)
+        tables::widen_document_series(*this, VATDTL::Fld::GLVTSERIES());
     return Value(true);
 }
 

@@ -572,13 +572,13 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
                     }
                 });
             };
-            if (!tables::had_field(old, "BHSTXSEQNO")) {
+            if (!tables::had_field(old, ::BATCH::Fld::BHSTXSEQNO())) {
                 each_batch([&](const std::string&) {
                     put(::BATCH::Fld::BHSTXSEQNO(), product->get(PRODUCT::Fld::PDSTXSEQNO()));
                     put(::BATCH::Fld::BHPTXSEQNO(), product->get(PRODUCT::Fld::PDPTXSEQNO()));
                 });
             }
-            if (whole && !tables::had_field(old, "BHMFGCD")) {
+            if (whole && !tables::had_field(old, ::BATCH::Fld::BHMFGCD())) {
                 each_batch([&](const std::string& code) {
                     tables::send_status("Update GpCode of Product " + code, 4);
                     put(::BATCH::Fld::BHMFGCD(), product->get(PRODUCT::Fld::PDGPCODE()));
@@ -592,7 +592,7 @@ void BATCH::fill_after_upgrade(const Value& old, bool whole) {
 
     rt::Ref<DBFSERVER> stock = tables::open_foreign(names::tables_kn_stock::cls::STOCK(), true, {});
     if (!stock) return;
-    if (!tables::had_field(old, "BHPART") && tables::open_self_natural(*this)) {
+    if (!tables::had_field(old, ::BATCH::Fld::BHPART()) && tables::open_self_natural(*this)) {
         lib_setorder(::BATCH::Tag::BH_PB());
         // The purchase lines with a scheme in product, batch and date order
         // (lines of one key in record order): the latest purchase of a batch

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "admin/names.field.h"
 #include "core/dbfserver.names.h"
 #include "core/serverhelp.h"
 #include "core/tabledecl.h"
@@ -88,7 +89,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // Every category carried over by the upgrade that adds the counter-sale
 // flag allows counter sale.
 Value CATMST::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "ALLOWCSALE") || !tables::open_self_natural(*this)) return Value(true);
+    if (tables::had_field(a[0], ::names::admin::field::ALLOWCSALE()) || !tables::open_self_natural(*this))
+        return Value(true);
     tables::replace_all(
         *this, CATMST::Fld::ALLOWCSALE(), [] { return Value(true); },
         [this] { return !rt::is_true(get(CATMST::Fld::ALLOWCSALE())); });
@@ -100,7 +102,7 @@ Value CATMST::POSTCHANGE(rt::Args a) {
 // record order, keeping each old code in OLDCD, and points the products at
 // the new codes.
 Value C_UNIT::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "SELL_LOOSE") || !tables::open_self_natural(*this)) return Value(true);
+    if (tables::had_field(a[0], ::C_UNIT::Fld::SELL_LOOSE()) || !tables::open_self_natural(*this)) return Value(true);
     rt::Ref<DBFSERVER> product = tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     int counter = 1;
     tables::each_record(*this, [&] {
@@ -149,7 +151,7 @@ bool C_UNIT::QZPOSTCHANGENEWDBF() {
 
 // The upgrade that adds the PDL fields copies the codes kept under their earlier names.
 Value PDLINK::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "PDLSUPCODE") || !tables::open_self_natural(*this)) return Value(true);
+    if (tables::had_field(a[0], PDLINK::Fld::PDLSUPCODE()) || !tables::open_self_natural(*this)) return Value(true);
     tables::each_record(*this, [&] {
         put(PDLINK::Fld::PDLSUPCODE(), get(PDLINK::Fld::SUPCD()));
         put(PDLINK::Fld::PDLSPDCODE(), get(PDLINK::Fld::SUPPDCD()));

@@ -136,8 +136,8 @@ void merge_categories(DBFSERVER& categories, const std::string& p) {
         for (const rt::Symbol& f : {::names::admin::field::ALLOWCSALE(), CATMST::Fld::DISCOUNT(),
                                     CATMST::Fld::MINSM_SAL(), CATMST::Fld::MINSM_PUR(), ::names::admin::field::TXSCD(),
                                     ::names::admin::field::TXPCD(), ::names::admin::field::PDCATCOLOR()})
-            if (tables::had_field(layout, f.name())) categories.put(f, own->get(f));
-        if (tables::had_field(layout, CATMST::Fld::SMARGIN().name()))
+            if (tables::had_field(layout, f)) categories.put(f, own->get(f));
+        if (tables::had_field(layout, CATMST::Fld::SMARGIN()))
             for (const rt::Symbol& f : {CATMST::Fld::SMARGIN(), CATMST::Fld::IMARGIN(), CATMST::Fld::TMARGIN()})
                 categories.put(f, own->get(f));
         categories.COMMITANDUNLOCK();

@@ -110,7 +110,7 @@ Value C_FDDTL::SET_PARTYCD(const Value& v) { return FIELDPUT(Value(::C_FDDTL::Fl
 // numbers are kept in record order in the side file SEQFDD.DBF.
 Value C_FDDTL::PRECHANGE(rt::Args a) {
     const std::string side = DEFAULTDIR(Value("SEQFDD.DBF"));
-    if (tables::old_type(a[0], "FDSEQNO") != "C" || core::file_exists(side)) return Value(true);
+    if (tables::old_type(a[0], ::C_FDDTL::Fld::FDSEQNO()) != "C" || core::file_exists(side)) return Value(true);
     rt::Array layout{
         Value(rt::Array{Value(names::tables_common::file::SEQFDD::INVNO().name()), Value("N"), Value(6), Value(0)})};
     DBFCREATE({Value(side), Value(layout)});
@@ -144,7 +144,7 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
         tables::replace_all(
             *this, ::C_FDDTL::Fld::FDSSR(), [] { return Value("A"); },
             [this] { return tables::trimmed(*this, ::C_FDDTL::Fld::FDSSR()).empty(); });
-        if (!tables::had_field(old, "FDISEQNO")) {
+        if (!tables::had_field(old, ::C_FDDTL::Fld::FDISEQNO())) {
             if (rt::Ref<DBFSERVER> header = tables::open_foreign(
                     names::tables_second_edition_stock::cls::C_FHHDR(), false,
                     {Value(), Value(), Value(), Value(), C_FHHDR::Tag::FH_NO(), Value(), Value(), Value(2)})) {
@@ -166,7 +166,7 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
         tables::close_self(*this);
     }
     const std::string side = DEFAULTDIR(Value("SEQFDD.DBF"));
-    if (tables::old_type(old, "FDSEQNO") == "C" && core::file_exists(side)) {
+    if (tables::old_type(old, ::C_FDDTL::Fld::FDSEQNO()) == "C" && core::file_exists(side)) {
         rt::Ref<DBFSERVER> numbers = orderbook_cpp::plain(side);
         if (numbers && tables::open_self_natural(*this)) {
             numbers->go_top();
@@ -187,7 +187,7 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
     }
     auto fill = [&](const rt::Symbol& field, const char* text, const std::function<Value()>& value,
                     const std::function<bool()>& condition) {
-        if (tables::had_field(old, field.name()) || !tables::open_self_natural(*this)) return;
+        if (tables::had_field(old, field) || !tables::open_self_natural(*this)) return;
         tables::send_status(text, 4);
         tables::replace_all(*this, field, value, condition);
         tables::close_self(*this);

@@ -198,11 +198,11 @@ Value CUSTOMER::POSTCHANGE(rt::Args a) {
     tables::replace_all(
         *this, ::CUSTOMER::Fld::CUPNAME(), [this] { return get(::CUSTOMER::Fld::CUNAME()); },
         [this] { return tables::trimmed(*this, ::CUSTOMER::Fld::CUPNAME()).empty(); });
-    if (!tables::had_field(a[0], "CUACISNO"))
+    if (!tables::had_field(a[0], ::CUSTOMER::Fld::CUACISNO()))
         tables::replace_all(
             *this, ::CUSTOMER::Fld::CUACISNO(), [this] { return get(::CUSTOMER::Fld::CUCODE()); },
             [this] { return tables::trimmed(*this, ::CUSTOMER::Fld::CUACISNO()).empty(); });
-    if (!tables::had_field(a[0], "CUCATEGORY"))
+    if (!tables::had_field(a[0], ::CUSTOMER::Fld::CUCATEGORY()))
         tables::replace_all(*this, ::CUSTOMER::Fld::CUCATEGORY(), [] { return Value("C"); });
     tables::close_self(*this);
     return Value(true);

@@ -174,7 +174,7 @@ Value PRODUCT::POSTCHANGE(rt::Args a) {
         *this, ::PRODUCT::Fld::PDBOXSIZE(), [] { return Value(1); },
         [this] { return tables::num(get(::PRODUCT::Fld::PDBOXSIZE())) == 0; });
     go_top();
-    if (!tables::had_field(a[0], "PDLTI")) {
+    if (!tables::had_field(a[0], ::PRODUCT::Fld::PDLTI())) {
         if (rt::Ref<DBFSERVER> batch =
                 tables::open_table(::names::tables_common::cls::BATCH(), {Value(), Value(false)})) {
             const std::string key = "BHPDCODE+DtoS(BHSTOCKDT)";

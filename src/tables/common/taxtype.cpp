@@ -96,8 +96,8 @@ std::string TAXTYPE::TAXDESC() {
 // the central flag, the descriptions and the rates moved into their places.
 Value TAXTYPE::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(true);
-    const bool new_abatement = !tables::had_field(a[0], "TXABATERT");
-    const bool new_cst_flag = !tables::had_field(a[0], "TXCSTFLAG");
+    const bool new_abatement = !tables::had_field(a[0], ::TAXTYPE::Fld::TXABATERT());
+    const bool new_cst_flag = !tables::had_field(a[0], ::TAXTYPE::Fld::TXCSTFLAG());
     const std::string commodity = rt::padr(tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY()), 20);
     tables::each_record(*this, [&] {
         if (!RECLOCK(Value())) return;

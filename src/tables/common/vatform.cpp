@@ -69,7 +69,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // Bill series of two characters become three: a sale series doubles its
 // letter (S1 becomes S11), a return series takes "A" (R1 becomes R1A).
 Value DXIDTL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self_natural(*this)) return Value(true);
+    if (tables::old_length(a[0], DXIDTL::Fld::BILLSR()) != 2 || !tables::open_self_natural(*this)) return Value(true);
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     const std::string version = app.is_object() ? rt::alltrim(core::version_text(app)) : std::string();
     if (version.empty() || version[0] != 'C') {

@@ -349,19 +349,21 @@ namespace exchange_tables {
 // carried into the numeric field through a numbers file of the company
 // folder (matched by position in natural order).
 struct NumberUpgrade {
-    const char* series;
-    const char* number;
+    const rt::Symbol& (*series)();
+    const rt::Symbol& (*number)();
     const char* numbers_file;
     const char* reading_text;
     const char* writing_text;
 };
 
-constexpr NumberUpgrade kHeaders{"PHSSR", "PHSEQNO", "SEQEPI.DBF", "Appending EXPIHDR Invoice No Please Wait ",
+constexpr NumberUpgrade kHeaders{&::EXPIHDR::Fld::PHSSR, &::EXPIHDR::Fld::PHSEQNO, "SEQEPI.DBF",
+                                 "Appending EXPIHDR Invoice No Please Wait ",
                                  "Updating EXPiHdr Invoice No Please Wait.... "};
-constexpr NumberUpgrade kLines{"STSEQSR", "STSEQNO", "SEQXST.DBF", "Appending EXSTOCK Invoice No Please Wait ",
+constexpr NumberUpgrade kLines{&::EXSTOCK::Fld::STSEQSR, &::EXSTOCK::Fld::STSEQNO, "SEQXST.DBF",
+                               "Appending EXSTOCK Invoice No Please Wait ",
                                "Updating EXSTOCK Invoice No Please Wait.... "};
 
-bool number_was_text(const Value& old, const NumberUpgrade& u) { return tables::old_type(old, u.number) == "C"; }
+bool number_was_text(const Value& old, const NumberUpgrade& u) { return tables::old_type(old, u.number()) == "C"; }
 
 // Before the rows move: the old numbers, read as numbers, into a new numbers
 // file (an existing one is left to serve the upgrade after).
@@ -376,7 +378,7 @@ void keep_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u) {
     while (previous.next()) {
         core::ui().status_text(u.reading_text);
         out->blank_record(row.data());
-        out->put(row.data(), 0, rt::val(previous.text(u.number)));
+        out->put(row.data(), 0, rt::val(previous.text(u.number().view())));
         out->append_record(row.data());
     }
     out->commit();
@@ -392,8 +394,7 @@ void restore_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u)
     table.SETORDER(Value(0), Value());
     table.go_top();
     while (!table.eof()) {
-        if (rt::alltrim(rt::string_or_empty(table.get(rt::Symbol(u.series)))).empty())
-            table.put(rt::Symbol(u.series), Value("A"));
+        if (rt::alltrim(rt::string_or_empty(table.get(u.series()))).empty()) table.put(u.series(), Value("A"));
         table.skip(1);
     }
     table.commit();
@@ -409,7 +410,7 @@ void restore_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u)
         bool more = kept.next();
         while (!table.eof()) {
             core::ui().status_text(u.writing_text);
-            table.put(rt::Symbol(u.number), more ? kept.get("INVNO") : Value(0));
+            table.put(u.number(), more ? kept.get("INVNO") : Value(0));
             table.skip(1);
             more = more && kept.next();
         }

@@ -902,7 +902,7 @@ const rt::Class& PDEXPORT::static_class() {
 // Files older than the series column get the invoice's kind letter as its
 // series.
 Value CSVMSG::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "CSVSERIES")) return Value(true);
+    if (tables::had_field(a[0], CSVMSG::Fld::CSVSERIES())) return Value(true);
     OPEN({});
     go_top();
     SETORDER(Value(0), Value());

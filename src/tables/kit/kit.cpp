@@ -211,9 +211,9 @@ size_t field_width(DBFSERVER& s, rt::Symbol field) {
 
 // ---- The old structure
 
-Value old_field(const Value& old_structure, std::string_view name) {
+Value old_field(const Value& old_structure, const rt::Symbol& field) {
     if (!old_structure.is_array()) return Value();
-    const std::string wanted = rt::upper(rt::alltrim(name));
+    const std::string wanted = rt::upper(rt::alltrim(field.view()));
     for (const Value& r : old_structure.array_value()) {
         if (!r.is_array()) continue;
         if (rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(1)))) == wanted) return r;
@@ -221,15 +221,17 @@ Value old_field(const Value& old_structure, std::string_view name) {
     return Value();
 }
 
-bool had_field(const Value& old_structure, std::string_view name) { return !old_field(old_structure, name).is_nil(); }
+bool had_field(const Value& old_structure, const rt::Symbol& field) {
+    return !old_field(old_structure, field).is_nil();
+}
 
-int old_length(const Value& old_structure, std::string_view name) {
-    Value r = old_field(old_structure, name);
+int old_length(const Value& old_structure, const rt::Symbol& field) {
+    Value r = old_field(old_structure, field);
     return r.is_nil() ? 0 : kit_cpp::int_of(r.array_value().get(3), 0);
 }
 
-std::string old_type(const Value& old_structure, std::string_view name) {
-    Value r = old_field(old_structure, name);
+std::string old_type(const Value& old_structure, const rt::Symbol& field) {
+    Value r = old_field(old_structure, field);
     return r.is_nil() ? std::string() : rt::upper(rt::alltrim(rt::string_or_name(r.array_value().get(2))));
 }
 
@@ -366,7 +368,7 @@ void fill_empty(DBFSERVER& table, rt::Symbol field, const Value& value, const st
 
 void fill_new_field(DBFSERVER& table, const Value& old_structure, const rt::Symbol& field, const char* text,
                     const std::function<void()>& fill) {
-    if (had_field(old_structure, field.name()) || !open_self_ordered(table, false)) return;
+    if (had_field(old_structure, field) || !open_self_ordered(table, false)) return;
     status_message(text, 4);
     each_record_natural(table, fill);
     table.CLOSE();

@@ -368,7 +368,7 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
 // Gives each header its customer's sales person and its cash date, and a
 // cash bill its cash amount.
 bool INVHDRSERVER::UPDATESPCODEBYCUSTOMER(const Value& old) {
-    if (tables::had_field(old, "SISPCODE")) return true;
+    if (tables::had_field(old, ::INVHDRSERVER::Fld::SISPCODE())) return true;
     rt::Ref<DBFSERVER> customers =
         tables::open_checked(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD(), true);
     if (!customers) return true;
@@ -393,7 +393,7 @@ Value INVHDRSERVER::set_family(const char* letter) {
 }
 
 void INVHDRSERVER::fill_modify_date(const Value& old, const char* text) {
-    const std::string field = (INVSR == "C" ? "CM" : "SI") + std::string("MODIFYDT");
+    const rt::Symbol& field = INVSR == "C" ? ::CMHDR::Fld::CMMODIFYDT() : ::INVHDRSERVER::Fld::SIMODIFYDT();
     if (tables::had_field(old, field)) return;
     tables::upgrade_step(*this, text, 4, [this] {
         tables::replace_all(*this, ::INVHDRSERVER::Fld::SIMODIFYDT(),
@@ -402,7 +402,7 @@ void INVHDRSERVER::fill_modify_date(const Value& old, const char* text) {
 }
 
 void INVHDRSERVER::fill_modify_time(const Value& old, const char* text, bool clock_per_record) {
-    const std::string field = (INVSR == "C" ? "CM" : "SI") + std::string("MODIFYTM");
+    const rt::Symbol& field = INVSR == "C" ? ::CMHDR::Fld::CMMODIFYTM() : ::INVHDRSERVER::Fld::SIMODIFYTM();
     if (tables::had_field(old, field)) return;
     const std::string now = rt::time_of_day();
     tables::upgrade_step(*this, text, 4, [&] {
@@ -420,7 +420,7 @@ Value CMHDR::PREINIT(rt::Args) { return set_family("C"); }
 // the sales persons from the customers and the modify date and time.
 Value SIHDR::POSTCHANGE(rt::Args a) {
     if (tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) && tables::kn_flag(KNCONSTCLASS::Msg::ZUDFLAG()) &&
-        !tables::had_field(a[0], "SICDISCRT"))
+        !tables::had_field(a[0], ::INVHDRSERVER::Fld::SICDISCRT()))
         (void)os::write_file(DEFAULTDIR(Value("ZUDOS2WN.DBF")), "");
     if (tables::open_self_natural(*this)) {
         UPDATESPCODEBYCUSTOMER(a[0]);
@@ -455,7 +455,7 @@ Value TOHDR::POSTCHANGE(rt::Args a) {
 // letter follows the cash paid when the upgrade adds the second discount;
 // then the modify date and time.
 Value CMHDR::POSTCHANGE(rt::Args a) {
-    if (!tables::had_field(a[0], "CMDISC1") && tables::open_self_natural(*this)) {
+    if (!tables::had_field(a[0], CMHDR::Fld::CMDISC1()) && tables::open_self_natural(*this)) {
         const double eps = util::epsilon();
         tables::each_record(*this, [&] {
             const double discount = tables::num(get(::INVHDRSERVER::Fld::SIDISCOUNT()));
@@ -489,11 +489,11 @@ rt::Array PINVHDRSERVER::FIELDDESC() {
 
 // The modify date and time that an older layout lacked.
 Value PINVHDRSERVER::POSTCHANGE(rt::Args a) {
-    if (!tables::had_field(a[0], "PIMODIFYDT"))
+    if (!tables::had_field(a[0], PIHDR::Fld::PIMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
             tables::replace_all(*this, PIHDR::Fld::PIMODIFYDT(), [this] { return get(PIHDR::Fld::PIDATE()); });
         });
-    if (!tables::had_field(a[0], "PIMODIFYTM")) {
+    if (!tables::had_field(a[0], PIHDR::Fld::PIMODIFYTM())) {
         const Value now(rt::time_of_day());
         tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
                              [&] { tables::replace_all(*this, PIHDR::Fld::PIMODIFYTM(), [&] { return now; }); });

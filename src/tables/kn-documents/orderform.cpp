@@ -117,29 +117,29 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // lacked; the series and location texts are left standing.
 Value FRFMHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (!tables::had_field(old, "FHSERIES")) {
+    if (!tables::had_field(old, FRFMHDR::Fld::FHSERIES())) {
         const Value series(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
         tables::upgrade_step(
             *this, "Updating FRFMHDR Series Please Wait.....", 1,
             [&] { tables::replace_all(*this, FRFMHDR::Fld::FHSERIES(), [&] { return series; }); }, false);
     }
-    if (!tables::had_field(old, "FHLOCCODE")) {
+    if (!tables::had_field(old, FRFMHDR::Fld::FHLOCCODE())) {
         const Value location(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
         tables::upgrade_step(
             *this, "Updating FRFMHDR Location Please Wait.....", 1,
             [&] { tables::replace_all(*this, FRFMHDR::Fld::FHLOCCODE(), [&] { return location; }); }, false);
     }
-    if (!tables::had_field(old, "FHTIME")) {
+    if (!tables::had_field(old, FRFMHDR::Fld::FHTIME())) {
         const Value now(rt::left(rt::time_of_day(), 5));
         tables::upgrade_step(*this, nullptr, 4,
                              [&] { tables::replace_all(*this, FRFMHDR::Fld::FHTIME(), [&] { return now; }); });
         tables::send_status("", 4);
     }
-    if (!tables::had_field(old, "FHMODIFYDT"))
+    if (!tables::had_field(old, FRFMHDR::Fld::FHMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
             tables::replace_all(*this, FRFMHDR::Fld::FHMODIFYDT(), [this] { return get(FRFMHDR::Fld::FHDATE()); });
         });
-    if (!tables::had_field(old, "FHMODIFYTM")) {
+    if (!tables::had_field(old, FRFMHDR::Fld::FHMODIFYTM())) {
         const Value now(rt::time_of_day());
         tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
                              [&] { tables::replace_all(*this, FRFMHDR::Fld::FHMODIFYTM(), [&] { return now; }); });
@@ -184,23 +184,23 @@ Value FRFMDTL::POSTCHANGE(rt::Args a) {
                            tables::num(get(::FRFMDTL::Fld::FDQTY3())) ==
                        0;
             });
-        if (!tables::had_field(old, "FDBOXSIZE"))
+        if (!tables::had_field(old, ::FRFMDTL::Fld::FDBOXSIZE()))
             tables::replace_all(*this, ::FRFMDTL::Fld::FDBOXSIZE(), [] { return Value(1); });
         tables::close_self(*this);
     }
-    if (!tables::had_field(old, "FDLOCCODE") && tables::open_self_natural(*this)) {
+    if (!tables::had_field(old, ::FRFMDTL::Fld::FDLOCCODE()) && tables::open_self_natural(*this)) {
         const Value location(tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
         tables::replace_all(*this, ::FRFMDTL::Fld::FDLOCCODE(), [&] { return location; });
         tables::send_status("Updating FDDTL Location Please Wait.....", 1);
         tables::close_self(*this);
     }
-    if (!tables::had_field(old, "FDSERIES")) {
+    if (!tables::had_field(old, ::FRFMDTL::Fld::FDSERIES())) {
         const Value series(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A"));
         tables::upgrade_step(
             *this, "Updating FDDTL Series Please Wait.....", 1,
             [&] { tables::replace_all(*this, ::FRFMDTL::Fld::FDSERIES(), [&] { return series; }); }, false);
     }
-    if (!tables::had_field(old, "FDSPCD")) {
+    if (!tables::had_field(old, ::FRFMDTL::Fld::FDSPCD())) {
         rt::Ref<DBFSERVER> header =
             tables::open_checked(names::tables_kn_documents::cls::FRFMHDR(), FRFMHDR::Tag::FH_NO());
         if (header && tables::open_self_natural(*this)) {

@@ -107,11 +107,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // The modify date and time that an older layout lacked, the time from the
 // entry time (HH:MM) with ":00".
 Value RCHDR::POSTCHANGE(rt::Args a) {
-    if (!tables::had_field(a[0], "RHMODIFYDT"))
+    if (!tables::had_field(a[0], RCHDR::Fld::RHMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
             tables::replace_all(*this, RCHDR::Fld::RHMODIFYDT(), [this] { return get(RCHDR::Fld::RHDATE()); });
         });
-    if (!tables::had_field(a[0], "RHMODIFYTM"))
+    if (!tables::had_field(a[0], RCHDR::Fld::RHMODIFYTM()))
         tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [this] {
             tables::replace_all(*this, RCHDR::Fld::RHMODIFYTM(),
                                 [this] { return Value(tables::trimmed(*this, RCHDR::Fld::RHTIME()) + ":00"); });
@@ -143,7 +143,7 @@ std::string RCDTL2::BILLNO() {
 // letter (1S becomes 1SS), a return series (or, for the agent principal, a
 // sale series of the fixed list) takes "A".
 Value RCDTL2::POSTCHANGE(rt::Args a) {
-    const bool convert = tables::old_length(a[0], "RD2BILLSR") == 2;
+    const bool convert = tables::old_length(a[0], RCDTL2::Fld::RD2BILLSR()) == 2;
     const std::string sales = tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES());
     const std::string returns = tables::global_text(GLOBALCONSTCLASS::Msg::TRANRETSR());
     const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());

@@ -39,7 +39,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // Old invoice numbers of seven characters get their series letter doubled
 // (S000123 becomes SS000123).
 Value REMIND::POSTCHANGE(rt::Args a) {
-    const bool convert = tables::old_length(a[0], "INVNO") == 7;
+    const bool convert = tables::old_length(a[0], REMIND::Fld::INVNO()) == 7;
     tables::upgrade_step(*this, "Updating Reminder Please Wait....", 4, [&] {
         if (!convert) return;
         tables::each_record(*this, [this] {

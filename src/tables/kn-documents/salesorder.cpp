@@ -109,11 +109,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 // The modify date and time that an older layout lacked.
 Value POHDR::POSTCHANGE(rt::Args a) {
-    if (!tables::had_field(a[0], "ORMODIFYDT"))
+    if (!tables::had_field(a[0], POHDR::Fld::ORMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [this] {
             tables::replace_all(*this, POHDR::Fld::ORMODIFYDT(), [this] { return get(POHDR::Fld::ORDDATE()); });
         });
-    if (!tables::had_field(a[0], "ORMODIFYTM")) {
+    if (!tables::had_field(a[0], POHDR::Fld::ORMODIFYTM())) {
         const Value now(rt::time_of_day());
         tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
                              [&] { tables::replace_all(*this, POHDR::Fld::ORMODIFYTM(), [&] { return now; }); });
@@ -168,15 +168,15 @@ Value PORDER::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     if (!tables::open_self_natural(*this)) return Value(true);
-    if (!tables::had_field(old, "POBOXSIZE"))
+    if (!tables::had_field(old, ::PORDER::Fld::POBOXSIZE()))
         tables::replace_all(*this, ::PORDER::Fld::POBOXSIZE(), [] { return Value(1); });
-    if (!tables::had_field(old, "POINVSR")) {
+    if (!tables::had_field(old, ::PORDER::Fld::POINVSR())) {
         const Value series(tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG()) ? "S" + sub_series : std::string("SS"));
         tables::replace_all(
             *this, ::PORDER::Fld::POINVSR(), [&] { return series; },
             [this] { return !get(::PORDER::Fld::POINVNO()).is_empty(); });
     }
-    if (!tables::had_field(old, "POORDSSR")) {
+    if (!tables::had_field(old, ::PORDER::Fld::POORDSSR())) {
         const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::each_record(*this, [&] {
             put(::PORDER::Fld::POORDSR(), Value("g"));

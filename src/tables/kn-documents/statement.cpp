@@ -58,7 +58,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // letter listed in the sale series is doubled, any other takes the default
 // sub-series (so does every letter for the agent principal).
 Value SMTDTL::POSTCHANGE(rt::Args a) {
-    if (tables::old_length(a[0], "BILLSR") != 2 || !tables::open_self_natural(*this)) return Value(true);
+    if (tables::old_length(a[0], SMTDTL::Fld::BILLSR()) != 2 || !tables::open_self_natural(*this)) return Value(true);
     const std::string sales = tables::global_text(GLOBALCONSTCLASS::Msg::TRANSERIES());
     const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());

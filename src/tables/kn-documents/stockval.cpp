@@ -109,13 +109,13 @@ std::string SVDTL2::SV2SCHEME() {
 // lacked: order forms ("O") take the default sub-series, other lines their
 // own series letter.
 Value SVDTL2::POSTCHANGE(rt::Args a) {
-    if (!tables::had_field(a[0], "SV2LOCCODE")) {
+    if (!tables::had_field(a[0], SVDTL2::Fld::SV2LOCCODE())) {
         const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::upgrade_step(*this, "Updating Stock valuation Location  Please Wait....", 4, [&] {
             tables::replace_all(*this, SVDTL2::Fld::SV2LOCCODE(), [&] { return Value(location); });
         });
     }
-    if (!tables::had_field(a[0], "SV2PISSR")) {
+    if (!tables::had_field(a[0], SVDTL2::Fld::SV2PISSR())) {
         const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
         tables::upgrade_step(*this, "Updating Stock valuation Series  Please Wait....", 4, [&] {
             auto order_form = [this] { return tables::field_text(*this, SVDTL2::Fld::SV2SR()) == "O"; };

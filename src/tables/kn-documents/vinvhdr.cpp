@@ -35,7 +35,7 @@ std::string VINVHDR::VOUCHERNO() {
 
 // The upgrade that adds the sub-series gives each row the series letter of its voucher series.
 Value VINVHDR::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "VIHVTSSR")) return Value(true);
+    if (tables::had_field(a[0], VINVHDR::Fld::VIHVTSSR())) return Value(true);
     tables::upgrade_step(*this, "Updating VinVhdr Please Wait....", 4, [this] {
         tables::replace_all(*this, VINVHDR::Fld::VIHVTSSR(),
                             [this] { return Value(rt::right(tables::field_text(*this, VINVHDR::Fld::VIHVTSR()), 1)); });

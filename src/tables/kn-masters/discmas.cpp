@@ -66,7 +66,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // The upgrade that adds the category code gives the first edition's
 // invoice headers their location (where empty) and series letters.
 Value DISCMAS::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "MDCATCODE")) return Value(true);
+    if (tables::had_field(a[0], DISCMAS::Fld::MDCATCODE())) return Value(true);
     const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());
     const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");

@@ -63,7 +63,7 @@ bool ITEMRT::UPDATEITRATE(const Value& product, const Value& customer, const Val
 // The upgrade that adds the sub-series gives every rate that came from a
 // document the default sub-series.
 Value ITEMRT::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "IRSICMSERI") || !tables::open_self_natural(*this)) return Value(true);
+    if (tables::had_field(a[0], ITEMRT::Fld::IRSICMSERI()) || !tables::open_self_natural(*this)) return Value(true);
     const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     tables::replace_all(
         *this, ITEMRT::Fld::IRSICMSERI(), [&] { return Value(sub_series); },

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "admin/names.field.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -83,7 +84,8 @@ void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& tex
 // The upgrade that adds the sub-series gives the remarks of invoices and
 // purchases their own series letter, the others the default sub-series.
 Value NOTE::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], "NTSERIES") || !tables::open_self_natural(*this)) return Value(true);
+    if (tables::had_field(a[0], names::admin::field::NTSERIES()) || !tables::open_self_natural(*this))
+        return Value(true);
     tables::send_status("Updating Note Please Wait....", 4);
     const std::string letters = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG()) ? "PI" : "CSAOPI";
     auto in_set = [&] {

@@ -66,7 +66,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // that adds the automatic-issue flag stays eligible.
 Value SCHMAS::POSTCHANGE(rt::Args a) {
     if (!tables::open_self_natural(*this)) return Value(true);
-    if (!tables::had_field(a[0], "SMCATEGORY"))
+    if (!tables::had_field(a[0], SCHMAS::Fld::SMCATEGORY()))
         tables::replace_all(
             *this, SCHMAS::Fld::SMCATEGORY(), [] { return Value("ABC"); },
             [this] {
@@ -74,7 +74,7 @@ Value SCHMAS::POSTCHANGE(rt::Args a) {
                        tables::trimmed(*this, SCHMAS::Fld::SMSTOCKIST()).empty();
             });
     go_top();
-    if (!tables::had_field(a[0], "SMAUTO"))
+    if (!tables::had_field(a[0], SCHMAS::Fld::SMAUTO()))
         tables::replace_all(*this, SCHMAS::Fld::SMAUTO(), [] { return Value(true); });
     tables::close_self(*this);
     return Value(true);

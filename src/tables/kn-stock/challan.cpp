@@ -105,11 +105,11 @@ Value CHLNHDR::POSTCHANGE(rt::Args a) {
             *this, CHLNHDR::Fld::LHLOCCODE(), [&] { return Value(location); },
             [this] { return challan_cpp::empty_text(*this, CHLNHDR::Fld::LHLOCCODE()); });
     });
-    if (!tables::had_field(a[0], "LHMODIFYDT"))
+    if (!tables::had_field(a[0], CHLNHDR::Fld::LHMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
             tables::replace_all(*this, CHLNHDR::Fld::LHMODIFYDT(), [this] { return get(CHLNHDR::Fld::LHDATE()); });
         });
-    if (!tables::had_field(a[0], "LHMODIFYTM")) {
+    if (!tables::had_field(a[0], CHLNHDR::Fld::LHMODIFYTM())) {
         const Value now(rt::time_of_day());
         tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
                              [&] { tables::replace_all(*this, CHLNHDR::Fld::LHMODIFYTM(), [&] { return now; }); });
@@ -135,7 +135,7 @@ std::string CHLNDTL::LDBOXLOOSEFQTY() {
 Value CHLNDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
-    if (!tables::had_field(old, "LDPSERIES") && tables::open_self_natural(*this)) {
+    if (!tables::had_field(old, ::CHLNDTL::Fld::LDPSERIES()) && tables::open_self_natural(*this)) {
         const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::send_status("Updating Challan dtl Please Wait... ", 4);
         tables::replace_all(*this, ::CHLNDTL::Fld::LDSERIES(), [&] { return Value(sub_series); });
@@ -153,7 +153,7 @@ Value CHLNDTL::POSTCHANGE(rt::Args a) {
             [this] { return challan_cpp::empty_text(*this, ::CHLNDTL::Fld::LDLOCCODE()); });
         tables::close_self(*this);
     }
-    if (!tables::had_field(old, "LDLOCCODE")) {
+    if (!tables::had_field(old, ::CHLNDTL::Fld::LDLOCCODE())) {
         rt::Ref<DBFSERVER> products = tables::open_table(names::tables_common::cls::PRODUCT(),
                                                          {Value(), Value(), Value(), Value(), PRODUCT::Tag::PD_CD()});
         rt::Ref<DBFSERVER> batches = tables::open_table(names::tables_common::cls::BATCH(),

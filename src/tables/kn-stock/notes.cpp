@@ -166,7 +166,7 @@ std::vector<Value> with_order(rt::Args a, size_t at, Value (*translate)(const Va
 Value CRDRHDRSERVER::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
-    if (!tables::had_field(old, "CHLOCCODE")) {
+    if (!tables::had_field(old, ::CR2HDR::Fld::CHLOCCODE())) {
         const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             tables::replace_all(
@@ -174,7 +174,7 @@ Value CRDRHDRSERVER::POSTCHANGE(rt::Args a) {
                 [this] { return tables::trimmed(*this, ::CR2HDR::Fld::CHLOCCODE()).empty(); });
         });
     }
-    if (!tables::had_field(old, "CHPHSSR")) {
+    if (!tables::had_field(old, ::CR2HDR::Fld::CHPHSSR())) {
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             for (auto [series, ssr] : {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"},
                                        std::pair{"u", "O"}, std::pair{"p", "P"}, std::pair{"i", "I"}})
@@ -193,11 +193,11 @@ Value CRDRHDRSERVER::POSTCHANGE(rt::Args a) {
                 [this] { return tables::num(get(::CR2HDR::Fld::CHPHSEQNO())) != 0; });
         });
     }
-    if (!tables::had_field(old, "CHMODIFYDT"))
+    if (!tables::had_field(old, ::CR2HDR::Fld::CHMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
             tables::replace_all(*this, ::CR2HDR::Fld::CHMODIFYDT(), [this] { return get(::CR2HDR::Fld::CHDATE()); });
         });
-    if (!tables::had_field(old, "CHMODIFYTM")) {
+    if (!tables::had_field(old, ::CR2HDR::Fld::CHMODIFYTM())) {
         const Value now(rt::time_of_day());
         tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
                              [&] { tables::replace_all(*this, ::CR2HDR::Fld::CHMODIFYTM(), [&] { return now; }); });
@@ -391,7 +391,7 @@ double CRDRDTLSERVER::CDABSAMOUNT() { return std::fabs(tables::num(get(::CR2DTL:
 void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
     const std::string sub_series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     const bool agent = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG());
-    if (!tables::had_field(old, "CDLOCCODE")) {
+    if (!tables::had_field(old, ::CR2DTL::Fld::CDLOCCODE())) {
         const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::upgrade_step(*this, customer_notes ? "Updating Cr/Dr Note Please Wait.." : nullptr, 4, [&] {
             tables::replace_all(
@@ -399,7 +399,7 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
                 [this] { return tables::trimmed(*this, ::CR2DTL::Fld::CDLOCCODE()).empty(); });
         });
     }
-    if (!tables::had_field(old, "CDPHSSR")) {
+    if (!tables::had_field(old, ::CR2DTL::Fld::CDPHSSR())) {
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             for (auto [series, ssr] :
                  {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"}, std::pair{"u", "O"}})
@@ -422,7 +422,7 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
                 [this] { return tables::num(get(::CR2DTL::Fld::CDPHSEQNO())) != 0; });
         });
     }
-    if (!tables::had_field(old, "CDLOTNO")) {
+    if (!tables::had_field(old, ::CR2DTL::Fld::CDLOTNO())) {
         rt::Ref<DBFSERVER> batches = tables::open_table(::names::tables_common::cls::BATCH(),
                                                         {Value(), Value(), Value(), Value(), BATCH::Tag::BH_PB()});
         if (tables::open_self_natural(*this)) {

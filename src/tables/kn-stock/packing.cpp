@@ -285,9 +285,9 @@ Value PACKING::POSTCHANGE(rt::Args a) {
                            tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01"));
         CLOSE();
     }
-    if (!tables::had_field(old, "PKTOSALE"))
+    if (!tables::had_field(old, ::PACKING::Fld::PKTOSALE()))
         rt::try_send(GOMAINWINDOW, names::tables_kn_stock::msg::CONVERTPACKINGCRDREXIST());
-    if (!tables::had_field(old, "PKMRP")) {
+    if (!tables::had_field(old, ::PACKING::Fld::PKMRP())) {
         auto product = tables::table_by_name(names::tables_common::cls::PRODUCT());
         auto batch = tables::table_by_name(names::tables_common::cls::BATCH());
         if (product && batch && product->used() && batch->used() && tables::open_self_ordered(*this, false)) {

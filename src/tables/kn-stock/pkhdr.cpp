@@ -59,7 +59,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 Value PKHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (!tables::had_field(old, "PHCASHCR") && tables::open_self_ordered(*this, true)) {
+    if (!tables::had_field(old, PKHDR::Fld::PHCASHCR()) && tables::open_self_ordered(*this, true)) {
         // A customer the master does not hold (or no master) reads 0 credit days.
         auto customer = tables::checked_table(names::tables_common::cls::CUSTOMER(), true);
         bool have_customers = customer && customer->used() && customer->SETORDER(CUSTOMER::Tag::CU_CD(), Value());
@@ -75,7 +75,7 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
         tables::close_table(customer);
         CLOSE();
     }
-    if ((!tables::had_field(old, "PHLOCCODE") || !tables::had_field(old, "PHCRDRSSR")) &&
+    if ((!tables::had_field(old, PKHDR::Fld::PHLOCCODE()) || !tables::had_field(old, PKHDR::Fld::PHCRDRSSR())) &&
         tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Packing Please Wait..", 4);
         Value series = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
@@ -87,13 +87,13 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
         CLOSE();
         tables::status_message("", 4);
     }
-    if (!tables::had_field(old, "PHMODIFYDT") && tables::open_self_ordered(*this, false)) {
+    if (!tables::had_field(old, PKHDR::Fld::PHMODIFYDT()) && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating  modify date Please Wait....", 4);
         tables::each_record_natural(*this, [this] { put(PKHDR::Fld::PHMODIFYDT(), get(PKHDR::Fld::PHDATE())); });
         CLOSE();
         tables::status_message("", 4);
     }
-    if (!tables::had_field(old, "PHMODIFYTM") && tables::open_self_ordered(*this, false)) {
+    if (!tables::had_field(old, PKHDR::Fld::PHMODIFYTM()) && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating  modify time Please Wait....", 4);
         const Value now(tables::time_hhmmss());
         tables::each_record_natural(*this, [&] { put(PKHDR::Fld::PHMODIFYTM(), now); });

@@ -128,7 +128,7 @@ void challan_defaults() {
 Value SHORTSTK::POSTCHANGE(rt::Args a) {
     using namespace kn_shortstk;
     const Value& old = a[0];
-    if (!tables::had_field(old, "SSINVSR") && tables::open_self_ordered(*this, false)) {
+    if (!tables::had_field(old, SHORTSTK::Fld::SSINVSR()) && tables::open_self_ordered(*this, false)) {
         const bool yom = core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG());
         const Value default_ssr = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
         tables::each_record_natural(*this, [&] {
@@ -137,7 +137,7 @@ Value SHORTSTK::POSTCHANGE(rt::Args a) {
         });
         CLOSE();
     }
-    if (!tables::had_field(old, "SSREMARK")) {
+    if (!tables::had_field(old, SHORTSTK::Fld::SSREMARK())) {
         if (rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::WPOSTMETHOD())) == "D") narrations();
         receipt_amounts();
         link_amounts();

@@ -156,7 +156,8 @@ std::string SSALEDTL::SSLCLBOXLOOSEQTY() { return tables::box_loose_qty(SSLCLQTY
 
 Value SSALEDTL::POSTCHANGE(rt::Args a) {
     // A file made before the box-size columns: one unit per box in every month.
-    if (tables::had_field(a[0], "SSLBOXSZ04") || !tables::open_self_ordered(*this, false)) return Value(true);
+    if (tables::had_field(a[0], ::SSALEDTL::Fld::SSLBOXSZ04()) || !tables::open_self_ordered(*this, false))
+        return Value(true);
     for (int m : SSALEDTL_decl::kMonths) {
         rt::Symbol field("SSLBOXSZ" + kn_ssaledtl::two_digits(m));
         tables::each_record_natural(*this, [&] { put(field, Value(1)); });

@@ -89,7 +89,7 @@ Value STOCK::POSTCHANGE(rt::Args a) {
     const Value default_ssr = tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR(), "A");
     const bool yom = core::flag(GOKNCONST, KNCONSTCLASS::Msg::YOMFLAG());
 
-    if (!tables::had_field(old, "STCHSERIES")) {
+    if (!tables::had_field(old, STOCK::Fld::STCHSERIES())) {
         // Series of every line, and the challan link out of the fields that kept it.
         if (tables::open_self_ordered(*this, false)) {
             tables::status_message("Updating Stock Series Please Wait.....", 4);
@@ -155,10 +155,10 @@ Value STOCK::POSTCHANGE(rt::Args a) {
     }
 
     rt::Ref<DBFSERVER> batch;
-    if (!tables::had_field(old, "STMRP") || !tables::had_field(old, "STLOTNO"))
+    if (!tables::had_field(old, STOCK::Fld::STMRP()) || !tables::had_field(old, STOCK::Fld::STLOTNO()))
         batch = lookup_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
 
-    if (!tables::had_field(old, "STMRP") && tables::open_self_ordered(*this, false)) {
+    if (!tables::had_field(old, STOCK::Fld::STMRP()) && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Please Wait.....", 1);
         rt::Ref<DBFSERVER> product = lookup_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
         tables::each_record_natural(*this, [&] {
@@ -182,7 +182,7 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         CLOSE();
     }
 
-    if (!tables::had_field(old, "STSTOCKIST") && tables::open_self_ordered(*this, false)) {
+    if (!tables::had_field(old, STOCK::Fld::STSTOCKIST()) && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Stockist Please Wait.....", 1);
         static const StockistSource kStockistSources[] = {
             {"Ccw", "CMHDR", CMHDR::Tag::CM_NO(), "", "SISTOCKIST"},
@@ -216,7 +216,7 @@ Value STOCK::POSTCHANGE(rt::Args a) {
         CLOSE();
     }
 
-    if (!tables::had_field(old, "STLOTNO") && tables::open_self_ordered(*this, false)) {
+    if (!tables::had_field(old, STOCK::Fld::STLOTNO()) && tables::open_self_ordered(*this, false)) {
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Lot of Stock No. " + row_number(*this), 4);
             bool have_batch = batch && batch->seek(batch_key(*this), false);

@@ -143,15 +143,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 Value C_PATMST::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (!tables::had_field(old, "CASHCR") && tables::open_self_ordered(*this, true)) {
+    if (!tables::had_field(old, C_PATMST::Fld::CASHCR()) && tables::open_self_ordered(*this, true)) {
         tables::fill_empty(*this, C_PATMST::Fld::CASHCR(), Value("C"));
         CLOSE();
     }
-    if (!tables::had_field(old, "CATEGORY") && tables::open_self_ordered(*this, true)) {
+    if (!tables::had_field(old, C_PATMST::Fld::CATEGORY()) && tables::open_self_ordered(*this, true)) {
         tables::fill_empty(*this, C_PATMST::Fld::CATEGORY(), Value("PT"));
         CLOSE();
     }
-    if ((!tables::had_field(old, "STATION") || !tables::had_field(old, "PTAGE") || !tables::had_field(old, "PTSEX")) &&
+    if ((!tables::had_field(old, C_PATMST::Fld::STATION()) || !tables::had_field(old, C_PATMST::Fld::PTAGE()) ||
+         !tables::had_field(old, C_PATMST::Fld::PTSEX())) &&
         tables::open_self_ordered(*this, true)) {
         // The pensioner file may carry the station, age and sex; the fields it lacks are left.
         rt::Ref<DBFSERVER> pensioners = tables::table_by_name(names::tables_qx_masters::cls::PANMST());
@@ -174,7 +175,7 @@ Value C_PATMST::POSTCHANGE(rt::Args a) {
     }
     std::string company = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO())));
     Value branch(rt::right(company, 2));
-    if (!tables::had_field(old, "BRANCHID") && tables::open_self_ordered(*this, true)) {
+    if (!tables::had_field(old, C_PATMST::Fld::BRANCHID()) && tables::open_self_ordered(*this, true)) {
         tables::fill_empty(*this, C_PATMST::Fld::BRANCHID(), branch);
         tables::fill_empty(*this, C_PATMST::Fld::CATEGORY(), Value("PT"));
         CLOSE();

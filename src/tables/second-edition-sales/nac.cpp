@@ -16,6 +16,7 @@
 #include "tables/kit/selftable.h"
 #include "tables/second-edition-sales/nac.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/names.file.h"
 #include "tables/second-edition-sales/names.msg.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 #include "util/context.h"
@@ -174,14 +175,18 @@ Value C_NCDTL::PRECHANGE(rt::Args a) {
 Value C_NCDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_NCDTL.IMP")));
-    if (tables::had_field(old, "PDNAME") && dbf::file_exists(kept)) {
+    if (tables::had_field(old, names::tables_second_edition_sales::file::OLDNCDTL::PDNAME()) &&
+        dbf::file_exists(kept)) {
         rt::Ref<DBFSERVER> products = tables::table_by_name(names::tables_common::cls::PRODUCT());
         if (products && products->used() && products->SETORDER(PRODUCT::Tag::PD_CD(), Value()) &&
             tables::open_self_ordered(*this, false)) {
             lib_setorder(Value(0));
             // The old records and the rebuilt ones pair by record number (the old file was packed).
             auto before = dbf::WorkArea::open(kept, dbf::OpenOptions{false, true, false, "C_NCDTL_IMP"});
-            const size_t code_pos = before->field_pos("PDCD"), name_pos = before->field_pos("PDNAME");
+            const size_t code_pos =
+                             before->field_pos(names::tables_second_edition_sales::file::OLDNCDTL::PDCD().view()),
+                         name_pos =
+                             before->field_pos(names::tables_second_edition_sales::file::OLDNCDTL::PDNAME().view());
             for (before->go_top(); !before->eof(); before->skip(1)) {
                 Value code = code_pos ? before->get(code_pos) : Value("");
                 Value name = before->get(name_pos);

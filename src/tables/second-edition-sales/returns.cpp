@@ -246,17 +246,19 @@ Value C_CNHDR::PRECHANGE(rt::Args a) {
 Value C_CNHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        if (!tables::had_field(old, "CNSSR")) tables::fill_empty(*this, ::C_CNHDR::Fld::CNSSR(), Value("A"));
-        if (!tables::had_field(old, "PHSSR"))
+        if (!tables::had_field(old, ::C_CNHDR::Fld::CNSSR()))
+            tables::fill_empty(*this, ::C_CNHDR::Fld::CNSSR(), Value("A"));
+        if (!tables::had_field(old, ::C_CNHDR::Fld::PHSSR()))
             tables::fill_empty(*this, ::C_CNHDR::Fld::PHSSR(), Value("A"),
                                [this] { return !get(::C_CNHDR::Fld::PHSEQNO()).is_empty(); });
-        if (!tables::had_field(old, "URCD")) tables::fill_empty(*this, ::C_CNHDR::Fld::URCD(), Value("ADMIN"));
-        if (!tables::had_field(old, "CDISCBASIS"))
+        if (!tables::had_field(old, ::C_CNHDR::Fld::URCD()))
+            tables::fill_empty(*this, ::C_CNHDR::Fld::URCD(), Value("ADMIN"));
+        if (!tables::had_field(old, ::C_CNHDR::Fld::CDISCBASIS()))
             qx_returns::stock_discount_basis(*this, ::C_CNHDR::Fld::CNSERIES(), ::C_CNHDR::Fld::CNSSR(),
                                              ::C_CNHDR::Fld::CNSEQNO());
         CLOSE();
     }
-    if (!tables::had_field(old, "PURRTINCTX")) {
+    if (!tables::had_field(old, ::C_CNHDR::Fld::PURRTINCTX())) {
         tables::status_message("Updating Local Tax from Last Batch", 1);
         rt::try_send(GOMAINWINDOW, names::tables_second_edition_sales::msg::UPDPDLTFROMLASTBH());
     }
@@ -274,7 +276,7 @@ Value C_RETHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
         tables::fill_empty(*this, ::C_RETHDR::Fld::URCD(), Value("ADMIN"));
-        if (!tables::had_field(old, "CDISCBASIS"))
+        if (!tables::had_field(old, ::C_CNHDR::Fld::CDISCBASIS()))
             qx_returns::stock_discount_basis(*this, ::C_RETHDR::Fld::SRETSERIES(), ::C_RETHDR::Fld::SRETSSR(),
                                              ::C_RETHDR::Fld::SRETSEQNO());
         CLOSE();
@@ -296,7 +298,7 @@ Value C_CNDTL::PRECHANGE(rt::Args a) {
 
 Value C_CNDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    if (!tables::had_field(old, "CDPARTYCD")) {
+    if (!tables::had_field(old, ::C_CNDTL::Fld::CDPARTYCD())) {
         rt::Ref<DBFSERVER> stock = tables::checked_table(names::tables_second_edition_stock::cls::C_STOCK(), false);
         rt::Ref<DBFSERVER> headers = tables::checked_table(names::tables_second_edition_sales::cls::C_CNHDR(), false);
         bool ledger = stock && stock->used() &&

@@ -76,11 +76,11 @@ Value C_SIHDR::PRECHANGE(rt::Args a) {
 Value C_SIHDR::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     // Invoices made before the printed flag count as printed.
-    if (!tables::had_field(old, "PRINTED") && tables::open_self_ordered(*this, true)) {
+    if (!tables::had_field(old, ::C_SIHDR::Fld::PRINTED()) && tables::open_self_ordered(*this, true)) {
         tables::each_record_natural(*this, [this] { put(::C_SIHDR::Fld::PRINTED(), Value(true)); });
         CLOSE();
     }
-    if (!tables::had_field(old, "REGNO")) {
+    if (!tables::had_field(old, ::C_SIHDR::Fld::REGNO())) {
         rt::Ref<DBFSERVER> patients = tables::table_by_name(names::tables_qx_masters::cls::C_PATMST());
         if (patients && patients->used()) tables::fill_empty(*patients, C_PATMST::Fld::REGNO(), Value("Empty"));
         tables::close_table(patients);

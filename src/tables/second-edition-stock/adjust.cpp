@@ -128,9 +128,9 @@ Value C_ADJHDR::POSTCHANGE(rt::Args a) {
             return sr == "D" || sr == "U";
         });
     }
-    if (!tables::had_field(old, "ADJAMT") && stock && stock->used() &&
-        stock->SETORDER(C_STOCK::Tag::St_no(), Value()) &&
-        tables::open_self_ordered(*this, false) && SETORDER(::C_ADJHDR::Tag::AD_NO(), Value())) {
+    if (!tables::had_field(old, ::C_ADJHDR::Fld::ADJAMT()) && stock && stock->used() &&
+        stock->SETORDER(C_STOCK::Tag::St_no(), Value()) && tables::open_self_ordered(*this, false) &&
+        SETORDER(::C_ADJHDR::Tag::AD_NO(), Value())) {
         rt::Ref<DBFSERVER> batch = tables::table_by_name(names::tables_common::cls::BATCH());
         DBFSERVER* batches =
             batch && batch->used() && batch->SETORDER(BATCH::Tag::BH_PB(), Value()) ? batch.get() : nullptr;

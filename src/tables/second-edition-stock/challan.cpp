@@ -25,6 +25,7 @@
 #include "tables/second-edition-stock/entrynumbers.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "tables/second-edition-stock/names.field.h"
+#include "tables/second-edition-stock/names.file.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
@@ -266,8 +267,12 @@ Value C_PKDTL::PRECHANGE(rt::Args a) {
         lib_setorder(Value(0));
         go_top();
         // Record n of the old file is then record n of the rebuilt one.
-        if (tables::had_field(structure, "QTY1") && !tables::had_field(structure, "TOTQTY1")) pack();
-        if (tables::had_field(structure, "PENDQTY") && !tables::had_field(structure, "PENDQTY1")) pack();
+        if (tables::had_field(structure, names::tables_second_edition_stock::file::OLDLINE::QTY1()) &&
+            !tables::had_field(structure, ::C_PKDTL::Fld::TOTQTY1()))
+            pack();
+        if (tables::had_field(structure, names::tables_second_edition_stock::field::PENDQTY()) &&
+            !tables::had_field(structure, ::C_PKDTL::Fld::PENDQTY1()))
+            pack();
         CLOSE();
     }
     tables::save_entry_numbers(names::tables_second_edition_stock::cls::C_PKDTL(), C_PKDTL_decl::kNumbers, a[0]);
@@ -276,8 +281,10 @@ Value C_PKDTL::PRECHANGE(rt::Args a) {
 
 Value C_PKDTL::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
-    const bool old_quantities = tables::had_field(old, "QTY1") && !tables::had_field(old, "TOTQTY1");
-    const bool old_pending = tables::had_field(old, "PENDQTY") && !tables::had_field(old, "PENDQTY1");
+    const bool old_quantities = tables::had_field(old, names::tables_second_edition_stock::file::OLDLINE::QTY1()) &&
+                                !tables::had_field(old, ::C_PKDTL::Fld::TOTQTY1());
+    const bool old_pending = tables::had_field(old, names::tables_second_edition_stock::field::PENDQTY()) &&
+                             !tables::had_field(old, ::C_PKDTL::Fld::PENDQTY1());
     const std::string kept = dbf::resolve_path(DEFAULTDIR(Value("C_PKDTL.IMP")));
     if ((old_quantities || old_pending) && dbf::file_exists(kept)) {
         // The old records, paired with the rebuilt ones by record number.
@@ -294,7 +301,8 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
         };
         if (old_quantities)
             copy([&] {
-                double q1 = tables::num(old_value("QTY1")), q2 = tables::num(old_value("QTY2"));
+                double q1 = tables::num(old_value(names::tables_second_edition_stock::file::OLDLINE::QTY1().view())),
+                       q2 = tables::num(old_value(names::tables_second_edition_stock::file::OLDLINE::QTY2().view()));
                 put(::C_PKDTL::Fld::TOTQTY1(), Value(q1 + q2));
                 put(::C_PKDTL::Fld::SCHBASEQTY(), Value(q1));
                 put(::C_PKDTL::Fld::SCHFREEQTY(), Value(q2));

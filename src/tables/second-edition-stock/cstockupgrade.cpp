@@ -23,6 +23,7 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 #include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/names.file.h"
 #include "util/files.h"
 
 using rt::Value;
@@ -119,7 +120,9 @@ Value C_STOCK::PRECHANGE(rt::Args a) {
     if (tables::open_self_ordered(*this, true)) {
         rt::Array structure = GETDBSTRUCT();
         // Record n of the old file is then record n of the rebuilt one.
-        if (tables::had_field(structure, "QTY1") && !tables::had_field(structure, "TOTQTY1")) pack();
+        if (tables::had_field(structure, names::tables_second_edition_stock::file::OLDLINE::QTY1()) &&
+            !tables::had_field(structure, C_STOCK::Fld::TOTQTY1()))
+            pack();
         CLOSE();
     }
     tables::save_entry_numbers(names::tables_second_edition_stock::cls::C_STOCK(), kNumbers, a[0]);
@@ -131,7 +134,7 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
     if (!ledger_itself(*this)) return Value(true);
     const Value& old = a[0];
     if (tables::open_self_ordered(*this, false)) {
-        if (!tables::had_field(old, "CDISCBASIS")) {
+        if (!tables::had_field(old, C_STOCK::Fld::CDISCBASIS())) {
             tables::each_record_natural(*this, [this] {
                 if (!get(C_STOCK::Fld::CDISCBASIS()).is_empty() ||
                     !tables::letter_in(rt::string_or_empty(get(C_STOCK::Fld::STSR())), "PQIKH"))
@@ -149,9 +152,10 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
     if (dbf::file_exists(kept)) {
         auto before = dbf::WorkArea::open(kept, dbf::OpenOptions{false, true, false, "C_STOCK_IMP"});
         rt::Array structure = before->structure();
-        if (tables::had_field(structure, "QTY1") && !tables::had_field(structure, "TOTQTY1") &&
-            tables::open_self_ordered(*this, true)) {
-            const size_t q1_pos = before->field_pos("QTY1"), q2_pos = before->field_pos("QTY2");
+        if (tables::had_field(structure, names::tables_second_edition_stock::file::OLDLINE::QTY1()) &&
+            !tables::had_field(structure, C_STOCK::Fld::TOTQTY1()) && tables::open_self_ordered(*this, true)) {
+            const size_t q1_pos = before->field_pos(names::tables_second_edition_stock::file::OLDLINE::QTY1().view()),
+                         q2_pos = before->field_pos(names::tables_second_edition_stock::file::OLDLINE::QTY2().view());
             tables::each_record_natural(*this, [&] {
                 before->go_to(static_cast<uint32_t>(recno()));
                 Value q1 = before->get(q1_pos), q2 = q2_pos ? before->get(q2_pos) : Value(0);
@@ -171,7 +175,7 @@ Value C_STOCK::POSTCHANGE(rt::Args a) {
 
     tables::restore_entry_numbers(*this, kNumbers, old);
 
-    Value reference = tables::old_field(old, "STOSEQNO");
+    Value reference = tables::old_field(old, C_STOCK::Fld::STOSEQNO());
     if (!reference.is_nil() && reference.array_value().get(3).as_int() == 8) {
         challan_references();
         if (tables::open_self_ordered(*this, false)) {

@@ -44,7 +44,7 @@ std::string work_path(const tables::EntryNumbers& row) { return dbf::resolve_pat
 namespace tables {
 
 bool entry_numbers_were_text(const Value& old_structure, const EntryNumbers& row) {
-    return !row.saved.empty() && old_type(old_structure, row.saved.front().name()) == "C";
+    return !row.saved.empty() && old_type(old_structure, row.saved.front()) == "C";
 }
 
 void save_entry_numbers(rt::Symbol member, const EntryNumbers& row, const Value& old_structure) {

@@ -6,6 +6,11 @@
 
 namespace names::tables_second_edition_stock::file {
 
+namespace OLDLINE {
+inline const rt::Symbol& QTY1() { return "QTY1"_sym; }
+inline const rt::Symbol& QTY2() { return "QTY2"_sym; }
+}  // namespace OLDLINE
+
 namespace SEQWORK {
 inline const rt::Symbol& INVNO() { return "INVNO"_sym; }
 inline const rt::Symbol& INVNO1() { return "INVNO1"_sym; }
