@@ -14,14 +14,31 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.names.h"
 #include "settings/knconst.names.h"
+#include "settings/names.cls.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/stockval.names.h"
 #include "tables/kn-documents/vinvhdr.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/kn-stock/stock.names.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/proforma.names.h"
+#include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 #include "trade/codeunit.h"
 #include "trade/names.fn.h"
 #include "trade/names.setting.h"
@@ -120,50 +137,66 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
     // no other tool or document entry works in them meanwhile.
     CodeUnit unit(taxcodechange_cpp::kChangeTask);
     if (!unit.ready("The tax code " + old_code)) return;
-    const char* kTables[] = {"FORMAT", "TAXTYPE", "STOCK", "PRODUCT", "BATCH",   "EXBATCH", "CMHDR",
-                             "SIHDR",  "SI2HDR",  "TOHDR", "PACKING", "CRDRDTL", "CR2DTL",  "SVDTL2"};
+    namespace common = names::tables_common::cls;
+    namespace kn_documents = names::tables_kn_documents::cls;
+    namespace kn_stock = names::tables_kn_stock::cls;
+    using Name = const rt::Symbol& (*)();
+    const Name kTables[] = {&names::settings::cls::FORMAT,
+                            &common::TAXTYPE,
+                            &kn_stock::STOCK,
+                            &common::PRODUCT,
+                            &common::BATCH,
+                            &common::EXBATCH,
+                            &kn_documents::CMHDR,
+                            &kn_documents::SIHDR,
+                            &kn_documents::SI2HDR,
+                            &kn_documents::TOHDR,
+                            &kn_stock::PACKING,
+                            &kn_stock::CRDRDTL,
+                            &kn_stock::CR2DTL,
+                            &kn_documents::SVDTL2};
     struct Step {
         const char* text;
-        const char* table;  // nullptr: a step of its own
-        const char* field;
+        Name table;  // nullptr: the lists' step of its own
+        Name field;  // nullptr: the format lines' step of its own
     };
     const Step steps[] = {
-        {"Changing TaxType In Format", nullptr, "FORMAT"},
-        {"Changing TaxType In Product", "PRODUCT", "PDSTXSEQNO"},
-        {"Changing TaxType In Product", "PRODUCT", "PDPTXSEQNO"},
-        {"Changing TaxType In Batch", "BATCH", "BHSTXSEQNO"},
-        {"Changing TaxType In Batch", "BATCH", "BHPTXSEQNO"},
-        {"Changing TaxType In ExBatch", "EXBATCH", "BHSTXSEQNO"},
-        {"Changing TaxType In ExBatch", "EXBATCH", "BHPTXSEQNO"},
-        {"Changing TaxType In Whole Sale Invoice", "CMHDR", "SITXSEQNO"},
-        {"Changing TaxType In Distribution Invoice", "SIHDR", "SITXSEQNO"},
-        {"Changing TaxType In Third Type Invoice", "SI2HDR", "SITXSEQNO"},
-        {"Changing TaxType In Transfer Out Invoice", "TOHDR", "SITXSEQNO"},
-        {"Changing TaxType In Packing Slip", "PACKING", "PKTXSEQNO"},
-        {"Changing TaxType In Stock", "STOCK", "STTXSEQNO"},
-        {"Changing TaxType In Cr/Dr. Note", "CRDRDTL", "CDTXSEQNO"},
-        {"Changing TaxType In Cr/Dr. Note", "CR2DTL", "CDTXSEQNO"},
-        {"Changing TaxType In Stock Valuation", "SVDTL2", "SV2TXSEQNO"},
-        {"Changing TaxType In VinVhdr ", nullptr, "VINVHDR"},
-        {"Changing TaxType In Tax ", "TAXTYPE", "TXCSTSEQNO"},
-        {"Changing TaxType In Tax ", "TAXTYPE", "TXNTSEQNO"},
-        {"Changing TaxType In Tax ", "TAXTYPE", "TXSEQNO"},
+        {"Changing TaxType In Format", &names::settings::cls::FORMAT, nullptr},
+        {"Changing TaxType In Product", &common::PRODUCT, &PRODUCT::Fld::PDSTXSEQNO},
+        {"Changing TaxType In Product", &common::PRODUCT, &PRODUCT::Fld::PDPTXSEQNO},
+        {"Changing TaxType In Batch", &common::BATCH, &BATCH::Fld::BHSTXSEQNO},
+        {"Changing TaxType In Batch", &common::BATCH, &BATCH::Fld::BHPTXSEQNO},
+        {"Changing TaxType In ExBatch", &common::EXBATCH, &BATCH::Fld::BHSTXSEQNO},
+        {"Changing TaxType In ExBatch", &common::EXBATCH, &BATCH::Fld::BHPTXSEQNO},
+        {"Changing TaxType In Whole Sale Invoice", &kn_documents::CMHDR, &INVHDRSERVER::Fld::SITXSEQNO},
+        {"Changing TaxType In Distribution Invoice", &kn_documents::SIHDR, &INVHDRSERVER::Fld::SITXSEQNO},
+        {"Changing TaxType In Third Type Invoice", &kn_documents::SI2HDR, &INVHDRSERVER::Fld::SITXSEQNO},
+        {"Changing TaxType In Transfer Out Invoice", &kn_documents::TOHDR, &INVHDRSERVER::Fld::SITXSEQNO},
+        {"Changing TaxType In Packing Slip", &kn_stock::PACKING, &PACKING::Fld::PKTXSEQNO},
+        {"Changing TaxType In Stock", &kn_stock::STOCK, &STOCK::Fld::STTXSEQNO},
+        {"Changing TaxType In Cr/Dr. Note", &kn_stock::CRDRDTL, &CRDRDTL::Fld::CDTXSEQNO},
+        {"Changing TaxType In Cr/Dr. Note", &kn_stock::CR2DTL, &CR2DTL::Fld::CDTXSEQNO},
+        {"Changing TaxType In Stock Valuation", &kn_documents::SVDTL2, &SVDTL2::Fld::SV2TXSEQNO},
+        {"Changing TaxType In VinVhdr ", nullptr, nullptr},
+        {"Changing TaxType In Tax ", &common::TAXTYPE, &TAXTYPE::Fld::TXCSTSEQNO},
+        {"Changing TaxType In Tax ", &common::TAXTYPE, &TAXTYPE::Fld::TXNTSEQNO},
+        {"Changing TaxType In Tax ", &common::TAXTYPE, &TAXTYPE::Fld::TXSEQNO},
     };
     bool changed = false;
     core::ui().run_progress(
         GOMAINWINDOW, "Changeing Tax Type " + old_code + " To " + new_code, false, [&](util::Progress& progress) {
-            std::vector<std::pair<std::string, rt::Ref<DBFSERVER>>> open;
-            for (const char* name : kTables) open.push_back({name, tables::open_checked(rt::Symbol(name), Value())});
-            auto table = [&](const char* name) -> DBFSERVER* {
+            std::vector<std::pair<rt::Symbol, rt::Ref<DBFSERVER>>> open;
+            for (Name name : kTables) open.push_back({name(), tables::open_checked(name(), Value())});
+            auto table = [&](Name name) -> DBFSERVER* {
                 for (auto& [n, t] : open)
-                    if (n == name) return t.get();
+                    if (n == name()) return t.get();
                 return nullptr;
             };
             long done = 0;
             for (const Step& s : steps) {
                 progress.update(++done, 20, s.text, false);
-                if (!s.table && std::string(s.field) == "FORMAT") {
-                    if (DBFSERVER* f = table("FORMAT")) {
+                if (s.table && !s.field) {
+                    if (DBFSERVER* f = table(s.table)) {
                         const Value order = rt::send(*f, dbf::msg::INDEXORD());
                         f->lib_setorder(Value(0));
                         core::Walk walk(*f);
@@ -185,7 +218,7 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
                 }
                 DBFSERVER* t = table(s.table);
                 if (!t) continue;
-                taxcodechange_cpp::rename_in(unit, *t, rt::Symbol(s.field), old_code, new_code);
+                taxcodechange_cpp::rename_in(unit, *t, s.field(), old_code, new_code);
             }
             changed = unit.finish("The tax code " + old_code + " was not changed to " + new_code);
             for (auto& [n, t] : open) tables::close_table(t);
@@ -214,33 +247,35 @@ void change_tax_code_second(const std::string& old_code, const std::string& new_
     auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     if (taxes && taxes->seek(Value(rt::padr(old_code, 7)), false))
         unit.log().stage(*taxes, {{TAXTYPE::Fld::TXCSTFLAG(), Value(between_states)}, {TAXTYPE::Fld::TXFORM(), form}});
+    namespace common = names::tables_common::cls;
+    namespace sales = names::tables_second_edition_sales::cls;
+    namespace stock = names::tables_second_edition_stock::cls;
+    using Name = const rt::Symbol& (*)();
     struct Step {
         const char* text;
-        const char* table;
-        std::initializer_list<const char*> fields;
+        Name table;
+        std::initializer_list<Name> fields;
     };
     const Step steps[] = {
-        {"Changing TaxType In Product", "PRODUCT", {"PDSTXSEQNO", "PDPTXSEQNO"}},
-        {"Changing TaxType In Product Type", "CATMST", {"TXSCD", "TXPCD"}},
-        {"Changing TaxType In Stock", "C_STOCK", {"TXCD"}},
-        {"Changing TaxType In NAC", "C_NCDTL", {"TXCD"}},
-        {"Changing TaxType In Performa", "PERDTL", {"TXCD"}},
-        {"Changing TaxType In Purchase Challan", "C_PKDTL", {"TXCD"}},
-        {"Changing TaxType In Wholesale Challan", "PACKING", {"PKTXSEQNO"}},
-        {"Changing TaxType In Stock Valuation", "C_SVDTL2", {"TXCD"}},
-        {"Changing TaxType In Tax Type Master", "TAXTYPE", {"TXSEQNO"}},
+        {"Changing TaxType In Product", &common::PRODUCT, {&PRODUCT::Fld::PDSTXSEQNO, &PRODUCT::Fld::PDPTXSEQNO}},
+        {"Changing TaxType In Product Type", &common::CATMST, {&CATMST::Fld::TXSCD, &CATMST::Fld::TXPCD}},
+        {"Changing TaxType In Stock", &stock::C_STOCK, {&C_STOCK::Fld::TXCD}},
+        {"Changing TaxType In NAC", &sales::C_NCDTL, {&C_NCDTL::Fld::TXCD}},
+        {"Changing TaxType In Performa", &sales::PERDTL, {&PERDTL::Fld::TXCD}},
+        {"Changing TaxType In Purchase Challan", &stock::C_PKDTL, {&C_PKDTL::Fld::TXCD}},
+        {"Changing TaxType In Wholesale Challan", &names::tables_kn_stock::cls::PACKING, {&PACKING::Fld::PKTXSEQNO}},
+        {"Changing TaxType In Stock Valuation", &stock::C_SVDTL2, {&C_SVDTL2::Fld::TXCD}},
+        {"Changing TaxType In Tax Type Master", &common::TAXTYPE, {&TAXTYPE::Fld::TXSEQNO}},
     };
     core::ui().run_progress(GOMAINWINDOW, "Changing Tax Type. . .", false, [&](util::Progress& progress) {
         std::vector<rt::Ref<DBFSERVER>> open;
         for (const Step& s : steps)
-            open.push_back(std::string(s.table) == "TAXTYPE" ? taxes
-                                                             : tables::open_checked(rt::Symbol(s.table), Value()));
+            open.push_back(s.table() == common::TAXTYPE() ? taxes : tables::open_checked(s.table(), Value()));
         long done = 0;
         for (size_t i = 0; i < std::size(steps); ++i) {
             progress.update(done++, 9, steps[i].text, false);
             if (!open[i]) continue;
-            for (const char* f : steps[i].fields)
-                taxcodechange_cpp::rename_in(unit, *open[i], rt::Symbol(f), old_code, new_code);
+            for (Name f : steps[i].fields) taxcodechange_cpp::rename_in(unit, *open[i], f(), old_code, new_code);
         }
         unit.finish("The tax code " + old_code + " was not changed to " + new_code);
         for (size_t i = 0; i + 1 < open.size(); ++i) tables::close_table(open[i]);

@@ -11,10 +11,21 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/selftable.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/packing.names.h"
+#include "tables/second-edition-sales/nac.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/proforma.names.h"
+#include "tables/second-edition-stock/challan.names.h"
+#include "tables/second-edition-stock/cstock.names.h"
+#include "tables/second-edition-stock/names.cls.h"
+#include "tables/second-edition-stock/smallstock.names.h"
 #include "trade/codesuggest.h"
 #include "trade/codeunit.h"
 #include "util/context.h"
@@ -94,21 +105,31 @@ int update_tax_codes(const rt::Array& rows) {
     CodeUnit unit(taxcodeupdate_cpp::kUpdateTask);
     if (!unit.ready("The tax codes")) return 0;
     using taxcodeupdate_cpp::cell;
+    namespace common = names::tables_common::cls;
+    namespace sales = names::tables_second_edition_sales::cls;
+    namespace stock = names::tables_second_edition_stock::cls;
+    using Name = const rt::Symbol& (*)();
     struct Field {
-        const char* table;
-        const char* field;
+        Name table;
+        Name field;
     };
-    static constexpr Field kFields[] = {{"PRODUCT", "PDSTXSEQNO"}, {"PRODUCT", "PDPTXSEQNO"}, {"CATMST", "TXSCD"},
-                                        {"CATMST", "TXPCD"},       {"C_STOCK", "TXCD"},       {"C_NCDTL", "TXCD"},
-                                        {"PERDTL", "TXCD"},        {"C_PKDTL", "TXCD"},       {"PACKING", "PKTXSEQNO"},
-                                        {"C_SVDTL2", "TXCD"}};
+    static constexpr Field kFields[] = {{&common::PRODUCT, &PRODUCT::Fld::PDSTXSEQNO},
+                                        {&common::PRODUCT, &PRODUCT::Fld::PDPTXSEQNO},
+                                        {&common::CATMST, &CATMST::Fld::TXSCD},
+                                        {&common::CATMST, &CATMST::Fld::TXPCD},
+                                        {&stock::C_STOCK, &C_STOCK::Fld::TXCD},
+                                        {&sales::C_NCDTL, &C_NCDTL::Fld::TXCD},
+                                        {&sales::PERDTL, &PERDTL::Fld::TXCD},
+                                        {&stock::C_PKDTL, &C_PKDTL::Fld::TXCD},
+                                        {&names::tables_kn_stock::cls::PACKING, &PACKING::Fld::PKTXSEQNO},
+                                        {&stock::C_SVDTL2, &C_SVDTL2::Fld::TXCD}};
     auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
     if (!taxes) return 0;
-    std::vector<std::pair<std::string, rt::Ref<DBFSERVER>>> open;
+    std::vector<std::pair<rt::Symbol, rt::Ref<DBFSERVER>>> open;
     for (const Field& f : kFields) {
         bool have = false;
-        for (auto& o : open) have |= o.first == f.table;
-        if (!have) open.push_back({f.table, tables::open_checked(rt::Symbol(f.table), Value())});
+        for (auto& o : open) have |= o.first == f.table();
+        if (!have) open.push_back({f.table(), tables::open_checked(f.table(), Value())});
     }
     int renamed = 0;
     // The codes the run gives: two tax types must never share a code, and
@@ -128,9 +149,9 @@ int update_tax_codes(const rt::Array& rows) {
             for (const Field& f : kFields) {
                 DBFSERVER* t = nullptr;
                 for (auto& o : open)
-                    if (o.first == f.table) t = o.second.get();
+                    if (o.first == f.table()) t = o.second.get();
                 if (!t || !t->used()) continue;
-                const rt::Symbol field(f.field);
+                const rt::Symbol& field = f.field();
                 const Value order = rt::send(*t, dbf::msg::INDEXORD());
                 t->lib_setorder(Value(0));
                 core::Walk walk(*t);

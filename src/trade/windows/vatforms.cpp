@@ -4,6 +4,8 @@
 #include "platform/runtime/object.h"
 #include "trade/vatforms.h"
 #include "trade/vatwork.h"
+#include "trade/windows/names.absent.h"
+#include "trade/windows/names.cls.h"
 #include "trade/windows/names.upper.h"
 #include "ui/dialogs/names.cls.h"
 #include "util/context.h"
@@ -20,8 +22,6 @@ void open_window(const rt::Symbol& name) {
     rt::send(w, gui::msg::SHOW());
 }
 
-void open_window(const char* cls) { open_window(rt::Symbol(cls)); }
-
 Value vat_progress() {
     if (!rt::is_class(names::ui_dialogs::cls::SCROLLBARPROCESS())) return Value();
     Value w(rt::create(names::ui_dialogs::cls::SCROLLBARPROCESS(), {GOMAINWINDOW}));
@@ -37,7 +37,9 @@ using trade::VatFormsNext;
 using vatforms_cpp::open_window;
 
 bool CDIRIVOZI() {
-    open_window(trade::second_edition_vat_gate() == VatFormsNext::UpdateCodes ? "CUPDATETAXCODE" : "DIRIVOZI");
+    open_window(trade::second_edition_vat_gate() == VatFormsNext::UpdateCodes
+                    ? names::trade_windows::cls::CUPDATETAXCODE()
+                    : names::trade_windows::absent::DIRIVOZI());
     return true;
 }
 
