@@ -12,5 +12,9 @@ inline const rt::Symbol& MSR() { return "MSR"_sym; }
 inline const rt::Symbol& DM() { return "DM"_sym; }
 inline const rt::Symbol& C_PATMST() { return "C_PATMST"_sym; }
 inline const rt::Symbol& C_DOCTOR() { return "C_DOCTOR"_sym; }
+inline const rt::Symbol& RMDMOS() { return "RMDMOS"_sym; }
+inline const rt::Symbol& CUAGREP() { return "CUAGREP"_sym; }
+inline const rt::Symbol& SALESTKST() { return "SALESTKST"_sym; }
+inline const rt::Symbol& PRODSALE() { return "PRODSALE"_sym; }
 
 }  // namespace names::mail::upper

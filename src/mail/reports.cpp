@@ -8,6 +8,7 @@
 #include "mail/names.fn.h"
 #include "mail/names.msg.h"
 #include "mail/names.tag.h"
+#include "mail/names.upper.h"
 #include "mail/names.value.h"
 #include "mail/queue.h"
 #include "mail/tables.h"
@@ -37,19 +38,19 @@ struct ReportKind {
     const char* file_suffix;  // after the recipient's code
     bool entry_digits;        // the row's number follows the suffix
     const char* subject;      // nullptr: the representatives' caption + " wise Outstanding"
-    const char* report_class;
+    const rt::Symbol& (*report_class)();
 };
 
 // In the order the codes are tested.
 constexpr ReportKind kKinds[] = {
-    {"3346", Master::Msr, false, "_OS", true, nullptr, "RMDMOS"},
-    {"3329", Master::Customer, false, "_AG", true, "Party Bill Wise Aging", "CUAGREP"},
-    {"3324", Master::Msr, true, "_ST.CSV", false, "Sales And Stock Statement", "SALESTKST"},
-    {"3357", Master::Msr, true, "_PCUST.CSV", false, "Product Customer Wise", "PRODSALE"},
-    {"3984", Master::Msr, true, "_PCUSTBill.CSV", false, "Product Customer Bill Wise", "PRODSALE"},
-    {"3352", Master::Msr, true, "_GrpSales.CSV", false, "Group Wise Sales", "PRODSALE"},
-    {"3353", Master::Msr, true, "_GrpCustSales.CSV", false, "Group Customer Wise Sales", "PRODSALE"},
-    {"3356", Master::Msr, true, "_ProdSales.CSV", false, "Product Wise Sales", "PRODSALE"},
+    {"3346", Master::Msr, false, "_OS", true, nullptr, &names::mail::upper::RMDMOS},
+    {"3329", Master::Customer, false, "_AG", true, "Party Bill Wise Aging", &names::mail::upper::CUAGREP},
+    {"3324", Master::Msr, true, "_ST.CSV", false, "Sales And Stock Statement", &names::mail::upper::SALESTKST},
+    {"3357", Master::Msr, true, "_PCUST.CSV", false, "Product Customer Wise", &names::mail::upper::PRODSALE},
+    {"3984", Master::Msr, true, "_PCUSTBill.CSV", false, "Product Customer Bill Wise", &names::mail::upper::PRODSALE},
+    {"3352", Master::Msr, true, "_GrpSales.CSV", false, "Group Wise Sales", &names::mail::upper::PRODSALE},
+    {"3353", Master::Msr, true, "_GrpCustSales.CSV", false, "Group Customer Wise Sales", &names::mail::upper::PRODSALE},
+    {"3356", Master::Msr, true, "_ProdSales.CSV", false, "Product Wise Sales", &names::mail::upper::PRODSALE},
 };
 
 std::string two(const std::string& s) { return rt::padl(rt::alltrim(s), 2, '0'); }
@@ -99,19 +100,19 @@ struct Released {
 
 void run_report(const ReportKind& k, const std::string& code, const std::string& file, int32_t from, int32_t to,
                 DBFSERVER& master, Value& ageing_text) {
-    const rt::Symbol cls(k.report_class);
+    const rt::Symbol& cls = k.report_class();
     if (!rt::is_class(cls)) return;
     const Value f(file), df = Value::date(from), dt = Value::date(to);
     Released done;
     Value& r = done.r;
-    if (std::string(k.report_class) == "RMDMOS") {
+    if (cls == names::mail::upper::RMDMOS()) {
         r = Value(rt::create(cls, {GOMAINWINDOW}));
         rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get(names::mail::field::MRCODE())});
-    } else if (std::string(k.report_class) == "CUAGREP") {
+    } else if (cls == names::mail::upper::CUAGREP()) {
         r = Value(rt::create(cls, {GOMAINWINDOW, Value(false), Value(false)}));
         rt::send(r, gui::msg::EXPOSE(),
                  {Value(1), master.get(names::mail::field::CUCODE()), ageing_text, dt, Value(true), f, df});
-    } else if (std::string(k.report_class) == "SALESTKST") {
+    } else if (cls == names::mail::upper::SALESTKST()) {
         r = Value(rt::create(cls, {GOMAINWINDOW}));
         rt::send(r, gui::msg::EXPOSE(), {Value(true), f, df, dt, master.get(names::mail::field::MRGPCODE())});
     } else {
@@ -146,11 +147,12 @@ bool INSERTREPORTSINTOMRWLMAIL(rt::Args) {
             const std::string code = rt::alltrim(core::field_text(*sch, MAILSCH::Fld::TRANID()));
             const ReportKind* k = kind_of(code);
             if (!k) continue;
-            const char* master_class = k->master == Master::Msr ? "MSR" : "CUSTOMER";
-            if (!rt::is_class(rt::Symbol(master_class))) continue;
+            const rt::Symbol& master_class =
+                k->master == Master::Msr ? names::mail::upper::MSR() : names::mail::upper::CUSTOMER();
+            if (!rt::is_class(master_class)) continue;
             // The masters' tables are declared above this library: their orders are the folder's listed tags.
-            rt::Ref<DBFSERVER> master =
-                open_table(rt::Symbol(master_class), k->master == Master::Msr ? names::mail::tag::MR_CD() : names::mail::tag::CU_CD(), true);
+            rt::Ref<DBFSERVER> master = open_table(
+                master_class, k->master == Master::Msr ? names::mail::tag::MR_CD() : names::mail::tag::CU_CD(), true);
             if (!master->used()) continue;
             const Value n = sch->get(MAILSCH::Fld::ENTRYNO());
             const long entry = n.is_number() ? static_cast<long>(n.number_value()) : 0;
