@@ -7,7 +7,18 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/medicine.names.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/kit/settings.h"
+#include "tables/qx-masters/card.names.h"
+#include "tables/qx-masters/doctor.names.h"
+#include "tables/qx-masters/groups.names.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
 #include "ui/classdef.h"
 #include "ui/grid/browser.h"
 #include "ui/picklists/names.cls.h"
@@ -81,19 +92,32 @@ Rule rule_of(const char* name) {
 namespace MasterList_decl {
 
 constexpr MasterList::Spec kClasses[] = {
-    {"CBATCHBROWSER", "BATCH", "Batch List", "BHNO", "Product", "BHPDCODE"},
-    {"CATEGORYBROWSER", "C_PATCAT", "Patient Category List", "CATCD", "Name", "CATNAME"},
-    {"DOCTORBROWSER", "C_DOCTOR", "Doctor List", "DTCD", "Name", "DTNAME"},
-    {"CGROUPBROWSER", "GROUP", "Company List", "GPCODE", "Name", "GPNAME"},
-    {"NACPDBROWSER", "PRODUCT", "Product List", "PDCODE", "Name", "PDNAME"},
-    {"PATIENTBROWSER", "C_PATMST", "Patient List", "PTCD", "Name", "PTNAME"},
-    {"PRESCRIPTIONBROWSER", "C_CATHDR", "Prescription List", "CTCD", "Name", "CTNAME"},
-    {"PRODUCTBYBATCHBROWSER", "BATCH", "Product List", "BHPDCODE", "Batch", "BHNO"},
-    {"CSPMASBROWSER", "C_SPMAS", "Salesperson List", "SPCD", "Name", "SPNAME"},
-    {"CCUSTOMERBROWSER", "CUSTOMER", "Customer List", "CUCODE", "Name", "CUNAME"},
-    {"GENERICBROWSER", "GENMAST", "Generic List", "GENCODE", "Name", "GENNAME"},
-    {"CPRODUCTBROWSER", "PRODUCT", "Product List", "PDCODE", "Name", "PDNAME"},
-    {"CSUPPLIERBROWSER", "SUPPLIER", "Supplier List", "SUCODE", "Name", "SUNAME"},
+    {"CBATCHBROWSER", &names::tables_common::cls::BATCH, "Batch List", &BATCH::Fld::BHNO, "Product",
+     &BATCH::Fld::BHPDCODE},
+    {"CATEGORYBROWSER", &names::tables_qx_masters::cls::C_PATCAT, "Patient Category List", &C_PATCAT::Fld::CATCD,
+     "Name", &C_PATCAT::Fld::CATNAME},
+    {"DOCTORBROWSER", &names::tables_qx_masters::cls::C_DOCTOR, "Doctor List", &C_DOCTOR::Fld::DTCD, "Name",
+     &C_DOCTOR::Fld::DTNAME},
+    {"CGROUPBROWSER", &names::tables_common::cls::GROUP, "Company List", &GROUP::Fld::GPCODE, "Name",
+     &GROUP::Fld::GPNAME},
+    {"NACPDBROWSER", &names::tables_common::cls::PRODUCT, "Product List", &PRODUCT::Fld::PDCODE, "Name",
+     &PRODUCT::Fld::PDNAME},
+    {"PATIENTBROWSER", &names::tables_qx_masters::cls::C_PATMST, "Patient List", &C_PATMST::Fld::PTCD, "Name",
+     &C_PATMST::Fld::PTNAME},
+    {"PRESCRIPTIONBROWSER", &names::tables_qx_masters::cls::C_CATHDR, "Prescription List", &C_CATHDR::Fld::CTCD, "Name",
+     &C_CATHDR::Fld::CTNAME},
+    {"PRODUCTBYBATCHBROWSER", &names::tables_common::cls::BATCH, "Product List", &BATCH::Fld::BHPDCODE, "Batch",
+     &BATCH::Fld::BHNO},
+    {"CSPMASBROWSER", &names::tables_qx_masters::cls::C_SPMAS, "Salesperson List", &C_SPMAS::Fld::SPCD, "Name",
+     &C_SPMAS::Fld::SPNAME},
+    {"CCUSTOMERBROWSER", &names::tables_common::cls::CUSTOMER, "Customer List", &CUSTOMER::Fld::CUCODE, "Name",
+     &CUSTOMER::Fld::CUNAME},
+    {"GENERICBROWSER", &names::tables_common::cls::GENMAST, "Generic List", &GENMAST::Fld::GENCODE, "Name",
+     &GENMAST::Fld::GENNAME},
+    {"CPRODUCTBROWSER", &names::tables_common::cls::PRODUCT, "Product List", &PRODUCT::Fld::PDCODE, "Name",
+     &PRODUCT::Fld::PDNAME},
+    {"CSUPPLIERBROWSER", &names::tables_common::cls::SUPPLIER, "Supplier List", &SUPPLIER::Fld::SUCODE, "Name",
+     &SUPPLIER::Fld::SUNAME},
 };
 
 }  // namespace MasterList_decl
@@ -164,18 +188,18 @@ rt::Value MasterLookup::OPEN(rt::Args) { return OPENINDIRECT({}); }
 
 rt::Value MasterList::POSTINIT(rt::Args a) {
     rt::Value s = a[2];
-    if (!s.is_object()) s = rt::Value(rt::create(rt::Symbol(spec_->table)));
+    if (!s.is_object()) s = rt::Value(rt::create(spec_->table()));
     if (a[3].is_array() && !a[3].array_value().get(4).is_nil())
         rt::send(s, dbf::msg::SETORDER(), {a[3].array_value().get(4)});
     rt::send(s, dbf::msg::GOTOP());
     TBWINDOWSYM = rt::Value();
     rt::assign(*this, gui::msg::CAPTION(), rt::Value(spec_->caption));
     if (TBBROWSER* g = grid())
-        g->USEWITHFS({s, rt::Value(), rt::Value(), rt::Value(),
-                      rt::Value(rt::Array{
-                          rt::Value(rt::Array{rt::Value("Code"), rt::Value(rt::Symbol(spec_->code)), rt::Value(12)}),
-                          rt::Value(rt::Array{rt::Value(spec_->label), rt::Value(rt::Symbol(spec_->name_field)),
-                                              rt::Value(30)})})});
+        g->USEWITHFS(
+            {s, rt::Value(), rt::Value(), rt::Value(),
+             rt::Value(rt::Array{
+                 rt::Value(rt::Array{rt::Value("Code"), rt::Value(spec_->code()), rt::Value(12)}),
+                 rt::Value(rt::Array{rt::Value(spec_->label), rt::Value(spec_->name_field()), rt::Value(30)})})});
     return TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], rt::Value(), rt::Value(), rt::Value(), rt::Value(), rt::Value(),
                               rt::Value(false), rt::Value(false), rt::Value(false)});
 }
