@@ -1034,8 +1034,8 @@ TEST_F(TableLookups, EveryCatalogueEditIsMadeWithItsListSpecAndOrders) {
         auto* t = dynamic_cast<ui::TBTABLESLE*>(e);
         ASSERT_TRUE(t) << r.name;
         EXPECT_EQ(e->class_name().name(), r.name);
-        EXPECT_EQ(rt::string_or_text(t->TBTABLESYM), r.list) << r.name;
-        EXPECT_TRUE(is_a_class(rt::access(rt::Value(t), "FIELDSPEC"_sym), r.spec)) << r.name;
+        EXPECT_EQ(rt::string_or_text(t->TBTABLESYM), r.list().name()) << r.name;
+        EXPECT_TRUE(is_a_class(rt::access(rt::Value(t), "FIELDSPEC"_sym), r.spec().name().c_str())) << r.name;
         EXPECT_FALSE(t->table()) << r.name;
     }
     EXPECT_EQ(n, 63u);
