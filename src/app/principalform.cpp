@@ -2,6 +2,7 @@
 // list's Add, Modify, View and Remove.
 #include "app/principalform.h"
 
+#include "admin/names.cls.h"
 #include "admin/pcompany.names.h"
 #include "app/principalform.names.h"
 #include "core/context.h"
@@ -58,11 +59,15 @@ constexpr ui::WindowDecl kWindow{
 
 // The seven edited fields, each edited at its stored width.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMPCNAME", "PCNAME"},     {"ODCMPCCODE", "PCCODE"},   {"ODCMPCADDR1", "PCADDR1"},
-    {"ODCMPCADDR2", "PCADDR2"},   {"ODCMPCALIAS", "PCALIAS"}, {"ODCMPCREMARKS", "PCREMARKS"},
-    {"ODCMPCDCFLAG", "PCDCFLAG"},
+    {&PCOMPANYWINDOW::Ctl::ODCMPCNAME, &PCOMPANY::Fld::PCNAME},
+    {&PCOMPANYWINDOW::Ctl::ODCMPCCODE, &PCOMPANY::Fld::PCCODE},
+    {&PCOMPANYWINDOW::Ctl::ODCMPCADDR1, &PCOMPANY::Fld::PCADDR1},
+    {&PCOMPANYWINDOW::Ctl::ODCMPCADDR2, &PCOMPANY::Fld::PCADDR2},
+    {&PCOMPANYWINDOW::Ctl::ODCMPCALIAS, &PCOMPANY::Fld::PCALIAS},
+    {&PCOMPANYWINDOW::Ctl::ODCMPCREMARKS, &PCOMPANY::Fld::PCREMARKS},
+    {&PCOMPANYWINDOW::Ctl::ODCMPCDCFLAG, &PCOMPANY::Fld::PCDCFLAG},
 };
-constexpr ui::FieldsDecl kFields{"PCOMPANY", kBindings};
+constexpr ui::FieldsDecl kFields{&names::admin::cls::PCOMPANY, kBindings};
 
 }  // namespace PCOMPANYWINDOW_decl
 

@@ -25,26 +25,26 @@ bool is_expression(std::string_view field) { return field.substr(0, 2) == "{|"; 
 // The declared row of the bound field: the table class's own fields, else
 // those of the nearest base class that declares any.
 const core::FieldDecl& declared_field(const FieldsDecl& d, const FieldBinding& b) {
-    if (!b.field) refuse("FIELDBINDING", std::string("binding ") + b.member + " names no field of " + d.table);
-    const rt::Class* c = rt::find_class(rt::Symbol(d.table));
-    if (!c) refuse("FIELDBINDING", std::string("no table class ") + d.table + " (binding " + b.member + ")");
+    if (!b.field) refuse("FIELDBINDING", "binding " + b.member().name() + " names no field of " + d.table().name());
+    const rt::Class* c = rt::find_class(d.table());
+    if (!c) refuse("FIELDBINDING", "no table class " + d.table().name() + " (binding " + b.member().name() + ")");
     for (; c; c = c->base()) {
         const core::TableDecl* decl = core::declaration_of(c->name());
         if (!decl || decl->fields.empty()) continue;
-        const rt::Symbol field(b.field);
+        const rt::Symbol& field = b.field();
         for (const core::FieldDecl& f : decl->fields)
             if (rt::Symbol(f.symbol) == field) return f;
         break;
     }
-    refuse("FIELDBINDING", std::string("table class ") + d.table + " declares no field " + b.field + " (bound to " +
-                               b.member + ")");
+    refuse("FIELDBINDING", "table class " + d.table().name() + " declares no field " + b.field().name() +
+                               " (bound to " + b.member().name() + ")");
 }
 
 rt::Value bound_control(rt::Object& window, const FieldBinding& b) {
-    rt::Value c = control(window, rt::Symbol(b.member));
+    rt::Value c = control(window, b.member());
     if (!c.is_object())
-        refuse("FIELDBINDING", std::string(window.class_name().name()) + " has no control " + b.member +
-                                   " (bound to " + (b.field ? b.field : "its own spec") + ")");
+        refuse("FIELDBINDING", std::string(window.class_name().name()) + " has no control " + b.member().name() +
+                                   " (bound to " + (b.field ? b.field().name() : "its own spec") + ")");
     return c;
 }
 
@@ -86,7 +86,7 @@ std::string declared_spec(const FieldsDecl& d, const FieldBinding& b) { return d
 void give_field_specs(rt::Object& window, const FieldsDecl& d) {
     for (const FieldBinding& b : d.fields) {
         if (!b.field && !b.own_spec)
-            refuse("FIELDBINDING", std::string("binding ") + b.member + " names neither a field nor a spec");
+            refuse("FIELDBINDING", "binding " + b.member().name() + " names neither a field nor a spec");
         const char* spec = b.field ? declared_field(d, b).spec : nullptr;
         rt::Value c = bound_control(window, b);
         if (b.flags & kNoSpec) continue;
@@ -117,7 +117,7 @@ void read_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& serve
     for (const FieldBinding& b : d.fields) {
         if ((b.flags & kOwnValue) || !b.field) continue;
         rt::Value c = bound_control(window, b);
-        rt::assign(c, gui::msg::VALUE(), rt::send(server, dbf::msg::FIELDGET(), {rt::Value(b.field)}));
+        rt::assign(c, gui::msg::VALUE(), rt::send(server, dbf::msg::FIELDGET(), {rt::Value(b.field().name())}));
     }
 }
 
@@ -129,7 +129,7 @@ void write_fields(rt::Object& window, const FieldsDecl& d, const rt::Value& serv
         // before it was asked) has no value: its field stays as stored.
         const rt::Value v = rt::access(c, gui::msg::VALUE());
         if (v.is_nil()) continue;
-        rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(rt::Symbol(b.field)), v});
+        rt::send(server, dbf::msg::FIELDPUT(), {rt::Value(b.field()), v});
     }
 }
 

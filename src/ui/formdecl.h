@@ -11,18 +11,23 @@
 //   };
 //   ui::use_columns(grid, server, kColumns);
 //
-// Field bindings: a control member bound to a field of a table class by
-// name. The field's type, length, decimals and picture come from the table
-// class's declaration (core/tabledecl.h) when the window is built; the
-// binding never states them.
+// Field bindings: a control member bound to a field of a table class, each
+// named by its owner's constant (the window's control, the table's field,
+// the table's class), so that a misspelt name does not compile. The
+// field's type, length, decimals and picture come from the table class's
+// declaration (core/tabledecl.h) when the window is built; the binding
+// never states them.
 //
 //   constexpr ui::FieldBinding kBindings[] = {
-//       {"ODCMURNAME", "URNAME"},                      // {control member, field}
-//       {"ODCMURSOFTCODE", "URSOFTCODE", ui::kNoSpec},  // a combo box: no field spec
-//       {"ODCMURPASSWORD", "URPASSWORD", ui::kOwnValue},  // scrambled: read and written by the window
-//       {"ODCMWSALRT", nullptr, ui::kOwnValue, "RATEFS"},  // no field in the table: its own spec
+//       {&WINUSERWINDOW::Ctl::ODCMURNAME, &USERSERVER::Fld::URNAME},  // {control member, field}
+//       // a combo box: no field spec
+//       {&WINUSERWINDOW::Ctl::ODCMURSOFTCODE, &USERSERVER::Fld::URSOFTCODE, ui::kNoSpec},
+//       // scrambled: read and written by the window
+//       {&WINUSERWINDOW::Ctl::ODCMURPASSWORD, &USERSERVER::Fld::URPASSWORD, ui::kOwnValue},
+//       // no field in the table: its own spec
+//       {&QZNEWBATCHWINDOW::Ctl::ODCMWSALRT, nullptr, ui::kOwnValue, "RATEFS"},
 //   };
-//   constexpr ui::FieldsDecl kFields{"USER", kBindings};
+//   constexpr ui::FieldsDecl kFields{&names::admin::cls::USER, kBindings};
 //
 //   INIT:     begin(...); ui::give_field_specs(*this, kFields); ... finish(...);
 //   TBINIT:   ui::blank_fields(*this, kFields);
@@ -68,11 +73,12 @@ enum BindFlags : unsigned {
 
 // One control bound to a table field.
 struct FieldBinding {
-    const char* member;  // the control ("ODCMURNAME")
-    // The field's symbol in the table's declaration; nullptr for a control
-    // the table has no field for, which takes its own spec and whose value
-    // the window reads and writes itself.
-    const char* field;
+    const rt::Symbol& (*member)();  // the control: its window's constant (&WINUSERWINDOW::Ctl::ODCMURNAME)
+    // The field: the constant of the table class that declares it
+    // (&USERSERVER::Fld::URNAME); nullptr for a control the table has no
+    // field for, which takes its own spec and whose value the window reads
+    // and writes itself.
+    const rt::Symbol& (*field)();
     unsigned flags = kBound;
     // The control's own field spec where it shows the field otherwise on
     // purpose (a voucher number as a number); nullptr: the field's.
@@ -81,7 +87,7 @@ struct FieldBinding {
 
 // The bindings of a window and the table class that declares their fields.
 struct FieldsDecl {
-    const char* table;
+    const rt::Symbol& (*table)();  // the table class's constant (&names::admin::cls::USER)
     std::span<const FieldBinding> fields;
 };
 

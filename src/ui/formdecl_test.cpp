@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "admin/names.cls.h"
+#include "admin/users.names.h"
 #include "platform/gui/grid.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/date.h"
+#include "tables/common/names.cls.h"
+#include "tables/common/product.names.h"
 #include "tables/testkit.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/browser.h"
@@ -25,6 +29,15 @@ namespace {
 class FDPRODUCTWIN : public ui::TBDATAWINDOW {
     RT_CLASS(FDPRODUCTWIN)
 public:
+    // Its controls' constants, as the build writes a declared window's.
+    struct Ctl {
+        static const rt::Symbol& ODCMPDCODE() { return "ODCMPDCODE"_sym; }
+        static const rt::Symbol& ODCMPDNAME() { return "ODCMPDNAME"_sym; }
+        static const rt::Symbol& ODCMPDOPQTY() { return "ODCMPDOPQTY"_sym; }
+        static const rt::Symbol& ODCMPDDISDT() { return "ODCMPDDISDT"_sym; }
+        static const rt::Symbol& ODCMPDPACKING() { return "ODCMPDPACKING"_sym; }
+        static const rt::Symbol& ODCMPDCASELOT() { return "ODCMPDCASELOT"_sym; }
+    };
     rt::Value INIT(rt::Args a) override {
         begin(kWindow, a);
         ui::give_field_specs(*this, kFields);
@@ -43,14 +56,14 @@ public:
     static constexpr ui::WindowDecl kWindow{"FdProductWin", {0, 0, 480, 130}, "Product", {"MS Shell Dlg", 8},
                                             kControls};
     static constexpr ui::FieldBinding kBindings[] = {
-        {"ODCMPDCODE", "PDCODE"},
-        {"ODCMPDNAME", "PDNAME"},
-        {"ODCMPDOPQTY", "PDOPQTY"},
-        {"ODCMPDDISDT", "PDDISDT"},
-        {"ODCMPDPACKING", "PDPACKING", ui::kNoSpec},
-        {"ODCMPDCASELOT", "PDCASELOT", ui::kOwnValue, "NUMERIC3"},
+        {&Ctl::ODCMPDCODE, &PRODUCT::Fld::PDCODE},
+        {&Ctl::ODCMPDNAME, &PRODUCT::Fld::PDNAME},
+        {&Ctl::ODCMPDOPQTY, &PRODUCT::Fld::PDOPQTY},
+        {&Ctl::ODCMPDDISDT, &PRODUCT::Fld::PDDISDT},
+        {&Ctl::ODCMPDPACKING, &PRODUCT::Fld::PDPACKING, ui::kNoSpec},
+        {&Ctl::ODCMPDCASELOT, &PRODUCT::Fld::PDCASELOT, ui::kOwnValue, "NUMERIC3"},
     };
-    static constexpr ui::FieldsDecl kFields{"PRODUCT", kBindings};
+    static constexpr ui::FieldsDecl kFields{&names::tables_common::cls::PRODUCT, kBindings};
 };
 const rt::Class& FDPRODUCTWIN::static_class() {
     static const rt::Class& c =
@@ -184,8 +197,8 @@ TEST_F(FormDecl, BoundControlsTakeTheirSpecsFromTheTableDeclaration) {
     EXPECT_EQ(shape(rt::access(ctl("ODCMPDCASELOT"), "FIELDSPEC"_sym)), "N 3 0");
 
     // A class without fields of its own answers its base class's (USER over USERSERVER).
-    constexpr ui::FieldBinding kUser{"ODCMURNAME", "URNAME"};
-    EXPECT_EQ(ui::declared_spec({"USER", {&kUser, 1}}, kUser), "CHARACTER25");
+    static constexpr ui::FieldBinding kUser{&FDPRODUCTWIN::Ctl::ODCMPDNAME, &USERSERVER::Fld::URNAME};
+    EXPECT_EQ(ui::declared_spec({&names::admin::cls::USER, {&kUser, 1}}, kUser), "CHARACTER25");
     EXPECT_EQ(ui::declared_spec(FDPRODUCTWIN::kFields, FDPRODUCTWIN::kBindings[2]), "QTYWIDTHFS(3,1)");
 }
 
@@ -224,8 +237,9 @@ TEST_F(FormDecl, ANewRecordTheRecordReadAndTheControlsWrittenBack) {
 
     // A control the table has no field for: its own spec, its value the
     // window's (not blanked, read or written).
-    static constexpr ui::FieldBinding kUnbound[] = {{"ODCMPDPACKING", nullptr, ui::kOwnValue, "NUMERIC5_2"}};
-    constexpr ui::FieldsDecl kOwn{"PRODUCT", kUnbound};
+    static constexpr ui::FieldBinding kUnbound[] = {
+        {&FDPRODUCTWIN::Ctl::ODCMPDPACKING, nullptr, ui::kOwnValue, "NUMERIC5_2"}};
+    constexpr ui::FieldsDecl kOwn{&names::tables_common::cls::PRODUCT, kUnbound};
     ui::give_field_specs(*win, kOwn);
     EXPECT_EQ(shape(rt::access(ctl("ODCMPDPACKING"), "FIELDSPEC"_sym)), "N 5 2");
     rt::assign(ctl("ODCMPDPACKING"), "VALUE"_sym, rt::Value(2.5));
@@ -238,24 +252,37 @@ TEST_F(FormDecl, ANewRecordTheRecordReadAndTheControlsWrittenBack) {
     EXPECT_EQ(tablestest::text(*products, "PDPACKING"), "14 TAB    ");
 }
 
+// Names the window or the table does not have: a field of another
+// table, a control of another window, a class never declared.
+namespace {
+const rt::Symbol& PDNAMEX() { return "PDNAMEX"_sym; }
+const rt::Symbol& ODCMPDNOSUCH() { return "ODCMPDNOSUCH"_sym; }
+const rt::Symbol& NOSUCHTABLE() { return "NOSUCHTABLE"_sym; }
+}  // namespace
+
 TEST_F(FormDecl, ABindingToWhatIsNotThereFailsNamingIt) {
     struct Case {
         ui::FieldBinding binding;
-        const char* table;
+        const rt::Symbol& (*table)();
         std::vector<std::string> named;
     };
+    using W = FDPRODUCTWIN::Ctl;
+    constexpr auto kProduct = &names::tables_common::cls::PRODUCT;
     const Case cases[] = {
-        {{"ODCMPDNAME", "PDNAMEX"}, "PRODUCT", {"PRODUCT", "PDNAMEX", "ODCMPDNAME"}},
-        {{"ODCMPDNOSUCH", "PDNAME"}, "PRODUCT", {"FDPRODUCTWIN", "ODCMPDNOSUCH"}},
-        {{"ODCMPDNAME", "PDNAME"}, "NOSUCHTABLE", {"NOSUCHTABLE"}},
-        {{"ODCMPDNAME", nullptr}, "PRODUCT", {"ODCMPDNAME"}},  // neither a field nor an own spec
-        {{"ODCMPDNOSUCH", nullptr, ui::kOwnValue, "NUMERIC3"}, "PRODUCT", {"FDPRODUCTWIN", "ODCMPDNOSUCH"}},
+        {{&W::ODCMPDNAME, &PDNAMEX}, kProduct, {"PRODUCT", "PDNAMEX", "ODCMPDNAME"}},
+        // A field the table's class does not declare, though another table does.
+        {{&W::ODCMPDNAME, &USERSERVER::Fld::URNAME}, kProduct, {"PRODUCT", "URNAME", "ODCMPDNAME"}},
+        {{&ODCMPDNOSUCH, &PRODUCT::Fld::PDNAME}, kProduct, {"FDPRODUCTWIN", "ODCMPDNOSUCH", "PDNAME"}},
+        {{&W::ODCMPDNAME, &PRODUCT::Fld::PDNAME}, &NOSUCHTABLE, {"NOSUCHTABLE", "ODCMPDNAME"}},
+        {{&W::ODCMPDNAME, nullptr}, kProduct, {"ODCMPDNAME"}},  // neither a field nor an own spec
+        {{&ODCMPDNOSUCH, nullptr, ui::kOwnValue, "NUMERIC3"}, kProduct, {"FDPRODUCTWIN", "ODCMPDNOSUCH", "own spec"}},
     };
     for (const Case& c : cases) {
         const ui::FieldsDecl d{c.table, {&c.binding, 1}};
         try {
             ui::give_field_specs(*win, d);
-            ADD_FAILURE() << c.binding.member << " " << (c.binding.field ? c.binding.field : "-") << " was taken";
+            ADD_FAILURE() << c.binding.member().name() << " " << (c.binding.field ? c.binding.field().name() : "-")
+                          << " was taken";
         } catch (const rt::Error& e) {
             EXPECT_EQ(e.gencode, rt::EG_ARG);
             for (const std::string& n : c.named) EXPECT_NE(e.description.find(n), std::string::npos) << e.description;

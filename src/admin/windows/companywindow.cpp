@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "admin/company.names.h"
+#include "admin/names.cls.h"
 #include "admin/windows/companybrowser.names.h"
 #include "admin/windows/companywindow.names.h"
 #include "core/appfolder.h"
@@ -396,45 +397,45 @@ constexpr ui::WindowDecl kWindow{"CompanyWindow",     {0, 0, 369, 272}, "Company
 
 // The edits of the stored fields, in the order the row is read and written.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMCOISNO", "COISNO"},
-    {"ODCMCONAME", "CONAME"},
-    {"ODCMCODIR", "CODIR"},
-    {"ODCMCOADDRESS", "COADDRESS"},
-    {"ODCMCOADDRESS1", "COADDRESS1"},
-    {"ODCMCOADDRESS2", "COADDRESS2"},
-    {"ODCMCOSTATION", "COSTATION"},
-    {"ODCMCOPHONE1", "COPHONE1"},
-    {"ODCMCOPHONE2", "COPHONE2"},
-    {"ODCMCORESPHONE", "CORESPHONE"},
-    {"ODCMCOMOBILE", "COMOBILE"},
-    {"ODCMCOSTATE", "COSTATE"},
-    {"ODCMCOCOUNTRY", "COCOUNTRY"},
-    {"ODCMCOPIN", "COPIN"},
-    {"ODCMCOTELEX", "COTELEX"},
-    {"ODCMCOFAX", "COFAX"},
-    {"ODCMCOEMAIL", "COEMAIL"},
-    {"ODCMCOSIGNAUTH", "COSIGNAUTH"},
-    {"ODCMCOSTARTDT", "COSTARTDT"},
-    {"ODCMCOENDDT", "COENDDT"},
-    {"ODCMCOPASSWORD", "COPASSWORD", ui::kOwnValue},  // kept scrambled
-    {"ODCMCOSUPERPWD", "COSUPERPWD", ui::kOwnValue},  // kept scrambled
-    {"ODCMCORSTNO", "CORSTNO"},
-    {"ODCMCORSTDATE", "CORSTDATE"},
-    {"ODCMCOCSTNO", "COCSTNO"},
-    {"ODCMCOCSTDATE", "COCSTDATE"},
-    {"ODCMCOLICNO", "COLICNO"},
-    {"ODCMCOLICNO2", "COLICNO2"},
-    {"ODCMCOLICDATE", "COLICDATE"},
-    {"ODCMCOPANNO", "COPANNO"},
-    {"ODCMCOTDSACNO", "COTDSACNO"},
-    {"ODCMCOSTREGNO", "COSTREGNO"},
-    {"ODCMCOFOODLIC", "COFOODLIC"},
-    {"ODCMCOCIN", "COCIN"},
+    {&COMPANYWINDOW::Ctl::ODCMCOISNO, &COMPANY::Fld::COISNO},
+    {&COMPANYWINDOW::Ctl::ODCMCONAME, &COMPANY::Fld::CONAME},
+    {&COMPANYWINDOW::Ctl::ODCMCODIR, &COMPANY::Fld::CODIR},
+    {&COMPANYWINDOW::Ctl::ODCMCOADDRESS, &COMPANY::Fld::COADDRESS},
+    {&COMPANYWINDOW::Ctl::ODCMCOADDRESS1, &COMPANY::Fld::COADDRESS1},
+    {&COMPANYWINDOW::Ctl::ODCMCOADDRESS2, &COMPANY::Fld::COADDRESS2},
+    {&COMPANYWINDOW::Ctl::ODCMCOSTATION, &COMPANY::Fld::COSTATION},
+    {&COMPANYWINDOW::Ctl::ODCMCOPHONE1, &COMPANY::Fld::COPHONE1},
+    {&COMPANYWINDOW::Ctl::ODCMCOPHONE2, &COMPANY::Fld::COPHONE2},
+    {&COMPANYWINDOW::Ctl::ODCMCORESPHONE, &COMPANY::Fld::CORESPHONE},
+    {&COMPANYWINDOW::Ctl::ODCMCOMOBILE, &COMPANY::Fld::COMOBILE},
+    {&COMPANYWINDOW::Ctl::ODCMCOSTATE, &COMPANY::Fld::COSTATE},
+    {&COMPANYWINDOW::Ctl::ODCMCOCOUNTRY, &COMPANY::Fld::COCOUNTRY},
+    {&COMPANYWINDOW::Ctl::ODCMCOPIN, &COMPANY::Fld::COPIN},
+    {&COMPANYWINDOW::Ctl::ODCMCOTELEX, &COMPANY::Fld::COTELEX},
+    {&COMPANYWINDOW::Ctl::ODCMCOFAX, &COMPANY::Fld::COFAX},
+    {&COMPANYWINDOW::Ctl::ODCMCOEMAIL, &COMPANY::Fld::COEMAIL},
+    {&COMPANYWINDOW::Ctl::ODCMCOSIGNAUTH, &COMPANY::Fld::COSIGNAUTH},
+    {&COMPANYWINDOW::Ctl::ODCMCOSTARTDT, &COMPANY::Fld::COSTARTDT},
+    {&COMPANYWINDOW::Ctl::ODCMCOENDDT, &COMPANY::Fld::COENDDT},
+    {&COMPANYWINDOW::Ctl::ODCMCOPASSWORD, &COMPANY::Fld::COPASSWORD, ui::kOwnValue},  // kept scrambled
+    {&COMPANYWINDOW::Ctl::ODCMCOSUPERPWD, &COMPANY::Fld::COSUPERPWD, ui::kOwnValue},  // kept scrambled
+    {&COMPANYWINDOW::Ctl::ODCMCORSTNO, &COMPANY::Fld::CORSTNO},
+    {&COMPANYWINDOW::Ctl::ODCMCORSTDATE, &COMPANY::Fld::CORSTDATE},
+    {&COMPANYWINDOW::Ctl::ODCMCOCSTNO, &COMPANY::Fld::COCSTNO},
+    {&COMPANYWINDOW::Ctl::ODCMCOCSTDATE, &COMPANY::Fld::COCSTDATE},
+    {&COMPANYWINDOW::Ctl::ODCMCOLICNO, &COMPANY::Fld::COLICNO},
+    {&COMPANYWINDOW::Ctl::ODCMCOLICNO2, &COMPANY::Fld::COLICNO2},
+    {&COMPANYWINDOW::Ctl::ODCMCOLICDATE, &COMPANY::Fld::COLICDATE},
+    {&COMPANYWINDOW::Ctl::ODCMCOPANNO, &COMPANY::Fld::COPANNO},
+    {&COMPANYWINDOW::Ctl::ODCMCOTDSACNO, &COMPANY::Fld::COTDSACNO},
+    {&COMPANYWINDOW::Ctl::ODCMCOSTREGNO, &COMPANY::Fld::COSTREGNO},
+    {&COMPANYWINDOW::Ctl::ODCMCOFOODLIC, &COMPANY::Fld::COFOODLIC},
+    {&COMPANYWINDOW::Ctl::ODCMCOCIN, &COMPANY::Fld::COCIN},
     // The confirmations take the passwords' specs.
-    {"ODCMCOSUPERPWDCONFIRM", "COSUPERPWD", ui::kOwnValue},
-    {"ODCMCOPASSWORDCONFIRM", "COPASSWORD", ui::kOwnValue},
+    {&COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM, &COMPANY::Fld::COSUPERPWD, ui::kOwnValue},
+    {&COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM, &COMPANY::Fld::COPASSWORD, ui::kOwnValue},
 };
-constexpr ui::FieldsDecl kFields{"COMPANY", kBindings};
+constexpr ui::FieldsDecl kFields{&names::admin::cls::COMPANY, kBindings};
 
 }  // namespace COMPANYWINDOW_decl
 
@@ -491,7 +492,7 @@ Value COMPANYWINDOW::TBINIT(rt::Args) {
         Value blank = b.flags & ui::kOwnValue                                            ? Value(std::string(8, ' '))
                       : ui::declared_spec(COMPANYWINDOW_decl::kFields, b) == "DATEFS" ? Value::empty_date()
                                                                                        : Value(std::string());
-        rt::assign(ui::control(*this, rt::Symbol(b.member)), gui::msg::VALUE(), blank);
+        rt::assign(ui::control(*this, b.member()), gui::msg::VALUE(), blank);
     }
     put(::COMPANYWINDOW::Ctl::ODCMCOSUPERPWDCONFIRM(), Value(std::string()));
     put(::COMPANYWINDOW::Ctl::ODCMCOPASSWORDCONFIRM(), Value(std::string()));

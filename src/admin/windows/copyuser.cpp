@@ -1,5 +1,6 @@
 #include "admin/windows/copyuser.h"
 
+#include "admin/names.cls.h"
 #include "admin/tickets.names.h"
 #include "admin/urmenu.h"
 #include "admin/urmenu.names.h"
@@ -69,11 +70,11 @@ constexpr ui::WindowDecl kOldWindow{"CopyUserWinOld", {0, 0, 263, 102}, "Copy Us
 
 // The new user's name, code and password, as the user table holds them.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMURNAME", "URNAME"},
-    {"ODCMURCODE", "URCODE"},
-    {"ODCMURPASSWORD", "URPASSWORD"},
+    {&COPYUSERWIN::Ctl::ODCMURNAME, &USERSERVER::Fld::URNAME},
+    {&COPYUSERWIN::Ctl::ODCMURCODE, &USERSERVER::Fld::URCODE},
+    {&COPYUSERWIN::Ctl::ODCMURPASSWORD, &USERSERVER::Fld::URPASSWORD},
 };
-constexpr ui::FieldsDecl kFields{"USER", kBindings};
+constexpr ui::FieldsDecl kFields{&names::admin::cls::USER, kBindings};
 
 }  // namespace COPYUSERWIN_decl
 

@@ -1,5 +1,6 @@
 #include "admin/windows/loginwindow.h"
 
+#include "admin/names.cls.h"
 #include "admin/users.h"
 #include "admin/users.names.h"
 #include "admin/windows/loginwindow.names.h"
@@ -68,10 +69,10 @@ constexpr ui::WindowDecl kWindow{"LoginWindow", {0, 0, 188, 60}, "User Login ", 
 
 // The user's name and password, as the user table holds them.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMURNAME", "URNAME"},
-    {"ODCMURPASSWORD", "URPASSWORD"},
+    {&LOGINWINDOW::Ctl::ODCMURNAME, &USERSERVER::Fld::URNAME},
+    {&LOGINWINDOW::Ctl::ODCMURPASSWORD, &USERSERVER::Fld::URPASSWORD},
 };
-constexpr ui::FieldsDecl kFields{"USER", kBindings};
+constexpr ui::FieldsDecl kFields{&names::admin::cls::USER, kBindings};
 
 }  // namespace LOGINWINDOW_decl
 

@@ -114,30 +114,32 @@ constexpr ui::WindowDecl kWindow{"WinUserWindow",     {0, 0, 491, 179}, "User In
 
 // The edits and boxes that hold a field, in the order the row is written.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMURNAME", "URNAME"},
-    {"ODCMURCODE", "URCODE"},
-    {"ODCMURPASSWORD", "URPASSWORD", ui::kOwnValue},  // kept scrambled
-    {"ODCMURADDRESS1", "URADDRESS1"},
-    {"ODCMURADDRESS2", "URADDRESS2"},
-    {"ODCMURSTATION", "URSTATION"},
-    {"ODCMURPHONE", "URPHONE"},
-    {"ODCMURDESIG", "URDESIG"},
-    {"ODCMURSUPER", "URSUPER"},
-    {"ODCMURMENUHIDE", "URMENUHIDE"},
-    {"ODCMURLOCKDATE", "URLOCKDATE"},
-    {"ODCMURLOCKDAYS", "URLOCKDAYS"},
-    {"ODCMURSSRS", "URSSR"},
-    {"ODCMURSSRP", "URSSRP"},
-    {"ODCMURMACHINE", "URMACHINE"},
-    {"ODCMURMOBILE", "URMOBILE"},
-    {"ODCMUREMAIL", "UREMAIL"},
-    {"ODCMURSHOWEXP", "URSHOWEXP"},
-    {"ODCMURNETCHK", "URNETCHK"},
-    {"ODCMURMAXLIMIT", "URMAXLIMIT"},
-    {"ODCMURSOFTCODE", "URSOFTCODE", ui::kNoSpec | ui::kOwnValue},  // a combo box, written as two letters
-    {"ODCMRETYPEPWD", "URPASSWORD", ui::kOwnValue},                 // the confirmation: the password's spec
+    {&WINUSERWINDOW::Ctl::ODCMURNAME, &USERSERVER::Fld::URNAME},
+    {&WINUSERWINDOW::Ctl::ODCMURCODE, &USERSERVER::Fld::URCODE},
+    {&WINUSERWINDOW::Ctl::ODCMURPASSWORD, &USERSERVER::Fld::URPASSWORD, ui::kOwnValue},  // kept scrambled
+    {&WINUSERWINDOW::Ctl::ODCMURADDRESS1, &USERSERVER::Fld::URADDRESS1},
+    {&WINUSERWINDOW::Ctl::ODCMURADDRESS2, &USERSERVER::Fld::URADDRESS2},
+    {&WINUSERWINDOW::Ctl::ODCMURSTATION, &USERSERVER::Fld::URSTATION},
+    {&WINUSERWINDOW::Ctl::ODCMURPHONE, &USERSERVER::Fld::URPHONE},
+    {&WINUSERWINDOW::Ctl::ODCMURDESIG, &USERSERVER::Fld::URDESIG},
+    {&WINUSERWINDOW::Ctl::ODCMURSUPER, &USERSERVER::Fld::URSUPER},
+    {&WINUSERWINDOW::Ctl::ODCMURMENUHIDE, &USERSERVER::Fld::URMENUHIDE},
+    {&WINUSERWINDOW::Ctl::ODCMURLOCKDATE, &USERSERVER::Fld::URLOCKDATE},
+    {&WINUSERWINDOW::Ctl::ODCMURLOCKDAYS, &USERSERVER::Fld::URLOCKDAYS},
+    {&WINUSERWINDOW::Ctl::ODCMURSSRS, &USERSERVER::Fld::URSSR},
+    {&WINUSERWINDOW::Ctl::ODCMURSSRP, &USERSERVER::Fld::URSSRP},
+    {&WINUSERWINDOW::Ctl::ODCMURMACHINE, &USERSERVER::Fld::URMACHINE},
+    {&WINUSERWINDOW::Ctl::ODCMURMOBILE, &USERSERVER::Fld::URMOBILE},
+    {&WINUSERWINDOW::Ctl::ODCMUREMAIL, &USERSERVER::Fld::UREMAIL},
+    {&WINUSERWINDOW::Ctl::ODCMURSHOWEXP, &USERSERVER::Fld::URSHOWEXP},
+    {&WINUSERWINDOW::Ctl::ODCMURNETCHK, &USERSERVER::Fld::URNETCHK},
+    {&WINUSERWINDOW::Ctl::ODCMURMAXLIMIT, &USERSERVER::Fld::URMAXLIMIT},
+    {&WINUSERWINDOW::Ctl::ODCMURSOFTCODE, &USERSERVER::Fld::URSOFTCODE,
+     ui::kNoSpec | ui::kOwnValue},  // a combo box, written as two letters
+    {&WINUSERWINDOW::Ctl::ODCMRETYPEPWD, &USERSERVER::Fld::URPASSWORD,
+     ui::kOwnValue},  // the confirmation: the password's spec
 };
-constexpr ui::FieldsDecl kFields{"USER", kBindings};
+constexpr ui::FieldsDecl kFields{&names::admin::cls::USER, kBindings};
 
 }  // namespace WINUSERWINDOW_decl
 

@@ -61,12 +61,12 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"CnfWindow", {0, 0, 284, 74}, "BranchInformation", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMLOCATION", "LOCATION"},
-    {"ODCMPREFIX", "PREFIX"},
-    {"ODCMDATADIR", "DATADIR"},
-    {"ODCMBRANCH", "BRANCH"},
+    {&CNFWINDOW::Ctl::ODCMLOCATION, &LOCDIR::Fld::LOCATION},
+    {&CNFWINDOW::Ctl::ODCMPREFIX, &LOCDIR::Fld::PREFIX},
+    {&CNFWINDOW::Ctl::ODCMDATADIR, &LOCDIR::Fld::DATADIR},
+    {&CNFWINDOW::Ctl::ODCMBRANCH, &LOCDIR::Fld::BRANCH},
 };
-constexpr ui::FieldsDecl kFields{"LOCDIR", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_exchange::cls::LOCDIR, kBindings};
 }  // namespace CNFWINDOW_decl
 
 namespace CNFBROWSER_decl {

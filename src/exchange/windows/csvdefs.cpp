@@ -53,14 +53,14 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"ImportCsvWin", {0, 0, 382, 192}, "Import Csv File", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMFORMATFILENAME", "FNAME"},
-    {"ODCMSEPRATED", "SEPARATOR"},
-    {"ODCMFILENAME", "FPATH"},
-    {"ODCMHDRDATA", "HDRDATA", ui::kNoSpec},
-    {"ODCMCOLHEADING", "COLHEADING", ui::kNoSpec},
-    {"ODCMFOOTDATA", "FOOTDATA", ui::kNoSpec},
+    {&IMPORTCSVWIN::Ctl::ODCMFORMATFILENAME, &IMCSVHDR::Fld::FNAME},
+    {&IMPORTCSVWIN::Ctl::ODCMSEPRATED, &IMCSVHDR::Fld::SEPARATOR},
+    {&IMPORTCSVWIN::Ctl::ODCMFILENAME, &IMCSVHDR::Fld::FPATH},
+    {&IMPORTCSVWIN::Ctl::ODCMHDRDATA, &IMCSVHDR::Fld::HDRDATA, ui::kNoSpec},
+    {&IMPORTCSVWIN::Ctl::ODCMCOLHEADING, &IMCSVHDR::Fld::COLHEADING, ui::kNoSpec},
+    {&IMPORTCSVWIN::Ctl::ODCMFOOTDATA, &IMCSVHDR::Fld::FOOTDATA, ui::kNoSpec},
 };
-constexpr ui::FieldsDecl kFields{"IMCSVHDR", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_common::cls::IMCSVHDR, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
     {"Format Name", "FNAME", 30},  {"Seprator", "SEPARATOR", 10},     {"File Path", "FPATH", 30},
     {"Header Data", "HDRDATA", 5}, {"Col. Heading", "COLHEADING", 5}, {"Footer Data", "FOOTDATA", 5},
@@ -91,9 +91,9 @@ constexpr ui::WindowDecl kWindow{"ImportCsvDtl", {0, 0, 460, 34}, "DataWindow Ca
 // The lists are read and written by the form itself; the width takes its
 // field's three digits.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMCOLWIDTH", "COLWIDTH"},
+    {&IMPORTCSVDTL::Ctl::ODCMCOLWIDTH, &IMCSVDTL::Fld::COLWIDTH},
 };
-constexpr ui::FieldsDecl kFields{"IMCSVDTL", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_common::cls::IMCSVDTL, kBindings};
 }  // namespace IMPORTCSVDTL_decl
 
 namespace csvdefs_cpp {

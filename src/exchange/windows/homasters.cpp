@@ -90,10 +90,10 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"ScMstWin", {0, 0, 238, 62}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMSCNEWISNO", "SCNEWISNO"},
-    {"ODCMSCNAME", "SCNAME"},
+    {&SCMSTWIN::Ctl::ODCMSCNEWISNO, &SCHMAST::Fld::SCNEWISNO},
+    {&SCMSTWIN::Ctl::ODCMSCNAME, &SCHMAST::Fld::SCNAME},
 };
-constexpr ui::FieldsDecl kFields{"SCHMAST", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_exchange::cls::SCHMAST, kBindings};
 }  // namespace SCMSTWIN_decl
 
 namespace homasters_cpp {

@@ -40,9 +40,9 @@ constexpr ui::WindowDecl kWindow{
 // The id takes the width and type of the rules' PACKID; the form reads and writes it
 // itself (the list's rows are no table).
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMPACKID", "PACKID", ui::kOwnValue},
+    {&EXPIMPWINDOW::Ctl::ODCMPACKID, &FILEMAP::Fld::PACKID, ui::kOwnValue},
 };
-constexpr ui::FieldsDecl kFields{"FILEMAP", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_qx_masters::cls::FILEMAP, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
     {"Package Id", "PACKID", 12},
 };
@@ -73,11 +73,13 @@ constexpr ui::WindowDecl kWindow{
 // The table lookups keep their own width (eight characters) and the field
 // lists are combo boxes; only the block takes its field's width and type.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMIMPFILE", "IMPFILE", ui::kNoSpec},     {"ODCMIMPFIELD", "IMPFIELD", ui::kNoSpec},
-    {"ODCMEXPFILE", "EXPFILE", ui::kNoSpec},     {"ODCMEXPFIELD", "EXPFIELD", ui::kNoSpec},
-    {"ODCMEXPBLOCK", "EXPBLOCK", ui::kOwnValue},
+    {&EXPIMPDTLWINDOW::Ctl::ODCMIMPFILE, &FILEMAP::Fld::IMPFILE, ui::kNoSpec},
+    {&EXPIMPDTLWINDOW::Ctl::ODCMIMPFIELD, &FILEMAP::Fld::IMPFIELD, ui::kNoSpec},
+    {&EXPIMPDTLWINDOW::Ctl::ODCMEXPFILE, &FILEMAP::Fld::EXPFILE, ui::kNoSpec},
+    {&EXPIMPDTLWINDOW::Ctl::ODCMEXPFIELD, &FILEMAP::Fld::EXPFIELD, ui::kNoSpec},
+    {&EXPIMPDTLWINDOW::Ctl::ODCMEXPBLOCK, &FILEMAP::Fld::EXPBLOCK, ui::kOwnValue},
 };
-constexpr ui::FieldsDecl kFields{"FILEMAP", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_qx_masters::cls::FILEMAP, kBindings};
 }  // namespace EXPIMPDTLWINDOW_decl
 
 namespace packages_cpp {

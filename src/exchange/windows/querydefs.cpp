@@ -51,12 +51,12 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"RQueryWindow", {0, 0, 342, 192}, "Query Entry", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMQRYCODE", "QRYCODE"},
-    {"ODCMQUERYTYPE", "QRYTYPE", ui::kNoSpec},
-    {"ODCMQRYNAME", "QRYNAME"},
-    {"ODCMQRYNAME1", "QRYFORMAT"},
+    {&RQUERYWINDOW::Ctl::ODCMQRYCODE, &QUERYHDR::Fld::QRYCODE},
+    {&RQUERYWINDOW::Ctl::ODCMQUERYTYPE, &QUERYHDR::Fld::QRYTYPE, ui::kNoSpec},
+    {&RQUERYWINDOW::Ctl::ODCMQRYNAME, &QUERYHDR::Fld::QRYNAME},
+    {&RQUERYWINDOW::Ctl::ODCMQRYNAME1, &QUERYHDR::Fld::QRYFORMAT},
 };
-constexpr ui::FieldsDecl kFields{"QUERYHDR", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_common::cls::QUERYHDR, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
     {"Code", "QRYCODE", 5},
     {"Type", "QRYTYPE", 10},
@@ -81,10 +81,10 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"RQueryDtlWin", {0, 0, 456, 128}, "Query Detail", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMQRYSUB", "QRYSUB"},
-    {"ODCMQUERY", "QRY", ui::kNoSpec},
+    {&RQUERYDTLWIN::Ctl::ODCMQRYSUB, &QUERYDTL::Fld::QRYSUB},
+    {&RQUERYDTLWIN::Ctl::ODCMQUERY, &QUERYDTL::Fld::QRY, ui::kNoSpec},
 };
-constexpr ui::FieldsDecl kFields{"QUERYDTL", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_common::cls::QUERYDTL, kBindings};
 }  // namespace RQUERYDTLWIN_decl
 
 namespace querydefs_cpp {

@@ -17,6 +17,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.h"
 #include "settings/format.names.h"
+#include "settings/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/windecl.h"
@@ -47,11 +48,11 @@ constexpr ui::WindowDecl kWindowAc{"FormatDescAc",      {0, 0, 345, 25}, "Format
 
 // The description takes the field's spec; the two lists hold codes.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMFMTSR", "FMTSR", ui::kNoSpec | ui::kOwnValue},
-    {"ODCMFMTTYPE", "FMTLINEINO", ui::kNoSpec | ui::kOwnValue},
-    {"ODCMFMTDESC", "FMTBLOCK", ui::kOwnValue},
+    {&FORMATDESC::Ctl::ODCMFMTSR, &FORMAT::Fld::FMTSR, ui::kNoSpec | ui::kOwnValue},
+    {&FORMATDESC::Ctl::ODCMFMTTYPE, &FORMAT::Fld::FMTLINEINO, ui::kNoSpec | ui::kOwnValue},
+    {&FORMATDESC::Ctl::ODCMFMTDESC, &FORMAT::Fld::FMTBLOCK, ui::kOwnValue},
 };
-constexpr ui::FieldsDecl kFields{"FORMAT", kBindings};
+constexpr ui::FieldsDecl kFields{&names::settings::cls::FORMAT, kBindings};
 
 constexpr int32_t kLargestId = 999;  // FMTID holds three digits
 

@@ -29,6 +29,8 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/qx-masters/batch.names.h"
+#include "tables/qx-masters/names.cls.h"
 #include "trade/labels/lotnumbers.names.h"
 #include "trade/netrates.h"
 #include "trade/taxline.h"
@@ -186,24 +188,28 @@ void nb_bold(rt::Object& w, std::initializer_list<rt::Symbol> names) {
 
 // The edits bound to the batch table's fields: their specs are the
 // table's. The wholesale rate has no field in the table: its own spec.
+// Both windows declare these edits, each in its own class.
+template <class W>
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMBHNO", "BHNO"},
-    {"ODCMMRP", "MRP"},
-    {"ODCMLT", "LT"},
-    {"ODCMLTRT", "LTRT"},
-    {"ODCMTPR", "TPR"},
-    {"ODCMTRADERT", "TRADERT"},
-    {"ODCMPURRT", "PURRT"},
-    {"ODCMSALRT", "SALRT"},
-    {"ODCMNETRT", "NETRT"},
-    {"ODCMWSALRT", nullptr, ui::kOwnValue, "RATEFS"},
-    {"ODCMVATPERUNIT", "VATPERUNIT"},
+    {&W::Ctl::ODCMBHNO, &C_BATCH::Fld::BHNO},
+    {&W::Ctl::ODCMMRP, &C_BATCH::Fld::MRP},
+    {&W::Ctl::ODCMLT, &C_BATCH::Fld::LT},
+    {&W::Ctl::ODCMLTRT, &C_BATCH::Fld::LTRT},
+    {&W::Ctl::ODCMTPR, &C_BATCH::Fld::TPR},
+    {&W::Ctl::ODCMTRADERT, &C_BATCH::Fld::TRADERT},
+    {&W::Ctl::ODCMPURRT, &C_BATCH::Fld::PURRT},
+    {&W::Ctl::ODCMSALRT, &C_BATCH::Fld::SALRT},
+    {&W::Ctl::ODCMNETRT, &C_BATCH::Fld::NETRT},
+    {&W::Ctl::ODCMWSALRT, nullptr, ui::kOwnValue, "RATEFS"},
+    {&W::Ctl::ODCMVATPERUNIT, &C_BATCH::Fld::VATPERUNIT},
 };
-constexpr ui::FieldsDecl kFields{"C_BATCH", kBindings};
+template <class W>
+constexpr ui::FieldsDecl kFields{&names::tables_qx_masters::cls::C_BATCH, kBindings<W>};
 
 // Field specs and help contexts of the edits.
-void nb_field_specs(rt::Object& w) {
-    ui::give_field_specs(w, kFields);
+template <class W>
+void nb_field_specs(W& w) {
+    ui::give_field_specs(w, kFields<W>);
     struct Help {
         rt::Symbol name;
         const char* help;

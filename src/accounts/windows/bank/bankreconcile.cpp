@@ -473,16 +473,17 @@ constexpr ui::WindowDecl kWindow{"BankReconcileWindow", {0, 0, 290, 90}, "Bank R
 // The field specs of the edits; the window reads and writes every value
 // itself (the number keeps its leading blank, the amount its side apart).
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMGLVTSERIES", "GLVTSERIES", ui::kNoSpec},
-    {"ODCMGLVHNO", "GLVHNO", ui::kOwnValue},
-    {"ODCMGLDATE", "GLDATE", ui::kOwnValue},
-    {"ODCMGLAMOUNT", "GLAMOUNT", ui::kOwnValue},
-    {"ODCMGLREFVNO", "GLREFVNO", ui::kOwnValue, "CHARACTER10"},  // the form takes ten characters of twelve
-    {"ODCMGLDUEDATE", "GLDUEDATE", ui::kOwnValue},
-    {"ODCMGLBDATE", "GLBDATE", ui::kOwnValue},
-    {"ODCMVDTLPART", "GLPART", ui::kOwnValue},
+    {&BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES, &BLEDGER::Fld::GLVTSERIES, ui::kNoSpec},
+    {&BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO, &BLEDGER::Fld::GLVHNO, ui::kOwnValue},
+    {&BANKRECONCILEWINDOW::Ctl::ODCMGLDATE, &BLEDGER::Fld::GLDATE, ui::kOwnValue},
+    {&BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT, &BLEDGER::Fld::GLAMOUNT, ui::kOwnValue},
+    {&BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO, &BLEDGER::Fld::GLREFVNO, ui::kOwnValue,
+     "CHARACTER10"},  // the form takes ten characters of twelve
+    {&BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE, &BLEDGER::Fld::GLDUEDATE, ui::kOwnValue},
+    {&BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE, &BLEDGER::Fld::GLBDATE, ui::kOwnValue},
+    {&BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART, &BLEDGER::Fld::GLPART, ui::kOwnValue},
 };
-constexpr ui::FieldsDecl kFields{"BLEDGER", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::BLEDGER, kBindings};
 
 const rt::Symbol kDataControls[] = {
     ::BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES(), ::BANKRECONCILEWINDOW::Ctl::ODCMGLVHNO(),

@@ -90,23 +90,23 @@ constexpr ui::WindowDecl kWindow{
     "PDCHdrWindow", {0, 0, 440, 208}, "Post Dated Cheque Receipt", {"Microsoft Sans Serif", 8}, kControls};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCPDCSEQNO", "PDCSEQNO"},
+    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO, &PDCHDR::Fld::PDCSEQNO},
     // Never shown: they keep the entry date from being the form's first date.
-    {"ODCPDCSEQNO1", nullptr, ui::kOwnValue, "NUMERIC6"},
-    {"ODCPDCSEQNO2", nullptr, ui::kOwnValue, "NUMERIC6"},
-    {"ODCPDCSEQNO3", nullptr, ui::kOwnValue, "NUMERIC6"},
-    {"ODCPDCSEQNO4", nullptr, ui::kOwnValue, "NUMERIC6"},
-    {"ODCPDCDATE", "PDCDATE"},
-    {"ODCPDCAMTRECD", "PDCAMTRECD"},
-    {"ODCPDCCHQNO", "PDCCHQNO"},
-    {"ODCPDCCHQDT", "PDCCHQDT"},
-    {"ODCPDCBANK", "PDCBANK"},
-    {"ODCPDCREBATE", "PDCREBATE"},
-    {"ODCPDCINTR", "PDCINTR"},
-    {"ODCPDCAMTCR", nullptr, ui::kOwnValue, "NUMERIC10_2"},
-    {"ODCPDCPRESENT", "PDCPRESENT"},
+    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO1, nullptr, ui::kOwnValue, "NUMERIC6"},
+    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO2, nullptr, ui::kOwnValue, "NUMERIC6"},
+    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO3, nullptr, ui::kOwnValue, "NUMERIC6"},
+    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO4, nullptr, ui::kOwnValue, "NUMERIC6"},
+    {&PDCHDRWINDOW::Ctl::ODCPDCDATE, &PDCHDR::Fld::PDCDATE},
+    {&PDCHDRWINDOW::Ctl::ODCPDCAMTRECD, &PDCHDR::Fld::PDCAMTRECD},
+    {&PDCHDRWINDOW::Ctl::ODCPDCCHQNO, &PDCHDR::Fld::PDCCHQNO},
+    {&PDCHDRWINDOW::Ctl::ODCPDCCHQDT, &PDCHDR::Fld::PDCCHQDT},
+    {&PDCHDRWINDOW::Ctl::ODCPDCBANK, &PDCHDR::Fld::PDCBANK},
+    {&PDCHDRWINDOW::Ctl::ODCPDCREBATE, &PDCHDR::Fld::PDCREBATE},
+    {&PDCHDRWINDOW::Ctl::ODCPDCINTR, &PDCHDR::Fld::PDCINTR},
+    {&PDCHDRWINDOW::Ctl::ODCPDCAMTCR, nullptr, ui::kOwnValue, "NUMERIC10_2"},
+    {&PDCHDRWINDOW::Ctl::ODCPDCPRESENT, &PDCHDR::Fld::PDCPRESENT},
 };
-constexpr ui::FieldsDecl kFields{"PDCHDR", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::PDCHDR, kBindings};
 
 }  // namespace PDCHDRWINDOW_decl
 

@@ -178,14 +178,14 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CashBookWindow", {0, 0, 520, 248}, "Cash Book Entry", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMCBDATE", nullptr, ui::kOwnValue, "VALIDDATEFS"},
-    {"ODCMCBFINALBAL", nullptr, ui::kOwnValue, "CHARACTER16"},
-    {"ODCMCBNARRATION", nullptr, ui::kOwnValue, "CHARACTER80"},
-    {"ODCMCBREFVNO", nullptr, ui::kOwnValue, "CHARACTER10"},
-    {"ODCMCBCLOSINGBAL", nullptr, ui::kOwnValue, "NUMERIC13_2"},
-    {"ODCMCBOPENINGBAL", nullptr, ui::kOwnValue, "NUMERIC13_2"},
+    {&CASHBOOKWINDOW::Ctl::ODCMCBDATE, nullptr, ui::kOwnValue, "VALIDDATEFS"},
+    {&CASHBOOKWINDOW::Ctl::ODCMCBFINALBAL, nullptr, ui::kOwnValue, "CHARACTER16"},
+    {&CASHBOOKWINDOW::Ctl::ODCMCBNARRATION, nullptr, ui::kOwnValue, "CHARACTER80"},
+    {&CASHBOOKWINDOW::Ctl::ODCMCBREFVNO, nullptr, ui::kOwnValue, "CHARACTER10"},
+    {&CASHBOOKWINDOW::Ctl::ODCMCBCLOSINGBAL, nullptr, ui::kOwnValue, "NUMERIC13_2"},
+    {&CASHBOOKWINDOW::Ctl::ODCMCBOPENINGBAL, nullptr, ui::kOwnValue, "NUMERIC13_2"},
 };
-constexpr ui::FieldsDecl kFields{"GRLEDGER", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::GRLEDGER, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
     {"Code", "GLACISNO", 8},
     {"A/c Name", "GLACNAME", 28},
@@ -448,12 +448,12 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CashBookDetailWindow", {0, 0, 517, 37}, "Cash Book Detail", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMGLAMOUNT", nullptr, ui::kOwnValue, "NUMERIC13_2"},
-    {"ODCMGLREFVNO", nullptr, ui::kOwnValue, "CHARACTER10"},
-    {"ODCMACSTATION", nullptr, ui::kOwnValue, "CHARACTER20"},
-    {"ODCMACCURBAL", nullptr, ui::kOwnValue, "CHARACTER17"},
+    {&CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT, nullptr, ui::kOwnValue, "NUMERIC13_2"},
+    {&CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO, nullptr, ui::kOwnValue, "CHARACTER10"},
+    {&CASHBOOKDETAILWINDOW::Ctl::ODCMACSTATION, nullptr, ui::kOwnValue, "CHARACTER20"},
+    {&CASHBOOKDETAILWINDOW::Ctl::ODCMACCURBAL, nullptr, ui::kOwnValue, "CHARACTER17"},
 };
-constexpr ui::FieldsDecl kFields{"GRLEDGER", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::GRLEDGER, kBindings};
 }  // namespace CASHBOOKDETAILWINDOW_decl
 
 Value CASHBOOKDETAILWINDOW::INIT(rt::Args a) {

@@ -220,10 +220,13 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "DlyHdrWindow", {0, 0, 400, 190}, "Template of Auto Create Voucher", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCDLYENTRYNO", "DLYENTRYNO"},        {"ODCDLYENTRYDATE", "DLYENTRYDT"}, {"ODCDLYTOTAMT", "DLYTOTAMT"},
-    {"ODCDLYCRDR", "DLYCRDR", ui::kNoSpec}, {"ODCDLYREMARK", "DLYREMARK"},
+    {&DLYHDRWINDOW::Ctl::ODCDLYENTRYNO, &DLYEXHDR::Fld::DLYENTRYNO},
+    {&DLYHDRWINDOW::Ctl::ODCDLYENTRYDATE, &DLYEXHDR::Fld::DLYENTRYDT},
+    {&DLYHDRWINDOW::Ctl::ODCDLYTOTAMT, &DLYEXHDR::Fld::DLYTOTAMT},
+    {&DLYHDRWINDOW::Ctl::ODCDLYCRDR, &DLYEXHDR::Fld::DLYCRDR, ui::kNoSpec},
+    {&DLYHDRWINDOW::Ctl::ODCDLYREMARK, &DLYEXHDR::Fld::DLYREMARK},
 };
-constexpr ui::FieldsDecl kFields{"DLYEXHDR", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DLYEXHDR, kBindings};
 constexpr ui::ColumnDecl kLineColumns[] = {
     {"Account Code", "EXACISNO", 15}, {"Amount", "EXAMOUNT", 15}, {"Remark", "EXREMARK", 40}};
 }  // namespace DLYHDRWINDOW_decl
@@ -421,10 +424,11 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "DlyDtlWindow", {0, 0, 328, 44}, "Expenses Detail", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCEXAMOUNT", "EXAMOUNT", 0, "NUMERICFS(10,2)"},  // the line takes 10 digits of the field's 12
-    {"ODCEXREMARK", "EXREMARK"},
+    {&DLYDTLWINDOW::Ctl::ODCEXAMOUNT, &DLYEXDTL::Fld::EXAMOUNT, 0,
+     "NUMERICFS(10,2)"},  // the line takes 10 digits of the field's 12
+    {&DLYDTLWINDOW::Ctl::ODCEXREMARK, &DLYEXDTL::Fld::EXREMARK},
 };
-constexpr ui::FieldsDecl kFields{"DLYEXDTL", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DLYEXDTL, kBindings};
 }  // namespace DLYDTLWINDOW_decl
 
 Value DLYDTLWINDOW::INIT(rt::Args a) {
@@ -587,11 +591,13 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CreateVoucherWin", {0, 0, 325, 118}, "Create Voucher", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMVHVTSERIES", nullptr, ui::kOwnValue, "CHARACTER3"},  {"ODCMDAY", nullptr, ui::kOwnValue, "NUMERICFS(2,0)"},
-    {"ODCMDATEFROM", nullptr, ui::kOwnValue, "DATEFSYYYY"},    {"ODCMDATEUPTO", nullptr, ui::kOwnValue, "DATEFSYYYY"},
-    {"ODCMAMOUNT", nullptr, ui::kOwnValue, "NUMERICFS(12,2)"},
+    {&CREATEVOUCHERWIN::Ctl::ODCMVHVTSERIES, nullptr, ui::kOwnValue, "CHARACTER3"},
+    {&CREATEVOUCHERWIN::Ctl::ODCMDAY, nullptr, ui::kOwnValue, "NUMERICFS(2,0)"},
+    {&CREATEVOUCHERWIN::Ctl::ODCMDATEFROM, nullptr, ui::kOwnValue, "DATEFSYYYY"},
+    {&CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO, nullptr, ui::kOwnValue, "DATEFSYYYY"},
+    {&CREATEVOUCHERWIN::Ctl::ODCMAMOUNT, nullptr, ui::kOwnValue, "NUMERICFS(12,2)"},
 };
-constexpr ui::FieldsDecl kFields{"VHEADER", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VHEADER, kBindings};
 }  // namespace CREATEVOUCHERWIN_decl
 
 Value CREATEVOUCHERWIN::INIT(rt::Args a) {

@@ -14,6 +14,8 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
 #include "trade/vatwork.h"
 #include "ui/formdecl.h"
 #include "util/context.h"
@@ -48,12 +50,12 @@ constexpr ui::WindowDecl kWindow{"IntCrDrWin", {0, 0, 242, 128}, "Interest Debit
 // The dates and the rate as the interest rows hold them; the amount as a
 // bill's amount (13 digits, 2 decimals).
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMDATEFROM", "RCPTDT"},
-    {"ODCMDATEUPTO", "RCPTDT"},
-    {"ODCCONDUEAMT", "NETAMT"},
-    {"ODCMINTRATE", "INTRATE"},
+    {&INTCRDRWIN::Ctl::ODCMDATEFROM, &INTCRDR::Fld::RCPTDT},
+    {&INTCRDRWIN::Ctl::ODCMDATEUPTO, &INTCRDR::Fld::RCPTDT},
+    {&INTCRDRWIN::Ctl::ODCCONDUEAMT, &INTCRDR::Fld::NETAMT},
+    {&INTCRDRWIN::Ctl::ODCMINTRATE, &INTCRDR::Fld::INTRATE},
 };
-constexpr ui::FieldsDecl kFields{"INTCRDR", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::INTCRDR, kBindings};
 
 }  // namespace INTCRDRWIN_decl
 

@@ -143,18 +143,18 @@ constexpr ui::WindowDecl kWindow{
     "InterestCalcWindow", {0, 0, 508, 256}, "Interest Calculation Statement", {"Microsoft Sans Serif", 8}, kControls};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMIHNO", "IHNO"},
-    {"ODCMIHDATE", "IHDATE"},
-    {"ODCMIHSCISNO", "IHSCISNO"},
-    {"ODCMIHBASIS", "IHBASIS", ui::kNoSpec},
-    {"ODCMIHETYPE", "IHETYPE", ui::kNoSpec},
-    {"ODCMIHDATEFROM", "IHDATEFROM"},
-    {"ODCMIHDATEUPTO", "IHDATEUPTO"},
-    {"ODCMIHRATE", "IHRATE"},
-    {"ODCMIHPRODUCT", "IHPRODUCT"},
-    {"ODCMIHINTEREST", "IHINTEREST"},
+    {&INTERESTCALCWINDOW::Ctl::ODCMIHNO, &IHEADER::Fld::IHNO},
+    {&INTERESTCALCWINDOW::Ctl::ODCMIHDATE, &IHEADER::Fld::IHDATE},
+    {&INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO, &IHEADER::Fld::IHSCISNO},
+    {&INTERESTCALCWINDOW::Ctl::ODCMIHBASIS, &IHEADER::Fld::IHBASIS, ui::kNoSpec},
+    {&INTERESTCALCWINDOW::Ctl::ODCMIHETYPE, &IHEADER::Fld::IHETYPE, ui::kNoSpec},
+    {&INTERESTCALCWINDOW::Ctl::ODCMIHDATEFROM, &IHEADER::Fld::IHDATEFROM},
+    {&INTERESTCALCWINDOW::Ctl::ODCMIHDATEUPTO, &IHEADER::Fld::IHDATEUPTO},
+    {&INTERESTCALCWINDOW::Ctl::ODCMIHRATE, &IHEADER::Fld::IHRATE},
+    {&INTERESTCALCWINDOW::Ctl::ODCMIHPRODUCT, &IHEADER::Fld::IHPRODUCT},
+    {&INTERESTCALCWINDOW::Ctl::ODCMIHINTEREST, &IHEADER::Fld::IHINTEREST},
 };
-constexpr ui::FieldsDecl kFields{"IHEADER", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::IHEADER, kBindings};
 
 constexpr ui::ColumnDecl kLineColumns[] = {
     {"Sr.", "IDGLSERIES", 5},          {"V.No.", "IDGLVHNO", 8},    {"Ref.V.No.", "IDREFVNO", 9},
@@ -187,10 +187,13 @@ constexpr ui::WindowDecl kWindow{"InterestCalcDetailWindow",  {0, 0, 504, 30}, "
                                  {"Microsoft Sans Serif", 8}, kControls,       "IDETAIL"};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMIDREFVNO", "IDREFVNO"}, {"ODCMIDDATE", "IDDATE"}, {"ODCMIDAMOUNT", "IDAMOUNT"},
-    {"ODCMIDRATE", "IDRATE"},     {"ODCMIDPART", "IDPART"},
+    {&INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO, &IDETAIL::Fld::IDREFVNO},
+    {&INTERESTCALCDETAILWINDOW::Ctl::ODCMIDDATE, &IDETAIL::Fld::IDDATE},
+    {&INTERESTCALCDETAILWINDOW::Ctl::ODCMIDAMOUNT, &IDETAIL::Fld::IDAMOUNT},
+    {&INTERESTCALCDETAILWINDOW::Ctl::ODCMIDRATE, &IDETAIL::Fld::IDRATE},
+    {&INTERESTCALCDETAILWINDOW::Ctl::ODCMIDPART, &IDETAIL::Fld::IDPART},
 };
-constexpr ui::FieldsDecl kFields{"IDETAIL", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::IDETAIL, kBindings};
 
 }  // namespace INTERESTCALCDETAILWINDOW_decl
 

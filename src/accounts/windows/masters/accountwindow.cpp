@@ -161,15 +161,15 @@ constexpr ui::WindowDecl kWindow{"AccountWindow",     {0, 0, 300, 130}, "Account
 // of party names the company is set up with; the opening balance is shown
 // without its sign, which the Cr./Dr. buttons carry.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMACNAME", "ACNAME", ui::kBound, "PARTYNAMEWIDTHFS"},
-    {"ODCMACISNO", "ACISNO"},
-    {"ODCMACSCISNO", "ACSCISNO"},
-    {"ODCMACSTATION", "ACSTATION"},
-    {"ODCMACCREDITDY", "ACCREDITDY"},
-    {"ODCMACOPBAL", "ACOPBAL", ui::kOwnValue},  // unsigned: the side is MCRDRFLAG's
-    {"ODCMACPNAME", "ACPNAME"},
+    {&ACCOUNTWINDOW::Ctl::ODCMACNAME, &ACCOUNT::Fld::ACNAME, ui::kBound, "PARTYNAMEWIDTHFS"},
+    {&ACCOUNTWINDOW::Ctl::ODCMACISNO, &ACCOUNT::Fld::ACISNO},
+    {&ACCOUNTWINDOW::Ctl::ODCMACSCISNO, &ACCOUNT::Fld::ACSCISNO},
+    {&ACCOUNTWINDOW::Ctl::ODCMACSTATION, &ACCOUNT::Fld::ACSTATION},
+    {&ACCOUNTWINDOW::Ctl::ODCMACCREDITDY, &ACCOUNT::Fld::ACCREDITDY},
+    {&ACCOUNTWINDOW::Ctl::ODCMACOPBAL, &ACCOUNT::Fld::ACOPBAL, ui::kOwnValue},  // unsigned: the side is MCRDRFLAG's
+    {&ACCOUNTWINDOW::Ctl::ODCMACPNAME, &ACCOUNT::Fld::ACPNAME},
 };
-constexpr ui::FieldsDecl kFields{"ACCOUNT", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::ACCOUNT, kBindings};
 
 bool truthy(const Value& v) { return rt::is_true(v); }
 double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }

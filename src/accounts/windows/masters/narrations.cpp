@@ -44,9 +44,10 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"NarrationWindow",   {0, 0, 300, 68}, "Edit Standard Narration",
                                  {"MS Shell Dlg", 8}, kControls,       "STDPART"};
-constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMSPVTSERIES", "SPVTSERIES"}, {"ODCMSPACISNO", "SPACISNO"}, {"ODCMSPPART", "SPPART"}};
-constexpr ui::FieldsDecl kFields{"STDPART", kBindings};
+constexpr ui::FieldBinding kBindings[] = {{&NARRATIONWINDOW::Ctl::ODCMSPVTSERIES, &STDPART::Fld::SPVTSERIES},
+                                          {&NARRATIONWINDOW::Ctl::ODCMSPACISNO, &STDPART::Fld::SPACISNO},
+                                          {&NARRATIONWINDOW::Ctl::ODCMSPPART, &STDPART::Fld::SPPART}};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::STDPART, kBindings};
 }  // namespace NARRATIONWINDOW_decl
 
 namespace NARRATIONBROWSER_decl {

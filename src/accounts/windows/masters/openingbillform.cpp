@@ -68,19 +68,19 @@ constexpr ui::WindowDecl kWindow{
     "BillByBillOpBalWindow", {0, 0, 370, 34}, "Opening Balance Window", {"MS Shell Dlg", 8}, kControls};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMGLVTSERIES", "GLVTSERIES", ui::kOwnValue},
+    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES, &GRLEDGER::Fld::GLVTSERIES, ui::kOwnValue},
     // The digits of GLVHNO after its first character.
-    {"ODCMGLVHNO", nullptr, ui::kOwnValue, "NUMERIC5"},
-    {"ODCMGLDATE", "GLDATE"},
+    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO, nullptr, ui::kOwnValue, "NUMERIC5"},
+    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE, &GRLEDGER::Fld::GLDATE},
     // The absolute amount; its side is the radio group's.
-    {"ODCMGLAMOUNT", "GLAMOUNT", ui::kOwnValue},
+    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT, &GRLEDGER::Fld::GLAMOUNT, ui::kOwnValue},
     // Any date, or none: the bill date then.
-    {"ODCMGLDUEDATE", "GLDUEDATE", ui::kOwnValue},
+    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE, &GRLEDGER::Fld::GLDUEDATE, ui::kOwnValue},
     // Ten of the field's twelve characters are typed.
-    {"ODCMGLREFVNO", "GLREFVNO", ui::kOwnValue, "CHARACTER10"},
-    {"ODCMVDTLPART", nullptr, ui::kOwnValue, "CHARACTER255"},
+    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO, &GRLEDGER::Fld::GLREFVNO, ui::kOwnValue, "CHARACTER10"},
+    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART, nullptr, ui::kOwnValue, "CHARACTER255"},
 };
-constexpr ui::FieldsDecl kFields{"GRLEDGER", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::GRLEDGER, kBindings};
 
 }  // namespace BILLBYBILLOPBALWINDOW_decl
 

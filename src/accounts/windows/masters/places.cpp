@@ -87,8 +87,8 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"AreaWindow",        {0, 0, 150, 34}, "Area Information",
                                  {"MS Shell Dlg", 8}, kControls,       "AREA"};
-constexpr ui::FieldBinding kBindings[] = {{"ODCMARNAME", "ARNAME"}};
-constexpr ui::FieldsDecl kFields{"AREA", kBindings};
+constexpr ui::FieldBinding kBindings[] = {{&AREAWINDOW::Ctl::ODCMARNAME, &AREA::Fld::ARNAME}};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::AREA, kBindings};
 }  // namespace AREAWINDOW_decl
 
 namespace REGIONWINDOW_decl {
@@ -99,8 +99,8 @@ constexpr ui::ControlDecl kControls[] = {
     {101, "ODCMRGNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {48, 10, 80, 12}, kEdit, "Region Name"},
 };
 constexpr ui::WindowDecl kWindow{"RegionWindow", {0, 0, 154, 34}, "Region", {"MS Shell Dlg", 8}, kControls, "REGION"};
-constexpr ui::FieldBinding kBindings[] = {{"ODCMRGNAME", "RGNAME"}};
-constexpr ui::FieldsDecl kFields{"REGION", kBindings};
+constexpr ui::FieldBinding kBindings[] = {{&REGIONWINDOW::Ctl::ODCMRGNAME, &REGION::Fld::RGNAME}};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::REGION, kBindings};
 }  // namespace REGIONWINDOW_decl
 
 namespace LOCALITYWINDOW_decl {
@@ -122,8 +122,10 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"LocalityWindow",    {0, 0, 262, 84}, "Locality Information",
                                  {"MS Shell Dlg", 8}, kControls,       "LOCALITY"};
 // The remark is shown and stored without leading and trailing blanks.
-constexpr ui::FieldBinding kBindings[] = {{"ODCMLOCNAME", "LOCNAME"}, {"ODCMLOCREMARK", "LOCREMARK", ui::kOwnValue}};
-constexpr ui::FieldsDecl kFields{"LOCALITY", kBindings};
+constexpr ui::FieldBinding kBindings[] = {
+    {&LOCALITYWINDOW::Ctl::ODCMLOCNAME, &LOCALITY::Fld::LOCNAME},
+    {&LOCALITYWINDOW::Ctl::ODCMLOCREMARK, &LOCALITY::Fld::LOCREMARK, ui::kOwnValue}};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::LOCALITY, kBindings};
 }  // namespace LOCALITYWINDOW_decl
 
 namespace AREABROWSER_decl {

@@ -90,15 +90,15 @@ constexpr ui::WindowDecl kWindow{"ScheduleWindow",    {0, 0, 290, 140}, "Master 
                                  {"MS Shell Dlg", 8}, kControls,        "SCHEDULE"};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMSCNAME", "SCNAME"},
-    {"ODCMSCISNO", "SCISNO"},
-    {"ODCMSCCODE", "SCCODE"},
-    {"ODCMSCGLFLAG", "SCGLFLAG"},
-    {"ODCMSCSDFLAG", "SCSDFLAG"},
-    {"ODCMSCMISNO", "SCMISNO"},
-    {"ODCMSCBSFLAG", "SCBSFLAG", ui::kNoSpec},  // a combo box of the nature codes
+    {&SCHEDULEWINDOW::Ctl::ODCMSCNAME, &SCHEDULE::Fld::SCNAME},
+    {&SCHEDULEWINDOW::Ctl::ODCMSCISNO, &SCHEDULE::Fld::SCISNO},
+    {&SCHEDULEWINDOW::Ctl::ODCMSCCODE, &SCHEDULE::Fld::SCCODE},
+    {&SCHEDULEWINDOW::Ctl::ODCMSCGLFLAG, &SCHEDULE::Fld::SCGLFLAG},
+    {&SCHEDULEWINDOW::Ctl::ODCMSCSDFLAG, &SCHEDULE::Fld::SCSDFLAG},
+    {&SCHEDULEWINDOW::Ctl::ODCMSCMISNO, &SCHEDULE::Fld::SCMISNO},
+    {&SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG, &SCHEDULE::Fld::SCBSFLAG, ui::kNoSpec},  // a combo box of the nature codes
 };
-constexpr ui::FieldsDecl kFields{"SCHEDULE", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::SCHEDULE, kBindings};
 
 // The natures a schedule may have, as the combo box offers them.
 constexpr const char* kNatures[][2] = {{"Fixed Assets", "A"},   {"Fixed Liabilities", "L"},

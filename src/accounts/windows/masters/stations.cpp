@@ -53,16 +53,16 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"StationWindow",     {0, 0, 218, 108}, "Station Information",
                                  {"MS Shell Dlg", 8}, kControls,        "STATION"};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMSNNAME", "SNNAME"},
-    {"ODCMSNSTDCODE", "SNSTDCODE"},
-    {"ODCMSNARNAME", "SNARNAME"},
-    {"ODCMSNRGNAME", "SNRGNAME"},
-    {"ODCMSNSTATE", "SNSTATE"},
-    {"ODCMSNOCTRT", "SNOCTRT"},
+    {&STATIONWINDOW::Ctl::ODCMSNNAME, &STATION::Fld::SNNAME},
+    {&STATIONWINDOW::Ctl::ODCMSNSTDCODE, &STATION::Fld::SNSTDCODE},
+    {&STATIONWINDOW::Ctl::ODCMSNARNAME, &STATION::Fld::SNARNAME},
+    {&STATIONWINDOW::Ctl::ODCMSNRGNAME, &STATION::Fld::SNRGNAME},
+    {&STATIONWINDOW::Ctl::ODCMSNSTATE, &STATION::Fld::SNSTATE},
+    {&STATIONWINDOW::Ctl::ODCMSNOCTRT, &STATION::Fld::SNOCTRT},
     // "P" or "R" as the form writes it; "%" and other kinds read as one of them
-    {"ODCMSNOCTTYPE", "SNOCTTYPE", ui::kNoSpec | ui::kOwnValue},
+    {&STATIONWINDOW::Ctl::ODCMSNOCTTYPE, &STATION::Fld::SNOCTTYPE, ui::kNoSpec | ui::kOwnValue},
 };
-constexpr ui::FieldsDecl kFields{"STATION", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::STATION, kBindings};
 }  // namespace STATIONWINDOW_decl
 
 namespace STATIONBROWSER_decl {

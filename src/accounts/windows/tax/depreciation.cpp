@@ -78,18 +78,18 @@ constexpr ui::WindowDecl kWindow{"DepWindow",         {0, 0, 464, 255}, "Depreci
                                  {"MS Shell Dlg", 8}, kControls,        "DEPHDR"};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMDPSEQNO", "DPHNO"},
-    {"ODCMDPDATE", "DPHDATE"},
-    {"ODCMDPFROMDATE", "DPHFRDATE"},
-    {"ODCMDPTODATE", "DPHTODATE"},
+    {&DEPWINDOW::Ctl::ODCMDPSEQNO, &DEPHDR::Fld::DPHNO},
+    {&DEPWINDOW::Ctl::ODCMDPDATE, &DEPHDR::Fld::DPHDATE},
+    {&DEPWINDOW::Ctl::ODCMDPFROMDATE, &DEPHDR::Fld::DPHFRDATE},
+    {&DEPWINDOW::Ctl::ODCMDPTODATE, &DEPHDR::Fld::DPHTODATE},
     // The footer shows the line under the grid's cursor.
-    {"ODCMDEPACNAME", nullptr, ui::kOwnValue, "CHARACTER35"},
-    {"ODCMBALAMT", nullptr, ui::kOwnValue, "NUMERIC15_2"},
-    {"ODCMDEPTOTAMT", nullptr, ui::kOwnValue, "NUMERIC15_2"},
-    {"ODCMCURWDV", nullptr, ui::kOwnValue, "NUMERIC15_2"},
-    {"ODCMLASTWDV", nullptr, ui::kOwnValue, "NUMERIC15_2"},
+    {&DEPWINDOW::Ctl::ODCMDEPACNAME, nullptr, ui::kOwnValue, "CHARACTER35"},
+    {&DEPWINDOW::Ctl::ODCMBALAMT, nullptr, ui::kOwnValue, "NUMERIC15_2"},
+    {&DEPWINDOW::Ctl::ODCMDEPTOTAMT, nullptr, ui::kOwnValue, "NUMERIC15_2"},
+    {&DEPWINDOW::Ctl::ODCMCURWDV, nullptr, ui::kOwnValue, "NUMERIC15_2"},
+    {&DEPWINDOW::Ctl::ODCMLASTWDV, nullptr, ui::kOwnValue, "NUMERIC15_2"},
 };
-constexpr ui::FieldsDecl kFields{"DEPHDR", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DEPHDR, kBindings};
 
 constexpr ui::ColumnDecl kListColumns[] = {
     {"Entry No.", "DPHNO", 6}, {"Date", "DPHDATE", 12}, {"Start-(FY)", "DPHFRDATE", 12}, {"End-(FY)", "DPHTODATE", 12}};
@@ -168,23 +168,23 @@ constexpr ui::WindowDecl kWindow{"DepDetailWindow",   {0, 0, 462, 76}, "EDIT DET
                                  {"MS Shell Dlg", 8}, kControls,       "DEPDTL"};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMASACISNO", "DPDACISNO"},
-    {"ODCMDPACISNO", "DEPACISNO"},
-    {"ODCMOPBAL", "DPDOPBAL"},
-    {"ODCMADDITION", "DPDDR"},
-    {"ODCMDEDUCTION", "DPDCR"},
-    {"ODCMBALAMT", "DPDBALAMT"},
-    {"ODCMIT", "DPDDPOPBAL"},
-    {"ODCMDEPAMT", "DPDDPPROV"},
-    {"ODCMDEDADJ", "DPDDEDADJ"},
-    {"ODCMDEPTOTAMT", "DPDTDPAMT"},
-    {"ODCMCURWDV", "DPDCURBAL"},
-    {"ODCMLASTWDV", "DPDLCURBAL"},
-    {"ODCMDEPRATE", "DPDDPRATE"},
-    {"ODCMASACNAME", nullptr, ui::kOwnValue, "CHARACTER30"},
-    {"ODCMDPACNAME", nullptr, ui::kOwnValue, "CHARACTER30"},
+    {&DEPDETAILWINDOW::Ctl::ODCMASACISNO, &DEPDTL::Fld::DPDACISNO},
+    {&DEPDETAILWINDOW::Ctl::ODCMDPACISNO, &DEPDTL::Fld::DEPACISNO},
+    {&DEPDETAILWINDOW::Ctl::ODCMOPBAL, &DEPDTL::Fld::DPDOPBAL},
+    {&DEPDETAILWINDOW::Ctl::ODCMADDITION, &DEPDTL::Fld::DPDDR},
+    {&DEPDETAILWINDOW::Ctl::ODCMDEDUCTION, &DEPDTL::Fld::DPDCR},
+    {&DEPDETAILWINDOW::Ctl::ODCMBALAMT, &DEPDTL::Fld::DPDBALAMT},
+    {&DEPDETAILWINDOW::Ctl::ODCMIT, &DEPDTL::Fld::DPDDPOPBAL},
+    {&DEPDETAILWINDOW::Ctl::ODCMDEPAMT, &DEPDTL::Fld::DPDDPPROV},
+    {&DEPDETAILWINDOW::Ctl::ODCMDEDADJ, &DEPDTL::Fld::DPDDEDADJ},
+    {&DEPDETAILWINDOW::Ctl::ODCMDEPTOTAMT, &DEPDTL::Fld::DPDTDPAMT},
+    {&DEPDETAILWINDOW::Ctl::ODCMCURWDV, &DEPDTL::Fld::DPDCURBAL},
+    {&DEPDETAILWINDOW::Ctl::ODCMLASTWDV, &DEPDTL::Fld::DPDLCURBAL},
+    {&DEPDETAILWINDOW::Ctl::ODCMDEPRATE, &DEPDTL::Fld::DPDDPRATE},
+    {&DEPDETAILWINDOW::Ctl::ODCMASACNAME, nullptr, ui::kOwnValue, "CHARACTER30"},
+    {&DEPDETAILWINDOW::Ctl::ODCMDPACNAME, nullptr, ui::kOwnValue, "CHARACTER30"},
 };
-constexpr ui::FieldsDecl kFields{"DEPDTL", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DEPDTL, kBindings};
 
 }  // namespace DEPDETAILWINDOW_decl
 

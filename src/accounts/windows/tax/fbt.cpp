@@ -47,11 +47,11 @@ constexpr ui::WindowDecl kWindow{"FBTMASTWINDOW", {0, 0, 242, 168}, "Fringe Bene
                                  {"MS Shell Dlg", 8}, kControls, "FBTMAST"};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCFBTCODE", "FBTCODE"},
-    {"ODCFBTDESC", "FBTDESC"},
-    {"ODCFBTRATE", "FBTRATE"},
+    {&FBTMASTWINDOW::Ctl::ODCFBTCODE, &FBTMAST::Fld::FBTCODE},
+    {&FBTMASTWINDOW::Ctl::ODCFBTDESC, &FBTMAST::Fld::FBTDESC},
+    {&FBTMASTWINDOW::Ctl::ODCFBTRATE, &FBTMAST::Fld::FBTRATE},
 };
-constexpr ui::FieldsDecl kFields{"FBTMAST", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::FBTMAST, kBindings};
 
 constexpr ui::ColumnDecl kHeadColumns[] = {
     {"Code", "FBTCODE", 9}, {"Description", "FBTDESC", 45}, {"FBT Rate", "FBTRATE", 8}};
@@ -72,10 +72,10 @@ constexpr ui::WindowDecl kWindow{"FBTAcWindow", {0, 0, 232, 11}, "FBT A/c Inform
                                  kControls, "FBTAC"};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCFBTACISNO", "FBTACISNO"},
-    {"ODCFBTACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
+    {&FBTACWINDOW::Ctl::ODCFBTACISNO, &FBTAC::Fld::FBTACISNO},
+    {&FBTACWINDOW::Ctl::ODCFBTACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
 };
-constexpr ui::FieldsDecl kFields{"FBTAC", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::FBTAC, kBindings};
 
 }  // namespace FBTACWINDOW_decl
 

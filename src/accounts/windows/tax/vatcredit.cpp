@@ -18,6 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/accounts/names.cls.h"
+#include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -47,11 +48,16 @@ constexpr ui::WindowDecl kWindow{"VATCreditWindow",   {0, 0, 506, 13}, "VAT Cred
                                  {"MS Shell Dlg", 8}, kControls,       "VATSUM"};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMVSDATE", "VSDATE"},         {"ODCMVSTYPE", "VSTYPE", ui::kNoSpec}, {"ODCMVSDESC", "VSDESC"},
-    {"ODCMVSTOTALAMT", "VSTOTALAMT"}, {"ODCMVSMONTHS", "VSMONTHS"},          {"ODCMVSMONTHAMT", "VSMONTHAMT"},
-    {"ODCMVSDATEFROM", "VSDATEFROM"}, {"ODCMVSDATEUPTO", "VSDATEUPTO"},
+    {&VATCREDITWINDOW::Ctl::ODCMVSDATE, &VATSUM::Fld::VSDATE},
+    {&VATCREDITWINDOW::Ctl::ODCMVSTYPE, &VATSUM::Fld::VSTYPE, ui::kNoSpec},
+    {&VATCREDITWINDOW::Ctl::ODCMVSDESC, &VATSUM::Fld::VSDESC},
+    {&VATCREDITWINDOW::Ctl::ODCMVSTOTALAMT, &VATSUM::Fld::VSTOTALAMT},
+    {&VATCREDITWINDOW::Ctl::ODCMVSMONTHS, &VATSUM::Fld::VSMONTHS},
+    {&VATCREDITWINDOW::Ctl::ODCMVSMONTHAMT, &VATSUM::Fld::VSMONTHAMT},
+    {&VATCREDITWINDOW::Ctl::ODCMVSDATEFROM, &VATSUM::Fld::VSDATEFROM},
+    {&VATCREDITWINDOW::Ctl::ODCMVSDATEUPTO, &VATSUM::Fld::VSDATEUPTO},
 };
-constexpr ui::FieldsDecl kFields{"VATSUM", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VATSUM, kBindings};
 
 constexpr ui::ColumnDecl kColumns[] = {
     {"Date", "VSDATE", 11},

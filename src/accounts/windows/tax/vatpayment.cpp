@@ -109,29 +109,29 @@ constexpr ui::WindowDecl kWindow{"VATPAYMENTWindow",  {0, 0, 300, 217}, "VAT Pay
 
 // The fields and their edits, in the table's order.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMENTRYNO", "VPSEQNO"},
-    {"ODCMFROMDATE", "VPFRDATE"},
-    {"ODCMTODATE", "VPTODATE"},
-    {"ODCMDUEDATE", "VPDUEDATE"},
-    {"ODCMTAXDUE", "VPTAXDUE"},
-    {"ODCMDPAMT", "VPDPAMT"},
-    {"ODCMDPDATE", "VPDPDATE"},
-    {"ODCMDELAY", "VPDELAY"},
-    {"ODCMINTPAY", "VPINTPAY"},
-    {"ODCMINTDATE", "VPINTDATE"},
-    {"ODCMREMARK", "VPREMARK"},
-    {"ODCMCHALLANNO", "VPCHLNNO"},
-    {"ODCMACISNO", "VPBACISNO"},
-    {"ODCMBRANCH", "VPBRANCH"},
-    {"ODCMTREASURY", "VPTNAME"},
-    {"ODCMLATEFEE", "VPLTFEE"},
-    {"ODCMVTSR", "VPVHVTSR", ui::kBound, "CHARACTER20"},  // shows the voucher made
-    {"ODCMVTNO", "VPVHNO", ui::kBound, "CHARACTER20"},
+    {&VATPAYMENTWINDOW::Ctl::ODCMENTRYNO, &VATPAY::Fld::VPSEQNO},
+    {&VATPAYMENTWINDOW::Ctl::ODCMFROMDATE, &VATPAY::Fld::VPFRDATE},
+    {&VATPAYMENTWINDOW::Ctl::ODCMTODATE, &VATPAY::Fld::VPTODATE},
+    {&VATPAYMENTWINDOW::Ctl::ODCMDUEDATE, &VATPAY::Fld::VPDUEDATE},
+    {&VATPAYMENTWINDOW::Ctl::ODCMTAXDUE, &VATPAY::Fld::VPTAXDUE},
+    {&VATPAYMENTWINDOW::Ctl::ODCMDPAMT, &VATPAY::Fld::VPDPAMT},
+    {&VATPAYMENTWINDOW::Ctl::ODCMDPDATE, &VATPAY::Fld::VPDPDATE},
+    {&VATPAYMENTWINDOW::Ctl::ODCMDELAY, &VATPAY::Fld::VPDELAY},
+    {&VATPAYMENTWINDOW::Ctl::ODCMINTPAY, &VATPAY::Fld::VPINTPAY},
+    {&VATPAYMENTWINDOW::Ctl::ODCMINTDATE, &VATPAY::Fld::VPINTDATE},
+    {&VATPAYMENTWINDOW::Ctl::ODCMREMARK, &VATPAY::Fld::VPREMARK},
+    {&VATPAYMENTWINDOW::Ctl::ODCMCHALLANNO, &VATPAY::Fld::VPCHLNNO},
+    {&VATPAYMENTWINDOW::Ctl::ODCMACISNO, &VATPAY::Fld::VPBACISNO},
+    {&VATPAYMENTWINDOW::Ctl::ODCMBRANCH, &VATPAY::Fld::VPBRANCH},
+    {&VATPAYMENTWINDOW::Ctl::ODCMTREASURY, &VATPAY::Fld::VPTNAME},
+    {&VATPAYMENTWINDOW::Ctl::ODCMLATEFEE, &VATPAY::Fld::VPLTFEE},
+    {&VATPAYMENTWINDOW::Ctl::ODCMVTSR, &VATPAY::Fld::VPVHVTSR, ui::kBound, "CHARACTER20"},  // shows the voucher made
+    {&VATPAYMENTWINDOW::Ctl::ODCMVTNO, &VATPAY::Fld::VPVHNO, ui::kBound, "CHARACTER20"},
     // The account name has no field of its own; the voucher type's
     // series edit takes no field spec.
-    {"ODCMACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
+    {&VATPAYMENTWINDOW::Ctl::ODCMACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
 };
-constexpr ui::FieldsDecl kFields{"VATPAY", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VATPAY, kBindings};
 
 constexpr ui::ColumnDecl kColumns[] = {
     {"Entry No", "VPSEQNO", 10},

@@ -182,37 +182,37 @@ constexpr ui::WindowDecl kWindow{"TDSEntryWindow", {0, 0, 372, 242}, "TDS Entry"
                                  kControls,        "TDSDTL"};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMENTRYNO", "TDSSEQNO"},
-    {"ODCMDATE", "TDSDATE"},
-    {"ODCMPARTYAC", "ACISNO"},
-    {"ODCMTAXAC", "TAXACISNO"},
-    {"ODCMTDSAMOUNT", "TDSAMT"},
-    {"ODCMSURCHARGEAC", "TDSSCCODE"},
-    {"ODCMSCHAMOUNT", "TDSSCAMT"},
-    {"ODCMEDUCESSAC", "TDSEDUCODE"},
-    {"ODCMEDUCESS", "TDSEDUCESS"},
-    {"ODCMBANKAC", "WDACISNO"},
-    {"ODCMAMOUNT", "WDAMOUNT"},
-    {"ODCMCHEQUENO", "CHEQUENO"},
-    {"ODCMBSRCODE", "BSRCODE"},
-    {"ODCMDEPOSITDATE", "DEPOSITDT"},
-    {"ODCMTRNCHLNNO", "TRNCHLNNO"},
-    {"ODCMREMARK", "REMARK"},
+    {&TDSENTRYWINDOW::Ctl::ODCMENTRYNO, &TDSDTL::Fld::TDSSEQNO},
+    {&TDSENTRYWINDOW::Ctl::ODCMDATE, &TDSDTL::Fld::TDSDATE},
+    {&TDSENTRYWINDOW::Ctl::ODCMPARTYAC, &TDSDTL::Fld::ACISNO},
+    {&TDSENTRYWINDOW::Ctl::ODCMTAXAC, &TDSDTL::Fld::TAXACISNO},
+    {&TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT, &TDSDTL::Fld::TDSAMT},
+    {&TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC, &TDSDTL::Fld::TDSSCCODE},
+    {&TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT, &TDSDTL::Fld::TDSSCAMT},
+    {&TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC, &TDSDTL::Fld::TDSEDUCODE},
+    {&TDSENTRYWINDOW::Ctl::ODCMEDUCESS, &TDSDTL::Fld::TDSEDUCESS},
+    {&TDSENTRYWINDOW::Ctl::ODCMBANKAC, &TDSDTL::Fld::WDACISNO},
+    {&TDSENTRYWINDOW::Ctl::ODCMAMOUNT, &TDSDTL::Fld::WDAMOUNT},
+    {&TDSENTRYWINDOW::Ctl::ODCMCHEQUENO, &TDSDTL::Fld::CHEQUENO},
+    {&TDSENTRYWINDOW::Ctl::ODCMBSRCODE, &TDSDTL::Fld::BSRCODE},
+    {&TDSENTRYWINDOW::Ctl::ODCMDEPOSITDATE, &TDSDTL::Fld::DEPOSITDT},
+    {&TDSENTRYWINDOW::Ctl::ODCMTRNCHLNNO, &TDSDTL::Fld::TRNCHLNNO},
+    {&TDSENTRYWINDOW::Ctl::ODCMREMARK, &TDSDTL::Fld::REMARK},
     // The percentages are not stored; the names have no field; the
     // voucher's series and number show what the form keeps in MTDSVTSR and
     // MTDSVHNO, written by TBUPDATE itself.
-    {"ODCMTDSPER", nullptr, ui::kOwnValue, "NUMERIC5_2"},
-    {"ODCMEDUPER", nullptr, ui::kOwnValue, "NUMERIC5_2"},
-    {"ODCMHEDUPER", nullptr, ui::kOwnValue, "NUMERIC5_2"},
-    {"ODCMPARTYACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
-    {"ODCMTAXACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
-    {"ODCMEDUCESSACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
-    {"ODCMSURCHARGEACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
-    {"ODCMBANKACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
-    {"ODCMVTSR", nullptr, ui::kOwnValue, "CHARACTER20"},
-    {"ODCMVTNO", nullptr, ui::kOwnValue, "CHARACTER20"},
+    {&TDSENTRYWINDOW::Ctl::ODCMTDSPER, nullptr, ui::kOwnValue, "NUMERIC5_2"},
+    {&TDSENTRYWINDOW::Ctl::ODCMEDUPER, nullptr, ui::kOwnValue, "NUMERIC5_2"},
+    {&TDSENTRYWINDOW::Ctl::ODCMHEDUPER, nullptr, ui::kOwnValue, "NUMERIC5_2"},
+    {&TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
+    {&TDSENTRYWINDOW::Ctl::ODCMTAXACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
+    {&TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
+    {&TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
+    {&TDSENTRYWINDOW::Ctl::ODCMBANKACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
+    {&TDSENTRYWINDOW::Ctl::ODCMVTSR, nullptr, ui::kOwnValue, "CHARACTER20"},
+    {&TDSENTRYWINDOW::Ctl::ODCMVTNO, nullptr, ui::kOwnValue, "CHARACTER20"},
 };
-constexpr ui::FieldsDecl kFields{"TDSDTL", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::TDSDTL, kBindings};
 
 constexpr ui::ColumnDecl kColumns[] = {
     {"Entry No", "TDSSEQNO", 10},
@@ -301,24 +301,24 @@ constexpr ui::WindowDecl kWindow{"TDSHDRWindow", {0, 0, 278, 224}, "TDS FORM", {
                                  kControls,      "TFRMHDR"};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMENTRYNO", "TFRMSEQNO"},
-    {"ODCMPARTYAC", "TFRMACISNO"},
-    {"ODCMNATURE", "NATURE"},
-    {"ODCMFIRST", "FRTACKOW"},
-    {"ODCMSECOND", "SECACKOW"},
-    {"ODCMTHIRD", "TRDACKOW"},
-    {"ODCMFOURTH", "FTHACKOW"},
-    {"ODCMISSUEDATE", "TFRISDATE"},
-    {"ODCMPLACE", "TFRPLACE"},
+    {&TDSHDRWINDOW::Ctl::ODCMENTRYNO, &TFRMHDR::Fld::TFRMSEQNO},
+    {&TDSHDRWINDOW::Ctl::ODCMPARTYAC, &TFRMHDR::Fld::TFRMACISNO},
+    {&TDSHDRWINDOW::Ctl::ODCMNATURE, &TFRMHDR::Fld::NATURE},
+    {&TDSHDRWINDOW::Ctl::ODCMFIRST, &TFRMHDR::Fld::FRTACKOW},
+    {&TDSHDRWINDOW::Ctl::ODCMSECOND, &TFRMHDR::Fld::SECACKOW},
+    {&TDSHDRWINDOW::Ctl::ODCMTHIRD, &TFRMHDR::Fld::TRDACKOW},
+    {&TDSHDRWINDOW::Ctl::ODCMFOURTH, &TFRMHDR::Fld::FTHACKOW},
+    {&TDSHDRWINDOW::Ctl::ODCMISSUEDATE, &TFRMHDR::Fld::TFRISDATE},
+    {&TDSHDRWINDOW::Ctl::ODCMPLACE, &TFRMHDR::Fld::TFRPLACE},
     // Plain edits without a field spec.
-    {"ODCMNAME", "TFRNAME", ui::kNoSpec},
-    {"ODCMDESIGNATION", "TFRDESIG", ui::kNoSpec},
-    {"ODCMPARTYACNAME", nullptr, ui::kOwnValue, "CHARACTER40"},
-    {"ODCMPANNO", nullptr, ui::kOwnValue, "CHARACTER20"},
-    {"ODCMFROMDATE", nullptr, ui::kOwnValue, "DATEFSYY"},
-    {"ODCMTODATE", nullptr, ui::kOwnValue, "DATEFSYY"},
+    {&TDSHDRWINDOW::Ctl::ODCMNAME, &TFRMHDR::Fld::TFRNAME, ui::kNoSpec},
+    {&TDSHDRWINDOW::Ctl::ODCMDESIGNATION, &TFRMHDR::Fld::TFRDESIG, ui::kNoSpec},
+    {&TDSHDRWINDOW::Ctl::ODCMPARTYACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
+    {&TDSHDRWINDOW::Ctl::ODCMPANNO, nullptr, ui::kOwnValue, "CHARACTER20"},
+    {&TDSHDRWINDOW::Ctl::ODCMFROMDATE, nullptr, ui::kOwnValue, "DATEFSYY"},
+    {&TDSHDRWINDOW::Ctl::ODCMTODATE, nullptr, ui::kOwnValue, "DATEFSYY"},
 };
-constexpr ui::FieldsDecl kFields{"TFRMHDR", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::TFRMHDR, kBindings};
 
 constexpr ui::ColumnDecl kColumns[] = {
     {"Entry No.", "TFRMSEQNO", 7}, {"Acisno", "TFRMACISNO", 10}, {"Issue Date", "TFRISDATE", 10},

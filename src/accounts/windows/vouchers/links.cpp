@@ -151,18 +151,18 @@ constexpr ui::WindowDecl kWindow{"LinkWIndow", {0, 0, 458, 28}, "Adjustments", {
 // None of the strip's edits is a link field under its own name: each takes
 // the field spec of what it holds.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMLINKEDNUMBER", nullptr, ui::kOwnValue, "CHARACTER15"},
-    {"ODCMLINKEDACISNO", nullptr, ui::kOwnValue, "CHARACTER7"},
-    {"ODCMDRAMOUNT", nullptr, ui::kOwnValue, "NUMERIC13_2"},
-    {"ODCMCRAMOUNT", nullptr, ui::kOwnValue, "NUMERIC13_2"},
-    {"ODCMREMARK", nullptr, ui::kOwnValue, "CHARACTER40"},
-    {"ODCMDUEAMT", nullptr, ui::kOwnValue, "CHARACTER17"},
-    {"ODCMLINKEDSR", nullptr, ui::kOwnValue, "CHARACTER3"},
-    {"ODCMLINKEDVN", nullptr, ui::kOwnValue, "CHARACTER6"},
-    {"ODCMLINKEDIS", nullptr, ui::kOwnValue, "CHARACTER2"},
-    {"ODCMAVAILABLEAMT", nullptr, ui::kOwnValue, "NUMERIC13_2"},
+    {&LINKWINDOW::Ctl::ODCMLINKEDNUMBER, nullptr, ui::kOwnValue, "CHARACTER15"},
+    {&LINKWINDOW::Ctl::ODCMLINKEDACISNO, nullptr, ui::kOwnValue, "CHARACTER7"},
+    {&LINKWINDOW::Ctl::ODCMDRAMOUNT, nullptr, ui::kOwnValue, "NUMERIC13_2"},
+    {&LINKWINDOW::Ctl::ODCMCRAMOUNT, nullptr, ui::kOwnValue, "NUMERIC13_2"},
+    {&LINKWINDOW::Ctl::ODCMREMARK, nullptr, ui::kOwnValue, "CHARACTER40"},
+    {&LINKWINDOW::Ctl::ODCMDUEAMT, nullptr, ui::kOwnValue, "CHARACTER17"},
+    {&LINKWINDOW::Ctl::ODCMLINKEDSR, nullptr, ui::kOwnValue, "CHARACTER3"},
+    {&LINKWINDOW::Ctl::ODCMLINKEDVN, nullptr, ui::kOwnValue, "CHARACTER6"},
+    {&LINKWINDOW::Ctl::ODCMLINKEDIS, nullptr, ui::kOwnValue, "CHARACTER2"},
+    {&LINKWINDOW::Ctl::ODCMAVAILABLEAMT, nullptr, ui::kOwnValue, "NUMERIC13_2"},
 };
-constexpr ui::FieldsDecl kFields{"LINK", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::LINK, kBindings};
 
 }  // namespace LINKWINDOW_decl
 

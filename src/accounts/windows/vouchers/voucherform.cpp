@@ -202,11 +202,13 @@ constexpr ui::WindowDecl kWindow{"VoucherWindow",     {0, 0, 461, 217}, "Edit Vo
 
 // The header fields; the number, kept as text, is typed as a number.
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMVHVTSERIES", "VHVTSERIES"}, {"ODCMVHNO", "VHNO", ui::kOwnValue, "NUMERIC6"},
-    {"ODCMVHDATE", "VHDATE"},         {"ODCMVHREFVNO", "VHREFVNO"},
-    {"ODCMVHREFDATE", "VHREFDATE"},
+    {&VOUCHERWINDOW::Ctl::ODCMVHVTSERIES, &VHEADER::Fld::VHVTSERIES},
+    {&VOUCHERWINDOW::Ctl::ODCMVHNO, &VHEADER::Fld::VHNO, ui::kOwnValue, "NUMERIC6"},
+    {&VOUCHERWINDOW::Ctl::ODCMVHDATE, &VHEADER::Fld::VHDATE},
+    {&VOUCHERWINDOW::Ctl::ODCMVHREFVNO, &VHEADER::Fld::VHREFVNO},
+    {&VOUCHERWINDOW::Ctl::ODCMVHREFDATE, &VHEADER::Fld::VHREFDATE},
 };
-constexpr ui::FieldsDecl kFields{"VHEADER", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VHEADER, kBindings};
 
 constexpr ui::ColumnDecl kLineColumns[] = {
     {"Account Code", "GLACISNO", 14}, {"Account Name", "GLACNAME", 43}, {"Debit", "GLDRAMOUNT", 14, 2},

@@ -47,10 +47,13 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "NameExtWindow", {0, 0, 288, 34}, "Extra Fields Information", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCNEDESC", "NEDESC"},       {"ODCNETYPE", "NETYPE", ui::kNoSpec},   {"ODCNEWIDTH", "NEWIDTH"},
-    {"ODCNEDECIMAL", "NEDECIMAL"}, {"ODCNEINDEX", "NEINDEX", ui::kNoSpec},
+    {&NAMEEXTWINDOW::Ctl::ODCNEDESC, &NAMEEXT::Fld::NEDESC},
+    {&NAMEEXTWINDOW::Ctl::ODCNETYPE, &NAMEEXT::Fld::NETYPE, ui::kNoSpec},
+    {&NAMEEXTWINDOW::Ctl::ODCNEWIDTH, &NAMEEXT::Fld::NEWIDTH},
+    {&NAMEEXTWINDOW::Ctl::ODCNEDECIMAL, &NAMEEXT::Fld::NEDECIMAL},
+    {&NAMEEXTWINDOW::Ctl::ODCNEINDEX, &NAMEEXT::Fld::NEINDEX, ui::kNoSpec},
 };
-constexpr ui::FieldsDecl kFields{"NAMEEXT", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::NAMEEXT, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
     {"Description", "NEDESC", 20}, {"Data Type", "NETYPE", 10},  {"Width", "NEWIDTH", 6},
     {"Dec.", "NEDECIMAL", 6},      {"Index Key", "NEINDEX", 10}, {"Field Name", "NENAME", 15},

@@ -61,13 +61,13 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"LetMastWindow",     {0, 0, 286, 90}, "Letter Entry",
                                  {"MS Shell Dlg", 8}, kControls,       "LETMAST"};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMLMNO", "LMNO"},
-    {"ODCMLMDATE", "LMDATE"},
-    {"ODCMLMCLCODE", "LMCLCODE", ui::kNoSpec},
-    {"ODCMLMLHCODE", "LMLHCODE", ui::kNoSpec},
-    {"ODCMLMREMARK", "LMREMARK"},
+    {&LETMASTWINDOW::Ctl::ODCMLMNO, &LETMAST::Fld::LMNO},
+    {&LETMASTWINDOW::Ctl::ODCMLMDATE, &LETMAST::Fld::LMDATE},
+    {&LETMASTWINDOW::Ctl::ODCMLMCLCODE, &LETMAST::Fld::LMCLCODE, ui::kNoSpec},
+    {&LETMASTWINDOW::Ctl::ODCMLMLHCODE, &LETMAST::Fld::LMLHCODE, ui::kNoSpec},
+    {&LETMASTWINDOW::Ctl::ODCMLMREMARK, &LETMAST::Fld::LMREMARK},
 };
-constexpr ui::FieldsDecl kFields{"LETMAST", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::LETMAST, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
     {"Letter No.", "LMNO", 10},      {"Date", "LMDATE", 11},     {"Client Code", "LMCLCODE", 12},
     {"Letter Type", "LMLHCODE", 12}, {"Remark", "LMREMARK", 30},

@@ -54,12 +54,12 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"LetHdrWindow",      {0, 0, 280, 174}, "Letter Master",
                                  {"MS Shell Dlg", 8}, kControls,        "LETHDR"};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMLHCODE", "LHCODE"},
-    {"ODCMLHNAME", "LHNAME"},
-    {"ODCMLHCLDTL", "LHCLDTL", ui::kNoSpec},
-    {"ODCMLHEDITDTL", "LHEDITDTL", ui::kNoSpec},
+    {&LETHDRWINDOW::Ctl::ODCMLHCODE, &LETHDR::Fld::LHCODE},
+    {&LETHDRWINDOW::Ctl::ODCMLHNAME, &LETHDR::Fld::LHNAME},
+    {&LETHDRWINDOW::Ctl::ODCMLHCLDTL, &LETHDR::Fld::LHCLDTL, ui::kNoSpec},
+    {&LETHDRWINDOW::Ctl::ODCMLHEDITDTL, &LETHDR::Fld::LHEDITDTL, ui::kNoSpec},
 };
-constexpr ui::FieldsDecl kFields{"LETHDR", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::LETHDR, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
     {"Letter Code", "LHCODE", 15},
     {"Letter Description", "LHNAME", 30},
@@ -91,12 +91,12 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"LetDtlWindow",      {0, 0, 240, 34}, "Letter Detail Information",
                                  {"MS Shell Dlg", 8}, kControls,       "LETDTL"};
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMLDPROMPT", "LDPROMPT"},
-    {"ODCMLDTYPE", "LDTYPE", ui::kNoSpec},
-    {"ODCMLDWIDTH", "LDWIDTH"},
-    {"ODCMLDDEC", "LDDEC"},
+    {&LETDTLWINDOW::Ctl::ODCMLDPROMPT, &LETDTL::Fld::LDPROMPT},
+    {&LETDTLWINDOW::Ctl::ODCMLDTYPE, &LETDTL::Fld::LDTYPE, ui::kNoSpec},
+    {&LETDTLWINDOW::Ctl::ODCMLDWIDTH, &LETDTL::Fld::LDWIDTH},
+    {&LETDTLWINDOW::Ctl::ODCMLDDEC, &LETDTL::Fld::LDDEC},
 };
-constexpr ui::FieldsDecl kFields{"LETDTL", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::LETDTL, kBindings};
 }  // namespace LETDTLWINDOW_decl
 
 namespace lhw = LETHDRWINDOW_decl;

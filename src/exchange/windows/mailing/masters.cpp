@@ -37,8 +37,9 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"ProfWindow",        {0, 0, 206, 42}, "Category Master Data Entry",
                                  {"MS Shell Dlg", 8}, kControls,       "PROF"};
-constexpr ui::FieldBinding kBindings[] = {{"ODCMPFNAME", "PFNAME"}, {"ODCMPFCD", "PFCD"}};
-constexpr ui::FieldsDecl kFields{"PROF", kBindings};
+constexpr ui::FieldBinding kBindings[] = {{&PROFWINDOW::Ctl::ODCMPFNAME, &PROF::Fld::PFNAME},
+                                          {&PROFWINDOW::Ctl::ODCMPFCD, &PROF::Fld::PFCD}};
+constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::PROF, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {{"Category Name", "PFNAME", 32}, {"Category Code", "PFCD", 12}};
 }  // namespace PROFWINDOW_decl
 
@@ -53,8 +54,9 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"PlaceWindow",       {0, 0, 162, 42}, "Station Master Information",
                                  {"MS Shell Dlg", 8}, kControls,       "PLACE"};
-constexpr ui::FieldBinding kBindings[] = {{"ODCMPLNAME", "PLNAME"}, {"ODCMPLSTDCD", "PLSTDCD"}};
-constexpr ui::FieldsDecl kFields{"PLACE", kBindings};
+constexpr ui::FieldBinding kBindings[] = {{&PLACEWINDOW::Ctl::ODCMPLNAME, &PLACE::Fld::PLNAME},
+                                          {&PLACEWINDOW::Ctl::ODCMPLSTDCD, &PLACE::Fld::PLSTDCD}};
+constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::PLACE, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {{"Station Name", "PLNAME", 25}, {"STD Code", "PLSTDCD", 12}};
 }  // namespace PLACEWINDOW_decl
 

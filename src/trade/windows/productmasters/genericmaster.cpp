@@ -79,12 +79,12 @@ constexpr ui::WindowDecl kWindow{
     "GenericWindow", {0, 0, 292, 84}, "Generic Information", {"MS Shell Dlg", 8}, kControls};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMGENNAME", "GENNAME"},
-    {"ODCMGENCODE", "GENCODE"},
-    {"ODCMSCHEDULE", "GENSHDCD"},
-    {"ODCMPRICE", "CTRLPRICE"},
+    {&GENERICWINDOW::Ctl::ODCMGENNAME, &GENMAST::Fld::GENNAME},
+    {&GENERICWINDOW::Ctl::ODCMGENCODE, &GENMAST::Fld::GENCODE},
+    {&GENERICWINDOW::Ctl::ODCMSCHEDULE, &GENMAST::Fld::GENSHDCD},
+    {&GENERICWINDOW::Ctl::ODCMPRICE, &GENMAST::Fld::CTRLPRICE},
 };
-constexpr ui::FieldsDecl kFields{"GENMAST", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_common::cls::GENMAST, kBindings};
 
 }  // namespace GENERICWINDOW_decl
 

@@ -61,10 +61,11 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"UnitWindow", {0, 0, 238, 16}, "Unit Master", {"MS Shell Dlg", 8}, kControls};
 
 constexpr ui::FieldBinding kBindings[] = {
-    {"ODCMUNITCD", "UNITCD"}, {"ODCMUNIT1", "UNIT1"},           {"ODCMCONVFACTOR", "CONVFACTOR"},
-    {"ODCMUNIT2", "UNIT2"},   {"ODCMSELL_LOOSE", "SELL_LOOSE"},
+    {&UNITWINDOW::Ctl::ODCMUNITCD, &C_UNIT::Fld::UNITCD},         {&UNITWINDOW::Ctl::ODCMUNIT1, &C_UNIT::Fld::UNIT1},
+    {&UNITWINDOW::Ctl::ODCMCONVFACTOR, &C_UNIT::Fld::CONVFACTOR}, {&UNITWINDOW::Ctl::ODCMUNIT2, &C_UNIT::Fld::UNIT2},
+    {&UNITWINDOW::Ctl::ODCMSELL_LOOSE, &C_UNIT::Fld::SELL_LOOSE},
 };
-constexpr ui::FieldsDecl kFields{"C_UNIT", kBindings};
+constexpr ui::FieldsDecl kFields{&names::tables_common::cls::C_UNIT, kBindings};
 
 }  // namespace UNITWINDOW_decl
 
