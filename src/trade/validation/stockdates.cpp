@@ -465,30 +465,30 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         continue;
                     }
                     DBFSERVER* notes = note_header->t.get();
-                    if (sr == "r" && !rt::is_true(notes->get(CR2HDR::Fld::CHADJ()))) continue;
-                    const Value replaced = notes->get(CR2HDR::Fld::CHREPLDATE());
+                    if (sr == "r" && !rt::is_true(notes->get(CRDRHDR::Fld::CHADJ()))) continue;
+                    const Value replaced = notes->get(CRDRHDR::Fld::CHREPLDATE());
                     if (replaced.is_date() && replaced.date_value() != 0) {
                         if (f_order.empty(rec)) {
                             w.value(ex::STDATE(), f_date.get(), replaced);
-                            w.value(ex::STSTOCKIST(), f_stockist.get(), notes->get(CR2HDR::Fld::CHSTOCKIST()));
-                            w.value(ex::STLOCCODE(), f_loc.get(), notes->get(CR2HDR::Fld::CHLOCCODE()));
+                            w.value(ex::STSTOCKIST(), f_stockist.get(), notes->get(CRDRHDR::Fld::CHSTOCKIST()));
+                            w.value(ex::STLOCCODE(), f_loc.get(), notes->get(CRDRHDR::Fld::CHLOCCODE()));
                         }
                         break;
                     }
                     Header* note_lines = headers.get(names::tables_kn_stock::cls::CRDRDTL(), CRDRDTL::Tag::CD_NO());
-                    if (!note_lines || !note_lines->seek(letter + text(*notes, CR2HDR::Fld::CHSSR()) +
-                                                         tables::six_digits(notes->get(CR2HDR::Fld::CHSEQNO()))))
+                    if (!note_lines || !note_lines->seek(letter + text(*notes, CRDRHDR::Fld::CHSSR()) +
+                                                         tables::six_digits(notes->get(CRDRHDR::Fld::CHSEQNO()))))
                         continue;
                     DBFSERVER* lines = note_lines->t.get();
-                    const Kind inv = invoice_of(text(*lines, CR2DTL::Fld::CDSICMSR()));
+                    const Kind inv = invoice_of(text(*lines, CRDRDTL::Fld::CDSICMSR()));
                     if (inv.rule == Rule::none) continue;
                     Header* h = headers.get(inv.table, inv.order);
-                    if (!h || !h->seek(text(*lines, CR2DTL::Fld::CDSICMSERI()) +
-                                       tables::six_digits(lines->get(CR2DTL::Fld::CDSICMNO()))))
+                    if (!h || !h->seek(text(*lines, CRDRDTL::Fld::CDSICMSERI()) +
+                                       tables::six_digits(lines->get(CRDRDTL::Fld::CDSICMNO()))))
                         continue;
                     const Value day = h->get(h->date);
                     RecordWrite note(log, *notes);
-                    note.value(CR2HDR::Fld::CHREPLDATE(), day);
+                    note.value(CRDRHDR::Fld::CHREPLDATE(), day);
                     note.write();
                     note_header->written();
                     w.value(ex::STDATE(), f_date.get(), day);
