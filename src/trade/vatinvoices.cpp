@@ -19,6 +19,7 @@
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
