@@ -41,13 +41,13 @@ using rt::Value;
 namespace PCOMPANYBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"NAME", "PCNAME", 36},
-    {"Code", "PCCODE", 6},
-    {"Code(Printing)", "PCALIAS", 16},
-    {"Address1", "PCADDR1", 31},
-    {"Address2", "PCADDR2", 31},
-    {"Remarks", "PCREMARKS", 80},
-    {"Distribution/C&F", "PCDCFLAG", 18},
+    {"NAME", &PCOMPANY::Fld::PCNAME, 36},
+    {"Code", &PCOMPANY::Fld::PCCODE, 6},
+    {"Code(Printing)", &PCOMPANY::Fld::PCALIAS, 16},
+    {"Address1", &PCOMPANY::Fld::PCADDR1, 31},
+    {"Address2", &PCOMPANY::Fld::PCADDR2, 31},
+    {"Remarks", &PCOMPANY::Fld::PCREMARKS, 80},
+    {"Distribution/C&F", &PCOMPANY::Fld::PCDCFLAG, 18},
 };
 
 }  // namespace PCOMPANYBROWSER_decl

@@ -1,7 +1,5 @@
 #include "ui/formdecl.h"
 
-#include <string_view>
-
 #include "core/tabledecl.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -19,8 +17,6 @@ namespace {
 [[noreturn]] void refuse(const char* operation, const std::string& description) {
     throw rt::Error::make(rt::EG_ARG, operation, description);
 }
-
-bool is_expression(std::string_view field) { return field.substr(0, 2) == "{|"; }
 
 // The declared row of the bound field: the table class's own fields, else
 // those of the nearest base class that declares any.
@@ -50,10 +46,17 @@ rt::Value bound_control(rt::Object& window, const FieldBinding& b) {
 
 }  // namespace
 
+ColumnField field_of(rt::Symbol field) {
+    ColumnField f;
+    f.symbol_ = field;
+    return f;
+}
+
 rt::Array column_rows(std::span<const ColumnDecl> columns) {
     rt::Array rows;
     for (const ColumnDecl& c : columns) {
-        rt::Value what = is_expression(c.field) ? rt::Value(rt::compile(c.field)) : rt::Value(rt::Symbol(c.field));
+        const char* code = c.field.block_text();
+        rt::Value what = code ? rt::Value(rt::compile(code)) : rt::Value(c.field.symbol());
         rows.add(rt::Value(rt::Array{c.caption ? rt::Value(c.caption) : rt::Value(), what,
                                      c.width ? rt::Value(c.width) : rt::Value(),
                                      c.align ? rt::Value(c.align) : rt::Value()}));
@@ -70,11 +73,11 @@ void use_columns(const rt::Value& grid, const rt::Value& server, std::span<const
     if (open) {
         rt::Object& s = *open;
         for (const ColumnDecl& c : columns) {
-            if (is_expression(c.field)) continue;
-            const rt::Symbol field(c.field);
+            if (c.field.block_text()) continue;
+            const rt::Symbol field = c.field.symbol();
             if (rt::send(s, dbf::msg::FIELDPOS(), {rt::Value(field)}).as_long() == 0 && !rt::is_access(s, field))
-                refuse("USEWITHFS", std::string(s.class_name().name()) + " has no field " + c.field + " (column " +
-                                        (c.caption ? c.caption : c.field) + ")");
+                refuse("USEWITHFS", std::string(s.class_name().name()) + " has no field " + field.name() + " (column " +
+                                        (c.caption ? c.caption : field.name()) + ")");
         }
     }
     rt::send(grid, ui::TBBROWSER::Msg::USEWITHFS(),

@@ -5,11 +5,18 @@
 //
 //   constexpr ui::ColumnDecl kColumns[] = {
 //       // {caption, field, width in characters, alignment (1 left, 2 right)}
-//       {"Name", "URNAME", 25},
-//       {"Phone", "URPHONE", 15, 2},
-//       {"Stock", "{|s| s:FIELDGET('QTY') - s:FIELDGET('ISSUED')}", 10},  // an expression over the server
+//       {"Name", &USERSERVER::Fld::URNAME, 25},  // a field by its owner's constant
+//       {"Phone", &USERSERVER::Fld::URPHONE, 15, 2},
+//       {"Dr Balance", &ACCOUNT::Msg::ACDRCURBAL, 14},  // an access by its class's constant
+//       {"Stock", ui::block("{|s| s:FIELDGET('QTY') - s:FIELDGET('ISSUED')}"), 10},  // a code block
 //   };
 //   ui::use_columns(grid, server, kColumns);
+//
+// A column's field is the address of its name's constant (a names list's
+// own, &names::LIB::field::X, where no class declares it), so the rows stay
+// constant data and a misspelt field does not compile; a text compiles only
+// through ui::block, which marks it as a code block over the server. Rows
+// made at run time from symbols another class gives take ui::field_of(symbol).
 //
 // Field bindings: a control member bound to a field of a table class, each
 // named by its owner's constant (the window's control, the table's field,
@@ -38,19 +45,54 @@
 // the window has no control in, is an argument error naming both.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
 #include "platform/runtime/object.h"
+#include "platform/runtime/symbol.h"
 
 namespace ui {
+
+// The constant function of a run-time name (&USERSERVER::Fld::URNAME).
+using NameConstant = const rt::Symbol& (*)();
+
+// A code block over the server in a column's place: ui::block("{|s| ...}").
+struct Block {
+    const char* text;
+};
+constexpr Block block(const char* text) { return Block{text}; }
+
+// What a column shows: a field (or a computed access) of the server by its
+// constant, a code block, or a symbol known only at run time.
+class ColumnField {
+public:
+    constexpr ColumnField(NameConstant name) : name_(name) {}
+    constexpr ColumnField(Block code) : block_(code.text) {}
+    ColumnField(std::nullptr_t) = delete;
+    ColumnField(const char*) = delete;  // a name by its constant, a code block by ui::block
+
+    // The code block's text; nullptr for a field.
+    constexpr const char* block_text() const { return block_; }
+    // The field's symbol (null for a code block).
+    rt::Symbol symbol() const { return name_ ? name_() : symbol_; }
+
+private:
+    friend ColumnField field_of(rt::Symbol field);
+    constexpr ColumnField() = default;
+    NameConstant name_ = nullptr;
+    const char* block_ = nullptr;
+    rt::Symbol symbol_;
+};
+
+// A column over a field whose symbol is known only at run time (a row of
+// another class's column list).
+ColumnField field_of(rt::Symbol field);
 
 // One column of a grid.
 struct ColumnDecl {
     const char* caption;  // nullptr: the field spec's caption
-    // A field (or a computed access) of the server, or a code block over
-    // the server as text: "{|s| ...}".
-    const char* field;
+    ColumnField field;
     int width = 0;  // in characters; 0: the field spec's
     int align = 0;  // 1 left, 2 right; 0: the grid's default
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "admin/names.cls.h"
 #include "admin/users.names.h"
 #include "platform/gui/grid.h"
@@ -128,11 +130,24 @@ protected:
 };
 
 constexpr ui::ColumnDecl kProductColumns[] = {
-    {"Code", "PDCODE", 8},
-    {nullptr, "PDNAME", 30},
-    {"Pack", "PDPACKING", 10, 2},
-    {"Name / Pack", "{|s| AllTrim(s:FIELDGET('PDNAME')) + '/' + AllTrim(s:FIELDGET('PDPACKING'))}", 24},
+    {"Code", &PRODUCT::Fld::PDCODE, 8},
+    {nullptr, &PRODUCT::Fld::PDNAME, 30},
+    {"Pack", &PRODUCT::Fld::PDPACKING, 10, 2},
+    {"Name / Pack", ui::block("{|s| AllTrim(s:FIELDGET('PDNAME')) + '/' + AllTrim(s:FIELDGET('PDPACKING'))}"), 24},
 };
+
+// The fields of the rows in memory, and one that neither they nor the
+// product table have.
+const rt::Symbol& TAXTYPE() { return "TAXTYPE"_sym; }
+const rt::Symbol& TAXAMT() { return "TAXAMT"_sym; }
+const rt::Symbol& PDRATEX() { return "PDRATEX"_sym; }
+
+// A column's field is a name's constant or a marked code block: a text
+// in its place does not compile.
+static_assert(!std::is_convertible_v<const char*, ui::ColumnField>);
+static_assert(!std::is_convertible_v<std::nullptr_t, ui::ColumnField>);
+static_assert(!std::is_constructible_v<ui::ColumnField, const char*>);
+static_assert(ui::ColumnDecl{"Code", &PRODUCT::Fld::PDCODE, 8}.field.block_text() == nullptr);
 
 }  // namespace
 
@@ -164,8 +179,8 @@ TEST_F(FormDecl, ColumnRowsBuildTheGridOverTheTable) {
                         rt::Value(rt::Array{rt::Value("TAXAMT"), rt::Value("N"), rt::Value(13), rt::Value(2)})};
     rt::Array rows{rt::Value(rt::Array{rt::Value("V12  "), rt::Value(12.5)})};
     const rt::Value memory(rt::create("MRWLBARRAYSERVER"_sym, {rt::Value(structure), rt::Value(rows)}));
-    constexpr ui::ColumnDecl kBad[] = {{"Code", "PDCODE", 8}, {"Rate", "PDRATEX", 8}};
-    constexpr ui::ColumnDecl kBadMemory[] = {{"Type", "TAXTYPE", 8}, {"Rate", "PDRATEX", 8}};
+    constexpr ui::ColumnDecl kBad[] = {{"Code", &PRODUCT::Fld::PDCODE, 8}, {"Rate", &PDRATEX, 8}};
+    constexpr ui::ColumnDecl kBadMemory[] = {{"Type", &TAXTYPE, 8}, {"Rate", &PDRATEX, 8}};
     for (auto [server, columns] : {std::pair{rt::Value(products), std::span<const ui::ColumnDecl>(kBad)},
                                    std::pair{memory, std::span<const ui::ColumnDecl>(kBadMemory)}}) {
         try {
@@ -178,10 +193,26 @@ TEST_F(FormDecl, ColumnRowsBuildTheGridOverTheTable) {
         }
     }
     // Rows in memory with the fields named.
-    constexpr ui::ColumnDecl kMemory[] = {{"Type", "TAXTYPE", 8, 1}, {"Tax Amt", "TAXAMT", 10, 2}};
+    constexpr ui::ColumnDecl kMemory[] = {{"Type", &TAXTYPE, 8, 1}, {"Tax Amt", &TAXAMT, 10, 2}};
     ui::use_columns(ctl("ODCBROWSER"), memory, kMemory);
     ASSERT_EQ(g.columns().size(), 2u);
     EXPECT_EQ(rt::string_or_empty(ui::column_value(*g.columns()[0])), "V12  ");
+
+    // Columns whose fields another class gives at run time, as symbols:
+    // the same grid, and the same refusal of a field the rows lack.
+    const ui::ColumnDecl kGiven[] = {{"Type", ui::field_of(TAXTYPE()), 8, 1},
+                                     {"Tax Amt", ui::field_of(TAXAMT()), 10, 2}};
+    ui::use_columns(ctl("ODCBROWSER"), memory, kGiven);
+    ASSERT_EQ(g.columns().size(), 2u);
+    EXPECT_EQ(g.columns()[1]->field, TAXAMT());
+    EXPECT_EQ(ui::column_value(*g.columns()[1]).number_value(), 12.5);
+    const ui::ColumnDecl kGivenBad[] = {{"Rate", ui::field_of(PDRATEX()), 8}};
+    try {
+        ui::use_columns(ctl("ODCBROWSER"), memory, kGivenBad);
+        ADD_FAILURE() << "a column over a missing field was taken";
+    } catch (const rt::Error& e) {
+        EXPECT_NE(e.description.find("PDRATEX"), std::string::npos) << e.description;
+    }
 }
 
 TEST_F(FormDecl, BoundControlsTakeTheirSpecsFromTheTableDeclaration) {

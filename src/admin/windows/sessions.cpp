@@ -53,10 +53,10 @@ constexpr ui::WindowDecl kWindow{"ShowMsgWin", {0, 0, 386, 265}, "DataWindow Cap
 
 // The sessions waited for.
 constexpr ui::ColumnDecl kColumns[] = {
-    {"LoggedIn-User", "USERID", 8},
-    {"MachineId", "LOGMACHID", 15},
-    {"Last Update Date", "LASTUPDDT", 8},
-    {"Last Update Time", "LASTUPDTM", 8},
+    {"LoggedIn-User", &LOGDTL::Fld::USERID, 8},
+    {"MachineId", &LOGDTL::Fld::LOGMACHID, 15},
+    {"Last Update Date", &LOGDTL::Fld::LASTUPDDT, 8},
+    {"Last Update Time", &LOGDTL::Fld::LASTUPDTM, 8},
 };
 
 }  // namespace SHOWMSGWIN_decl

@@ -25,19 +25,20 @@ using rt::Value;
 namespace WINUSERBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Name", "URNAME", 25, 1},          {"Code", "URCODE", 8, 1},
-    {"Address1", "URADDRESS1", 30, 1},  {"Address2", "URADDRESS2", 30, 1},
-    {"Station", "URSTATION", 15, 1},    {"Phone", "URPHONE", 15, 2},
-    {"Mobile", "URMOBILE", 21, 2},      {"Email", "UREMAIL", 30, 2},
-    {"Designation", "URDESIG", 20, 1},  {"Super User", "URSUPER", 20, 1},
-    {"Preferred Series", "URSSR", 2, 1},
+    {"Name", &USERSERVER::Fld::URNAME, 25, 1},           {"Code", &USERSERVER::Fld::URCODE, 8, 1},
+    {"Address1", &USERSERVER::Fld::URADDRESS1, 30, 1},   {"Address2", &USERSERVER::Fld::URADDRESS2, 30, 1},
+    {"Station", &USERSERVER::Fld::URSTATION, 15, 1},     {"Phone", &USERSERVER::Fld::URPHONE, 15, 2},
+    {"Mobile", &USERSERVER::Fld::URMOBILE, 21, 2},       {"Email", &USERSERVER::Fld::UREMAIL, 30, 2},
+    {"Designation", &USERSERVER::Fld::URDESIG, 20, 1},   {"Super User", &USERSERVER::Fld::URSUPER, 20, 1},
+    {"Preferred Series", &USERSERVER::Fld::URSSR, 2, 1},
 };
 
 }  // namespace WINUSERBROWSER_decl
 
 namespace WINUSERREPFILEBROWSER_decl {
 
-constexpr ui::ColumnDecl kColumns[] = {{"User Code", "URCODE", 20, 1}, {"Code", "URFILENAME", 30, 1}};
+constexpr ui::ColumnDecl kColumns[] = {{"User Code", &URFILESERVER::Fld::URCODE, 20, 1},
+                                       {"Code", &URFILESERVER::Fld::URFILENAME, 30, 1}};
 
 }  // namespace WINUSERREPFILEBROWSER_decl
 

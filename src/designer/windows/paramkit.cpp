@@ -9,6 +9,7 @@
 #include "core/names.cls.h"
 #include "core/order.h"
 #include "designer/lists.h"
+#include "designer/report/tables.names.h"
 #include "designer/windows/names.fn.h"
 #include "designer/windows/query/queryparam.names.h"
 #include "platform/dbf/messages.h"
@@ -66,16 +67,18 @@ const std::array<rt::Symbol, 5>& selection_controls() {
         PARAMDETAILWIN::Ctl::ODCDISPLAYFIELD(), PARAMDETAILWIN::Ctl::ODCRETURNFIELD()};
     return controls;
 }
+// The rows' columns, spelt as the report's parameters (REPPARAM) declare
+// them; the query's (QRYPARAM) declare the same fields.
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Row", "ROW", 7, 0},
-    {"Column", "COLUMN", 7, 0},
-    {"Caption", "CAPTION", 15, 0},
-    {"Width", "WIDTH", 7, 0},
-    {"Variable", "VARNAME", 15, 0},
-    {"Type", "VARTYPE", 15, 0},
-    {"FieldSpec", "FIELDSPC", 15, 0},
-    {"Extra", "UEXTRA", 15, 0},
-    {"Actual Class", "ACTCLASS", 15, 0},
+    {"Row", &REPPARAM::Fld::ROW, 7, 0},
+    {"Column", &REPPARAM::Fld::COLUMN, 7, 0},
+    {"Caption", &REPPARAM::Fld::CAPTION, 15, 0},
+    {"Width", &REPPARAM::Fld::WIDTH, 7, 0},
+    {"Variable", &REPPARAM::Fld::VARNAME, 15, 0},
+    {"Type", &REPPARAM::Fld::VARTYPE, 15, 0},
+    {"FieldSpec", &REPPARAM::Fld::FIELDSPC, 15, 0},
+    {"Extra", &REPPARAM::Fld::UEXTRA, 15, 0},
+    {"Actual Class", &REPPARAM::Fld::ACTCLASS, 15, 0},
 };
 }  // namespace
 

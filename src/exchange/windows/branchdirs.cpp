@@ -71,10 +71,10 @@ constexpr ui::FieldsDecl kFields{&names::tables_exchange::cls::LOCDIR, kBindings
 
 namespace CNFBROWSER_decl {
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Prefix", "PREFIX", 10},
-    {"Location Name", "LOCATION", 20},
-    {"Branch Name", "BRANCH", 20},
-    {"Data Directory", "DATADIR", 30},
+    {"Prefix", &LOCDIR::Fld::PREFIX, 10},
+    {"Location Name", &LOCDIR::Fld::LOCATION, 20},
+    {"Branch Name", &LOCDIR::Fld::BRANCH, 20},
+    {"Data Directory", &LOCDIR::Fld::DATADIR, 30},
 };
 }  // namespace CNFBROWSER_decl
 

@@ -62,12 +62,14 @@ constexpr ui::FieldBinding kBindings[] = {
 };
 constexpr ui::FieldsDecl kFields{&names::tables_common::cls::IMCSVHDR, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Format Name", "FNAME", 30},  {"Seprator", "SEPARATOR", 10},     {"File Path", "FPATH", 30},
-    {"Header Data", "HDRDATA", 5}, {"Col. Heading", "COLHEADING", 5}, {"Footer Data", "FOOTDATA", 5},
+    {"Format Name", &IMCSVHDR::Fld::FNAME, 30},      {"Seprator", &IMCSVHDR::Fld::SEPARATOR, 10},
+    {"File Path", &IMCSVHDR::Fld::FPATH, 30},        {"Header Data", &IMCSVHDR::Fld::HDRDATA, 5},
+    {"Col. Heading", &IMCSVHDR::Fld::COLHEADING, 5}, {"Footer Data", &IMCSVHDR::Fld::FOOTDATA, 5},
 };
 constexpr ui::ColumnDecl kLineColumns[] = {
-    {"Line ID", "LINEID", 1},  {"Mrwl Field", "MRWLFLD", 25}, {"Map Field", "MAPFLD", 25},
-    {"Format", "FORMATID", 5}, {"Col. Width", "COLWIDTH", 4},
+    {"Line ID", &IMCSVDTL::Fld::LINEID, 1},      {"Mrwl Field", &IMCSVDTL::Fld::MRWLFLD, 25},
+    {"Map Field", &IMCSVDTL::Fld::MAPFLD, 25},   {"Format", &IMCSVDTL::Fld::FORMATID, 5},
+    {"Col. Width", &IMCSVDTL::Fld::COLWIDTH, 4},
 };
 }  // namespace IMPORTCSVWIN_decl
 

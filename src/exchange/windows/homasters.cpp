@@ -62,18 +62,19 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"ShowVelmoraMaster", {0, 0, 564, 334}, "Masters", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::ColumnDecl kScheduleColumns[] = {
-    {"ScNewisno", "SCNEWISNO", 10},
-    {"ScName", "SCNAME", 40},
+    {"ScNewisno", &ACCMAST::Fld::SCNEWISNO, 10},
+    {"ScName", &ACCMAST::Fld::SCNAME, 40},
 };
 constexpr ui::ColumnDecl kAccountColumns[] = {
-    {"AcNewisno", "ACNEWISNO", 10},
-    {"AcNewName", "ACNEWNAME", 40},
-    {"ScNewisno", "SCNEWISNO", 10},
+    {"AcNewisno", &ACCMAST::Fld::ACNEWISNO, 10},
+    {"AcNewName", &ACCMAST::Fld::ACNEWNAME, 40},
+    {"ScNewisno", &ACCMAST::Fld::SCNEWISNO, 10},
 };
 constexpr ui::ColumnDecl kBranchColumns[] = {
-    {"Acisno", "ACISNO", 8},        {"AcName", "ACNAME", 30},       {"BrCode", "BRCODE", 7},
-    {"AcScisno", "ACSCISNO", 9},    {"AcNewisno", "ACNEWISNO", 11}, {"ScNewisno", "SCNEWISNO", 11},
-    {"AcNewName", "ACNEWNAME", 40},
+    {"Acisno", &ACCMAST::Fld::ACISNO, 8},        {"AcName", &ACCMAST::Fld::ACNAME, 30},
+    {"BrCode", &ACCMAST::Fld::BRCODE, 7},        {"AcScisno", &ACCMAST::Fld::ACSCISNO, 9},
+    {"AcNewisno", &ACCMAST::Fld::ACNEWISNO, 11}, {"ScNewisno", &ACCMAST::Fld::SCNEWISNO, 11},
+    {"AcNewName", &ACCMAST::Fld::ACNEWNAME, 40},
 };
 }  // namespace SHOWVELMORAMASTER_decl
 

@@ -6,6 +6,7 @@
 #include "core/names.cls.h"
 #include "exchange/docimport/adjheaders.h"
 #include "exchange/docimport/exported.h"
+#include "exchange/docimport/names.file.h"
 #include "exchange/docimport/xmlinput.h"
 #include "exchange/windows/invoiceselection.names.h"
 #include "exchange/windows/lparray.h"
@@ -103,8 +104,12 @@ constexpr ui::WindowDecl kWindow{
     "InvoiceSelectionWindow", {0, 0, 260, 256}, "Exported Invoice List", {"MS Shell Dlg", 8}, kControls};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"*", "Selected", 3},        {"Series", "RecSR", 5},      {"Invoice No.", "RecSeqNo", 12},
-    {"Supplier", "PARTYCD", 10}, {"Inv.Series", "RecSSR", 5}, {"Inv.Date", "RecDate", 12},
+    {"*", &names::exchange_docimport::file::IMPORTDOC::SELECTED, 3},
+    {"Series", &names::exchange_docimport::file::IMPORTDOC::RECSR, 5},
+    {"Invoice No.", &names::exchange_docimport::file::IMPORTDOC::RECSEQNO, 12},
+    {"Supplier", &names::exchange_docimport::file::IMPORTDOC::PARTYCD, 10},
+    {"Inv.Series", &names::exchange_docimport::file::IMPORTDOC::RECSSR, 5},
+    {"Inv.Date", &names::exchange_docimport::file::IMPORTDOC::RECDATE, 12},
 };
 
 }  // namespace INVOICESELECTIONWINDOW_decl

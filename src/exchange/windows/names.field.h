@@ -12,5 +12,6 @@ inline const rt::Symbol& STARTTIME() { return "STARTTIME"_sym; }
 inline const rt::Symbol& ENDTIME() { return "ENDTIME"_sym; }
 inline const rt::Symbol& NEWPDCD() { return "NEWPDCD"_sym; }
 inline const rt::Symbol& NEWPDNAME() { return "NEWPDNAME"_sym; }
+inline const rt::Symbol& LINES() { return "LINES"_sym; }
 
 }  // namespace names::exchange_windows::field

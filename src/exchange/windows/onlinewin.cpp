@@ -1,6 +1,7 @@
 #include "exchange/windows/onlinewin.h"
 
 #include "exchange/online/verify.h"
+#include "exchange/windows/onlineservers.names.h"
 #include "exchange/windows/onlinewin.names.h"
 #include "exchange/windows/ticks.h"
 #include "platform/gui/arrayserver.h"
@@ -13,7 +14,9 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/status.h"
+#include "tables/kn-masters/history.names.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -47,10 +50,20 @@ using gui::ControlKind;
 using OMBRELWIN_decl::kControls;
 using OMBRELWIN_decl::kWindow;
 
-constexpr exchange_windows::TickColumn kColumns[] = {
-    {"", "Selected", 5},          {"SR", "TRANSR", 5},         {"No", "TRANNO", 10},        {"Date", "TRANDT", 11},
-    {"Product", "SUPPDNAME", 20}, {"Packing", "SUPPDPACK", 8}, {"Supplier", "SUPNAME", 25}, {"Qty", "QTY", 6},
-    {"Free Qty", "FRQTY", 6},     {"Rate", "RATE", 7},         {"Amount", "AMOUNT", 10}};
+// The verified lines are the service's document lines (INV_DTL) with the
+// tick first and their free quantity spelt as the free goods' history
+// (FREE) spells it.
+constexpr exchange_windows::TickColumn kColumns[] = {{"", &exchange_windows::ORDERSERVER::Fld::SELECTED, 5},
+                                                     {"SR", &INV_DTL::Fld::TRANSR, 5},
+                                                     {"No", &INV_DTL::Fld::TRANNO, 10},
+                                                     {"Date", &INV_DTL::Fld::TRANDT, 11},
+                                                     {"Product", &INV_DTL::Fld::SUPPDNAME, 20},
+                                                     {"Packing", &INV_DTL::Fld::SUPPDPACK, 8},
+                                                     {"Supplier", &INV_DTL::Fld::SUPNAME, 25},
+                                                     {"Qty", &INV_DTL::Fld::QTY, 6},
+                                                     {"Free Qty", &FREE::Fld::FRQTY, 6},
+                                                     {"Rate", &INV_DTL::Fld::RATE, 7},
+                                                     {"Amount", &INV_DTL::Fld::AMOUNT, 10}};
 
 gui::BBROWSER* grid_of(rt::Object& w) {
     const Value g = ui::control(w, exchange_windows::OMBRELWIN::Ctl::ODCOMBRELBROWSER());

@@ -44,11 +44,12 @@ constexpr ui::FieldBinding kBindings[] = {
 };
 constexpr ui::FieldsDecl kFields{&names::tables_qx_masters::cls::FILEMAP, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Package Id", "PACKID", 12},
+    {"Package Id", &FILEMAP::Fld::PACKID, 12},
 };
 constexpr ui::ColumnDecl kRuleColumns[] = {
-    {"Import File", "IMPFILE", 15},   {"Import Field", "IMPFIELD", 15}, {"Export File", "EXPFILE", 15},
-    {"Export Field", "EXPFIELD", 15}, {"Export Block", "EXPBLOCK", 40},
+    {"Import File", &FILEMAP::Fld::IMPFILE, 15},   {"Import Field", &FILEMAP::Fld::IMPFIELD, 15},
+    {"Export File", &FILEMAP::Fld::EXPFILE, 15},   {"Export Field", &FILEMAP::Fld::EXPFIELD, 15},
+    {"Export Block", &FILEMAP::Fld::EXPBLOCK, 40},
 };
 }  // namespace EXPIMPWINDOW_decl
 

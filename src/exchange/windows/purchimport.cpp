@@ -20,6 +20,7 @@
 #include "exchange/windows/names.control.h"
 #include "exchange/windows/names.field.h"
 #include "exchange/windows/names.upper.h"
+#include "exchange/windows/onlineservers.names.h"
 #include "exchange/windows/purchimport.names.h"
 #include "exchange/windows/ticks.h"
 #include "platform/dbf/messages.h"
@@ -39,6 +40,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
@@ -87,17 +89,23 @@ namespace purchimport_win {
 
 // The mapping list's columns and the link list's.
 constexpr ui::ColumnDecl kMappingColumns[] = {
-    {"Prod Code", "PDCD", 10, 0},           {"Prod Name", "PDNAME", 14, 0},           {"Packing", "PACKING", 14, 0},
-    {"Branch Prod Code", "NEWPDCD", 14, 0}, {"Branch Prod Name", "NEWPDNAME", 14, 0},
+    {"Prod Code", &C_PD1MST::Fld::PDCD, 10, 0},
+    {"Prod Name", &C_PD1MST::Fld::PDNAME, 14, 0},
+    {"Packing", &C_PD1MST::Fld::PACKING, 14, 0},
+    {"Branch Prod Code", &names::exchange_windows::field::NEWPDCD, 14, 0},
+    {"Branch Prod Name", &names::exchange_windows::field::NEWPDNAME, 14, 0},
 };
 constexpr ui::ColumnDecl kOnlineMappingColumns[] = {
-    {"Prod Code", "PDCD", 20, 0},           {"Prod Name", "PDNAME", 40, 0},           {"Packing", "PACKING", 15, 0},
-    {"Branch Prod Code", "NEWPDCD", 20, 0}, {"Branch Prod Name", "NEWPDNAME", 40, 0},
+    {"Prod Code", &C_PD1MST::Fld::PDCD, 20, 0},
+    {"Prod Name", &C_PD1MST::Fld::PDNAME, 40, 0},
+    {"Packing", &C_PD1MST::Fld::PACKING, 15, 0},
+    {"Branch Prod Code", &names::exchange_windows::field::NEWPDCD, 20, 0},
+    {"Branch Prod Name", &names::exchange_windows::field::NEWPDNAME, 40, 0},
 };
 constexpr ui::ColumnDecl kLinkColumns[] = {
-    {"Supplier Code", "PDLSUPCODE", 10, 0},   {"Prod Code", "PDLSPDCODE", 10, 0},
-    {"Prod Name", "SUPPDNAME", 30, 0},        {"Branch Prod Code", "PDLMPDCODE", 14, 0},
-    {"Branch Prod Name", "MSTPDNAME", 20, 0}, {"Branch Prod Pack.", "MSTPDPACKING", 20, 0},
+    {"Supplier Code", &PDLINK::Fld::PDLSUPCODE, 10, 0},   {"Prod Code", &PDLINK::Fld::PDLSPDCODE, 10, 0},
+    {"Prod Name", &PDLINK::Fld::SUPPDNAME, 30, 0},        {"Branch Prod Code", &PDLINK::Fld::PDLMPDCODE, 14, 0},
+    {"Branch Prod Name", &PDLINK::Msg::MSTPDNAME, 20, 0}, {"Branch Prod Pack.", &PDLINK::Msg::MSTPDPACKING, 20, 0},
 };
 
 // What the two copies of the mapping list, its rows and its form differ in.
@@ -836,10 +844,16 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "OmbrelImportPurchaseWin", {0, 0, 444, 256}, "Ombrel Purchase Import", {"MS Shell Dlg", 8}, kControls};
 
-constexpr exchange_windows::TickColumn kColumns[] = {{"", "Selected", 5},         {"SR", "TRANSR", 5},
-                                                     {"No", "TRANNO", 10},        {"Date", "TRANDT", 11},
-                                                     {"Supplier", "SUPNAME", 25}, {"Supplier Id", "SUPCODE", 12},
-                                                     {"Lines", "LINES", 6},       {"Net Amount", "NETAMT", 12}};
+// The service's documents, each row the header of its lines (INV_DTL)
+// with the tick first and the count of its lines.
+constexpr exchange_windows::TickColumn kColumns[] = {{"", &exchange_windows::ORDERSERVER::Fld::SELECTED, 5},
+                                                     {"SR", &INV_DTL::Fld::TRANSR, 5},
+                                                     {"No", &INV_DTL::Fld::TRANNO, 10},
+                                                     {"Date", &INV_DTL::Fld::TRANDT, 11},
+                                                     {"Supplier", &INV_DTL::Fld::SUPNAME, 25},
+                                                     {"Supplier Id", &INV_DTL::Fld::SUPCODE, 12},
+                                                     {"Lines", &names::exchange_windows::field::LINES, 6},
+                                                     {"Net Amount", &INV_DTL::Fld::NETAMT, 12}};
 
 }  // namespace OMBRELIMPORTPURCHASEWIN_decl
 

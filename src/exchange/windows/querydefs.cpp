@@ -58,14 +58,14 @@ constexpr ui::FieldBinding kBindings[] = {
 };
 constexpr ui::FieldsDecl kFields{&names::tables_common::cls::QUERYHDR, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Code", "QRYCODE", 5},
-    {"Type", "QRYTYPE", 10},
-    {"Query Name", "QRYNAME", 50},
-    {"Format", "QRYFORMAT", 50},
+    {"Code", &QUERYHDR::Fld::QRYCODE, 5},
+    {"Type", &QUERYHDR::Fld::QRYTYPE, 10},
+    {"Query Name", &QUERYHDR::Fld::QRYNAME, 50},
+    {"Format", &QUERYHDR::Fld::QRYFORMAT, 50},
 };
 constexpr ui::ColumnDecl kTextColumns[] = {
-    {"Sub.Rep.Name", "QRYSUB", 20},
-    {"Query", "QRY", 50},
+    {"Sub.Rep.Name", &QUERYDTL::Fld::QRYSUB, 20},
+    {"Query", &QUERYDTL::Fld::QRY, 50},
 };
 }  // namespace RQUERYWINDOW_decl
 

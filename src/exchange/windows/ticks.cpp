@@ -35,7 +35,7 @@ void show_tick_rows(gui::BBROWSER* grid, const rt::Array& structure, const rt::V
                     std::span<const TickColumn> columns) {
     rt::Array shown;
     for (const TickColumn& c : columns)
-        shown.add(rt::Value(rt::Array{rt::Value(c.caption), rt::Value(rt::Symbol(c.field)), rt::Value(c.width)}));
+        shown.add(rt::Value(rt::Array{rt::Value(c.caption), rt::Value(c.field()), rt::Value(c.width)}));
     const rt::Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(structure), rows}));
     if (!grid) return;
     rt::send(*grid, ui::TBBROWSER::Msg::USEWITHFS(), {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(shown)});

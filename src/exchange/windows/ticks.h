@@ -18,10 +18,11 @@ void tick_all(const rt::Value& rows, gui::BBROWSER* grid, int how);
 // The tick of the grid's current row turned over.
 void tick_current(const rt::Value& rows, gui::BBROWSER* grid);
 
-// A column of the list: its caption, the row's field and the width.
+// A column of the list: its caption, the row's field by its constant
+// (&INV_DTL::Fld::TRANSR) and the width.
 struct TickColumn {
     const char* caption;
-    const char* field;
+    const rt::Symbol& (*field)();
     int width;
 };
 

@@ -40,11 +40,11 @@ using rt::Value;
 namespace FORMATDESCBROWSERAC_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Sr.", "FMTSR", 4},
-    {"Description", "FMTDESC", 40},
-    {"ID", "FMTID", 3},
+    {"Sr.", &FORMAT::Fld::FMTSR, 4},
+    {"Description", &FORMAT::Msg::FMTDESC, 40},
+    {"ID", &FORMAT::Fld::FMTID, 3},
     // Padded: the column's width is not taken from the first row's value.
-    {"Type", "{|s| PadR(s:FMTTYPEDESC, 15)}", 15},
+    {"Type", ui::block("{|s| PadR(s:FMTTYPEDESC, 15)}"), 15},
 };
 
 constexpr int kWidth = 625;

@@ -28,10 +28,10 @@ using rt::Value;
 namespace FORMATDESCBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Sr.", "FMTSR", 4, 0},
-    {"Description", "FMTDESC", 40, 0},
-    {"ID", "FMTID", 3, 0},
-    {"Type", "FMTTYPEDESC", 15, 0},
+    {"Sr.", &FORMAT::Fld::FMTSR, 4, 0},
+    {"Description", &FORMAT::Msg::FMTDESC, 40, 0},
+    {"ID", &FORMAT::Fld::FMTID, 3, 0},
+    {"Type", &FORMAT::Msg::FMTTYPEDESC, 15, 0},
 };
 
 }  // namespace FORMATDESCBROWSER_decl

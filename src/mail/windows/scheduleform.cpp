@@ -182,11 +182,11 @@ const char* const kAnniversary[] = {"To &_PARTYNAME, ",
 namespace MAILSCHEDULARBROWSER_decl {
 // The list's columns ("EMAIL" and "TRANS" are the table's texts for the flags).
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No", "ENTRYNO", 10}, {"EMail/SMS", "EMAIL", 10},
-    {"Apply On", "TRANS", 11},   {"Transaction Name", "TRANNAME", 50},
-    {"ReportOpt", "REPOPT", 10}, {"RepDayName", "REPDAYNAME", 10},
-    {"RepDay", "REPDAY", 7},     {"Fromday", "FROMDAY", 10},
-    {"Today", "TODAY", 10},      {"Message", "MESSAGE", 200},
+    {"Entry No", &MAILSCH::Fld::ENTRYNO, 10}, {"EMail/SMS", &MAILSCH::Msg::EMAIL, 10},
+    {"Apply On", &MAILSCH::Msg::TRANS, 11},   {"Transaction Name", &MAILSCH::Fld::TRANNAME, 50},
+    {"ReportOpt", &MAILSCH::Fld::REPOPT, 10}, {"RepDayName", &MAILSCH::Fld::REPDAYNAME, 10},
+    {"RepDay", &MAILSCH::Fld::REPDAY, 7},     {"Fromday", &MAILSCH::Fld::FROMDAY, 10},
+    {"Today", &MAILSCH::Fld::TODAY, 10},      {"Message", &MAILSCH::Fld::MESSAGE, 200},
 };
 }  // namespace MAILSCHEDULARBROWSER_decl
 

@@ -158,18 +158,16 @@ namespace {
 std::span<const ui::ColumnDecl> mail_columns() {
     using F = SENDMAILSERVER::Fld;
     static const ui::ColumnDecl columns[] = {
-        {"", F::SELECTED().name().c_str(), 5},        {"Receiver", F::RECEIVER().name().c_str(), 20},
-        {"Message", F::MESSAGE().name().c_str(), 50}, {"Attachment", F::ATTACH().name().c_str(), 15},
-        {"Subject", F::SUBJECT().name().c_str(), 15},
+        {"", &F::SELECTED, 5},          {"Receiver", &F::RECEIVER, 20}, {"Message", &F::MESSAGE, 50},
+        {"Attachment", &F::ATTACH, 15}, {"Subject", &F::SUBJECT, 15},
     };
     return columns;
 }
 
 std::span<const ui::ColumnDecl> sms_columns() {
     using F = SENDSMSSERVER::Fld;
-    static const ui::ColumnDecl columns[] = {{"", F::SELECTED().name().c_str(), 5},
-                                             {"Mobile No", F::MOBILE().name().c_str(), 20},
-                                             {"Message", F::MESSAGE().name().c_str(), 50}};
+    static const ui::ColumnDecl columns[] = {
+        {"", &F::SELECTED, 5}, {"Mobile No", &F::MOBILE, 20}, {"Message", &F::MESSAGE, 50}};
     return columns;
 }
 

@@ -330,12 +330,11 @@ rt::Value SYSCONSTPRINTERTAB::FILLPRINTERTYPE() {
     }
     rt::Value server(rt::create(names::platform_gui::cls::BARRAYSERVER(), {rt::Value(structure), rt::Value(rows)}));
     rt::Value grid = ctl(settings_pages::SYSCONSTPRINTERTAB::Ctl::ODCPRINTERTYPE());
-    auto name = [](const rt::Symbol& field) { return field.name().c_str(); };
     const ui::ColumnDecl columns[] = {
-        {".", name(Fld::SELECTED()), 3},
-        {"   P R I N T E R       ", name(Fld::PRINTER()), 25},
-        {"DIP SWITCH SETTING (ON)", name(Fld::DIPSWITCH()), 25},
-        {"REMARKS                ", name(Fld::REMARKS()), 30},
+        {".", &Fld::SELECTED, 3},
+        {"   P R I N T E R       ", &Fld::PRINTER, 25},
+        {"DIP SWITCH SETTING (ON)", &Fld::DIPSWITCH, 25},
+        {"REMARKS                ", &Fld::REMARKS, 30},
     };
     if (grid.is_object()) ui::use_columns(grid, server, columns);
     if (PRINTERNO > 0) rt::send(server, dbf::msg::GOTO(), {rt::Value(PRINTERNO)});

@@ -118,12 +118,10 @@ namespace taxcalcwin_cpp {
 std::span<const ui::ColumnDecl> tc_sales_columns() {
     using F = TAXSALESBREAKUP::Fld;
     static const ui::ColumnDecl columns[] = {
-        {"TaxType", F::TAXTYPE().name().c_str(), 8, 1},      {"Sales Amt", F::SALEAMT().name().c_str(), 13, 2},
-        {"Prod.Disc.", F::PRODDISC().name().c_str(), 10, 2}, {"Cr/Dr Amt", F::CRNOTEAMT().name().c_str(), 10, 2},
-        {"Balance Amt", F::BALAMT().name().c_str(), 13, 2},  {"Inv.Disc", F::INVDISCAMT().name().c_str(), 10, 2},
-        {"Taxable Amt", F::TAXABLE().name().c_str(), 10, 2}, {"Tax Amt", F::TAXAMT().name().c_str(), 10, 2},
-        {"S.C.Amt", F::SCAMT().name().c_str(), 10, 2},       {"Lot Disc", F::LOTDISC().name().c_str(), 10, 2},
-        {"Total Amt", F::TOTALAMT().name().c_str(), 13, 2},
+        {"TaxType", &F::TAXTYPE, 8, 1},      {"Sales Amt", &F::SALEAMT, 13, 2},  {"Prod.Disc.", &F::PRODDISC, 10, 2},
+        {"Cr/Dr Amt", &F::CRNOTEAMT, 10, 2}, {"Balance Amt", &F::BALAMT, 13, 2}, {"Inv.Disc", &F::INVDISCAMT, 10, 2},
+        {"Taxable Amt", &F::TAXABLE, 10, 2}, {"Tax Amt", &F::TAXAMT, 10, 2},     {"S.C.Amt", &F::SCAMT, 10, 2},
+        {"Lot Disc", &F::LOTDISC, 10, 2},    {"Total Amt", &F::TOTALAMT, 13, 2},
     };
     return columns;
 }
@@ -131,11 +129,10 @@ std::span<const ui::ColumnDecl> tc_sales_columns() {
 std::span<const ui::ColumnDecl> tc_purchase_columns() {
     using F = TAXPURCHASEBREAKUP::Fld;
     static const ui::ColumnDecl columns[] = {
-        {"TaxType", F::TAXTYPE().name().c_str(), 8, 1},   {"Gross Amt", F::GAMT().name().c_str(), 13, 2},
-        {"Prod.Disc.", F::DDAMT().name().c_str(), 10, 2}, {"Cr/Dr Amt", F::CDAMT().name().c_str(), 10, 2},
-        {"Discount", F::DISCAMT().name().c_str(), 10, 2}, {"Taxable Amt", F::TAXABLEAMT().name().c_str(), 13, 2},
-        {"Tax Amt", F::TAXAMT().name().c_str(), 10, 2},   {"SC Amt", F::SCAMT().name().c_str(), 10, 2},
-        {"LotDisc", F::LOTDISC().name().c_str(), 10, 2},  {"Net Amt", F::NETAMT().name().c_str(), 13, 2},
+        {"TaxType", &F::TAXTYPE, 8, 1},  {"Gross Amt", &F::GAMT, 13, 2},   {"Prod.Disc.", &F::DDAMT, 10, 2},
+        {"Cr/Dr Amt", &F::CDAMT, 10, 2}, {"Discount", &F::DISCAMT, 10, 2}, {"Taxable Amt", &F::TAXABLEAMT, 13, 2},
+        {"Tax Amt", &F::TAXAMT, 10, 2},  {"SC Amt", &F::SCAMT, 10, 2},     {"LotDisc", &F::LOTDISC, 10, 2},
+        {"Net Amt", &F::NETAMT, 13, 2},
     };
     return columns;
 }

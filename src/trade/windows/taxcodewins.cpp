@@ -614,7 +614,9 @@ Value CCHANGETAXCODEWINDOW::DESTROY(rt::Args a) {
 
 namespace TAXCODELIST_decl {
 
-constexpr ui::ColumnDecl kColumns[] = {{"Code", "TXSEQNO", 8}, {"Description", "TXDESC", 20}, {"S/P", "TXFLAG", 3}};
+constexpr ui::ColumnDecl kColumns[] = {{"Code", &::TAXTYPE::Fld::TXSEQNO, 8},
+                                       {"Description", &::TAXTYPE::Fld::TXDESC, 20},
+                                       {"S/P", &::TAXTYPE::Fld::TXFLAG, 3}};
 
 }  // namespace TAXCODELIST_decl
 

@@ -81,10 +81,10 @@ constexpr UtcColumn kCleanColumns[] = {
     {"Category", &F::TXFLAG, 10},
 };
 
-// The grid's column rows, each field's text its constant's name.
+// The grid's column rows.
 std::vector<ui::ColumnDecl> utc_columns(std::span<const UtcColumn> columns) {
     std::vector<ui::ColumnDecl> out;
-    for (const UtcColumn& c : columns) out.push_back({c.caption, c.field().name().c_str(), c.width});
+    for (const UtcColumn& c : columns) out.push_back({c.caption, c.field, c.width});
     return out;
 }
 

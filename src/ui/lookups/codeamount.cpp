@@ -54,8 +54,9 @@ constexpr WindowDecl kWindow{
 
 // The accounts with the amount posted and the amount calculated.
 constexpr ColumnDecl kColumns[] = {
-    {"A/c Code", "ACISNO", 10},         {"Account Name", "ACNAME", 30}, {"Posting Amount", "PAMOUNT", 16},
-    {".", "PCDPRMPT", 3},               {"Calulated Amount", "CAMOUNT", 16}, {".", "CCDPRMPT", 3},
+    {"A/c Code", &names::ui_lookups::field::ACISNO, 10},          {"Account Name", &names::util::field::ACNAME, 30},
+    {"Posting Amount", &names::ui_lookups::field::PAMOUNT, 16},   {".", &names::ui_lookups::field::PCDPRMPT, 3},
+    {"Calulated Amount", &names::ui_lookups::field::CAMOUNT, 16}, {".", &names::ui_lookups::field::CCDPRMPT, 3},
 };
 
 }  // namespace EDITCODEAMTARRAY_decl

@@ -20,6 +20,7 @@
 #include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
+#include "tables/exchange/online.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -52,10 +53,14 @@ rt::Value text_col(const rt::Symbol& name, int width) { return text_col(name.nam
 
 // The supplier's products beside the branch's.
 constexpr ColumnDecl kColumns[] = {
-    {"Supplier", "SUPCODE", 8},          {"Prod Code", "PDCODE", 10},
-    {"Prod Name", "PDNAME", 35},         {"Packing", "PDPACKING", 10},
-    {"Branch Prod Code", "NEWPDCD", 10}, {"Branch Prod Name", "NEWPDNAME", 35},
-    {"Branch Prod Packing", "NEWPACKING", 10}, {"MRP", "MRP", 10},
+    {"Supplier", &INV_DTL::Fld::SUPCODE, 8},
+    {"Prod Code", &PRODUCT::Fld::PDCODE, 10},
+    {"Prod Name", &PRODUCT::Fld::PDNAME, 35},
+    {"Packing", &PRODUCT::Fld::PDPACKING, 10},
+    {"Branch Prod Code", &names::ui_picklists::field::NEWPDCD, 10},
+    {"Branch Prod Name", &names::ui_picklists::field::NEWPDNAME, 35},
+    {"Branch Prod Packing", &names::ui_picklists::field::NEWPACKING, 10},
+    {"MRP", &INV_DTL::Fld::MRP, 10},
 };
 
 std::string upper_trim(const rt::Value& v) { return rt::upper(rt::alltrim(rt::string_or_empty(v))); }

@@ -95,9 +95,10 @@ constexpr ui::WindowDecl kWindow{
     "BankReconcileBrowser", {0, 0, 472, 210}, "Bank Reconcile Information", {"MS Sans Serif", 8}, kControls};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Voucher No.", "VOUCHERNUMBER", 12}, {"Date", "GLDATE", 14, 3},     {"Bank Date", "GLBDATE", 14, 3},
-    {"Amount", "GLDRCRAMOUNT", 15, 2},    {"Ref.V.No.", "GLREFVNO", 12}, {"Due Date", "GLDUEDATE", 12},
-    {"Narration", "GLNARRATION", 120},
+    {"Voucher No.", &::BLEDGER::Msg::VOUCHERNUMBER, 12}, {"Date", &::BLEDGER::Fld::GLDATE, 14, 3},
+    {"Bank Date", &::BLEDGER::Fld::GLBDATE, 14, 3},      {"Amount", &::BLEDGER::Msg::GLDRCRAMOUNT, 15, 2},
+    {"Ref.V.No.", &::BLEDGER::Fld::GLREFVNO, 12},        {"Due Date", &::BLEDGER::Fld::GLDUEDATE, 12},
+    {"Narration", &::BLEDGER::Msg::GLNARRATION, 120},
 };
 
 constexpr const char* kPicture = "999999999.99";

@@ -24,11 +24,13 @@ using rt::Value;
 namespace PDCBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No.", "PDCSEQNO", 7},      {"Date", "PDCDATE", 10},          {"Code", "PDCACISNO", 10},
-    {"Account Name", "PDCACNAME", 20}, {"Amt.Recd.", "PDCAMTRECD", 10},  {"Rebate", "PDCREBATE", 10},
-    {"Interest", "PDCINTR", 10},       {"Cheque No.", "PDCCHQNO", 10},   {"Date", "PDCCHQDT", 10},
-    {"Bank", "PDCBANK", 20},           {"VoucherType", "PDCGLVTSR", 20}, {"VoucherNo", "PDCGLVHNO", 20},
-    {"Presented", "PDCPRESENT", 10},
+    {"Entry No.", &PDCHDR::Fld::PDCSEQNO, 7},     {"Date", &PDCHDR::Fld::PDCDATE, 10},
+    {"Code", &PDCHDR::Fld::PDCACISNO, 10},        {"Account Name", &PDCHDRDETAIL::Msg::PDCACNAME, 20},
+    {"Amt.Recd.", &PDCHDR::Fld::PDCAMTRECD, 10},  {"Rebate", &PDCHDR::Fld::PDCREBATE, 10},
+    {"Interest", &PDCHDR::Fld::PDCINTR, 10},      {"Cheque No.", &PDCHDR::Fld::PDCCHQNO, 10},
+    {"Date", &PDCHDR::Fld::PDCCHQDT, 10},         {"Bank", &PDCHDR::Fld::PDCBANK, 20},
+    {"VoucherType", &PDCHDR::Fld::PDCGLVTSR, 20}, {"VoucherNo", &PDCHDR::Fld::PDCGLVHNO, 20},
+    {"Presented", &PDCHDR::Fld::PDCPRESENT, 10},
 };
 
 }  // namespace PDCBROWSER_decl
@@ -36,10 +38,16 @@ constexpr ui::ColumnDecl kColumns[] = {
 namespace PDCLISTBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No.", "PDCSEQNO", 7},    {"Date", "PDCDATE", 10},     {"Account Name", "PDCACNAME", 20},
-    {"Amt.Recd.", "PDCAMTRECD", 10}, {"Rebate", "PDCREBATE", 10}, {"Interest", "PDCINTR", 10},
-    {"Cheque No.", "PDCCHQNO", 10},  {"Date", "PDCCHQDT", 10},    {"Bank", "PDCBANK", 20},
-    {"Presented", "PDCPRESENT", 10},
+    {"Entry No.", &PDCHDR::Fld::PDCSEQNO, 7},
+    {"Date", &PDCHDR::Fld::PDCDATE, 10},
+    {"Account Name", &PDCHDRDETAIL::Msg::PDCACNAME, 20},
+    {"Amt.Recd.", &PDCHDR::Fld::PDCAMTRECD, 10},
+    {"Rebate", &PDCHDR::Fld::PDCREBATE, 10},
+    {"Interest", &PDCHDR::Fld::PDCINTR, 10},
+    {"Cheque No.", &PDCHDR::Fld::PDCCHQNO, 10},
+    {"Date", &PDCHDR::Fld::PDCCHQDT, 10},
+    {"Bank", &PDCHDR::Fld::PDCBANK, 20},
+    {"Presented", &PDCHDR::Fld::PDCPRESENT, 10},
 };
 
 }  // namespace PDCLISTBROWSER_decl

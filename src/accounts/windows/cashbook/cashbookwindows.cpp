@@ -87,7 +87,7 @@ Value CASHBOOKBROWSER::POSTINIT(rt::Args a) {
                          {Value(core::array_structure(CASHBOOKBROWSER_decl::kFields)), Value(rows)}));
     rt::assign(day, DBFSERVER::Msg::CNAME(), Value("CashB.Dbf"));
     rt::assign(Value(this), gui::msg::CAPTION(), Value("CASH BOOK"));
-    const ui::ColumnDecl columns[] = {{"Date", Fld::CBDATE().name().c_str(), 8}};
+    const ui::ColumnDecl columns[] = {{"Date", &Fld::CBDATE, 8}};
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), day, columns);
     ui::TBTABLE::POSTINIT({a[0], a[1], day, a[3]});
     rt::send(Value(this), ui::TBFORM::Msg::TBMODIFY());
@@ -187,10 +187,10 @@ constexpr ui::FieldBinding kBindings[] = {
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::GRLEDGER, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Code", "GLACISNO", 8},
-    {"A/c Name", "GLACNAME", 28},
-    {"Cur.Balance", "GLACCURBAL", 14, 2},
-    {"Amount", "GLABSAMT", 11, 2},
+    {"Code", &GRLEDGER::Fld::GLACISNO, 8},
+    {"A/c Name", &ACGRLEDGER::Msg::GLACNAME, 28},
+    {"Cur.Balance", &ACGRLEDGER::Msg::GLACCURBAL, 14, 2},
+    {"Amount", &GRLEDGER::Msg::GLABSAMT, 11, 2},
 };
 }  // namespace CASHBOOKWINDOW_decl
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "accounts/daybooks/acjbook.names.h"
+#include "accounts/daybooks/detailserver.names.h"
 #include "accounts/daybooks/names.cls.h"
 #include "accounts/windows/daybooks/daybooks.names.h"
 #include "accounts/windows/daybooks/names.cls.h"
@@ -257,13 +258,13 @@ constexpr const char* kLayout[] = {
 };
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"S.No", "BDISNO", 8},
-    {"Sr", "BDTYPE", 8},
-    {"Description", "DESCRIPTION", 55},
-    {"Heading", "BDCOLDESC", 15},
-    {"Col.Width", "BDCOLWIDTH", 10},
-    {"Dr Amt", "BDDRFLAG", 10},
-    {"Cr Amt", "BDCRFLAG", 10},
+    {"S.No", &BKDETAIL::Fld::BDISNO, 8},
+    {"Sr", &BKDETAIL::Fld::BDTYPE, 8},
+    {"Description", &DAYBOOKDETAILSERVER::Msg::DESCRIPTION, 55},
+    {"Heading", &BKDETAIL::Fld::BDCOLDESC, 15},
+    {"Col.Width", &BKDETAIL::Fld::BDCOLWIDTH, 10},
+    {"Dr Amt", &BKDETAIL::Fld::BDDRFLAG, 10},
+    {"Cr Amt", &BKDETAIL::Fld::BDCRFLAG, 10},
 };
 }  // namespace DAYBOOKWINDOW_decl
 
@@ -309,14 +310,14 @@ constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::BKDETAIL, kBindin
 
 namespace DAYBOOKBROWSER_decl {
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Name of Book", "BKNAME", 25},
-    {"Code", "BKISNO", 8},
-    {"Book Type", "BKTYPE", 15},
-    {"Voucher Type", "BKVTSERIES", 22},
-    {"Amount Col.Headings Dr.", "BKDRAMT", 25},
-    {"Cr.", "BKCRAMT", 15},
-    {"Page Skip On Each Date", "BKPAGESKIP", 25},
-    {"Code Block", "BKWBLOCK", 50},
+    {"Name of Book", &BKTYPE::Fld::BKNAME, 25},
+    {"Code", &BKTYPE::Fld::BKISNO, 8},
+    {"Book Type", &BKTYPE::Fld::BKTYPE, 15},
+    {"Voucher Type", &BKTYPE::Fld::BKVTSERIES, 22},
+    {"Amount Col.Headings Dr.", &BKTYPE::Fld::BKDRAMT, 25},
+    {"Cr.", &BKTYPE::Fld::BKCRAMT, 15},
+    {"Page Skip On Each Date", &BKTYPE::Fld::BKPAGESKIP, 25},
+    {"Code Block", &BKTYPE::Fld::BKWBLOCK, 50},
 };
 }  // namespace DAYBOOKBROWSER_decl
 

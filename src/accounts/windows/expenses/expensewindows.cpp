@@ -101,8 +101,12 @@ using namespace expensewindows_cpp;
 
 namespace DLYBROWSER_decl {
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No.", "DLYENTRYNO", 7},    {"Date", "DLYENTRYDT", 15}, {"Account Name", "DLYACNAME", 20},
-    {"Total Amount", "DLYTOTAMT", 10}, {"  ", "DLYCRDR", 3},       {"Remark", "DLYREMARK", 100},
+    {"Entry No.", &DLYEXHDR::Fld::DLYENTRYNO, 7},
+    {"Date", &DLYEXHDR::Fld::DLYENTRYDT, 15},
+    {"Account Name", &DLYHDRDETAIL::Msg::DLYACNAME, 20},
+    {"Total Amount", &DLYEXHDR::Fld::DLYTOTAMT, 10},
+    {"  ", &DLYEXHDR::Fld::DLYCRDR, 3},
+    {"Remark", &DLYEXHDR::Fld::DLYREMARK, 100},
 };
 }  // namespace DLYBROWSER_decl
 
@@ -227,8 +231,9 @@ constexpr ui::FieldBinding kBindings[] = {
     {&DLYHDRWINDOW::Ctl::ODCDLYREMARK, &DLYEXHDR::Fld::DLYREMARK},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DLYEXHDR, kBindings};
-constexpr ui::ColumnDecl kLineColumns[] = {
-    {"Account Code", "EXACISNO", 15}, {"Amount", "EXAMOUNT", 15}, {"Remark", "EXREMARK", 40}};
+constexpr ui::ColumnDecl kLineColumns[] = {{"Account Code", &DLYEXDTL::Fld::EXACISNO, 15},
+                                           {"Amount", &DLYEXDTL::Fld::EXAMOUNT, 15},
+                                           {"Remark", &DLYEXDTL::Fld::EXREMARK, 40}};
 }  // namespace DLYHDRWINDOW_decl
 
 Value DLYHDRWINDOW::INIT(rt::Args a) {

@@ -109,9 +109,10 @@ constexpr ui::WindowDecl kWindow{
     "InquireBalanceWindow", {0, 0, 466, 284}, "Inquire Account Balance", {"MS Sans Serif", 8}, kControls};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Account Name", "ACNAME", 25},      {"Schedule", "ACSCNAME", 22},        {"Station", "ACSTATION", 16},
-    {"Dr.Balance", "ACDRCURBAL", 15, 2}, {"Cr.Balance", "ACCRCURBAL", 15, 2}, {"Dr.Op.Bal", "ACDROPBAL", 15, 2},
-    {"Cr.Op.Bal", "ACCROPBAL", 15, 2},
+    {"Account Name", &ACCOUNT::Fld::ACNAME, 25},      {"Schedule", &SCACCOUNT::Msg::ACSCNAME, 22},
+    {"Station", &ACCOUNT::Fld::ACSTATION, 16},        {"Dr.Balance", &ACCOUNT::Msg::ACDRCURBAL, 15, 2},
+    {"Cr.Balance", &ACCOUNT::Msg::ACCRCURBAL, 15, 2}, {"Dr.Op.Bal", &ACCOUNT::Msg::ACDROPBAL, 15, 2},
+    {"Cr.Op.Bal", &ACCOUNT::Msg::ACCROPBAL, 15, 2},
 };
 
 constexpr const char* kQueryEdits[] = {"ODCMACNAME",   "ODCMSCNAME",   "ODCMSTATION", "ODCMDRBAL1",

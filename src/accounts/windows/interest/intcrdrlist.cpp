@@ -26,12 +26,15 @@ using rt::Value;
 namespace INTCRDRBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No", "ENTRYNO", 7},       {"A/C Code", "ACISNO", 10},  {"Recpt.No.", "RCPTNO", 10},
-    {"Rcpt.Dt.", "RCPTDT", 10},       {"Invoice No", "INVNO", 15}, {"Invoice Date", "INVDT", 10},
-    {"Due Date", "DUEDT", 10},        {"NetAmt", "NETAMT", 14},    {"Recd. Amt", "RECDAMT", 14},
-    {"Due Amount", "DUEAMT", 14},     {"Cheque No.", "CHQNO", 10}, {"Cheque Date", "CHQDT", 10},
-    {"Late Pay. Days", "LTPDAYS", 8}, {"Int. Rate", "INTRATE", 8}, {"Int. Amt", "INTAMT", 14},
-    {"Create D.N.", "CREATE", 6},     {"Cr/Dr No ", "CRDRNO", 18},
+    {"Entry No", &INTCRDR::Fld::ENTRYNO, 7},       {"A/C Code", &INTCRDR::Fld::ACISNO, 10},
+    {"Recpt.No.", &INTCRDR::Fld::RCPTNO, 10},      {"Rcpt.Dt.", &INTCRDR::Fld::RCPTDT, 10},
+    {"Invoice No", &INTCRDR::Fld::INVNO, 15},      {"Invoice Date", &INTCRDR::Fld::INVDT, 10},
+    {"Due Date", &INTCRDR::Fld::DUEDT, 10},        {"NetAmt", &INTCRDR::Fld::NETAMT, 14},
+    {"Recd. Amt", &INTCRDR::Fld::RECDAMT, 14},     {"Due Amount", &INTCRDR::Fld::DUEAMT, 14},
+    {"Cheque No.", &INTCRDR::Fld::CHQNO, 10},      {"Cheque Date", &INTCRDR::Fld::CHQDT, 10},
+    {"Late Pay. Days", &INTCRDR::Fld::LTPDAYS, 8}, {"Int. Rate", &INTCRDR::Fld::INTRATE, 8},
+    {"Int. Amt", &INTCRDR::Fld::INTAMT, 14},       {"Create D.N.", &INTCRDR::Fld::CREATE, 6},
+    {"Cr/Dr No ", &INTCRDR::Fld::CRDRNO, 18},
 };
 
 }  // namespace INTCRDRBROWSER_decl

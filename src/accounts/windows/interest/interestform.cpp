@@ -157,10 +157,12 @@ constexpr ui::FieldBinding kBindings[] = {
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::IHEADER, kBindings};
 
 constexpr ui::ColumnDecl kLineColumns[] = {
-    {"Sr.", "IDGLSERIES", 5},          {"V.No.", "IDGLVHNO", 8},    {"Ref.V.No.", "IDREFVNO", 9},
-    {"Date", "IDGLDATE", 11},          {"Eff.Date", "IDDATE", 11},  {"Amount", "IDGLAMOUNT", 10},
-    {"Eff.Amount", "IDAMOUNT", 12},    {"Intr.Rate", "IDRATE", 10}, {"Particulars", "IDPART", 23},
-    {"Balance Amt.", "IDBALANCE", 14}, {"Days", "IDDAYS", 6},
+    {"Sr.", &::IDETAIL::Fld::IDGLSERIES, 5},       {"V.No.", &::IDETAIL::Fld::IDGLVHNO, 8},
+    {"Ref.V.No.", &::IDETAIL::Fld::IDREFVNO, 9},   {"Date", &::IDETAIL::Fld::IDGLDATE, 11},
+    {"Eff.Date", &::IDETAIL::Fld::IDDATE, 11},     {"Amount", &::IDETAIL::Fld::IDGLAMOUNT, 10},
+    {"Eff.Amount", &::IDETAIL::Fld::IDAMOUNT, 12}, {"Intr.Rate", &::IDETAIL::Fld::IDRATE, 10},
+    {"Particulars", &::IDETAIL::Fld::IDPART, 23},  {"Balance Amt.", &::IDETAIL::Fld::IDBALANCE, 14},
+    {"Days", &::IDETAIL::Fld::IDDAYS, 6},
 };
 
 }  // namespace INTERESTCALCWINDOW_decl

@@ -19,15 +19,15 @@ using rt::Value;
 namespace INTERESTCALCBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"No.", "IHNO", 10},
-    {"Date", "IHDATE", 15},
-    {"S.No.", "IHSCISNO", 10},
-    {"Code", "IHACISNO", 11},
-    {"Rate", "IHRATE", 10},
-    {"Date From", "IHDATEFROM", 12},
-    {"UpTo", "IHDATEUPTO", 12},
-    {"Total Product", "IHPRODUCT", 15},
-    {"Total Interest", "IHINTEREST", 15},
+    {"No.", &IHEADER::Fld::IHNO, 10},
+    {"Date", &IHEADER::Fld::IHDATE, 15},
+    {"S.No.", &IHEADER::Fld::IHSCISNO, 10},
+    {"Code", &IHEADER::Fld::IHACISNO, 11},
+    {"Rate", &IHEADER::Fld::IHRATE, 10},
+    {"Date From", &IHEADER::Fld::IHDATEFROM, 12},
+    {"UpTo", &IHEADER::Fld::IHDATEUPTO, 12},
+    {"Total Product", &IHEADER::Fld::IHPRODUCT, 15},
+    {"Total Interest", &IHEADER::Fld::IHINTEREST, 15},
 };
 
 }  // namespace INTERESTCALCBROWSER_decl

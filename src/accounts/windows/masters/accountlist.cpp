@@ -27,18 +27,18 @@ namespace ACCOUNTBROWSER_decl {
 
 // By code: the code first; otherwise it follows the current balance.
 constexpr ui::ColumnDecl kByCode[] = {
-    {"A/c Code", "ACISNO", 11, 0},           {"Account Name", "ACNAME", 35, 0},
-    {"Address Detail", "ADDRESS", 35, 0},    {"Station", "ACSTATION", 15, 0},
-    {"Current Bal.", "ACCRDRCURBAL", 15, 2}, {"Opening Bal.", "ACCRDROPBAL", 15, 2},
-    {"Schedule No.", "ACSCISNO", 13, 0},     {"Credit Days", "ACCREDITDY", 12, 0},
-    {"Name To Print", "ACPNAME", 38, 0},
+    {"A/c Code", &ACCOUNT::Fld::ACISNO, 11, 0},           {"Account Name", &ACCOUNT::Fld::ACNAME, 35, 0},
+    {"Address Detail", &ACCOUNT::Msg::ADDRESS, 35, 0},    {"Station", &ACCOUNT::Fld::ACSTATION, 15, 0},
+    {"Current Bal.", &ACCOUNT::Msg::ACCRDRCURBAL, 15, 2}, {"Opening Bal.", &ACCOUNT::Msg::ACCRDROPBAL, 15, 2},
+    {"Schedule No.", &ACCOUNT::Fld::ACSCISNO, 13, 0},     {"Credit Days", &ACCOUNT::Fld::ACCREDITDY, 12, 0},
+    {"Name To Print", &ACCOUNT::Fld::ACPNAME, 38, 0},
 };
 constexpr ui::ColumnDecl kByName[] = {
-    {"Account Name", "ACNAME", 35, 0},   {"Address Detail", "ADDRESS", 35, 0},
-    {"Station", "ACSTATION", 15, 0},     {"Current Bal.", "ACCRDRCURBAL", 15, 2},
-    {"A/c Code", "ACISNO", 11, 0},       {"Opening Bal.", "ACCRDROPBAL", 15, 2},
-    {"Schedule No.", "ACSCISNO", 13, 0}, {"Credit Days", "ACCREDITDY", 12, 0},
-    {"Name To Print", "ACPNAME", 38, 0},
+    {"Account Name", &ACCOUNT::Fld::ACNAME, 35, 0},   {"Address Detail", &ACCOUNT::Msg::ADDRESS, 35, 0},
+    {"Station", &ACCOUNT::Fld::ACSTATION, 15, 0},     {"Current Bal.", &ACCOUNT::Msg::ACCRDRCURBAL, 15, 2},
+    {"A/c Code", &ACCOUNT::Fld::ACISNO, 11, 0},       {"Opening Bal.", &ACCOUNT::Msg::ACCRDROPBAL, 15, 2},
+    {"Schedule No.", &ACCOUNT::Fld::ACSCISNO, 13, 0}, {"Credit Days", &ACCOUNT::Fld::ACCREDITDY, 12, 0},
+    {"Name To Print", &ACCOUNT::Fld::ACPNAME, 38, 0},
 };
 
 }  // namespace ACCOUNTBROWSER_decl

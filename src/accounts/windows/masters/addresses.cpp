@@ -32,25 +32,25 @@ using rt::Value;
 namespace ACADDRESSBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"A/c Code", "ACISNO", 10, 1},
-    {"Contact Person", "ACPERSON", 40, 1},
-    {"TIN", "ACTIN", 20, 1},
-    {"TIN DATE", "ACTINDT", 11, 1},
-    {"Address...", "ACADDRESS1", 30, 1},
-    {"...Address...", "ACADDRESS2", 30, 1},
-    {"...Address", "ACADDRESS3", 30, 1},
-    {"Station", "ACSTATION", 16, 1},
-    {"Cr.Limit", "ACCRLIMIT", 12, 1},
-    {"Pin Code", "ACPINCODE", 8, 1},
-    {"Locality", "ACLOCNAME", 20, 1},
-    {"Phone No. 1", "ACPHONE1", 20, 1},
-    {"Phone No. 2", "ACPHONE2", 20, 1},
-    {"Mobile", "ACMOBILE", 20, 1},
-    {"Pager", "ACPAGER", 20, 1},
-    {"Fax", "ACFAX", 20, 1},
-    {"E-Mail", "ACEMAIL", 30, 1},
-    {"Web", "ACWEB", 30, 1},
-    {"Remark", "ACREMARK", 40, 1},
+    {"A/c Code", &ACADDRES::Fld::ACISNO, 10, 1},
+    {"Contact Person", &ACADDRES::Fld::ACPERSON, 40, 1},
+    {"TIN", &ACADDRES::Fld::ACTIN, 20, 1},
+    {"TIN DATE", &ACADDRES::Fld::ACTINDT, 11, 1},
+    {"Address...", &ACADDRES::Fld::ACADDRESS1, 30, 1},
+    {"...Address...", &ACADDRES::Fld::ACADDRESS2, 30, 1},
+    {"...Address", &ACADDRES::Fld::ACADDRESS3, 30, 1},
+    {"Station", &ACADDRES::Fld::ACSTATION, 16, 1},
+    {"Cr.Limit", &ACADDRES::Fld::ACCRLIMIT, 12, 1},
+    {"Pin Code", &ACADDRES::Fld::ACPINCODE, 8, 1},
+    {"Locality", &ACADDRES::Fld::ACLOCNAME, 20, 1},
+    {"Phone No. 1", &ACADDRES::Fld::ACPHONE1, 20, 1},
+    {"Phone No. 2", &ACADDRES::Fld::ACPHONE2, 20, 1},
+    {"Mobile", &ACADDRES::Fld::ACMOBILE, 20, 1},
+    {"Pager", &ACADDRES::Fld::ACPAGER, 20, 1},
+    {"Fax", &ACADDRES::Fld::ACFAX, 20, 1},
+    {"E-Mail", &ACADDRES::Fld::ACEMAIL, 30, 1},
+    {"Web", &ACADDRES::Fld::ACWEB, 30, 1},
+    {"Remark", &ACADDRES::Fld::ACREMARK, 40, 1},
 };
 
 }  // namespace ACADDRESSBROWSER_decl
@@ -195,7 +195,7 @@ Value ACADDRESSBROWSER::POSTINIT(rt::Args a) {
 rt::Array ACADDRESSBROWSER::GETBROWSERCOL() {
     rt::Array rows;
     for (const ui::ColumnDecl& c : ACADDRESSBROWSER_decl::kColumns)
-        rows.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width), Value(1)}));
+        rows.add(Value(rt::Array{Value(c.caption), Value(c.field.symbol()), Value(c.width), Value(1)}));
     return rows;
 }
 

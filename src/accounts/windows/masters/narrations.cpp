@@ -51,8 +51,9 @@ constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::STDPART, kBinding
 }  // namespace NARRATIONWINDOW_decl
 
 namespace NARRATIONBROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {
-    {"Narration", "SPPART", 80}, {"Voucher Type", "SPVTSERIES", 12}, {"Account Name", "SPACISNO", 12}};
+constexpr ui::ColumnDecl kColumns[] = {{"Narration", &STDPART::Fld::SPPART, 80},
+                                       {"Voucher Type", &STDPART::Fld::SPVTSERIES, 12},
+                                       {"Account Name", &STDPART::Fld::SPACISNO, 12}};
 }
 
 namespace nw = NARRATIONWINDOW_decl;

@@ -42,9 +42,10 @@ using rt::Value;
 namespace BILLBYBILLOPBALBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Bill No.", "GLVOUCHERNO", 12},    {"Bill Date", "GLDATE", 12},   {"Dr.Amount", "GLDRAMOUNT", 13, 2},
-    {"Cr.Amount", "GLCRAMOUNT", 13, 2}, {"Due Date", "GLDUEDATE", 12}, {"Ref.V.No.", "GLREFVNO", 12},
-    {"Narration", "GLNARRATION", 35},
+    {"Bill No.", &GRLEDGER::Msg::GLVOUCHERNO, 12},    {"Bill Date", &GRLEDGER::Fld::GLDATE, 12},
+    {"Dr.Amount", &GRLEDGER::Msg::GLDRAMOUNT, 13, 2}, {"Cr.Amount", &GRLEDGER::Msg::GLCRAMOUNT, 13, 2},
+    {"Due Date", &GRLEDGER::Fld::GLDUEDATE, 12},      {"Ref.V.No.", &GRLEDGER::Fld::GLREFVNO, 12},
+    {"Narration", &GRLEDGER::Msg::GLNARRATION, 35},
 };
 
 constexpr const char* kAmountPicture = "999999999.99";

@@ -129,13 +129,14 @@ constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::LOCALITY, kBindin
 }  // namespace LOCALITYWINDOW_decl
 
 namespace AREABROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {{"Area", "ARNAME", 30}};
+constexpr ui::ColumnDecl kColumns[] = {{"Area", &AREA::Fld::ARNAME, 30}};
 }
 namespace REGIONBROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {{"Region", "RGNAME", 40}};
+constexpr ui::ColumnDecl kColumns[] = {{"Region", &REGION::Fld::RGNAME, 40}};
 }
 namespace LOCALITYBROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {{"Locality", "LOCNAME", 25}, {"Remark", "LOCREMARK", 60}};
+constexpr ui::ColumnDecl kColumns[] = {{"Locality", &LOCALITY::Fld::LOCNAME, 25},
+                                       {"Remark", &LOCALITY::Fld::LOCREMARK, 60}};
 }
 
 // ---- the shared name form ------------------------------------------------------------------

@@ -112,13 +112,13 @@ double number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 namespace SCHEDULEBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Schedule Name", "SCNAME", 30, 0},
-    {"Schedule No.", "SCISNO", 15, 0},
-    {"Master S.No.", "SCMISNO", 15, 0},
-    {"BS/P&L/Trading[B/P/T]", "SCCODE", 20, 0},
-    {"General Ledger Posting", "SCGLFLAG", 18, 0},
-    {"Show Detail In Reports", "SCSDFLAG", 24, 0},
-    {"Nature of Sch.", "SCBSFLAG", 20, 0},
+    {"Schedule Name", &SCHEDULE::Fld::SCNAME, 30, 0},
+    {"Schedule No.", &SCHEDULE::Fld::SCISNO, 15, 0},
+    {"Master S.No.", &SCHEDULE::Fld::SCMISNO, 15, 0},
+    {"BS/P&L/Trading[B/P/T]", &SCHEDULE::Fld::SCCODE, 20, 0},
+    {"General Ledger Posting", &SCHEDULE::Fld::SCGLFLAG, 18, 0},
+    {"Show Detail In Reports", &SCHEDULE::Fld::SCSDFLAG, 24, 0},
+    {"Nature of Sch.", &SCHEDULE::Fld::SCBSFLAG, 20, 0},
 };
 
 }  // namespace SCHEDULEBROWSER_decl

@@ -67,9 +67,10 @@ constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::STATION, kBinding
 
 namespace STATIONBROWSER_decl {
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Station", "SNNAME", 20},        {"Std.Code", "SNSTDCODE", 10}, {"Area", "SNARNAME", 20},
-    {"Region", "SNRGNAME", 20},       {"Octroi", "SNOCTRT", 10},     {"State", "SNSTATE", 20},
-    {"OctrRt.Type", "SNOCTTYPE", 12},
+    {"Station", &STATION::Fld::SNNAME, 20},        {"Std.Code", &STATION::Fld::SNSTDCODE, 10},
+    {"Area", &STATION::Fld::SNARNAME, 20},         {"Region", &STATION::Fld::SNRGNAME, 20},
+    {"Octroi", &STATION::Fld::SNOCTRT, 10},        {"State", &STATION::Fld::SNSTATE, 20},
+    {"OctrRt.Type", &STATION::Fld::SNOCTTYPE, 12},
 };
 }  // namespace STATIONBROWSER_decl
 

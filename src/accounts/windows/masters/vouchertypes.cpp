@@ -145,14 +145,21 @@ constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VNTYPE, kBindings
 
 namespace VNTYPEBROWSER_decl {
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Voucher Type", "VTNAME", 22},        {"Code", "VTSERIES", 10},
-    {"Master A/c", "VTACISNO", 12},        {"Narration", "VTSTDPART", 80},
-    {"Entry Narration", "VTSTDEPART", 80}, {"Debit Master A/c", "VTACDRCRFL", 18},
-    {"Edit Master A/c", "VTACEDITFL", 18}, {"Carry Narration", "VTPARTCONT", 16},
-    {"Credit Days", "VTCREDITDY", 12},     {"Print Narration in Voucher:Voucher Level", "VTPRNPART", 30},
-    {"Entry Level", "VTPRNEPART", 13},     {"Code Block", "VTWBLOCK", 40},
-    {"Def.V.No.Prompt", "VTRVPROMPT", 16}, {"Type", "VTRVTYPE", 5},
-    {"Decimals", "VTRVDEC", 10},
+    {"Voucher Type", &VNTYPE::Fld::VTNAME, 22},
+    {"Code", &VNTYPE::Fld::VTSERIES, 10},
+    {"Master A/c", &VNTYPE::Fld::VTACISNO, 12},
+    {"Narration", &VNTYPE::Fld::VTSTDPART, 80},
+    {"Entry Narration", &VNTYPE::Fld::VTSTDEPART, 80},
+    {"Debit Master A/c", &VNTYPE::Fld::VTACDRCRFL, 18},
+    {"Edit Master A/c", &VNTYPE::Fld::VTACEDITFL, 18},
+    {"Carry Narration", &VNTYPE::Fld::VTPARTCONT, 16},
+    {"Credit Days", &VNTYPE::Fld::VTCREDITDY, 12},
+    {"Print Narration in Voucher:Voucher Level", &VNTYPE::Fld::VTPRNPART, 30},
+    {"Entry Level", &VNTYPE::Fld::VTPRNEPART, 13},
+    {"Code Block", &VNTYPE::Fld::VTWBLOCK, 40},
+    {"Def.V.No.Prompt", &VNTYPE::Fld::VTRVPROMPT, 16},
+    {"Type", &VNTYPE::Fld::VTRVTYPE, 5},
+    {"Decimals", &VNTYPE::Fld::VTRVDEC, 10},
 };
 }  // namespace VNTYPEBROWSER_decl
 

@@ -91,13 +91,16 @@ constexpr ui::FieldBinding kBindings[] = {
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DEPHDR, kBindings};
 
-constexpr ui::ColumnDecl kListColumns[] = {
-    {"Entry No.", "DPHNO", 6}, {"Date", "DPHDATE", 12}, {"Start-(FY)", "DPHFRDATE", 12}, {"End-(FY)", "DPHTODATE", 12}};
+constexpr ui::ColumnDecl kListColumns[] = {{"Entry No.", &DEPHDR::Fld::DPHNO, 6},
+                                           {"Date", &DEPHDR::Fld::DPHDATE, 12},
+                                           {"Start-(FY)", &DEPHDR::Fld::DPHFRDATE, 12},
+                                           {"End-(FY)", &DEPHDR::Fld::DPHTODATE, 12}};
 constexpr ui::ColumnDecl kLineColumns[] = {
-    {"Code", "DPDACISNO", 7},       {"Name", "DPACNAME", 20},      {"Dep Ac", "DEPACISNO", 7},
-    {"Bal as On", "DPDOPBAL", 12},  {"Addition", "DPDDR", 12},     {"Deduction", "DPDCR", 12},
-    {"Dep Upto", "DPDDPOPBAL", 10}, {"Ded.Rate", "DPDDPRATE", 10}, {"Provide", "DPDDPPROV", 10},
-    {"Adjust", "DPDDEDADJ", 10},
+    {"Code", &DEPDTL::Fld::DPDACISNO, 7},       {"Name", &DEPDTLSERVER::Msg::DPACNAME, 20},
+    {"Dep Ac", &DEPDTL::Fld::DEPACISNO, 7},     {"Bal as On", &DEPDTL::Fld::DPDOPBAL, 12},
+    {"Addition", &DEPDTL::Fld::DPDDR, 12},      {"Deduction", &DEPDTL::Fld::DPDCR, 12},
+    {"Dep Upto", &DEPDTL::Fld::DPDDPOPBAL, 10}, {"Ded.Rate", &DEPDTL::Fld::DPDDPRATE, 10},
+    {"Provide", &DEPDTL::Fld::DPDDPPROV, 10},   {"Adjust", &DEPDTL::Fld::DPDDEDADJ, 10},
 };
 
 }  // namespace DEPWINDOW_decl

@@ -53,9 +53,11 @@ constexpr ui::FieldBinding kBindings[] = {
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::FBTMAST, kBindings};
 
-constexpr ui::ColumnDecl kHeadColumns[] = {
-    {"Code", "FBTCODE", 9}, {"Description", "FBTDESC", 45}, {"FBT Rate", "FBTRATE", 8}};
-constexpr ui::ColumnDecl kAccountColumns[] = {{"A/c Code", "FBTACISNO", 10}, {"Name", "FBTACNAME", 45}};
+constexpr ui::ColumnDecl kHeadColumns[] = {{"Code", &FBTMAST::Fld::FBTCODE, 9},
+                                           {"Description", &FBTMAST::Fld::FBTDESC, 45},
+                                           {"FBT Rate", &FBTMAST::Fld::FBTRATE, 8}};
+constexpr ui::ColumnDecl kAccountColumns[] = {{"A/c Code", &FBTAC::Fld::FBTACISNO, 10},
+                                              {"Name", &FBTAC::Msg::FBTACNAME, 45}};
 
 }  // namespace FBTMASTWINDOW_decl
 

@@ -90,23 +90,20 @@ namespace updatetaxcode_win_cpp {
 // The grid's columns, their fields the array's own.
 const std::vector<ui::ColumnDecl>& columns() {
     using F = ::UPDATETAXCODE::Fld;
-    auto col = [](const char* caption, const rt::Symbol& field, int width) {
-        return ui::ColumnDecl{caption, field.name().c_str(), width};
-    };
     static const std::vector<ui::ColumnDecl> c{
-        col("", F::SELECTED(), 5),
-        col("Tax Code", F::TXSEQNO(), 10),
-        col("Tax Type", F::TXTYPE(), 15),
-        col("Tax Rate", F::TXRATEW(), 15),
-        col("Inter State", F::TXCSTFLAG(), 4),
-        col("Form Type", F::TXFORMTYPE(), 15),
-        col("Rate", F::TXRATE(), 5),
-        col("I.C.Rate", F::TXABTRATE(), 8),
-        col("Tax Rate", F::TXRSTRATE(), 10),
-        col("Sug.TaxCode", F::NTXSEQNO(), 10),
-        col("Category", F::TXFLAG(), 5),
-        col("MRP Flag", F::TXMRPFLAG(), 5),
-        col("Remark", F::REMARK(), 20),
+        {"", &F::SELECTED, 5},
+        {"Tax Code", &F::TXSEQNO, 10},
+        {"Tax Type", &F::TXTYPE, 15},
+        {"Tax Rate", &F::TXRATEW, 15},
+        {"Inter State", &F::TXCSTFLAG, 4},
+        {"Form Type", &F::TXFORMTYPE, 15},
+        {"Rate", &F::TXRATE, 5},
+        {"I.C.Rate", &F::TXABTRATE, 8},
+        {"Tax Rate", &F::TXRSTRATE, 10},
+        {"Sug.TaxCode", &F::NTXSEQNO, 10},
+        {"Category", &F::TXFLAG, 5},
+        {"MRP Flag", &F::TXMRPFLAG, 5},
+        {"Remark", &F::REMARK, 20},
     };
     return c;
 }

@@ -60,13 +60,13 @@ constexpr ui::FieldBinding kBindings[] = {
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VATSUM, kBindings};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Date", "VSDATE", 11},
-    {"Type", "VSTYPE", 6},
-    {"Description", "VSDESC", 51},
-    {"Total Amt", "VSTOTALAMT", 12},
-    {"Months", "VSMONTHS", 7},
-    {"Monthly Amt.", "VSMONTHAMT", 12},
-    {"Adjustable Between", "VSDATERNG", 18},
+    {"Date", &VATSUM::Fld::VSDATE, 11},
+    {"Type", &VATSUM::Fld::VSTYPE, 6},
+    {"Description", &VATSUM::Fld::VSDESC, 51},
+    {"Total Amt", &VATSUM::Fld::VSTOTALAMT, 12},
+    {"Months", &VATSUM::Fld::VSMONTHS, 7},
+    {"Monthly Amt.", &VATSUM::Fld::VSMONTHAMT, 12},
+    {"Adjustable Between", &VATSUM::Msg::VSDATERNG, 18},
 };
 
 }  // namespace VATCREDITWINDOW_decl

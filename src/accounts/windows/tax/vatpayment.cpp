@@ -134,19 +134,19 @@ constexpr ui::FieldBinding kBindings[] = {
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VATPAY, kBindings};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No", "VPSEQNO", 10},
-    {"Tax Period From Date", "VPFRDATE", 20},
-    {"Tax Period To Date", "VPTODATE", 20},
-    {"Due Date", "VPDUEDATE", 15},
-    {"Date of Deposit", "VPDPDATE", 15},
-    {"Delay", "VPDELAY", 10},
-    {"Tax Due", "VPTAXDUE", 8},
-    {"Amount Deposited ", "VPDPAMT", 18},
-    {"Date of deposit of interest", "VPINTDATE", 20},
-    {"Interest Payable", "VPINTPAY", 20},
-    {"Remarks", "VPREMARK", 80},
-    {"Vh.Series", "VPVHVTSR", 10},
-    {"Vhno", "VPVHNO", 10},
+    {"Entry No", &VATPAY::Fld::VPSEQNO, 10},
+    {"Tax Period From Date", &VATPAY::Fld::VPFRDATE, 20},
+    {"Tax Period To Date", &VATPAY::Fld::VPTODATE, 20},
+    {"Due Date", &VATPAY::Fld::VPDUEDATE, 15},
+    {"Date of Deposit", &VATPAY::Fld::VPDPDATE, 15},
+    {"Delay", &VATPAY::Fld::VPDELAY, 10},
+    {"Tax Due", &VATPAY::Fld::VPTAXDUE, 8},
+    {"Amount Deposited ", &VATPAY::Fld::VPDPAMT, 18},
+    {"Date of deposit of interest", &VATPAY::Fld::VPINTDATE, 20},
+    {"Interest Payable", &VATPAY::Fld::VPINTPAY, 20},
+    {"Remarks", &VATPAY::Fld::VPREMARK, 80},
+    {"Vh.Series", &VATPAY::Fld::VPVHVTSR, 10},
+    {"Vhno", &VATPAY::Fld::VPVHNO, 10},
 };
 
 }  // namespace VATPAYMENTWINDOW_decl

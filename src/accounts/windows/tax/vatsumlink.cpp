@@ -133,20 +133,18 @@ void vslw_show(rt::Object& w, int n, rt::Array rows) {
     const Value grid = vslw_grid(w, n);
     // The month number stays in the server (MNMONTH) without a column.
     if (n == 1) {
-        const ui::ColumnDecl columns[] = {{"Month", M::MMONTH().name().c_str(), 30},
-                                          {"Amount", M::MAMT().name().c_str(), 14}};
+        const ui::ColumnDecl columns[] = {{"Month", &M::MMONTH, 30}, {"Amount", &M::MAMT, 14}};
         ui::use_columns(grid, server, columns);
     }
     if (n == 2) {
-        const ui::ColumnDecl columns[] = {{"Date", D::MDATE().name().c_str(), 30},
-                                          {"Amount", D::MAMT().name().c_str(), 14}};
+        const ui::ColumnDecl columns[] = {{"Date", &D::MDATE, 30}, {"Amount", &D::MAMT, 14}};
         ui::use_columns(grid, server, columns);
     }
     if (n == 3) {
-        const ui::ColumnDecl columns[] = {{"Invoice No", V::MINVNO().name().c_str(), 30},
-                                          {"Date", V::MDATE().name().c_str(), 14},
-                                          {"Account", V::MACISNO().name().c_str(), 14},
-                                          {"Amount", V::MAMOUNT().name().c_str(), 14}};
+        const ui::ColumnDecl columns[] = {{"Invoice No", &V::MINVNO, 30},
+                                          {"Date", &V::MDATE, 14},
+                                          {"Account", &V::MACISNO, 14},
+                                          {"Amount", &V::MAMOUNT, 14}};
         ui::use_columns(grid, server, columns);
     }
     rt::send(server, dbf::msg::GOTOP());

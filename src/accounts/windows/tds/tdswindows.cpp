@@ -215,25 +215,25 @@ constexpr ui::FieldBinding kBindings[] = {
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::TDSDTL, kBindings};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No", "TDSSEQNO", 10},
-    {"Date", "TDSDATE", 10},
-    {"Party Code", "ACISNO", 10},
-    {"Amount Paid/Credited", "WDAMOUNT", 15},
-    {"Tax Code", "TAXACISNO", 10},
-    {"TDS Amount", "TDSAMT", 11},
-    {"Edu.Cess A/c", "TDSEDUCODE", 15},
-    {"Edu. Cess", "TDSEDUCESS", 15},
-    {"H.Edu.Cess A/c", "TDSSCCODE", 14},
-    {"H.Edu.Cess Amount", "TDSSCAMT", 15},
-    {"Cash and Bank A/c", "WDACISNO", 15},
-    {"Cheque No", "CHEQUENO", 20},
-    {"Bank", "BSRCODE", 10},
-    {"Deposit Date", "DEPOSITDT", 10},
-    {"Challan No", "TRNCHLNNO", 10},
-    {"Sr", "TDSVHVTSR", 3},
-    {"Voucher No", "TDSVHNO", 10},
-    {"Remarks", "REMARK", 80},
-    {"", "TFRMSEQNO", 0},
+    {"Entry No", &TDSDTL::Fld::TDSSEQNO, 10},
+    {"Date", &TDSDTL::Fld::TDSDATE, 10},
+    {"Party Code", &TDSDTL::Fld::ACISNO, 10},
+    {"Amount Paid/Credited", &TDSDTL::Fld::WDAMOUNT, 15},
+    {"Tax Code", &TDSDTL::Fld::TAXACISNO, 10},
+    {"TDS Amount", &TDSDTL::Fld::TDSAMT, 11},
+    {"Edu.Cess A/c", &TDSDTL::Fld::TDSEDUCODE, 15},
+    {"Edu. Cess", &TDSDTL::Fld::TDSEDUCESS, 15},
+    {"H.Edu.Cess A/c", &TDSDTL::Fld::TDSSCCODE, 14},
+    {"H.Edu.Cess Amount", &TDSDTL::Fld::TDSSCAMT, 15},
+    {"Cash and Bank A/c", &TDSDTL::Fld::WDACISNO, 15},
+    {"Cheque No", &TDSDTL::Fld::CHEQUENO, 20},
+    {"Bank", &TDSDTL::Fld::BSRCODE, 10},
+    {"Deposit Date", &TDSDTL::Fld::DEPOSITDT, 10},
+    {"Challan No", &TDSDTL::Fld::TRNCHLNNO, 10},
+    {"Sr", &TDSDTL::Fld::TDSVHVTSR, 3},
+    {"Voucher No", &TDSDTL::Fld::TDSVHNO, 10},
+    {"Remarks", &TDSDTL::Fld::REMARK, 80},
+    {"", &TDSDTL::Fld::TFRMSEQNO, 0},
 };
 
 // The five account pairs: code edit, name edit, whether the name edit
@@ -321,10 +321,12 @@ constexpr ui::FieldBinding kBindings[] = {
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::TFRMHDR, kBindings};
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Entry No.", "TFRMSEQNO", 7}, {"Acisno", "TFRMACISNO", 10}, {"Issue Date", "TFRISDATE", 10},
-    {"Place", "TFRPLACE", 20},     {"Name", "TFRNAME", 20},      {"Designation", "TFRDESIG", 20},
-    {"First Ack", "FRTACKOW", 20}, {"Sec.Ack", "SECACKOW", 20},  {"Third Ack", "TRDACKOW", 20},
-    {"Fourth", "FTHACKOW", 20},    {"Nature", "NATURE", 20},
+    {"Entry No.", &TFRMHDR::Fld::TFRMSEQNO, 7},   {"Acisno", &TFRMHDR::Fld::TFRMACISNO, 10},
+    {"Issue Date", &TFRMHDR::Fld::TFRISDATE, 10}, {"Place", &TFRMHDR::Fld::TFRPLACE, 20},
+    {"Name", &TFRMHDR::Fld::TFRNAME, 20},         {"Designation", &TFRMHDR::Fld::TFRDESIG, 20},
+    {"First Ack", &TFRMHDR::Fld::FRTACKOW, 20},   {"Sec.Ack", &TFRMHDR::Fld::SECACKOW, 20},
+    {"Third Ack", &TFRMHDR::Fld::TRDACKOW, 20},   {"Fourth", &TFRMHDR::Fld::FTHACKOW, 20},
+    {"Nature", &TFRMHDR::Fld::NATURE, 20},
 };
 
 }  // namespace TDSHDRWINDOW_decl

@@ -128,10 +128,9 @@ Value OPBALDIFFWIN::POSTINIT(rt::Args a) {
     Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                             {Value(core::array_structure(OPBALDIFFWIN_decl::kFields)), ADIFFARRAY}));
     const Value grid = ui::control(*this, ::OPBALDIFFWIN::Ctl::ODCDIFFBROWSER());
-    auto name = [](const rt::Symbol& field) { return field.name().c_str(); };
     const ui::ColumnDecl columns[] = {
-        {"", name(Fld::SELECTED()), 5},        {"Code", name(Fld::OACISNO()), 10},  {"Name", name(Fld::OACNAME()), 30},
-        {"Clos.Bal", name(Fld::OCLBAL()), 12}, {"Op.Bal", name(Fld::NOPBAL()), 12}, {"", name(Fld::NACISNO()), 0},
+        {"", &Fld::SELECTED, 5},        {"Code", &Fld::OACISNO, 10},  {"Name", &Fld::OACNAME, 30},
+        {"Clos.Bal", &Fld::OCLBAL, 12}, {"Op.Bal", &Fld::NOPBAL, 12}, {"", &Fld::NACISNO, 0},
     };
     ui::use_columns(grid, server, columns);
     // Only the mark can be changed.

@@ -185,11 +185,11 @@ using MF = MISSINGSCHWIN::Fld;
 constexpr Column kScheduleColumns[] = {
     {"Schedule Name", &MF::SCNAME, 40}, {"SCCODE", &MF::SCCODE, 20}, {"", &MF::SCISNO, 0}, {"", &MF::OLDNEW, 0}};
 
-// The grid's column rows, each field's text its constant's name.
+// The grid's column rows.
 template <size_t N>
 std::vector<ui::ColumnDecl> column_decls(const Column (&columns)[N]) {
     std::vector<ui::ColumnDecl> out;
-    for (const Column& c : columns) out.push_back({c.caption, c.field().name().c_str(), c.width});
+    for (const Column& c : columns) out.push_back({c.caption, c.field, c.width});
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/names.var.h"
 #include "accounts/vouchers/billlinks.h"
+#include "accounts/vouchers/linkserver.names.h"
 #include "accounts/vouchers/names.cls.h"
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.msg.h"
@@ -90,17 +91,17 @@ constexpr ui::WindowDecl kWindow{
 namespace LINKBROWSER_decl {
 
 constexpr ui::ColumnDecl kEntryColumns[] = {
-    {"SR.NO.", "LINKEDREFNO", 11},
-    {"Debit Amount", "LINKDRAMOUNT", 14, 2},
-    {"Credit Amount", "LINKCRAMOUNT", 14, 2},
-    {"Remark", "LINKREMARK", 40},
+    {"SR.NO.", &LINK::Msg::LINKEDREFNO, 11},
+    {"Debit Amount", &LINK::Msg::LINKDRAMOUNT, 14, 2},
+    {"Credit Amount", &LINK::Msg::LINKCRAMOUNT, 14, 2},
+    {"Remark", &LINK::Fld::LINKREMARK, 40},
 };
 constexpr ui::ColumnDecl kDisplayColumns[] = {
-    {"VH.NO.", "LINKNO", 11},
-    {"Date", "LINKDATE", 11},
-    {"Debit Amount", "LINKDRAMOUNT", 14, 2},
-    {"Credit Amount", "LINKCRAMOUNT", 14, 2},
-    {"Remark", "LINKPART", 50},
+    {"VH.NO.", &LINK::Msg::LINKNO, 11},
+    {"Date", &LINKBROWSERSERVER::Msg::LINKDATE, 11},
+    {"Debit Amount", &LINK::Msg::LINKDRAMOUNT, 14, 2},
+    {"Credit Amount", &LINK::Msg::LINKCRAMOUNT, 14, 2},
+    {"Remark", &LINKBROWSERSERVER::Msg::LINKPART, 50},
 };
 
 }  // namespace LINKBROWSER_decl
@@ -169,9 +170,9 @@ constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::LINK, kBindings};
 namespace DUELISTBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"<---SR.NO.--->", "GLREFVNOELSEVNO", 11},
-    {"Date ", "GLDATE", 11},
-    {"AVAILABLE AMOUNT", "GLDUEAMTCRDR", 20, 2},
+    {"<---SR.NO.--->", &GRLEDGER::Msg::GLREFVNOELSEVNO, 11},
+    {"Date ", &GRLEDGER::Fld::GLDATE, 11},
+    {"AVAILABLE AMOUNT", &GRLEDGER::Msg::GLDUEAMTCRDR, 20, 2},
 };
 
 }  // namespace DUELISTBROWSER_decl

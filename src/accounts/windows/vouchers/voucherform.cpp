@@ -211,8 +211,9 @@ constexpr ui::FieldBinding kBindings[] = {
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VHEADER, kBindings};
 
 constexpr ui::ColumnDecl kLineColumns[] = {
-    {"Account Code", "GLACISNO", 14}, {"Account Name", "GLACNAME", 43}, {"Debit", "GLDRAMOUNT", 14, 2},
-    {"Credit", "GLCRAMOUNT", 14, 2},  {"Ref V.No.", "GLREFVNO", 12},    {"Eff.Date", "GLDUEDATE", 12},
+    {"Account Code", &VOUCHERLINESERVER::Fld::GLACISNO, 14}, {"Account Name", &VOUCHERLINESERVER::Fld::GLACNAME, 43},
+    {"Debit", &VOUCHERLINESERVER::Fld::GLDRAMOUNT, 14, 2},   {"Credit", &VOUCHERLINESERVER::Fld::GLCRAMOUNT, 14, 2},
+    {"Ref V.No.", &VOUCHERLINESERVER::Fld::GLREFVNO, 12},    {"Eff.Date", &VOUCHERLINESERVER::Fld::GLDUEDATE, 12},
 };
 
 constexpr int kF2 = 0x71, kF3 = 0x72, kF6 = 0x75, kF10 = 0x79;

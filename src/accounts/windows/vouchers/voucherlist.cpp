@@ -33,9 +33,10 @@ using rt::Value;
 namespace VOUCHERBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Type", "VHVTSERIES", 6},    {"Voucher No.", "VHNO", 12},       {"Date", "VHDATE", 12},
-    {"A/c Code", "VHACISNO", 10}, {"Amount", "VHAMOUNT", 15},        {"Ref.V.No.", "VHREFVNO", 12},
-    {"Date", "VHREFDATE", 12},    {"Narration", "VHNARRATION", 120},
+    {"Type", &VHEADER::Fld::VHVTSERIES, 6},  {"Voucher No.", &VHEADER::Fld::VHNO, 12},
+    {"Date", &VHEADER::Fld::VHDATE, 12},     {"A/c Code", &VHEADER::Fld::VHACISNO, 10},
+    {"Amount", &VHEADER::Fld::VHAMOUNT, 15}, {"Ref.V.No.", &VHEADER::Fld::VHREFVNO, 12},
+    {"Date", &VHEADER::Fld::VHREFDATE, 12},  {"Narration", &VHEADER::Msg::VHNARRATION, 120},
 };
 
 }  // namespace VOUCHERBROWSER_decl

@@ -287,10 +287,9 @@ bool CORWINDOW::PBFILES() {
                                    {Value(core::array_structure(CORWINDOW_decl::kFields)), RECARRAY}));
     const Value grid = ui::control(*this, ::CORWINDOW::Ctl::ODCCORBROWSER());
     if (grid.is_object()) {
-        auto name = [](const rt::Symbol& field) { return field.name().c_str(); };
         const ui::ColumnDecl columns[] = {
-            {"", name(Fld::SELECTED()), 3},   {"File Name", name(Fld::TABLE()), 10}, {"Code", name(Fld::CODE1()), 10},
-            {"Name", name(Fld::NAME1()), 25}, {"Remarks", name(Fld::REMARK()), 40},  {"", name(Fld::RECNO()), 0},
+            {"", &Fld::SELECTED, 3},   {"File Name", &Fld::TABLE, 10}, {"Code", &Fld::CODE1, 10},
+            {"Name", &Fld::NAME1, 25}, {"Remarks", &Fld::REMARK, 40},  {"", &Fld::RECNO, 0},
         };
         ui::use_columns(grid, OGRIDSERVER, columns);
         // Only the tick can be edited in the grid.

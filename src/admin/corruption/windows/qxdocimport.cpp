@@ -175,8 +175,12 @@ Value list_postinit(ui::TBTABLE& list, rt::Args a, const char* caption) {
 namespace PERFORMAHDRBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Series", "SHSSR", 6},         {"Invoice No.", "SHINVNO", 10}, {"Date", "SHDATE", 12},
-    {"Patient", "PATIENTNAME", 30}, {"Doctor", "SDOCTORNAME", 25},  {"Net Amount", "NETAMT", 12},
+    {"Series", &C_PERHDR::Fld::SHSSR, 6},
+    {"Invoice No.", &C_PERHDR::Fld::SHINVNO, 10},
+    {"Date", &C_PERHDR::Fld::SHDATE, 12},
+    {"Patient", &PERFORMAHDR_PATIENT::Msg::PATIENTNAME, 30},
+    {"Doctor", &PERFORMAHDR_PATIENT::Msg::SDOCTORNAME, 25},
+    {"Net Amount", &C_PERHDR::Fld::NETAMT, 12},
 };
 
 }  // namespace PERFORMAHDRBROWSER_decl
@@ -184,8 +188,10 @@ constexpr ui::ColumnDecl kColumns[] = {
 namespace SALESRETURNBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Series", "SRSSR", 6},   {"Entry No.", "SRNO", 10},      {"Date", "SRDATE", 12}, {"Patient", "PTNAME", 30},
-    {"Doctor", "DTNAME", 25}, {"Net Amount", "NETAMT", 12}, {"Posting", "POSTFLAG", 8},
+    {"Series", &C_SRHDR::Fld::SRSSR, 6},     {"Entry No.", &C_SRHDR::Fld::SRNO, 10},
+    {"Date", &C_SRHDR::Fld::SRDATE, 12},     {"Patient", &SRHDR_PAT::Msg::PTNAME, 30},
+    {"Doctor", &C_SRHDR::Fld::DTNAME, 25},   {"Net Amount", &C_SRHDR::Fld::NETAMT, 12},
+    {"Posting", &C_SRHDR::Fld::POSTFLAG, 8},
 };
 
 }  // namespace SALESRETURNBROWSER_decl

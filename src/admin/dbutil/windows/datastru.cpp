@@ -51,8 +51,10 @@ struct RowField {
     int width;
 };
 constexpr RowField kRow[] = {{"FieldName", "C", 10}, {"Type", "C", 10}, {"LEN", "N", 3}, {"Dec", "N", 3}};
-constexpr ui::ColumnDecl kColumns[] = {
-    {"Field Name", "FIELDNAME", 10}, {"Type", "TYPE", 10}, {"Width", "LEN", 6}, {"Dec", "DEC", 6}};
+constexpr ui::ColumnDecl kColumns[] = {{"Field Name", &names::admin_dbutil_windows::field::FIELDNAME, 10},
+                                       {"Type", &names::admin_dbutil_windows::field::TYPE, 10},
+                                       {"Width", &names::admin_dbutil_windows::field::LEN, 6},
+                                       {"Dec", &names::admin_dbutil_windows::field::DEC, 6}};
 
 }  // namespace DATASTRUWINDOW_decl
 
@@ -98,7 +100,7 @@ Value DATASTRUWINDOW::INIT(rt::Args a) {
     for (const auto& f : DATASTRUWINDOW_decl::kRow)
         s.add(Value(rt::Array{Value(f.name), Value(f.type), Value(int64_t{f.width}), Value(int64_t{0})}));
     for (const auto& k : DATASTRUWINDOW_decl::kColumns)
-        c.add(Value(rt::Array{Value(k.caption), Value(k.field), Value(int64_t{k.width})}));
+        c.add(Value(rt::Array{Value(k.caption), Value(k.field.symbol().name()), Value(int64_t{k.width})}));
     ASTRU = Value(s);
     ACOL = Value(c);
     finish(DATASTRUWINDOW_decl::kWindow, a);

@@ -9,5 +9,6 @@ namespace names::admin_dbutil_windows::field {
 inline const rt::Symbol& DEC() { return "DEC"_sym; }
 inline const rt::Symbol& FIELDNAME() { return "FIELDNAME"_sym; }
 inline const rt::Symbol& TYPE() { return "TYPE"_sym; }
+inline const rt::Symbol& LEN() { return "LEN"_sym; }
 
 }  // namespace names::admin_dbutil_windows::field

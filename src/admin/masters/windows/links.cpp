@@ -93,9 +93,9 @@ constexpr ui::WindowDecl kWindow{"CChangeSuCodeWindow", CHANGESUCODEWINDOW_decl:
 namespace CHANGECUCODEBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Customer Code", "ECUST", 20, 0},
-    {"Branch Customer Code", "CUCODE", 20, 0},
-    {"Branch Customer Name", "CUNAME", 20, 0},
+    {"Customer Code", &CUSTOMER::Fld::ECUST, 20, 0},
+    {"Branch Customer Code", &CUSTOMER::Fld::CUCODE, 20, 0},
+    {"Branch Customer Name", &CUSTOMER::Fld::CUNAME, 20, 0},
 };
 
 }  // namespace CHANGECUCODEBROWSER_decl
@@ -103,9 +103,9 @@ constexpr ui::ColumnDecl kColumns[] = {
 namespace CHANGESUCODEBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Supplier Code", "ESUP", 20, 0},
-    {"Branch Supplier Code", "SUCODE", 20, 0},
-    {"Branch Supplier Name", "SUNAME", 20, 0},
+    {"Supplier Code", &SUPPLIER::Fld::ESUP, 20, 0},
+    {"Branch Supplier Code", &SUPPLIER::Fld::SUCODE, 20, 0},
+    {"Branch Supplier Name", &SUPPLIER::Fld::SUNAME, 20, 0},
 };
 
 }  // namespace CHANGESUCODEBROWSER_decl
@@ -113,9 +113,9 @@ constexpr ui::ColumnDecl kColumns[] = {
 namespace CULINKBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"OmbrelCustomer Code", "ECUST", 20, 0},
-    {"Branch Customer Code", "CUCODE", 14, 0},
-    {"Branch Customer Name", "CUNAME", 20, 0},
+    {"OmbrelCustomer Code", &CUSTOMER::Fld::ECUST, 20, 0},
+    {"Branch Customer Code", &CUSTOMER::Fld::CUCODE, 14, 0},
+    {"Branch Customer Name", &CUSTOMER::Fld::CUNAME, 20, 0},
 };
 
 }  // namespace CULINKBROWSER_decl
@@ -123,9 +123,9 @@ constexpr ui::ColumnDecl kColumns[] = {
 namespace SULINKBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"OmbrelSupplier Code", "ESUP", 20, 0},
-    {"Branch Supplier Code", "SUCODE", 14, 0},
-    {"Branch Supplier Name", "SUNAME", 20, 0},
+    {"OmbrelSupplier Code", &SUPPLIER::Fld::ESUP, 20, 0},
+    {"Branch Supplier Code", &SUPPLIER::Fld::SUCODE, 14, 0},
+    {"Branch Supplier Name", &SUPPLIER::Fld::SUNAME, 20, 0},
 };
 
 }  // namespace SULINKBROWSER_decl

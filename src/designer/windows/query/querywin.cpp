@@ -64,18 +64,21 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"QueryWin", {0, 0, 460, 240}, "Query Information", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::ColumnDecl kFileColumns[] = {
-    {"File Name", "FILENAME", 10, 0},     {"Index Order", "INDEXORDER", 10, 0},   {"Level", "FILELEVEL", 6, 0},
-    {"Relation With", "RELATION", 10, 0}, {"Relation Into", "CBRELATION", 50, 0},
+    {"File Name", &QRYFILES::Fld::FILENAME, 10, 0},       {"Index Order", &QRYFILES::Fld::INDEXORDER, 10, 0},
+    {"Level", &QRYFILES::Fld::FILELEVEL, 6, 0},           {"Relation With", &QRYFILES::Fld::RELATION, 10, 0},
+    {"Relation Into", &QRYFILES::Fld::CBRELATION, 50, 0},
 };
 constexpr ui::ColumnDecl kFieldColumns[] = {
-    {"S.NO.", "COLUMNNO", 6, 0},      {"FIELD Name", "FIELDNAME", 22, 0}, {"Caption", "CAPTION", 20, 0},
-    {"Type", "FIELDTYPE", 5, 0},      {"Width", "WIDTH", 6, 0},           {"Dec.", "DECIMALS", 5, 0},
-    {"CODE Block", "CDBLOCK", 45, 0},
+    {"S.NO.", &QRYDTL::Fld::COLUMNNO, 6, 0},      {"FIELD Name", &QRYDTL::Fld::FIELDNAME, 22, 0},
+    {"Caption", &QRYDTL::Fld::CAPTION, 20, 0},    {"Type", &QRYDTL::Fld::FIELDTYPE, 5, 0},
+    {"Width", &QRYDTL::Fld::WIDTH, 6, 0},         {"Dec.", &QRYDTL::Fld::DECIMALS, 5, 0},
+    {"CODE Block", &QRYDTL::Fld::CDBLOCK, 45, 0},
 };
 }  // namespace QUERYWIN_decl
 
 namespace QUERYMASTBROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {{"Query Code", "QRYCODE", 10, 0}, {"Query Name", "QRYNAME", 35, 0}};
+constexpr ui::ColumnDecl kColumns[] = {{"Query Code", &QRYMAST::Fld::QRYCODE, 10, 0},
+                                       {"Query Name", &QRYMAST::Fld::QRYNAME, 35, 0}};
 }  // namespace QUERYMASTBROWSER_decl
 
 namespace QRYFILESDETAILWINDOW_decl {

@@ -92,18 +92,19 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "ReportWindow", {0, 0, 472, 270}, "Report Information", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::ColumnDecl kFileColumns[] = {
-    {"File Name", "FILENAME", 10, 0},
-    {"Index Order", "INDEXORDER", 10, 0},
-    {"Is Loop", "ISLOOP", 8, 0},
-    {"Level", "LOOPLEVEL", 6, 0},
-    {"Loop Condition", "LOOPCOND", 30, 0},
-    {"Loop Skip Condition", "LOOPSKIPCOND", 25, 0},
-    {"Per Record Block", "PERRECCOND", 20, 0},
+    {"File Name", &REPFILES::Fld::FILENAME, 10, 0},
+    {"Index Order", &REPFILES::Fld::INDEXORDER, 10, 0},
+    {"Is Loop", &REPFILES::Fld::ISLOOP, 8, 0},
+    {"Level", &REPFILES::Fld::LOOPLEVEL, 6, 0},
+    {"Loop Condition", &REPFILES::Msg::LOOPCOND, 30, 0},
+    {"Loop Skip Condition", &REPFILES::Msg::LOOPSKIPCOND, 25, 0},
+    {"Per Record Block", &REPFILES::Msg::PERRECCOND, 20, 0},
 };
 constexpr ui::ColumnDecl kFieldColumns[] = {
-    {"S.NO.", "COLUMNNO", 6, 0},      {"Column", "COLUMN", 22, 0}, {"Caption", "CAPTION", 20, 0},
-    {"Data Type", "FIELDTYPE", 5, 0}, {"Width", "WIDTH", 6, 0},    {"Dec.", "DECIMALS", 5, 0},
-    {"Code Block", "BLOCK", 45, 0},
+    {"S.NO.", &REPDTL::Fld::COLUMNNO, 6, 0},    {"Column", &REPDTL::Msg::COLUMN, 22, 0},
+    {"Caption", &REPDTL::Fld::CAPTION, 20, 0},  {"Data Type", &REPDTL::Fld::FIELDTYPE, 5, 0},
+    {"Width", &REPDTL::Fld::WIDTH, 6, 0},       {"Dec.", &REPDTL::Fld::DECIMALS, 5, 0},
+    {"Code Block", &REPDTL::Msg::BLOCK, 45, 0},
 };
 // The report fonts, {shown text, stored code}.
 constexpr const char* kFonts[][2] = {
@@ -114,11 +115,11 @@ constexpr const char* kFonts[][2] = {
 }  // namespace REPORTWINDOW_decl
 
 namespace REPMASTBROWSER_decl {
-constexpr ui::ColumnDecl kColumns[] = {{"Report Code", "REPCODE", 10, 0},
-                                       {"Report Name", "REPNAME", 35, 0},
-                                       {"Last Modified", "MODIFYDATE", 10, 0},
-                                       {"Remark", "REMARK", 40, 0},
-                                       {"Client Code", "REPCLCODE", 10, 0}};
+constexpr ui::ColumnDecl kColumns[] = {{"Report Code", &REPMAST::Fld::REPCODE, 10, 0},
+                                       {"Report Name", &REPMAST::Fld::REPNAME, 35, 0},
+                                       {"Last Modified", &REPMAST::Fld::MODIFYDATE, 10, 0},
+                                       {"Remark", &REPMAST::Fld::REMARK, 40, 0},
+                                       {"Client Code", &REPMAST::Fld::REPCLCODE, 10, 0}};
 }  // namespace REPMASTBROWSER_decl
 
 namespace reportwin_cpp {

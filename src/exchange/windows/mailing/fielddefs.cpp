@@ -55,8 +55,9 @@ constexpr ui::FieldBinding kBindings[] = {
 };
 constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::NAMEEXT, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Description", "NEDESC", 20}, {"Data Type", "NETYPE", 10},  {"Width", "NEWIDTH", 6},
-    {"Dec.", "NEDECIMAL", 6},      {"Index Key", "NEINDEX", 10}, {"Field Name", "NENAME", 15},
+    {"Description", &NAMEEXT::Fld::NEDESC, 20}, {"Data Type", &NAMEEXT::Fld::NETYPE, 10},
+    {"Width", &NAMEEXT::Fld::NEWIDTH, 6},       {"Dec.", &NAMEEXT::Fld::NEDECIMAL, 6},
+    {"Index Key", &NAMEEXT::Fld::NEINDEX, 10},  {"Field Name", &NAMEEXT::Fld::NENAME, 15},
 };
 // The highest number a field name of eight characters has room for.
 constexpr int kLastExtra = 999;

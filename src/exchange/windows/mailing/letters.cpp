@@ -69,8 +69,9 @@ constexpr ui::FieldBinding kBindings[] = {
 };
 constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::LETMAST, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Letter No.", "LMNO", 10},      {"Date", "LMDATE", 11},     {"Client Code", "LMCLCODE", 12},
-    {"Letter Type", "LMLHCODE", 12}, {"Remark", "LMREMARK", 30},
+    {"Letter No.", &LETMAST::Fld::LMNO, 10},      {"Date", &LETMAST::Fld::LMDATE, 11},
+    {"Client Code", &LETMAST::Fld::LMCLCODE, 12}, {"Letter Type", &LETMAST::Fld::LMLHCODE, 12},
+    {"Remark", &LETMAST::Fld::LMREMARK, 30},
 };
 }  // namespace LETMASTWINDOW_decl
 

@@ -61,16 +61,16 @@ constexpr ui::FieldBinding kBindings[] = {
 };
 constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::LETHDR, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Letter Code", "LHCODE", 15},
-    {"Letter Description", "LHNAME", 30},
-    {"Print Client's Name", "LHCLDTL", 20},
-    {"Changes Require", "LHEDITDTL", 15},
+    {"Letter Code", &LETHDR::Fld::LHCODE, 15},
+    {"Letter Description", &LETHDR::Fld::LHNAME, 30},
+    {"Print Client's Name", &LETHDR::Fld::LHCLDTL, 20},
+    {"Changes Require", &LETHDR::Fld::LHEDITDTL, 15},
 };
 constexpr ui::ColumnDecl kDetailColumns[] = {
-    {"Parameter Name", "LDPROMPT", 30},
-    {"Type", "LDTYPE", 8},
-    {"Width", "LDWIDTH", 12},
-    {"Decimal", "LDDEC", 11},
+    {"Parameter Name", &LETDTL::Fld::LDPROMPT, 30},
+    {"Type", &LETDTL::Fld::LDTYPE, 8},
+    {"Width", &LETDTL::Fld::LDWIDTH, 12},
+    {"Decimal", &LETDTL::Fld::LDDEC, 11},
 };
 }  // namespace LETHDRWINDOW_decl
 

@@ -40,7 +40,8 @@ constexpr ui::WindowDecl kWindow{"ProfWindow",        {0, 0, 206, 42}, "Category
 constexpr ui::FieldBinding kBindings[] = {{&PROFWINDOW::Ctl::ODCMPFNAME, &PROF::Fld::PFNAME},
                                           {&PROFWINDOW::Ctl::ODCMPFCD, &PROF::Fld::PFCD}};
 constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::PROF, kBindings};
-constexpr ui::ColumnDecl kColumns[] = {{"Category Name", "PFNAME", 32}, {"Category Code", "PFCD", 12}};
+constexpr ui::ColumnDecl kColumns[] = {{"Category Name", &PROF::Fld::PFNAME, 32},
+                                       {"Category Code", &PROF::Fld::PFCD, 12}};
 }  // namespace PROFWINDOW_decl
 
 namespace PLACEWINDOW_decl {
@@ -57,7 +58,8 @@ constexpr ui::WindowDecl kWindow{"PlaceWindow",       {0, 0, 162, 42}, "Station 
 constexpr ui::FieldBinding kBindings[] = {{&PLACEWINDOW::Ctl::ODCMPLNAME, &PLACE::Fld::PLNAME},
                                           {&PLACEWINDOW::Ctl::ODCMPLSTDCD, &PLACE::Fld::PLSTDCD}};
 constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::PLACE, kBindings};
-constexpr ui::ColumnDecl kColumns[] = {{"Station Name", "PLNAME", 25}, {"STD Code", "PLSTDCD", 12}};
+constexpr ui::ColumnDecl kColumns[] = {{"Station Name", &PLACE::Fld::PLNAME, 25},
+                                       {"STD Code", &PLACE::Fld::PLSTDCD, 12}};
 }  // namespace PLACEWINDOW_decl
 
 namespace pf = PROFWINDOW_decl;

@@ -40,18 +40,17 @@ Value LASTTRNBROWSER::INIT(rt::Args a) {
     batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::BTNAME(), Value(""))));
     // The columns' fields are the transaction rows' own.
     using F = trade::STSERVER::Fld;
-    const ui::ColumnDecl cols[] = {
-        {"Type", F::STTRNTYPE().name().c_str(), 7, 0},
-        {"No.", F::STSEQNO().name().c_str(), 6, 0},
-        {"Date", F::STDATE().name().c_str(), 11, 0},
-        {"Party Name", F::STNAME().name().c_str(), 11, 0},
-        {batch.c_str(), F::STBHNO().name().c_str(), tables::bhno_width(), 0},
-        {"MRP", F::STMRP().name().c_str(), 9, 0},
-        {"ChrgQty", b ? F::STCQTYIN().name().c_str() : F::STQTYIN().name().c_str(), b ? 13 : 9, 0},
-        {"FreeQty", b ? F::STCFREEQTY().name().c_str() : F::STFREEQTY().name().c_str(), b ? 13 : 9, 0},
-        {"Rate", F::STRATE().name().c_str(), 9, 0},
-        {"Disc.", F::STDISCOUNT().name().c_str(), 6, 0},
-        {"Amount", F::STAMT().name().c_str(), 10, 0}};
+    const ui::ColumnDecl cols[] = {{"Type", &F::STTRNTYPE, 7, 0},
+                                   {"No.", &F::STSEQNO, 6, 0},
+                                   {"Date", &F::STDATE, 11, 0},
+                                   {"Party Name", &F::STNAME, 11, 0},
+                                   {batch.c_str(), &F::STBHNO, tables::bhno_width(), 0},
+                                   {"MRP", &F::STMRP, 9, 0},
+                                   {"ChrgQty", b ? &F::STCQTYIN : &F::STQTYIN, b ? 13 : 9, 0},
+                                   {"FreeQty", b ? &F::STCFREEQTY : &F::STFREEQTY, b ? 13 : 9, 0},
+                                   {"Rate", &F::STRATE, 9, 0},
+                                   {"Disc.", &F::STDISCOUNT, 6, 0},
+                                   {"Amount", &F::STAMT, 10, 0}};
     ui::use_columns(Value(this), Value(rt::create(names::trade_inquiry::cls::LASTTRNARRSERVER())), cols);
     rt::try_send(Value(this), gui::msg::HIDE());
     rt::try_send(Value(this), gui::BBROWSER::Msg::SETOPTION(), {Value(20)});  // read-only

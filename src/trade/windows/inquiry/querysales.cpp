@@ -181,12 +181,8 @@ Value QUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
     captions.clear();
     captions.reserve(c.size());
     for (size_t i = 1; i <= c.size(); ++i) captions.push_back(rt::string_or_text(c.get(i).as_array().get(1)));
-    static std::vector<std::string> fields;
-    fields.clear();
-    fields.reserve(c.size());
-    for (size_t i = 1; i <= c.size(); ++i) fields.push_back(c.get(i).as_array().get(2).as_symbol().name());
     for (size_t i = 1; i <= c.size(); ++i)
-        cols.push_back({captions[i - 1].c_str(), fields[i - 1].c_str(),
+        cols.push_back({captions[i - 1].c_str(), ui::field_of(c.get(i).as_array().get(2).as_symbol()),
                         static_cast<int>(c.get(i).as_array().get(3).as_number()), 0});
     ui::use_columns(ui::control(*this, ::QUERYFORSALESWINDOW::Ctl::ODCQUERYBROWSER()), OSTARRSERVER, cols);
     return r;

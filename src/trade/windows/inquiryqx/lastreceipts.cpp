@@ -26,19 +26,19 @@ Value LASTRCPTBROWSER::INIT(rt::Args a) {
     batch = rt::alltrim(rt::string_or_text(util::setting_of(GOSYSCONST, SYSCONSTCLASS::Msg::BHPRMPT(), Value(""))));
     // The columns' fields are the receipts server's own.
     using F = LASTRCPTARRSERVER::Fld;
-    const ui::ColumnDecl cols[] = {{"Qty1", F::LRQTY1().name().c_str(), 5, 0},
-                                   {"Qty2", F::LRQTY2().name().c_str(), 5, 0},
-                                   {"ChrgQty", F::LRBASEQTY().name().c_str(), 7, 0},
-                                   {"Free Qty", F::LRFREEQTY().name().c_str(), 7, 0},
-                                   {batch.c_str(), F::LRBATCH().name().c_str(), 8, 0},
-                                   {"Disc%", F::LRDISCRT().name().c_str(), 6, 0},
-                                   {"Rate", F::LRRATE().name().c_str(), 7, 0},
-                                   {"Mrp", F::LRMRP().name().c_str(), 7, 0},
-                                   {"Lessby", F::LRLES().name().c_str(), 7, 0},
-                                   {"Net", F::LRNET().name().c_str(), 7, 0},
-                                   {"Entry No.", F::LRENTRYNO().name().c_str(), 9, 0},
-                                   {"Date", F::LRDATE().name().c_str(), 11, 0},
-                                   {"Supplier Name", F::LRSUPNAME().name().c_str(), 20, 0}};
+    const ui::ColumnDecl cols[] = {{"Qty1", &F::LRQTY1, 5, 0},
+                                   {"Qty2", &F::LRQTY2, 5, 0},
+                                   {"ChrgQty", &F::LRBASEQTY, 7, 0},
+                                   {"Free Qty", &F::LRFREEQTY, 7, 0},
+                                   {batch.c_str(), &F::LRBATCH, 8, 0},
+                                   {"Disc%", &F::LRDISCRT, 6, 0},
+                                   {"Rate", &F::LRRATE, 7, 0},
+                                   {"Mrp", &F::LRMRP, 7, 0},
+                                   {"Lessby", &F::LRLES, 7, 0},
+                                   {"Net", &F::LRNET, 7, 0},
+                                   {"Entry No.", &F::LRENTRYNO, 9, 0},
+                                   {"Date", &F::LRDATE, 11, 0},
+                                   {"Supplier Name", &F::LRSUPNAME, 20, 0}};
     ui::use_columns(Value(this), Value(rt::create(names::trade_inquiryqx::cls::LASTRCPTARRSERVER())), cols);
     rt::try_send(Value(this), gui::msg::HIDE());
     rt::try_send(Value(this), gui::BBROWSER::Msg::SETOPTION(), {Value(20)});  // read-only

@@ -9,6 +9,7 @@
 #include "platform/gui/grid.h"
 #include "platform/runtime/settings.h"
 #include "trade/windows/inquiryqx/stockextended.h"
+#include "trade/windows/inquiryqx/stockextended.names.h"
 #include "trade/windows/testkit.h"
 #include "ui/formdecl.h"
 #include "ui/framework/dialogwin.h"
@@ -232,9 +233,10 @@ TEST_F(LastReceiptsGrid, ExtendedStockViewComputesItsColumns) {
     robot->on_modal(Match::cls("RECEIPTENTRY"), [&](Dialog& d) {
         auto list = make<ui::TBBROWSER>(
             "TBBROWSER", {Value(&d.window()), Value(201), gui::make_point({0, 0}), gui::make_dimension({300, 80})});
-        const ui::ColumnDecl cols[] = {{"Product", "PDNAME", 20, 1}, {"Qty", "CHARGEQTY", 8, 2},
-                                       {"Value", "AMOUNT", 10, 2},   {"Exp", "EXPDT", 5, 1},
-                                       {"MRP", "MRP", 8, 2},         {"Loose Rate", "RATELOOSE", 8, 2}};
+        using M = STOCKEXTENDEDFILTER::Msg;
+        const ui::ColumnDecl cols[] = {{"Product", &M::PDNAME, 20, 1}, {"Qty", &M::CHARGEQTY, 8, 2},
+                                       {"Value", &M::AMOUNT, 10, 2},   {"Exp", &M::EXPDT, 5, 1},
+                                       {"MRP", &M::MRP, 8, 2},         {"Loose Rate", &M::RATELOOSE, 8, 2}};
         ui::use_columns(Value(list.get()), Value(view.get()), cols);
         EXPECT_EQ(list->open_columns().size(), 6u);
         d.click("DESTROY");

@@ -175,21 +175,21 @@ Value CQUERYFORSALESWINDOW::POSTINIT(rt::Args a) {
     // The columns' fields are the server's own.
     using F = trade::CSTARRAYSERVER::Fld;
     const ui::ColumnDecl cols[] = {
-        {"Sr", F::STSR().name().c_str(), 4},
-        {"Tran.Type", F::TRANTYPE().name().c_str(), 10},
-        {"Series", F::STSEQSR().name().c_str(), 6},
-        {"Entry No.", F::STSEQNO().name().c_str(), 8},
-        {"Date", F::STDATE().name().c_str(), 12},
-        {"Product Name", F::STPDNAME().name().c_str(), 21},
-        {batch.c_str(), F::BHNO().name().c_str(), tables::bhno_width()},
-        {strip.c_str(), F::QTY1().name().c_str(), 8},
-        {tab.c_str(), F::QTY2().name().c_str(), 8},
-        {"Sch.Base", F::SCHBASEQTY().name().c_str(), 10},
-        {"Sch.Free", F::SCHFREEQTY().name().c_str(), 10},
-        {"Net Rate", F::NETRT().name().c_str(), 10},
-        {"Amount", F::AMT().name().c_str(), 10},
-        {"Disc.", F::DISC().name().c_str(), 6},
-        {"NetDisc.", F::NETDISC().name().c_str(), 7},
+        {"Sr", &F::STSR, 4},
+        {"Tran.Type", &F::TRANTYPE, 10},
+        {"Series", &F::STSEQSR, 6},
+        {"Entry No.", &F::STSEQNO, 8},
+        {"Date", &F::STDATE, 12},
+        {"Product Name", &F::STPDNAME, 21},
+        {batch.c_str(), &F::BHNO, tables::bhno_width()},
+        {strip.c_str(), &F::QTY1, 8},
+        {tab.c_str(), &F::QTY2, 8},
+        {"Sch.Base", &F::SCHBASEQTY, 10},
+        {"Sch.Free", &F::SCHFREEQTY, 10},
+        {"Net Rate", &F::NETRT, 10},
+        {"Amount", &F::AMT, 10},
+        {"Disc.", &F::DISC, 6},
+        {"NetDisc.", &F::NETDISC, 7},
     };
     ui::use_columns(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCSUPSTQRYDETAIL()), OSERVER, cols);
     if (!rt::string_or_text(a[3]).empty()) MPARTYCODE = rt::string_or_text(a[3]);

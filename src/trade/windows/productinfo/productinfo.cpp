@@ -39,6 +39,7 @@
 #include "tables/kit/values.h"
 #include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/party.names.h"
 #include "tables/qx-masters/scheme.names.h"
 #include "trade/productinfo/names.cls.h"
 #include "trade/productinfo/packing.h"
@@ -332,13 +333,15 @@ void bind_grid(rt::Object& w, const rt::Symbol& grid, const Value& server, std::
     ui::use_columns(ctl(w, grid), server, cols);
 }
 
-constexpr ui::ColumnDecl kSupplierColumns[] = {{"Code", "SUPCD", 10},
-                                               {"Supplier Name", "SUNAME", 35},
-                                               {"Station", "STATION", 15},
-                                               {"Phone", "PHONE", 15},
-                                               {"Mobile No", "MOBILENO", 15}};
-constexpr ui::ColumnDecl kSchemeColumns[] = {
-    {"Start Dt.", "IDATE", 11}, {"End Dt.", "FDATE", 11}, {"Base Qty.", "BASEQTY", 10}, {"Free Qty", "FREEQTY", 10}};
+constexpr ui::ColumnDecl kSupplierColumns[] = {{"Code", &C_SUPMST::Fld::SUPCD, 10},
+                                               {"Supplier Name", &C_SUPMST::Fld::SUNAME, 35},
+                                               {"Station", &C_SUPMST::Fld::STATION, 15},
+                                               {"Phone", &C_SUPMST::Fld::PHONE, 15},
+                                               {"Mobile No", &C_SUPMST::Fld::MOBILENO, 15}};
+constexpr ui::ColumnDecl kSchemeColumns[] = {{"Start Dt.", &C_SCHMST::Fld::IDATE, 11},
+                                             {"End Dt.", &C_SCHMST::Fld::FDATE, 11},
+                                             {"Base Qty.", &C_SCHMST::Fld::BASEQTY, 10},
+                                             {"Free Qty", &C_SCHMST::Fld::FREEQTY, 10}};
 
 // Grids, group name and suppliers, generic name and tax types: what both
 // dialogs load alike (steps 2 to 7).
@@ -553,10 +556,12 @@ Value QZPRODUCTINFO::POSTINIT(rt::Args a) {
     open_taxes_and_batches(*this);
     const std::string bh = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
     const ui::ColumnDecl batch_cols[] = {
-        {bh.c_str(), "BHNO", 13},     {"Total", "OPQTY", 10},        {"Op.Free", "BHOPFRQTY", 10},
-        {"Stock", "CURQTY", 10},      {"Expiry", "BHEXPIRY", 10},    {"MRP", "BHMRP", 8},
-        {"CSTSuff", "BHTPR", 10},     {"Purchase", "BHPPRICE", 10},  {"VATPerUnit", "VATPERUNIT", 8},
-        {"Net Rate", "BHNPRICE", 10}, {"Sale Rate", "BHSPRICE", 10},
+        {bh.c_str(), &BATCH::Fld::BHNO, 13},        {"Total", &BATCH::Msg::OPQTY, 10},
+        {"Op.Free", &BATCH::Fld::BHOPFRQTY, 10},    {"Stock", &BATCH::Msg::CURQTY, 10},
+        {"Expiry", &BATCH::Fld::BHEXPIRY, 10},      {"MRP", &BATCH::Fld::BHMRP, 8},
+        {"CSTSuff", &BATCH::Fld::BHTPR, 10},        {"Purchase", &BATCH::Fld::BHPPRICE, 10},
+        {"VATPerUnit", &BATCH::Fld::VATPERUNIT, 8}, {"Net Rate", &BATCH::Fld::BHNPRICE, 10},
+        {"Sale Rate", &BATCH::Fld::BHSPRICE, 10},
     };
     bind_grids(*this, BATCHTBL, batch_cols);
     return ui::TBDATADIALOG::POSTINIT(a);
@@ -790,16 +795,18 @@ Value ZPRODUCTINFO::POSTINIT(rt::Args a) {
     rt::assign(productinfo_cpp::ctl(*this, ::ZPRODUCTINFO::Ctl::ODCMLT()), gui::msg::CAPTION(), Value(lt));
     const std::string bh = rt::alltrim(tables::sys_text(SYSCONSTCLASS::Msg::BHPRMPT(), "Batch"));
     const std::string lt_rate = lt + "%";
-    std::vector<ui::ColumnDecl> cols = {
-        {bh.c_str(), "BHNO", 13}, {"Total", "OPQTY", 12}, {"Op.Free", "BHOPFRQTY", 12}, {"Stock", "CURQTY", 12}};
-    if (tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) cols.push_back({"Expiry", "BHEXPIRY", 12});
-    for (const ui::ColumnDecl& c : std::initializer_list<ui::ColumnDecl>{{lt.c_str(), "LT", 4},
-                                                                         {lt_rate.c_str(), "LTRT", 9},
-                                                                         {"MRP", "BHMRP", 8},
-                                                                         {"Purchase", "BHPPRICE", 12},
-                                                                         {"Net Rate", "BHNPRICE", 10},
-                                                                         {"CSTSuff", "BHTPR", 9},
-                                                                         {"Sale Rate", "BHSPRICE", 9}})
+    std::vector<ui::ColumnDecl> cols = {{bh.c_str(), &BATCH::Fld::BHNO, 13},
+                                        {"Total", &BATCH::Msg::OPQTY, 12},
+                                        {"Op.Free", &BATCH::Fld::BHOPFRQTY, 12},
+                                        {"Stock", &BATCH::Msg::CURQTY, 12}};
+    if (tables::sys_flag(SYSCONSTCLASS::Msg::USEEXPIRY())) cols.push_back({"Expiry", &BATCH::Fld::BHEXPIRY, 12});
+    for (const ui::ColumnDecl& c : std::initializer_list<ui::ColumnDecl>{{lt.c_str(), &BATCH::Fld::LT, 4},
+                                                                         {lt_rate.c_str(), &BATCH::Fld::LTRT, 9},
+                                                                         {"MRP", &BATCH::Fld::BHMRP, 8},
+                                                                         {"Purchase", &BATCH::Fld::BHPPRICE, 12},
+                                                                         {"Net Rate", &BATCH::Fld::BHNPRICE, 10},
+                                                                         {"CSTSuff", &BATCH::Fld::BHTPR, 9},
+                                                                         {"Sale Rate", &BATCH::Fld::BHSPRICE, 9}})
         cols.push_back(c);
     bind_grids(*this, BATCHTBL, cols);
     return ui::TBDATADIALOG::POSTINIT(a);

@@ -91,12 +91,14 @@ constexpr ui::FieldsDecl kFields{&names::tables_common::cls::GENMAST, kBindings}
 namespace GENERICBROWSER_decl {
 
 constexpr ui::ColumnDecl kByName[] = {
-    {"Name", "GENNAME", 35, 0},    {"Gen. Code", "GENCODE", 10, 0}, {"Schedule", "GENSHDCD", 10, 0},
-    {"Price", "CTRLPRICE", 10, 0}, {"Unit", "UNITCODE", 10, 0},
+    {"Name", &GENMAST::Fld::GENNAME, 35, 0},      {"Gen. Code", &GENMAST::Fld::GENCODE, 10, 0},
+    {"Schedule", &GENMAST::Fld::GENSHDCD, 10, 0}, {"Price", &GENMAST::Fld::CTRLPRICE, 10, 0},
+    {"Unit", &GENMAST::Fld::UNITCODE, 10, 0},
 };
 constexpr ui::ColumnDecl kByCode[] = {
-    {"Gen. Code", "GENCODE", 10, 0}, {"Name", "GENNAME", 35, 0},  {"Schedule", "GENSHDCD", 10, 0},
-    {"Price", "CTRLPRICE", 10, 0},   {"Unit", "UNITCODE", 10, 0},
+    {"Gen. Code", &GENMAST::Fld::GENCODE, 10, 0}, {"Name", &GENMAST::Fld::GENNAME, 35, 0},
+    {"Schedule", &GENMAST::Fld::GENSHDCD, 10, 0}, {"Price", &GENMAST::Fld::CTRLPRICE, 10, 0},
+    {"Unit", &GENMAST::Fld::UNITCODE, 10, 0},
 };
 
 }  // namespace GENERICBROWSER_decl

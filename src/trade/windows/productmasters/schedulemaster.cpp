@@ -39,8 +39,8 @@ constexpr ui::WindowDecl kWindow{"Sch1Win", {0, 0, 272, 48}, "Schedule Master", 
 namespace SCH1BROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Sch.Code", "SHDCODE", 30, 0},
-    {"Description", "SHDDESC", 40, 0},
+    {"Sch.Code", &SHDMAS::Fld::SHDCODE, 30, 0},
+    {"Description", &SHDMAS::Fld::SHDDESC, 40, 0},
 };
 
 }  // namespace SCH1BROWSER_decl

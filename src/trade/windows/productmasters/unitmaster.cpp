@@ -72,10 +72,10 @@ constexpr ui::FieldsDecl kFields{&names::tables_common::cls::C_UNIT, kBindings};
 namespace UNITBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Upper Unit", "UNIT1", 10, 0},
-    {"Contains", "CONVFACTOR", 10, 0},
-    {"Lower Unit", "UNIT2", 10, 0},
-    {"Sell Loose", "SELL_LOOSE", 10, 0},
+    {"Upper Unit", &C_UNIT::Fld::UNIT1, 10, 0},
+    {"Contains", &C_UNIT::Fld::CONVFACTOR, 10, 0},
+    {"Lower Unit", &C_UNIT::Fld::UNIT2, 10, 0},
+    {"Sell Loose", &C_UNIT::Fld::SELL_LOOSE, 10, 0},
 };
 
 }  // namespace UNITBROWSER_decl

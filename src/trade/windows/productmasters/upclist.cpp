@@ -18,9 +18,9 @@ using rt::Value;
 namespace UPCBROWSER_decl {
 
 constexpr ui::ColumnDecl kColumns[] = {
-    {"Product Name", "SKU", 20, 0},
-    {"Group Name", "MFGNAME", 50, 0},
-    {"UPC", "UPC", 20, 0},
+    {"Product Name", &UPC::Fld::SKU, 20, 0},
+    {"Group Name", &UPC::Fld::MFGNAME, 50, 0},
+    {"UPC", &UPC::Fld::UPC, 20, 0},
 };
 
 }  // namespace UPCBROWSER_decl
