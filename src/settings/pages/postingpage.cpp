@@ -2,6 +2,7 @@
 // posts side amounts to, each typed as a code or picked by name, and the
 // account-code check other settings windows use too.
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.names.h"
@@ -89,9 +90,13 @@ const Account kAccounts[] = {
 };
 // Settings the Account page edits in the global settings object, kept in
 // the system constants too.
-constexpr const char* kCopied[] = {"REBATEAC",        "INTRAC",          "LASTYEARCOIS",    "SECLASTYEARCOIS",
-                                   "THILASTYEARCOIS", "FOULASTYEARCOIS", "FIVLASTYEARCOIS", "SLASTYEARCO",
-                                   "SSECLASTYEARCO",  "STHILASTYEARCO",  "SFOULASTYEARCO",  "SFIVLASTYEARCO"};
+constexpr const rt::Symbol& (*kCopied[])() = {
+    &GLOBALCONSTCLASS::Msg::REBATEAC,        &GLOBALCONSTCLASS::Msg::INTRAC,
+    &GLOBALCONSTCLASS::Msg::LASTYEARCOIS,    &GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS,
+    &GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, &GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS,
+    &GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, &GLOBALCONSTCLASS::Msg::SLASTYEARCO,
+    &GLOBALCONSTCLASS::Msg::SSECLASTYEARCO,  &GLOBALCONSTCLASS::Msg::STHILASTYEARCO,
+    &GLOBALCONSTCLASS::Msg::SFOULASTYEARCO,  &GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO};
 }  // namespace SYSCONSTPOSTINGTAB_decl
 
 namespace {
@@ -220,8 +225,7 @@ rt::Value SYSCONSTPOSTINGTAB::SCSAVETAB() {
             rt::assign(GOSYSCONST, acc.setting(), rt::Value(rt::string_or_empty(value_of(ctl(acc.code)))));
     kn_group_rows(names::settings_pages::fn::POSTINGKNTABARRAY(), true);
     if (GOSYSCONST.is_object() && GOGLOBALCONST.is_object())
-        for (const char* s : PO::kCopied)
-            rt::assign(GOSYSCONST, rt::Symbol(s), rt::access(GOGLOBALCONST, rt::Symbol(s)));
+        for (auto s : PO::kCopied) rt::assign(GOSYSCONST, s(), rt::access(GOGLOBALCONST, s()));
     return rt::Value(true);
 }
 

@@ -89,14 +89,16 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CompanyOptionWindow", {0, 0, 250, 156}, "Company Information", {"MS Shell Dlg", 8}, kControls};
 
-constexpr const char* kAccounts[] = {"PDISCAC", "POTHADJAC", "PAMTDIFFAC", "PTAXDIFFAC"};
+constexpr const rt::Symbol& (*kAccounts[])() = {&SYSCONSTCLASS::Msg::PDISCAC, &SYSCONSTCLASS::Msg::POTHADJAC,
+                                                &SYSCONSTCLASS::Msg::PAMTDIFFAC, &SYSCONSTCLASS::Msg::PTAXDIFFAC};
 }  // namespace COMPANYOPTIONWINDOW_decl
 
 namespace {
 namespace CO = COMPANYOPTIONWINDOW_decl;
 
-rt::Symbol co_code(std::string_view s) { return rt::Symbol("ODCM" + std::string(s)); }
-rt::Symbol co_names(std::string_view s) { return rt::Symbol("ODCM" + std::string(s) + "NAME"); }
+// The code edit and the name list of an account setting.
+rt::Symbol co_code(const rt::Symbol& s) { return rt::Symbol("ODCM" + s.name()); }
+rt::Symbol co_names(const rt::Symbol& s) { return rt::Symbol("ODCM" + s.name() + "NAME"); }
 rt::Value co_sys(const rt::Symbol& name) { return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, name) : rt::Value(); }
 bool co_same(const rt::Value& a, const rt::Value& b) {
     return a.is_object() && b.is_object() && a.object_value() == b.object_value();
@@ -111,9 +113,9 @@ rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
     rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(CO::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, CO::kWindow);
-    for (const char* s : CO::kAccounts) {
-        set_limit(ctl(co_code(s)), 7);
-        set_picture(ctl(co_code(s)), "XXXXXXX");
+    for (auto s : CO::kAccounts) {
+        set_limit(ctl(co_code(s())), 7);
+        set_picture(ctl(co_code(s())), "XXXXXXX");
     }
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("Company Information"));
@@ -129,8 +131,7 @@ rt::Value COMPANYOPTIONWINDOW::POSTINIT(rt::Args a) {
     set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()),
               rt::Value(rt::is_true(co_sys(SYSCONSTCLASS::Msg::INCLUDEVAT()))));
     enable(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()), composition);
-    for (const char* s : CO::kAccounts)
-        set_value(ctl(co_code(s)), rt::Value(rt::string_or_empty(co_sys(rt::Symbol(s)))));
+    for (auto s : CO::kAccounts) set_value(ctl(co_code(s())), rt::Value(rt::string_or_empty(co_sys(s()))));
     fill_list(
         ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
         {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")), choice("PUR. RATE", rt::Value("P")),
@@ -138,14 +139,14 @@ rt::Value COMPANYOPTIONWINDOW::POSTINIT(rt::Args a) {
     set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
               rt::Value(rt::string_or_empty(co_sys(SYSCONSTCLASS::Msg::BILLRT()))));
     const bool accounts = company_file("ACCOUNT.DBF");
-    for (const char* s : CO::kAccounts) {
+    for (auto s : CO::kAccounts) {
         if (!accounts) {
-            enable(ctl(co_names(s)), false);
+            enable(ctl(co_names(s())), false);
             continue;
         }
-        fill_from_table(ctl(co_names(s)), names::util::upper::ACCOUNT(), names::util::field::ACNAME(),
+        fill_from_table(ctl(co_names(s())), names::util::upper::ACCOUNT(), names::util::field::ACNAME(),
                         names::ui_lookups::field::ACISNO());
-        set_value(ctl(co_names(s)), value_of(ctl(co_code(s))));
+        set_value(ctl(co_names(s())), value_of(ctl(co_code(s()))));
     }
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     return rt::Value(true);
@@ -169,9 +170,9 @@ rt::Value COMPANYOPTIONWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!f || f->gotfocus) return r;
-    for (const char* s : CO::kAccounts)
-        if (co_same(f->control, ctl(co_code(s)))) {
-            CHECKPOSTACCODE(ctl(co_code(s)), ctl(co_names(s)));
+    for (auto s : CO::kAccounts)
+        if (co_same(f->control, ctl(co_code(s())))) {
+            CHECKPOSTACCODE(ctl(co_code(s())), ctl(co_names(s())));
             break;
         }
     return r;
@@ -181,9 +182,9 @@ rt::Value COMPANYOPTIONWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return r;
-    for (const char* s : CO::kAccounts)
-        if (co_same(ce->control, ctl(co_names(s)))) {
-            set_value(ctl(co_code(s)), rt::Value(rt::string_or_empty(value_of(ce->control))));
+    for (auto s : CO::kAccounts)
+        if (co_same(ce->control, ctl(co_names(s())))) {
+            set_value(ctl(co_code(s())), rt::Value(rt::string_or_empty(value_of(ce->control))));
             break;
         }
     return r;
@@ -197,8 +198,8 @@ rt::Value COMPANYOPTIONWINDOW::PBOK() {
                    rt::Value(ticked(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION()))));
         rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::INCLUDEVAT(),
                    rt::Value(ticked(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()))));
-        for (const char* s : CO::kAccounts)
-            rt::assign(GOSYSCONST, rt::Symbol(s), rt::Value(rt::string_or_empty(value_of(ctl(co_code(s))))));
+        for (auto s : CO::kAccounts)
+            rt::assign(GOSYSCONST, s(), rt::Value(rt::string_or_empty(value_of(ctl(co_code(s()))))));
         rt::assign(
             GOSYSCONST, SYSCONSTCLASS::Msg::BILLRT(),
             rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT())))));
