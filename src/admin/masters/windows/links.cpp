@@ -7,6 +7,8 @@
 #include "admin/masters/links.h"
 #include "admin/masters/windows/links.names.h"
 #include "admin/masters/windows/names.cls.h"
+#include "admin/masters/windows/names.msg.h"
+#include "admin/masters/windows/names.var.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "platform/dbf/messages.h"
@@ -144,8 +146,8 @@ struct lw_Party {
     lw_Name code_field;  // the master's code, name and service code
     lw_Name name_field;
     lw_Name link_field;
-    const char* rows;  // the import job's rows and the message it goes on by
-    const char* go_on;
+    lw_Name rows;  // the import job's rows and the message it goes on by
+    lw_Name go_on;
     lw_Name rows_class;  // the mapping rows' server, the form, the link list
     lw_Name form_class;
     lw_Name link_list;
@@ -173,8 +175,8 @@ const lw_Party kCustomers{masters::LinkParty::Customer,
                           &CUSTOMER::Fld::CUCODE,
                           &CUSTOMER::Fld::CUNAME,
                           &CUSTOMER::Fld::ECUST,
-                          "MCUARRAY",
-                          "RUN",
+                          &names::admin_masters_windows::var::MCUARRAY,
+                          &names::admin_masters_windows::msg::RUN,
                           &names::admin_masters_windows::cls::EXCUSTLIST,
                           &names::admin_masters_windows::cls::CHANGECUCODEWINDOW,
                           &names::admin_masters_windows::cls::CULINKBROWSER,
@@ -197,8 +199,8 @@ const lw_Party kSuppliers{masters::LinkParty::Supplier,
                           &SUPPLIER::Fld::SUCODE,
                           &SUPPLIER::Fld::SUNAME,
                           &SUPPLIER::Fld::ESUP,
-                          "MSUARRAY",
-                          "IMPORTSTART",
+                          &names::admin_masters_windows::var::MSUARRAY,
+                          &names::admin_masters_windows::msg::IMPORTSTART,
                           &names::admin_masters_windows::cls::EXSUPLIST,
                           &names::admin_masters_windows::cls::CHANGESUCODEWINDOW,
                           &names::admin_masters_windows::cls::SULINKBROWSER,
@@ -222,8 +224,8 @@ const lw_Party kSuppliersQx{masters::LinkParty::Supplier,
                             &SUPPLIER::Fld::SUCODE,
                             &SUPPLIER::Fld::SUNAME,
                             &SUPPLIER::Fld::ESUP,
-                            "MSUARRAY",
-                            "IMPORTSTART",
+                            &names::admin_masters_windows::var::MSUARRAY,
+                            &names::admin_masters_windows::msg::IMPORTSTART,
                             &names::admin_masters_windows::cls::CEXSUPLIST,
                             &names::admin_masters_windows::cls::CCHANGESUCODEWINDOW,
                             &names::admin_masters_windows::cls::CSULINKBROWSER,
@@ -282,7 +284,7 @@ Value LinkMappingList::POSTINIT(rt::Args a) {
     const lw_Party& p = party();
     TBWINDOWSYM = Value(p.form_class());
     // The fourth argument is the import job, whose rows these are.
-    return ui::open_over_opener_rows(*this, a, p.rows_class(), p.mapping_columns, rt::Symbol(p.rows), OPIIMPORT);
+    return ui::open_over_opener_rows(*this, a, p.rows_class(), p.mapping_columns, p.rows(), OPIIMPORT);
 }
 
 Value LinkMappingList::TBEXIT_(rt::Args a) {
@@ -293,7 +295,7 @@ Value LinkMappingList::TBEXIT_(rt::Args a) {
     auto* s = dynamic_cast<gui::BARRAYSERVER*>(server().object_value());
     if (!written_ && s && OPIIMPORT.is_object()) {
         const rt::Array rows = s->rows();
-        rt::assign(OPIIMPORT, rt::Symbol(p.rows), Value(rows));
+        rt::assign(OPIIMPORT, p.rows(), Value(rows));
         std::vector<masters::LinkRow> links;
         for (const Value& row : rows) {
             if (!row.is_array()) continue;
@@ -311,7 +313,7 @@ Value LinkMappingList::TBEXIT_(rt::Args a) {
         // Refused (and said why): the rows stay here and the import waits.
         if (!masters::write_links(p.party, links).written) return Value(false);
         written_ = true;
-        rt::send(OPIIMPORT, rt::Symbol(p.go_on));
+        rt::send(OPIIMPORT, p.go_on());
         if (!alive()) return Value(true);
     }
     return ui::TBTABLE::TBEXIT(a);

@@ -7,5 +7,6 @@
 namespace names::admin_masters_windows::msg {
 
 inline const rt::Symbol& IMPORTSTART() { return "IMPORTSTART"_sym; }
+inline const rt::Symbol& RUN() { return "RUN"_sym; }
 
 }  // namespace names::admin_masters_windows::msg
