@@ -5,13 +5,15 @@
 // plain edit.
 #pragma once
 
+#include "platform/runtime/symbol.h"
+
 namespace formats {
 
 enum class FormatBook { Print, Accounts };
 
 struct FormatLookup {
-    const char* edit = nullptr;  // the lookup edit's class
-    const char* list = nullptr;  // the list it opens
+    const rt::Symbol& (*edit)() = nullptr;  // the lookup edit's class
+    const rt::Symbol& (*list)() = nullptr;  // the list it opens
 };
 void set_format_lookup(FormatBook book, FormatLookup l);
 FormatLookup format_lookup(FormatBook book);

@@ -273,8 +273,8 @@ const rt::Class& EFORMATDESCACSLE::static_class() {
 }
 
 Value IMPORTFORMATAC::INIT(rt::Args a) {
-    description_lookup = "EFORMATDESCACSLE";
-    description_list = "FORMATDESCBROWSERAC";
+    description_lookup = &names::formats_windows::cls::EFORMATDESCACSLE;
+    description_list = &names::formats_windows::cls::FORMATDESCBROWSERAC;
     accounts_text = true;
     return IMPORTFORMAT::INIT(a);
 }

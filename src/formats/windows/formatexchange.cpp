@@ -161,8 +161,8 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
     using core::ParamKind;
     // The description's lookup opens the format list as its pick list: a
     // plain edit while the program has no format list.
-    const bool with_lookup = description_lookup && description_list && rt::is_class(rt::Symbol(description_lookup)) &&
-                             rt::is_class(rt::Symbol(description_list));
+    const bool with_lookup = description_lookup && description_list && rt::is_class(description_lookup()) &&
+                             rt::is_class(description_list());
     // The radio buttons come before their group, which takes the buttons
     // drawn before it.
     return core::show_param_dialog(
@@ -187,7 +187,7 @@ Value IMPORTFORMAT::SHOW(rt::Args) {
                    .value = Value(""),
                    .spec = DBFSERVER::spec(names::core::cls::CHARACTER40()),
                    .kind = ParamKind::Edit,
-                   .actual = with_lookup ? core::ParamName(rt::Symbol(description_lookup)) : core::ParamName()},
+                   .actual = with_lookup ? core::ParamName(description_lookup()) : core::ParamName()},
                   {.row = 4,
                    .col = 2,
                    .caption = Value("DOS"),

@@ -9,6 +9,7 @@
 #include "formats/register.h"
 #include "formats/windows/accformatlist.h"
 #include "formats/windows/names.absent.h"
+#include "formats/windows/names.cls.h"
 #include "formats/windows/seriespicker.h"
 #include "reports/windows/register.h"
 #include "trade/windows/stocktransfer/names.cls.h"
@@ -44,9 +45,12 @@ void register_classes() {
         register_accounts_format_list();
         formats::set_transfer_dialog(&stock_transfer_window);
         formats::set_stock_owner_kind(&stock_owner_kind);
-        formats::set_format_lookup(formats::FormatBook::Print, {.edit = "EFORMATDESCSLE", .list = "FORMATDESCBROWSER"});
+        formats::set_format_lookup(formats::FormatBook::Print,
+                                   {.edit = &names::formats_windows::cls::EFORMATDESCSLE,
+                                    .list = &names::formats_windows::cls::FORMATDESCBROWSER});
         formats::set_format_lookup(formats::FormatBook::Accounts,
-                                   {.edit = "EFORMATDESCACSLE", .list = "FORMATDESCBROWSERAC"});
+                                   {.edit = &names::formats_windows::cls::EFORMATDESCACSLE,
+                                    .list = &names::formats_windows::cls::FORMATDESCBROWSERAC});
     });
 }
 

@@ -24,8 +24,8 @@ void make_format_list(rt::Object& window, bool ask, const rt::Symbol& row, forma
     // The format row picks a format by its description from the list.
     const Value format = ask ? rt::send(window, TBWINREPORT::Msg::GETCONTROL(), {Value(row)}) : Value();
     if (!format.is_object() || !rt::is_method(*format.object_value(), ::names::reports::msg::CREATETABLE())) return;
-    const char* list = formats::format_lookup(book).list;
-    if (list && rt::is_class(rt::Symbol(list))) rt::send(format, ::names::reports::msg::CREATETABLE());
+    const auto list = formats::format_lookup(book).list;
+    if (list && rt::is_class(list())) rt::send(format, ::names::reports::msg::CREATETABLE());
 }
 
 }  // namespace formats_print_windows
