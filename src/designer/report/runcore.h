@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/order.h"
 #include "designer/lists.h"
+#include "designer/report/names.cls.h"
+#include "designer/report/names.value.h"
 #include "designer/report/runwatch.h"
 #include "designer/report/script.h"
 #include "designer/report/tables.h"
@@ -67,7 +70,7 @@ inline rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order) {
 inline rt::Value evaluate(const std::string& text) { return MYCOMPILER::make("")->EVALUATE(rt::Value(text)); }
 
 // The symbol an abandoned step carries to its recovery point.
-inline rt::Symbol abandon_symbol() { return rt::Symbol("REPABANDON"); }
+inline rt::Symbol abandon_symbol() { return names::designer_report::value::REPABANDON(); }
 inline bool is_abandon(const rt::Break& b) { return b.value.is_symbol() && b.value.symbol_value() == abandon_symbol(); }
 
 template <class R>
@@ -147,7 +150,7 @@ inline bool fill_named(rt::Object& r, std::string_view name, const rt::Value& v)
 inline std::optional<std::string> refused_definition_name(const rt::Object& r, const std::string& rep,
                                                           const std::string& client) {
     std::optional<std::string> refused;
-    rt::Ref<DBFSERVER> params = open_table(rt::Symbol("REPPARAM"), REPPARAM::Tag::REP_CD());
+    rt::Ref<DBFSERVER> params = open_table(names::designer_report::cls::REPPARAM(), REPPARAM::Tag::REP_CD());
     if (params && params->used()) {
         params->seek(rt::Value(key(client, rep)), false);
         for (; !refused && same_definition(*params, rep, client); params->skip(1)) {
@@ -168,7 +171,7 @@ inline std::optional<std::string> refused_definition_name(const rt::Object& r, c
         }
         params->CLOSE();
     }
-    rt::Ref<DBFSERVER> files = open_table(rt::Symbol("REPFILES"), REPFILES::Tag::REP_CD());
+    rt::Ref<DBFSERVER> files = open_table(names::designer_report::cls::REPFILES(), REPFILES::Tag::REP_CD());
     if (files && files->used()) {
         files->seek(rt::Value(key(client, rep)), true);
         for (; !refused && same_definition(*files, rep, client); files->skip(1)) {
@@ -224,7 +227,8 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
         const rt::Value order = files.get(REPFILES::Fld::INDEXORDER());
         if (!name.empty()) {
             const rt::Class* c = rt::find_class(rt::Symbol(name));
-            rt::Ref<rt::Object> obj = c && c->is(rt::Symbol("DBFSERVER")) ? rt::try_create(rt::Symbol(name)) : nullptr;
+            rt::Ref<rt::Object> obj =
+                c && c->is(names::core::cls::DBFSERVER()) ? rt::try_create(rt::Symbol(name)) : nullptr;
             DBFSERVER* t = obj ? dynamic_cast<DBFSERVER*>(obj.get()) : nullptr;
             if (!t) {
                 util::ui().error_box(GOMAINWINDOW, name + " : Not a Table of the Company");
@@ -262,7 +266,7 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
 inline std::string definition_client(const std::string& rep, const rt::Value& given) {
     std::string client = rt::string_or_empty(given);
     if (given.is_string()) return client;
-    rt::Ref<DBFSERVER> mast = open_table(rt::Symbol("REPMAST"), REPMAST::Tag::REP_CD());
+    rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), REPMAST::Tag::REP_CD());
     if (mast && mast->used()) {
         for (mast->go_top(); !mast->eof(); mast->skip(1))
             if (rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPCODE())) == rt::alltrim(rep)) {
@@ -316,12 +320,12 @@ rt::Array detail_row(R& r, const std::string& client, DBFSERVER& cols) {
 template <class R>
 std::optional<int> read_grid_definition(R& r, const std::string& client) {
     const std::string k = key(client, r.MREPCODE);
-    rt::Ref<DBFSERVER> mast = open_table(rt::Symbol("REPMAST"), REPMAST::Tag::REP_CD());
+    rt::Ref<DBFSERVER> mast = open_table(names::designer_report::cls::REPMAST(), REPMAST::Tag::REP_CD());
     if (mast && mast->used() && mast->seek(rt::Value(k), false))
         r.CAPTION = rt::alltrim(tables::field_text(*mast, REPMAST::Fld::REPNAME()));
-    r.NOTETBL = rt::Value(open_table(rt::Symbol("REPNOTE"), REPNOTE::Tag::Rep_No()));
-    rt::Ref<DBFSERVER> files = open_table(rt::Symbol("REPFILES"), REPFILES::Tag::REP_CD());
-    rt::Ref<DBFSERVER> cols = open_table(rt::Symbol("REPDTL"), REPDTL::Tag::REP_CD());
+    r.NOTETBL = rt::Value(open_table(names::designer_report::cls::REPNOTE(), REPNOTE::Tag::Rep_No()));
+    rt::Ref<DBFSERVER> files = open_table(names::designer_report::cls::REPFILES(), REPFILES::Tag::REP_CD());
+    rt::Ref<DBFSERVER> cols = open_table(names::designer_report::cls::REPDTL(), REPDTL::Tag::REP_CD());
     declare_variables(r, client);
     std::optional<int> width;
     rt::recover([&] {
@@ -353,7 +357,7 @@ std::optional<int> read_grid_definition(R& r, const std::string& client) {
 template <class R>
 void run_grid_definition(R& r, const std::string& client) {
     MYCOMPILER::make(note(r, client, "P", 0))->RUN();
-    rt::send(r, rt::Symbol("LOOPNESTING"), {rt::Value(1), rt::Value(static_cast<int64_t>(r.LOOPARRAY.size()))});
+    rt::send(r, R::Msg::LOOPNESTING(), {rt::Value(1), rt::Value(static_cast<int64_t>(r.LOOPARRAY.size()))});
     MYCOMPILER::make(note(r, client, "E", 0))->RUN();
 }
 
@@ -404,9 +408,9 @@ bool loop_nesting(R& r, const rt::Value& level, const rt::Value& levels, bool he
         rt::Value passed = record ? record->RUN() : rt::Value();
         if (!passed.is_logical() || passed.logical_value()) {
             if (l < n)
-                rt::send(r, rt::Symbol("LOOPNESTING"), {rt::Value(l + 1), rt::Value(n)});
+                rt::send(r, R::Msg::LOOPNESTING(), {rt::Value(l + 1), rt::Value(n)});
             else
-                rt::send(r, rt::Symbol("PRINTCOLUMNS"));
+                rt::send(r, R::Msg::PRINTCOLUMNS());
         }
         if (skip) skip->RUN();
     }

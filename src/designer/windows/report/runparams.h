@@ -12,15 +12,22 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/globalconst.names.h"
+#include "core/names.cls.h"
+#include "core/names.msg.h"
 #include "designer/lists.h"
+#include "designer/report/names.cls.h"
 #include "designer/report/runcore.h"
 #include "designer/report/tables.names.h"
 #include "designer/windows/paramkit.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.msg.h"
+#include "reports/names.var.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -43,7 +50,7 @@ using designer::runcore::whole;
 template <class R>
 void parameter_rows(R& r, const std::string& client) {
     r.PARAMARRAY = rt::Array();
-    rt::Ref<DBFSERVER> params = open_table(rt::Symbol("REPPARAM"), REPPARAM::Tag::REP_CD());
+    rt::Ref<DBFSERVER> params = open_table(names::designer_report::cls::REPPARAM(), REPPARAM::Tag::REP_CD());
     if (!params || !params->used()) return;
     params->seek(rt::Value(key(client, r.MREPCODE)), false);
     int buttons = 0;
@@ -60,11 +67,11 @@ void parameter_rows(R& r, const std::string& client) {
         if (type == "TBPushButton") name = "PB" + std::to_string(++buttons);
         rt::Value initial;
         if (spec == "DATEFS")
-            initial = rt::access(GOGLOBALCONST, rt::Symbol("CURRENTDATE"));
+            initial = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
         else if (spec == "LOGICALFS")
             initial = rt::Value(false);
         const rt::Class* spec_class = rt::is_plain_name(spec) ? rt::find_class(rt::Symbol(spec)) : nullptr;
-        rt::Value fs = spec_class && spec_class->is(rt::Symbol("FIELDSPEC"))
+        rt::Value fs = spec_class && spec_class->is(names::platform_dbf::cls::FIELDSPEC())
                            ? rt::Value(rt::try_create(rt::Symbol(spec)))
                            : rt::Value();
         rt::Value choices;
@@ -104,7 +111,7 @@ inline void add_parameter_rows(const rt::Array& rows, const rt::Value& target) {
             p.get(8),  p.get(9),  rt::Value(rt::Symbol(rt::alltrim(rt::string_or_empty(p.get(6))))),
             p.get(10), p.get(14), rt::Value(),
             p.get(11)};
-        rt::send(target, rt::Symbol("ADDPARAM"), rt::Args(args.data(), args.size()));
+        rt::send(target, names::core::msg::ADDPARAM(), rt::Args(args.data(), args.size()));
     }
 }
 
@@ -123,7 +130,7 @@ void read_parameters(R& r, Get value_of, Control control_of) {
             rt::Value control = control_of(p.get(5));
             if (!designer::runcore::fill_named(
                     r, name + "Ret",
-                    control.is_object() ? rt::access(control, rt::Symbol("RETURNVALUE")) : rt::Value()))
+                    control.is_object() ? rt::access(control, names::reports::var::RETURNVALUE()) : rt::Value()))
                 return;
         }
     }
@@ -136,7 +143,7 @@ void create_lookups(R& r, Control control_of) {
         const rt::Array p = e.array_value();
         if (p.get(11).is_nil() || rt::alltrim(rt::string_or_empty(p.get(6))) != "TBSingleLineEdit") continue;
         rt::Value control = control_of(p.get(5));
-        if (control.is_object()) rt::try_send(control, rt::Symbol("CREATETABLE"));
+        if (control.is_object()) rt::try_send(control, names::reports::msg::CREATETABLE());
     }
 }
 
@@ -152,7 +159,7 @@ void pick(R& r, const std::string& client, int n, const rt::Value& window) {
         const rt::Array items = str_extract(rt::string_or_empty(p.get(12)));
         const std::string cls = rt::alltrim(rt::string_or_empty(items.get(1)));
         const rt::Class* c = cls.empty() ? nullptr : rt::find_class(rt::Symbol(cls));
-        if (!c || !c->is(rt::Symbol("DBFSERVER"))) {
+        if (!c || !c->is(names::core::cls::DBFSERVER())) {
             util::ui().error_box(GOMAINWINDOW, cls + " : Not a Table of the Company");
             return;
         }
