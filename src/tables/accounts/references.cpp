@@ -10,6 +10,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/walks.h"
@@ -17,6 +18,25 @@
 #include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
+#include "tables/kn-documents/adjhdr.names.h"
+#include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
+#include "tables/kn-documents/orderform.names.h"
+#include "tables/kn-documents/receipt.names.h"
+#include "tables/kn-masters/curates.names.h"
+#include "tables/kn-masters/discmas.names.h"
+#include "tables/kn-masters/msr.names.h"
+#include "tables/kn-masters/names.cls.h"
+#include "tables/kn-stock/challan.names.h"
+#include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/pkhdr.names.h"
+#include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/party.names.h"
+#include "tables/qx-masters/patient.names.h"
+#include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-sales/receipt.names.h"
+#include "tables/second-edition-sales/sihdr.names.h"
 #include "util/helpers.h"
 
 using rt::Value;
@@ -28,8 +48,7 @@ using tables::accounts::same;
 
 // A table of another group by class, opened in the order given; null when
 // its file is not there (a table that does not exist names no account).
-rt::Ref<DBFSERVER> open_if_present(const char* cls, const Value& order, const Value& file = Value()) {
-    const rt::Symbol name(cls);
+rt::Ref<DBFSERVER> open_if_present(const rt::Symbol& name, const Value& order, const Value& file = Value()) {
     if (!rt::is_class(name)) return tables::open_foreign(name, true, {file, Value(), Value(true), Value(), order});
     auto s = tables::table_by_name(name, {file, Value(), Value(true), Value(), order, Value(), Value(), Value(false)});
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
@@ -41,16 +60,16 @@ rt::Ref<DBFSERVER> open_if_present(const char* cls, const Value& order, const Va
 enum class Test { Seek, SoftCompare, Search };
 
 struct Check {
-    const char* table;
+    const rt::Symbol& (*table)();
     Test test;
-    const char* tag_or_field;  // the tag (seek), the field (search)
-    const char* field;         // the field compared after a soft seek
+    rt::Value (*tag)();            // the order sought (seek); nullptr: none (search)
+    const rt::Symbol& (*field)();  // the field searched, or compared after a soft seek; nullptr: none (seek)
     std::function<std::string()> text;
 };
 
 bool hits(const Check& c, const std::string& code, const Value& file = Value()) {
     const bool searched = c.test == Test::Search;
-    rt::Ref<DBFSERVER> t = open_if_present(c.table, searched ? Value(0) : Value(c.tag_or_field), file);
+    rt::Ref<DBFSERVER> t = open_if_present(c.table(), searched ? Value(0) : c.tag(), file);
     if (!t) return false;
     bool hit = false;
     switch (c.test) {
@@ -59,11 +78,10 @@ bool hits(const Check& c, const std::string& code, const Value& file = Value()) 
             break;
         case Test::SoftCompare:
             t->seek(Value(code), true);
-            hit = !t->eof() && same(field_text(*t, rt::Symbol(c.field)), code);
+            hit = !t->eof() && same(field_text(*t, c.field()), code);
             break;
         case Test::Search:
-            for (t->go_top(); !t->eof() && !hit; t->skip(1))
-                hit = same(field_text(*t, rt::Symbol(c.tag_or_field)), code);
+            for (t->go_top(); !t->eof() && !hit; t->skip(1)) hit = same(field_text(*t, c.field()), code);
             break;
     }
     t->CLOSE();
@@ -93,29 +111,45 @@ rt::Array ACCOUNT::KNCHECKEXTRATABLES(const Value& code_v, const Value& list_v) 
     rt::Array list = list_v.is_array() ? list_v.array_value() : rt::Array();
     const std::string code = rt::padr(rt::string_or_empty(code_v), 7);
     const Check checks[] = {
-        {"DISCMAS", Test::Seek, "MD_CD", "", [] { return std::string("DISCOUNT MASTER"); }},
-        {"CURATES", Test::Seek, "CU_RT", "", [] { return std::string("CURATES"); }},
-        {"MS", Test::Seek, "MS_CU", "", [] { return setting(SYSCONSTCLASS::Msg::MSRPRMPT()) + " MASTER"; }},
-        {"SIHDR", Test::SoftCompare, "SI_ST", "SISTOCKIST", [] { return setting(SYSCONSTCLASS::Msg::DISTPRMPT()); }},
-        {"SI2HDR", Test::SoftCompare, "S2_ST", "SISTOCKIST", [] { return setting(SYSCONSTCLASS::Msg::PKINVNAME()); }},
-        {"TOHDR", Test::SoftCompare, "TO_ST", "SISTOCKIST",
+        {&names::tables_kn_masters::cls::DISCMAS, Test::Seek, &DISCMAS::Tag::MD_CD, nullptr,
+         [] { return std::string("DISCOUNT MASTER"); }},
+        {&names::tables_kn_masters::cls::CURATES, Test::Seek, &CURATES::Tag::CU_RT, nullptr,
+         [] { return std::string("CURATES"); }},
+        {&names::tables_kn_masters::cls::MS, Test::Seek, &MS::Tag::MS_CU, nullptr,
+         [] { return setting(SYSCONSTCLASS::Msg::MSRPRMPT()) + " MASTER"; }},
+        {&names::tables_kn_documents::cls::SIHDR, Test::SoftCompare, &SIHDR::Tag::SI_ST, &INVHDRSERVER::Fld::SISTOCKIST,
+         [] { return setting(SYSCONSTCLASS::Msg::DISTPRMPT()); }},
+        {&names::tables_kn_documents::cls::SI2HDR, Test::SoftCompare, &SI2HDR::Tag::S2_ST,
+         &INVHDRSERVER::Fld::SISTOCKIST, [] { return setting(SYSCONSTCLASS::Msg::PKINVNAME()); }},
+        {&names::tables_kn_documents::cls::TOHDR, Test::SoftCompare, &TOHDR::Tag::TO_ST, &INVHDRSERVER::Fld::SISTOCKIST,
          [] {
              const std::string name = setting(SYSCONSTCLASS::Msg::TOINVNAME());
              return rt::alltrim(name).empty() ? std::string("Transfer Out") : name;
          }},
-        {"CMHDR", Test::SoftCompare, "CM_ST", "SISTOCKIST", [] { return setting(SYSCONSTCLASS::Msg::WSALEPRMPT()); }},
-        {"PKHDR", Test::Search, "PHSTOCKIST", "", [] { return std::string("PACKING SLIP/CHALLAN"); }},
-        {"PIHDR", Test::Search, "PISPCD", "", [] { return std::string("PURCHASE INVOICE"); }},
-        {"TIHDR", Test::Search, "PISPCD", "", [] { return std::string("TRANSFER IN"); }},
-        {"CHLNDTL", Test::SoftCompare, "LD_ST", "LDSPCODE", [] { return std::string("PURCHASE CHALLAN"); }},
-        {"FRFMHDR", Test::Search, "FHSPCD", "", [] { return std::string("Order Form"); }},
-        {"ADJHDR", Test::Search, "ADACCD", "", [] { return std::string("ADJUSTMENT"); }},
-        {"CRDRHDR", Test::SoftCompare, "CH_ST", "CHSTOCKIST", [] { return std::string("Credit/Debit Note"); }},
-        {"RCDTL1", Test::Search, "RD1CUCODE", "", [] { return std::string("Receipt"); }},
-        {"GRLEDGER", Test::SoftCompare, "GL_AC", "GLACISNO", [] { return std::string("Accounts"); }},
+        {&names::tables_kn_documents::cls::CMHDR, Test::SoftCompare, &CMHDR::Tag::CM_ST, &INVHDRSERVER::Fld::SISTOCKIST,
+         [] { return setting(SYSCONSTCLASS::Msg::WSALEPRMPT()); }},
+        {&names::tables_kn_stock::cls::PKHDR, Test::Search, nullptr, &PKHDR::Fld::PHSTOCKIST,
+         [] { return std::string("PACKING SLIP/CHALLAN"); }},
+        {&names::tables_kn_documents::cls::PIHDR, Test::Search, nullptr, &PIHDR::Fld::PISPCD,
+         [] { return std::string("PURCHASE INVOICE"); }},
+        {&names::tables_kn_documents::cls::TIHDR, Test::Search, nullptr, &PIHDR::Fld::PISPCD,
+         [] { return std::string("TRANSFER IN"); }},
+        {&names::tables_kn_stock::cls::CHLNDTL, Test::SoftCompare, &CHLNDTL::Tag::LD_ST, &CHLNDTL::Fld::LDSPCODE,
+         [] { return std::string("PURCHASE CHALLAN"); }},
+        {&names::tables_kn_documents::cls::FRFMHDR, Test::Search, nullptr, &FRFMHDR::Fld::FHSPCD,
+         [] { return std::string("Order Form"); }},
+        {&names::tables_kn_documents::cls::ADJHDR, Test::Search, nullptr, &ADJHDR::Fld::ADACCD,
+         [] { return std::string("ADJUSTMENT"); }},
+        {&names::tables_kn_stock::cls::CRDRHDR, Test::SoftCompare, &CRDRHDR::Tag::CH_ST, &CRDRHDR::Fld::CHSTOCKIST,
+         [] { return std::string("Credit/Debit Note"); }},
+        {&names::tables_kn_documents::cls::RCDTL1, Test::Search, nullptr, &RCDTL1::Fld::RD1CUCODE,
+         [] { return std::string("Receipt"); }},
+        {&names::tables_accounts::cls::GRLEDGER, Test::SoftCompare, &GRLEDGER::Tag::GL_AC, &GRLEDGER::Fld::GLACISNO,
+         [] { return std::string("Accounts"); }},
     };
     for (const Check& c : checks) {
-        if (std::string(c.table) == "MS" && !tables::sys_flag(SYSCONSTCLASS::Msg::MEDICAL())) continue;
+        if (c.table() == names::tables_kn_masters::cls::MS() && !tables::sys_flag(SYSCONSTCLASS::Msg::MEDICAL()))
+            continue;
         if (hits(c, code)) add_text(list, c.text());
     }
     return list;
@@ -126,15 +160,20 @@ rt::Array ACCOUNT::QXCHECKEXTRATABLES(const Value& code_v, const Value& list_v) 
     rt::Array list = list_v.is_array() ? list_v.array_value() : rt::Array();
     const std::string code = rt::padr(rt::string_or_empty(code_v), 7);
     auto fixed = [](const char* t) { return [t] { return std::string(t); }; };
-    if (hits({"C_CUMST", Test::Seek, "CU_AC", "", fixed("Customer Master")}, code, Value("Customer")))
+    if (hits({&names::tables_qx_masters::cls::C_CUMST, Test::Seek, &C_CUMST::Tag::CU_AC, nullptr,
+              fixed("Customer Master")},
+             code, Value("Customer")))
         add_text(list, "Customer Master");
     const Check checks[] = {
-        {"SUPPLIER", Test::Seek, "SU_AC", "", fixed("Supplier Master")},
-        {"C_SIHDR", Test::Search, "DISCAC", "", fixed("Discount A/c in Sales Invoice")},
-        {"C_SIHDR", Test::Search, "POSTAC", "", fixed("Posting A/c in Sales Invoice")},
-        {"C_RCHDR", Test::Seek, "RCH_AC", "", fixed("Receipt Entry")},
+        {&names::tables_common::cls::SUPPLIER, Test::Seek, &SUPPLIER::Tag::SU_AC, nullptr, fixed("Supplier Master")},
+        {&names::tables_second_edition_sales::cls::C_SIHDR, Test::Search, nullptr, &C_SIHDR::Fld::DISCAC,
+         fixed("Discount A/c in Sales Invoice")},
+        {&names::tables_second_edition_sales::cls::C_SIHDR, Test::Search, nullptr, &C_SIHDR::Fld::POSTAC,
+         fixed("Posting A/c in Sales Invoice")},
+        {&names::tables_second_edition_sales::cls::C_RCHDR, Test::Seek, &C_RCHDR::Tag::RCH_AC, nullptr,
+         fixed("Receipt Entry")},
         // The patients' accounts are named after their own master.
-        {"C_PATMST", Test::Seek, "PT_AC", "", fixed("Patient Master")},
+        {&names::tables_qx_masters::cls::C_PATMST, Test::Seek, &C_PATMST::Tag::PT_AC, nullptr, fixed("Patient Master")},
     };
     for (const Check& c : checks)
         if (hits(c, code)) add_text(list, c.text());
