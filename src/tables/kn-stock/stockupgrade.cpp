@@ -21,6 +21,7 @@
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/note.names.h"
 #include "tables/kn-stock/challan.names.h"
@@ -75,10 +76,10 @@ rt::Ref<DBFSERVER> lookup_table(rt::Symbol cls, const Value& order) {
 // Where the stockist of a row comes from: its header.
 struct StockistSource {
     const char* letters;
-    const char* table;
+    const rt::Symbol& (*table)();
     core::Order order;
     const char* prefix;  // the note series before the sub-series
-    const char* field;
+    const rt::Symbol& (*field)();
 };
 
 }  // namespace kn_stock_upgrade
@@ -185,20 +186,20 @@ Value STOCK::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(old, STOCK::Fld::STSTOCKIST()) && tables::open_self_ordered(*this, false)) {
         tables::status_message("Updating Stock Stockist Please Wait.....", 1);
         static const StockistSource kStockistSources[] = {
-            {"Ccw", "CMHDR", CMHDR::Tag::CM_NO(), "", "SISTOCKIST"},
-            {"Ssd", "SIHDR", SIHDR::Tag::SI_NO(), "", "SISTOCKIST"},
-            {"Aab", "SI2HDR", SI2HDR::Tag::S2_NO(), "", "SISTOCKIST"},
-            {"Ouv", "TOHDR", TOHDR::Tag::TO_NO(), "", "SISTOCKIST"},
-            {"Kkl", "PKHDR", PKHDR::Tag::PH_NO(), "", "PHSTOCKIST"},
-            {"Pet", "PIHDR", PIHDR::Tag::PI_NO(), "", "PISPCD"},
-            {"Iij", "TIHDR", TIHDR::Tag::TI_NO(), "", "PISPCD"},
-            {"p", "CHLNHDR", CHLNHDR::Tag::LH_NO(), "", "LHSPCD"},
-            {"or", "CRDRHDR", CRDRHDR::Tag::CH_NO(), "o", "CHSTOCKIST"},
-            {"Mm", "CRDRHDR", CRDRHDR::Tag::CH_NO(), "m", "CHSTOCKIST"},
-            {"ET", "CR2HDR", CR2HDR::Tag::Ch2_no(), "t", "CHSTOCKIST"},
+            {"Ccw", &names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_NO(), "", &INVHDRSERVER::Fld::SISTOCKIST},
+            {"Ssd", &names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_NO(), "", &INVHDRSERVER::Fld::SISTOCKIST},
+            {"Aab", &names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_NO(), "", &INVHDRSERVER::Fld::SISTOCKIST},
+            {"Ouv", &names::tables_kn_documents::cls::TOHDR, TOHDR::Tag::TO_NO(), "", &INVHDRSERVER::Fld::SISTOCKIST},
+            {"Kkl", &names::tables_kn_stock::cls::PKHDR, PKHDR::Tag::PH_NO(), "", &PKHDR::Fld::PHSTOCKIST},
+            {"Pet", &names::tables_kn_documents::cls::PIHDR, PIHDR::Tag::PI_NO(), "", &PIHDR::Fld::PISPCD},
+            {"Iij", &names::tables_kn_documents::cls::TIHDR, TIHDR::Tag::TI_NO(), "", &PIHDR::Fld::PISPCD},
+            {"p", &names::tables_kn_stock::cls::CHLNHDR, CHLNHDR::Tag::LH_NO(), "", &CHLNHDR::Fld::LHSPCD},
+            {"or", &names::tables_kn_stock::cls::CRDRHDR, CRDRHDR::Tag::CH_NO(), "o", &CRDRHDR::Fld::CHSTOCKIST},
+            {"Mm", &names::tables_kn_stock::cls::CRDRHDR, CRDRHDR::Tag::CH_NO(), "m", &CRDRHDR::Fld::CHSTOCKIST},
+            {"ET", &names::tables_kn_stock::cls::CR2HDR, CR2HDR::Tag::Ch2_no(), "t", &CR2HDR::Fld::CHSTOCKIST},
         };
         std::vector<rt::Ref<DBFSERVER>> headers;
-        for (const StockistSource& s : kStockistSources) headers.push_back(lookup_table(rt::Symbol(s.table), s.order));
+        for (const StockistSource& s : kStockistSources) headers.push_back(lookup_table(s.table(), s.order));
         tables::each_record_natural(*this, [&] {
             tables::status_message("Updating Stockist of Stock No. " + row_number(*this), 1);
             const std::string sr = rt::string_or_empty(get(STOCK::Fld::STSR()));
@@ -208,7 +209,7 @@ Value STOCK::POSTCHANGE(rt::Args a) {
                 const rt::Ref<DBFSERVER>& h = headers[i];
                 Value key(std::string(s.prefix) + rt::string_or_empty(get(STOCK::Fld::STSERIES())) +
                           tables::six_digits(get(STOCK::Fld::STSEQNO())));
-                if (h && h->seek(key, false)) put(STOCK::Fld::STSTOCKIST(), h->get(rt::Symbol(s.field)));
+                if (h && h->seek(key, false)) put(STOCK::Fld::STSTOCKIST(), h->get(s.field()));
                 break;
             }
         });

@@ -50,13 +50,13 @@ bool select_rows(const Value& owner, const Value& caption, const Value& origin, 
 // What a product row's source code is compared with, and the tag read.
 struct Basis {
     core::Order tag;
-    const char* field;
+    const rt::Symbol& (*field)();
 };
 Basis basis_of(const std::string& by) {
-    if (by == "S") return {PRODUCT::Tag::PD_SH(), "PDSHELFID"};
-    if (by == "E") return {PRODUCT::Tag::PD_GN(), "PDGENCODE"};
-    if (by == "Z") return {PRODUCT::Tag::PD1_CT(), "PDCATCD"};
-    return {PRODUCT::Tag::PD_GP(), "PDGPCODE"};
+    if (by == "S") return {PRODUCT::Tag::PD_SH(), &PRODUCT::Fld::PDSHELFID};
+    if (by == "E") return {PRODUCT::Tag::PD_GN(), &PRODUCT::Fld::PDGENCODE};
+    if (by == "Z") return {PRODUCT::Tag::PD1_CT(), &PRODUCT::Fld::PDCATCD};
+    return {PRODUCT::Tag::PD_GP(), &PRODUCT::Fld::PDGPCODE};
 }
 
 // Name, a blank, packing, and the quantity in brackets, as stored.
@@ -100,7 +100,7 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
     const int32_t period_start =
         rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value()));
     const Basis b = basis_of(barcoded ? std::string("G") : p.by);
-    const bool one_group = b.field == std::string("PDGPCODE");
+    const bool one_group = b.field() == PRODUCT::Fld::PDGPCODE();
     bool any_ticked = false;
     for (const Value& s : source) {
         if (!ticked(s)) continue;
@@ -111,7 +111,7 @@ bool pick_products(const Value& products, rt::Array& list, const rt::Array& sour
         while (!at_end(products)) {
             // A group code is compared without its trailing blanks: a
             // short code given for it still lists its products.
-            const Value field = fget(products, rt::Symbol(b.field));
+            const Value field = fget(products, b.field());
             const bool same = one_group ? rt::rtrim(rt::string_or_empty(field)) == rt::rtrim(rt::string_or_empty(code))
                                         : rt::exact_equal(field, code);
             if (!same) {
