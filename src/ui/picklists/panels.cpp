@@ -17,6 +17,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
 #include "ui/classdef.h"
+#include "ui/core/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/picklists/names.cls.h"
 #include "ui/picklists/names.msg.h"
@@ -25,6 +26,12 @@
 #include "util/context.h"
 
 namespace ui {
+
+// A picture button's member and the bitmap class it shows.
+struct Picture {
+    const rt::Symbol& (*member)();
+    const rt::Symbol& (*cls)();
+};
 
 namespace MAINOPTIONWINDOW_decl {
 
@@ -286,17 +293,27 @@ constexpr ControlDecl kControls[] = {
 constexpr WindowDecl kWindow{"MainOptionWindow", {0, 0, 479, 255}, "MENU", {"MS Shell Dlg", 8}, kControls};
 
 // The picture of each picture button, by its member.
-constexpr const char* kPictures[][2] = {
-    {"OCCSYSCONSTINVBROWSER", "BMPSALESINVOICE"}, {"OCCPKHDRBROWSER", "BMPPURCHASEINVOICE"},
-    {"OCCCRDRNOTEBROWSER", "BMPJOURNALVOUCHER"},  {"OCCREPLNOTEBROWSER", "BMPVAT"},
-    {"OCCPURCHASEBROWSER", "BMPDAILYSALES"},      {"OCCCHLNHDRBROWSER", "BMPORDERSUPPLIER"},
-    {"OCCRETURNTOSUPBROWSER", "BMPITEMS"},        {"OCCORDERFORMBROWSER", "BMPPROFIT"},
-    {"OCCCMLIST", "BMPDAILYSALESNSTK"},           {"OCCDLYREP", "BMPSUPPLIER"},
-    {"OCCSALESTKST", "BMPDAILYSALESNSTK"},        {"OCCDIRIVOZI", "BMPTAX"},
-    {"OCCRCHDRBROWSER", "BMPEXPENCES"},           {"OCCVOUCHERBROWSERWD", "BMPPAYMENTS"},
-    {"OCCVOUCHERBROWSERJV", "BMPPRODUCT"},        {"OCCACSTGRID", "BMPACCOUNTSTMT"},
-    {"OCCPRODUCTQUERYWINDOW", "BMPPRODQRY"},      {"OCCCUSTOMERQUERYWINDOW", "BMPSUPPQRY"},
-    {"OCCSUPPLIERQUERYWINDOW", "BMPSUPPQRY"},     {"OCCINQUIRETRANWINDOW", "BMPTRANQRY"},
+constexpr Picture kPictures[] = {
+    {&MAINOPTIONWINDOW::Ctl::OCCSYSCONSTINVBROWSER, &names::ui_core::cls::BMPSALESINVOICE},
+    {&MAINOPTIONWINDOW::Ctl::OCCPKHDRBROWSER, &names::ui_core::cls::BMPPURCHASEINVOICE},
+    {&MAINOPTIONWINDOW::Ctl::OCCCRDRNOTEBROWSER, &names::ui_core::cls::BMPJOURNALVOUCHER},
+    {&MAINOPTIONWINDOW::Ctl::OCCREPLNOTEBROWSER, &names::ui_core::cls::BMPVAT},
+    {&MAINOPTIONWINDOW::Ctl::OCCPURCHASEBROWSER, &names::ui_core::cls::BMPDAILYSALES},
+    {&MAINOPTIONWINDOW::Ctl::OCCCHLNHDRBROWSER, &names::ui_core::cls::BMPORDERSUPPLIER},
+    {&MAINOPTIONWINDOW::Ctl::OCCRETURNTOSUPBROWSER, &names::ui_core::cls::BMPITEMS},
+    {&MAINOPTIONWINDOW::Ctl::OCCORDERFORMBROWSER, &names::ui_core::cls::BMPPROFIT},
+    {&MAINOPTIONWINDOW::Ctl::OCCCMLIST, &names::ui_core::cls::BMPDAILYSALESNSTK},
+    {&MAINOPTIONWINDOW::Ctl::OCCDLYREP, &names::ui_core::cls::BMPSUPPLIER},
+    {&MAINOPTIONWINDOW::Ctl::OCCSALESTKST, &names::ui_core::cls::BMPDAILYSALESNSTK},
+    {&MAINOPTIONWINDOW::Ctl::OCCDIRIVOZI, &names::ui_core::cls::BMPTAX},
+    {&MAINOPTIONWINDOW::Ctl::OCCRCHDRBROWSER, &names::ui_core::cls::BMPEXPENCES},
+    {&MAINOPTIONWINDOW::Ctl::OCCVOUCHERBROWSERWD, &names::ui_core::cls::BMPPAYMENTS},
+    {&MAINOPTIONWINDOW::Ctl::OCCVOUCHERBROWSERJV, &names::ui_core::cls::BMPPRODUCT},
+    {&MAINOPTIONWINDOW::Ctl::OCCACSTGRID, &names::ui_core::cls::BMPACCOUNTSTMT},
+    {&MAINOPTIONWINDOW::Ctl::OCCPRODUCTQUERYWINDOW, &names::ui_core::cls::BMPPRODQRY},
+    {&MAINOPTIONWINDOW::Ctl::OCCCUSTOMERQUERYWINDOW, &names::ui_core::cls::BMPSUPPQRY},
+    {&MAINOPTIONWINDOW::Ctl::OCCSUPPLIERQUERYWINDOW, &names::ui_core::cls::BMPSUPPQRY},
+    {&MAINOPTIONWINDOW::Ctl::OCCINQUIRETRANWINDOW, &names::ui_core::cls::BMPTRANQRY},
 };
 // The help context of each button, by its member.
 constexpr const char* kHelp[][2] = {
@@ -609,27 +626,27 @@ constexpr ControlDecl kControls[] = {
 constexpr WindowDecl kWindow{"CMainOptionWindow", {0, 0, 479, 255}, "MENU", {"MS Shell Dlg", 8}, kControls};
 
 // The picture of each picture button, by its member.
-constexpr const char* kPictures[][2] = {
-    {"OCCQZSALESINVOICEBROWSER", "BMPSALESINVOICE"},
-    {"OCCQZPURCHASEINVOICEBROWSER", "BMPPURCHASEINVOICE"},
-    {"OCCPRODUCTNAMEBROWSERDIRECTADD", "BMPPRODUCT"},
-    {"OCCVATCALCULATIONREP", "BMPVAT"},
-    {"OCCCHECKLISTWIN", "BMPDAILYSALES"},
-    {"OCCORDERBOOKBROWSER", "BMPORDERSUPPLIER"},
-    {"OCCOPENINGSTOCKBROWSER", "BMPITEMS"},
-    {"OCCINVOICEPROFITREPOWIN_PROFITANALYSIS", "BMPPROFIT"},
-    {"OCCSALESTATSUMMARYWIN", "BMPDAILYSALESNSTK"},
-    {"OCCSUPPLIERBROWSERDIRECTADD", "BMPSUPPLIER"},
-    {"OCCEXPIRYREPOWIN_COMPPDWISE", "BMPWASTE"},
-    {"OCCSALESTAXRETURNREP", "BMPTAX"},
-    {"OCCRCHDRBROWSER", "BMPEXPENCES"},
-    {"OCCVOUCHERBROWSERPY", "BMPPAYMENTS"},
-    {"OCCVOUCHERBROWSERJV", "BMPJOURNALVOUCHER"},
-    {"OCCACSTGRID", "BMPACCOUNTSTMT"},
-    {"OCCPATIENTQUERYWINDOW", "BMPPATIENT"},
-    {"OCCSUPQUERYWINDOW", "BMPSUPPQRY"},
-    {"OCCCPRODUCTQUERYWINDOW", "BMPPRODQRY"},
-    {"OCCINQUIRETRANWINDOW", "BMPTRANQRY"},
+constexpr Picture kPictures[] = {
+    {&CMAINOPTIONWINDOW::Ctl::OCCQZSALESINVOICEBROWSER, &names::ui_core::cls::BMPSALESINVOICE},
+    {&CMAINOPTIONWINDOW::Ctl::OCCQZPURCHASEINVOICEBROWSER, &names::ui_core::cls::BMPPURCHASEINVOICE},
+    {&CMAINOPTIONWINDOW::Ctl::OCCPRODUCTNAMEBROWSERDIRECTADD, &names::ui_core::cls::BMPPRODUCT},
+    {&CMAINOPTIONWINDOW::Ctl::OCCVATCALCULATIONREP, &names::ui_core::cls::BMPVAT},
+    {&CMAINOPTIONWINDOW::Ctl::OCCCHECKLISTWIN, &names::ui_core::cls::BMPDAILYSALES},
+    {&CMAINOPTIONWINDOW::Ctl::OCCORDERBOOKBROWSER, &names::ui_core::cls::BMPORDERSUPPLIER},
+    {&CMAINOPTIONWINDOW::Ctl::OCCOPENINGSTOCKBROWSER, &names::ui_core::cls::BMPITEMS},
+    {&CMAINOPTIONWINDOW::Ctl::OCCINVOICEPROFITREPOWIN_PROFITANALYSIS, &names::ui_core::cls::BMPPROFIT},
+    {&CMAINOPTIONWINDOW::Ctl::OCCSALESTATSUMMARYWIN, &names::ui_core::cls::BMPDAILYSALESNSTK},
+    {&CMAINOPTIONWINDOW::Ctl::OCCSUPPLIERBROWSERDIRECTADD, &names::ui_core::cls::BMPSUPPLIER},
+    {&CMAINOPTIONWINDOW::Ctl::OCCEXPIRYREPOWIN_COMPPDWISE, &names::ui_core::cls::BMPWASTE},
+    {&CMAINOPTIONWINDOW::Ctl::OCCSALESTAXRETURNREP, &names::ui_core::cls::BMPTAX},
+    {&CMAINOPTIONWINDOW::Ctl::OCCRCHDRBROWSER, &names::ui_core::cls::BMPEXPENCES},
+    {&CMAINOPTIONWINDOW::Ctl::OCCVOUCHERBROWSERPY, &names::ui_core::cls::BMPPAYMENTS},
+    {&CMAINOPTIONWINDOW::Ctl::OCCVOUCHERBROWSERJV, &names::ui_core::cls::BMPJOURNALVOUCHER},
+    {&CMAINOPTIONWINDOW::Ctl::OCCACSTGRID, &names::ui_core::cls::BMPACCOUNTSTMT},
+    {&CMAINOPTIONWINDOW::Ctl::OCCPATIENTQUERYWINDOW, &names::ui_core::cls::BMPPATIENT},
+    {&CMAINOPTIONWINDOW::Ctl::OCCSUPQUERYWINDOW, &names::ui_core::cls::BMPSUPPQRY},
+    {&CMAINOPTIONWINDOW::Ctl::OCCCPRODUCTQUERYWINDOW, &names::ui_core::cls::BMPPRODQRY},
+    {&CMAINOPTIONWINDOW::Ctl::OCCINQUIRETRANWINDOW, &names::ui_core::cls::BMPTRANQRY},
 };
 // The help context of each button, by its member.
 constexpr const char* kHelp[][2] = {
@@ -673,6 +690,13 @@ template <size_t N>
 const char* lookup(const char* const (&table)[N][2], const std::string& member) {
     for (const auto& row : table)
         if (member == row[0]) return row[1];
+    return nullptr;
+}
+
+template <size_t N>
+const rt::Symbol* picture_of(const Picture (&table)[N], const rt::Symbol& member) {
+    for (const Picture& row : table)
+        if (row.member() == member) return &row.cls();
     return nullptr;
 }
 
@@ -749,11 +773,12 @@ rt::Value MAINOPTIONWINDOW::POSTINIT(rt::Args a) {
 rt::Value MAINOPTIONWINDOW::ADDIMAGES(rt::Args) {
     const bool qx = second_edition();
     for (const ControlDecl& c : decl_of(qx).controls) {
-        const char* pic = qx ? lookup(CMAINOPTIONWINDOW_decl::kPictures, c.member)
-                             : lookup(MAINOPTIONWINDOW_decl::kPictures, c.member);
-        if (!pic || !rt::is_class(rt::Symbol(pic))) continue;
-        if (rt::Ref<rt::Object> bmp = rt::try_create(rt::Symbol(pic)))
-            set_if(ui::control(*this, rt::Symbol(c.member)), ::gui::BUTTON::Msg::IMAGE(), rt::Value(bmp));
+        const rt::Symbol member(c.member);
+        const rt::Symbol* pic = qx ? picture_of(CMAINOPTIONWINDOW_decl::kPictures, member)
+                                   : picture_of(MAINOPTIONWINDOW_decl::kPictures, member);
+        if (!pic || !rt::is_class(*pic)) continue;
+        if (rt::Ref<rt::Object> bmp = rt::try_create(*pic))
+            set_if(ui::control(*this, member), ::gui::BUTTON::Msg::IMAGE(), rt::Value(bmp));
     }
     return rt::Value(true);
 }
