@@ -28,9 +28,11 @@
 #include "ui/core/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/selection.names.h"
+#include "ui/framework/names.msg.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
+#include "util/names.msg.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -176,17 +178,17 @@ rt::Array KNLOGFILEDESCARR() {
 void add_main_window_commands(const rt::Class& main_window) {
     rt::Class& c = const_cast<rt::Class&>(main_window);
     struct Accessor {
-        const char* method;
-        const char* cls;
+        const rt::Symbol& (*method)();
+        const rt::Symbol& (*cls)();
     };
-    static const Accessor accessors[] = {{"GETURFILETABLE", "URFILE"},
-                                         {"GETURMENUTABLE", "URMENU"},
-                                         {"GETLOGDTLTABLE", "LOGDTL"},
-                                         {"GETLOGHISTABLE", "LOGHIS"},
-                                         {"GETGLBMSGTABLE", "GLBMSG"}};
+    static constexpr Accessor accessors[] = {{&names::util::msg::GETURFILETABLE, &names::admin::cls::URFILE},
+                                             {&names::ui_framework::msg::GETURMENUTABLE, &names::admin::cls::URMENU},
+                                             {&names::admin_windows::msg::GETLOGDTLTABLE, &names::admin::cls::LOGDTL},
+                                             {&names::admin_windows::msg::GETLOGHISTABLE, &names::admin::cls::LOGHIS},
+                                             {&names::admin_windows::msg::GETGLBMSGTABLE, &names::admin::cls::GLBMSG}};
     for (const Accessor& acc : accessors) {
-        rt::Symbol cls(acc.cls);
-        c.add_method(rt::Symbol(acc.method), [cls](rt::Object&, rt::Args a) { return open_table(cls, a[0]); });
+        const rt::Symbol cls = acc.cls();
+        c.add_method(acc.method(), [cls](rt::Object&, rt::Args a) { return open_table(cls, a[0]); });
     }
     c.add_method(USERACCESSWINDOW::Msg::CHANGEUSER(), CHANGEUSER);
     c.add_method(names::admin_windows::msg::CHANGEUSERPASSWORD(), CHANGEUSERPASSWORD);

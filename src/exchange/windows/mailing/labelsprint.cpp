@@ -203,21 +203,21 @@ Value CSQRYPRINT::ENABLEDISABLECTRLS(rt::Args) {
     const int64_t layout = labelsprint_whole(labelsprint_param(*this, MAILLABELREPORT::Msg::LABTYPE()), LABTYPE);
     const bool envelope = layout == 9 || layout == 10, own = layout == 12;
     struct Row {
-        const char* field;
+        rt::Symbol field;
         bool on;
-    } rows[] = {{"NOOFLBLS", labels},
-                {"LABTYPE", labels},
-                {"LMARGIN", labels && envelope},
-                {"TMARGIN", labels && envelope},
-                {"BMARGIN", labels && envelope},
-                {"PRINTBKPOST", labels && envelope},
-                {"TOTALLINES", labels && envelope},
-                {"NUMACROSS", labels && own},
-                {"WIDTH", labels && own},
-                {"HEIGHT", labels && own},
-                {"VERTSPACE", labels && own}};
+    } rows[] = {{MAILLABELREPORT::Msg::NOOFLBLS(), labels},
+                {MAILLABELREPORT::Msg::LABTYPE(), labels},
+                {MAILLABELREPORT::Msg::LMARGIN(), labels && envelope},
+                {MAILLABELREPORT::Msg::TMARGIN(), labels && envelope},
+                {MAILLABELREPORT::Msg::BMARGIN(), labels && envelope},
+                {MAILLABELREPORT::Msg::PRINTBKPOST(), labels && envelope},
+                {MAILLABELREPORT::Msg::TOTALLINES(), labels && envelope},
+                {MAILLABELREPORT::Msg::NUMACROSS(), labels && own},
+                {MAILLABELREPORT::Msg::WIDTH(), labels && own},
+                {MAILLABELREPORT::Msg::HEIGHT(), labels && own},
+                {MAILLABELREPORT::Msg::VERTSPACE(), labels && own}};
     for (const Row& r : rows) {
-        const Value c = GETCONTROL({Value(rt::Symbol(r.field))});
+        const Value c = GETCONTROL({Value(r.field)});
         if (c.is_object()) rt::send(c, r.on ? gui::msg::ENABLE() : gui::msg::DISABLE());
     }
     return Value(true);
