@@ -28,8 +28,10 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
 #include "ui/lookups/tablesle.h"
 #include "util/context.h"
@@ -59,20 +61,20 @@ constexpr int kHeaderRoom = 28;
 // The header row: x, width, height (pixels).
 struct HeaderCell {
     const char* member;
-    const char* cls;
+    const rt::Symbol& (*cls)();
     const char* text;  // a label's text; nullptr for an edit
     int x, w, h;
     const char* name;  // hyperlabel name and caption of an edit
     const char* caption;
 };
 constexpr HeaderCell kHeader[] = {
-    {"ODCTXTACNAME", "TBFIXEDTEXT", "Account:", 2, 45, 20, nullptr, nullptr},
-    {"ODCMACISNO", "EACCOUNTCODESLE", nullptr, 50, 70, 22, "MACISNO", "Account Code"},
-    {"ODCMACNAME", "EACCOUNTNAMESLE", nullptr, 120, 250, 22, "MACNAME", "Account Name"},
-    {"ODCTXTACCREDITDY", "TBFIXEDTEXT", "Cr Days:", 372, 45, 20, nullptr, nullptr},
-    {"ODCMACCREDITDY", "TBSINGLELINEEDIT", nullptr, 417, 35, 22, "MACCREDITDY", "Cr Days"},
-    {"ODCTXTACOPBAL", "TBFIXEDTEXT", "Op.Bal:", 460, 50, 20, nullptr, nullptr},
-    {"ODCMACOPBAL", "TBSINGLELINEEDIT", nullptr, 510, 90, 22, "MACOPBAL", "Op.Bal"},
+    {"ODCTXTACNAME", &names::ui_controls::cls::TBFIXEDTEXT, "Account:", 2, 45, 20, nullptr, nullptr},
+    {"ODCMACISNO", &names::ui_lookups::cls::EACCOUNTCODESLE, nullptr, 50, 70, 22, "MACISNO", "Account Code"},
+    {"ODCMACNAME", &names::ui_lookups::cls::EACCOUNTNAMESLE, nullptr, 120, 250, 22, "MACNAME", "Account Name"},
+    {"ODCTXTACCREDITDY", &names::ui_controls::cls::TBFIXEDTEXT, "Cr Days:", 372, 45, 20, nullptr, nullptr},
+    {"ODCMACCREDITDY", &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 417, 35, 22, "MACCREDITDY", "Cr Days"},
+    {"ODCTXTACOPBAL", &names::ui_controls::cls::TBFIXEDTEXT, "Op.Bal:", 460, 50, 20, nullptr, nullptr},
+    {"ODCMACOPBAL", &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 510, 90, 22, "MACOPBAL", "Op.Bal"},
 };
 
 }  // namespace BILLBYBILLOPBALBROWSER_decl
@@ -163,8 +165,7 @@ Value BILLBYBILLOPBALBROWSER::ADDOTHERCONTROLS() {
     int id = 500;
     for (const HeaderCell& c : kHeader) {
         const bool label = c.text != nullptr;
-        Value control(
-            rt::create(rt::Symbol(c.cls), {Value(this), Value(id++), gui::make_point({c.x, y}),
+        Value control(rt::create(c.cls(), {Value(this), Value(id++), gui::make_point({c.x, y}),
                                            gui::make_dimension({c.w, c.h}), label ? Value(c.text) : Value()}));
         if (!label) rt::assign(control, gui::msg::HYPERLABEL(), gui::make_hyperlabel(rt::Symbol(c.name), c.caption));
         rt::assign(Value(this), rt::Symbol(c.member), control);
