@@ -192,6 +192,8 @@ void add_request_rows(TBWINREPORT& r) {
     core::add_param_rows(rt::access(r, TBWINREPORT::Msg::PARAMWINDOW()), std::span<const core::ParamRow>(rows));
 }
 
+rt::Symbol column_name(const ColumnDecl& c) { return c.name ? c.name() : c.made_name; }
+
 std::string declaration_fault(const ReportDecl& d) {
     if (d.columns.empty()) return {};
     auto lines = [](const ColumnDecl& c) { return c.caption ? split(c.caption, ';').size() : size_t(1); };
@@ -200,8 +202,7 @@ std::string declaration_fault(const ReportDecl& d) {
         if (lines(c) == lines(first)) continue;
         auto told = [&](const ColumnDecl& x) {
             const size_t n = lines(x);
-            return std::string(x.name ? x.name : "") + " has " + std::to_string(n) +
-                   (n == 1 ? " caption line" : " caption lines");
+            return column_name(x).name() + " has " + std::to_string(n) + (n == 1 ? " caption line" : " caption lines");
         };
         return std::string("Columns of ") + (d.title ? d.title : "the report") +
                " differ in caption lines: " + told(first) + ", " + told(c);
@@ -220,7 +221,7 @@ void define_columns(TBWINREPORT& r, const ReportDecl& d) {
                                                                   : TBWINREPORT::Msg::ADDCOLUMN();
         const Value column =
             rt::send(r, add,
-                     {Value(rt::Symbol(c.name)), caption_of(c.caption), core::make_field_spec(c.spec),
+                     {Value(column_name(c)), caption_of(c.caption), core::make_field_spec(c.spec),
                       c.width > 0 ? Value(c.width) : Value(), c.alignment > 0 ? Value(c.alignment) : Value(),
                       c.font ? Value(rt::Symbol(c.font)) : Value(), c.picture ? Value(c.picture) : Value(),
                       Value(c.printable), Value(c.total), Value(), Value(), c.space > 0 ? Value(c.space) : Value(),

@@ -14,7 +14,9 @@
 //   };
 //
 // with kDecl a ReportDecl: the title, the columns ({name, caption, spec,
-// width, picture, totalled, kind}) and whether the date range is asked.
+// width, picture, totalled, kind}, the name by its owner's constant:
+// {.name = &names::reports::value::CUSTOMER, ...}) and whether the date
+// range is asked.
 // The base class's DRAWWINDOW, UPDATEPARAM, DEFINECOLUMNS and START do the
 // rest for a declared report; a report may still replace any of them by
 // name as every report of the engine can.
@@ -37,7 +39,10 @@ namespace reports {
 enum class ColumnKind { Plain, Amount, DrCrAmount };
 
 struct ColumnDecl {
-    const char* name;                  // the column's name symbol
+    // The column's name symbol: its owner's constant (a member of the
+    // report, a value of its folder's names list); nullptr for a column
+    // named at run time (made_name).
+    const rt::Symbol& (*name)();
     const char* caption;               // caption lines separated by ";"
     const char* spec;                  // field spec: "CHARACTER10", "NUMERICFS(12,2)", "DATEFSYYYY"
     int width = 0;                     // print width in characters; 0: the spec's
@@ -51,6 +56,9 @@ struct ColumnDecl {
     bool bar = false;                  // a vertical bar follows the column
     int space = 0;                     // extra blanks before the column
     const char* column_class = nullptr;  // a TBREPORTCOL subclass by name; nullptr: by kind
+    // The name of a column that is made at run time, one for each row of a
+    // table (a book's own columns); taken where name is nullptr.
+    rt::Symbol made_name = {};
 };
 
 struct ReportDecl {
@@ -98,6 +106,9 @@ public:
 private:
     TBWINREPORT& r_;
 };
+
+// A column's name symbol: its constant's, else the one made at run time.
+rt::Symbol column_name(const ColumnDecl& c);
 
 // What is wrong with a declaration, "" when nothing: every column must
 // have the same number of caption lines (the caption rows of the page and

@@ -17,16 +17,29 @@ using namespace tablestest;
 
 namespace {
 
+// The columns' names, as a report's constants give them.
+struct Col {
+    static const rt::Symbol& BALANCE() { return "BALANCE"_sym; }
+    static const rt::Symbol& BILLDATE() { return "BILLDATE"_sym; }
+    static const rt::Symbol& CODE() { return "CODE"_sym; }
+    static const rt::Symbol& CUSTOMER() { return "CUSTOMER"_sym; }
+    static const rt::Symbol& GROUP() { return "GROUP"_sym; }
+    static const rt::Symbol& NAME() { return "NAME"_sym; }
+    static const rt::Symbol& PARTY() { return "PARTY"_sym; }
+    static const rt::Symbol& RATE() { return "RATE"_sym; }
+    static const rt::Symbol& SRNO() { return "SRNO"_sym; }
+};
+
 const reports::ReportDecl kFewerFirst{
     .title = "Outstanding Bills",
-    .columns = {{.name = "CUSTOMER", .caption = "Customer", .spec = "CHARACTER20"},
-                {.name = "BILLDATE", .caption = "Bill;Date", .spec = "DATEFSYYYY"},
-                {.name = "BALANCE", .caption = "Balance", .spec = "NUMERICFS(12,2)"}},
+    .columns = {{.name = &Col::CUSTOMER, .caption = "Customer", .spec = "CHARACTER20"},
+                {.name = &Col::BILLDATE, .caption = "Bill;Date", .spec = "DATEFSYYYY"},
+                {.name = &Col::BALANCE, .caption = "Balance", .spec = "NUMERICFS(12,2)"}},
 };
 const reports::ReportDecl kMoreFirst{
     .title = "Outstanding Bills",
-    .columns = {{.name = "BILLDATE", .caption = "Bill;Date", .spec = "DATEFSYYYY"},
-                {.name = "CUSTOMER", .caption = "Customer", .spec = "CHARACTER20"}},
+    .columns = {{.name = &Col::BILLDATE, .caption = "Bill;Date", .spec = "DATEFSYYYY"},
+                {.name = &Col::CUSTOMER, .caption = "Customer", .spec = "CHARACTER20"}},
 };
 
 class KITTESTREPORT : public TBWINREPORT {
@@ -45,9 +58,11 @@ public:
 // row's {amount, print Dr/Cr} pair through a VALUE assign of its own.
 const reports::ReportDecl kDrCr{
     .title = "Party Balances",
-    .columns =
-        {{.name = "PARTY", .caption = "Party", .spec = "CHARACTER20"},
-         {.name = "BALANCE", .caption = "Balance", .spec = "NUMERICFS(12,2)", .kind = reports::ColumnKind::DrCrAmount}},
+    .columns = {{.name = &Col::PARTY, .caption = "Party", .spec = "CHARACTER20"},
+                {.name = &Col::BALANCE,
+                 .caption = "Balance",
+                 .spec = "NUMERICFS(12,2)",
+                 .kind = reports::ColumnKind::DrCrAmount}},
 };
 
 class KITDRCRREPORT : public TBWINREPORT {
@@ -81,25 +96,29 @@ TEST(ReportKit, ADeclarationIsFaultyWhenItsColumnsDifferInCaptionLines) {
         std::vector<reports::ColumnDecl> columns;
         const char* fault;
     } cases[] = {
-        {{{.name = "CODE", .caption = "Code", .spec = "CHARACTER10"},
-          {.name = "NAME", .caption = "Product", .spec = "CHARACTER30"}},
+        {{{.name = &Col::CODE, .caption = "Code", .spec = "CHARACTER10"},
+          {.name = &Col::NAME, .caption = "Product", .spec = "CHARACTER30"}},
          ""},
-        {{{.name = "SRNO", .caption = ";Sl;No.", .spec = "CHARACTERFS(3)"},
-          {.name = "RATE", .caption = ";;Rate", .spec = "CHARACTERFS(7)"}},
+        {{{.name = &Col::SRNO, .caption = ";Sl;No.", .spec = "CHARACTERFS(3)"},
+          {.name = &Col::RATE, .caption = ";;Rate", .spec = "CHARACTERFS(7)"}},
          ""},
         // No caption at all is one line, as the column makes it ("Column").
-        {{{.name = "CODE", .caption = nullptr, .spec = "CHARACTER10"},
-          {.name = "NAME", .caption = "Product", .spec = "CHARACTER30"}},
+        {{{.name = &Col::CODE, .caption = nullptr, .spec = "CHARACTER10"},
+          {.name = &Col::NAME, .caption = "Product", .spec = "CHARACTER30"}},
          ""},
         {kFewerFirst.columns,
          "Columns of Stock differ in caption lines: CUSTOMER has 1 caption line, BILLDATE has 2 caption lines"},
         {kMoreFirst.columns,
          "Columns of Stock differ in caption lines: BILLDATE has 2 caption lines, CUSTOMER has 1 caption line"},
         // Non-printed columns count too: the grid's caption rows read them.
-        {{{.name = "CODE", .caption = "Product;Code", .spec = "CHARACTER10"},
-          {.name = "GROUP", .caption = "Group", .spec = "CHARACTER10", .printable = false},
-          {.name = "NAME", .caption = "Product;Name", .spec = "CHARACTER30"}},
+        {{{.name = &Col::CODE, .caption = "Product;Code", .spec = "CHARACTER10"},
+          {.name = &Col::GROUP, .caption = "Group", .spec = "CHARACTER10", .printable = false},
+          {.name = &Col::NAME, .caption = "Product;Name", .spec = "CHARACTER30"}},
          "Columns of Stock differ in caption lines: CODE has 2 caption lines, GROUP has 1 caption line"},
+        // A column named at run time (one of a book's own) is told by that name.
+        {{{.name = &Col::CODE, .caption = "Code", .spec = "CHARACTER10"},
+          {.name = nullptr, .caption = "Sales;Amount", .spec = "CHARACTER10", .made_name = rt::Symbol("Col11")}},
+         "Columns of Stock differ in caption lines: CODE has 1 caption line, COL11 has 2 caption lines"},
     };
     for (const Case& c : cases) {
         const reports::ReportDecl d{.title = "Stock", .columns = c.columns};

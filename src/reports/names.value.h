@@ -34,5 +34,28 @@ inline const rt::Symbol& FONTLARGEUL() { return "FONTLARGEUL"_sym; }
 inline const rt::Symbol& FONTMEDIUMUL() { return "FONTMEDIUMUL"_sym; }
 inline const rt::Symbol& FONTVERYSMALL() { return "FONTVERYSMALL"_sym; }
 inline const rt::Symbol& FONTVERYSMALLUL() { return "FONTVERYSMALLUL"_sym; }
+inline const rt::Symbol& BALANCE() { return "BALANCE"_sym; }
+inline const rt::Symbol& BILLDATE() { return "BILLDATE"_sym; }
+inline const rt::Symbol& BILLNO() { return "BILLNO"_sym; }
+inline const rt::Symbol& CLOSING() { return "CLOSING"_sym; }
+inline const rt::Symbol& CUSTOMER() { return "CUSTOMER"_sym; }
+inline const rt::Symbol& DAYS() { return "DAYS"_sym; }
+inline const rt::Symbol& FREE() { return "FREE"_sym; }
+inline const rt::Symbol& GROUP() { return "GROUP"_sym; }
+inline const rt::Symbol& NAME() { return "NAME"_sym; }
+inline const rt::Symbol& NETAMT() { return "NETAMT"_sym; }
+inline const rt::Symbol& OPENING() { return "OPENING"_sym; }
+inline const rt::Symbol& OTHER() { return "OTHER"_sym; }
+inline const rt::Symbol& PRODUCT() { return "PRODUCT"_sym; }
+inline const rt::Symbol& QUANTITY() { return "QUANTITY"_sym; }
+inline const rt::Symbol& RECEIPTS() { return "RECEIPTS"_sym; }
+inline const rt::Symbol& RECEIVED() { return "RECEIVED"_sym; }
+inline const rt::Symbol& SALES() { return "SALES"_sym; }
+inline const rt::Symbol& SERIES() { return "SERIES"_sym; }
+inline const rt::Symbol& SLOT1() { return "SLOT1"_sym; }
+inline const rt::Symbol& SLOT2() { return "SLOT2"_sym; }
+inline const rt::Symbol& SLOT3() { return "SLOT3"_sym; }
+inline const rt::Symbol& SLOT4() { return "SLOT4"_sym; }
+inline const rt::Symbol& VALUE() { return "VALUE"_sym; }
 
 }  // namespace names::reports::value

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "accounts/names.value.h"
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -38,12 +39,14 @@ namespace bankprint_cpp {
 
 const reports::ReportDecl kSummary{
     "Bank Reconciliation Statement",
-    {{"DESC1COL", "Desc1Col", "CHARACTERFS(7)", 0, nullptr, false, reports::ColumnKind::Plain, 1},
-     {"DESC2COL", "Desc2Col", "CHARACTERFS(80)", 0, nullptr, false, reports::ColumnKind::Plain, 1, true,
-      "                                         Total"},
-     {"AMTCOL", "Amount", "NUMERICFS(16,2)", 0, nullptr, true, reports::ColumnKind::Plain, 2},
+    {{&names::accounts::value::DESC1COL, "Desc1Col", "CHARACTERFS(7)", 0, nullptr, false, reports::ColumnKind::Plain,
+      1},
+     {&names::accounts::value::DESC2COL, "Desc2Col", "CHARACTERFS(80)", 0, nullptr, false, reports::ColumnKind::Plain,
+      1, true, "                                         Total"},
+     {&names::accounts::value::AMTCOL, "Amount", "NUMERICFS(16,2)", 0, nullptr, true, reports::ColumnKind::Plain, 2},
      // The balance is printed as its amount with Dr or Cr.
-     {"BALAMTCOL", "Balance", "CHARACTERFS(16)", 0, nullptr, false, reports::ColumnKind::Plain, 2}},
+     {&names::accounts::value::BALAMTCOL, "Balance", "CHARACTERFS(16)", 0, nullptr, false, reports::ColumnKind::Plain,
+      2}},
     true,
     false,
     true,
@@ -51,12 +54,16 @@ const reports::ReportDecl kSummary{
 
 const reports::ReportDecl kStatement{
     "Bank Statement",
-    {{"DATECOL", "Date", "CHARACTERFS(8)", 0, nullptr, false, reports::ColumnKind::Plain, 1},
-     {"VHNOCOL", "V.No.", "CHARACTERFS(12)", 0, nullptr, false, reports::ColumnKind::Plain, 1},
-     {"DESC1COL", "Particulars", "CHARACTERFS(56)", 0, nullptr, false, reports::ColumnKind::Plain, 1, true, "Total"},
-     {"DRAMTCOL", "Dr.Amount", "NUMERICFS(13,2)", 0, "@Z ##########.##", true, reports::ColumnKind::Plain, 2},
-     {"CRAMTCOL", "Cr.Amount", "NUMERICFS(13,2)", 0, "@Z ##########.##", true, reports::ColumnKind::Plain, 2},
-     {"BALAMTCOL", "Balance", "CHARACTERFS(16)", 0, nullptr, false, reports::ColumnKind::Plain, 2}},
+    {{&names::accounts::value::DATECOL, "Date", "CHARACTERFS(8)", 0, nullptr, false, reports::ColumnKind::Plain, 1},
+     {&names::accounts::value::VHNOCOL, "V.No.", "CHARACTERFS(12)", 0, nullptr, false, reports::ColumnKind::Plain, 1},
+     {&names::accounts::value::DESC1COL, "Particulars", "CHARACTERFS(56)", 0, nullptr, false,
+      reports::ColumnKind::Plain, 1, true, "Total"},
+     {&names::accounts::value::DRAMTCOL, "Dr.Amount", "NUMERICFS(13,2)", 0, "@Z ##########.##", true,
+      reports::ColumnKind::Plain, 2},
+     {&names::accounts::value::CRAMTCOL, "Cr.Amount", "NUMERICFS(13,2)", 0, "@Z ##########.##", true,
+      reports::ColumnKind::Plain, 2},
+     {&names::accounts::value::BALAMTCOL, "Balance", "CHARACTERFS(16)", 0, nullptr, false, reports::ColumnKind::Plain,
+      2}},
     true,
     false,
     true,

@@ -1,5 +1,6 @@
 #include "accounts/bank/pdclprint.h"
 
+#include "accounts/bank/pdclprint.names.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
 #include "core/tabletools.h"
@@ -28,12 +29,17 @@ using reports::ColumnDecl;
 // The six columns, with the cheque-date column printed only over a range
 // of more than one day and the account name only in the plain list.
 std::vector<ColumnDecl> columns(bool dates, bool names) {
-    return {{.name = "ENTRYCOL", .caption = "Ent.No.", .spec = "NUMERICFS(6,0)", .alignment = 2},
-            {.name = "CHQNOCOL", .caption = "Cheque No.", .spec = "CHARACTER10"},
-            {.name = "CHQDTCOL", .caption = "Date", .spec = "DATEFSYY", .printable = dates},
-            {.name = "BANKCOL", .caption = "Bank Name & Branch", .spec = "CHARACTERFS(22)"},
-            {.name = "ACNAMECOL", .caption = "Account Name", .spec = "CHARACTERFS(30)", .printable = names},
-            {.name = "CHQAMTCOL", .caption = "Amount", .spec = "NUMERICFS(13,2)", .total = true, .alignment = 2}};
+    return {
+        {.name = &PDCLREPORT::Msg::ENTRYCOL, .caption = "Ent.No.", .spec = "NUMERICFS(6,0)", .alignment = 2},
+        {.name = &PDCLREPORT::Msg::CHQNOCOL, .caption = "Cheque No.", .spec = "CHARACTER10"},
+        {.name = &PDCLREPORT::Msg::CHQDTCOL, .caption = "Date", .spec = "DATEFSYY", .printable = dates},
+        {.name = &PDCLREPORT::Msg::BANKCOL, .caption = "Bank Name & Branch", .spec = "CHARACTERFS(22)"},
+        {.name = &PDCLREPORT::Msg::ACNAMECOL, .caption = "Account Name", .spec = "CHARACTERFS(30)", .printable = names},
+        {.name = &PDCLREPORT::Msg::CHQAMTCOL,
+         .caption = "Amount",
+         .spec = "NUMERICFS(13,2)",
+         .total = true,
+         .alignment = 2}};
 }
 
 const reports::ReportDecl kDecls[4] = {

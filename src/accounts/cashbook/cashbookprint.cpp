@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "accounts/cashbook/cashbook.h"
+#include "accounts/names.value.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
@@ -28,24 +29,24 @@ namespace cashbookprint_cpp {
 
 const reports::ReportDecl kDecl{
     .title = "Cash Book Printing",
-    .columns = {{.name = "RDESCCOL",
+    .columns = {{.name = &names::accounts::value::RDESCCOL,
                  .caption = "Particulars",
                  .spec = "CHARACTERFS(52)",
                  .alignment = 1,
                  .font = "FONTNORMAL"},
-                {.name = "RAMTCOL",
+                {.name = &names::accounts::value::RAMTCOL,
                  .caption = "Amount",
                  .spec = "NUMERICFS(12,2)",
                  .total = true,
                  .alignment = 2,
                  .font = "FONTCONTINUE",
                  .bar = true},
-                {.name = "PDESCCOL",
+                {.name = &names::accounts::value::PDESCCOL,
                  .caption = "Particulars",
                  .spec = "CHARACTERFS(52)",
                  .alignment = 1,
                  .font = "FONTCONTINUE"},
-                {.name = "PAMTCOL",
+                {.name = &names::accounts::value::PAMTCOL,
                  .caption = "Amount",
                  .spec = "NUMERICFS(12,2)",
                  .total = true,

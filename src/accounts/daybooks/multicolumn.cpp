@@ -7,6 +7,7 @@
 
 #include "accounts/daybooks/names.cls.h"
 #include "accounts/interest/fields.h"
+#include "accounts/names.value.h"
 #include "accounts/names.var.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -217,15 +218,15 @@ rt::Array BK_PRINTCOLLINK::CAPTIONSTRARR(const Value& caption, const Value& widt
     return rt::Array{Value(l[0]), Value(l[1])};
 }
 
-void BK_PRINTCOLLINK::add_column(const std::string& name, const std::string& heading, const std::string& heading2,
-                                 int width, bool printable, int alignment) {
-    texts_.push_back(name);
-    const char* n = texts_.back().c_str();
+void BK_PRINTCOLLINK::add_column(const rt::Symbol& (*name)(), const std::string& heading, const std::string& heading2,
+                                 int width, bool printable, int alignment, rt::Symbol made) {
     texts_.push_back(heading + ";" + heading2);
     const char* c = texts_.back().c_str();
     texts_.push_back("CHARACTERFS(" + std::to_string(width) + ")");
     const char* s = texts_.back().c_str();
-    decl_.columns.push_back({n, c, s, width, nullptr, false, reports::ColumnKind::Plain, alignment, printable});
+    reports::ColumnDecl column{name, c, s, width, nullptr, false, reports::ColumnKind::Plain, alignment, printable};
+    column.made_name = made;
+    decl_.columns.push_back(column);
 }
 
 bool BK_PRINTCOLLINK::DEFINECOLUMNS() {
@@ -264,31 +265,31 @@ bool BK_PRINTCOLLINK::DEFINECOLUMNS() {
     part_ = kNone;
     date_ = place();
     date_printable_ = prn_date;
-    add_column("DATECOL", detail ? dt_cd : "Period", "", 7, prn_date, 1);
+    add_column(&names::accounts::value::DATECOL, detail ? dt_cd : "Period", "", 7, prn_date, 1);
     vhno_ = place();
-    add_column("VHNOCOL", vno_cd, "", 9, detail && prn_vno, 1);
+    add_column(&names::accounts::value::VHNOCOL, vno_cd, "", 9, detail && prn_vno, 1);
     refvhno_ = place();
-    add_column("REFVHNOCOL", ref_cd, "", 10, detail && prn_refno, 1);
+    add_column(&names::accounts::value::REFVHNOCOL, ref_cd, "", 10, detail && prn_refno, 1);
     refdt_ = place();
-    add_column("REFDTCOL", refdt_cd, "", 7, detail && prn_refdt, 1);
+    add_column(&names::accounts::value::REFDTCOL, refdt_cd, "", 7, detail && prn_refdt, 1);
     if (own_part) {
         part_ = place();
-        add_column("PARTCOL", part_cd, "", 38, detail, 1);
+        add_column(&names::accounts::value::PARTCOL, part_cd, "", 38, detail, 1);
     }
     dref_ = place();
-    add_column("DREFNOCOL", dref_cd, "", 10, detail && prn_dref, 1);
+    add_column(&names::accounts::value::DREFNOCOL, dref_cd, "", 10, detail && prn_dref, 1);
     acname_ = place();
     const int acname_width = prn_acst ? 30 : own_part ? 30 : 40;
-    add_column("ACNAMECOL", ac_cd, "", acname_width, detail && prn_acnm, 1);
+    add_column(&names::accounts::value::ACNAMECOL, ac_cd, "", acname_width, detail && prn_acnm, 1);
     station_ = place();
-    add_column("STATIONCOL", st_cd, "", station_width, detail && prn_acst, 1);
+    add_column(&names::accounts::value::STATIONCOL, st_cd, "", station_width, detail && prn_acst, 1);
     if (!own_part) {
         part_ = place();
-        add_column("PARTCOL", part_cd, "", 38, detail && prn_part && !prn_acnm, 1);
+        add_column(&names::accounts::value::PARTCOL, part_cd, "", 38, detail && prn_part && !prn_acnm, 1);
     }
     net_ = place();
     const auto net_caption = accounts::daybooks::caption_lines(net_cd, net_width_);
-    add_column("NETAMTCOL", net_caption[0], net_caption[1], net_width_, prn_net, 2);
+    add_column(&names::accounts::value::NETAMTCOL, net_caption[0], net_caption[1], net_width_, prn_net, 2);
     NPARTWIDTH = own_part ? 40 : acname_width;
 
     if (rt::Ref<DBFSERVER> rows = shared(names::tables_accounts::cls::BKDETAIL(), BKDETAIL::Tag::BD_SR())) {
@@ -310,7 +311,8 @@ bool BK_PRINTCOLLINK::DEFINECOLUMNS() {
             c.column = place();
             // The engine's special row is the first column of the report.
             const auto cap = accounts::daybooks::caption_lines(c.heading, c.width);
-            add_column("Col" + std::to_string(place() + 2), cap[0], cap[1], c.width, true, c.amount ? 2 : 1);
+            add_column(nullptr, cap[0], cap[1], c.width, true, c.amount ? 2 : 1,
+                       rt::Symbol("Col" + std::to_string(place() + 2)));
             if (c.type == "S" || (c.type == "R" && c.account.empty()))
                 LSCHEDULEBOOK = true;
             else if (c.type == "A" || c.type == "C")

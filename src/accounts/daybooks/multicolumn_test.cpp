@@ -181,8 +181,8 @@ TEST_F(MultiColumnFixture, TheBookLayoutGivesTheColumns) {
     r->worker()->DEFINECOLUMNS();
     const auto& cols = r->worker()->declared().columns;
     ASSERT_EQ(cols.size(), 11u);
-    EXPECT_STREQ(cols[9].name, "Col11");  // after the special row and nine fixed columns
-    EXPECT_STREQ(cols[5].name, "ACNAMECOL");
+    EXPECT_EQ(reports::column_name(cols[9]), rt::Symbol("Col11"));  // after the special row and nine fixed columns
+    EXPECT_EQ(reports::column_name(cols[5]), "ACNAMECOL"_sym);
     EXPECT_EQ(cols[5].width, 40);
     EXPECT_FALSE(r->worker()->LSCHEDULEBOOK);
     // 7 + 9 + 40 + 12 + 10 + 8 and a blank after each: 92 positions, compressed.

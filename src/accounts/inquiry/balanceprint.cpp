@@ -1,5 +1,6 @@
 #include "accounts/inquiry/balanceprint.h"
 
+#include "accounts/names.value.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -12,9 +13,11 @@ namespace balanceprint_cpp {
 
 const reports::ReportDecl kBalances{
     "Account Balances",
-    {{"ACNAMECOL", "Account Name", "CHARACTERFS(41)"},
-     {"ACCRBALCOL", "Cur. Balance", "NUMERICFS(18,2)", 0, "##########.##", true, reports::ColumnKind::DrCrAmount},
-     {"ACOPBALCOL", "Op.Balance", "NUMERICFS(18,2)", 0, "##########.##", true, reports::ColumnKind::DrCrAmount}},
+    {{&names::accounts::value::ACNAMECOL, "Account Name", "CHARACTERFS(41)"},
+     {&names::accounts::value::ACCRBALCOL, "Cur. Balance", "NUMERICFS(18,2)", 0, "##########.##", true,
+      reports::ColumnKind::DrCrAmount},
+     {&names::accounts::value::ACOPBALCOL, "Op.Balance", "NUMERICFS(18,2)", 0, "##########.##", true,
+      reports::ColumnKind::DrCrAmount}},
 };
 
 }  // namespace balanceprint_cpp

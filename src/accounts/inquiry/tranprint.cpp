@@ -1,6 +1,7 @@
 #include "accounts/inquiry/tranprint.h"
 
 #include "accounts/inquiry/names.control.h"
+#include "accounts/names.value.h"
 #include "accounts/names.var.h"
 #include "core/dbfserver.h"
 #include "core/printcodes.names.h"
@@ -132,17 +133,31 @@ void INQUIRETRANPRINT::prepare() {
                             : std::string("Account Name") + (rt::alltrim(q.narration).empty() ? "/Narration" : "");
         const bool any_bound = q.debit1 || q.debit2 || q.credit1 || q.credit2;
         decl_.columns = {
-            {.name = "DATECOL", .caption = "Date", .spec = "CHARACTER13", .alignment = 1, .font = "FONTNORMAL"},
-            {.name = "VHNOCOL", .caption = "Vh. No.", .spec = "CHARACTER12", .alignment = 1, .footer = "Total"},
-            {.name = "REFVHNOCOL", .caption = "Ref V.No.", .spec = "CHARACTER12", .alignment = 1},
-            {.name = "DESCCOL", .caption = desc_caption_.c_str(), .spec = "CHARACTER41", .alignment = 1},
-            {.name = "DRAMTCOL",
+            {.name = &names::accounts::value::DATECOL,
+             .caption = "Date",
+             .spec = "CHARACTER13",
+             .alignment = 1,
+             .font = "FONTNORMAL"},
+            {.name = &names::accounts::value::VHNOCOL,
+             .caption = "Vh. No.",
+             .spec = "CHARACTER12",
+             .alignment = 1,
+             .footer = "Total"},
+            {.name = &names::accounts::value::REFVHNOCOL,
+             .caption = "Ref V.No.",
+             .spec = "CHARACTER12",
+             .alignment = 1},
+            {.name = &names::accounts::value::DESCCOL,
+             .caption = desc_caption_.c_str(),
+             .spec = "CHARACTER41",
+             .alignment = 1},
+            {.name = &names::accounts::value::DRAMTCOL,
              .caption = "Dr.Amount",
              .spec = "NUMERICFS(18,2)",
              .total = true,
              .alignment = 2,
              .printable = !any_bound || q.debit1 || q.debit2},
-            {.name = "CRAMTCOL",
+            {.name = &names::accounts::value::CRAMTCOL,
              .caption = "Cr.Amount",
              .spec = "NUMERICFS(18,2)",
              .total = true,
@@ -187,43 +202,49 @@ void INQUIRETRANPRINT::prepare() {
     }
     if (opt == 2) {
         decl_.columns = {
-            {.name = "DATECOL",
+            {.name = &names::accounts::value::DATECOL,
              .caption = "Date",
              .spec = "CHARACTER11",
              .alignment = 1,
              .footer = "Total",
              .font = "FONTNORMAL"},
-            {.name = "OPBALCOL", .caption = "Opening Bal", .spec = "CHARACTER19", .alignment = 2},
-            {.name = "DRAMTCOL",
+            {.name = &names::accounts::value::OPBALCOL,
+             .caption = "Opening Bal",
+             .spec = "CHARACTER19",
+             .alignment = 2},
+            {.name = &names::accounts::value::DRAMTCOL,
              .caption = "Total Debit",
              .spec = "NUMERICFS(13,2)",
              .picture = "##########.##",
              .total = true,
              .alignment = 2},
-            {.name = "CRAMTCOL",
+            {.name = &names::accounts::value::CRAMTCOL,
              .caption = "Total Credit",
              .spec = "NUMERICFS(13,2)",
              .picture = "##########.##",
              .total = true,
              .alignment = 2},
-            {.name = "CLOSINGCOL", .caption = "Closing Bal.", .spec = "CHARACTER17", .alignment = 2},
+            {.name = &names::accounts::value::CLOSINGCOL,
+             .caption = "Closing Bal.",
+             .spec = "CHARACTER17",
+             .alignment = 2},
         };
     } else {
         static const char* const caps[] = {"", "", "", "Month", "Account Name", "Schedule Name"};
         decl_.columns = {
-            {.name = "DESCCOL",
+            {.name = &names::accounts::value::DESCCOL,
              .caption = caps[opt],
              .spec = "CHARACTER40",
              .alignment = 1,
              .footer = "Total",
              .font = "FONTNORMAL"},
-            {.name = "DRAMTCOL",
+            {.name = &names::accounts::value::DRAMTCOL,
              .caption = "Total Debit",
              .spec = "NUMERICFS(18,2)",
              .picture = "##########.##",
              .total = true,
              .alignment = 2},
-            {.name = "CRAMTCOL",
+            {.name = &names::accounts::value::CRAMTCOL,
              .caption = "Total Credit",
              .spec = "NUMERICFS(18,2)",
              .picture = "##########.##",

@@ -1,5 +1,7 @@
 #include "accounts/interest/intrprint.h"
 
+#include "accounts/interest/names.value.h"
+#include "accounts/names.value.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
@@ -31,25 +33,30 @@ reports::ReportDecl declare(bool wide) {
     const ColumnKind plain = ColumnKind::Plain, drcr = ColumnKind::DrCrAmount;
     return reports::ReportDecl{
         "Interest Calc. Printing",
-        {{"DATECOL", "Date", "DATEFSYYYY", 0, nullptr, false, plain, 1, true, nullptr, "FONTSMALL"},
-         {"VHNOCOL", "V.No.", "CHARACTERFS(10)", 0, nullptr, false, plain, 1, true, nullptr, "FONTSMALL"},
-         {"DESCCOL", "Particulars", wide ? "CHARACTERFS(60)" : "CHARACTERFS(40)", 0, nullptr, false, plain, 1, true,
-          "Total", "FONTSMALL"},
-         {"DRAMTCOL", "Dr.Amount", "NUMERICFS(17,2)", 0, "    ##########.##", true, plain, 2, true, nullptr,
+        {{&names::accounts::value::DATECOL, "Date", "DATEFSYYYY", 0, nullptr, false, plain, 1, true, nullptr,
           "FONTSMALL"},
-         {"CRAMTCOL", "Cr.Amount", "NUMERICFS(17,2)", 0, "    ##########.##", true, plain, 2, true, nullptr,
+         {&names::accounts::value::VHNOCOL, "V.No.", "CHARACTERFS(10)", 0, nullptr, false, plain, 1, true, nullptr,
           "FONTSMALL"},
-         {"BALAMTCOL", "Balance", "NUMERICFS(18,2)", 0, nullptr, false, drcr, 2, true, nullptr, "FONTSMALL", false, 0,
-          "INTRAMTCOL"},
-         {"EFFDTCOL", "EffDt", "CHARACTERFS(5)", 0, nullptr, false, plain, 1, wide, nullptr, "FONTSMALL", false, 2},
-         {"EFFAMTCOL", "Eff.Amount", "NUMERICFS(17,2)", 0, nullptr, true, drcr, 2, wide, nullptr, "FONTSMALL", false, 2,
-          "INTRAMTCOL"},
-         {"DAYSCOL", "Days", "NUMERICFS(4,0)", 0, "9999", true, plain, 2, true, nullptr, "FONTSMALL", false, 2},
-         {"PRODUCTCOL", "Product", "NUMERICFS(13,0)", 0, "@Z 9999999999999", true, plain, 2, true, nullptr, "FONTSMALL",
-          false, 2},
-         {"RATECOL", "Rate", "NUMERICFS(7,4)", 0, "@Z 99.9999", true, plain, 2, wide, nullptr, "FONTSMALL"},
-         {"INTRESTCOL", "Interest", "NUMERICFS(17,2)", 0, "@Z     9999999999.99", true, plain, 2, wide, nullptr,
-          "FONTSMALL"}},
+         {&names::accounts::value::DESCCOL, "Particulars", wide ? "CHARACTERFS(60)" : "CHARACTERFS(40)", 0, nullptr,
+          false, plain, 1, true, "Total", "FONTSMALL"},
+         {&names::accounts::value::DRAMTCOL, "Dr.Amount", "NUMERICFS(17,2)", 0, "    ##########.##", true, plain, 2,
+          true, nullptr, "FONTSMALL"},
+         {&names::accounts::value::CRAMTCOL, "Cr.Amount", "NUMERICFS(17,2)", 0, "    ##########.##", true, plain, 2,
+          true, nullptr, "FONTSMALL"},
+         {&names::accounts_interest::value::BALAMTCOL, "Balance", "NUMERICFS(18,2)", 0, nullptr, false, drcr, 2, true,
+          nullptr, "FONTSMALL", false, 0, "INTRAMTCOL"},
+         {&names::accounts::value::EFFDTCOL, "EffDt", "CHARACTERFS(5)", 0, nullptr, false, plain, 1, wide, nullptr,
+          "FONTSMALL", false, 2},
+         {&names::accounts_interest::value::EFFAMTCOL, "Eff.Amount", "NUMERICFS(17,2)", 0, nullptr, true, drcr, 2, wide,
+          nullptr, "FONTSMALL", false, 2, "INTRAMTCOL"},
+         {&names::accounts::value::DAYSCOL, "Days", "NUMERICFS(4,0)", 0, "9999", true, plain, 2, true, nullptr,
+          "FONTSMALL", false, 2},
+         {&names::accounts::value::PRODUCTCOL, "Product", "NUMERICFS(13,0)", 0, "@Z 9999999999999", true, plain, 2,
+          true, nullptr, "FONTSMALL", false, 2},
+         {&names::accounts::value::RATECOL, "Rate", "NUMERICFS(7,4)", 0, "@Z 99.9999", true, plain, 2, wide, nullptr,
+          "FONTSMALL"},
+         {&names::accounts::value::INTRESTCOL, "Interest", "NUMERICFS(17,2)", 0, "@Z     9999999999.99", true, plain, 2,
+          wide, nullptr, "FONTSMALL"}},
         false,
         false,  // the totals row is printed by the statement itself
         true,

@@ -1,6 +1,7 @@
 #include "accounts/masters/aclistprint.h"
 
 #include "accounts/bank/pdcprint.names.h"
+#include "accounts/names.value.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/printcodes.names.h"
@@ -25,21 +26,23 @@ using reports::ColumnDecl;
 // headings it is left out.
 const reports::ReportDecl kListed{
     .title = "Account List",
-    .columns = {{.name = "SNOCOL", .caption = "S.No.", .spec = "NUMERICFS(9,0)", .alignment = 2},
-                {.name = "CODECOL", .caption = "Code", .spec = "CHARACTERFS(12)", .alignment = 1},
-                {.name = "NAMECOL", .caption = "Name", .spec = "CHARACTERFS(51)", .alignment = 1},
-                {.name = "STATIONCOL", .caption = "Station", .spec = "CHARACTERFS(34)", .alignment = 1},
-                {.name = "CRDAYSCOL", .caption = "Cr.Days", .spec = "NUMERICFS(12,0)", .alignment = 2},
-                {.name = "SCHCOL", .caption = "Schedule", .spec = "CHARACTERFS(8)", .alignment = 2}},
+    .columns =
+        {{.name = &names::accounts::value::SNOCOL, .caption = "S.No.", .spec = "NUMERICFS(9,0)", .alignment = 2},
+         {.name = &names::accounts::value::CODECOL, .caption = "Code", .spec = "CHARACTERFS(12)", .alignment = 1},
+         {.name = &names::accounts::value::NAMECOL, .caption = "Name", .spec = "CHARACTERFS(51)", .alignment = 1},
+         {.name = &names::accounts::value::STATIONCOL, .caption = "Station", .spec = "CHARACTERFS(34)", .alignment = 1},
+         {.name = &names::accounts::value::CRDAYSCOL, .caption = "Cr.Days", .spec = "NUMERICFS(12,0)", .alignment = 2},
+         {.name = &names::accounts::value::SCHCOL, .caption = "Schedule", .spec = "CHARACTERFS(8)", .alignment = 2}},
     .compressed = true,
 };
 const reports::ReportDecl kScheduled{
     .title = "Account List",
-    .columns = {{.name = "SNOCOL", .caption = "S.No.", .spec = "NUMERICFS(9,0)", .alignment = 2},
-                {.name = "CODECOL", .caption = "Code", .spec = "CHARACTERFS(12)", .alignment = 1},
-                {.name = "NAMECOL", .caption = "Name", .spec = "CHARACTERFS(51)", .alignment = 1},
-                {.name = "STATIONCOL", .caption = "Station", .spec = "CHARACTERFS(34)", .alignment = 1},
-                {.name = "CRDAYSCOL", .caption = "Cr.Days", .spec = "NUMERICFS(12,0)", .alignment = 2}},
+    .columns =
+        {{.name = &names::accounts::value::SNOCOL, .caption = "S.No.", .spec = "NUMERICFS(9,0)", .alignment = 2},
+         {.name = &names::accounts::value::CODECOL, .caption = "Code", .spec = "CHARACTERFS(12)", .alignment = 1},
+         {.name = &names::accounts::value::NAMECOL, .caption = "Name", .spec = "CHARACTERFS(51)", .alignment = 1},
+         {.name = &names::accounts::value::STATIONCOL, .caption = "Station", .spec = "CHARACTERFS(34)", .alignment = 1},
+         {.name = &names::accounts::value::CRDAYSCOL, .caption = "Cr.Days", .spec = "NUMERICFS(12,0)", .alignment = 2}},
     .compressed = true,
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "accounts/tax/depprint.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
@@ -31,7 +32,7 @@ enum class DepShown { DrCr, BlankZero, Serial, Plain };
 
 struct DepColumn {
     Value DEPPRINT::*member;
-    const char* name;
+    const rt::Symbol& (*name)();  // the column's name: the member's constant
     const char* lines[4];  // nullptr: the year's end; "" an empty line; "@" the previous year's end
     const char* spec;
     const char* font;
@@ -45,7 +46,7 @@ struct DepColumn {
 constexpr const char* kDepYearEnd = nullptr;
 const DepColumn kDepColumns[] = {
     {&DEPPRINT::SNOCOL,
-     "SNOCOL",
+     &DEPPRINT::Msg::SNOCOL,
      {"", "S.No.", "", ""},
      "NUMERICFS(5)",
      "FONTSMALL",
@@ -55,7 +56,7 @@ const DepColumn kDepColumns[] = {
      false,
      nullptr},
     {&DEPPRINT::PARTCOL,
-     "PARTCOL",
+     &DEPPRINT::Msg::PARTCOL,
      {"", "Particular", "", ""},
      "CHARACTERFS(30)",
      "FONTCONTINUE",
@@ -65,7 +66,7 @@ const DepColumn kDepColumns[] = {
      false,
      nullptr},
     {&DEPPRINT::BALCOL,
-     "BALCOL",
+     &DEPPRINT::Msg::BALCOL,
      {"", "I.T.", "Op.Bal", ""},
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
@@ -75,7 +76,7 @@ const DepColumn kDepColumns[] = {
      true,
      &DEPDTL::Fld::DPDOPBAL},
     {&DEPPRINT::ADDCOL,
-     "ADDCOL",
+     &DEPPRINT::Msg::ADDCOL,
      {"GROSS", "Addition", "Dur. The", "Year/Adj"},
      "NUMERICFS(13,2)",
      "FONTCONTINUE",
@@ -85,7 +86,7 @@ const DepColumn kDepColumns[] = {
      true,
      &DEPDTL::Fld::DPDDR},
     {&DEPPRINT::DEDUCTCOL,
-     "DEDUCTCOL",
+     &DEPPRINT::Msg::DEDUCTCOL,
      {"BLOCK", "Deduction", "Dur. The", "Year/Adj"},
      "NUMERICFS(13,2)",
      "FONTCONTINUE",
@@ -95,7 +96,7 @@ const DepColumn kDepColumns[] = {
      true,
      &DEPDTL::Fld::DPDCR},
     {&DEPPRINT::ASONCOL,
-     "ASONCOL",
+     &DEPPRINT::Msg::ASONCOL,
      {"", "As On ", "", kDepYearEnd},
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
@@ -105,7 +106,7 @@ const DepColumn kDepColumns[] = {
      true,
      &DEPDTL::Fld::DPDBALAMT},
     {&DEPPRINT::ITDEPCOL1,
-     "ITDEPCOL1",
+     &DEPPRINT::Msg::ITDEPCOL1,
      {"", "I.T.", "Depr. Upto", "@"},
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
@@ -115,7 +116,7 @@ const DepColumn kDepColumns[] = {
      true,
      &DEPDTL::Fld::DPDDPOPBAL},
     {&DEPPRINT::ITDEPCOL2,
-     "ITDEPCOL2",
+     &DEPPRINT::Msg::ITDEPCOL2,
      {"DEPRECIATION", "I.T.", "Depr.", "Year/Adj"},
      "NUMERICFS(18,2)",
      "FONTCONTINUE",
@@ -125,7 +126,7 @@ const DepColumn kDepColumns[] = {
      true,
      &DEPDTL::Fld::DPDDPPROV},
     {&DEPPRINT::DEDADJCOL,
-     "DEDADJCOL",
+     &DEPPRINT::Msg::DEDADJCOL,
      {"", "Deduction", "Adujst.", ""},
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
@@ -135,7 +136,7 @@ const DepColumn kDepColumns[] = {
      true,
      &DEPDTL::Fld::DPDDEDADJ},
     {&DEPPRINT::TOTALCOL,
-     "TOTALCOL",
+     &DEPPRINT::Msg::TOTALCOL,
      {"", "Total", "Dep.Upto", kDepYearEnd},
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
@@ -145,7 +146,7 @@ const DepColumn kDepColumns[] = {
      true,
      &DEPDTL::Fld::DPDTDPAMT},
     {&DEPPRINT::WDVCOL1,
-     "WDVCOL1",
+     &DEPPRINT::Msg::WDVCOL1,
      {"NET", "WDV As On", kDepYearEnd, ""},
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
@@ -155,7 +156,7 @@ const DepColumn kDepColumns[] = {
      true,
      &DEPDTL::Fld::DPDCURBAL},
     {&DEPPRINT::WDVCOL2,
-     "WDVCOL2",
+     &DEPPRINT::Msg::WDVCOL2,
      {"BLOCK", "WDV As On", kDepYearEnd, ""},
      "NUMERICFS(15,2)",
      "FONTCONTINUE",
@@ -165,7 +166,7 @@ const DepColumn kDepColumns[] = {
      true,
      &DEPDTL::Fld::DPDLCURBAL},
     {&DEPPRINT::RATECOL,
-     "RATECOL",
+     &DEPPRINT::Msg::RATECOL,
      {"", "Rate", "", ""},
      "NUMERICFS(6,2)",
      "FONTCONTINUE",

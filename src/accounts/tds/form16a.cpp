@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "accounts/names.value.h"
 #include "accounts/tds/fieldvalues.h"
 #include "accounts/tds/form16a.names.h"
 #include "admin/names.field.h"
@@ -39,20 +40,20 @@ constexpr const char* kSmall = "FONTSMALL";
 
 const reports::ReportDecl kDeductor{
     .title = "",
-    .columns = {{.name = "NAME1COL",
+    .columns = {{.name = &names::accounts::value::NAME1COL,
                  .caption = "Name and address of the person deducting tax;;;",
                  .spec = "CHARACTERFS(44)",
                  .alignment = 1,
                  .font = kSmall,
                  .bar = true},
-                {.name = "ACKCOL",
+                {.name = &names::accounts::value::ACKCOL,
                  .caption = "Acknowledgement Nos. of All Quarterly;Statements of TDS under sub-section(3) of;"
                             "section 200 as provided by TIN Facilitation;Center of NSDL Web-site",
                  .spec = "CHARACTERFS(44)",
                  .alignment = 1,
                  .font = kSmall,
                  .bar = true},
-                {.name = "NAME2COL",
+                {.name = &names::accounts::value::NAME2COL,
                  .caption = "Name and address of the person to whom;payment made or in whose account;it is credited;",
                  .spec = "CHARACTERFS(44)",
                  .alignment = 1,
@@ -62,7 +63,7 @@ const reports::ReportDecl kDeductor{
     .total_line = false,
 };
 
-reports::ColumnDecl amount(const char* name, const char* caption) {
+reports::ColumnDecl amount(const rt::Symbol& (*name)(), const char* caption) {
     return {.name = name,
             .caption = caption,
             .spec = "NUMERICFS(14,2)",
@@ -72,20 +73,22 @@ reports::ColumnDecl amount(const char* name, const char* caption) {
             .font = kSmall,
             .bar = true};
 }
-reports::ColumnDecl text(const char* name, const char* caption, const char* spec) {
+reports::ColumnDecl text(const rt::Symbol& (*name)(), const char* caption, const char* spec) {
     return {.name = name, .caption = caption, .spec = spec, .alignment = 1, .font = kSmall, .bar = true};
 }
 
 const reports::ReportDecl kPayment{
     .title = "",
-    .columns = {amount("AMTCOL", "Amount Paid/;Credited(Rs.);;"),
-                text("DOPCOL", "Date;/Date of;Payment/;Credit", "CHARACTERFS(10)"), amount("TDSCOL", "TDS;(Rs.);;"),
-                amount("SCCOL", "Surcharge;(Rs.);;"), amount("EDUCOL", "Education;Cess;(Rs.);"),
-                amount("TOTTAXCOL", "Total Tax;Deposited;(Rs.);"),
-                text("CHEQUECOL", "Cheque/DD No;if any;;", "CHARACTERFS(13)"),
-                text("BSRCOL", "BSR Code of;Bank branch;;", "CHARACTERFS(12)"),
-                text("DODCOL", "Date on;which tax;deposited;", "CHARACTERFS(10)"),
-                text("CHLNNOCOL", "Transfer;Voucher/;Challan;Id. No.", "CHARACTERFS(10)")},
+    .columns = {amount(&names::accounts::value::AMTCOL, "Amount Paid/;Credited(Rs.);;"),
+                text(&names::accounts::value::DOPCOL, "Date;/Date of;Payment/;Credit", "CHARACTERFS(10)"),
+                amount(&names::accounts::value::TDSCOL, "TDS;(Rs.);;"),
+                amount(&names::accounts::value::SCCOL, "Surcharge;(Rs.);;"),
+                amount(&names::accounts::value::EDUCOL, "Education;Cess;(Rs.);"),
+                amount(&names::accounts::value::TOTTAXCOL, "Total Tax;Deposited;(Rs.);"),
+                text(&names::accounts::value::CHEQUECOL, "Cheque/DD No;if any;;", "CHARACTERFS(13)"),
+                text(&names::accounts::value::BSRCOL, "BSR Code of;Bank branch;;", "CHARACTERFS(12)"),
+                text(&names::accounts::value::DODCOL, "Date on;which tax;deposited;", "CHARACTERFS(10)"),
+                text(&names::accounts::value::CHLNNOCOL, "Transfer;Voucher/;Challan;Id. No.", "CHARACTERFS(10)")},
     .total_line = false,
     .compressed = true,
 };

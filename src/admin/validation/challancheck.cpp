@@ -4,6 +4,7 @@
 #include <set>
 
 #include "admin/validation/fields.h"
+#include "admin/validation/names.value.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
@@ -326,8 +327,9 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
 // ---------------------------------------------------------------- the report
 
 const reports::ReportDecl* CHALLANCHECKREPORT::declared_report() const {
-    static const reports::ReportDecl decl{.title = "Check Purchase Challan",
-                                          .columns = {{.name = "REMARK", .caption = "Remarks", .spec = "CHARACTER60"}}};
+    static const reports::ReportDecl decl{
+        .title = "Check Purchase Challan",
+        .columns = {{.name = &names::admin_validation::value::REMARK, .caption = "Remarks", .spec = "CHARACTER60"}}};
     return &decl;
 }
 

@@ -144,18 +144,20 @@ namespace labels_cpp {
 constexpr const char* kEnvelopeSettings = "Envelope.REP";
 
 // The list's columns, printed compressed: serial number, name and address,
-// category, the phones.
+// category, the phones. Both reports print the list, each naming the
+// columns by its own members.
+template <class R>
 const reports::ReportDecl kList{
     .title = "Mailing List",
-    .columns = {{.name = "SNOCOL",
+    .columns = {{.name = &R::Msg::SNOCOL,
                  .caption = "Sno.",
                  .spec = "NUMERICFS(4,0)",
                  .picture = "999.",
                  .alignment = 2,
                  .font = "FONTSMALL"},
-                {.name = "NAMECOL", .caption = "Name", .spec = "CHARACTERFS(41)"},
-                {.name = "CATGCOL", .caption = "Category", .spec = "CHARACTERFS(36)"},
-                {.name = "PHONECOL", .caption = "Phone", .spec = "CHARACTERFS(20)"}},
+                {.name = &R::Msg::NAMECOL, .caption = "Name", .spec = "CHARACTERFS(41)"},
+                {.name = &R::Msg::CATGCOL, .caption = "Category", .spec = "CHARACTERFS(36)"},
+                {.name = &R::Msg::PHONECOL, .caption = "Phone", .spec = "CHARACTERFS(20)"}},
     .compressed = true,
 };
 
@@ -219,7 +221,7 @@ using namespace labels_cpp;
 
 // ---- labels and the list of the selection window ----------------------------------------
 
-const reports::ReportDecl* MAILLABELREPORT::declared_report() const { return &kList; }
+const reports::ReportDecl* MAILLABELREPORT::declared_report() const { return &kList<MAILLABELREPORT>; }
 
 void MAILLABELREPORT::take(const mailing::LabelPrintRequest& q) {
     OPT = q.what == "M" ? "M" : "L";
@@ -298,7 +300,7 @@ void MAILLABELREPORT::close_tables() {
 }
 
 Value MAILLABELREPORT::DEFINECOLUMNS(rt::Args) {
-    reports::define_columns(*this, kList);
+    reports::define_columns(*this, kList<MAILLABELREPORT>);
     SNOCOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::SNOCOL()));
     NAMECOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::NAMECOL()));
     CATGCOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::CATGCOL()));
@@ -391,7 +393,7 @@ Value MAILLABELREPORT::DESTROY(rt::Args a) {
 
 // ---- the address book list's print ------------------------------------------------------
 
-const reports::ReportDecl* MAILLISTREPORT::declared_report() const { return &kList; }
+const reports::ReportDecl* MAILLISTREPORT::declared_report() const { return &kList<MAILLISTREPORT>; }
 
 void MAILLISTREPORT::take(const mailing::AddressListRequest& q) { CSRNGARRAY = q.parties; }
 
@@ -406,7 +408,7 @@ void MAILLISTREPORT::close_tables() {
 }
 
 Value MAILLISTREPORT::DEFINECOLUMNS(rt::Args) {
-    reports::define_columns(*this, kList);
+    reports::define_columns(*this, kList<MAILLISTREPORT>);
     SNOCOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::SNOCOL()));
     NAMECOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::NAMECOL()));
     CATGCOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::CATGCOL()));

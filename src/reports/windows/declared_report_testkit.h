@@ -24,14 +24,22 @@ public:
     int fail_after = -1;  // a runtime error after this many rows
     int heading_before = -1;  // a group heading before this row
     rt::Value mark;           // an object of the test's that goes with the report
+    // The columns' names.
+    struct Col {
+        static const rt::Symbol& PCODE() { return "PCODE"_sym; }
+        static const rt::Symbol& CUST() { return "CUST"_sym; }
+        static const rt::Symbol& PNAME() { return "PNAME"_sym; }
+        static const rt::Symbol& SDATE() { return "SDATE"_sym; }
+        static const rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
+    };
     const reports::ReportDecl* declared_report() const override {
         static const reports::ReportDecl decl{
             "Stock Movements",
-            {{"PCODE", "Product", "CHARACTER8", 0, nullptr, false, reports::ColumnKind::Plain, 0, true, "Total"},
-             {"CUST", "Customer", "CHARACTER6"},
-             {"PNAME", "Name", "CHARACTER15"},
-             {"SDATE", "Date", "DATEFSYYYY"},
-             {"AMOUNT", "Amount", "NUMERICFS(10,2)", 0, nullptr, true, reports::ColumnKind::Plain, 2}},
+            {{&Col::PCODE, "Product", "CHARACTER8", 0, nullptr, false, reports::ColumnKind::Plain, 0, true, "Total"},
+             {&Col::CUST, "Customer", "CHARACTER6"},
+             {&Col::PNAME, "Name", "CHARACTER15"},
+             {&Col::SDATE, "Date", "DATEFSYYYY"},
+             {&Col::AMOUNT, "Amount", "NUMERICFS(10,2)", 0, nullptr, true, reports::ColumnKind::Plain, 2}},
         };
         return &decl;
     }

@@ -30,9 +30,14 @@ using rt::Value;
 class KNQTPICKREP : public TBWINREPORTKN {
     RT_CLASS(KNQTPICKREP)
 public:
+    // The columns' names.
+    struct Col {
+        static const rt::Symbol& CODE() { return "CODE"_sym; }
+        static const rt::Symbol& NAME() { return "NAME"_sym; }
+    };
     const reports::ReportDecl* declared_report() const override {
         static const reports::ReportDecl decl{
-            "Sales By Party", {{"CODE", "Code", "CHARACTER6"}, {"NAME", "Name", "CHARACTER30"}}, true};
+            "Sales By Party", {{&Col::CODE, "Code", "CHARACTER6"}, {&Col::NAME, "Name", "CHARACTER30"}}, true};
         return &decl;
     }
     std::vector<core::ParamRow> request_rows() override {

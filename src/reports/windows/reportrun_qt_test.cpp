@@ -81,16 +81,26 @@ public:
     }
 };
 
+// The columns' names, as a report's constants give them.
+struct Col {
+    static const rt::Symbol& CLOSING() { return "CLOSING"_sym; }
+    static const rt::Symbol& CODE() { return "CODE"_sym; }
+    static const rt::Symbol& NAME() { return "NAME"_sym; }
+    static const rt::Symbol& OPENING() { return "OPENING"_sym; }
+    static const rt::Symbol& PACK() { return "PACK"_sym; }
+    static const rt::Symbol& RECEIPTS() { return "RECEIPTS"_sym; }
+};
+
 // A declared report of about 96 characters: wider than a portrait A4 page
 // takes in the report's font.
 const reports::ReportDecl kWideStock{
     .title = "Stock Statement",
-    .columns = {{.name = "CODE", .caption = "Code", .spec = "CHARACTER10"},
-                {.name = "NAME", .caption = "Product Name", .spec = "CHARACTER30"},
-                {.name = "PACK", .caption = "Pack", .spec = "CHARACTER8"},
-                {.name = "OPENING", .caption = "Opening", .spec = "NUMERICFS(14,2)"},
-                {.name = "RECEIPTS", .caption = "Receipts", .spec = "NUMERICFS(14,2)"},
-                {.name = "CLOSING", .caption = "Closing Value", .spec = "NUMERICFS(14,2)", .total = true}},
+    .columns = {{.name = &Col::CODE, .caption = "Code", .spec = "CHARACTER10"},
+                {.name = &Col::NAME, .caption = "Product Name", .spec = "CHARACTER30"},
+                {.name = &Col::PACK, .caption = "Pack", .spec = "CHARACTER8"},
+                {.name = &Col::OPENING, .caption = "Opening", .spec = "NUMERICFS(14,2)"},
+                {.name = &Col::RECEIPTS, .caption = "Receipts", .spec = "NUMERICFS(14,2)"},
+                {.name = &Col::CLOSING, .caption = "Closing Value", .spec = "NUMERICFS(14,2)", .total = true}},
 };
 
 class QTWIDEREPORT : public TBWINREPORT {

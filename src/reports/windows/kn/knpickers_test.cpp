@@ -39,9 +39,14 @@ using Texts = std::vector<std::string>;
 class KNPICKTESTREP : public TBWINREPORTKN {
     RT_CLASS(KNPICKTESTREP)
 public:
+    // The columns' names.
+    struct Col {
+        static const rt::Symbol& CODE() { return "CODE"_sym; }
+        static const rt::Symbol& NAME() { return "NAME"_sym; }
+    };
     const reports::ReportDecl* declared_report() const override {
-        static const reports::ReportDecl decl{"Chosen Customers",
-                                              {{"CODE", "Code", "CHARACTER6"}, {"NAME", "Name", "CHARACTER20"}}};
+        static const reports::ReportDecl decl{
+            "Chosen Customers", {{&Col::CODE, "Code", "CHARACTER6"}, {&Col::NAME, "Name", "CHARACTER20"}}};
         return &decl;
     }
     std::vector<core::ParamRow> request_rows() override {
