@@ -111,16 +111,17 @@ bool repost_purchases(PurchaseReposting& req) {
             const std::string s = rt::string_or_empty(r.array_value().get(1));
             auto ts = rt::ref_cast<PITAXSYSTEM>(rt::create(names::trade::cls::PITAXSYSTEM(), {Value(taxes)}));
             for (headers->seek(Value(rt::dtos(pp_day(IDATE))), true);
-                 !headers->eof() && pp_day(headers->get(PIHDR::Fld::PIDATE())) <= pp_day(LDATE); headers->skip(1)) {
-                if (pp_text(*headers, PIHDR::Fld::PISERIES()) != s) continue;
-                const double no = pp_num(*headers, PIHDR::Fld::PISEQNO());
+                 !headers->eof() && pp_day(headers->get(PINVHDRSERVER::Fld::PIDATE())) <= pp_day(LDATE);
+                 headers->skip(1)) {
+                if (pp_text(*headers, PINVHDRSERVER::Fld::PISERIES()) != s) continue;
+                const double no = pp_num(*headers, PINVHDRSERVER::Fld::PISEQNO());
                 const std::string shown = "Posting " +
                                           std::string(purchase ? "Purchase Invoice" : "Transfer in Document") +
                                           " No. " + s + rt::padl(std::to_string(static_cast<long>(no)), 6);
                 core::ui().status_text(shown);
                 ts->INITWITHZERO();
                 Value info = types->used() ? rt::send(*types, PURMAS::Msg::GETPMINFO(),
-                                                      {headers->get(PIHDR::Fld::PIPMNAME())})
+                                                      {headers->get(PINVHDRSERVER::Fld::PIPMNAME())})
                                            : Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
                 if (!info.is_object()) info = Value(rt::create(names::tables_kn_documents::cls::PMINFO()));
                 const bool undivided =
@@ -131,7 +132,7 @@ bool repost_purchases(PurchaseReposting& req) {
                      pp_num(*stock, STOCK::Fld::STSEQNO()) == no && pp_text(*stock, STOCK::Fld::STSERIES()) == s;
                      stock->skip(1)) {
                     if (pp_num(*stock, STOCK::Fld::STOSEQNO()) == 0 && stock->RECLOCK(Value())) {
-                        stock->put(STOCK::Fld::STDATE(), headers->get(PIHDR::Fld::PIDATE()));
+                        stock->put(STOCK::Fld::STDATE(), headers->get(PINVHDRSERVER::Fld::PIDATE()));
                         stock->COMMITANDUNLOCK();
                     }
                     const double box = std::max(1.0, pp_num(*stock, STOCK::Fld::STBOXSIZE()));
@@ -156,21 +157,22 @@ bool repost_purchases(PurchaseReposting& req) {
                                          Value(no), info, Value(6), Value(), Value(s)},
                                         rows);
                 std::string supplier;
-                if (suppliers->used() && suppliers->seek(headers->get(PIHDR::Fld::PISPCD()), false))
+                if (suppliers->used() && suppliers->seek(headers->get(PINVHDRSERVER::Fld::PISPCD()), false))
                     supplier = pp_text(*suppliers, SUPPLIER::Fld::SUACISNO());
                 accounts::PurchaseDocument d;
                 d.taxes = Value(taxes), d.purchase_type = info;
                 d.letter = MSR, d.series = s, d.supplier = supplier;
-                d.number = static_cast<long>(no), d.date = headers->get(PIHDR::Fld::PIDATE());
-                d.cash = rt::is_true(headers->get(PIHDR::Fld::PICASH()));
-                d.posting = purchase || rt::is_true(headers->get(PIHDR::Fld::PIPOSTING()));
-                d.bill_no = pp_text(*headers, PIHDR::Fld::PIINVNO()),
-                d.bill_date = headers->get(PIHDR::Fld::PIINVDATE());
-                d.net = pp_num(*headers, PIHDR::Fld::PINETAMT()), d.tax = pp_num(*headers, PIHDR::Fld::PITAXAMT());
-                d.header_discount = pp_num(*headers, PIHDR::Fld::PIDISCOUNT()),
-                d.due_date = headers->get(PIHDR::Fld::PIDUEDATE());
-                d.freight = pp_num(*headers, PIHDR::Fld::PIFREIGHT()),
-                d.other = pp_num(*headers, PIHDR::Fld::PIOTHADJ());
+                d.number = static_cast<long>(no), d.date = headers->get(PINVHDRSERVER::Fld::PIDATE());
+                d.cash = rt::is_true(headers->get(PINVHDRSERVER::Fld::PICASH()));
+                d.posting = purchase || rt::is_true(headers->get(PINVHDRSERVER::Fld::PIPOSTING()));
+                d.bill_no = pp_text(*headers, PINVHDRSERVER::Fld::PIINVNO()),
+                d.bill_date = headers->get(PINVHDRSERVER::Fld::PIINVDATE());
+                d.net = pp_num(*headers, PINVHDRSERVER::Fld::PINETAMT()),
+                d.tax = pp_num(*headers, PINVHDRSERVER::Fld::PITAXAMT());
+                d.header_discount = pp_num(*headers, PINVHDRSERVER::Fld::PIDISCOUNT()),
+                d.due_date = headers->get(PINVHDRSERVER::Fld::PIDUEDATE());
+                d.freight = pp_num(*headers, PINVHDRSERVER::Fld::PIFREIGHT()),
+                d.other = pp_num(*headers, PINVHDRSERVER::Fld::PIOTHADJ());
                 d.note_rows = rows;
                 accounts::post_purchase_document(*ts, d);
             }

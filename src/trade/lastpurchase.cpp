@@ -122,11 +122,11 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
             header->seek(Value(tables::field_text(*stock, STOCK::Fld::STSERIES()) +
                                tables::six_digits(stock->get(STOCK::Fld::STSEQNO()))),
                          false);
-            pm = lastpurchase_cpp::purchase_type(purmas, header->get(PIHDR::Fld::PIPMNAME()));
-            header_discount = tables::num(header->get(PIHDR::Fld::PIDISCOUNT()));
-            f.entry = (*found == 'I' ? "I-" : "") + tables::six_digits(header->get(PIHDR::Fld::PISEQNO()));
-            f.date = header->get(PIHDR::Fld::PIDATE());
-            f.supplier = tables::field_text(*header, PIHDR::Fld::PISPCD());
+            pm = lastpurchase_cpp::purchase_type(purmas, header->get(PINVHDRSERVER::Fld::PIPMNAME()));
+            header_discount = tables::num(header->get(PINVHDRSERVER::Fld::PIDISCOUNT()));
+            f.entry = (*found == 'I' ? "I-" : "") + tables::six_digits(header->get(PINVHDRSERVER::Fld::PISEQNO()));
+            f.date = header->get(PINVHDRSERVER::Fld::PIDATE());
+            f.supplier = tables::field_text(*header, PINVHDRSERVER::Fld::PISPCD());
         }
         const std::vector<Value> a{Value(taxes),
                                    Value(stock),

@@ -214,7 +214,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         const int32_t h_day = day(headers, e.h_date);
         const std::string key = doc_key(series, number);
         const std::vector<int32_t>* twin_dates = twins.dates(key, h_day);
-        const Value bill = e.letter == 'M' ? headers.get(PIHDR::Fld::PIINVNO()) : Value();
+        const Value bill = e.letter == 'M' ? headers.get(PINVHDRSERVER::Fld::PIINVNO()) : Value();
         const long number_value = number.as_long();
         lines->seek(Value("P" + key), false);
         core::Walk lines_of(*lines, false);
@@ -339,9 +339,9 @@ Value MrpPtrExport::export_purchase() {
                            STOCK::Fld::STSERIES(),
                            STOCK::Fld::STPDCODE(),
                            STOCK::Fld::STBHNO(),
-                           PIHDR::Fld::PIDATE(),
-                           PIHDR::Fld::PISERIES(),
-                           PIHDR::Fld::PISEQNO(),
+                           PINVHDRSERVER::Fld::PIDATE(),
+                           PINVHDRSERVER::Fld::PISERIES(),
+                           PINVHDRSERVER::Fld::PISEQNO(),
                            names::tables_kn_documents::cls::PIHDR(),
                            nullptr,
                            PIHDR::Tag::PI_NO()};

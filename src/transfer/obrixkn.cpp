@@ -261,16 +261,17 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
             h->seek(Value(from_key), true);
             core::Walk h_walk(*h, false);
             for (; h_walk.on(); h_walk.next()) {
-                if (ok_day(*h, PIHDR::Fld::PIDATE()) > upto) break;
-                const bool sfound = supplier->seek(h->get(PIHDR::Fld::PISPCD()), false);
-                const std::string no = tables::number_text(h->get(PIHDR::Fld::PISEQNO()));
+                if (ok_day(*h, PINVHDRSERVER::Fld::PIDATE()) > upto) break;
+                const bool sfound = supplier->seek(h->get(PINVHDRSERVER::Fld::PISPCD()), false);
+                const std::string no = tables::number_text(h->get(PINVHDRSERVER::Fld::PISEQNO()));
                 util::ui().status_text("Generating Invoice " + letter + no + ",Please Wait....");
                 progress.step(6, "Please Wait", ("Generating Invoice " + letter + no).c_str());
-                file.t3.push_back("T3|" + sales_serial(++serial) + "|" + sales_text(h->get(PIHDR::Fld::PISPCD()), 10) +
-                                  "|" + sales_text(sfound ? supplier->get(SUPPLIER::Fld::SUNAME()) : Value(""), 30) +
-                                  "|" + sales_raw(ok_str(*h, PIHDR::Fld::PIINVNO()), 15) + "|" +
-                                  sales_date(ok_day(*h, PIHDR::Fld::PIINVDATE()), 12) + "|" +
-                                  sales_number(ok_field(*h, PIHDR::Fld::PINETAMT()), 12));
+                file.t3.push_back("T3|" + sales_serial(++serial) + "|" +
+                                  sales_text(h->get(PINVHDRSERVER::Fld::PISPCD()), 10) + "|" +
+                                  sales_text(sfound ? supplier->get(SUPPLIER::Fld::SUNAME()) : Value(""), 30) + "|" +
+                                  sales_raw(ok_str(*h, PINVHDRSERVER::Fld::PIINVNO()), 15) + "|" +
+                                  sales_date(ok_day(*h, PINVHDRSERVER::Fld::PIINVDATE()), 12) + "|" +
+                                  sales_number(ok_field(*h, PINVHDRSERVER::Fld::PINETAMT()), 12));
             }
             transfer::walk_ended(h_walk, *h);
             h->CLOSE();

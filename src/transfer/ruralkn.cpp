@@ -451,12 +451,15 @@ bool RuralExport::export_kn() {
                                   Kind{::names::tables_kn_documents::cls::TIHDR(), TIHDR::Tag::TI_DT(), "I"}}) {
                 rt::Ref<DBFSERVER> h = vrq::source(k.header, k.order);
                 SourceRow head(*h);
-                const FieldRef h_date = head.field(PIHDR::Fld::PIDATE()), h_no = head.field(PIHDR::Fld::PISEQNO()),
-                               h_ser = head.field(PIHDR::Fld::PISERIES()), h_party = head.field(PIHDR::Fld::PISPCD()),
-                               h_method = head.field(PIHDR::Fld::PIPMNAME());
+                const FieldRef h_date = head.field(PINVHDRSERVER::Fld::PIDATE()),
+                               h_no = head.field(PINVHDRSERVER::Fld::PISEQNO()),
+                               h_ser = head.field(PINVHDRSERVER::Fld::PISERIES()),
+                               h_party = head.field(PINVHDRSERVER::Fld::PISPCD()),
+                               h_method = head.field(PINVHDRSERVER::Fld::PIPMNAME());
                 for (h->seek(Value(from_key), true); !h->eof(); h->skip(1)) {
                     const SourceRow::Record hr = head.record();
-                    const int32_t date = h_date.type == 'D' ? head.day(hr, h_date) : rk_day(*h, PIHDR::Fld::PIDATE());
+                    const int32_t date =
+                        h_date.type == 'D' ? head.day(hr, h_date) : rk_day(*h, PINVHDRSERVER::Fld::PIDATE());
                     if (date > upto) break;
                     const Value number = head.value(h_no);
                     const std::string ser(head.text(hr, h_ser));

@@ -179,21 +179,21 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
         header->seek(Value(from_text), true);
         core::Walk by_date(*header, false);
         for (; by_date.on(); by_date.next()) {
-            const Value date = header->get(PIHDR::Fld::PIDATE());
+            const Value date = header->get(PINVHDRSERVER::Fld::PIDATE());
             if (!date.is_date() || date.date_value() > r.upto) break;
-            const std::string series = tables::field_text(*header, PIHDR::Fld::PISERIES());
-            const Value number = header->get(PIHDR::Fld::PISEQNO());
+            const std::string series = tables::field_text(*header, PINVHDRSERVER::Fld::PISERIES());
+            const Value number = header->get(PINVHDRSERVER::Fld::PISEQNO());
             const std::string key = series + tables::six_digits(number);
             if (!invoices.enter(
                     key,
                     [&](DBFSERVER& h) {
-                        return tables::field_text(h, PIHDR::Fld::PISERIES()) == series &&
-                               tables::num(h.get(PIHDR::Fld::PISEQNO())) == tables::num(number);
+                        return tables::field_text(h, PINVHDRSERVER::Fld::PISERIES()) == series &&
+                               tables::num(h.get(PINVHDRSERVER::Fld::PISEQNO())) == tables::num(number);
                     },
-                    PIHDR::Fld::PIDATE(), date.date_value()))
+                    PINVHDRSERVER::Fld::PIDATE(), date.date_value()))
                 continue;
-            const Value& supplier = supplier_of(header->get(PIHDR::Fld::PISPCD()));
-            const std::string method = rt::upper(tables::field_text(*header, PIHDR::Fld::PIPMNAME()));
+            const Value& supplier = supplier_of(header->get(PINVHDRSERVER::Fld::PISPCD()));
+            const std::string method = rt::upper(tables::field_text(*header, PINVHDRSERVER::Fld::PIPMNAME()));
             auto m = excise_methods.find(method);
             if (m == excise_methods.end())
                 m = excise_methods
@@ -201,7 +201,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
                                              tables::field_text(*purmas, PURMAS::Fld::PMEXFLAG()) == "E")
                         .first;
             const bool excise = m->second;
-            const Value bill = header->get(PIHDR::Fld::PIINVNO());
+            const Value bill = header->get(PINVHDRSERVER::Fld::PIINVNO());
             const double no = tables::num(number);
             stock->seek(Value("P" + key), false);
             core::Walk lines_of(*stock, false);

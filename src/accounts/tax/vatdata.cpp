@@ -588,21 +588,21 @@ bool UPDVATPIDATA(rt::Args a) {
                                       letter == 'P' ? PIHDR::Tag::PI_DT() : TIHDR::Tag::TI_DT());
                 if (!headers) continue;
                 DBFSERVER& h = *headers;
-                for (h.seek(Value(rt::dtos(from) + s), true); !h.eof() && day_of(h.get(PIHDR::Fld::PIDATE())) <= to;
-                     h.skip(1)) {
-                    if (text(h, PIHDR::Fld::PISERIES()) != s) continue;
-                    if (num(h, PIHDR::Fld::PINETAMT()) == 0) continue;
-                    if (letter == 'I' && !rt::is_true(h.get(PIHDR::Fld::PIPOSTING())) && !include) continue;
-                    const int32_t date = day_of(h.get(PIHDR::Fld::PIDATE()));
+                for (h.seek(Value(rt::dtos(from) + s), true);
+                     !h.eof() && day_of(h.get(PINVHDRSERVER::Fld::PIDATE())) <= to; h.skip(1)) {
+                    if (text(h, PINVHDRSERVER::Fld::PISERIES()) != s) continue;
+                    if (num(h, PINVHDRSERVER::Fld::PINETAMT()) == 0) continue;
+                    if (letter == 'I' && !rt::is_true(h.get(PINVHDRSERVER::Fld::PIPOSTING())) && !include) continue;
+                    const int32_t date = day_of(h.get(PINVHDRSERVER::Fld::PIDATE()));
                     const Party party =
-                        parties.of(suppliers.get(), supplier_fields(), text(h, PIHDR::Fld::PISPCD()), date);
-                    Value info = types ? rt::send(*types, ::PURMAS::Msg::GETPMINFO(),
-                                                  {h.get(PIHDR::Fld::PIPMNAME())})
-                                       : Value();
+                        parties.of(suppliers.get(), supplier_fields(), text(h, PINVHDRSERVER::Fld::PISPCD()), date);
+                    Value info =
+                        types ? rt::send(*types, ::PURMAS::Msg::GETPMINFO(), {h.get(PINVHDRSERVER::Fld::PIPMNAME())})
+                              : Value();
                     if (!info.is_object()) info = Value(rt::create(::names::tables_kn_documents::cls::PMINFO()));
                     const bool undivided =
                         rt::string_or_empty(rt::access(info, ::PMINFO::Msg::MTDFLAG())) == "A";
-                    const Value no = h.get(PIHDR::Fld::PISEQNO());
+                    const Value no = h.get(PINVHDRSERVER::Fld::PISEQNO());
                     const std::string key = l + s + six(no);
                     engine->INITWITHZERO();
                     DBFSERVER& st = *stock;
@@ -636,9 +636,9 @@ bool UPDVATPIDATA(rt::Args a) {
                                                       Value(taxes), batch_value, Value(6), Value(engine), info,
                                                       Value()});
                             }
-                    const Value header_discount = h.get(PIHDR::Fld::PIDISCOUNT());
-                    engine->finish(tables::num(header_discount), num(h, PIHDR::Fld::PIFREIGHT()),
-                                   num(h, PIHDR::Fld::PIOTHADJ()));
+                    const Value header_discount = h.get(PINVHDRSERVER::Fld::PIDISCOUNT());
+                    engine->finish(tables::num(header_discount), num(h, PINVHDRSERVER::Fld::PIFREIGHT()),
+                                   num(h, PINVHDRSERVER::Fld::PIOTHADJ()));
                     std::vector<LedgerRow> ledger = ledger_rows(pcomp + l + s, no);
                     std::vector<TaxRow> rows;
                     for (uint32_t n = 1; n <= engine->TAXITEMCOUNT; ++n) {
@@ -693,21 +693,21 @@ bool UPDVATPIDATA(rt::Args a) {
                     rec.type = "PI";
                     rec.series = pcomp + l + s;
                     rec.number = six(no);
-                    rec.date = h.get(PIHDR::Fld::PIDATE());
+                    rec.date = h.get(PINVHDRSERVER::Fld::PIDATE());
                     rec.party = party;
-                    rec.amount = num(h, PIHDR::Fld::PINETAMT());
-                    rec.cash_credit = rt::is_true(h.get(PIHDR::Fld::PICASH())) ? "C" : "R";
-                    rec.ref_no = rec.inv_no = h.get(PIHDR::Fld::PIINVNO());
-                    rec.ref_date = rec.inv_date = h.get(PIHDR::Fld::PIINVDATE());
-                    rec.permit = h.get(PIHDR::Fld::PIPERMITNO());
+                    rec.amount = num(h, PINVHDRSERVER::Fld::PINETAMT());
+                    rec.cash_credit = rt::is_true(h.get(PINVHDRSERVER::Fld::PICASH())) ? "C" : "R";
+                    rec.ref_no = rec.inv_no = h.get(PINVHDRSERVER::Fld::PIINVNO());
+                    rec.ref_date = rec.inv_date = h.get(PINVHDRSERVER::Fld::PIINVDATE());
+                    rec.permit = h.get(PINVHDRSERVER::Fld::PIPERMITNO());
                     if (letter == 'P') {
-                        rec.part = "Bill No. " + trim(h, PIHDR::Fld::PIINVNO());
-                        if (day_of(h.get(PIHDR::Fld::PIINVDATE())) != 0)
-                            rec.part += " Dated " + DTOC2(h.get(PIHDR::Fld::PIINVDATE()));
+                        rec.part = "Bill No. " + trim(h, PINVHDRSERVER::Fld::PIINVNO());
+                        if (day_of(h.get(PINVHDRSERVER::Fld::PIINVDATE())) != 0)
+                            rec.part += " Dated " + DTOC2(h.get(PINVHDRSERVER::Fld::PIINVDATE()));
                     } else {
                         rec.part = "Transfer In ";
-                        if (!trim(h, PIHDR::Fld::PIINVNO()).empty())
-                            rec.part += " Document No. " + text(h, PIHDR::Fld::PIINVNO());
+                        if (!trim(h, PINVHDRSERVER::Fld::PIINVNO()).empty())
+                            rec.part += " Document No. " + text(h, PINVHDRSERVER::Fld::PIINVNO());
                     }
                     for (const TaxRow& t : rows) rec.lines.add(tax_row(t.code, t.posting, t.tax, t.taxable, t.rate));
                     w.write(rec);

@@ -560,8 +560,8 @@ bool CHECKCORRUPTIONINSALES(DBFSERVER& t, std::string& text, bool cash_memo, rt:
 
 bool CHECKCORRUPTIONINPURCHASE(DBFSERVER& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
-    const Fld seqno = rec.field(PIHDR::Fld::PISEQNO()), date = rec.field(PIHDR::Fld::PIDATE()),
-              supplier = rec.field(PIHDR::Fld::PISPCD());
+    const Fld seqno = rec.field(PINVHDRSERVER::Fld::PISEQNO()), date = rec.field(PINVHDRSERVER::Fld::PIDATE()),
+              supplier = rec.field(PINVHDRSERVER::Fld::PISPCD());
     Text key = number(seqno);
     Scan scan{kind == 1 ? "PIHDR" : "TIHDR",
               joined(fixed(kind == 1 ? "P" : "I"), key),

@@ -760,9 +760,11 @@ rt::Array supplier_uses(Edition ed, const std::string& code, const std::vector<s
             out.add(label("DISCOUNT MASTER"));
         if (out.size() == 0 && scan_finds(names::tables_kn_stock::cls::PKHDR(), p, PKHDR::Fld::PHSTOCKIST(), code))
             out.add(label("PACKING SLIP/CHALLAN"));
-        if (out.size() == 0 && scan_finds(names::tables_kn_documents::cls::PIHDR(), p, PIHDR::Fld::PISPCD(), code))
+        if (out.size() == 0 &&
+            scan_finds(names::tables_kn_documents::cls::PIHDR(), p, PINVHDRSERVER::Fld::PISPCD(), code))
             out.add(label("PURCHASE INVOICE"));
-        if (out.size() == 0 && scan_finds(names::tables_kn_documents::cls::TIHDR(), p, PIHDR::Fld::PISPCD(), code))
+        if (out.size() == 0 &&
+            scan_finds(names::tables_kn_documents::cls::TIHDR(), p, PINVHDRSERVER::Fld::PISPCD(), code))
             out.add(label("TRANSFER IN"));
         if (out.size() == 0 && soft_seek_meets(names::tables_kn_stock::cls::CHLNDTL(), p, CHLNDTL::Tag::LD_ST(),
                                                CHLNDTL::Fld::LDSPCODE(), code))

@@ -139,16 +139,17 @@ public:
         Masters m(BATCH::Tag::BH_PB());
         if (h.open()) {
             for (h.seek(Value(r_.series + six(Value(r_.first))), true); h.more(); h.skip()) {
-                const Value no = h.field(PIHDR::Fld::PISEQNO());
-                if (tables::num(no) > r_.last || h.text(PIHDR::Fld::PISERIES()) != r_.series) break;
+                const Value no = h.field(PINVHDRSERVER::Fld::PISEQNO());
+                if (tables::num(no) > r_.last || h.text(PINVHDRSERVER::Fld::PISERIES()) != r_.series) break;
                 tables::send_status("Appending Data Purchase Invoice No " + r_.series + plain_number(no), 4);
-                m.supplier(h.field(PIHDR::Fld::PISPCD()));
+                m.supplier(h.field(PINVHDRSERVER::Fld::PISPCD()));
                 DocumentFile d(prefix_ + r_.type + r_.series + six(no) + ".CSV");
-                header(d, r_.type + series_part() + six(no), h.field(PIHDR::Fld::PIDATE()),
-                       h.text(PIHDR::Fld::PIORDNO()), h.field(PIHDR::Fld::PIORDDT()),
-                       rt::is_true(h.field(PIHDR::Fld::PICASH())) ? "0" : "1", h.field(PIHDR::Fld::PIDUEDATE()),
-                       h.text(PIHDR::Fld::PITRANS()), h.text(PIHDR::Fld::PIGRNO()), h.field(PIHDR::Fld::PIGRDATE()),
-                       m.station(), h.field(PIHDR::Fld::PICASES()));
+                header(d, r_.type + series_part() + six(no), h.field(PINVHDRSERVER::Fld::PIDATE()),
+                       h.text(PINVHDRSERVER::Fld::PIORDNO()), h.field(PINVHDRSERVER::Fld::PIORDDT()),
+                       rt::is_true(h.field(PINVHDRSERVER::Fld::PICASH())) ? "0" : "1",
+                       h.field(PINVHDRSERVER::Fld::PIDUEDATE()), h.text(PINVHDRSERVER::Fld::PITRANS()),
+                       h.text(PINVHDRSERVER::Fld::PIGRNO()), h.field(PINVHDRSERVER::Fld::PIGRDATE()), m.station(),
+                       h.field(PINVHDRSERVER::Fld::PICASES()));
                 int n = 0;
                 for (st.seek(Value(r_.type + r_.series + six(no)), false); st.more(); st.skip()) {
                     if (st.text(STOCK::Fld::STSR()) != r_.type || !rt::equal(st.field(STOCK::Fld::STSEQNO()), no) ||
@@ -176,13 +177,13 @@ public:
                 }
                 d.record("footer").fixed("F");
                 for (int k = 0; k < 18; ++k) d.fixed("0");
-                d.fixed(fixed_width(h.field(PIHDR::Fld::PIOTHADJ()), 15))
-                    .number(h.field(PIHDR::Fld::PIDISCOUNT()))
+                d.fixed(fixed_width(h.field(PINVHDRSERVER::Fld::PIOTHADJ()), 15))
+                    .number(h.field(PINVHDRSERVER::Fld::PIDISCOUNT()))
                     .fixed("0")
                     .fixed("0");
-                d.fixed(fixed_width(h.field(PIHDR::Fld::PINETAMT()), 15));
+                d.fixed(fixed_width(h.field(PINVHDRSERVER::Fld::PINETAMT()), 15));
                 d.end_record(false);
-                finish(d, h.field(PIHDR::Fld::PIDATE()), "Purchase Invoice", m);
+                finish(d, h.field(PINVHDRSERVER::Fld::PIDATE()), "Purchase Invoice", m);
             }
         }
         tables::send_status("", 4);

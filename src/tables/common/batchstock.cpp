@@ -128,8 +128,8 @@ struct Valuation {
         if (header->seek(Value(rt::string_or_empty(stock_field(STOCK::Fld::STSERIES())) +
                                tables::six_digits(stock_field(STOCK::Fld::STSEQNO()))),
                          false)) {
-            name = rt::string_or_empty(header->get(PIHDR::Fld::PIPMNAME()));
-            discount = tables::num(header->get(PIHDR::Fld::PIDISCOUNT()));
+            name = rt::string_or_empty(header->get(PINVHDRSERVER::Fld::PIPMNAME()));
+            discount = tables::num(header->get(PINVHDRSERVER::Fld::PIDISCOUNT()));
         }
         return true;
     }

@@ -282,8 +282,8 @@ Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
                 rt::Symbol field;
             };
             for (const Source& src :
-                 {Source{::names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_NO(), PIHDR::Fld::PISPCD()},
-                  Source{::names::tables_kn_documents::cls::TIHDR(), TIHDR::Tag::TI_NO(), PIHDR::Fld::PISPCD()},
+                 {Source{::names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_NO(), PINVHDRSERVER::Fld::PISPCD()},
+                  Source{::names::tables_kn_documents::cls::TIHDR(), TIHDR::Tag::TI_NO(), PINVHDRSERVER::Fld::PISPCD()},
                   Source{::names::tables_kn_stock::cls::CHLNHDR(), CHLNHDR::Tag::LH_NO(), CHLNHDR::Fld::LHSPCD()}}) {
                 rt::Ref<DBFSERVER> doc = tables::open_table(
                     src.cls, {Value(), Value(), Value(true), Value(), src.order.value(), prefix, Value(), Value(2)});

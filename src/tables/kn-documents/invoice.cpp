@@ -173,8 +173,9 @@ static_assert(follows_the_layout());
 
 }  // namespace CMHDR_decl
 
-namespace PIHDR_decl {
+namespace PINVHDRSERVER_decl {
 
+// The purchase documents' columns, the same for both (PIHDR and TIHDR).
 constexpr core::FieldDecl kFields[] = {
     {"PISERIES", "PISERIES", "CHARACTER1", "Series"},
     {"PILOCCODE", "PILOCCODE", "CHARACTER2", "Location"},
@@ -211,6 +212,11 @@ constexpr core::FieldDecl kFields[] = {
     {"PIMODIFYDT", "PIMODIFYDT", "DATEFS", "Modified Date"},
     {"PIMODIFYTM", "PIMODIFYTM", "CHARACTER8", "Modified Time"},
 };
+
+}  // namespace PINVHDRSERVER_decl
+
+namespace PIHDR_decl {
+
 constexpr core::TagDecl kTags[] = {
     {"PI_NO", "PISERIES+PadL(PISEQNO,6,'0')", "", core::kKeyBlock},
     {"PI_DT", "DTOS(PIDATE)+PISERIES+STR(PISEQNO,6)", "", core::kKeyBlock},
@@ -480,7 +486,7 @@ Value CMHDR::POSTCHANGE(rt::Args a) {
 
 rt::Array PINVHDRSERVER::FIELDDESC() {
     rt::Array out;
-    for (const core::FieldDecl& f : PIHDR_decl::kFields)
+    for (const core::FieldDecl& f : PINVHDRSERVER_decl::kFields)
         if (INVSR == "I" || std::string_view(f.symbol) != "PIPOSTING")
             out.add(Value(rt::Array{Value(rt::Symbol(f.symbol)), Value(f.stored), core::make_field_spec(f.spec),
                                     Value(f.caption)}));
@@ -491,12 +497,14 @@ rt::Array PINVHDRSERVER::FIELDDESC() {
 Value PINVHDRSERVER::POSTCHANGE(rt::Args a) {
     if (!tables::had_field(a[0], PIHDR::Fld::PIMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
-            tables::replace_all(*this, PIHDR::Fld::PIMODIFYDT(), [this] { return get(PIHDR::Fld::PIDATE()); });
+            tables::replace_all(*this, PINVHDRSERVER::Fld::PIMODIFYDT(),
+                                [this] { return get(PINVHDRSERVER::Fld::PIDATE()); });
         });
     if (!tables::had_field(a[0], PIHDR::Fld::PIMODIFYTM())) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
-                             [&] { tables::replace_all(*this, PIHDR::Fld::PIMODIFYTM(), [&] { return now; }); });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
+            tables::replace_all(*this, PINVHDRSERVER::Fld::PIMODIFYTM(), [&] { return now; });
+        });
     }
     return Value(true);
 }

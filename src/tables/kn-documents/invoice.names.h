@@ -170,19 +170,12 @@ struct CMHDR::Tag {
     static ::rt::Value CM_DT() { return ::rt::Value("CM_DT"); }
 };
 
-// PINVHDRSERVER: its members.
+// PINVHDRSERVER: its members, its fields.
 struct PINVHDRSERVER::Msg {
     static const ::rt::Symbol& INVSR() { return "INVSR"_sym; }
 };
 
-// PIHDR: its members, its fields, its orders (Tag).
-struct PIHDR::Msg {
-    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
-    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
-    static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
-};
-
-struct PIHDR::Fld {
+struct PINVHDRSERVER::Fld {
     static const ::rt::Symbol& PISERIES() { return "PISERIES"_sym; }
     static const ::rt::Symbol& PILOCCODE() { return "PILOCCODE"_sym; }
     static const ::rt::Symbol& PISEQNO() { return "PISEQNO"_sym; }
@@ -217,6 +210,13 @@ struct PIHDR::Fld {
     static const ::rt::Symbol& PITXSEQNO() { return "PITXSEQNO"_sym; }
     static const ::rt::Symbol& PIMODIFYDT() { return "PIMODIFYDT"_sym; }
     static const ::rt::Symbol& PIMODIFYTM() { return "PIMODIFYTM"_sym; }
+};
+
+// PIHDR: its members, its orders (Tag).
+struct PIHDR::Msg {
+    static const ::rt::Symbol& PREINIT() { return "PREINIT"_sym; }
+    static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+    static const ::rt::Symbol& FIELDDESC() { return "FIELDDESC"_sym; }
 };
 
 struct PIHDR::Tag {

@@ -86,10 +86,10 @@ Value DISCMAS::POSTCHANGE(rt::Args a) {
          ::INVHDRSERVER::Fld::SILOCCODE(), ::INVHDRSERVER::Fld::SISERIES(), "A", true},
         {::names::tables_kn_documents::cls::TOHDR(), "Updating Transfer out Please Wait... ",
          ::INVHDRSERVER::Fld::SILOCCODE(), ::INVHDRSERVER::Fld::SISERIES(), "O", true},
-        {::names::tables_kn_documents::cls::PIHDR(), "Updating Purchase Please Wait... ", PIHDR::Fld::PILOCCODE(),
-         PIHDR::Fld::PISERIES(), "P", false},
-        {::names::tables_kn_documents::cls::TIHDR(), "Updating Transfer in Please Wait... ", PIHDR::Fld::PILOCCODE(),
-         PIHDR::Fld::PISERIES(), "I", false},
+        {::names::tables_kn_documents::cls::PIHDR(), "Updating Purchase Please Wait... ",
+         PINVHDRSERVER::Fld::PILOCCODE(), PINVHDRSERVER::Fld::PISERIES(), "P", false},
+        {::names::tables_kn_documents::cls::TIHDR(), "Updating Transfer in Please Wait... ",
+         PINVHDRSERVER::Fld::PILOCCODE(), PINVHDRSERVER::Fld::PISERIES(), "I", false},
     };
     for (const Header& h : headers) {
         rt::Ref<DBFSERVER> t = tables::open_table(h.cls, {Value(), Value(false)});

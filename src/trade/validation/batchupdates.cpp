@@ -120,7 +120,7 @@ struct RateTables {
     Value line_purchase_type() {
         const std::string no = rt::padl(tables::number_text(stock->get(STOCK::Fld::STSEQNO())), 6, '0');
         headers->seek(Value(tables::field_text(*stock, STOCK::Fld::STSERIES()) + no), false);
-        const Value pm = purchase_type(headers->get(PIHDR::Fld::PIPMNAME()));
+        const Value pm = purchase_type(headers->get(PINVHDRSERVER::Fld::PIPMNAME()));
         taxes->seek(stock->get(STOCK::Fld::STTXSEQNO()), false);
         return pm;
     }
@@ -152,7 +152,7 @@ struct RateTables {
             for_net ? Value(trade::GETSDISCTYPE(line)) : Value("%"),
             Value(0),
             Value(number(*stock, STOCK::Fld::STDISCTPR()) / box),
-            headers->get(PIHDR::Fld::PIDISCOUNT()),
+            headers->get(PINVHDRSERVER::Fld::PIDISCOUNT()),
             stock->get(STOCK::Fld::STPDCODE()),
             stock->get(STOCK::Fld::STBHNO()),
             Value(),
@@ -371,7 +371,7 @@ static BatchUpdate update_batch_net_rates_run(const std::vector<std::string>& gr
                     const Value pm = t.line_purchase_type();
                     const double rate = t.line_rate(pm, true);
                     if (rate > 0 && write_rate(log, batches, ::BATCH::Fld::BHNPRICE(), rate, out, "batch net rate")) {
-                        const Value day = t.headers->get(PIHDR::Fld::PIDATE());
+                        const Value day = t.headers->get(PINVHDRSERVER::Fld::PIDATE());
                         rated.push_back({no, number(batches, ::BATCH::Fld::BHMRP()), trade::round2(rate),
                                          std::max(number(batches, ::BATCH::Fld::BHBOXSIZE()), 1.0),
                                          day.is_date() ? day.date_value() : 0});

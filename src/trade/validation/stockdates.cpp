@@ -433,8 +433,9 @@ StockDateResult check_stock_dates(DBFSERVER* given, const std::function<void(con
                         take(w, ex::STSTOCKIST(), rec, f_stockist, *h, h->copied_field(2, h->stockist));
                     } else {
                         if (!through_challan())
-                            take(w, ex::STDATE(), rec, f_date, *h, h->copied_field(0, PIHDR::Fld::PIDATE()));
-                        take(w, ex::STSTOCKIST(), rec, f_stockist, *h, h->copied_field(2, PIHDR::Fld::PISPCD()));
+                            take(w, ex::STDATE(), rec, f_date, *h, h->copied_field(0, PINVHDRSERVER::Fld::PIDATE()));
+                        take(w, ex::STSTOCKIST(), rec, f_stockist, *h,
+                             h->copied_field(2, PINVHDRSERVER::Fld::PISPCD()));
                     }
                     break;
                 }
