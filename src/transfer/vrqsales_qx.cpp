@@ -11,7 +11,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
@@ -111,7 +110,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                         },
                         C_INVHDR::Fld::SIDATE(), day))
                     continue;
-                const Value customer = header->get(EXINVHDR::Fld::CUCD());
+                const Value customer = header->get(C_INVHDR::Fld::CUCD());
                 const double no = tables::num(number);
                 // The lines of one invoice carry its series and number: their
                 // invoice number is made once, from the first line.
