@@ -495,12 +495,12 @@ rt::Array PINVHDRSERVER::FIELDDESC() {
 
 // The modify date and time that an older layout lacked.
 Value PINVHDRSERVER::POSTCHANGE(rt::Args a) {
-    if (!tables::had_field(a[0], PIHDR::Fld::PIMODIFYDT()))
+    if (!tables::had_field(a[0], PINVHDRSERVER::Fld::PIMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
             tables::replace_all(*this, PINVHDRSERVER::Fld::PIMODIFYDT(),
                                 [this] { return get(PINVHDRSERVER::Fld::PIDATE()); });
         });
-    if (!tables::had_field(a[0], PIHDR::Fld::PIMODIFYTM())) {
+    if (!tables::had_field(a[0], PINVHDRSERVER::Fld::PIMODIFYTM())) {
         const Value now(rt::time_of_day());
         tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
             tables::replace_all(*this, PINVHDRSERVER::Fld::PIMODIFYTM(), [&] { return now; });
