@@ -332,7 +332,7 @@ bool HestrelExport::export_transaction() {
                 const std::string sr = tables::field_text(*stock, STOCK::Fld::STSR());
                 const double in = tables::num(stock->get(STOCK::Fld::STQTYIN()));
                 const Num free = hs_field(*stock, STOCK::Fld::STFREEQTY());
-                const double repl = tables::num(stock->get(STOCK::Msg::STREPLQTY()));
+                const double repl = tables::num(stock->get(STOCK::Fld::STREPLQTY()));
                 const double moved = in + std::trunc(free.value) + repl;
                 const double unit = tables::num(stock->get(STOCK::Fld::STRATE())) /
                                     tables::at_least_one(stock->get(STOCK::Fld::STBOXSIZE()));

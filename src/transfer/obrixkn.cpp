@@ -167,7 +167,7 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                     const std::string sr = ok_str(*stock, STOCK::Fld::STSR());
                     const Num free_qty = ok_field(*stock, STOCK::Fld::STFREEQTY());
                     const double in = tables::num(stock->get(STOCK::Fld::STQTYIN()));
-                    const double repl = tables::num(stock->get(STOCK::Msg::STREPLQTY()));
+                    const double repl = tables::num(stock->get(STOCK::Fld::STREPLQTY()));
                     const double line_qty = in + std::trunc(free_qty.value) + repl;
                     if (tables::letter_in(sr, sales_set)) {
                         if (in > 0) sales.add(in - tables::num(DECPART(Value(free_qty.value))), 2);

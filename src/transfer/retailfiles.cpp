@@ -369,7 +369,7 @@ Value RetailPurchaseExport::run() {
                            t_batch = t_rows.field(PST::BATCHNO()), t_type = t_rows.field(PST::TRANTYPE()),
                            t_units = t_rows.field(PST::UNITS()), t_price = t_rows.field(PST::PRICE());
     const TableRows::Field m_stk = m_rows.field(PPD::STKCODE()), m_source = m_rows.field(PPD::SOURCECD()),
-                           m_prod = m_rows.field(PPD::PRODCD()), m_desc = m_rows.field(VRQPPD::Msg::PRODDESC());
+                           m_prod = m_rows.field(PPD::PRODCD()), m_desc = m_rows.field(PPD::PRODDESC());
     Value width = util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PDCDWIDTH(), Value(12));
     const long pd_width = width.is_number() ? width.as_long() : 12;
     long n_trans = 0, n_master = 0;

@@ -324,7 +324,7 @@ bool RuralExport::export_kn() {
             // when the table is the ledger itself.
             transfer::Access charged(STOCK::Msg::STCHARGEDQTY(), *stock);
             const bool plain_ledger = &stock->rt_class() == &STOCK::static_class();
-            const FieldRef l_repl = line.field(STOCK::Msg::STREPLQTY());
+            const FieldRef l_repl = line.field(STOCK::Fld::STREPLQTY());
             // A number field's replacements are read from the record, as
             // the value get() makes of them.
             const bool repl_in_place = l_repl.pos && (l_repl.type == 'N' || l_repl.type == 'F');

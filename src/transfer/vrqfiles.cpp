@@ -123,7 +123,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 std::string VRQPPD::PRODDESC() {
     const std::string code = rt::string_or_empty(get(VRQPPD::Fld::PRODCD()));
-    const std::string desc = rt::string_or_empty(get(VRQPPD::Msg::PRODDESC()));
+    const std::string desc = rt::string_or_empty(get(VRQPPD::Fld::PRODDESC()));
     auto part = [](const std::string& s, size_t from, size_t n) { return from < s.size() ? s.substr(from, n) : ""; };
     return part(code, 0, 5) + "-" + part(desc, 0, 20) + " " + part(desc, 31, 9);
 }

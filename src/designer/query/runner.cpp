@@ -17,7 +17,6 @@
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -187,11 +186,11 @@ void read_query_files(QueryDefinition& d, const QueryVariable& put) {
     dtl->seek(Value(key), true);
     while (!dtl->eof() && rt::trimmed_string(dtl->get(QRYDTL::Fld::QRYCODE())) == mine) {
         const std::string kind = rt::string_or_empty(dtl->get(QRYDTL::Fld::TYPE()));
-        const std::string caption = rt::string_or_empty(dtl->get(gui::msg::CAPTION()));
+        const std::string caption = rt::string_or_empty(dtl->get(QRYDTL::Fld::CAPTION()));
         std::string file, name;
         Value script;
         if (kind == "F") {
-            const std::string field = rt::string_or_empty(dtl->get(DBSERVER::Msg::FIELDNAME()));
+            const std::string field = rt::string_or_empty(dtl->get(QRYDTL::Fld::FIELDNAME()));
             if (!is_qualified(field))
                 throw rt::Error::make(rt::EG_ARG, "QUERY",
                                       "Column " + rt::alltrim(rt::str(dtl->get(QRYDTL::Fld::COLUMNNO()))) +
@@ -213,7 +212,7 @@ void read_query_files(QueryDefinition& d, const QueryVariable& put) {
             if (!compiled) throw rt::Error::make(rt::EG_NOVARMETHOD, "QUERY", "");  // reported by the interpreter
         }
         d.columns.add(Value(rt::Array{Value(caption), Value(rt::alltrim(name)), dtl->get(QRYDTL::Fld::WIDTH()),
-                                      dtl->get(dbf::msg::DECIMALS()), dtl->get(QRYDTL::Fld::PRNIT()),
+                                      dtl->get(QRYDTL::Fld::DECIMALS()), dtl->get(QRYDTL::Fld::PRNIT()),
                                       dtl->get(QRYDTL::Fld::FIELDTYPE()), Value(file), Value(kind), script}));
         d.width += num(dtl->get(QRYDTL::Fld::WIDTH()));
         dtl->skip(1);
@@ -248,14 +247,14 @@ void read_query_prompts(QueryDefinition& d, const QueryVariable& put) {
             if (!is_qualified(var))
                 throw rt::Error::make(
                     rt::EG_ARG, "QUERY",
-                    "Prompt " + rt::trimmed_string(params->get(gui::msg::CAPTION())) + " names no file: " + var);
+                    "Prompt " + rt::trimmed_string(params->get(QRYPARAM::Fld::CAPTION())) + " names no file: " + var);
             name = rt::alltrim(field_part(var));
             // The field becomes the prompt's variables and a term of the
             // filter: only a name is one.
             if (!rt::is_plain_name(name))
                 throw rt::Error::make(
                     rt::EG_ARG, "QUERY",
-                    "Prompt " + rt::trimmed_string(params->get(gui::msg::CAPTION())) + " names no field: " + var);
+                    "Prompt " + rt::trimmed_string(params->get(QRYPARAM::Fld::CAPTION())) + " names no field: " + var);
         }
         Value initial;
         if (spec == "DATEFS") initial = Value::date(0);
@@ -263,9 +262,9 @@ void read_query_prompts(QueryDefinition& d, const QueryVariable& put) {
         // The field spec a prompt names is held to the field-spec classes: a
         // definition made anywhere creates no other object here.
         if (!spec.empty() && !is_class_of(spec, names::platform_dbf::cls::FIELDSPEC()))
-            throw rt::Error::make(
-                rt::EG_ARG, "QUERY",
-                "Prompt " + rt::trimmed_string(params->get(gui::msg::CAPTION())) + " names no field spec: " + spec);
+            throw rt::Error::make(rt::EG_ARG, "QUERY",
+                                  "Prompt " + rt::trimmed_string(params->get(QRYPARAM::Fld::CAPTION())) +
+                                      " names no field spec: " + spec);
         Value spec_obj = spec.empty() ? Value() : Value(rt::create(rt::Symbol(spec)));
         Value choices;
         if ((cls == "TBComboBox" || cls == "TBRadioButtonGroup") && !rt::alltrim(extra).empty())
@@ -273,7 +272,7 @@ void read_query_prompts(QueryDefinition& d, const QueryVariable& put) {
         const bool lookup = cls == "TBSingleLineEdit" && !actual.empty();
         rt::Array entry{params->get(QRYPARAM::Fld::ROW()),
                         params->get(QRYPARAM::Fld::COLUMN()),
-                        Value(rt::trimmed_string(params->get(gui::msg::CAPTION()))),
+                        Value(rt::trimmed_string(params->get(QRYPARAM::Fld::CAPTION()))),
                         Value(name),
                         Value(rt::Symbol(name)),
                         params->get(QRYPARAM::Fld::VARTYPE()),

@@ -22,9 +22,7 @@
 #include "designer/report/script.h"
 #include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
-#include "platform/dbf/messages.h"
 #include "platform/gui/app.h"
-#include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
@@ -282,7 +280,7 @@ inline std::string definition_client(const std::string& rep, const rt::Value& gi
 template <class R>
 rt::Array detail_row(R& r, const std::string& client, DBFSERVER& cols) {
     const std::string type = tables::field_text(cols, REPDTL::Fld::TYPE());
-    const std::string caption = tables::field_text(cols, gui::msg::CAPTION());
+    const std::string caption = tables::field_text(cols, REPDTL::Fld::CAPTION());
     std::string source, name;
     rt::Value evaluator;
     if (type == "F") {
@@ -303,7 +301,7 @@ rt::Array detail_row(R& r, const std::string& client, DBFSERVER& cols) {
     return rt::Array{rt::Value(caption),
                      rt::Value(source),
                      rt::Value(number(cols, REPDTL::Fld::WIDTH())),
-                     rt::Value(number(cols, dbf::msg::DECIMALS())),
+                     rt::Value(number(cols, REPDTL::Fld::DECIMALS())),
                      rt::Value(print),
                      evaluator,
                      print_text.empty() ? rt::Value() : evaluate(print_text),

@@ -6,7 +6,6 @@
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "designer/report/tables.names.h"
-#include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.value.h"
@@ -131,7 +130,7 @@ std::string REPDTL::COLUMN() {
 Value REPDTL::DATAFS() {
     std::string type = tables::field_text(*this, ::REPDTL::Fld::FIELDTYPE());
     int width = number_of(*this, ::REPDTL::Fld::WIDTH());
-    int decimals = number_of(*this, dbf::msg::DECIMALS());
+    int decimals = number_of(*this, ::REPDTL::Fld::DECIMALS());
     if (type == "N")
         return spec(names::core::cls::NUMERICFS(),
                     {Value(static_cast<int64_t>(width)), Value(static_cast<int64_t>(decimals))});

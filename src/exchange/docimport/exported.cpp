@@ -7,7 +7,6 @@
 
 #include "core/dbfserver.h"
 #include "core/order.h"
-#include "platform/gui/messages.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -265,7 +264,7 @@ ExportRead read_exported(const ReadRequest& r) {
         const rt::Array& structure = is_header ? head : lines;
         const size_t pos = position(structure, field);
         if (!pos) continue;  // a header value of a line field, or the reverse
-        const std::string value = rt::string_or_empty(t->get(gui::msg::VALUE()));
+        const std::string value = rt::string_or_empty(t->get(DOCEXPO::Fld::VALUE()));
         if (retail && is_header && field == "PYMTMODE") {
             current.at(pos) = Value(rt::alltrim(value) == "True" ? "R" : "C");
             continue;

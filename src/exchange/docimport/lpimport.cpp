@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "exchange/csv/reading.h"
-#include "platform/gui/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -139,7 +138,8 @@ LpImportOutcome import_lp_documents() {
             if (!appended) continue;
             const std::string id = rt::upper(rt::alltrim(rows.text(DOCEXPO::Fld::COLUMNID())));
             const Column* c = header ? column_of(kHeaderColumns, id) : column_of(kLineColumns, id);
-            if (c && setting_on(c->setting)) target.put(rt::Symbol(c->field), stored(*c, rows.text(gui::msg::VALUE())));
+            if (c && setting_on(c->setting))
+                target.put(rt::Symbol(c->field), stored(*c, rows.text(DOCEXPO::Fld::VALUE())));
         }
         if (appended && target.COMMITANDUNLOCK()) {
             ++(header ? out.headers : out.lines);

@@ -214,7 +214,7 @@ rt::Array CPENDCRDRDTLARRAYBROWSER::BROWSERCOLS() {
                      pcol("Seq No.", ui::CFILTERCRDRDTLSERVER::Msg::CDPRNSEQNO(), 9),
                      pcol("Date", ui::CFILTERCRDRDTLSERVER::Msg::CDDATEYY(), 9),
                      pcol("Product Name", ui::CFILTERCRDRDTLSERVER::Msg::PDNAME(), 22),
-                     pcol("Packing", ui::CFILTERCHLNDTLSERVER::Msg::PACKING(), 8),
+                     pcol("Packing", ui::CFILTERCRDRDTLSERVER::Msg::PACKING(), 8),
                      pcol(batch_caption(), names::ui_lookups::field::BHNO(), tables::bhno_width()),
                      pcol("Qty", ui::CFILTERCRDRDTLSERVER::Msg::STRIPTABQTY(), 11),
                      pcol("Amount", ui::CFILTERCRDRDTLSERVER::Msg::CDABSAMOUNT(), 9),

@@ -19,7 +19,6 @@
 #include "designer/windows/query/querywin.names.h"
 #include "designer/windows/report/infowindow.names.h"
 #include "designer/windows/report/names.cls.h"
-#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.names.h"
@@ -579,7 +578,7 @@ Value QRYFILESDETAILWINDOW::TBDEL_(rt::Args a) {
     bool used = false;
     const std::string mine = rt::alltrim(m->code());
     while (!dtl->eof() && rt::alltrim(rt::string_or_empty(dtl->get(QRYDTL::Fld::QRYCODE()))) == mine) {
-        const std::string f = rt::string_or_empty(dtl->get(DBSERVER::Msg::FIELDNAME()));
+        const std::string f = rt::string_or_empty(dtl->get(QRYDTL::Fld::FIELDNAME()));
         used |= designer::is_qualified(f) && rt::alltrim(designer::table_part(f)) == file;
         dtl->skip(1);
     }

@@ -9,7 +9,6 @@
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/filesdetail.names.h"
 #include "designer/windows/report/reportwin.h"
-#include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
@@ -296,7 +295,7 @@ Value FILESDETAILWINDOW::TBDEL_(rt::Args a) {
     for (; !dtl->eof() && rt::alltrim(rt::string_or_empty(dtl->get(REPDTL::Fld::REPCODE()))) == rep &&
            rt::alltrim(rt::string_or_empty(dtl->get(REPDTL::Fld::REPCLCODE()))) == client;
          dtl->skip(1)) {
-        const std::string f = rt::string_or_empty(dtl->get(DBSERVER::Msg::FIELDNAME()));
+        const std::string f = rt::string_or_empty(dtl->get(REPDTL::Fld::FIELDNAME()));
         used |= designer::is_qualified(f) && designer::table_part(f) == file;
     }
     dtl->CLOSE();

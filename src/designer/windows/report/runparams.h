@@ -80,7 +80,7 @@ void parameter_rows(R& r, const std::string& client) {
         const bool lookup = type == "TBSingleLineEdit" && !act.empty() && paramkit::lookup_edit(act);
         rt::Array entry{rt::Value(whole(params->get(REPPARAM::Fld::ROW()))),
                         rt::Value(whole(params->get(REPPARAM::Fld::COLUMN()))),
-                        rt::Value(rt::alltrim(tables::field_text(*params, gui::msg::CAPTION()))),
+                        rt::Value(rt::alltrim(tables::field_text(*params, REPPARAM::Fld::CAPTION()))),
                         rt::Value(name),
                         rt::Value(rt::Symbol(name)),
                         rt::Value(type_text),

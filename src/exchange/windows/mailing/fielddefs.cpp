@@ -146,7 +146,7 @@ Value NAMEEXTWINDOW::TBINIT(rt::Args a) {
 
 Value NAMEEXTWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
-    NENAME = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(NAMEEXTWINDOW::Msg::NENAME())}));
+    NENAME = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(NAMEEXT::Fld::NENAME())}));
     ui::read_fields(*this, nxw::kFields, s);
     ENABLEDISABLECTRL();
     rt::send(ctl(Ctl::ODCNETYPE()), gui::msg::DISABLE());
@@ -169,7 +169,7 @@ Value NAMEEXTWINDOW::TBUPDATE(rt::Args a) {
     // Another station may have saved a field of the name drawn when this
     // form opened: the new field then takes the next free name.
     if (LAPPENDMODE) NENAME = nmw::extra_name(nmw::next_extra_number(s));
-    rt::send(s, dbf::msg::FIELDPUT(), {Value(NAMEEXTWINDOW::Msg::NENAME()), Value(NENAME)});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(NAMEEXT::Fld::NENAME()), Value(NENAME)});
     ui::write_fields(*this, nxw::kFields, s);
     rt::send(s, dbf::msg::FIELDPUT(), {Value(NAMEEXT::Fld::NEDEFAULT()), Value(false)});
     return ui::TBFORM::TBUPDATE(a);
