@@ -35,7 +35,6 @@
 #include "reports/runwindows.h"
 #include "reports/tbwinreport.h"
 #include "reports/tbwinreport.names.h"
-#include "settings/names.setting.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/windowhooks.h"
@@ -53,22 +52,13 @@ struct SavedOption {
     const char* name;
 };
 const std::array<rt::Symbol, 16>& saved_options() {
-    static const std::array<rt::Symbol, 16> options = {TBWINREPORT::Msg::PRINTMODE(),
-                                                       TBWINREPORT::Msg::PRINTCOMP(),
-                                                       TBWINREPORT::Msg::PRINTDATE(),
-                                                       TBWINREPORT::Msg::PRINTPAGE(),
-                                                       names::settings::setting::PRINTERTYPE(),
-                                                       TBWINREPORT::Msg::PGMARGIN(),
-                                                       TBWINREPORT::Msg::HEADERFILE(),
-                                                       TBWINREPORT::Msg::FOOTERFILE(),
-                                                       TBWINREPORT::Msg::DOSBASED(),
-                                                       names::settings::setting::F2PRINTERPORT(),
-                                                       TBWINREPORT::Msg::OPTREPONAME(),
-                                                       TBWINREPORT::Msg::LEFTMARGIN(),
-                                                       TBWINREPORT::Msg::VALROUNDEDBY(),
-                                                       TBWINREPORT::Msg::FONTFACE(),
-                                                       TBWINREPORT::Msg::FONTFAMILY(),
-                                                       TBWINREPORT::Msg::FONTSIZE()};
+    static const std::array<rt::Symbol, 16> options = {
+        TBWINREPORT::Msg::PRINTMODE(),     TBWINREPORT::Msg::PRINTCOMP(),   TBWINREPORT::Msg::PRINTDATE(),
+        TBWINREPORT::Msg::PRINTPAGE(),     TBWINREPORT::Msg::PRINTERTYPE(), TBWINREPORT::Msg::PGMARGIN(),
+        TBWINREPORT::Msg::HEADERFILE(),    TBWINREPORT::Msg::FOOTERFILE(),  TBWINREPORT::Msg::DOSBASED(),
+        TBWINREPORT::Msg::F2PRINTERPORT(), TBWINREPORT::Msg::OPTREPONAME(), TBWINREPORT::Msg::LEFTMARGIN(),
+        TBWINREPORT::Msg::VALROUNDEDBY(),  TBWINREPORT::Msg::FONTFACE(),    TBWINREPORT::Msg::FONTFAMILY(),
+        TBWINREPORT::Msg::FONTSIZE()};
     return options;
 }
 

@@ -6,7 +6,6 @@
 #include "core/fieldtypes.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
-#include "core/names.setting.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
@@ -23,7 +22,6 @@
 #include "reports/tbreport.names.h"
 #include "reports/tbwinreport.names.h"
 #include "reports/windows/f2options.names.h"
-#include "settings/names.setting.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/core/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -218,9 +216,8 @@ Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
                              Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTDATE()))));
     f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTPAGE(),
                              Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTPAGE()))));
-    f2options_cpp::set_value(
-        *this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTERTYPE(),
-        Value(rt::string_or_empty(f2options_cpp::prop(r, names::settings::setting::PRINTERTYPE()))));
+    f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTERTYPE(),
+                             Value(rt::string_or_empty(f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTERTYPE()))));
     f2options_cpp::set_value(
         *this, ::F2OPTIONSWINDOW::Ctl::ODCOPTREPONAME(),
         Value(rt::alltrim(rt::string_or_empty(f2options_cpp::prop(r, TBWINREPORT::Msg::OPTREPONAME())))));
@@ -228,7 +225,7 @@ Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
                                std::pair{::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE(), TBWINREPORT::Msg::STARTPAGE()},
                                std::pair{::F2OPTIONSWINDOW::Ctl::ODCENDPAGE(), TBWINREPORT::Msg::ENDPAGE()},
                                std::pair{::F2OPTIONSWINDOW::Ctl::ODCLEFTMARGIN(), TBWINREPORT::Msg::LEFTMARGIN()},
-                               std::pair{::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN(), names::core::setting::PGMARGIN()},
+                               std::pair{::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN(), TBWINREPORT::Msg::PGMARGIN()},
                                std::pair{::F2OPTIONSWINDOW::Ctl::ODCNCOPIES(), TBWINREPORT::Msg::NCOPIES()}})
         f2options_cpp::set_value(*this, c, Value(f2options_cpp::number(f2options_cpp::prop(r, n))));
     f2options_cpp::set_value(*this, ::F2OPTIONSWINDOW::Ctl::ODCHEADERFILE(),
@@ -327,7 +324,7 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
             f2options_cpp::put(r, n, Value(f2options_cpp::flag(f2options_cpp::value_of(*this, c))));
         const std::string type =
             rt::string_or_empty(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCPRINTERTYPE()));
-        f2options_cpp::put(r, names::settings::setting::PRINTERTYPE(), Value(type));
+        f2options_cpp::put(r, TBWINREPORT::Msg::PRINTERTYPE(), Value(type));
         std::string title =
             rt::string_or_empty(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCOPTREPONAME()));
         if (title.size() < 132) title.append(132 - title.size(), ' ');
@@ -336,7 +333,7 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
                                    std::pair{::F2OPTIONSWINDOW::Ctl::ODCSTARTPAGE(), TBWINREPORT::Msg::STARTPAGE()},
                                    std::pair{::F2OPTIONSWINDOW::Ctl::ODCENDPAGE(), TBWINREPORT::Msg::ENDPAGE()},
                                    std::pair{::F2OPTIONSWINDOW::Ctl::ODCLEFTMARGIN(), TBWINREPORT::Msg::LEFTMARGIN()},
-                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN(), names::core::setting::PGMARGIN()}})
+                                   std::pair{::F2OPTIONSWINDOW::Ctl::ODCPGMARGIN(), TBWINREPORT::Msg::PGMARGIN()}})
             f2options_cpp::put(r, n, Value(f2options_cpp::number(f2options_cpp::value_of(*this, c))));
         f2options_cpp::put(r, TBWINREPORT::Msg::HEADERFILE(),
                            Value(rt::alltrim(rt::string_or_empty(
@@ -361,7 +358,7 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
         rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT(),
                    Value(rt::string_or_empty(rt::access(
                        f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCF2PRINTERPORT()), gui::msg::TEXTVALUE()))));
-        f2options_cpp::put(r, names::settings::setting::F2PRINTERPORT(), Value(rt::string_or_empty(port)));
+        f2options_cpp::put(r, TBWINREPORT::Msg::F2PRINTERPORT(), Value(rt::string_or_empty(port)));
         if (f2options_cpp::is_report_of(r, names::reports::cls::TBWINREPORT())) {
             const Value font = f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTFONT());
             // A font edit left empty (a DOS-only report) gives no font.
@@ -380,11 +377,11 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
                 Value(f2options_cpp::flag(f2options_cpp::value_of(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTINBOX()))));
         for (const rt::Symbol& n :
              {TBWINREPORT::Msg::PRINTMODE(), TBWINREPORT::Msg::PRINTCOMP(), TBWINREPORT::Msg::PRINTDATE(),
-              TBWINREPORT::Msg::PRINTPAGE(), names::settings::setting::PRINTERTYPE(), TBWINREPORT::Msg::HEADERFILE(),
+              TBWINREPORT::Msg::PRINTPAGE(), TBWINREPORT::Msg::PRINTERTYPE(), TBWINREPORT::Msg::HEADERFILE(),
               TBWINREPORT::Msg::FOOTERFILE()})
             rt::assign(GOGLOBALCONST, n, f2options_cpp::prop(r, n));
         rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PGMARGIN(),
-                   Value(std::max(0, f2options_cpp::number(f2options_cpp::prop(r, names::core::setting::PGMARGIN())))));
+                   Value(std::max(0, f2options_cpp::number(f2options_cpp::prop(r, TBWINREPORT::Msg::PGMARGIN())))));
         rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX(),
                    Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASED()))));
         std::string cls = r.object_value()->class_name().name();
@@ -393,12 +390,12 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
                                           f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTCOMP()),
                                           f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTDATE()),
                                           f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTPAGE()),
-                                          f2options_cpp::prop(r, names::settings::setting::PRINTERTYPE()),
-                                          f2options_cpp::prop(r, names::core::setting::PGMARGIN()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::PRINTERTYPE()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::PGMARGIN()),
                                           f2options_cpp::prop(r, TBWINREPORT::Msg::HEADERFILE()),
                                           f2options_cpp::prop(r, TBWINREPORT::Msg::FOOTERFILE()),
                                           f2options_cpp::prop(r, TBWINREPORT::Msg::DOSBASED()),
-                                          f2options_cpp::prop(r, names::settings::setting::F2PRINTERPORT()),
+                                          f2options_cpp::prop(r, TBWINREPORT::Msg::F2PRINTERPORT()),
                                           f2options_cpp::prop(r, TBWINREPORT::Msg::OPTREPONAME()),
                                           f2options_cpp::prop(r, TBWINREPORT::Msg::LEFTMARGIN()),
                                           f2options_cpp::prop(r, TBWINREPORT::Msg::VALROUNDEDBY()),
