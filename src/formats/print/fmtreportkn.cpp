@@ -23,7 +23,6 @@
 #include "reports/reportdef.h"
 #include "reports/tbwinreport.names.h"
 #include "settings/knconst.names.h"
-#include "settings/names.setting.h"
 #include "trade/labels/labeldevice.names.h"
 #include "util/context.h"
 #include "util/names.msg.h"
@@ -139,7 +138,7 @@ void declare_format_environment(rt::dyn::PrivateFrame& frame) {
     declare(frame, kSettingsObjects);
     declare(frame, kAttributes);
     declare(frame, kSystemSettings);
-    frame.declare(::names::settings::setting::INTRATE());
+    frame.declare(GLOBALCONSTCLASS::Msg::INTRATE());
     frame.declare(::names::formats::var::NCMNOWIDTH());
     declare(frame, kBoxCharacters);
     declare(frame, kDosCodes);
@@ -184,7 +183,7 @@ bool TBWINFMTREPORTKN::UPDATESYSCONST() {
         const rt::Symbol setting_name(name);
         rt::dyn::set(setting_name, setting(GOSYSCONST, setting_name));
     }
-    rt::dyn::set(::names::settings::setting::INTRATE(), setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::INTRATE()));
+    rt::dyn::set(GLOBALCONSTCLASS::Msg::INTRATE(), setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::INTRATE()));
     rt::dyn::set(::names::formats::var::NCMNOWIDTH(), Value(kDocNoWidth));
     return true;
 }
