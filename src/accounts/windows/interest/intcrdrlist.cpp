@@ -12,7 +12,6 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
@@ -44,7 +43,7 @@ namespace intcrdrlist_cpp {
 DBFSERVER* table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
 bool editable_field(const rt::Symbol& f) {
-    return f == DBFILESPEC::Msg::CREATE() || f == INTCRDR::Fld::CHQDT() || f == names::settings::setting::INTRATE();
+    return f == DBFILESPEC::Msg::CREATE() || f == INTCRDR::Fld::CHQDT() || f == INTCRDR::Fld::INTRATE();
 }
 
 Value rule(const char* test, int r, int g, int b) {
