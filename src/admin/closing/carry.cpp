@@ -26,7 +26,6 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.setting.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/sysconst.names.h"
@@ -1213,22 +1212,20 @@ bool FirstEditionClosing::REFRESHNEWCOMPANY() {
     const std::vector<std::pair<std::string, std::string>> rows = {
         {"LASTYEARCOIS", own},
         {"SLASTYEARCO", own_years},
-        {"LAST2YEARCOIS",
-         second ? qx(SYSCONSTCLASS::Msg::LASTYEARCOIS()) : now(names::settings::setting::LASTYEARCOIS())},
-        {"SSECLASTYEARCO",
-         second ? qx(SYSCONSTCLASS::Msg::LASTYEARFY()) : now(names::settings::setting::SLASTYEARCO())},
+        {"LAST2YEARCOIS", second ? qx(SYSCONSTCLASS::Msg::LASTYEARCOIS()) : now(SYSCONSTCLASS::Msg::LASTYEARCOIS())},
+        {"SSECLASTYEARCO", second ? qx(SYSCONSTCLASS::Msg::LASTYEARFY()) : now(SYSCONSTCLASS::Msg::SLASTYEARCO())},
         {"LAST3YEARCOIS",
-         second ? qx(SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS()) : now(names::settings::setting::SECLASTYEARCOIS())},
+         second ? qx(SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS()) : now(SYSCONSTCLASS::Msg::SECLASTYEARCOIS())},
         {"STHILASTYEARCO",
-         second ? qx(SYSCONSTCLASS::Msg::SECONDLASTYEARFY()) : now(names::settings::setting::SSECLASTYEARCO())},
+         second ? qx(SYSCONSTCLASS::Msg::SECONDLASTYEARFY()) : now(SYSCONSTCLASS::Msg::SSECLASTYEARCO())},
         {"LAST4YEARCOIS",
-         second ? qx(SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS()) : now(names::settings::setting::THILASTYEARCOIS())},
+         second ? qx(SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS()) : now(SYSCONSTCLASS::Msg::THILASTYEARCOIS())},
         {"SFOULASTYEARCO",
-         second ? qx(SYSCONSTCLASS::Msg::THIRDLASTYEARFY()) : now(names::settings::setting::STHILASTYEARCO())},
+         second ? qx(SYSCONSTCLASS::Msg::THIRDLASTYEARFY()) : now(SYSCONSTCLASS::Msg::STHILASTYEARCO())},
         {"LAST5YEARCOIS",
-         second ? qx(SYSCONSTCLASS::Msg::FOURTHLASTYEARCOIS()) : now(names::settings::setting::FOULASTYEARCOIS())},
+         second ? qx(SYSCONSTCLASS::Msg::FOURTHLASTYEARCOIS()) : now(SYSCONSTCLASS::Msg::FOULASTYEARCOIS())},
         {"SFIVLASTYEARCO",
-         second ? qx(SYSCONSTCLASS::Msg::FOURTHLASTYEARFY()) : now(names::settings::setting::SFOULASTYEARCO())},
+         second ? qx(SYSCONSTCLASS::Msg::FOURTHLASTYEARFY()) : now(SYSCONSTCLASS::Msg::SFOULASTYEARCO())},
         {"SDATE", CONVERTINTOSTR(Value::date(MCLOSINGDATE.date_value() + 1), "D")},
     };
     const std::string keep = rt::settings().default_dir;
