@@ -5,7 +5,6 @@
 #include "core/order.h"
 #include "mail/names.cls.h"
 #include "mail/names.field.h"
-#include "mail/names.setting.h"
 #include "mail/names.tag.h"
 #include "mail/names.upper.h"
 #include "mail/queue.h"
@@ -62,9 +61,9 @@ rt::Array CREATEKNARRAY() {
     const struct {
         Setting setting;
         const char* value;
-    } named[] = {{names::mail::setting::WSALEPRMPT, "3269"}, {names::mail::setting::DISTPRMPT, "3275"},
-                 {names::mail::setting::PKINVNAME, "3281"},  {names::mail::setting::TOINVNAME, "3316"},
-                 {names::mail::setting::PURPRMPT, "3305"},   {names::mail::setting::TRNINPRMPT, "3315"}};
+    } named[] = {{&SYSCONSTCLASS::Msg::WSALEPRMPT, "3269"}, {&SYSCONSTCLASS::Msg::DISTPRMPT, "3275"},
+                 {&SYSCONSTCLASS::Msg::PKINVNAME, "3281"},  {&SYSCONSTCLASS::Msg::TOINVNAME, "3316"},
+                 {&SYSCONSTCLASS::Msg::PURPRMPT, "3305"},   {&SYSCONSTCLASS::Msg::TRNINPRMPT, "3315"}};
     for (const auto& n : named) {
         const std::string t = rt::alltrim(sys(n.setting()));
         if (!t.empty()) a.add(pair(t + "(KN)", n.value));
@@ -81,10 +80,10 @@ rt::Array CREATEQXARRAY() {
     const struct {
         Setting series, name;
         const char* value;
-    } named[] = {{names::mail::setting::TROSR, names::mail::setting::TROPRMPT, "25202"},
-                 {names::mail::setting::TROSREXP, names::mail::setting::TROPRMPTEXP, "25203"},
-                 {names::mail::setting::TRISR, names::mail::setting::TRIPRMPT, "25234"},
-                 {names::mail::setting::TRISREXP, names::mail::setting::TRIPRMPTEXP, "25235"}};
+    } named[] = {{&SYSCONSTCLASS::Msg::TROSR, &SYSCONSTCLASS::Msg::TROPRMPT, "25202"},
+                 {&SYSCONSTCLASS::Msg::TROSREXP, &SYSCONSTCLASS::Msg::TROPRMPTEXP, "25203"},
+                 {&SYSCONSTCLASS::Msg::TRISR, &SYSCONSTCLASS::Msg::TRIPRMPT, "25234"},
+                 {&SYSCONSTCLASS::Msg::TRISREXP, &SYSCONSTCLASS::Msg::TRIPRMPTEXP, "25235"}};
     for (const auto& n : named)
         if (!rt::alltrim(sys(n.series())).empty()) a.add(pair(rt::alltrim(sys(n.name())) + "QX", n.value));
     return a;
