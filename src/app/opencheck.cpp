@@ -23,7 +23,6 @@
 #include "app/names.command.h"
 #include "app/names.fn.h"
 #include "app/names.msg.h"
-#include "app/names.setting.h"
 #include "app/notify.h"
 #include "app/tempclass.h"
 #include "app/verinfo.h"
@@ -36,7 +35,6 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.msg.h"
-#include "core/names.setting.h"
 #include "core/serverhelp.h"
 #include "core/walk.h"
 #include "exchange/windows/names.msg.h"
@@ -265,11 +263,11 @@ bool check_kn_data(const Value& mail_queued) {
     settle_year_closing();
     if (core::flag(GOKNCONST, KNCONSTCLASS::Msg::REPORTSONLY()))
         rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::REPORTSONLY(), Value(true));
-    for (rt::Symbol s : {::names::util::setting::SALESINBOX(), ::names::util::setting::PURCHINBOX(),
-                         ::names::core::setting::STQTYWIDTH(), ::names::core::setting::PDBOXWIDTH(),
-                         ::names::core::setting::DISCWIDTH(), ::names::core::setting::DISCTYPE(),
-                         ::names::core::setting::EDTDISCTYPE(), ::names::core::setting::INVREMWIDTH(),
-                         ::names::core::setting::CARGOWIDTH(), ::names::core::setting::STRATEWIDTH()})
+    for (rt::Symbol s :
+         {::names::util::setting::SALESINBOX(), ::names::util::setting::PURCHINBOX(),
+          GLOBALCONSTCLASS::Msg::STQTYWIDTH(), GLOBALCONSTCLASS::Msg::PDBOXWIDTH(), GLOBALCONSTCLASS::Msg::DISCWIDTH(),
+          GLOBALCONSTCLASS::Msg::DISCTYPE(), GLOBALCONSTCLASS::Msg::EDTDISCTYPE(), GLOBALCONSTCLASS::Msg::INVREMWIDTH(),
+          GLOBALCONSTCLASS::Msg::CARGOWIDTH(), GLOBALCONSTCLASS::Msg::STRATEWIDTH()})
         rt::assign(GOGLOBALCONST, s, core::setting(GOSYSCONST, s));
     const bool transfer = core::flag(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER());
     const bool cnf = core::flag(GOKNCONST, KNCONSTCLASS::Msg::CNFFLAG());
