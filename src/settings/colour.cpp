@@ -10,7 +10,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
-#include "settings/names.setting.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/params.h"
@@ -40,14 +39,14 @@ const FileColour kFileOrder[16] = {
     {GLOBALCONSTCLASS::Msg::DISABLETEXT(), GLOBALCONSTCLASS::Msg::DEFDISABLETEXT()},
     {GLOBALCONSTCLASS::Msg::HLGHTBKGND(), GLOBALCONSTCLASS::Msg::DEFHLGHTBKGND()},
     {GLOBALCONSTCLASS::Msg::HLGHTTEXT(), GLOBALCONSTCLASS::Msg::DEFHLGHTTEXT()},
-    {names::settings::setting::CURCTRLBKGND(), rt::Symbol()},
-    {names::settings::setting::OTHCTRLBKGND(), rt::Symbol()},
-    {names::settings::setting::DTLWINBKGND(), GLOBALCONSTCLASS::Msg::DEFDTLWINBKGND()},
+    {GLOBALCONSTCLASS::Msg::CURCTRLBKGND(), rt::Symbol()},
+    {GLOBALCONSTCLASS::Msg::OTHCTRLBKGND(), rt::Symbol()},
+    {GLOBALCONSTCLASS::Msg::DTLWINBKGND(), GLOBALCONSTCLASS::Msg::DEFDTLWINBKGND()},
 };
 
 // The settings behind positions 1 to 14 of the scheme (15 is white).
 const rt::Symbol kScheme[14] = {
-    names::settings::setting::APPBKGND(),  GLOBALCONSTCLASS::Msg::WINBKGND(),    GLOBALCONSTCLASS::Msg::WINTEXT(),
+    GLOBALCONSTCLASS::Msg::APPBKGND(),     GLOBALCONSTCLASS::Msg::WINBKGND(),    GLOBALCONSTCLASS::Msg::WINTEXT(),
     GLOBALCONSTCLASS::Msg::ACTIVEBKGND(),  GLOBALCONSTCLASS::Msg::ACTIVETEXT(),  GLOBALCONSTCLASS::Msg::INACTIVEBKGND(),
     GLOBALCONSTCLASS::Msg::INACTIVETEXT(), GLOBALCONSTCLASS::Msg::MENUBKGND(),   GLOBALCONSTCLASS::Msg::MENUTEXT(),
     GLOBALCONSTCLASS::Msg::BUTTONTEXT(),   GLOBALCONSTCLASS::Msg::DISABLETEXT(), GLOBALCONSTCLASS::Msg::HLGHTBKGND(),

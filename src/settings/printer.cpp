@@ -10,7 +10,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knparam.names.h"
-#include "settings/names.setting.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/rezu.h"
@@ -49,14 +48,13 @@ const PrinterRow kRows[] = {
 };
 
 // The settings of the per-user saved set "WPRNTYPE.DBF", in its order.
-const rt::Symbol kSavedSet[] = {::names::settings::setting::USEZEROTEAR(), ::names::settings::setting::PRINTERTYPEN(),
-                                ::names::settings::setting::FWDLFNOS(),    ::names::settings::setting::UNDERCHAR(),
-                                ::names::settings::setting::MSP_IBM(),     GLOBALCONSTCLASS::Msg::DESKJET(),
-                                ::names::settings::setting::ISMASTER(),    ::names::settings::setting::PRINTMODE(),
-                                ::names::settings::setting::PRINTDATE(),   ::names::settings::setting::BUBBLEJET(),
-                                ::names::settings::setting::PRINTERCOL(),  ::names::settings::setting::CHECKPRINTER(),
-                                ::names::settings::setting::PRNSETUPSTR(), ::names::settings::setting::PRNRESETSTR(),
-                                ::names::settings::setting::PRINTERPORT(), ::names::settings::setting::LUSEDOTMATRIX()};
+const rt::Symbol kSavedSet[] = {
+    GLOBALCONSTCLASS::Msg::USEZEROTEAR(),  GLOBALCONSTCLASS::Msg::PRINTERTYPEN(), GLOBALCONSTCLASS::Msg::FWDLFNOS(),
+    GLOBALCONSTCLASS::Msg::UNDERCHAR(),    GLOBALCONSTCLASS::Msg::MSP_IBM(),      GLOBALCONSTCLASS::Msg::DESKJET(),
+    GLOBALCONSTCLASS::Msg::ISMASTER(),     GLOBALCONSTCLASS::Msg::PRINTMODE(),    GLOBALCONSTCLASS::Msg::PRINTDATE(),
+    GLOBALCONSTCLASS::Msg::BUBBLEJET(),    GLOBALCONSTCLASS::Msg::PRINTERCOL(),   GLOBALCONSTCLASS::Msg::CHECKPRINTER(),
+    GLOBALCONSTCLASS::Msg::PRNSETUPSTR(),  GLOBALCONSTCLASS::Msg::PRNRESETSTR(),  GLOBALCONSTCLASS::Msg::PRINTERPORT(),
+    GLOBALCONSTCLASS::Msg::LUSEDOTMATRIX()};
 
 rt::Value get(rt::Symbol name) { return rt::access(GOGLOBALCONST, name); }
 void set(rt::Symbol name, const rt::Value& v) { rt::assign(GOGLOBALCONST, name, v); }
