@@ -26,7 +26,6 @@
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.fn.h"
 #include "settings/pages/names.msg.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/sysconst.names.h"
 #include "ui/core/names.setting.h"

@@ -20,7 +20,6 @@
 #include "settings/pages/names.cls.h"
 #include "settings/pages/names.field.h"
 #include "settings/pages/names.fn.h"
-#include "settings/pages/names.setting.h"
 #include "settings/pages/names.upper.h"
 #include "settings/sysconst.names.h"
 #include "util/context.h"
@@ -669,8 +668,8 @@ rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
     for (const SS::NumberList& l : SS::kNumberLists)
         put(l.setting(), rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(rt::Symbol(l.member)))))));
     if (GOGLOBALCONST.is_object()) {
-        for (const rt::Symbol& s : {names::util::setting::SALESINBOX(), names::util::setting::PURCHINBOX(),
-                                    names::settings_pages::setting::STOCKBASIS()})
+        for (const rt::Symbol& s :
+             {names::util::setting::SALESINBOX(), names::util::setting::PURCHINBOX(), SYSCONSTCLASS::Msg::STOCKBASIS()})
             rt::assign(GOGLOBALCONST, s, rt::access(GOSYSCONST, s));
         put(SYSCONSTCLASS::Msg::BHNOWIDTH(), rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::BHNOWIDTH()));
     }
