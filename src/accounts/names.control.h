@@ -6,6 +6,7 @@
 
 namespace names::accounts::control {
 
+inline const rt::Symbol& IDATE() { return "IDATE"_sym; }
 inline const rt::Symbol& MSELECT() { return "MSELECT"_sym; }
 inline const rt::Symbol& MACISNO() { return "MACISNO"_sym; }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "accounts/ledgerpost.h"
-#include "accounts/names.setting.h"
 #include "admin/curpcompany.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
@@ -24,7 +23,6 @@
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/salesperson.names.h"
 #include "tables/kn-documents/vinvhdr.names.h"
-#include "trade/names.setting.h"
 #include "trade/sales.h"
 #include "util/context.h"
 #include "util/names.setting.h"

@@ -4,7 +4,6 @@
 
 #include "accounts/histupdate.h"
 #include "accounts/ledgerpost.h"
-#include "accounts/names.setting.h"
 #include "accounts/repostperiod.h"
 #include "accounts/saleinvoice.h"
 #include "accounts/serieslist.h"

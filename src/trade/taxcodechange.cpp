@@ -41,7 +41,6 @@
 #include "tables/second-edition-stock/smallstock.names.h"
 #include "trade/codeunit.h"
 #include "trade/names.fn.h"
-#include "trade/names.setting.h"
 #include "util/context.h"
 
 using rt::Value;

@@ -34,7 +34,6 @@
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/names.fn.h"
-#include "trade/names.setting.h"
 #include "trade/taxcodechange.h"
 #include "trade/taxcodes.h"
 #include "util/context.h"

@@ -2,12 +2,12 @@
 
 #include <span>
 
-#include "accounts/names.setting.h"
+#include "accounts/names.control.h"
 #include "core/globalconst.names.h"
 #include "core/names.msg.h"
 #include "platform/gui/messages.h"
-#include "trade/names.setting.h"
-#include "ui/core/names.setting.h"
+#include "trade/names.control.h"
+#include "ui/core/names.control.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
@@ -25,7 +25,7 @@ Value show_year_range(YearRange r, rt::Object& self, const Value& owner, const c
                                      .col = 1,
                                      .caption = "Date From ",
                                      .caption_width = 10,
-                                     .field = names::accounts::setting::IDATE(),
+                                     .field = names::accounts::control::IDATE(),
                                      .field_width = 10,
                                      .value = r.from,
                                      .spec = spec},
@@ -33,7 +33,7 @@ Value show_year_range(YearRange r, rt::Object& self, const Value& owner, const c
                                      .col = 23,
                                      .caption = "UpTo      ",
                                      .caption_width = 5,
-                                     .field = names::trade::setting::LDATE(),
+                                     .field = names::trade::control::LDATE(),
                                      .field_width = 10,
                                      .value = r.upto,
                                      .spec = spec}});
@@ -43,8 +43,8 @@ Value show_year_range(YearRange r, rt::Object& self, const Value& owner, const c
 }
 
 void read_year_range(YearRange r, const Value& window) {
-    r.from = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
-    r.upto = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
+    r.from = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::IDATE())});
+    r.upto = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
 }
 
 }  // namespace accounts_windows

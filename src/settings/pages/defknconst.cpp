@@ -28,7 +28,6 @@
 #include "settings/pages/names.msg.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/sysconst.names.h"
-#include "ui/core/names.setting.h"
 #include "ui/dialogs/names.upper.h"
 #include "util/context.h"
 #include "util/files.h"

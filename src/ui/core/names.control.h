@@ -6,6 +6,7 @@
 
 namespace names::ui_core::control {
 
+inline const rt::Symbol& IDATE() { return "IDATE"_sym; }
 inline const rt::Symbol& MDATEFROM() { return "MDATEFROM"_sym; }
 inline const rt::Symbol& MDATEUPTO() { return "MDATEUPTO"_sym; }
 inline const rt::Symbol& LVARIFIED() { return "LVARIFIED"_sym; }

@@ -24,7 +24,6 @@
 #include "ui/core/names.control.h"
 #include "ui/core/names.field.h"
 #include "ui/core/names.fn.h"
-#include "ui/core/names.setting.h"
 #include "ui/core/names.value.h"
 #include "ui/core/trnlogbrowser.names.h"
 #include "ui/dialogs/paramwin.names.h"

@@ -15,8 +15,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
-#include "trade/names.setting.h"
-#include "ui/core/names.setting.h"
+#include "trade/names.control.h"
+#include "ui/core/names.control.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
@@ -111,8 +111,8 @@ Value DELPOSTING::SHOW(const Value& owner) {
 }
 
 bool DELPOSTING::UPDATEPARAM(const Value& window) {
-    IDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
-    LDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
+    IDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::IDATE())});
+    LDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
     return run();
 }
 

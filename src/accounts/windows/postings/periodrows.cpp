@@ -1,12 +1,12 @@
 #include "accounts/windows/postings/periodrows.h"
 
-#include "accounts/names.setting.h"
+#include "accounts/names.control.h"
 #include "accounts/windows/postings/noteposting.names.h"
 #include "accounts/windows/postings/purchasepost.names.h"
 #include "core/paramrows.h"
 #include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
-#include "trade/names.setting.h"
+#include "trade/names.control.h"
 
 using rt::Value;
 
@@ -17,14 +17,14 @@ void add_period_rows(const Value& window, const Value& from, const Value& upto, 
                                    .col = 2,
                                    .caption = "Date From ",
                                    .caption_width = 10,
-                                   .field = names::accounts::setting::IDATE(),
+                                   .field = names::accounts::control::IDATE(),
                                    .field_width = 10,
                                    .value = from},
                                   {.row = 1,
                                    .col = upto_column,
                                    .caption = "UpTo      ",
                                    .caption_width = 5,
-                                   .field = names::trade::setting::LDATE(),
+                                   .field = names::trade::control::LDATE(),
                                    .field_width = 10,
                                    .value = upto}});
     if (tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()))

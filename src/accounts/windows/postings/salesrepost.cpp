@@ -12,8 +12,8 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/kit/settings.h"
-#include "trade/names.setting.h"
-#include "ui/core/names.setting.h"
+#include "trade/names.control.h"
+#include "ui/core/names.control.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
@@ -47,8 +47,8 @@ bool SALESPOST::PBOK(rt::Args a) {
 
 bool SALESPOST::UPDATEPARAM(const Value& window) {
     if (window.is_object()) {
-        IDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
-        LDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
+        IDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::IDATE())});
+        LDATE = rt::send(window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
     }
     accounts::SalesReposting req{.kind = MSR,
                                  .from = IDATE,

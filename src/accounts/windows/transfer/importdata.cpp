@@ -1,6 +1,6 @@
 #include "accounts/windows/transfer/importdata.h"
 
-#include "accounts/names.setting.h"
+#include "accounts/names.control.h"
 #include "accounts/transfer/importdata.h"
 #include "accounts/windows/transfer/importdata.names.h"
 #include "accounts/windows/transfer/names.cls.h"
@@ -133,7 +133,7 @@ Value IMPORTDATA::SHOW(const Value& code, const Value& caption, const Value& own
                         .col = 2,
                         .caption = Value("From:"),
                         .caption_width = 5,
-                        .field = names::accounts::setting::IDATE(),
+                        .field = names::accounts::control::IDATE(),
                         .field_width = 9,
                         .value = setting(GLOBALCONSTCLASS::Msg::IDATE()),
                         .spec = Value(DBFSERVER::spec(::names::platform_dbf::cls::DATEFS())),

@@ -1,6 +1,6 @@
 #include "accounts/windows/transfer/vouchertransfer.h"
 
-#include "accounts/names.setting.h"
+#include "accounts/names.control.h"
 #include "accounts/windows/transfer/names.cls.h"
 #include "accounts/windows/transfer/names.msg.h"
 #include "accounts/windows/transfer/vouchertransfer.names.h"
@@ -13,7 +13,7 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
-#include "trade/names.setting.h"
+#include "trade/names.control.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
 #include "util/params.h"
@@ -80,14 +80,14 @@ bool FASTIMPORT::SHOW(const Value& direction, const Value& caption, const Value&
                    .col = 2,
                    .caption = Value("From:"),
                    .caption_width = 7,
-                   .field = names::accounts::setting::IDATE(),
+                   .field = names::accounts::control::IDATE(),
                    .field_width = 9,
                    .value = IDATE},
                   {.row = 2,
                    .col = 20,
                    .caption = Value("UpTo:"),
                    .caption_width = 6,
-                   .field = names::trade::setting::LDATE(),
+                   .field = names::trade::control::LDATE(),
                    .field_width = 9,
                    .value = LDATE},
                   {.row = 3,
@@ -144,7 +144,7 @@ bool FASTIMPORT::UPDATEPARAM(const Value& dialog) {
     }
     MVTSERIES = series;
     IDATE = rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::IDATE())});
-    LDATE = rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
+    LDATE = rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
     MFILENAME = Value(rt::alltrim(rt::string_or_empty(
         rt::send(dialog, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(::FASTIMPORT::Msg::MFILENAME())}))));
     if (rt::alltrim(rt::string_or_empty(SR)) == "I") {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "accounts/names.setting.h"
+#include "accounts/names.control.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -17,14 +17,14 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
-#include "trade/names.setting.h"
+#include "trade/names.control.h"
 #include "trade/sales.h"
 #include "trade/validation/challans.h"
 #include "trade/validation/packing.h"
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.fn.h"
 #include "trade/windows/validation/repostings.names.h"
-#include "ui/core/names.setting.h"
+#include "ui/core/names.control.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
@@ -64,7 +64,7 @@ Value show(Fields f, rt::Object& self, const std::string& caption, bool fixed_te
                                       .col = 2,
                                       .caption = Value("Date From "),
                                       .caption_width = 10,
-                                      .field = names::accounts::setting::IDATE(),
+                                      .field = names::accounts::control::IDATE(),
                                       .field_width = 10,
                                       .value = f.from,
                                       .spec = date,
@@ -73,7 +73,7 @@ Value show(Fields f, rt::Object& self, const std::string& caption, bool fixed_te
                                       .col = 24,
                                       .caption = Value("UpTo      "),
                                       .caption_width = 5,
-                                      .field = names::trade::setting::LDATE(),
+                                      .field = names::trade::control::LDATE(),
                                       .field_width = 10,
                                       .value = f.to,
                                       .spec = date,
@@ -132,8 +132,8 @@ Value update_param(Fields f, bool packing, const std::function<trade::RepostResu
     const bool windowed = f.window.is_object() && !f.direct;
     if (windowed) {
         f.from =
-            rt::send(f.window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::setting::IDATE())});
-        f.to = rt::send(f.window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::setting::LDATE())});
+            rt::send(f.window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::ui_core::control::IDATE())});
+        f.to = rt::send(f.window, ui::PARAMETERWINDOW::Msg::GETPARAMVALUE(), {Value(names::trade::control::LDATE())});
     }
     if (packing) {
         if (windowed && tables::sys_flag(SYSCONSTCLASS::Msg::MULTISERIES()))
