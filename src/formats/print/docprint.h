@@ -46,6 +46,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
 #include "reports/fmtreport.h"
+#include "reports/fmtreport.names.h"
 
 class TBWINFMTREPORTKN;
 
@@ -108,14 +109,14 @@ rt::Value print_documents(Report& report, const std::vector<Doc>& documents, con
     bool first = true;
     for (const Doc& d : documents) {
         for (int copy = 1; copy <= copies; ++copy) {
-            if (!first) rt::send(report, "SKIPPAGE"_sym);
+            if (!first) rt::send(report, TBWINFMTREPORT::Msg::SKIPPAGE());
             first = false;
             rt::dyn::PrivateFrame frame;
             run(report, d, frame, copy);
         }
     }
-    if (!first) rt::send(report, "SKIPPAGE"_sym);
-    return rt::send(report, "PRINTOFF"_sym);
+    if (!first) rt::send(report, TBWINFMTREPORT::Msg::SKIPPAGE());
+    return rt::send(report, TBWINFMTREPORT::Msg::PRINTOFF());
 }
 
 // A document print over the format report `Base` (TBWINFMTREPORTKN or
@@ -137,7 +138,7 @@ public:
     rt::Value START() {
         Self& self = static_cast<Self&>(*this);
         failure.clear();
-        rt::send(self, "UPDATEFORFORMAT"_sym);
+        rt::send(self, TBWINFMTREPORT::Msg::UPDATEFORFORMAT());
         std::vector<Doc> wanted;
         for (const Doc& d : documents)
             if (self.wanted(d)) wanted.push_back(d);
@@ -160,11 +161,13 @@ public:
     // Whether n more lines fit on the page with one line of room: the format
     // report's page-end test, which measures a Windows page by its height and
     // DOS text by its lines.
-    bool room_for(int n) { return !rt::is_true(rt::send(*this, "CHECKOUTOFFMTPAGE"_sym, {rt::Value(n)})); }
+    bool room_for(int n) {
+        return !rt::is_true(rt::send(*this, TBWINFMTREPORT::Msg::CHECKOUTOFFMTPAGE(), {rt::Value(n)}));
+    }
     // The lines left on the page by the line count.
     int lines_left() const { return this->PAGELENGTH - this->LINECOUNT; }
     // A new page (the engine fills the rest of this one).
-    void eject() { rt::send(*this, "SKIPPAGE"_sym); }
+    void eject() { rt::send(*this, TBWINFMTREPORT::Msg::SKIPPAGE()); }
 
     // The class of a print of this form: `name` under its base, creatable,
     // with START; `more` adds the print's own members.

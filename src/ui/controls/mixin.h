@@ -2,6 +2,7 @@
 // the framework. Included by the .cpp files that register such classes.
 #pragma once
 
+#include "platform/gui/datawindow.names.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -9,6 +10,7 @@
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/names.msg.h"
 
 namespace ui {
 
@@ -26,14 +28,14 @@ void add_layout_members(rt::ClassDef<T>& d, bool enable_when) {
     d.slot("__DATAAWARE", rt::Value(false))
         .assign("DATAAWARE", Setter<T>([](T& o, const rt::Value& v) {
                     rt::Value b(truthy(v));
-                    rt::assign(o, "__DATAAWARE"_sym, b);
+                    rt::assign(o, names::ui_controls::msg::__DATAAWARE(), b);
                     return b;
                 }))
         .access("DIALOGOWNERHANDLE", Getter<T>([](T& o) {
                     rt::Value owner = o.owner();
                     if (gui::Element* ow = as<gui::Element>(owner)) {
-                        if (has_access(owner, "SURFACE"_sym)) {
-                            if (gui::Element* s = as<gui::Element>(rt::access(owner, "SURFACE"_sym)))
+                        if (has_access(owner, gui::DATAWINDOW::Msg::SURFACE())) {
+                            if (gui::Element* s = as<gui::Element>(rt::access(owner, gui::DATAWINDOW::Msg::SURFACE())))
                                 return rt::Value::pointer(reinterpret_cast<void*>(s->handle()));
                         }
                         return rt::Value::pointer(reinterpret_cast<void*>(ow->handle()));

@@ -5,6 +5,7 @@
 // CWINPREVIEWWINDOW) with a "&Close" button. Nothing is written.
 #pragma once
 
+#include "admin/corruption/windows/names.cls.h"
 #include "ui/framework/dialogwin.h"
 
 // The results window: a fixed-pitch list of the findings.
@@ -43,12 +44,12 @@ public:
     void RUN();
 
 protected:
-    virtual rt::Symbol preview_class() const { return "WINPREVIEWWINDOW"_sym; }
+    virtual rt::Symbol preview_class() const { return names::admin_corruption_windows::cls::WINPREVIEWWINDOW(); }
 };
 
 class CCORRUPTIONHANDLER : public CORRUPTIONHANDLER {
     RT_CLASS(CCORRUPTIONHANDLER)
 
 protected:
-    rt::Symbol preview_class() const override { return "CWINPREVIEWWINDOW"_sym; }
+    rt::Symbol preview_class() const override { return names::admin_corruption_windows::cls::CWINPREVIEWWINDOW(); }
 };
