@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/names.control.h"
 #include "core/paramrows.h"
+#include "transfer/windows/names.control.h"
 
 class DBFSERVER;
 
@@ -24,9 +26,9 @@ ProposedPeriod proposed_period(int32_t today);
 
 // Where a window puts its range rows and what it calls them.
 struct PeriodRowsLayout {
-    rt::Symbol from = "MDATEFROM"_sym;
-    rt::Symbol upto = "MDATEUPTO"_sym;
-    rt::Symbol group = "MDATERANGE"_sym;
+    rt::Symbol from = names::core::control::MDATEFROM();
+    rt::Symbol upto = names::core::control::MDATEUPTO();
+    rt::Symbol group = names::transfer_windows::control::MDATERANGE();
     int from_col = 2;
     int upto_col = 18;
     double group_row = 0.9;
