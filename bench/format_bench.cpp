@@ -455,16 +455,28 @@ public:
 
 // ---- The same invoices from a report written in code
 
+// The columns' names, as a report's own members would give them.
+namespace col {
+const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+const rt::Symbol& BHNO() { return "BHNO"_sym; }
+const rt::Symbol& PACK() { return "PACK"_sym; }
+const rt::Symbol& QTY() { return "QTY"_sym; }
+const rt::Symbol& MRP() { return "MRP"_sym; }
+const rt::Symbol& RATE() { return "RATE"_sym; }
+const rt::Symbol& DISC() { return "DISC"_sym; }
+const rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
+}  // namespace col
+
 const reports::ReportDecl kInvoiceReport{
     "Sales Invoice",
-    {{.name = "PDNAME", .caption = "DESCRIPTION", .spec = "CHARACTER18", .footer = "Total"},
-     {.name = "BHNO", .caption = "Batch", .spec = "CHARACTER10"},
-     {.name = "PACK", .caption = "Packing", .spec = "CHARACTER8"},
-     {.name = "QTY", .caption = "Qty.+F/R", .spec = "CHARACTER10"},
-     {.name = "MRP", .caption = "M.R.P.", .spec = "NUMERICFS(9,2)"},
-     {.name = "RATE", .caption = "S.Rate", .spec = "NUMERICFS(8,2)"},
-     {.name = "DISC", .caption = "Disc", .spec = "NUMERICFS(5,2)"},
-     {.name = "AMOUNT",
+    {{.name = &col::PDNAME, .caption = "DESCRIPTION", .spec = "CHARACTER18", .footer = "Total"},
+     {.name = &col::BHNO, .caption = "Batch", .spec = "CHARACTER10"},
+     {.name = &col::PACK, .caption = "Packing", .spec = "CHARACTER8"},
+     {.name = &col::QTY, .caption = "Qty.+F/R", .spec = "CHARACTER10"},
+     {.name = &col::MRP, .caption = "M.R.P.", .spec = "NUMERICFS(9,2)"},
+     {.name = &col::RATE, .caption = "S.Rate", .spec = "NUMERICFS(8,2)"},
+     {.name = &col::DISC, .caption = "Disc", .spec = "NUMERICFS(5,2)"},
+     {.name = &col::AMOUNT,
       .caption = "A M O U N T",
       .spec = "NUMERICFS(12,2)",
       .total = true,

@@ -126,16 +126,28 @@ Row row_of(long i) {
     return r;
 }
 
+// The columns' names, as a report's own members would give them.
+namespace col {
+const rt::Symbol& PDCODE() { return "PDCODE"_sym; }
+const rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+const rt::Symbol& PACK() { return "PACK"_sym; }
+const rt::Symbol& BATCH() { return "BATCH"_sym; }
+const rt::Symbol& EXPIRY() { return "EXPIRY"_sym; }
+const rt::Symbol& QTY() { return "QTY"_sym; }
+const rt::Symbol& RATE() { return "RATE"_sym; }
+const rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
+}  // namespace col
+
 const reports::ReportDecl kStock{
     "Stock Statement",
-    {{.name = "PDCODE", .caption = "Code", .spec = "CHARACTER6"},
-     {.name = "PDNAME", .caption = "Product", .spec = "CHARACTER30", .footer = "Total"},
-     {.name = "PACK", .caption = "Pack", .spec = "CHARACTER8"},
-     {.name = "BATCH", .caption = "Batch", .spec = "CHARACTER10"},
-     {.name = "EXPIRY", .caption = "Expiry", .spec = "DATEFS"},
-     {.name = "QTY", .caption = "Qty", .spec = "NUMERICFS(8,0)"},
-     {.name = "RATE", .caption = "Rate", .spec = "NUMERICFS(10,2)"},
-     {.name = "AMOUNT",
+    {{.name = &col::PDCODE, .caption = "Code", .spec = "CHARACTER6"},
+     {.name = &col::PDNAME, .caption = "Product", .spec = "CHARACTER30", .footer = "Total"},
+     {.name = &col::PACK, .caption = "Pack", .spec = "CHARACTER8"},
+     {.name = &col::BATCH, .caption = "Batch", .spec = "CHARACTER10"},
+     {.name = &col::EXPIRY, .caption = "Expiry", .spec = "DATEFS"},
+     {.name = &col::QTY, .caption = "Qty", .spec = "NUMERICFS(8,0)"},
+     {.name = &col::RATE, .caption = "Rate", .spec = "NUMERICFS(10,2)"},
+     {.name = &col::AMOUNT,
       .caption = "Amount",
       .spec = "NUMERICFS(14,2)",
       .total = true,
