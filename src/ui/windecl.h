@@ -66,8 +66,8 @@ struct WindowDecl {
     FontDecl font;
     std::span<const ControlDecl> controls;
     // The table class a data window opens for itself when it is created
-    // without a server (nullptr: none).
-    const char* server = nullptr;
+    // without a server (its constant; nullptr: none).
+    const rt::Symbol& (*server)() = nullptr;
     // The window's style when not the dialog default (gui::WS_CHILD for a
     // page that lies inside its owner); 0: the default.
     uint32_t style = 0;

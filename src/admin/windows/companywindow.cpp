@@ -392,8 +392,7 @@ constexpr ui::ControlDecl kControls[] = {
     {171, "ODCSC_CUDLNO2", "TBFIXEDTEXT", ControlKind::Text, "Cin", {200, 260, 50, 10}},
 };
 constexpr ui::WindowDecl kWindow{"CompanyWindow",     {0, 0, 369, 272}, "Company Information",
-                                 {"MS Shell Dlg", 8}, kControls,        "COMPANY"};
-
+                                 {"MS Shell Dlg", 8}, kControls,        &names::admin::cls::COMPANY};
 
 // The edits of the stored fields, in the order the row is read and written.
 constexpr ui::FieldBinding kBindings[] = {

@@ -110,7 +110,7 @@ constexpr ui::ControlDecl kControls[] = {
     {144, "ODCMURSOFTCODE", "TBCOMBOBOX", ControlKind::ComboBox, "", {70, 160, 80, 40}, kList, "Software Code"},
 };
 constexpr ui::WindowDecl kWindow{"WinUserWindow",     {0, 0, 491, 179}, "User Information",
-                                 {"MS Shell Dlg", 8}, kControls,        "USER"};
+                                 {"MS Shell Dlg", 8}, kControls,        &names::admin::cls::USER};
 
 // The edits and boxes that hold a field, in the order the row is written.
 constexpr ui::FieldBinding kBindings[] = {

@@ -42,9 +42,9 @@ constexpr ui::ControlDecl kControls[] = {
     {105, "ODCSC_DESC", "TBFIXEDTEXT", ControlKind::Text, "Description", {174, 0, 167, 9}, kCentre, "Description"},
 };
 constexpr ui::WindowDecl kWindow{"FormatDesc",        {0, 0, 345, 25}, "Format Discription Window",
-                                 {"MS Shell Dlg", 8}, kControls,       "FORMAT"};
+                                 {"MS Shell Dlg", 8}, kControls,       &names::settings::cls::FORMAT};
 constexpr ui::WindowDecl kWindowAc{"FormatDescAc",      {0, 0, 345, 25}, "Format Discription Window",
-                                   {"MS Shell Dlg", 8}, kControls,       "FORMAT"};
+                                   {"MS Shell Dlg", 8}, kControls,       &names::settings::cls::FORMAT};
 
 // The description takes the field's spec; the two lists hold codes.
 constexpr ui::FieldBinding kBindings[] = {

@@ -86,7 +86,7 @@ void TBDATAWINDOW::finish(const WindowDecl& w, rt::Args a) {
     if (a[2].is_object())
         rt::send(self, gui::msg::USE(), {a[2]});
     else if (w.server)
-        rt::send(self, gui::msg::USE(), {rt::Value(rt::create(rt::Symbol(w.server)))});
+        rt::send(self, gui::msg::USE(), {rt::Value(rt::create(w.server()))});
     send_if(self, names::ui_framework::msg::VIEWAS(), {rt::Value(names::ui_framework::value::FORMVIEW())});
     rt::send(self, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
 }

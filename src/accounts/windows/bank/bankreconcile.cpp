@@ -469,7 +469,7 @@ constexpr ui::ControlDecl kControls[] = {
     {118, "ODCMVDTLPART", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 54, 216, 12}, kEdit, "GlNarration"},
 };
 constexpr ui::WindowDecl kWindow{"BankReconcileWindow", {0, 0, 290, 90}, "Bank Reconcile Window",
-                                 {"MS Sans Serif", 8},  kControls,       "BLEDGER"};
+                                 {"MS Sans Serif", 8},  kControls,       &names::tables_accounts::cls::BLEDGER};
 
 // The field specs of the edits; the window reads and writes every value
 // itself (the number keeps its leading blank, the amount its side apart).

@@ -195,7 +195,7 @@ constexpr ui::ControlDecl kControls[] = {
     {154, "ODCGROUPBOX3", "TBGROUPBOX", ControlKind::GroupBox, "Column Heading", {4, 90, 130, 42}, 0, ""},
 };
 constexpr ui::WindowDecl kWindow{"DayBookWindow",     {0, 0, 420, 282}, "Edit Book Type Master Data",
-                                 {"MS Shell Dlg", 8}, kControls,        "BKTYPE"};
+                                 {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::BKTYPE};
 constexpr ui::FieldBinding kBindings[] = {
     {&DAYBOOKWINDOW::Ctl::ODCMBKISNO, &BKTYPE::Fld::BKISNO},
     {&DAYBOOKWINDOW::Ctl::ODCMBKNAME, &BKTYPE::Fld::BKNAME},
@@ -293,7 +293,7 @@ constexpr ui::ControlDecl kControls[] = {
     {118, "ODCSC_BDCOLUMN", "TBFIXEDTEXT", ControlKind::Text, "Account Name", {124, 3, 120, 10}},
 };
 constexpr ui::WindowDecl kWindow{"DayBookDetailWindow", {0, 0, 472, 30}, "Day Book Detail",
-                                 {"MS Shell Dlg", 8},   kControls,       "BKDETAIL"};
+                                 {"MS Shell Dlg", 8},   kControls,       &names::tables_accounts::cls::BKDETAIL};
 constexpr ui::FieldBinding kBindings[] = {
     {&DAYBOOKDETAILWINDOW::Ctl::ODCMBDISNO, &BKDETAIL::Fld::BDISNO},
     {&DAYBOOKDETAILWINDOW::Ctl::ODCMBDTYPE, &BKDETAIL::Fld::BDTYPE, ui::kNoSpec},

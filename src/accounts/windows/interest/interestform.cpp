@@ -186,7 +186,7 @@ constexpr ui::ControlDecl kControls[] = {
     {109, "ODCSC_MIDPART", "TBFIXEDTEXT", ControlKind::Text, "Particulars:", {256, 3, 80, 10}},
 };
 constexpr ui::WindowDecl kWindow{"InterestCalcDetailWindow",  {0, 0, 504, 30}, "EDIT DETAIL INFORMATION",
-                                 {"Microsoft Sans Serif", 8}, kControls,       "IDETAIL"};
+                                 {"Microsoft Sans Serif", 8}, kControls,       &names::tables_accounts::cls::IDETAIL};
 
 constexpr ui::FieldBinding kBindings[] = {
     {&INTERESTCALCDETAILWINDOW::Ctl::ODCMIDREFVNO, &IDETAIL::Fld::IDREFVNO},

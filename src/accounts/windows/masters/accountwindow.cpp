@@ -155,7 +155,7 @@ constexpr ui::ControlDecl kControls[] = {
     {118, "ODCSC_ACPNAME", "FIXEDTEXT", ControlKind::Text, "Name to Print:", {6, 114, 62, 10}, 0, "Name to Print:"},
 };
 constexpr ui::WindowDecl kWindow{"AccountWindow",     {0, 0, 300, 130}, "Account Information ",
-                                 {"MS Shell Dlg", 8}, kControls,        "ACCOUNT"};
+                                 {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::ACCOUNT};
 
 // The edits written straight into their fields. The name takes the width
 // of party names the company is set up with; the opening balance is shown

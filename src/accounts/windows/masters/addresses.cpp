@@ -149,7 +149,7 @@ constexpr ui::ControlDecl kControls[] = {
     {136, "ODCSC_ACCSTNO", "TBFIXEDTEXT", ControlKind::Text, "CST No :", {kLabel2, 220, 40, 9}},
 };
 constexpr ui::WindowDecl kWindow{"AcAddressWindow",   {0, 0, 289, 254}, "Address Information",
-                                 {"MS Shell Dlg", 8}, kControls,        "ACADDRES"};
+                                 {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::ACADDRES};
 
 constexpr ui::FieldBinding kBindings[] = {
     {&ACADDRESSWINDOW::Ctl::ODCMACISNO, &ACADDRES::Fld::ACISNO},

@@ -43,7 +43,7 @@ constexpr ui::ControlDecl kControls[] = {
     {109, "ODCSC_SPACISNO", "TBFIXEDTEXT", ControlKind::Text, "Account Name:", {6, 46, 54, 10}},
 };
 constexpr ui::WindowDecl kWindow{"NarrationWindow",   {0, 0, 300, 68}, "Edit Standard Narration",
-                                 {"MS Shell Dlg", 8}, kControls,       "STDPART"};
+                                 {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::STDPART};
 constexpr ui::FieldBinding kBindings[] = {{&NARRATIONWINDOW::Ctl::ODCMSPVTSERIES, &STDPART::Fld::SPVTSERIES},
                                           {&NARRATIONWINDOW::Ctl::ODCMSPACISNO, &STDPART::Fld::SPACISNO},
                                           {&NARRATIONWINDOW::Ctl::ODCMSPPART, &STDPART::Fld::SPPART}};

@@ -86,7 +86,7 @@ constexpr ui::ControlDecl kControls[] = {
     {101, "ODCMARNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {44, 10, 80, 12}, kEdit, "Area Name"},
 };
 constexpr ui::WindowDecl kWindow{"AreaWindow",        {0, 0, 150, 34}, "Area Information",
-                                 {"MS Shell Dlg", 8}, kControls,       "AREA"};
+                                 {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::AREA};
 constexpr ui::FieldBinding kBindings[] = {{&AREAWINDOW::Ctl::ODCMARNAME, &AREA::Fld::ARNAME}};
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::AREA, kBindings};
 }  // namespace AREAWINDOW_decl
@@ -98,7 +98,8 @@ constexpr ui::ControlDecl kControls[] = {
     {100, "ODCSC_RGNAME", "TBFIXEDTEXT", ControlKind::Text, "Region :", {6, 12, 38, 10}},
     {101, "ODCMRGNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {48, 10, 80, 12}, kEdit, "Region Name"},
 };
-constexpr ui::WindowDecl kWindow{"RegionWindow", {0, 0, 154, 34}, "Region", {"MS Shell Dlg", 8}, kControls, "REGION"};
+constexpr ui::WindowDecl kWindow{"RegionWindow",      {0, 0, 154, 34}, "Region",
+                                 {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::REGION};
 constexpr ui::FieldBinding kBindings[] = {{&REGIONWINDOW::Ctl::ODCMRGNAME, &REGION::Fld::RGNAME}};
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::REGION, kBindings};
 }  // namespace REGIONWINDOW_decl
@@ -120,7 +121,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Remark"},
 };
 constexpr ui::WindowDecl kWindow{"LocalityWindow",    {0, 0, 262, 84}, "Locality Information",
-                                 {"MS Shell Dlg", 8}, kControls,       "LOCALITY"};
+                                 {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::LOCALITY};
 // The remark is shown and stored without leading and trailing blanks.
 constexpr ui::FieldBinding kBindings[] = {
     {&LOCALITYWINDOW::Ctl::ODCMLOCNAME, &LOCALITY::Fld::LOCNAME},

@@ -87,7 +87,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Schedule Type"},
 };
 constexpr ui::WindowDecl kWindow{"ScheduleWindow",    {0, 0, 290, 140}, "Master Schedule",
-                                 {"MS Shell Dlg", 8}, kControls,        "SCHEDULE"};
+                                 {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::SCHEDULE};
 
 constexpr ui::FieldBinding kBindings[] = {
     {&SCHEDULEWINDOW::Ctl::ODCMSCNAME, &SCHEDULE::Fld::SCNAME},

@@ -51,7 +51,7 @@ constexpr ui::ControlDecl kControls[] = {
     {114, "ODCSC_SNRGNAME1", "TBFIXEDTEXT", ControlKind::Text, "State :", {6, 68, 54, 10}},
 };
 constexpr ui::WindowDecl kWindow{"StationWindow",     {0, 0, 218, 108}, "Station Information",
-                                 {"MS Shell Dlg", 8}, kControls,        "STATION"};
+                                 {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::STATION};
 constexpr ui::FieldBinding kBindings[] = {
     {&STATIONWINDOW::Ctl::ODCMSNNAME, &STATION::Fld::SNNAME},
     {&STATIONWINDOW::Ctl::ODCMSNSTDCODE, &STATION::Fld::SNSTDCODE},

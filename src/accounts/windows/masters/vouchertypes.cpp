@@ -120,7 +120,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Type"},
 };
 constexpr ui::WindowDecl kWindow{"VNTypeWindow",      {0, 0, 332, 184}, "Edit Voucher Type Information",
-                                 {"MS Shell Dlg", 8}, kControls,        "VNTYPE"};
+                                 {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::VNTYPE};
 // Every field the form keeps, written back untrimmed; the name is stored
 // upper-cased, the account's name is read from the chart of accounts.
 constexpr ui::FieldBinding kBindings[] = {

@@ -75,7 +75,7 @@ constexpr ui::ControlDecl kControls[] = {
     {122, "ODCSC_ADDOCDATE6", "TBFIXEDTEXT", ControlKind::Text, "Dep.A/C", {4, 195, 44, 13}},
 };
 constexpr ui::WindowDecl kWindow{"DepWindow",         {0, 0, 464, 255}, "Depreciation Chart",
-                                 {"MS Shell Dlg", 8}, kControls,        "DEPHDR"};
+                                 {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::DEPHDR};
 
 constexpr ui::FieldBinding kBindings[] = {
     {&DEPWINDOW::Ctl::ODCMDPSEQNO, &DEPHDR::Fld::DPHNO},
@@ -168,7 +168,7 @@ constexpr ui::ControlDecl kControls[] = {
     {135, "ODCMDATEOP", "TBFIXEDTEXT", ControlKind::Text, "", {400, 12, 56, 10}},
 };
 constexpr ui::WindowDecl kWindow{"DepDetailWindow",   {0, 0, 462, 76}, "EDIT DETAIL INFORMATION",
-                                 {"MS Shell Dlg", 8}, kControls,       "DEPDTL"};
+                                 {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::DEPDTL};
 
 constexpr ui::FieldBinding kBindings[] = {
     {&DEPDETAILWINDOW::Ctl::ODCMASACISNO, &DEPDTL::Fld::DPDACISNO},

@@ -43,8 +43,8 @@ constexpr ui::ControlDecl kControls[] = {
     {105, "ODCTXTFBTCODE1", "TBFIXEDTEXT", ControlKind::Text, "Description", {6, 24, 56, 10}, 0, "Description"},
     {106, "ODCTXTFBTCODE2", "TBFIXEDTEXT", ControlKind::Text, "FBT Rate", {6, 40, 56, 10}, 0, "FBT Rate"},
 };
-constexpr ui::WindowDecl kWindow{"FBTMASTWINDOW", {0, 0, 242, 168}, "Fringe Benefit Tax Information",
-                                 {"MS Shell Dlg", 8}, kControls, "FBTMAST"};
+constexpr ui::WindowDecl kWindow{"FBTMASTWINDOW",     {0, 0, 242, 168}, "Fringe Benefit Tax Information",
+                                 {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::FBTMAST};
 
 constexpr ui::FieldBinding kBindings[] = {
     {&FBTMASTWINDOW::Ctl::ODCFBTCODE, &FBTMAST::Fld::FBTCODE},
@@ -70,8 +70,8 @@ constexpr ui::ControlDecl kControls[] = {
     {100, "ODCFBTACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {48, 0, 180, 11}, kCaps, "FBTACNAME"},
     {101, "ODCFBTACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {2, 0, 42, 11}, kCaps, "FBTACISNO"},
 };
-constexpr ui::WindowDecl kWindow{"FBTAcWindow", {0, 0, 232, 11}, "FBT A/c Information", {"MS Shell Dlg", 8},
-                                 kControls, "FBTAC"};
+constexpr ui::WindowDecl kWindow{"FBTAcWindow",       {0, 0, 232, 11}, "FBT A/c Information",
+                                 {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::FBTAC};
 
 constexpr ui::FieldBinding kBindings[] = {
     {&FBTACWINDOW::Ctl::ODCFBTACISNO, &FBTAC::Fld::FBTACISNO},

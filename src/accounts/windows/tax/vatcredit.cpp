@@ -45,7 +45,7 @@ constexpr ui::ControlDecl kControls[] = {
     {107, "ODCMVSDATEUPTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {447, 0, 47, 13}, kEdit, "Adjustable Date Upto"},
 };
 constexpr ui::WindowDecl kWindow{"VATCreditWindow",   {0, 0, 506, 13}, "VAT Credit Entry Window",
-                                 {"MS Shell Dlg", 8}, kControls,       "VATSUM"};
+                                 {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::VATSUM};
 
 constexpr ui::FieldBinding kBindings[] = {
     {&VATCREDITWINDOW::Ctl::ODCMVSDATE, &VATSUM::Fld::VSDATE},

@@ -105,7 +105,7 @@ constexpr ui::ControlDecl kControls[] = {
     {138, "ODCMVTNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {148, 185, 60, 12}, kEdit, "Voucher No"},
 };
 constexpr ui::WindowDecl kWindow{"VATPAYMENTWindow",  {0, 0, 300, 217}, "VAT Payment",
-                                 {"MS Shell Dlg", 8}, kControls,        "VATPAY"};
+                                 {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::VATPAY};
 
 // The fields and their edits, in the table's order.
 constexpr ui::FieldBinding kBindings[] = {

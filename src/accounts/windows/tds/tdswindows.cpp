@@ -178,8 +178,9 @@ constexpr ui::ControlDecl kControls[] = {
     {148, "", nullptr, ControlKind::Text, "Voucher No", {4, 202, 118, 10}},
     {149, "", nullptr, ControlKind::Text, "Remarks", {4, 216, 118, 10}},
 };
-constexpr ui::WindowDecl kWindow{"TDSEntryWindow", {0, 0, 372, 242}, "TDS Entry", {"Microsoft Sans Serif", 8},
-                                 kControls,        "TDSDTL"};
+constexpr ui::WindowDecl kWindow{"TDSEntryWindow", {0, 0, 372, 242},
+                                 "TDS Entry",      {"Microsoft Sans Serif", 8},
+                                 kControls,        &names::tables_accounts::cls::TDSDTL};
 
 constexpr ui::FieldBinding kBindings[] = {
     {&TDSENTRYWINDOW::Ctl::ODCMENTRYNO, &TDSDTL::Fld::TDSSEQNO},
@@ -297,8 +298,9 @@ constexpr ui::ControlDecl kControls[] = {
     {130, "", nullptr, ControlKind::Text, "From Date:", {8, 196, 44, 10}},
     {131, "", nullptr, ControlKind::Text, "To Date:", {108, 196, 30, 10}},
 };
-constexpr ui::WindowDecl kWindow{"TDSHDRWindow", {0, 0, 278, 224}, "TDS FORM", {"Microsoft Sans Serif", 8},
-                                 kControls,      "TFRMHDR"};
+constexpr ui::WindowDecl kWindow{"TDSHDRWindow", {0, 0, 278, 224},
+                                 "TDS FORM",     {"Microsoft Sans Serif", 8},
+                                 kControls,      &names::tables_accounts::cls::TFRMHDR};
 
 constexpr ui::FieldBinding kBindings[] = {
     {&TDSHDRWINDOW::Ctl::ODCMENTRYNO, &TFRMHDR::Fld::TFRMSEQNO},

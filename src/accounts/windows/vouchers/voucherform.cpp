@@ -198,7 +198,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Narration-Entry"},
 };
 constexpr ui::WindowDecl kWindow{"VoucherWindow",     {0, 0, 461, 217}, "Edit Voucher Information",
-                                 {"MS Shell Dlg", 8}, kControls,        "VHEADER"};
+                                 {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::VHEADER};
 
 // The header fields; the number, kept as text, is typed as a number.
 constexpr ui::FieldBinding kBindings[] = {

@@ -88,7 +88,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Extra Information"},
 };
 constexpr ui::WindowDecl kWindow{"MailingListWindow", {0, 0, 316, 176}, "Mailing List Data Entry",
-                                 {"MS Shell Dlg", 8}, kControls,        "NAME"};
+                                 {"MS Shell Dlg", 8}, kControls,        &names::tables_kn_masters::cls::NAME};
 }  // namespace MAILINGLISTWINDOW_decl
 
 namespace VIEWINFORMATIONWINDOW_decl {

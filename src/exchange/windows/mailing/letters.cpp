@@ -59,7 +59,7 @@ constexpr ui::ControlDecl kControls[] = {
     {113, "ODCMLMREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 70, 170, 12}, kEdit, "Remarks"},
 };
 constexpr ui::WindowDecl kWindow{"LetMastWindow",     {0, 0, 286, 90}, "Letter Entry",
-                                 {"MS Shell Dlg", 8}, kControls,       "LETMAST"};
+                                 {"MS Shell Dlg", 8}, kControls,       &names::tables_kn_masters::cls::LETMAST};
 constexpr ui::FieldBinding kBindings[] = {
     {&LETMASTWINDOW::Ctl::ODCMLMNO, &LETMAST::Fld::LMNO},
     {&LETMASTWINDOW::Ctl::ODCMLMDATE, &LETMAST::Fld::LMDATE},

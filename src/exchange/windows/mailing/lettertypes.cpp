@@ -52,7 +52,7 @@ constexpr ui::ControlDecl kControls[] = {
     {106, "ODCLETDTLBROWSER", "TBBROWSER", ControlKind::Custom, "", {6, 56, 268, 112}, 0, "Parameters"},
 };
 constexpr ui::WindowDecl kWindow{"LetHdrWindow",      {0, 0, 280, 174}, "Letter Master",
-                                 {"MS Shell Dlg", 8}, kControls,        "LETHDR"};
+                                 {"MS Shell Dlg", 8}, kControls,        &names::tables_kn_masters::cls::LETHDR};
 constexpr ui::FieldBinding kBindings[] = {
     {&LETHDRWINDOW::Ctl::ODCMLHCODE, &LETHDR::Fld::LHCODE},
     {&LETHDRWINDOW::Ctl::ODCMLHNAME, &LETHDR::Fld::LHNAME},
@@ -89,7 +89,7 @@ constexpr ui::ControlDecl kControls[] = {
     {107, "ODCMLDDEC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {202, 16, 30, 12}, kEdit, "Decimal"},
 };
 constexpr ui::WindowDecl kWindow{"LetDtlWindow",      {0, 0, 240, 34}, "Letter Detail Information",
-                                 {"MS Shell Dlg", 8}, kControls,       "LETDTL"};
+                                 {"MS Shell Dlg", 8}, kControls,       &names::tables_kn_masters::cls::LETDTL};
 constexpr ui::FieldBinding kBindings[] = {
     {&LETDTLWINDOW::Ctl::ODCMLDPROMPT, &LETDTL::Fld::LDPROMPT},
     {&LETDTLWINDOW::Ctl::ODCMLDTYPE, &LETDTL::Fld::LDTYPE, ui::kNoSpec},

@@ -36,7 +36,7 @@ constexpr ui::ControlDecl kControls[] = {
     {103, "ODCMPFCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 22, 32, 12}, kEdit, "Category Code"},
 };
 constexpr ui::WindowDecl kWindow{"ProfWindow",        {0, 0, 206, 42}, "Category Master Data Entry",
-                                 {"MS Shell Dlg", 8}, kControls,       "PROF"};
+                                 {"MS Shell Dlg", 8}, kControls,       &names::tables_kn_masters::cls::PROF};
 constexpr ui::FieldBinding kBindings[] = {{&PROFWINDOW::Ctl::ODCMPFNAME, &PROF::Fld::PFNAME},
                                           {&PROFWINDOW::Ctl::ODCMPFCD, &PROF::Fld::PFCD}};
 constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::PROF, kBindings};
@@ -54,7 +54,7 @@ constexpr ui::ControlDecl kControls[] = {
     {101, "ODCMPLSTDCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 22, 48, 12}, kEdit, "STD Code"},
 };
 constexpr ui::WindowDecl kWindow{"PlaceWindow",       {0, 0, 162, 42}, "Station Master Information",
-                                 {"MS Shell Dlg", 8}, kControls,       "PLACE"};
+                                 {"MS Shell Dlg", 8}, kControls,       &names::tables_kn_masters::cls::PLACE};
 constexpr ui::FieldBinding kBindings[] = {{&PLACEWINDOW::Ctl::ODCMPLNAME, &PLACE::Fld::PLNAME},
                                           {&PLACEWINDOW::Ctl::ODCMPLSTDCD, &PLACE::Fld::PLSTDCD}};
 constexpr ui::FieldsDecl kFields{&names::tables_kn_masters::cls::PLACE, kBindings};
