@@ -17,8 +17,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/batchviews.names.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/status.h"
@@ -143,8 +141,8 @@ void footer_record(DocumentFile& d, const Value& other, const Value& disc_pr, co
 // The quantity of a second-edition stock line in packs: TOTQTY1 +
 // TOTQTY2 / CONVFACTOR, the division 0 when the factor is 0.
 Value packs(Table& st) {
-    return rt::add(st.field(C_CNDTLSTOCK::Msg::TOTQTY1()),
-                   ADVDIV(st.field(C_CNDTLSTOCK::Msg::TOTQTY2()), st.field(BATCHPD::Msg::CONVFACTOR())));
+    return rt::add(st.field(C_STOCK::Fld::TOTQTY1()),
+                   ADVDIV(st.field(C_STOCK::Fld::TOTQTY2()), st.field(C_STOCK::Fld::CONVFACTOR())));
 }
 
 class Run {
@@ -226,7 +224,7 @@ private:
                 Item i;
                 i.code = l.field(C_FDDTL::Fld::PDCD());
                 i.name =
-                    Value(m.product.text(BATCHPD::Msg::PDNAME()) + " " + m.product.text(PRODUCT::Fld::PDPACKING()));
+                    Value(m.product.text(PRODUCT::Fld::PDNAME()) + " " + m.product.text(PRODUCT::Fld::PDPACKING()));
                 i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
                 i.group = m.group.field(GROUP::Fld::GPNAME());
                 i.rate = l.field(C_FDDTL::Fld::RATE());
@@ -265,7 +263,7 @@ private:
                 const std::string item_series = rt::alltrim(st.text(C_STOCK::Fld::STISEQSR()));
                 if (!item_series.empty()) i.tag = "T-" + item_series;
                 i.code = st.field(C_STOCK::Fld::PDCD());
-                i.name = m.product.field(BATCHPD::Msg::PDNAME());
+                i.name = m.product.field(PRODUCT::Fld::PDNAME());
                 i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
                 i.group = m.group.field(GROUP::Fld::GPNAME());
                 i.batch = st.field(C_STOCK::Fld::BHNO());
@@ -316,7 +314,7 @@ private:
                 ++n;
                 i.tag = "T" + rt::padl(std::to_string(n), 3, '0');
                 i.code = st.field(STOCK::Fld::STPDCODE());
-                i.name = m.product.field(BATCHPD::Msg::PDNAME());
+                i.name = m.product.field(PRODUCT::Fld::PDNAME());
                 i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
                 i.group = m.group.field(GROUP::Fld::GPNAME());
                 i.batch = bhno;
@@ -349,7 +347,7 @@ private:
             m.find(st.field(C_STOCK::Fld::PDCD()), &bhno);
             Item i;
             i.code = st.field(C_STOCK::Fld::PDCD());
-            i.name = m.product.field(BATCHPD::Msg::PDNAME());
+            i.name = m.product.field(PRODUCT::Fld::PDNAME());
             i.packing = m.product.field(PRODUCT::Fld::PDPACKING());
             i.group = m.group.field(GROUP::Fld::GPNAME());
             i.batch = bhno;

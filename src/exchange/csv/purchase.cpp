@@ -25,7 +25,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/common/views/batchviews.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/numbertext.h"
@@ -272,7 +271,7 @@ private:
             Item i;
             i.code = Value(code);
             i.kts = product.field(PRODUCT::Fld::PDKTSCODE());
-            i.name = Value(product.text(BATCHPD::Msg::PDNAME()) + " " + product.text(PRODUCT::Fld::PDPACKING()));
+            i.name = Value(product.text(PRODUCT::Fld::PDNAME()) + " " + product.text(PRODUCT::Fld::PDPACKING()));
             i.packing = product.field(PRODUCT::Fld::PDPACKING());
             i.group = group.field(GROUP::Fld::GPNAME());
             i.batch = !found ? Value("") : export_batch ? batch.field(BATCH::Fld::BHNO()) : Value(".");

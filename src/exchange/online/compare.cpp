@@ -5,14 +5,11 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "reports/kn/batchtotals.names.h"
 #include "tables/common/category.names.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/batchviews.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
@@ -50,8 +47,8 @@ std::vector<GroupProduct> products_of_groups(const std::vector<std::string>& gro
             GroupProduct p;
             p.upc = products.text(C_FDDTL::Fld::UPC());
             if (rt::alltrim(p.upc).empty()) continue;
-            p.code = products.text(CRDRARRAY::Msg::PDCODE());
-            p.name = products.text(BATCHPD::Msg::PDNAME());
+            p.code = products.text(PRODUCT::Fld::PDCODE());
+            p.name = products.text(PRODUCT::Fld::PDNAME());
             p.packing = products.text(PRODUCT::Fld::PDPACKING());
             p.upc_name = products.text(PRODUCT::Fld::UPCPDNAME());
             out.push_back(std::move(p));
@@ -115,7 +112,7 @@ std::vector<CachedOffer> cached_offers(const std::string& upc) {
         o.product_name = cache.text(PDLINK::Fld::SUPPDNAME());
         o.pack = cache.text(EORDER::Fld::SUPPDPACK());
         o.scheme_remarks = cache.text(EORDER::Fld::SCHREMARK());
-        o.price = tables::num(cache.field(CRDRARRAY::Msg::RATE()));
+        o.price = tables::num(cache.field(EREQUEST::Fld::RATE()));
         o.scheme_quantity = tables::num(cache.field(EORDER::Fld::SCHBASEQTY()));
         o.free_quantity = tables::num(cache.field(EORDER::Fld::SCHFREEQTY()));
         o.min_quantity = tables::num(cache.field(EORDER::Fld::SCHMINQTY()));
@@ -123,7 +120,7 @@ std::vector<CachedOffer> cached_offers(const std::string& upc) {
         // The cache holds one character of the code: "-" was "-1".
         o.stock_availability = rt::alltrim(cache.text(EORDER::Fld::STOCKIN()));
         if (o.stock_availability == "-") o.stock_availability = "-1";
-        o.mrp = tables::num(cache.field(SSTBHARRAY::Msg::MRP()));
+        o.mrp = tables::num(cache.field(EREQUEST::Fld::MRP()));
         o.stock_quantity = tables::num(cache.field(EORDER::Fld::STOCKQTY()));
         o.scheme_start = offer_date_of(cache.field(EORDER::Fld::SCHSTARTDT()));
         o.scheme_end = offer_date_of(cache.field(EORDER::Fld::SCHENDDT()));

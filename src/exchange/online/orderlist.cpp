@@ -9,7 +9,6 @@
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/batchviews.names.h"
 #include "tables/kit/values.h"
 
 namespace exchange_online {
@@ -39,7 +38,7 @@ rt::Array pending_order_rows(bool reload) {
         const std::string product = book.text(C_FDDTL::Fld::PDCD()), supplier = book.text(C_FDDTL::Fld::SUPCD());
         std::string name, pack, upc, id;
         if (products.seek(Value(product))) {
-            name = products.text(BATCHPD::Msg::PDNAME());
+            name = products.text(PRODUCT::Fld::PDNAME());
             pack = products.text(PRODUCT::Fld::PDPACKING());
             upc = products.text(C_FDDTL::Fld::UPC());
         }

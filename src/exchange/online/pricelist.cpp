@@ -8,13 +8,10 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/category.names.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/batchviews.names.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
@@ -81,7 +78,7 @@ PriceRow price_row(Table& offers, Table& suppliers, Table& products, const Price
     r.product_name = offers.text(PDLINK::Fld::SUPPDNAME());
     r.pack = offers.text(EORDER::Fld::SUPPDPACK());
     r.remarks = offers.text(EORDER::Fld::SCHREMARK());
-    r.price = tables::num(offers.field(CRDRARRAY::Msg::RATE()));
+    r.price = tables::num(offers.field(EORDER::Fld::RATE()));
     r.scheme_quantity = tables::num(offers.field(EORDER::Fld::SCHBASEQTY()));
     r.free_quantity = tables::num(offers.field(EORDER::Fld::SCHFREEQTY()));
     r.min_quantity = tables::num(offers.field(EORDER::Fld::SCHMINQTY()));
@@ -93,7 +90,7 @@ PriceRow price_row(Table& offers, Table& suppliers, Table& products, const Price
     } else {
         r.availability = availability_text(stock);
     }
-    r.mrp = tables::num(offers.field(STOCKEXTENDED::Msg::MRP()));
+    r.mrp = tables::num(offers.field(EORDER::Fld::MRP()));
     r.stock_quantity = tables::num(offers.field(EORDER::Fld::STOCKQTY()));
     r.scheme_start = offers.field(EORDER::Fld::SCHSTARTDT());
     r.scheme_end = offers.field(EORDER::Fld::SCHENDDT());
@@ -218,8 +215,7 @@ std::vector<UpcRow> upcs_for_name(const std::string& product_name) {
     std::vector<UpcRow> out;
     Table t(names::tables_exchange::cls::EUPC(), EUPC::Tag::EU_NM());
     if (!t.open()) return out;
-    for (t.seek(Value(product_name)); t.more() && t.text(BATCHPD::Msg::PDNAME()) == rt::padr(product_name, 40);
-         t.skip())
+    for (t.seek(Value(product_name)); t.more() && t.text(EUPC::Fld::PDNAME()) == rt::padr(product_name, 40); t.skip())
         out.push_back({t.text(EUPC::Fld::ITEMCODE()), t.text(C_FDDTL::Fld::UPC()), t.text(C_FDDTL::Fld::SKU())});
     return out;
 }

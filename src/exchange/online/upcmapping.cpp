@@ -5,13 +5,11 @@
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/batchviews.names.h"
 #include "util/context.h"
 #include "util/fieldfit.h"
 
@@ -49,7 +47,7 @@ UpcMappingFile write_upc_mapping(long count, const std::string& folder) {
             if (!rt::alltrim(products.text(C_FDDTL::Fld::UPC())).empty()) continue;
             const Value off = products.field(PRODUCT::Fld::PDDISDT());
             if (off.is_date() && off.date_value() != 0 && off.date_value() < today) continue;
-            const std::string code = products.text(CRDRARRAY::Msg::PDCODE());
+            const std::string code = products.text(PRODUCT::Fld::PDCODE());
             const std::string pack = products.text(PRODUCT::Fld::PDPACKING());
             const std::string group = products.text(PRODUCT::Fld::PDGPCODE());
             if (rt::alltrim(pack).empty() || rt::alltrim(group).empty() || rt::alltrim(code).empty()) continue;
@@ -59,7 +57,7 @@ UpcMappingFile write_upc_mapping(long count, const std::string& folder) {
                 generic = generics.text(GENMAST::Fld::GENNAME());
             bytes += mapping_field(products.text(C_FDDTL::Fld::UPC()), code, "UPC", out) + "|" +
                      mapping_field(code, code, "code", out) + "|" +
-                     mapping_field(products.text(BATCHPD::Msg::PDNAME()), code, "name", out) + "|" +
+                     mapping_field(products.text(PRODUCT::Fld::PDNAME()), code, "name", out) + "|" +
                      mapping_field(pack, code, "packing", out) + "|" +
                      mapping_field(rt::upper(groups.text(GROUP::Fld::GPNAME())), code, "company", out) +
                      "|0.00|0.00|0.00|" + mapping_field(rt::upper(generic), code, "generic", out) + "\r\n";

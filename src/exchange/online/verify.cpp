@@ -9,7 +9,6 @@
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/batchviews.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/exchange/online.names.h"
 #include "tables/kit/byname.h"
@@ -77,7 +76,7 @@ std::vector<VerifyRow> order_book_rows() {
         r.product_code = book.text(C_FDDTL::Fld::PDCD());
         r.supplier_code = book.text(C_FDDTL::Fld::SUPCD());
         if (products.seek(Value(r.product_code))) {
-            r.product_name = products.text(BATCHPD::Msg::PDNAME());
+            r.product_name = products.text(PRODUCT::Fld::PDNAME());
             r.pack = products.text(PRODUCT::Fld::PDPACKING());
         }
         if (suppliers.seek(Value(r.supplier_code))) r.supplier_name = suppliers.text(SUPPLIER::Fld::SUPNAME());
