@@ -31,7 +31,6 @@
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
@@ -664,7 +663,7 @@ Value UPDORDER::EDISPDETAILS() {
         supplier = rt::string_or_empty(s->get(SUPPLIER::Fld::SUCODE()));
     if (auto* p = tables::table_of(PD1MSTTBL);
         p && p->used() && !rt::alltrim(upc).empty() && p->seek(Value(upc), false))
-        product = rt::string_or_empty(p->get(CRDRARRAY::Msg::PDCODE()));
+        product = rt::string_or_empty(p->get(PRODUCT::Fld::PDCODE()));
     std::vector<exchange_online::LastPurchase> found;
     if (!rt::alltrim(supplier).empty() && !rt::alltrim(product).empty())
         found = exchange_online::GETLASTPIDTLPARTY(supplier, product, false);

@@ -278,7 +278,7 @@ Value MAILINGLISTWINDOW::TBREAD(rt::Args a) {
     for (const mlw::FormEdit& e : mlw::kEdits)
         rt::assign(ctl(e.edit()), gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(e.field())}));
     rt::assign(ctl(Ctl::ODCMPFNAME()), names::reports::var::RETURNVALUE(),
-               rt::send(s, dbf::msg::FIELDGET(), {Value(PAIMPORT::Msg::CSPFCD())}));
+               rt::send(s, dbf::msg::FIELDGET(), {Value(NAME::Fld::CSPFCD())}));
     rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
     for (const Value& row : extra)
         row.array_value().at(2) = rt::send(s, dbf::msg::FIELDGET(), {row.array_value().get(1)});
