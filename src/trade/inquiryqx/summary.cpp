@@ -21,20 +21,18 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/orders.names.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "trade/inquiryqx/dispqty.h"
 #include "trade/inquiryqx/translines.h"
-#include "trade/taxline.names.h"
 #include "util/context.h"
 
 namespace summary_cpp {
@@ -321,7 +319,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
             const Value ssr = rt::access(*header, EXPIHDR::Msg::INVSSR()),
                         no = rt::access(*header, C_FDDTL::Fld::INVSEQNO());
             if (bills && bill_list.is_array()) {
-                const double amount = tables::num(header->get(CDAMTINFO::Msg::NETAMT())) +
+                const double amount = tables::num(header->get(INVOICEHDRSERVER::Fld::NETAMT())) +
                                       tables::num(header->get(EXINVHDR::Fld::OTHADJ()));
                 const bool cash = tables::field_text(*header, EXINVHDR::Fld::PYMTMODE()) == "C";
                 rt::Array list = bill_list.array_value();
@@ -375,14 +373,14 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
         const std::string letter = sup ? "K" : "H";
         while (!challan->eof() && belongs(*challan) &&
                !summary_cpp::after(rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNDATE()), to)) {
-            const Value pd = challan->get(C_CNDTLSTOCK::Msg::PDCD());
+            const Value pd = challan->get(CHALLANDTLSERVER::Fld::PDCD());
             if (rt::alltrim(rt::string_or_empty(rt::access(*challan, C_FDDTL::Fld::INVSEQNO()))).empty() &&
                 (code.empty() || rt::string_or_empty(pd) == code) &&
                 (batch.empty() || rt::string_or_empty(challan->get(BATCH::Fld::BHNO())) == batch)) {
                 const double value = tables::num(rt::access(*challan, CHALLANDTLSERVER::Msg::CHARGEQTY())) *
-                                     tables::num(challan->get(CRDRARRAY::Msg::RATE()));
-                count("PK", challan_v, pd, true, challan->get(C_CNDTLSTOCK::Msg::TOTQTY1()),
-                      challan->get(C_CNDTLSTOCK::Msg::TOTQTY2()), value, Value(letter),
+                                     tables::num(challan->get(CHALLANDTLSERVER::Fld::RATE()));
+                count("PK", challan_v, pd, true, challan->get(CHALLANDTLSERVER::Fld::TOTQTY1()),
+                      challan->get(CHALLANDTLSERVER::Fld::TOTQTY2()), value, Value(letter),
                       rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNSSR()),
                       rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNSEQNO()),
                       rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNDATE()));
@@ -428,7 +426,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                              (s == "M" && summary_cpp::contains_any(type_list, sup ? "Mm" : "Nn"));
             }
             if (counts) {
-                const double value = std::fabs(tables::num(ret_line->get(STOCKDETAILSERVER::Msg::AMOUNT())));
+                const double value = std::fabs(tables::num(ret_line->get(C_CNDTL::Fld::AMOUNT())));
                 count("CD", ret_line_v, pd, s == "M", stock->get(C_STOCK::Fld::TOTQTY1()),
                       stock->get(C_STOCK::Fld::TOTQTY2()), value, rt::access(*ret_line, C_CNDTL::Msg::RETSERIES()), ssr,
                       no, date);
