@@ -360,10 +360,12 @@ Value QUERYFORSALESWINDOW::SETCOLORFORROW() {
                 251, 26, 0));
     }
     auto kind_has = [=](const char* word) {
-        return Test([=](const Value& s) { return field(s, STOCK::Msg::STTRNTYPE()).find(word) != std::string::npos; });
+        return Test([=](const Value& s) {
+            return field(s, trade::STSERVER::Fld::STTRNTYPE()).find(word) != std::string::npos;
+        });
     };
     auto letter_in = [=](const char* set) {
-        return Test([=](const Value& s) { return in_set(field(s, STOCK::Fld::STSR()), set); });
+        return Test([=](const Value& s) { return in_set(field(s, trade::STSERVER::Fld::STSR()), set); });
     };
     const Test rows[] = {kind_has("Expiry"), kind_has("Break"), letter_in(kReturnKinds), letter_in(kReplacementKinds)};
     const int colours[][3] = {{146, 173, 147}, {146, 173, 147}, {125, 231, 236}, {167, 203, 239}};

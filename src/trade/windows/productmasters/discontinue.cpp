@@ -17,7 +17,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
@@ -118,7 +117,7 @@ Value DISCONTINUEWIN::PBSHOW() {
         for (; !products->eof() && rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDGPCODE()))) == code;
              products->skip(1))
             rows.add(Value(
-                rt::Array{products->get(CRDRARRAY::Msg::PDCODE()), products->get(names::ui_lookups::field::PDNAME()),
+                rt::Array{products->get(PRODUCT::Fld::PDCODE()), products->get(names::ui_lookups::field::PDNAME()),
                           products->get(PRODUCT::Fld::PDPACKING()), products->get(PRODUCT::Fld::PDDISDT())}));
     }
     const rt::Array structure{Value(dw_field("PDCODE", "C", 12)), Value(dw_field("PDNAME", "C", 40)),

@@ -22,7 +22,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "tables/common/category.names.h"
-#include "tables/common/crdrarray.names.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -274,7 +273,7 @@ Value UPDGENCATEGORYWIN::PBSHOW() {
         products->go_top();
         products->seek(Value(code), true);
         while (!products->eof() && rt::alltrim(tables::field_text(*products, key)) == rt::alltrim(code)) {
-            rows->UPDATEDATA({Value(true), products->get(CRDRARRAY::Msg::PDCODE()),
+            rows->UPDATEDATA({Value(true), products->get(PRODUCT::Fld::PDCODE()),
                               products->get(names::ui_lookups::field::PDNAME()),
                               products->get(PRODUCT::Fld::PDPACKING()), Value(code), Value(name)});
             products->skip(1);
@@ -489,7 +488,7 @@ Value UPDDETAIL::EDITFOCUSCHANGE(gui::EVENT* e) {
     if (by_code)
         gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDNAME(), products->get(names::ui_lookups::field::PDNAME()));
     else
-        gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE(), products->get(CRDRARRAY::Msg::PDCODE()));
+        gu_set(*this, ::UPDDETAIL::Ctl::ODCMSTPDCODE(), products->get(PRODUCT::Fld::PDCODE()));
     if (owner->mode() == "S")
         if (auto* g = tables::table_of(GENTBL)) {
             g->lib_setorder(GENMAST::Tag::GEN_CD());

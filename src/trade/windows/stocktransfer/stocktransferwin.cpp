@@ -14,7 +14,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/sysconst.names.h"
-#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
@@ -199,7 +198,7 @@ Value STOCKTRANSFERWIN::CELLEDIT(rt::Args a) {
         // No more than the location holds.
         const double typed =
             e->VALUE.is_number() ? e->VALUE.number_value() : tables::num(rt::val(rt::string_or_empty(e->VALUE)));
-        const double held = tables::num(rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(BATCH::Msg::CURQTY())}));
+        const double held = tables::num(rt::send(OARRSERVER, dbf::msg::FIELDGET(), {Value(STKLOC::Fld::CURQTY())}));
         if (held < typed) return Value(false);
     }
     return Value();
