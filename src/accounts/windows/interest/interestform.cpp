@@ -373,11 +373,11 @@ Value INTERESTCALCWINDOW::SETSCOPE(rt::Args a) {
 
 Value INTERESTCALCWINDOW::TBINIT(rt::Args a) {
     interestform_cpp::enable(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO(), true);
-    Value next = GENSEQNO(
-        server_value(), Value(rt::make_block([](rt::Args b) {
-            return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(), {Value(INTRREPORT::Msg::IHNO())})) + 1);
-        })),
-        IHEADER::Tag::IH_SR());
+    Value next =
+        GENSEQNO(server_value(), Value(rt::make_block([](rt::Args b) {
+                     return Value(number_of(rt::send(b[0], dbf::msg::FIELDGET(), {Value(IHEADER::Fld::IHNO())})) + 1);
+                 })),
+                 IHEADER::Tag::IH_SR());
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHNO(), Value(std::max(1.0, number_of(next))));
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHDATE(), Value::date(util::current_date()));
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHBASIS(), Value("M"));

@@ -1,6 +1,5 @@
 #include "accounts/windows/interest/interestlist.h"
 
-#include "accounts/interest/intrprint.names.h"
 #include "accounts/windows/interest/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -48,7 +47,7 @@ Value INTERESTCALCBROWSER::POSTINIT(rt::Args a) {
 Value INTERESTCALCBROWSER::TBPRINT(rt::Args) {
     Value s = server();
     if (!s.is_object() || rt::is_true(rt::send(s, dbf::msg::EOF_()))) return Value(true);
-    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(INTRREPORT::Msg::IHNO())});
+    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(IHEADER::Fld::IHNO())});
     rt::Ref<rt::Object> report =
         rt::try_create(names::accounts_windows_interest::cls::INTRPRINT(), {Value(this), Value(false), Value(false)});
     if (report) rt::send(*report, gui::msg::EXPOSE(), {number});

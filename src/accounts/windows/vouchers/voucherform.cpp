@@ -389,7 +389,7 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
         rt::send(ctl(m), gui::msg::DISABLE());
     master_edits(false);
     const std::string sr = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())}));
-    const std::string no = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(CHEQUERETURN::Msg::VHNO())}));
+    const std::string no = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHNO())}));
     put(VOUCHERWINDOW::Ctl::ODCMVHNO(), rt::val(no));
     put(VOUCHERWINDOW::Ctl::ODCMVHDATE(), rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHDATE())}));
     put(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(), Value(sr));

@@ -2,7 +2,6 @@
 
 #include "accounts/vouchers/entry.h"
 #include "accounts/windows/names.var.h"
-#include "accounts/windows/vouchers/chequereturn.names.h"
 #include "accounts/windows/vouchers/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -75,7 +74,7 @@ Value VOUCHERBROWSER::TBSEARCH_(rt::Args a) {
         return ui::TBTABLE::TBSEARCH(a);
     const std::string start =
         rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())})) +
-        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(CHEQUERETURN::Msg::VHNO())}));
+        rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHNO())}));
     Value spec(rt::create(names::core::cls::CHARACTERFS(), {Value(9)}));
     rt::assign(spec, FIELDSPEC::Msg::PICTURE(), Value("XXX999999"));
     Value box(rt::create(names::ui_dialogs::cls::INPUTBOX(), {Value(this)}));
@@ -99,15 +98,15 @@ Value VOUCHERBROWSER::TBPRINT_(rt::Args) {
         rt::create(names::accounts_windows_vouchers::cls::VOUCHERPRINT(), {Value(this), Value(false), Value(false)}));
     rt::send(print, gui::msg::EXPOSE(),
              {rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())}),
-              Value(tables::num(rt::val(
-                  rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(CHEQUERETURN::Msg::VHNO())})))))});
+              Value(tables::num(
+                  rt::val(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHNO())})))))});
     return Value(true);
 }
 
 Value VOUCHERBROWSER::TBREMOVE_(rt::Args a) {
     const Value s = server();
     const Value series = rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHVTSERIES())});
-    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(CHEQUERETURN::Msg::VHNO())});
+    const Value number = rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHNO())});
     if (!CHKVNADJ(series, number, Value())) return Value(false);
     auto tds = tables::open_table(names::tables_accounts::cls::TDSDTL(),
                                   {Value(), Value(), Value(true), Value(), TDSDTL::Tag::TDS_SR()});
