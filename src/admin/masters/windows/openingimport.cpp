@@ -4,7 +4,6 @@
 
 #include "admin/company.h"
 #include "admin/company.names.h"
-#include "admin/curpcompany.names.h"
 #include "admin/masters/openingimport.h"
 #include "admin/masters/windows/names.control.h"
 #include "admin/masters/windows/names.upper.h"
@@ -169,7 +168,7 @@ Value IMPPDBAL::PBPRINCIPLELIST(const Value& window) {
     if (auto* p = tables::table_of(PCOMPANY))
         for (p->go_top(); !p->eof(); p->skip(1)) {
             display.add(Value(rt::Array{p->get(::PCOMPANY::Fld::PCNAME())}));
-            rows.add(Value(rt::Array{p->get(CURPCOMPANYCLASS::Msg::PCCODE()), Value(true)}));
+            rows.add(Value(rt::Array{p->get(::PCOMPANY::Fld::PCCODE()), Value(true)}));
         }
     PCARRAY = Value(display);
     PCRNGARRAY = Value(rows);
