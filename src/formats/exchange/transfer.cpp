@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "admin/curpcompany.names.h"
 #include "admin/names.cls.h"
+#include "admin/pcompany.names.h"
 #include "formats/exchange/names.file.h"
 #include "formats/exchange/restparams.h"
 #include "formats/exchange/textimport.h"
@@ -201,8 +201,8 @@ Value TRANSFERFORMATDESC::START(rt::Args) {
         std::vector<std::string> codes;
         for (rt::send(principals, dbf::msg::GOTOP()); !rt::is_true(rt::access(principals, dbf::msg::EOF_()));
              rt::send(principals, dbf::msg::SKIP()))
-            codes.push_back(rt::string_or_empty(
-                rt::send(principals, dbf::msg::FIELDGET(), {Value(CURPCOMPANYCLASS::Msg::PCCODE())})));
+            codes.push_back(
+                rt::string_or_empty(rt::send(principals, dbf::msg::FIELDGET(), {Value(PCOMPANY::Fld::PCCODE())})));
         rt::send(principals, dbf::msg::CLOSE());
         for (const std::string& code : codes) description_table(GETPCODE(Value(code)));
     } else {
