@@ -1,6 +1,7 @@
 #include "designer/windows/query/querywin.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -15,7 +16,6 @@
 #include "designer/windows/names.fn.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/query/names.cls.h"
-#include "designer/windows/query/queryparam.names.h"
 #include "designer/windows/query/querywin.names.h"
 #include "designer/windows/report/infowindow.names.h"
 #include "designer/windows/report/names.cls.h"
@@ -174,7 +174,7 @@ Value QUERYMASTBROWSER::TBPRINT_(rt::Args) {
     const Value owner = listkit::print_owner(*this, ::names::designer_windows_query::cls::QRY_PRINT());
     if (owner.is_nil()) return Value(true);
     return rt::send(owner, ::names::designer_windows_query::cls::QRY_PRINT(),
-                    {rt::send(server(), dbf::msg::FIELDGET(), {Value(QRYPARAMBROWSER::Msg::QRYCODE())})});
+                    {rt::send(server(), dbf::msg::FIELDGET(), {Value(QRYMAST::Fld::QRYCODE())})});
 }
 
 // ---- QUERYWIN ---------------------------------------------------------------------
@@ -216,13 +216,18 @@ Value QUERYWIN::SETSCOPE(rt::Args) {
     // The code is compared as a value, never put into the text of an
     // expression: a code holding a quote cannot change the filter.
     const std::string wanted = code();
-    for (const rt::Symbol& g : {::QUERYWIN::Ctl::ODCQRYFILESBROWSER(), ::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER()}) {
+    // Each grid's server with its table's code field.
+    const std::pair<const rt::Symbol*, const rt::Symbol*> grids[] = {
+        {&::QUERYWIN::Ctl::ODCQRYFILESBROWSER(), &QRYFILES::Fld::QRYCODE()},
+        {&::QUERYWIN::Ctl::ODCQRYFIELDSBROWSER(), &QRYDTL::Fld::QRYCODE()}};
+    for (const auto& [grid, code_field] : grids) {
+        const rt::Symbol& g = *grid;
         Value s = grid_server(*this, g);
         auto* table = s.is_object() ? dynamic_cast<DBFSERVER*>(s.object_value()) : nullptr;
         if (!table) continue;
         // The block holds the table by pointer: the table keeps its filter.
-        Value filter(rt::make_block([table, wanted](rt::Args) {
-            return Value(rt::string_or_empty(table->get(QRYPARAMBROWSER::Msg::QRYCODE())) == wanted);
+        Value filter(rt::make_block([table, field = code_field, wanted](rt::Args) {
+            return Value(rt::string_or_empty(table->get(*field)) == wanted);
         }));
         rt::send(s, dbf::msg::SETFILTER(), {filter, Value()});
         rt::send(ctl(*this, g), gui::msg::REFRESH());
