@@ -18,7 +18,6 @@
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
-#include "tables/common/views/stockviews.names.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
@@ -162,7 +161,7 @@ std::string CFILTERCRDRDTLSERVER::STRIPTABQTY() {
 
 double CFILTERCRDRDTLSERVER::CDABSAMOUNT() {
     if (!note_line()) return 0;
-    rt::Value v = tables::table_of(CDTBL)->get(STOCKDETAILSERVER::Msg::AMOUNT());
+    rt::Value v = tables::table_of(CDTBL)->get(C_CNDTL::Fld::AMOUNT());
     return v.is_number() ? std::fabs(v.number_value()) : 0;
 }
 
