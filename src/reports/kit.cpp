@@ -223,9 +223,9 @@ void define_columns(TBWINREPORT& r, const ReportDecl& d) {
             rt::send(r, add,
                      {Value(column_name(c)), caption_of(c.caption), core::make_field_spec(c.spec),
                       c.width > 0 ? Value(c.width) : Value(), c.alignment > 0 ? Value(c.alignment) : Value(),
-                      c.font ? Value(rt::Symbol(c.font)) : Value(), c.picture ? Value(c.picture) : Value(),
-                      Value(c.printable), Value(c.total), Value(), Value(), c.space > 0 ? Value(c.space) : Value(),
-                      c.bar ? Value(true) : Value(), c.column_class ? Value(rt::Symbol(c.column_class)) : Value()});
+                      c.font ? Value(c.font()) : Value(), c.picture ? Value(c.picture) : Value(), Value(c.printable),
+                      Value(c.total), Value(), Value(), c.space > 0 ? Value(c.space) : Value(),
+                      c.bar ? Value(true) : Value(), c.column_class ? Value(c.column_class()) : Value()});
         if (c.footer) rt::assign(column, TBREPORTCOL::Msg::FOOTER(), Value(c.footer));
     }
 }

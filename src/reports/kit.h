@@ -52,10 +52,10 @@ struct ColumnDecl {
     int alignment = 0;                 // 1 left, 2 right, 3 centred; 0: the column's own
     bool printable = true;
     const char* footer = nullptr;      // the text on totals lines ("Total")
-    const char* font = nullptr;        // the font symbol ("FONTCONTINUE"); nullptr: the report's
+    const rt::Symbol& (*font)() = nullptr;  // the font symbol (a reports value: FONTCONTINUE); nullptr: the report's
     bool bar = false;                  // a vertical bar follows the column
     int space = 0;                     // extra blanks before the column
-    const char* column_class = nullptr;  // a TBREPORTCOL subclass by name; nullptr: by kind
+    const rt::Symbol& (*column_class)() = nullptr;  // a TBREPORTCOL subclass, its class constant; nullptr: by kind
     // The name of a column that is made at run time, one for each row of a
     // table (a book's own columns); taken where name is nullptr.
     rt::Symbol made_name = {};

@@ -9,6 +9,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.value.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
@@ -33,25 +34,25 @@ const reports::ReportDecl kDecl{
                  .caption = "Particulars",
                  .spec = "CHARACTERFS(52)",
                  .alignment = 1,
-                 .font = "FONTNORMAL"},
+                 .font = &names::reports::value::FONTNORMAL},
                 {.name = &names::accounts::value::RAMTCOL,
                  .caption = "Amount",
                  .spec = "NUMERICFS(12,2)",
                  .total = true,
                  .alignment = 2,
-                 .font = "FONTCONTINUE",
+                 .font = &names::reports::value::FONTCONTINUE,
                  .bar = true},
                 {.name = &names::accounts::value::PDESCCOL,
                  .caption = "Particulars",
                  .spec = "CHARACTERFS(52)",
                  .alignment = 1,
-                 .font = "FONTCONTINUE"},
+                 .font = &names::reports::value::FONTCONTINUE},
                 {.name = &names::accounts::value::PAMTCOL,
                  .caption = "Amount",
                  .spec = "NUMERICFS(12,2)",
                  .total = true,
                  .alignment = 2,
-                 .font = "FONTCONTINUE"}},
+                 .font = &names::reports::value::FONTCONTINUE}},
     .date_range = true,
     .total_line = false,
 };

@@ -1,5 +1,6 @@
 #include "accounts/interest/intrprint.h"
 
+#include "accounts/interest/names.cls.h"
 #include "accounts/interest/names.value.h"
 #include "accounts/names.value.h"
 #include "core/context.h"
@@ -34,29 +35,29 @@ reports::ReportDecl declare(bool wide) {
     return reports::ReportDecl{
         "Interest Calc. Printing",
         {{&names::accounts::value::DATECOL, "Date", "DATEFSYYYY", 0, nullptr, false, plain, 1, true, nullptr,
-          "FONTSMALL"},
+          &names::reports::value::FONTSMALL},
          {&names::accounts::value::VHNOCOL, "V.No.", "CHARACTERFS(10)", 0, nullptr, false, plain, 1, true, nullptr,
-          "FONTSMALL"},
+          &names::reports::value::FONTSMALL},
          {&names::accounts::value::DESCCOL, "Particulars", wide ? "CHARACTERFS(60)" : "CHARACTERFS(40)", 0, nullptr,
-          false, plain, 1, true, "Total", "FONTSMALL"},
+          false, plain, 1, true, "Total", &names::reports::value::FONTSMALL},
          {&names::accounts::value::DRAMTCOL, "Dr.Amount", "NUMERICFS(17,2)", 0, "    ##########.##", true, plain, 2,
-          true, nullptr, "FONTSMALL"},
+          true, nullptr, &names::reports::value::FONTSMALL},
          {&names::accounts::value::CRAMTCOL, "Cr.Amount", "NUMERICFS(17,2)", 0, "    ##########.##", true, plain, 2,
-          true, nullptr, "FONTSMALL"},
+          true, nullptr, &names::reports::value::FONTSMALL},
          {&names::accounts_interest::value::BALAMTCOL, "Balance", "NUMERICFS(18,2)", 0, nullptr, false, drcr, 2, true,
-          nullptr, "FONTSMALL", false, 0, "INTRAMTCOL"},
+          nullptr, &names::reports::value::FONTSMALL, false, 0, &names::accounts_interest::cls::INTRAMTCOL},
          {&names::accounts::value::EFFDTCOL, "EffDt", "CHARACTERFS(5)", 0, nullptr, false, plain, 1, wide, nullptr,
-          "FONTSMALL", false, 2},
+          &names::reports::value::FONTSMALL, false, 2},
          {&names::accounts_interest::value::EFFAMTCOL, "Eff.Amount", "NUMERICFS(17,2)", 0, nullptr, true, drcr, 2, wide,
-          nullptr, "FONTSMALL", false, 2, "INTRAMTCOL"},
+          nullptr, &names::reports::value::FONTSMALL, false, 2, &names::accounts_interest::cls::INTRAMTCOL},
          {&names::accounts::value::DAYSCOL, "Days", "NUMERICFS(4,0)", 0, "9999", true, plain, 2, true, nullptr,
-          "FONTSMALL", false, 2},
+          &names::reports::value::FONTSMALL, false, 2},
          {&names::accounts::value::PRODUCTCOL, "Product", "NUMERICFS(13,0)", 0, "@Z 9999999999999", true, plain, 2,
-          true, nullptr, "FONTSMALL", false, 2},
+          true, nullptr, &names::reports::value::FONTSMALL, false, 2},
          {&names::accounts::value::RATECOL, "Rate", "NUMERICFS(7,4)", 0, "@Z 99.9999", true, plain, 2, wide, nullptr,
-          "FONTSMALL"},
+          &names::reports::value::FONTSMALL},
          {&names::accounts::value::INTRESTCOL, "Interest", "NUMERICFS(17,2)", 0, "@Z     9999999999.99", true, plain, 2,
-          wide, nullptr, "FONTSMALL"}},
+          wide, nullptr, &names::reports::value::FONTSMALL}},
         false,
         false,  // the totals row is printed by the statement itself
         true,
@@ -122,11 +123,12 @@ Value INTRREPORT::DEFINECOLUMNS(rt::Args) {
     reports::define_columns(*this, *declared_report());
     // The amount, a blank, then "Dr" or "Cr".
     struct Picture {
-        const char* column;
+        const rt::Symbol& (*column)();
         const char* picture;
     };
-    for (const Picture& p : {Picture{"BALAMTCOL", "  9999999999.99"}, Picture{"EFFAMTCOL", " 9999999999.99"}}) {
-        const Value c = GETCOLUMN(Value(rt::Symbol(p.column)));
+    for (const Picture& p : {Picture{&names::accounts_interest::value::BALAMTCOL, "  9999999999.99"},
+                             Picture{&names::accounts_interest::value::EFFAMTCOL, " 9999999999.99"}}) {
+        const Value c = GETCOLUMN(Value(p.column()));
         if (c.is_object()) rt::assign(c, TBREPORTACAMTCOL::Msg::CRDRPICTURE(), Value(p.picture));
     }
     return Value(true);

@@ -12,6 +12,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.value.h"
 #include "reports/reportcol.h"
 #include "reports/tbarray.names.h"
 #include "reports/tbwinreport.names.h"
@@ -35,7 +36,7 @@ struct DepColumn {
     const rt::Symbol& (*name)();  // the column's name: the member's constant
     const char* lines[4];  // nullptr: the year's end; "" an empty line; "@" the previous year's end
     const char* spec;
-    const char* font;
+    const rt::Symbol& (*font)();  // a reports value
     int alignment;
     DepShown shown;
     const char* picture;
@@ -49,7 +50,7 @@ const DepColumn kDepColumns[] = {
      &DEPPRINT::Msg::SNOCOL,
      {"", "S.No.", "", ""},
      "NUMERICFS(5)",
-     "FONTSMALL",
+     &names::reports::value::FONTSMALL,
      2,
      DepShown::Serial,
      "9999",
@@ -59,7 +60,7 @@ const DepColumn kDepColumns[] = {
      &DEPPRINT::Msg::PARTCOL,
      {"", "Particular", "", ""},
      "CHARACTERFS(30)",
-     "FONTCONTINUE",
+     &names::reports::value::FONTCONTINUE,
      1,
      DepShown::Plain,
      nullptr,
@@ -69,7 +70,7 @@ const DepColumn kDepColumns[] = {
      &DEPPRINT::Msg::BALCOL,
      {"", "I.T.", "Op.Bal", ""},
      "NUMERICFS(15,2)",
-     "FONTCONTINUE",
+     &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
      "999999999999.99",
@@ -79,7 +80,7 @@ const DepColumn kDepColumns[] = {
      &DEPPRINT::Msg::ADDCOL,
      {"GROSS", "Addition", "Dur. The", "Year/Adj"},
      "NUMERICFS(13,2)",
-     "FONTCONTINUE",
+     &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
      "9999999999.99",
@@ -89,7 +90,7 @@ const DepColumn kDepColumns[] = {
      &DEPPRINT::Msg::DEDUCTCOL,
      {"BLOCK", "Deduction", "Dur. The", "Year/Adj"},
      "NUMERICFS(13,2)",
-     "FONTCONTINUE",
+     &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
      "9999999999.99",
@@ -99,7 +100,7 @@ const DepColumn kDepColumns[] = {
      &DEPPRINT::Msg::ASONCOL,
      {"", "As On ", "", kDepYearEnd},
      "NUMERICFS(15,2)",
-     "FONTCONTINUE",
+     &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
      "999999999999.99",
@@ -109,7 +110,7 @@ const DepColumn kDepColumns[] = {
      &DEPPRINT::Msg::ITDEPCOL1,
      {"", "I.T.", "Depr. Upto", "@"},
      "NUMERICFS(15,2)",
-     "FONTCONTINUE",
+     &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
      "999999999999.99",
@@ -119,7 +120,7 @@ const DepColumn kDepColumns[] = {
      &DEPPRINT::Msg::ITDEPCOL2,
      {"DEPRECIATION", "I.T.", "Depr.", "Year/Adj"},
      "NUMERICFS(18,2)",
-     "FONTCONTINUE",
+     &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
      "999999999999999.99",
@@ -129,7 +130,7 @@ const DepColumn kDepColumns[] = {
      &DEPPRINT::Msg::DEDADJCOL,
      {"", "Deduction", "Adujst.", ""},
      "NUMERICFS(15,2)",
-     "FONTCONTINUE",
+     &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
      "999999999999.99",
@@ -139,7 +140,7 @@ const DepColumn kDepColumns[] = {
      &DEPPRINT::Msg::TOTALCOL,
      {"", "Total", "Dep.Upto", kDepYearEnd},
      "NUMERICFS(15,2)",
-     "FONTCONTINUE",
+     &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
      "999999999999.99",
@@ -149,7 +150,7 @@ const DepColumn kDepColumns[] = {
      &DEPPRINT::Msg::WDVCOL1,
      {"NET", "WDV As On", kDepYearEnd, ""},
      "NUMERICFS(15,2)",
-     "FONTCONTINUE",
+     &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
      "999999999999.99",
@@ -159,7 +160,7 @@ const DepColumn kDepColumns[] = {
      &DEPPRINT::Msg::WDVCOL2,
      {"BLOCK", "WDV As On", kDepYearEnd, ""},
      "NUMERICFS(15,2)",
-     "FONTCONTINUE",
+     &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
      "999999999999.99",
@@ -169,7 +170,7 @@ const DepColumn kDepColumns[] = {
      &DEPPRINT::Msg::RATECOL,
      {"", "Rate", "", ""},
      "NUMERICFS(6,2)",
-     "FONTCONTINUE",
+     &names::reports::value::FONTCONTINUE,
      2,
      DepShown::BlankZero,
      "999.99",

@@ -36,7 +36,7 @@ namespace form16a_cpp {
 
 using reports::ColumnKind;
 
-constexpr const char* kSmall = "FONTSMALL";
+constexpr auto kSmall = &names::reports::value::FONTSMALL;
 
 const reports::ReportDecl kDeductor{
     .title = "",

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "accounts/bank/pdcprint.names.h"
-#include "accounts/daybooks/acjbook.names.h"
 #include "accounts/names.value.h"
 #include "admin/names.field.h"
 #include "core/context.h"
@@ -187,9 +185,9 @@ Value VOUCHERREPORT::DESTROY_(rt::Args a) {
 }
 
 void VOUCHERREPORT::DETAILLINE(const Value& particulars, double amount, double debit, double credit, const Value& ref) {
-    const rt::Symbol names[] = {ACJBOOKREPORT::Msg::DESCCOL(), ::names::accounts::value::AMTCOL(),
-                                ACJBOOKREPORT::Msg::DRAMTCOL(), ACJBOOKREPORT::Msg::CRAMTCOL(),
-                                PDCREPORT::Msg::VHNOCOL()};
+    const rt::Symbol names[] = {::names::accounts::value::DESCCOL(), ::names::accounts::value::AMTCOL(),
+                                ::names::accounts::value::DRAMTCOL(), ::names::accounts::value::CRAMTCOL(),
+                                ::names::accounts::value::VHNOCOL()};
     const Value values[] = {particulars, Value(amount), Value(debit), Value(credit), ref};
     for (size_t k = 0; k < 5; ++k) {
         Value col = GETCOLUMN(Value(names[k]));
@@ -393,7 +391,7 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
         QOUTROW({Value(words), Value(79), Value(1), Value("FONTNORMAL")});
     QOUTHZLINE({});
     if (has_master) {
-        Value desc = GETCOLUMN(Value(ACJBOOKREPORT::Msg::DESCCOL()));
+        Value desc = GETCOLUMN(Value(::names::accounts::value::DESCCOL()));
         if (desc.is_object()) rt::assign(desc, TBREPORTCOL::Msg::FOOTER(), Value("Total"));
         PRINTTOTALS({Value(1)});
     } else {

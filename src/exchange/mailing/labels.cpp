@@ -10,6 +10,7 @@
 #include "platform/gui/arrayserver.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/names.value.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
@@ -154,7 +155,7 @@ const reports::ReportDecl kList{
                  .spec = "NUMERICFS(4,0)",
                  .picture = "999.",
                  .alignment = 2,
-                 .font = "FONTSMALL"},
+                 .font = &names::reports::value::FONTSMALL},
                 {.name = &R::Msg::NAMECOL, .caption = "Name", .spec = "CHARACTERFS(41)"},
                 {.name = &R::Msg::CATGCOL, .caption = "Category", .spec = "CHARACTERFS(36)"},
                 {.name = &R::Msg::PHONECOL, .caption = "Phone", .spec = "CHARACTERFS(20)"}},
@@ -189,21 +190,22 @@ mailing::Party party(const Value& book, const Value& categories, const Value& co
 }
 
 // The six rows of one party of the list, through the report's columns.
-void print_entry(TBWINREPORT& r, int64_t serial, const mailing::Party& p) {
+template <class R>
+void print_entry(R& r, int64_t serial, const mailing::Party& p) {
     const mailing::ListEntry e = mailing::list_entry(p);
     auto set = [&](const rt::Symbol& column, const Value& v) {
         const Value c = r.GETCOLUMN(Value(column));
         if (c.is_object()) rt::assign(c, gui::msg::VALUE(), v);
     };
-    set(MAILLABELREPORT::Msg::SNOCOL(), Value(serial));
-    set(MAILLABELREPORT::Msg::NAMECOL(), Value(e.name[0]));
-    set(MAILLABELREPORT::Msg::CATGCOL(), Value(p.category));
-    set(MAILLABELREPORT::Msg::PHONECOL(), Value(e.phone[0]));
+    set(R::Msg::SNOCOL(), Value(serial));
+    set(R::Msg::NAMECOL(), Value(e.name[0]));
+    set(R::Msg::CATGCOL(), Value(p.category));
+    set(R::Msg::PHONECOL(), Value(e.phone[0]));
     r.QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
     r.EMPTYALLCOLS();
     for (int i = 1; i < 6; ++i) {
-        set(MAILLABELREPORT::Msg::NAMECOL(), Value(e.name[i]));
-        set(MAILLABELREPORT::Msg::PHONECOL(), Value(e.phone[i]));
+        set(R::Msg::NAMECOL(), Value(e.name[i]));
+        set(R::Msg::PHONECOL(), Value(e.phone[i]));
         r.QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
     }
     r.QOUTROW({});
@@ -301,10 +303,10 @@ void MAILLABELREPORT::close_tables() {
 
 Value MAILLABELREPORT::DEFINECOLUMNS(rt::Args) {
     reports::define_columns(*this, kList<MAILLABELREPORT>);
-    SNOCOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::SNOCOL()));
-    NAMECOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::NAMECOL()));
-    CATGCOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::CATGCOL()));
-    PHONECOL = GETCOLUMN(Value(MAILLISTREPORT::Msg::PHONECOL()));
+    SNOCOL = GETCOLUMN(Value(MAILLABELREPORT::Msg::SNOCOL()));
+    NAMECOL = GETCOLUMN(Value(MAILLABELREPORT::Msg::NAMECOL()));
+    CATGCOL = GETCOLUMN(Value(MAILLABELREPORT::Msg::CATGCOL()));
+    PHONECOL = GETCOLUMN(Value(MAILLABELREPORT::Msg::PHONECOL()));
     return Value(true);
 }
 
