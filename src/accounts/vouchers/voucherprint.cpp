@@ -22,6 +22,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.value.h"
 #include "reports/reportcol.names.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/chart.names.h"
@@ -287,7 +288,7 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
                               code(*this, core::FONTCONSTCLASS::Msg::EXP()) + rt::padc(type_name, 39) +
                               code(*this, core::FONTCONSTCLASS::Msg::EXP_OFF()) +
                               code(*this, core::FONTCONSTCLASS::Msg::DS_OFF());
-    head.add(Value(rt::Array{Value(title), Value(79), Value(1), Value("FONTLARGE")}));
+    head.add(Value(rt::Array{Value(title), Value(79), Value(1), Value(names::reports::value::FONTLARGE())}));
     head.add(Value(""));
     head.add(Value(rt::Array{
         Value(rt::Array{Value(rt::padr("V.No. : " + shown_no, 30)), Value(30), Value(1)}),
@@ -326,7 +327,7 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
                     if (!rt::alltrim(l).empty())
                         QOUTROW({Value(code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) + rt::padr(l, 132) +
                                        code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF())),
-                                 Value(79), Value(1), Value("FONTSMALL")});
+                                 Value(79), Value(1), Value(names::reports::value::FONTSMALL())});
             }
             if (MPRINTADJ && !adjustments_done) {
                 adjustments_done = true;
@@ -365,7 +366,7 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
         const std::string narration = hv ? hv->VHNARRATION() : std::string();
         const std::vector<std::string> parts = wrapped(narration, 112);
         QOUTROW({});
-        QOUTROW({Value("Narration : "), Value(12), Value(1), Value("FONTNORMAL")});
+        QOUTROW({Value("Narration : "), Value(12), Value(1), Value(names::reports::value::FONTNORMAL())});
         for (size_t k = 0; k < parts.size(); ++k) {
             if (k > 0) {
                 if (rt::alltrim(parts[k]).empty()) continue;
@@ -374,7 +375,7 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
             }
             QQOUTROW({Value(code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) + parts[k] +
                             code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF())),
-                      Value(67), Value(1), Value("FONTSMALL")});
+                      Value(67), Value(1), Value(names::reports::value::FONTSMALL())});
         }
         QOUTROW({});
     }
@@ -386,9 +387,9 @@ void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
     if (words.size() > 79)
         QOUTROW({Value(code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()) + words +
                        code(*this, core::FONTCONSTCLASS::Msg::COMP_OFF())),
-                 Value(79), Value(1), Value("FONTSMALL")});
+                 Value(79), Value(1), Value(names::reports::value::FONTSMALL())});
     else
-        QOUTROW({Value(words), Value(79), Value(1), Value("FONTNORMAL")});
+        QOUTROW({Value(words), Value(79), Value(1), Value(names::reports::value::FONTNORMAL())});
     QOUTHZLINE({});
     if (has_master) {
         Value desc = GETCOLUMN(Value(::names::accounts::value::DESCCOL()));

@@ -216,7 +216,7 @@ bool TBBROWSERPRINT::SETFONT() {
     } else if (w <= 161) {
         PAGEWIDTH = 79;
         compress = elite = true;
-        font = names::reports_windows::value::FONTVERYSMALL();
+        font = names::reports::value::FONTVERYSMALL();
     } else if (w <= 224.4) {
         PAGEWIDTH = static_cast<int32_t>(w / 1.7);
         compress = true;
@@ -224,7 +224,7 @@ bool TBBROWSERPRINT::SETFONT() {
     } else {
         PAGEWIDTH = static_cast<int32_t>(w / 1.7 / 1.2);
         compress = elite = true;
-        font = names::reports_windows::value::FONTVERYSMALL();
+        font = names::reports::value::FONTVERYSMALL();
     }
     rt::assign(*this, TBWINREPORT::Msg::COLCOMPRESS(), Value(compress));
     rt::assign(*this, TBWINREPORT::Msg::COLELITE(), Value(elite));

@@ -7,7 +7,6 @@
 namespace names::reports_windows::value {
 
 inline const rt::Symbol& SNOCOL000() { return "SNOCOL000"_sym; }
-inline const rt::Symbol& FONTVERYSMALL() { return "FONTVERYSMALL"_sym; }
 inline const rt::Symbol& COLNAME() { return "COLNAME"_sym; }
 inline const rt::Symbol& VSCR() { return "VSCR"_sym; }
 inline const rt::Symbol& SYSTEMRESOURCES() { return "SYSTEMRESOURCES"_sym; }
