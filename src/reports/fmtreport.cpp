@@ -33,37 +33,39 @@ using rt::Value;
 
 namespace fmtreport_cpp {
 
+namespace fv = names::reports::value;
+
 // A print attribute: the printer-code fields joined for the on-codes and
 // for the off-codes, and the Windows font.
 struct Attribute {
     const char* name;
     std::vector<const char*> on;
     std::vector<const char*> off;
-    const char* font;
+    const rt::Symbol& (*font)();
 };
 
 // "EXP" is the expanded-print on-code.
 const Attribute kAttributes[] = {
-    {"_EMPH_DS_UL", {"EMPH_DS", "UL"}, {"UL_OFF", "EM_DS_OFF"}, "FONTNORMAL"},
-    {"_EMPH_UL", {"EMPH", "UL"}, {"UL_OFF", "EMPH_OFF"}, "FONTNORMAL"},
-    {"_UL", {"UL"}, {"UL_OFF"}, "FONTNORMALUL"},
-    {"_DS", {"DS"}, {"DS_OFF"}, "FONTNORMAL"},
-    {"_NORMAL_UL", {"UL"}, {"UL_OFF"}, "FONTNORMALUL"},
-    {"_NORMAL", {}, {}, "FONTNORMAL"},
-    {"_EXPLARGE_UL", {"EXP", "UL"}, {"UL_OFF", "EXP_OFF"}, "FONTVERYLARGEUL"},
-    {"_EXPLARGE", {"EXP"}, {"EXP_OFF"}, "FONTVERYLARGE"},
-    {"_EXP_UL", {"EXP", "UL"}, {"UL_OFF", "EXP_OFF"}, "FONTLARGEUL"},
-    {"_EXP_COMP_UL", {"EXP", "COMPRESS", "UL"}, {"UL_OFF", "COMP_OFF", "EXP_OFF"}, "FONTMEDIUMUL"},
-    {"_EXP_COMP", {"EXP", "COMPRESS"}, {"EXP_OFF", "COMP_OFF"}, "FONTMEDIUM"},
-    {"_EXP", {"EXP"}, {"EXP_OFF"}, "FONTLARGE"},
-    {"_EMPH_DS", {"EMPH_DS"}, {"EM_DS_OFF"}, "FONTNORMAL"},
-    {"_EMPH", {"EMPH"}, {"EMPH_OFF"}, "FONTNORMAL"},
-    {"_ELITE_UL", {"ELITE", "UL"}, {"UL_OFF", "ELITE_OFF"}, "FONTSMALLUL"},
-    {"_ELITE_COMP_UL", {"COMPRESS", "ELITE", "UL"}, {"UL_OFF", "ELITE_OFF", "COMP_OFF"}, "FONTVERYSMALLUL"},
-    {"_ELITE_COMP", {"COMPRESS", "ELITE"}, {"ELITE_OFF", "COMP_OFF"}, "FONTVERYSMALL"},
-    {"_ELITE", {"ELITE"}, {"ELITE_OFF"}, "FONTSMALL"},
-    {"_COMPRESS", {"COMPRESS"}, {"COMP_OFF"}, "FONTSMALL"},
-    {"_COMP_UL", {"COMPRESS", "UL"}, {"UL_OFF", "COMP_OFF"}, "FONTSMALLUL"},
+    {"_EMPH_DS_UL", {"EMPH_DS", "UL"}, {"UL_OFF", "EM_DS_OFF"}, &fv::FONTNORMAL},
+    {"_EMPH_UL", {"EMPH", "UL"}, {"UL_OFF", "EMPH_OFF"}, &fv::FONTNORMAL},
+    {"_UL", {"UL"}, {"UL_OFF"}, &fv::FONTNORMALUL},
+    {"_DS", {"DS"}, {"DS_OFF"}, &fv::FONTNORMAL},
+    {"_NORMAL_UL", {"UL"}, {"UL_OFF"}, &fv::FONTNORMALUL},
+    {"_NORMAL", {}, {}, &fv::FONTNORMAL},
+    {"_EXPLARGE_UL", {"EXP", "UL"}, {"UL_OFF", "EXP_OFF"}, &fv::FONTVERYLARGEUL},
+    {"_EXPLARGE", {"EXP"}, {"EXP_OFF"}, &fv::FONTVERYLARGE},
+    {"_EXP_UL", {"EXP", "UL"}, {"UL_OFF", "EXP_OFF"}, &fv::FONTLARGEUL},
+    {"_EXP_COMP_UL", {"EXP", "COMPRESS", "UL"}, {"UL_OFF", "COMP_OFF", "EXP_OFF"}, &fv::FONTMEDIUMUL},
+    {"_EXP_COMP", {"EXP", "COMPRESS"}, {"EXP_OFF", "COMP_OFF"}, &fv::FONTMEDIUM},
+    {"_EXP", {"EXP"}, {"EXP_OFF"}, &fv::FONTLARGE},
+    {"_EMPH_DS", {"EMPH_DS"}, {"EM_DS_OFF"}, &fv::FONTNORMAL},
+    {"_EMPH", {"EMPH"}, {"EMPH_OFF"}, &fv::FONTNORMAL},
+    {"_ELITE_UL", {"ELITE", "UL"}, {"UL_OFF", "ELITE_OFF"}, &fv::FONTSMALLUL},
+    {"_ELITE_COMP_UL", {"COMPRESS", "ELITE", "UL"}, {"UL_OFF", "ELITE_OFF", "COMP_OFF"}, &fv::FONTVERYSMALLUL},
+    {"_ELITE_COMP", {"COMPRESS", "ELITE"}, {"ELITE_OFF", "COMP_OFF"}, &fv::FONTVERYSMALL},
+    {"_ELITE", {"ELITE"}, {"ELITE_OFF"}, &fv::FONTSMALL},
+    {"_COMPRESS", {"COMPRESS"}, {"COMP_OFF"}, &fv::FONTSMALL},
+    {"_COMP_UL", {"COMPRESS", "UL"}, {"UL_OFF", "COMP_OFF"}, &fv::FONTSMALLUL},
 };
 
 // The memory variables of the attributes, in the order they are published.
@@ -124,7 +126,7 @@ rt::Array TBWINFMTREPORT::attribute(rt::Symbol name) {
     std::string on, off;
     for (const char* f : a->on) on += code(rt::Symbol(f));
     for (const char* f : a->off) off += code(rt::Symbol(f));
-    return rt::Array{Value(on), Value(off), Value(rt::Symbol(a->font))};
+    return rt::Array{Value(on), Value(off), Value(a->font())};
 }
 
 bool TBWINFMTREPORT::DEFINECOLUMNS() {
@@ -241,10 +243,10 @@ namespace fmtreport_cpp {
 // The standard fonts as format lines use them: the plain and underlined
 // name, and how many of the font's characters a normal column holds.
 struct FontPitch {
-    const char* plain;
-    const char* underlined;
+    rt::Symbol plain;
+    rt::Symbol underlined;
     double per_column;
-    FontPitch(const char* p, const char* u) : plain(p), underlined(u), per_column(reports::chars_per_column(rt::Symbol(p))) {}
+    FontPitch(rt::Symbol p, rt::Symbol u) : plain(p), underlined(u), per_column(reports::chars_per_column(p)) {}
 };
 // The least size printed text takes on a Windows page, in points: a font
 // that must be smaller to keep its columns is condensed instead.
@@ -252,8 +254,9 @@ constexpr int kLeastPoints = 7;
 
 // The normal font first.
 const FontPitch kFontPitches[] = {
-    {"FONTNORMAL", "FONTNORMALUL"}, {"FONTSMALL", "FONTSMALLUL"}, {"FONTVERYSMALL", "FONTVERYSMALLUL"},
-    {"FONTMEDIUM", "FONTMEDIUMUL"}, {"FONTLARGE", "FONTLARGEUL"}, {"FONTVERYLARGE", "FONTVERYLARGEUL"},
+    {fv::FONTNORMAL(), fv::FONTNORMALUL()},       {fv::FONTSMALL(), fv::FONTSMALLUL()},
+    {fv::FONTVERYSMALL(), fv::FONTVERYSMALLUL()}, {fv::FONTMEDIUM(), fv::FONTMEDIUMUL()},
+    {fv::FONTLARGE(), fv::FONTLARGEUL()},         {fv::FONTVERYLARGE(), fv::FONTVERYLARGEUL()},
 };
 
 }  // namespace fmtreport_cpp
@@ -278,13 +281,11 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
     // A standard font (plain and underlined) in that size and width, on the
     // report and on the devices.
     auto fit = [&](const FontPitch& f, int size, int stretch, bool devices) {
-        std::erase_if(fitted_, [&](const FittedFont& e) {
-            return e.name == rt::Symbol(f.plain) || e.name == rt::Symbol(f.underlined);
-        });
-        for (const char* name : {f.plain, f.underlined}) {
-            set_font_size(rt::Symbol(name), size);
-            set_font_stretch(rt::Symbol(name), stretch);
-            fitted_.push_back({rt::Symbol(name), size, stretch});
+        std::erase_if(fitted_, [&](const FittedFont& e) { return e.name == f.plain || e.name == f.underlined; });
+        for (const rt::Symbol name : {f.plain, f.underlined}) {
+            set_font_size(name, size);
+            set_font_stretch(name, stretch);
+            fitted_.push_back({name, size, stretch});
         }
         if (!devices) return;
         __ADDFONTSTOPLOTTER({printer});
@@ -293,8 +294,7 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
     // Every measuring starts from the sizes FONTSIZE gives, none under the
     // least size that is printed.
     fitted_.clear();
-    for (const FontPitch& f : kFontPitches)
-        fit(f, std::max(kLeastPoints, standard_font_size(rt::Symbol(f.plain))), 100, false);
+    for (const FontPitch& f : kFontPitches) fit(f, std::max(kLeastPoints, standard_font_size(f.plain)), 100, false);
     measure_devices(printer, second);
     if (windows_output() && printer.is_object() && PAGEWIDTH > 0 && PAGELENGTH > 0 && RPLOTPAGEWIDTH > 0 &&
         RPLOTPAGEHEIGHT > 0) {
@@ -312,14 +312,13 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
         };
         const FontPitch& normal = kFontPitches[0];
         int smaller = 0;
-        while (!page_fits() &&
-               std::max(kLeastPoints, standard_font_size(rt::Symbol(normal.plain))) - smaller > kLeastPoints) {
+        while (!page_fits() && std::max(kLeastPoints, standard_font_size(normal.plain)) - smaller > kLeastPoints) {
             ++smaller;
             for (const FontPitch& f : kFontPitches)
-                fit(f, std::max(kLeastPoints, standard_font_size(rt::Symbol(f.plain)) - smaller), 100, false);
+                fit(f, std::max(kLeastPoints, standard_font_size(f.plain) - smaller), 100, false);
             measure_devices(printer, second);
         }
-        const int normal_size = std::max(kLeastPoints, standard_font_size(rt::Symbol(normal.plain)) - smaller);
+        const int normal_size = std::max(kLeastPoints, standard_font_size(normal.plain) - smaller);
         for (int stretch = 98; !columns_fit() && stretch >= 20; stretch -= 2) {
             fit(normal, normal_size, stretch, false);
             measure_devices(printer, second);
@@ -334,7 +333,7 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
         };
         for (const FontPitch& f : kFontPitches) {
             if (f.per_column == 1.0) continue;
-            const rt::Symbol name(f.plain);
+            const rt::Symbol name = f.plain;
             int size = std::max(kLeastPoints, standard_font_size(name) - smaller);
             int stretch = 100;
             fit(f, size, stretch, true);
