@@ -99,13 +99,15 @@ REPNOTE* note_table(const Value& v) { return v.is_object() ? dynamic_cast<REPNOT
 // ---- REPMAST -------------------------------------------------------------------
 
 rt::Symbol REPMAST::font_symbol(std::string_view code) {
-    static const std::pair<const char*, const char*> fonts[] = {
-        {"N", "FONTNORMAL"},    {"M", "FONTMEDIUM"},    {"L", "FONTLARGE"},        {"S", "FONTSMALL"},
-        {"V", "FONTVERYLARGE"}, {"A", "FONTVERYSMALL"}, {"NU", "FONTNORMALUL"},    {"MU", "FONTMEDIUMUL"},
-        {"LU", "FONTLARGEUL"},  {"SU", "FONTSMALLUL"},  {"VU", "FONTVERYLARGEUL"}, {"AU", "FONTVERYSMALLUL"},
+    namespace fv = names::reports::value;
+    static const std::pair<const char*, const rt::Symbol& (*)()> fonts[] = {
+        {"N", &fv::FONTNORMAL},    {"M", &fv::FONTMEDIUM},       {"L", &fv::FONTLARGE},
+        {"S", &fv::FONTSMALL},     {"V", &fv::FONTVERYLARGE},    {"A", &fv::FONTVERYSMALL},
+        {"NU", &fv::FONTNORMALUL}, {"MU", &fv::FONTMEDIUMUL},    {"LU", &fv::FONTLARGEUL},
+        {"SU", &fv::FONTSMALLUL},  {"VU", &fv::FONTVERYLARGEUL}, {"AU", &fv::FONTVERYSMALLUL},
     };
     for (const auto& [c, sym] : fonts)
-        if (code == c) return rt::Symbol(sym);
+        if (code == c) return sym();
     return names::reports::value::FONTNORMAL();
 }
 

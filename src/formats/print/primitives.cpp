@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/print/names.value.h"
 #include "formats/print/output.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
@@ -27,17 +28,20 @@ namespace primitives_cpp {
 enum class Pitch { Normal, Small, VerySmall, Elite, Large, Medium, Unknown };
 
 struct FontPitch {
-    const char* font;
+    const rt::Symbol& (*font)();
     Pitch pitch;
 };
 
+namespace rv = names::reports::value;
+namespace pv = names::formats_print::value;
+
 const FontPitch kPitches[] = {
-    {"FONTNORMAL", Pitch::Normal},       {"FONTNORMALUL", Pitch::Normal},       {"FONTEMPH", Pitch::Normal},
-    {"FONTEMPH_DS", Pitch::Normal},      {"FONTSMALL", Pitch::Small},           {"FONTSMALLUL", Pitch::Small},
-    {"FONTVERYSMALL", Pitch::VerySmall}, {"FONTVERYSMALLUL", Pitch::VerySmall}, {"FONTELSMALL", Pitch::Elite},
-    {"FONTELSMALLUL", Pitch::Elite},     {"FONTLARGE", Pitch::Large},           {"FONTLARGEUL", Pitch::Large},
-    {"FONTVERYLARGE", Pitch::Large},     {"FONTVERYLARGEUL", Pitch::Large},     {"FONTMEDIUM", Pitch::Medium},
-    {"FONTMEDIUMUL", Pitch::Medium},
+    {&rv::FONTNORMAL, Pitch::Normal},       {&rv::FONTNORMALUL, Pitch::Normal},       {&pv::FONTEMPH, Pitch::Normal},
+    {&pv::FONTEMPH_DS, Pitch::Normal},      {&rv::FONTSMALL, Pitch::Small},           {&rv::FONTSMALLUL, Pitch::Small},
+    {&rv::FONTVERYSMALL, Pitch::VerySmall}, {&rv::FONTVERYSMALLUL, Pitch::VerySmall}, {&pv::FONTELSMALL, Pitch::Elite},
+    {&pv::FONTELSMALLUL, Pitch::Elite},     {&rv::FONTLARGE, Pitch::Large},           {&rv::FONTLARGEUL, Pitch::Large},
+    {&rv::FONTVERYLARGE, Pitch::Large},     {&rv::FONTVERYLARGEUL, Pitch::Large},     {&rv::FONTMEDIUM, Pitch::Medium},
+    {&rv::FONTMEDIUMUL, Pitch::Medium},
 };
 
 Pitch pitch_of(const Value& font) {
@@ -45,7 +49,7 @@ Pitch pitch_of(const Value& font) {
     // The fonts' symbols, made once: every printed piece asks.
     static const auto symbols = [] {
         std::vector<std::pair<rt::Symbol, Pitch>> v;
-        for (const FontPitch& p : kPitches) v.emplace_back(rt::Symbol(p.font), p.pitch);
+        for (const FontPitch& p : kPitches) v.emplace_back(p.font(), p.pitch);
         return v;
     }();
     for (const auto& [name, pitch] : symbols)
