@@ -29,18 +29,20 @@ using rt::Value;
 
 namespace reportfonts_cpp {
 
+namespace fv = names::reports::value;
+
 // The twelve standard fonts: name, size above the base size, bold, underline.
 struct StandardFont {
-    const char* name;
+    const rt::Symbol& (*name)();
     int delta;
     bool bold;
     bool underline;
 };
 constexpr StandardFont kStandardFonts[] = {
-    {"FONTVERYLARGE", 6, true, false},  {"FONTLARGE", 4, true, false},       {"FONTMEDIUM", 2, false, false},
-    {"FONTNORMAL", 0, false, false},    {"FONTSMALL", -3, false, false},     {"FONTVERYSMALL", -4, false, false},
-    {"FONTVERYLARGEUL", 6, true, true}, {"FONTLARGEUL", 4, true, true},      {"FONTMEDIUMUL", 2, false, true},
-    {"FONTNORMALUL", 0, false, true},   {"FONTSMALLUL", -3, false, true},    {"FONTVERYSMALLUL", -4, false, true},
+    {&fv::FONTVERYLARGE, 6, true, false},  {&fv::FONTLARGE, 4, true, false},    {&fv::FONTMEDIUM, 2, false, false},
+    {&fv::FONTNORMAL, 0, false, false},    {&fv::FONTSMALL, -3, false, false},  {&fv::FONTVERYSMALL, -4, false, false},
+    {&fv::FONTVERYLARGEUL, 6, true, true}, {&fv::FONTLARGEUL, 4, true, true},   {&fv::FONTMEDIUMUL, 2, false, true},
+    {&fv::FONTNORMALUL, 0, false, true},   {&fv::FONTSMALLUL, -3, false, true}, {&fv::FONTVERYSMALLUL, -4, false, true},
 };
 
 // The text whose width gives the average character.
@@ -88,12 +90,14 @@ namespace reports {
 bool is_barcode_font(rt::Symbol name) { return name == names::reports::value::ZIPBARFONT(); }
 
 double chars_per_column(rt::Symbol font) {
-    static const std::pair<const char*, double> kPitches[] = {
-        {"FONTSMALL", 1.7},       {"FONTSMALLUL", 1.7},     {"FONTVERYSMALL", 2.04}, {"FONTVERYSMALLUL", 2.04},
-        {"FONTMEDIUM", 1.7 / 2},  {"FONTMEDIUMUL", 1.7 / 2}, {"FONTLARGE", 0.5},      {"FONTLARGEUL", 0.5},
-        {"FONTVERYLARGE", 0.5},   {"FONTVERYLARGEUL", 0.5}};
+    namespace fv = names::reports::value;
+    static const std::pair<const rt::Symbol& (*)(), double> kPitches[] = {
+        {&fv::FONTSMALL, 1.7},        {&fv::FONTSMALLUL, 1.7},    {&fv::FONTVERYSMALL, 2.04},
+        {&fv::FONTVERYSMALLUL, 2.04}, {&fv::FONTMEDIUM, 1.7 / 2}, {&fv::FONTMEDIUMUL, 1.7 / 2},
+        {&fv::FONTLARGE, 0.5},        {&fv::FONTLARGEUL, 0.5},    {&fv::FONTVERYLARGE, 0.5},
+        {&fv::FONTVERYLARGEUL, 0.5}};
     for (const auto& [name, chars] : kPitches)
-        if (font == rt::Symbol(name)) return chars;
+        if (font == name()) return chars;
     return 1.0;
 }
 
@@ -109,7 +113,7 @@ size_t font_entry(const rt::Array& fonts, rt::Symbol name, const std::string& fa
         if (own == 0) own = i;
     }
     const bool standard = std::any_of(std::begin(kStandardFonts), std::end(kStandardFonts),
-                                      [&](const StandardFont& f) { return name == rt::Symbol(f.name); });
+                                      [&](const StandardFont& f) { return name == f.name(); });
     return standard ? 0 : own;
 }
 
@@ -149,8 +153,8 @@ bool TBWINREPORT::ADDDEFAULTFONTS(rt::Args a) {
         // A base size below 4 points would leave the small fonts without a
         // size: they keep 1 point.
         const int size = fitted_size(std::max(1, FONTSIZE + f.delta));
-        ADDTBFONT({Value(rt::Symbol(f.name)), FONTFAMILY, Value(size), Value(face), Value(), Value(f.bold),
-                   Value(f.underline), Value(false)});
+        ADDTBFONT({Value(f.name()), FONTFAMILY, Value(size), Value(face), Value(), Value(f.bold), Value(f.underline),
+                   Value(false)});
     }
     return true;
 }
@@ -183,7 +187,7 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
     // every cell selects its font, and the list is read through each time.
     auto standard_known = [&] {
         for (const StandardFont& f : kStandardFonts)
-            if (font_position(rt::Symbol(f.name), face) != 0) return true;
+            if (font_position(f.name(), face) != 0) return true;
         return false;
     };
     if (n == 0 && !standard_known()) {
@@ -256,7 +260,7 @@ bool TBWINREPORT::UPDATECOLFONT(rt::Args a) {
 
 int TBWINREPORT::standard_font_size(rt::Symbol name) const {
     for (const StandardFont& f : kStandardFonts)
-        if (name == rt::Symbol(f.name)) return std::max(1, FONTSIZE + f.delta);
+        if (name == f.name()) return std::max(1, FONTSIZE + f.delta);
     return 0;
 }
 
@@ -303,8 +307,7 @@ void TBWINREPORT::fit_to_paper(const Value& printer, const Value& second) {
     auto fits = [&] { return chars * RCHRWIDTH <= RPLOTPAGEWIDTH; };
     auto resize = [&](int normal) {
         fitted_normal_size_ = normal >= FONTSIZE ? 0 : normal;
-        for (const StandardFont& f : kStandardFonts)
-            set_font_size(rt::Symbol(f.name), fitted_size(standard_font_size(rt::Symbol(f.name))));
+        for (const StandardFont& f : kStandardFonts) set_font_size(f.name(), fitted_size(standard_font_size(f.name())));
         measure_devices(printer, second);
     };
     if (fitted_normal_size_ != 0) resize(FONTSIZE);
