@@ -5,9 +5,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/names.cls.h"
@@ -45,7 +43,7 @@ std::vector<GroupProduct> products_of_groups(const std::vector<std::string>& gro
         for (products.seek(Value(g), true);
              products.more() && rt::alltrim(products.text(PRODUCT::Fld::PDGPCODE())) == group; products.skip()) {
             GroupProduct p;
-            p.upc = products.text(C_FDDTL::Fld::UPC());
+            p.upc = products.text(PRODUCT::Fld::UPC());
             if (rt::alltrim(p.upc).empty()) continue;
             p.code = products.text(PRODUCT::Fld::PDCODE());
             p.name = products.text(PRODUCT::Fld::PDNAME());
@@ -103,28 +101,29 @@ std::vector<CachedOffer> cached_offers(const std::string& upc) {
     Table cache(names::tables_exchange::cls::EREQUEST(), EREQUEST::Tag::OM_UPC());
     const std::string wanted = rt::alltrim(upc);
     if (!cache.open() || wanted.empty()) return out;
-    for (cache.seek(Value(upc)); cache.more() && rt::alltrim(cache.text(C_FDDTL::Fld::UPC())) == wanted; cache.skip()) {
+    for (cache.seek(Value(upc)); cache.more() && rt::alltrim(cache.text(EREQUEST::Fld::UPC())) == wanted;
+         cache.skip()) {
         CachedOffer c;
         SupplierOffer& o = c.offer;
-        o.supplier_id = cache.text(SUPPLIER::Fld::ESUP());
-        o.upc = cache.text(C_FDDTL::Fld::UPC());
-        o.product_code = cache.text(EORDER::Fld::SUPPDCODE());
-        o.product_name = cache.text(PDLINK::Fld::SUPPDNAME());
-        o.pack = cache.text(EORDER::Fld::SUPPDPACK());
-        o.scheme_remarks = cache.text(EORDER::Fld::SCHREMARK());
+        o.supplier_id = cache.text(EREQUEST::Fld::ESUP());
+        o.upc = cache.text(EREQUEST::Fld::UPC());
+        o.product_code = cache.text(EREQUEST::Fld::SUPPDCODE());
+        o.product_name = cache.text(EREQUEST::Fld::SUPPDNAME());
+        o.pack = cache.text(EREQUEST::Fld::SUPPDPACK());
+        o.scheme_remarks = cache.text(EREQUEST::Fld::SCHREMARK());
         o.price = tables::num(cache.field(EREQUEST::Fld::RATE()));
-        o.scheme_quantity = tables::num(cache.field(EORDER::Fld::SCHBASEQTY()));
-        o.free_quantity = tables::num(cache.field(EORDER::Fld::SCHFREEQTY()));
-        o.min_quantity = tables::num(cache.field(EORDER::Fld::SCHMINQTY()));
-        o.scheme_percentage = tables::num(cache.field(EORDER::Fld::SCHPERCENT()));
+        o.scheme_quantity = tables::num(cache.field(EREQUEST::Fld::SCHBASEQTY()));
+        o.free_quantity = tables::num(cache.field(EREQUEST::Fld::SCHFREEQTY()));
+        o.min_quantity = tables::num(cache.field(EREQUEST::Fld::SCHMINQTY()));
+        o.scheme_percentage = tables::num(cache.field(EREQUEST::Fld::SCHPERCENT()));
         // The cache holds one character of the code: "-" was "-1".
-        o.stock_availability = rt::alltrim(cache.text(EORDER::Fld::STOCKIN()));
+        o.stock_availability = rt::alltrim(cache.text(EREQUEST::Fld::STOCKIN()));
         if (o.stock_availability == "-") o.stock_availability = "-1";
         o.mrp = tables::num(cache.field(EREQUEST::Fld::MRP()));
-        o.stock_quantity = tables::num(cache.field(EORDER::Fld::STOCKQTY()));
-        o.scheme_start = offer_date_of(cache.field(EORDER::Fld::SCHSTARTDT()));
-        o.scheme_end = offer_date_of(cache.field(EORDER::Fld::SCHENDDT()));
-        o.stock_updated = offer_date_of(cache.field(EORDER::Fld::STOCKUPDDT()));
+        o.stock_quantity = tables::num(cache.field(EREQUEST::Fld::STOCKQTY()));
+        o.scheme_start = offer_date_of(cache.field(EREQUEST::Fld::SCHSTARTDT()));
+        o.scheme_end = offer_date_of(cache.field(EREQUEST::Fld::SCHENDDT()));
+        o.stock_updated = offer_date_of(cache.field(EREQUEST::Fld::STOCKUPDDT()));
         c.supplier = supplier_of_id(o.supplier_id);
         c.reference = cache.text(EREQUEST::Fld::REFID());
         out.push_back(std::move(c));

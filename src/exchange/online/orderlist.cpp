@@ -40,7 +40,7 @@ rt::Array pending_order_rows(bool reload) {
         if (products.seek(Value(product))) {
             name = products.text(PRODUCT::Fld::PDNAME());
             pack = products.text(PRODUCT::Fld::PDPACKING());
-            upc = products.text(C_FDDTL::Fld::UPC());
+            upc = products.text(PRODUCT::Fld::UPC());
         }
         if (suppliers.seek(Value(supplier))) id = suppliers.text(SUPPLIER::Fld::ESUP());
         const double qty = tables::num(book.field(C_FDDTL::Fld::QTY1())),

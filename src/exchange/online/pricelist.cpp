@@ -7,9 +7,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/names.cls.h"
@@ -72,10 +70,10 @@ Supplier supplier_of(Table& suppliers, const std::string& id) {
 PriceRow price_row(Table& offers, Table& suppliers, Table& products, const PriceItem& item, bool by_seek, int32_t today,
                    int now_hour) {
     PriceRow r;
-    r.supplier_id = offers.text(SUPPLIER::Fld::ESUP());
-    r.upc = offers.text(C_FDDTL::Fld::UPC());
+    r.supplier_id = offers.text(EORDER::Fld::ESUP());
+    r.upc = offers.text(EORDER::Fld::UPC());
     r.product_code = offers.text(EORDER::Fld::SUPCODE());
-    r.product_name = offers.text(PDLINK::Fld::SUPPDNAME());
+    r.product_name = offers.text(EORDER::Fld::SUPPDNAME());
     r.pack = offers.text(EORDER::Fld::SUPPDPACK());
     r.remarks = offers.text(EORDER::Fld::SCHREMARK());
     r.price = tables::num(offers.field(EORDER::Fld::RATE()));
@@ -194,7 +192,7 @@ std::vector<PriceRow> offers_for_upc(const std::string& upc, const PriceItem& it
     offers.server()->lib_setorder(Value(0));
     const std::string want = rt::alltrim(upc);
     for (offers.top(); offers.more(); offers.skip())
-        if (rt::alltrim(offers.text(C_FDDTL::Fld::UPC())) == want)
+        if (rt::alltrim(offers.text(EORDER::Fld::UPC())) == want)
             out.push_back(price_row(offers, suppliers, products, item, false, today, now_hour));
     return out;
 }
@@ -206,7 +204,7 @@ std::vector<PriceRow> offers_by_seek(const PriceItem& item, int32_t today, int n
     Table suppliers(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_EM()),
         products(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_UPC());
     const std::string key = rt::padr(item.upc, 20);
-    for (offers.seek(Value(key)); offers.more() && offers.text(C_FDDTL::Fld::UPC()) == key; offers.skip())
+    for (offers.seek(Value(key)); offers.more() && offers.text(EORDER::Fld::UPC()) == key; offers.skip())
         out.push_back(price_row(offers, suppliers, products, item, true, today, now_hour));
     return out;
 }
@@ -216,7 +214,7 @@ std::vector<UpcRow> upcs_for_name(const std::string& product_name) {
     Table t(names::tables_exchange::cls::EUPC(), EUPC::Tag::EU_NM());
     if (!t.open()) return out;
     for (t.seek(Value(product_name)); t.more() && t.text(EUPC::Fld::PDNAME()) == rt::padr(product_name, 40); t.skip())
-        out.push_back({t.text(EUPC::Fld::ITEMCODE()), t.text(C_FDDTL::Fld::UPC()), t.text(C_FDDTL::Fld::SKU())});
+        out.push_back({t.text(EUPC::Fld::ITEMCODE()), t.text(EUPC::Fld::UPC()), t.text(EUPC::Fld::SKU())});
     return out;
 }
 

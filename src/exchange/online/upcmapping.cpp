@@ -8,7 +8,6 @@
 #include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
 #include "util/context.h"
 #include "util/fieldfit.h"
@@ -44,7 +43,7 @@ UpcMappingFile write_upc_mapping(long count, const std::string& folder) {
             groups(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
         const int32_t today = util::current_date();
         for (products.top(); products.more() && out.lines < count; products.skip()) {
-            if (!rt::alltrim(products.text(C_FDDTL::Fld::UPC())).empty()) continue;
+            if (!rt::alltrim(products.text(PRODUCT::Fld::UPC())).empty()) continue;
             const Value off = products.field(PRODUCT::Fld::PDDISDT());
             if (off.is_date() && off.date_value() != 0 && off.date_value() < today) continue;
             const std::string code = products.text(PRODUCT::Fld::PDCODE());
@@ -55,7 +54,7 @@ UpcMappingFile write_upc_mapping(long count, const std::string& folder) {
             std::string generic;
             if (generics.seek(Value(products.text(PRODUCT::Fld::PDGENCODE()))))
                 generic = generics.text(GENMAST::Fld::GENNAME());
-            bytes += mapping_field(products.text(C_FDDTL::Fld::UPC()), code, "UPC", out) + "|" +
+            bytes += mapping_field(products.text(PRODUCT::Fld::UPC()), code, "UPC", out) + "|" +
                      mapping_field(code, code, "code", out) + "|" +
                      mapping_field(products.text(PRODUCT::Fld::PDNAME()), code, "name", out) + "|" +
                      mapping_field(pack, code, "packing", out) + "|" +
