@@ -19,15 +19,11 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/accounts/returns.names.h"
-#include "tables/common/batch.names.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
-#include "tables/second-edition-sales/orders.names.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
@@ -78,10 +74,10 @@ DocumentLines product_lines(DBFSERVER& stock, const std::string& code_trim, cons
         while (!stock.eof()) {
             const std::string pd = rt::string_or_empty(stock.get(C_STOCK::Fld::PDCD()));
             if (rt::rtrim(pd) != code_trim) break;
-            if (tables::field_text(stock, EXSTOCK::Fld::STSR()) == letter)
-                lines[letter + tables::field_text(stock, EXSTOCK::Fld::STSEQSR()) +
-                      tables::six_digits(stock.get(EXSTOCK::Fld::STSEQNO()))]
-                    .push_back({tables::field_text(stock, EXSTOCK::Fld::STISEQNO()), stock.recno()});
+            if (tables::field_text(stock, C_STOCK::Fld::STSR()) == letter)
+                lines[letter + tables::field_text(stock, C_STOCK::Fld::STSEQSR()) +
+                      tables::six_digits(stock.get(C_STOCK::Fld::STSEQNO()))]
+                    .push_back({tables::field_text(stock, C_STOCK::Fld::STISEQNO()), stock.recno()});
             stock.skip(1);
         }
     }
@@ -314,17 +310,17 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
         // The header's date is read once: it ends the walk and goes into
         // the bill row and the document list.
         while (!header->eof() && belongs(*header)) {
-            const Value date = rt::access(*header, C_ORDDTL::Fld::INVDATE());
+            const Value date = rt::access(*header, sup ? C_PIHDR::Msg::INVDATE() : C_INVHDR::Msg::INVDATE());
             if (summary_cpp::after(date, to)) break;
-            const Value ssr = rt::access(*header, EXPIHDR::Msg::INVSSR()),
-                        no = rt::access(*header, C_FDDTL::Fld::INVSEQNO());
+            const Value ssr = rt::access(*header, sup ? C_PIHDR::Msg::INVSSR() : C_INVHDR::Msg::INVSSR()),
+                        no = rt::access(*header, sup ? C_PIHDR::Msg::INVSEQNO() : C_INVHDR::Msg::INVSEQNO());
             if (bills && bill_list.is_array()) {
                 const double amount = tables::num(header->get(INVOICEHDRSERVER::Fld::NETAMT())) +
-                                      tables::num(header->get(EXINVHDR::Fld::OTHADJ()));
-                const bool cash = tables::field_text(*header, EXINVHDR::Fld::PYMTMODE()) == "C";
+                                      tables::num(header->get(INVOICEHDRSERVER::Fld::OTHADJ()));
+                const bool cash = tables::field_text(*header, INVOICEHDRSERVER::Fld::PYMTMODE()) == "C";
                 rt::Array list = bill_list.array_value();
                 list.add(Value(rt::Array{Value(letter), ssr, no, date, Value(cash ? amount : 0.0),
-                                         Value(cash ? 0.0 : amount), header->get(INTCRDR::Fld::DUEDT())}));
+                                         Value(cash ? 0.0 : amount), header->get(INVOICEHDRSERVER::Fld::DUEDT())}));
                 summary_cpp::add_to(a, cash ? 12 : 13, amount);
             }
             const std::string key = letter + rt::string_or_empty(ssr) + summary_cpp::six_digits(no);
@@ -332,7 +328,8 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                 const Value pd = stock->get(C_STOCK::Fld::PDCD());
                 // Trailing blanks of the stored code and batch do not count.
                 if ((code.empty() || rt::rtrim(rt::string_or_empty(pd)) == code_trim) &&
-                    (batch.empty() || rt::alltrim(rt::string_or_empty(stock->get(BATCH::Fld::BHNO()))) == batch_trim)) {
+                    (batch.empty() ||
+                     rt::alltrim(rt::string_or_empty(stock->get(C_STOCK::Fld::BHNO()))) == batch_trim)) {
                     const double value = tables::num(rt::access(*stock, CHALLANDTLSERVER::Msg::CHARGEQTY())) *
                                          tables::num(stock->get(C_STOCK::Fld::RATE()));
                     count("ST", stock_v, pd, true, stock->get(C_STOCK::Fld::TOTQTY1()),
@@ -349,9 +346,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                 }
             } else {
                 stock->seek(Value(key), false);
-                while (!stock->eof() && tables::field_text(*stock, EXSTOCK::Fld::STSR()) +
-                                                tables::field_text(*stock, EXSTOCK::Fld::STSEQSR()) +
-                                                summary_cpp::six_digits(stock->get(EXSTOCK::Fld::STSEQNO())) ==
+                while (!stock->eof() && tables::field_text(*stock, C_STOCK::Fld::STSR()) +
+                                                tables::field_text(*stock, C_STOCK::Fld::STSEQSR()) +
+                                                summary_cpp::six_digits(stock->get(C_STOCK::Fld::STSEQNO())) ==
                                             key) {
                     line();
                     stock->skip(1);
@@ -374,9 +371,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
         while (!challan->eof() && belongs(*challan) &&
                !summary_cpp::after(rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNDATE()), to)) {
             const Value pd = challan->get(CHALLANDTLSERVER::Fld::PDCD());
-            if (rt::alltrim(rt::string_or_empty(rt::access(*challan, C_FDDTL::Fld::INVSEQNO()))).empty() &&
+            if (rt::alltrim(rt::string_or_empty(rt::access(*challan, CHALLANDTLSERVER::Msg::INVSEQNO()))).empty() &&
                 (code.empty() || rt::string_or_empty(pd) == code) &&
-                (batch.empty() || rt::string_or_empty(challan->get(BATCH::Fld::BHNO())) == batch)) {
+                (batch.empty() || rt::string_or_empty(challan->get(CHALLANDTLSERVER::Fld::BHNO())) == batch)) {
                 const double value = tables::num(rt::access(*challan, CHALLANDTLSERVER::Msg::CHARGEQTY())) *
                                      tables::num(challan->get(CHALLANDTLSERVER::Fld::RATE()));
                 count("PK", challan_v, pd, true, challan->get(CHALLANDTLSERVER::Fld::TOTQTY1()),
@@ -417,7 +414,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
             const Value pd = stock->get(C_STOCK::Fld::PDCD());
             const std::string s = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
             bool counts = found && (code.empty() || rt::string_or_empty(pd) == code) &&
-                          (batch.empty() || rt::string_or_empty(stock->get(BATCH::Fld::BHNO())) == batch_trim);
+                          (batch.empty() || rt::string_or_empty(stock->get(C_STOCK::Fld::BHNO())) == batch_trim);
             if (counts && typed) {
                 if (ret_types.is_string())
                     counts = s.size() == 1 && rt::string_or_empty(ret_types).find(s) != std::string::npos;
