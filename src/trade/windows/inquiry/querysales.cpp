@@ -28,10 +28,8 @@
 #include "platform/runtime/text.h"
 #include "reports/names.value.h"
 #include "settings/sysconst.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/values.h"
-#include "tables/kn-stock/stock.names.h"
 #include "trade/inquiry/names.cls.h"
 #include "trade/inquiry/rows.h"
 #include "trade/inquiry/rows.names.h"
@@ -194,24 +192,24 @@ rt::Array QUERYFORSALESWINDOW::GETBROWSERCOL() {
         return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
     return rt::Array{
-        col("Type", STOCK::Msg::STTRNTYPE(), 9),
-        col("No.", STOCK::Fld::STSEQNO(), 7),
-        col("Date", STOCK::Fld::STDATE(), 11),
-        col(rt::alltrim(querysales_cpp::sys_text(SYSCONSTCLASS::Msg::BTNAME())), STOCK::Fld::STBHNO(),
+        col("Type", trade::STSERVER::Fld::STTRNTYPE(), 9),
+        col("No.", trade::STSERVER::Fld::STSEQNO(), 7),
+        col("Date", trade::STSERVER::Fld::STDATE(), 11),
+        col(rt::alltrim(querysales_cpp::sys_text(SYSCONSTCLASS::Msg::BTNAME())), trade::STSERVER::Fld::STBHNO(),
             tables::bhno_width()),
-        col("MRP", STOCK::Fld::STMRP(), 9),
-        col("ChrgQty", boxes ? trade::STSERVER::Fld::STCQTYIN() : STOCK::Fld::STQTYIN(), boxes ? 13 : 9),
-        col("FreeQty", boxes ? trade::STSERVER::Fld::STCFREEQTY() : STOCK::Fld::STFREEQTY(), boxes ? 13 : 9),
-        col("Rate", STOCK::Fld::STRATE(), 9),
-        col("Disc.", STOCK::Fld::STDISCTPR(), 6),
-        col("S.Disc.", STOCK::Fld::STSDISCOUN(), 8),
-        col("LotDisc.", STOCK::Fld::STLOTDISC(), 8),
+        col("MRP", trade::STSERVER::Fld::STMRP(), 9),
+        col("ChrgQty", boxes ? trade::STSERVER::Fld::STCQTYIN() : trade::STSERVER::Fld::STQTYIN(), boxes ? 13 : 9),
+        col("FreeQty", boxes ? trade::STSERVER::Fld::STCFREEQTY() : trade::STSERVER::Fld::STFREEQTY(), boxes ? 13 : 9),
+        col("Rate", trade::STSERVER::Fld::STRATE(), 9),
+        col("Disc.", trade::STSERVER::Fld::STDISCTPR(), 6),
+        col("S.Disc.", trade::STSERVER::Fld::STSDISCOUN(), 8),
+        col("LotDisc.", trade::STSERVER::Fld::STLOTDISC(), 8),
         col("Amount", trade::STSERVER::Fld::STAMT(), 10),
-        col("Tax Code", STOCK::Fld::STTXSEQNO(), 10),
+        col("Tax Code", trade::STSERVER::Fld::STTXSEQNO(), 10),
         col("Product Name", trade::STSERVER::Fld::STPDNAME(), 50),
         col("Party Name", trade::STSERVER::Fld::STNAME(), 15),
-        col("NetDisc", STOCK::Fld::STDISCOUNT(), 10),
-        col("ReplQty", STOCK::Fld::STREPLQTY(), 9),
+        col("NetDisc", trade::STSERVER::Fld::STDISCOUNT(), 10),
+        col("ReplQty", trade::STSERVER::Fld::STREPLQTY(), 9),
         col("Party Code", trade::STSERVER::Fld::STCODE(), 10)};
 }
 
@@ -297,11 +295,11 @@ bool QUERYFORSALESWINDOW::FILLSTDETAILS(rt::Args a) {
         const std::string key = "STSR+DTOS(STDATE)";
         rows->set_order(rows->create_order(Value(key), false, key));
         for (rows->go_top(); !rows->eof(); rows->skip(1)) {
-            const double q = tables::num(rows->NOIVARGET(STOCK::Fld::STQTYIN())) +
-                             tables::num(rows->NOIVARGET(EXSTOCK::Fld::STFREEQTY())) +
-                             tables::num(rows->NOIVARGET(EXSTOCK::Fld::STREPLQTY()));
-            (in_set(rt::string_or_text(rows->NOIVARGET(EXSTOCK::Fld::STSR())), kIssueKinds) ? TOTALSALE : TOTALRET) +=
-                q;
+            const double q = tables::num(rows->NOIVARGET(trade::STSERVER::Fld::STQTYIN())) +
+                             tables::num(rows->NOIVARGET(trade::STSERVER::Fld::STFREEQTY())) +
+                             tables::num(rows->NOIVARGET(trade::STSERVER::Fld::STREPLQTY()));
+            (in_set(rt::string_or_text(rows->NOIVARGET(trade::STSERVER::Fld::STSR())), kIssueKinds) ? TOTALSALE
+                                                                                                    : TOTALRET) += q;
         }
         rows->go_top();
     }
@@ -410,8 +408,10 @@ Value QUERYFORSALESWINDOW::BUTTONCLICK(gui::EVENT* e) {
 Value QUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
     gui::BARRAYSERVER* rows = rows_of(OSTARRSERVER);
     if (!rows || rows->eof()) return Value();
-    const Value sr = rows->NOIVARGET(EXSTOCK::Fld::STSR()), no = rows->NOIVARGET(EXSTOCK::Fld::STSEQNO()),
-                day = rows->NOIVARGET(EXSTOCK::Fld::STDATE()), series = rows->NOIVARGET(STOCK::Fld::STSERIES());
+    const Value sr = rows->NOIVARGET(trade::STSERVER::Fld::STSR()),
+                no = rows->NOIVARGET(trade::STSERVER::Fld::STSEQNO()),
+                day = rows->NOIVARGET(trade::STSERVER::Fld::STDATE()),
+                series = rows->NOIVARGET(trade::STSERVER::Fld::STSERIES());
     const int32_t start = rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY(), Value()));
     if (rt::date_or_zero(day) < start) {
         util::ui().info_box(Value(this), "Information", "Open only Current Year Company Invoice");
@@ -444,12 +444,12 @@ Value QUERYFORSALESWINDOW::KEYF9() {
     if (!own) return Value();
     gui::BARRAYSERVER* rows = rows_of(OSTARRSERVER);
     if (rows && !rows->eof()) {
-        if (in_set(rt::string_or_text(rows->NOIVARGET(EXSTOCK::Fld::STSR())), kReturnKinds)) return Value();
+        if (in_set(rt::string_or_text(rows->NOIVARGET(trade::STSERVER::Fld::STSR())), kReturnKinds)) return Value();
         rt::send(OCALLINGWIN, names::trade_windows::msg::PARTYQUERYUPDATE(),
-                 {rows->NOIVARGET(EXSTOCK::Fld::STSR()), rows->NOIVARGET(EXSTOCK::Fld::STSEQNO()),
-                  rows->NOIVARGET(EXSTOCK::Fld::STDATE()), rows->NOIVARGET(trade::STSERVER::Fld::STEXTRASEQ()),
-                  rows->NOIVARGET(STOCK::Fld::STDISCOUNT()), rows->NOIVARGET(STOCK::Fld::STQTYIN()),
-                  rows->NOIVARGET(EXSTOCK::Fld::STFREEQTY())});
+                 {rows->NOIVARGET(trade::STSERVER::Fld::STSR()), rows->NOIVARGET(trade::STSERVER::Fld::STSEQNO()),
+                  rows->NOIVARGET(trade::STSERVER::Fld::STDATE()), rows->NOIVARGET(trade::STSERVER::Fld::STEXTRASEQ()),
+                  rows->NOIVARGET(trade::STSERVER::Fld::STDISCOUNT()), rows->NOIVARGET(trade::STSERVER::Fld::STQTYIN()),
+                  rows->NOIVARGET(trade::STSERVER::Fld::STFREEQTY())});
     }
     rt::Ref<QUERYFORSALESWINDOW> keep(this);
     DESTROY({});
