@@ -127,9 +127,11 @@ void GETMDDISC(const std::string& tax_type, const std::string& group, const std:
                                 p + blank + blank, blank + g + blank, blank + blank + x, blank + blank + blank};
     for (const std::string& key : keys) {
         if (!t.seek(Value(key))) continue;
-        const double rate = tables::num(t.field(cash ? C_DICMST::Fld::CASH() : C_DICMST::Fld::CREDIT()));
+        const rt::Symbol& rate_field = purchase ? (cash ? C_DISMST::Fld::CASH() : C_DISMST::Fld::CREDIT())
+                                                : (cash ? C_DICMST::Fld::CASH() : C_DICMST::Fld::CREDIT());
+        const double rate = tables::num(t.field(rate_field));
         if (discount == 0) discount = rate;
-        if (less == 0) less = tables::num(t.field(C_DICMST::Fld::LESS()));
+        if (less == 0) less = tables::num(t.field(purchase ? C_DISMST::Fld::LESS() : C_DICMST::Fld::LESS()));
         return;
     }
 }
