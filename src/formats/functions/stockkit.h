@@ -15,6 +15,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "util/names.setting.h"
 
 namespace formats::stockkit {
 
@@ -64,7 +65,9 @@ private:
 };
 
 // Sales or purchase quantities are kept in boxes and loose units.
-inline bool boxes_in_use() { return tables::sys_flag("SALESINBOX"_sym) || tables::sys_flag("PURCHINBOX"_sym); }
+inline bool boxes_in_use() {
+    return tables::sys_flag(names::util::setting::SALESINBOX()) || tables::sys_flag(names::util::setting::PURCHINBOX());
+}
 
 inline double round2(double x) { return rt::round_half_away(x, 2); }
 

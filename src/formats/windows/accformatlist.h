@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "formats/names.fn.h"
 #include "formats/windows/formatdesc.h"
 #include "formats/windows/formatexchange.h"
 #include "ui/window/table.h"
@@ -56,7 +57,7 @@ class FORMATDESCAC : public FORMATDESC {
 
 protected:
     const ui::WindowDecl& layout() const override { return formats_windows::accounts_description_layout(); }
-    rt::Symbol default_format_function() const override { return "CREATEDEFAULTFMTAC"_sym; }
+    rt::Symbol default_format_function() const override { return names::formats::fn::CREATEDEFAULTFMTAC(); }
 };
 
 // The lookup edit of format descriptions over the accounts format list.

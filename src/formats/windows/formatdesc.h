@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "reports/names.fn.h"
 #include "ui/framework/form.h"
 #include "ui/lookups/tablesle.h"
 
@@ -35,7 +36,7 @@ protected:
     // The layout the form is built on, and the function that gives a new
     // format its default lines (the accounts form has its own of both).
     virtual const ui::WindowDecl& layout() const;
-    virtual rt::Symbol default_format_function() const { return "CREATEDEFAULTFMT"_sym; }
+    virtual rt::Symbol default_format_function() const { return names::reports::fn::CREATEDEFAULTFMT(); }
 
 private:
     rt::Value ctl(const rt::Symbol& member);

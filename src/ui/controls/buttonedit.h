@@ -23,6 +23,7 @@
 
 #include <string>
 
+#include "platform/gui/names.cls.h"
 #include "ui/controls/controls.h"
 
 namespace ui {
@@ -52,7 +53,7 @@ public:
     std::string DIALOGCAPTION;
     // PUSHBUTTON: a push face with BUTTONTEXT's caption; SCROLLDOWN (or
     // none): a down arrow.
-    rt::Symbol button_style = "PUSHBUTTON"_sym;
+    rt::Symbol button_style = names::platform_gui::cls::PUSHBUTTON();
     bool validation_pending = true;
     rt::Symbol validation_method;
     bool owner_validates = false;

@@ -11,6 +11,7 @@
 #include "ui/classdef.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/names.msg.h"
+#include "ui/controls/names.value.h"
 
 namespace ui {
 
@@ -83,7 +84,7 @@ void add_layout_members(rt::ClassDef<T>& d, bool enable_when) {
                      bool hide = flag(a[1], false);
                      bool on;
                      if (a[0].is_symbol()) {
-                         if (a[0].symbol_value() == "EMPTY"_sym) {
+                         if (a[0].symbol_value() == names::ui_controls::value::EMPTY()) {
                              on = rt::access(o, gui::msg::VALUE()).is_empty();
                          } else {
                              on = true;

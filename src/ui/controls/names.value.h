@@ -7,5 +7,6 @@
 namespace names::ui_controls::value {
 
 inline const rt::Symbol& SCROLLDOWN() { return "SCROLLDOWN"_sym; }
+inline const rt::Symbol& EMPTY() { return "EMPTY"_sym; }
 
 }  // namespace names::ui_controls::value

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "accounts/names.var.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -39,8 +40,9 @@ inline bool has_list(const rt::Value& edit) {
 // The lookup edit's current row, when it has a pick list.
 inline rt::Value lookup_row(rt::Object& w, const rt::Symbol& m) {
     rt::Value c = ctl(w, m);
-    return c.is_object() && rt::is_access(*c.object_value(), "TBSERVER"_sym) ? rt::access(c, "TBSERVER"_sym)
-                                                                              : rt::Value();
+    return c.is_object() && rt::is_access(*c.object_value(), names::accounts::var::TBSERVER())
+               ? rt::access(c, names::accounts::var::TBSERVER())
+               : rt::Value();
 }
 
 }  // namespace taxforms

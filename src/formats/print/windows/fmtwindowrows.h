@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "formats/lookups.h"
 #include "formats/print/fmtrequest.h"
@@ -82,7 +83,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                      .field = "MFMTDESC"_sym,
                                      .field_width = 20,
                                      .value = Value(w.MFMTDESC),
-                                     .spec = field_spec("CHARACTER40"_sym),
+                                     .spec = field_spec(names::core::cls::CHARACTER40()),
                                      .kind = ParamKind::Edit,
                                      .actual = lookup_edit ? core::ParamName(lookup_edit()) : core::ParamName(),
                                      .help = Value("Report Parameters, Format File Desc")},
@@ -93,7 +94,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                      .field = "TSTATIONARY"_sym,
                                      .field_width = 13,
                                      .value = Value(w.TSTATIONARY),
-                                     .spec = field_spec("NUMERIC1"_sym),
+                                     .spec = field_spec(names::core::cls::NUMERIC1()),
                                      .kind = ParamKind::ComboBox,
                                      .extra = Value(kinds),
                                      .extra_lines = 2,
@@ -107,7 +108,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                  .field = "NOOFCOPIES"_sym,
                                  .field_width = 6,
                                  .value = Value(w.NOOFCOPIES),
-                                 .spec = field_spec("NUMERIC6"_sym),
+                                 .spec = field_spec(names::core::cls::NUMERIC6()),
                                  .kind = ParamKind::Edit,
                                  .help = Value("Report Parameters, No of Copies")}});
     ++row;
@@ -124,7 +125,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                          .field = "MSERIES"_sym,
                          .field_width = 4,
                          .value = Value(*series),
-                         .spec = field_spec("CHARACTER1"_sym),
+                         .spec = field_spec(names::core::cls::CHARACTER1()),
                          .kind = ParamKind::Edit,
                          .help = range_help});
     range.push_back({.row = row,
@@ -134,7 +135,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                      .field = "FIRSTNO"_sym,
                      .field_width = 6,
                      .value = w.FIRSTNO,
-                     .spec = field_spec("NUMERIC6"_sym),
+                     .spec = field_spec(names::core::cls::NUMERIC6()),
                      .kind = ParamKind::Edit,
                      .help = range_help});
     range.push_back({.row = row,
@@ -144,7 +145,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                      .field = "LASTNO"_sym,
                      .field_width = 6,
                      .value = w.LASTNO,
-                     .spec = field_spec("NUMERIC6"_sym),
+                     .spec = field_spec(names::core::cls::NUMERIC6()),
                      .kind = ParamKind::Edit,
                      .help = range_help});
     core::add_param_rows(self, range);
@@ -157,7 +158,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                  .field = "PAGEWIDTH"_sym,
                                  .field_width = 5,
                                  .value = Value(w.PAGEWIDTH),
-                                 .spec = field_spec("NUMERIC3"_sym),
+                                 .spec = field_spec(names::core::cls::NUMERIC3()),
                                  .kind = ParamKind::Edit,
                                  .help = width_help},
                                 {.row = row,
@@ -170,10 +171,10 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                  .col = 34,
                                  .caption = Value("Page Length"),
                                  .caption_width = 9,
-                                 .field = "PAGELENGTH"_sym,
+                                 .field = TBWINREPORT::Msg::PAGELENGTH(),
                                  .field_width = 5,
                                  .value = Value(w.PAGELENGTH),
-                                 .spec = field_spec("NUMERIC3"_sym),
+                                 .spec = field_spec(names::core::cls::NUMERIC3()),
                                  .kind = ParamKind::Edit,
                                  .help = Value("Report Parameters, PageLength")},
                                 {.row = row,
