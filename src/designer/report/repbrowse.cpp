@@ -132,7 +132,7 @@ bool REP_BROWSEREPORT::read_definition(const std::string& report, const std::str
         DTLARRAY = rt::Array();
         if (cols && cols->used()) {
             cols->seek(Value(k), false);
-            while (rc::same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
+            while (rc::same_definition<REPDTL>(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
                 DTLARRAY.add(Value(rc::detail_row(*this, MREPCLCODE, *cols)));
                 cols->skip(1);
             }
@@ -190,7 +190,7 @@ bool REP_BROWSEREPORT::run_definition() {
             DTLARRAY = rt::Array();
             if (cols && cols->used()) {
                 cols->seek(Value(rc::key(MREPCLCODE, MREPCODE)), false);
-                while (rc::same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
+                while (rc::same_definition<REPDTL>(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
                     DTLARRAY.add(Value(rc::detail_row(*this, MREPCLCODE, *cols)));
                     cols->skip(1);
                 }

@@ -215,7 +215,7 @@ Value REP_REPORT::DEFINECOLUMNS(rt::Args) {
     auto* dtl = dynamic_cast<REPDTL*>(cols.get());
     cols->seek(Value(key(MREPCLCODE, MREPCODE)), false);
     int p = 0;
-    while (same_definition(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
+    while (same_definition<REPDTL>(*cols, MREPCODE, MREPCLCODE) && CONTINUED) {
         ++p;
         const rt::Array captions = designer::str_extract(rt::rtrim(tables::field_text(*cols, REPDTL::Fld::CAPTION())));
         const std::string type = tables::field_text(*cols, REPDTL::Fld::TYPE());

@@ -28,6 +28,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
+#include "reports/tbwinreport.names.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -52,9 +53,13 @@ inline bool on(const rt::Value& v) { return v.is_logical() && v.logical_value();
 inline std::string key(const std::string& client, const std::string& rep) {
     return rt::padr(rt::rtrim(client), 6) + rt::padr(rt::rtrim(rep), 6);
 }
-inline bool same_definition(DBFSERVER& t, const std::string& rep, const std::string& client) {
-    return !t.eof() && rt::alltrim(tables::field_text(t, "REPCODE"_sym)) == rt::alltrim(rep) &&
-           rt::alltrim(tables::field_text(t, "REPCLCODE"_sym)) == rt::alltrim(client);
+// Whether the current row of a definition table (Table: the class the
+// handle was opened on, whose report and client code fields are read) is
+// one of the definition's.
+template <class Table>
+bool same_definition(DBFSERVER& t, const std::string& rep, const std::string& client) {
+    return !t.eof() && rt::alltrim(tables::field_text(t, Table::Fld::REPCODE())) == rt::alltrim(rep) &&
+           rt::alltrim(tables::field_text(t, Table::Fld::REPCLCODE())) == rt::alltrim(client);
 }
 inline rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order) {
     rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(cls));
@@ -111,12 +116,13 @@ rt::Value put_variable(R& r, rt::Symbol name, const rt::Value& v) {
 // its selections and its file rows fill on the runner. Such a name is data:
 // it must be a plain name, and it may not name a member of the runner (its
 // own state, its window, its lists and tables, a method), which the
-// definition would overwrite. The report's date range is the one member a
-// parameter may fill, as the report's own date range rows do.
+// definition would overwrite. The print runners' date range (their report
+// base's) is the one member a parameter may fill, as the report's own date
+// range rows do.
 inline bool fillable_name(const rt::Object& r, std::string_view name) {
     if (!rt::is_plain_name(name)) return false;
     const rt::Symbol s(name);
-    if (s == "DATEFROM"_sym || s == "DATEUPTO"_sym) return true;
+    if (s == TBWINREPORT::Msg::DATEFROM() || s == TBWINREPORT::Msg::DATEUPTO()) return true;
     const rt::Class& c = r.rt_class();
     return !c.find_getter(s) && !c.find_setter(s) && !c.find_method(s);
 }
@@ -151,7 +157,7 @@ inline std::optional<std::string> refused_definition_name(const rt::Object& r, c
     rt::Ref<DBFSERVER> params = open_table(names::designer_report::cls::REPPARAM(), REPPARAM::Tag::REP_CD());
     if (params && params->used()) {
         params->seek(rt::Value(key(client, rep)), false);
-        for (; !refused && same_definition(*params, rep, client); params->skip(1)) {
+        for (; !refused && same_definition<REPPARAM>(*params, rep, client); params->skip(1)) {
             const std::string type = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::VARTYPE()));
             const std::string name = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::VARNAME()));
             if (type == "TBPushButton") {
@@ -172,7 +178,7 @@ inline std::optional<std::string> refused_definition_name(const rt::Object& r, c
     rt::Ref<DBFSERVER> files = open_table(names::designer_report::cls::REPFILES(), REPFILES::Tag::REP_CD());
     if (files && files->used()) {
         files->seek(rt::Value(key(client, rep)), true);
-        for (; !refused && same_definition(*files, rep, client); files->skip(1)) {
+        for (; !refused && same_definition<REPFILES>(*files, rep, client); files->skip(1)) {
             const std::string name = rt::alltrim(tables::field_text(*files, REPFILES::Fld::FILENAME()));
             if (rt::is_plain_name(name) && !fillable_name(r, name)) refused = name;
         }
@@ -220,7 +226,7 @@ void build_files(R& r, const std::string& client, DBFSERVER& files) {
         std::string t = note(r, client, block, level);
         return t.empty() ? rt::Value() : rt::Value(MYCOMPILER::make(t));
     };
-    while (same_definition(files, r.MREPCODE, client)) {
+    while (same_definition<REPFILES>(files, r.MREPCODE, client)) {
         const std::string name = rt::alltrim(tables::field_text(files, REPFILES::Fld::FILENAME()));
         const rt::Value order = files.get(REPFILES::Fld::INDEXORDER());
         if (!name.empty()) {
@@ -335,7 +341,7 @@ std::optional<int> read_grid_definition(R& r, const std::string& client) {
         int w = 0;
         if (cols && cols->used()) {
             cols->seek(rt::Value(k), false);
-            while (same_definition(*cols, r.MREPCODE, client)) {
+            while (same_definition<REPDTL>(*cols, r.MREPCODE, client)) {
                 r.DTLARRAY.add(rt::Value(detail_row(r, client, *cols)));
                 w += number(*cols, REPDTL::Fld::WIDTH());
                 cols->skip(1);

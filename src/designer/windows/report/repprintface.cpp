@@ -66,7 +66,7 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
     if (params && params->used()) {
         params->seek(Value(key(MREPCLCODE, MREPCODE)), false);
         int buttons = 0;
-        while (same_definition(*params, MREPCODE, MREPCLCODE) && CONTINUED) {
+        while (same_definition<REPPARAM>(*params, MREPCODE, MREPCLCODE) && CONTINUED) {
             const std::string type_text = tables::field_text(*params, REPPARAM::Fld::VARTYPE());
             const std::string type = rt::alltrim(type_text);
             const std::string spec = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::FIELDSPC()));

@@ -57,7 +57,7 @@ void parameter_rows(R& r, const std::string& client) {
     auto owns_value = [](const std::string& t) {
         return t != "TBPushButton" && t != "TBRadioButtonGroup" && t != "TBGroupBox";
     };
-    while (same_definition(*params, r.MREPCODE, client)) {
+    while (same_definition<REPPARAM>(*params, r.MREPCODE, client)) {
         const std::string type_text = tables::field_text(*params, REPPARAM::Fld::VARTYPE());
         const std::string type = rt::alltrim(type_text);
         const std::string spec = rt::alltrim(tables::field_text(*params, REPPARAM::Fld::FIELDSPC()));
