@@ -14,10 +14,10 @@ Value FMTREPORTWINDOWAC::POSTINIT(const Value& arg) {
     return inherited(gui::msg::POSTINIT(), {arg});
 }
 
-bool FMTREPORTWINDOWAC::UPDATEFMTPARAM() { return take(fpw::read_format_rows(*this, false)); }
+bool FMTREPORTWINDOWAC::UPDATEFMTPARAM() { return take(fpw::read_format_rows<TBWINFMTREPORTAC>(*this, false)); }
 
 Value FMTREPORTWINDOWAC::DRAWFMTWINDOW(rt::Args a) {
-    return fpw::draw_format_rows(*this, a, formats::FormatBook::Accounts, nullptr);
+    return fpw::draw_format_rows<TBWINFMTREPORTAC>(*this, a, formats::FormatBook::Accounts, nullptr);
 }
 
 const rt::Class& FMTREPORTWINDOWAC::static_class() {

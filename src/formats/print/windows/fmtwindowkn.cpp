@@ -19,12 +19,13 @@ Value FMTREPORTWINDOWKN::POSTINIT(const Value& arg) {
 
 // The series letter is asked for where the company uses series.
 bool FMTREPORTWINDOWKN::UPDATEFMTPARAM() {
-    return take(fpw::read_format_rows(*this, core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES())));
+    return take(
+        fpw::read_format_rows<TBWINFMTREPORTKN>(*this, core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES())));
 }
 
 Value FMTREPORTWINDOWKN::DRAWFMTWINDOW(rt::Args a) {
     const bool series = core::flag(GOSYSCONST, SYSCONSTCLASS::Msg::MULTISERIES());
-    return fpw::draw_format_rows(*this, a, formats::FormatBook::Print, series ? &MSERIES : nullptr);
+    return fpw::draw_format_rows<TBWINFMTREPORTKN>(*this, a, formats::FormatBook::Print, series ? &MSERIES : nullptr);
 }
 
 const rt::Class& FMTREPORTWINDOWKN::static_class() {

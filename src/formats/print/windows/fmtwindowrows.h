@@ -4,16 +4,21 @@
 // stationery when asked for, copies, the range of document numbers, page
 // width and length) and their reading into the report's request. The
 // series letter before the range is the first edition's alone; a window
-// without it passes no series.
+// without it passes no series. The rows are named by the members of the
+// window's edition report (Report, a base of the window W) that hold their
+// values; the page size's by the report engine's and the series letter's
+// by the first edition's.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "formats/lookups.h"
+#include "formats/print/fmtreportkn.names.h"
 #include "formats/print/fmtrequest.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -37,19 +42,21 @@ void make_format_list(rt::Object& window, bool ask, const rt::Symbol& row, forma
 
 // The standard rows' values read into a request (the series letter too
 // with `series`).
-template <class W>
+template <class Report, class W>
 formats::FormatPrintRequest read_format_rows(W& w, bool series) {
+    static_assert(std::is_base_of_v<Report, W>, "the rows are named by the window's own edition report");
     using tb = TBWINREPORT::Msg;
+    using m = typename Report::Msg;
     auto param = [&w](const rt::Symbol& field) { return rt::send(w, tb::GETPARAMVALUE(), {rt::Value(field)}); };
     formats::FormatPrintRequest q;
     if (w.ASKFILENAME) {
-        q.stationery = whole(param("TSTATIONARY"_sym), w.TSTATIONARY);
-        q.description = rt::string_or_empty(param("MFMTDESC"_sym));
+        q.stationery = whole(param(m::TSTATIONARY()), w.TSTATIONARY);
+        q.description = rt::string_or_empty(param(m::MFMTDESC()));
     }
-    if (series) q.series = rt::string_or_empty(param("MSERIES"_sym));
-    q.first = param("FIRSTNO"_sym);
-    q.last = param("LASTNO"_sym);
-    q.copies = whole(param("NOOFCOPIES"_sym), w.NOOFCOPIES);
+    if (series) q.series = rt::string_or_empty(param(TBWINFMTREPORTKN::Msg::MSERIES()));
+    q.first = param(m::FIRSTNO());
+    q.last = param(m::LASTNO());
+    q.copies = whole(param(m::NOOFCOPIES()), w.NOOFCOPIES);
     q.page_width = whole(param(tb::PAGEWIDTH()), w.PAGEWIDTH);
     q.page_length = whole(param(tb::PAGELENGTH()), w.PAGELENGTH);
     return q;
@@ -59,10 +66,12 @@ formats::FormatPrintRequest read_format_rows(W& w, bool series) {
 // row = 1), the format looked up in the book's list; with `series` (the
 // window's series letter) that row before the first number. The answer is
 // the row number of the page-size row.
-template <class W>
+template <class Report, class W>
 rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std::string* series) {
+    static_assert(std::is_base_of_v<Report, W>, "the rows are named by the window's own edition report");
     using core::ParamKind;
     using rt::Value;
+    using m = typename Report::Msg;
     const bool ask = a[0].is_nil() || rt::is_true(a[0]);
     double row = a[1].is_number() ? a[1].number_value() : 1;
     if (w.STANDPLAIN.empty()) w.STANDPLAIN = "FMTPLN.DBF";
@@ -71,7 +80,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
     const Value self(&w);
     w.ASKFILENAME = ask;
     if (w.ASKFILENAME) {
-        rt::send(w, "RESTOREFORMATNAME"_sym);
+        rt::send(w, m::RESTOREFORMATNAME());
         const rt::Array kinds{Value(rt::Array{Value("Plain"), Value(0)}),
                               Value(rt::Array{Value("Pre-Printed"), Value(1)})};
         // The lookup edit's class, as its window library installed it.
@@ -80,7 +89,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                      .col = 2,
                                      .caption = Value("Format"),
                                      .caption_width = 10,
-                                     .field = "MFMTDESC"_sym,
+                                     .field = m::MFMTDESC(),
                                      .field_width = 20,
                                      .value = Value(w.MFMTDESC),
                                      .spec = field_spec(names::core::cls::CHARACTER40()),
@@ -91,7 +100,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                      .col = 34,
                                      .caption = Value("Stationary"),
                                      .caption_width = 9,
-                                     .field = "TSTATIONARY"_sym,
+                                     .field = m::TSTATIONARY(),
                                      .field_width = 13,
                                      .value = Value(w.TSTATIONARY),
                                      .spec = field_spec(names::core::cls::NUMERIC1()),
@@ -105,7 +114,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                  .col = 2,
                                  .caption = Value("No.of Copies"),
                                  .caption_width = 10,
-                                 .field = "NOOFCOPIES"_sym,
+                                 .field = m::NOOFCOPIES(),
                                  .field_width = 6,
                                  .value = Value(w.NOOFCOPIES),
                                  .spec = field_spec(names::core::cls::NUMERIC6()),
@@ -122,7 +131,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                          .col = 2,
                          .caption = from,
                          .caption_width = 10,
-                         .field = "MSERIES"_sym,
+                         .field = TBWINFMTREPORTKN::Msg::MSERIES(),
                          .field_width = 4,
                          .value = Value(*series),
                          .spec = field_spec(names::core::cls::CHARACTER1()),
@@ -132,7 +141,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                      .col = series ? 18 : 2,
                      .caption = series ? Value("") : from,
                      .caption_width = series ? 1 : 10,
-                     .field = "FIRSTNO"_sym,
+                     .field = m::FIRSTNO(),
                      .field_width = 6,
                      .value = w.FIRSTNO,
                      .spec = field_spec(names::core::cls::NUMERIC6()),
@@ -142,7 +151,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                      .col = 34,
                      .caption = Value("Upto:"),
                      .caption_width = 9,
-                     .field = "LASTNO"_sym,
+                     .field = m::LASTNO(),
                      .field_width = 6,
                      .value = w.LASTNO,
                      .spec = field_spec(names::core::cls::NUMERIC6()),
@@ -155,7 +164,7 @@ rt::Value draw_format_rows(W& w, rt::Args a, formats::FormatBook book, const std
                                  .col = 2,
                                  .caption = Value("Page Width"),
                                  .caption_width = 10,
-                                 .field = "PAGEWIDTH"_sym,
+                                 .field = TBWINREPORT::Msg::PAGEWIDTH(),
                                  .field_width = 5,
                                  .value = Value(w.PAGEWIDTH),
                                  .spec = field_spec(names::core::cls::NUMERIC3()),
