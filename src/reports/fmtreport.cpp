@@ -35,37 +35,45 @@ namespace fmtreport_cpp {
 
 namespace fv = names::reports::value;
 
+// A printer code: the member of the printer codes (FONTCONSTCLASS) that
+// holds it.
+using pc = core::FONTCONSTCLASS::Msg;
+using Code = const rt::Symbol& (*)();
+
 // A print attribute: the printer-code fields joined for the on-codes and
 // for the off-codes, and the Windows font.
 struct Attribute {
     const char* name;
-    std::vector<const char*> on;
-    std::vector<const char*> off;
+    std::vector<Code> on;
+    std::vector<Code> off;
     const rt::Symbol& (*font)();
 };
 
 // "EXP" is the expanded-print on-code.
 const Attribute kAttributes[] = {
-    {"_EMPH_DS_UL", {"EMPH_DS", "UL"}, {"UL_OFF", "EM_DS_OFF"}, &fv::FONTNORMAL},
-    {"_EMPH_UL", {"EMPH", "UL"}, {"UL_OFF", "EMPH_OFF"}, &fv::FONTNORMAL},
-    {"_UL", {"UL"}, {"UL_OFF"}, &fv::FONTNORMALUL},
-    {"_DS", {"DS"}, {"DS_OFF"}, &fv::FONTNORMAL},
-    {"_NORMAL_UL", {"UL"}, {"UL_OFF"}, &fv::FONTNORMALUL},
+    {"_EMPH_DS_UL", {&pc::EMPH_DS, &pc::UL}, {&pc::UL_OFF, &pc::EM_DS_OFF}, &fv::FONTNORMAL},
+    {"_EMPH_UL", {&pc::EMPH, &pc::UL}, {&pc::UL_OFF, &pc::EMPH_OFF}, &fv::FONTNORMAL},
+    {"_UL", {&pc::UL}, {&pc::UL_OFF}, &fv::FONTNORMALUL},
+    {"_DS", {&pc::DS}, {&pc::DS_OFF}, &fv::FONTNORMAL},
+    {"_NORMAL_UL", {&pc::UL}, {&pc::UL_OFF}, &fv::FONTNORMALUL},
     {"_NORMAL", {}, {}, &fv::FONTNORMAL},
-    {"_EXPLARGE_UL", {"EXP", "UL"}, {"UL_OFF", "EXP_OFF"}, &fv::FONTVERYLARGEUL},
-    {"_EXPLARGE", {"EXP"}, {"EXP_OFF"}, &fv::FONTVERYLARGE},
-    {"_EXP_UL", {"EXP", "UL"}, {"UL_OFF", "EXP_OFF"}, &fv::FONTLARGEUL},
-    {"_EXP_COMP_UL", {"EXP", "COMPRESS", "UL"}, {"UL_OFF", "COMP_OFF", "EXP_OFF"}, &fv::FONTMEDIUMUL},
-    {"_EXP_COMP", {"EXP", "COMPRESS"}, {"EXP_OFF", "COMP_OFF"}, &fv::FONTMEDIUM},
-    {"_EXP", {"EXP"}, {"EXP_OFF"}, &fv::FONTLARGE},
-    {"_EMPH_DS", {"EMPH_DS"}, {"EM_DS_OFF"}, &fv::FONTNORMAL},
-    {"_EMPH", {"EMPH"}, {"EMPH_OFF"}, &fv::FONTNORMAL},
-    {"_ELITE_UL", {"ELITE", "UL"}, {"UL_OFF", "ELITE_OFF"}, &fv::FONTSMALLUL},
-    {"_ELITE_COMP_UL", {"COMPRESS", "ELITE", "UL"}, {"UL_OFF", "ELITE_OFF", "COMP_OFF"}, &fv::FONTVERYSMALLUL},
-    {"_ELITE_COMP", {"COMPRESS", "ELITE"}, {"ELITE_OFF", "COMP_OFF"}, &fv::FONTVERYSMALL},
-    {"_ELITE", {"ELITE"}, {"ELITE_OFF"}, &fv::FONTSMALL},
-    {"_COMPRESS", {"COMPRESS"}, {"COMP_OFF"}, &fv::FONTSMALL},
-    {"_COMP_UL", {"COMPRESS", "UL"}, {"UL_OFF", "COMP_OFF"}, &fv::FONTSMALLUL},
+    {"_EXPLARGE_UL", {&pc::EXP, &pc::UL}, {&pc::UL_OFF, &pc::EXP_OFF}, &fv::FONTVERYLARGEUL},
+    {"_EXPLARGE", {&pc::EXP}, {&pc::EXP_OFF}, &fv::FONTVERYLARGE},
+    {"_EXP_UL", {&pc::EXP, &pc::UL}, {&pc::UL_OFF, &pc::EXP_OFF}, &fv::FONTLARGEUL},
+    {"_EXP_COMP_UL", {&pc::EXP, &pc::COMPRESS, &pc::UL}, {&pc::UL_OFF, &pc::COMP_OFF, &pc::EXP_OFF}, &fv::FONTMEDIUMUL},
+    {"_EXP_COMP", {&pc::EXP, &pc::COMPRESS}, {&pc::EXP_OFF, &pc::COMP_OFF}, &fv::FONTMEDIUM},
+    {"_EXP", {&pc::EXP}, {&pc::EXP_OFF}, &fv::FONTLARGE},
+    {"_EMPH_DS", {&pc::EMPH_DS}, {&pc::EM_DS_OFF}, &fv::FONTNORMAL},
+    {"_EMPH", {&pc::EMPH}, {&pc::EMPH_OFF}, &fv::FONTNORMAL},
+    {"_ELITE_UL", {&pc::ELITE, &pc::UL}, {&pc::UL_OFF, &pc::ELITE_OFF}, &fv::FONTSMALLUL},
+    {"_ELITE_COMP_UL",
+     {&pc::COMPRESS, &pc::ELITE, &pc::UL},
+     {&pc::UL_OFF, &pc::ELITE_OFF, &pc::COMP_OFF},
+     &fv::FONTVERYSMALLUL},
+    {"_ELITE_COMP", {&pc::COMPRESS, &pc::ELITE}, {&pc::ELITE_OFF, &pc::COMP_OFF}, &fv::FONTVERYSMALL},
+    {"_ELITE", {&pc::ELITE}, {&pc::ELITE_OFF}, &fv::FONTSMALL},
+    {"_COMPRESS", {&pc::COMPRESS}, {&pc::COMP_OFF}, &fv::FONTSMALL},
+    {"_COMP_UL", {&pc::COMPRESS, &pc::UL}, {&pc::UL_OFF, &pc::COMP_OFF}, &fv::FONTSMALLUL},
 };
 
 // The memory variables of the attributes, in the order they are published.
@@ -75,16 +83,32 @@ const char* const kAttributeVariables[] = {
     "_EXP_UL",       "_EXPLARGE", "_EXPLARGE_UL", "_NORMAL", "_NORMAL_UL", "_DS",           "_UL"};
 
 // The raw printer codes: variable and printer-code field.
-const std::pair<const char*, const char*> kDosCodes[] = {
-    {"DOSELITE", "ELITE"},          {"DOSELITE_OFF", "ELITE_OFF"},   {"DOSDS", "DS"},
-    {"DOSDS_OFF", "DS_OFF"},        {"DOSEXP", "EXP"},               {"DOSEXP_OFF", "EXP_OFF"},
-    {"DOSCOMPRESS", "COMPRESS"},    {"DOSCOMP_OFF", "COMP_OFF"},     {"DOSUL", "UL"},
-    {"DOSUL_OFF", "UL_OFF"},        {"DOSEXP_COMP", "EXP_COMP"},     {"DOSEXP_C_OFF", "EXP_C_OFF"},
-    {"DOSDS_EXP", "DS_EXP"},        {"DOSDS_EXP_OFF", "DS_EXP_OFF"}, {"DOSNLQ_ON", "NLQ_ON"},
-    {"DOSNLQ_OFF", "NLQ_OFF"},      {"DOSEMPH_DS", "EMPH_DS"},       {"DOSEM_DS_OFF", "EM_DS_OFF"},
-    {"DOSEL_EMPH_UL", "EL_EMPH_UL"}, {"DOSE_EM_U_OFF", "E_EM_U_OFF"}, {"DOSDS_EMPH_UL", "DS_EMPH_UL"},
-    {"DOSD_E_U_OFF", "D_E_U_OFF"},  {"DOSEMPH", "EMPH"},             {"DOSEMPH_OFF", "EMPH_OFF"},
-    {"DOSNORMAL", "NORMAL"},
+const std::pair<const char*, Code> kDosCodes[] = {
+    {"DOSELITE", &pc::ELITE},
+    {"DOSELITE_OFF", &pc::ELITE_OFF},
+    {"DOSDS", &pc::DS},
+    {"DOSDS_OFF", &pc::DS_OFF},
+    {"DOSEXP", &pc::EXP},
+    {"DOSEXP_OFF", &pc::EXP_OFF},
+    {"DOSCOMPRESS", &pc::COMPRESS},
+    {"DOSCOMP_OFF", &pc::COMP_OFF},
+    {"DOSUL", &pc::UL},
+    {"DOSUL_OFF", &pc::UL_OFF},
+    {"DOSEXP_COMP", &pc::EXP_COMP},
+    {"DOSEXP_C_OFF", &pc::EXP_C_OFF},
+    {"DOSDS_EXP", &pc::DS_EXP},
+    {"DOSDS_EXP_OFF", &pc::DS_EXP_OFF},
+    {"DOSNLQ_ON", &pc::NLQ_ON},
+    {"DOSNLQ_OFF", &pc::NLQ_OFF},
+    {"DOSEMPH_DS", &pc::EMPH_DS},
+    {"DOSEM_DS_OFF", &pc::EM_DS_OFF},
+    {"DOSEL_EMPH_UL", &pc::EL_EMPH_UL},
+    {"DOSE_EM_U_OFF", &pc::E_EM_U_OFF},
+    {"DOSDS_EMPH_UL", &pc::DS_EMPH_UL},
+    {"DOSD_E_U_OFF", &pc::D_E_U_OFF},
+    {"DOSEMPH", &pc::EMPH},
+    {"DOSEMPH_OFF", &pc::EMPH_OFF},
+    {"DOSNORMAL", &pc::NORMAL},
 };
 
 const Attribute* find_attribute(rt::Symbol name) {
@@ -124,8 +148,8 @@ rt::Array TBWINFMTREPORT::attribute(rt::Symbol name) {
     const fmtreport_cpp::Attribute* a = fmtreport_cpp::find_attribute(name);
     if (!a) return rt::Array{Value(""), Value(""), Value(name)};
     std::string on, off;
-    for (const char* f : a->on) on += code(rt::Symbol(f));
-    for (const char* f : a->off) off += code(rt::Symbol(f));
+    for (fmtreport_cpp::Code f : a->on) on += code(f());
+    for (fmtreport_cpp::Code f : a->off) off += code(f());
     return rt::Array{Value(on), Value(off), Value(a->font())};
 }
 
@@ -150,7 +174,8 @@ Value TBWINFMTREPORT::QOUT_(rt::Args a) {
 }
 
 bool TBWINFMTREPORT::UPDATEFORDOSFORMAT() {
-    for (const auto& [variable, field] : fmtreport_cpp::kDosCodes) rt::dyn::set(rt::Symbol(variable), Value(code(rt::Symbol(field))));
+    for (const auto& [variable, field] : fmtreport_cpp::kDosCodes)
+        rt::dyn::set(rt::Symbol(variable), Value(code(field())));
     return true;
 }
 
