@@ -34,6 +34,7 @@ using rt::Value;
 namespace fmtreport_cpp {
 
 namespace fv = names::reports::value;
+namespace rv = names::reports::var;
 
 // A printer code: the member of the printer codes (FONTCONSTCLASS) that
 // holds it.
@@ -43,7 +44,7 @@ using Code = const rt::Symbol& (*)();
 // A print attribute: the printer-code fields joined for the on-codes and
 // for the off-codes, and the Windows font.
 struct Attribute {
-    const char* name;
+    Code name;
     std::vector<Code> on;
     std::vector<Code> off;
     const rt::Symbol& (*font)();
@@ -51,75 +52,90 @@ struct Attribute {
 
 // "EXP" is the expanded-print on-code.
 const Attribute kAttributes[] = {
-    {"_EMPH_DS_UL", {&pc::EMPH_DS, &pc::UL}, {&pc::UL_OFF, &pc::EM_DS_OFF}, &fv::FONTNORMAL},
-    {"_EMPH_UL", {&pc::EMPH, &pc::UL}, {&pc::UL_OFF, &pc::EMPH_OFF}, &fv::FONTNORMAL},
-    {"_UL", {&pc::UL}, {&pc::UL_OFF}, &fv::FONTNORMALUL},
-    {"_DS", {&pc::DS}, {&pc::DS_OFF}, &fv::FONTNORMAL},
-    {"_NORMAL_UL", {&pc::UL}, {&pc::UL_OFF}, &fv::FONTNORMALUL},
-    {"_NORMAL", {}, {}, &fv::FONTNORMAL},
-    {"_EXPLARGE_UL", {&pc::EXP, &pc::UL}, {&pc::UL_OFF, &pc::EXP_OFF}, &fv::FONTVERYLARGEUL},
-    {"_EXPLARGE", {&pc::EXP}, {&pc::EXP_OFF}, &fv::FONTVERYLARGE},
-    {"_EXP_UL", {&pc::EXP, &pc::UL}, {&pc::UL_OFF, &pc::EXP_OFF}, &fv::FONTLARGEUL},
-    {"_EXP_COMP_UL", {&pc::EXP, &pc::COMPRESS, &pc::UL}, {&pc::UL_OFF, &pc::COMP_OFF, &pc::EXP_OFF}, &fv::FONTMEDIUMUL},
-    {"_EXP_COMP", {&pc::EXP, &pc::COMPRESS}, {&pc::EXP_OFF, &pc::COMP_OFF}, &fv::FONTMEDIUM},
-    {"_EXP", {&pc::EXP}, {&pc::EXP_OFF}, &fv::FONTLARGE},
-    {"_EMPH_DS", {&pc::EMPH_DS}, {&pc::EM_DS_OFF}, &fv::FONTNORMAL},
-    {"_EMPH", {&pc::EMPH}, {&pc::EMPH_OFF}, &fv::FONTNORMAL},
-    {"_ELITE_UL", {&pc::ELITE, &pc::UL}, {&pc::UL_OFF, &pc::ELITE_OFF}, &fv::FONTSMALLUL},
-    {"_ELITE_COMP_UL",
+    {&fv::_EMPH_DS_UL, {&pc::EMPH_DS, &pc::UL}, {&pc::UL_OFF, &pc::EM_DS_OFF}, &fv::FONTNORMAL},
+    {&fv::_EMPH_UL, {&pc::EMPH, &pc::UL}, {&pc::UL_OFF, &pc::EMPH_OFF}, &fv::FONTNORMAL},
+    {&fv::_UL, {&pc::UL}, {&pc::UL_OFF}, &fv::FONTNORMALUL},
+    {&fv::_DS, {&pc::DS}, {&pc::DS_OFF}, &fv::FONTNORMAL},
+    {&fv::_NORMAL_UL, {&pc::UL}, {&pc::UL_OFF}, &fv::FONTNORMALUL},
+    {&fv::_NORMAL, {}, {}, &fv::FONTNORMAL},
+    {&fv::_EXPLARGE_UL, {&pc::EXP, &pc::UL}, {&pc::UL_OFF, &pc::EXP_OFF}, &fv::FONTVERYLARGEUL},
+    {&fv::_EXPLARGE, {&pc::EXP}, {&pc::EXP_OFF}, &fv::FONTVERYLARGE},
+    {&fv::_EXP_UL, {&pc::EXP, &pc::UL}, {&pc::UL_OFF, &pc::EXP_OFF}, &fv::FONTLARGEUL},
+    {&fv::_EXP_COMP_UL,
+     {&pc::EXP, &pc::COMPRESS, &pc::UL},
+     {&pc::UL_OFF, &pc::COMP_OFF, &pc::EXP_OFF},
+     &fv::FONTMEDIUMUL},
+    {&fv::_EXP_COMP, {&pc::EXP, &pc::COMPRESS}, {&pc::EXP_OFF, &pc::COMP_OFF}, &fv::FONTMEDIUM},
+    {&fv::_EXP, {&pc::EXP}, {&pc::EXP_OFF}, &fv::FONTLARGE},
+    {&fv::_EMPH_DS, {&pc::EMPH_DS}, {&pc::EM_DS_OFF}, &fv::FONTNORMAL},
+    {&fv::_EMPH, {&pc::EMPH}, {&pc::EMPH_OFF}, &fv::FONTNORMAL},
+    {&fv::_ELITE_UL, {&pc::ELITE, &pc::UL}, {&pc::UL_OFF, &pc::ELITE_OFF}, &fv::FONTSMALLUL},
+    {&fv::_ELITE_COMP_UL,
      {&pc::COMPRESS, &pc::ELITE, &pc::UL},
      {&pc::UL_OFF, &pc::ELITE_OFF, &pc::COMP_OFF},
      &fv::FONTVERYSMALLUL},
-    {"_ELITE_COMP", {&pc::COMPRESS, &pc::ELITE}, {&pc::ELITE_OFF, &pc::COMP_OFF}, &fv::FONTVERYSMALL},
-    {"_ELITE", {&pc::ELITE}, {&pc::ELITE_OFF}, &fv::FONTSMALL},
-    {"_COMPRESS", {&pc::COMPRESS}, {&pc::COMP_OFF}, &fv::FONTSMALL},
-    {"_COMP_UL", {&pc::COMPRESS, &pc::UL}, {&pc::UL_OFF, &pc::COMP_OFF}, &fv::FONTSMALLUL},
+    {&fv::_ELITE_COMP, {&pc::COMPRESS, &pc::ELITE}, {&pc::ELITE_OFF, &pc::COMP_OFF}, &fv::FONTVERYSMALL},
+    {&fv::_ELITE, {&pc::ELITE}, {&pc::ELITE_OFF}, &fv::FONTSMALL},
+    {&fv::_COMPRESS, {&pc::COMPRESS}, {&pc::COMP_OFF}, &fv::FONTSMALL},
+    {&fv::_COMP_UL, {&pc::COMPRESS, &pc::UL}, {&pc::UL_OFF, &pc::COMP_OFF}, &fv::FONTSMALLUL},
 };
 
 // The memory variables of the attributes, in the order they are published.
-const char* const kAttributeVariables[] = {
-    "_FONTCONTINUE", "_COMP_UL", "_COMPRESS", "_ELITE",    "_ELITE_COMP", "_ELITE_COMP_UL", "_ELITE_UL",
-    "_EMPH",         "_EMPH_DS", "_EMPH_UL",  "_EMPH_DS_UL", "_EXP",      "_EXP_COMP",      "_EXP_COMP_UL",
-    "_EXP_UL",       "_EXPLARGE", "_EXPLARGE_UL", "_NORMAL", "_NORMAL_UL", "_DS",           "_UL"};
+const Code kAttributeVariables[] = {&::TBWINFMTREPORT::Msg::_FONTCONTINUE,
+                                    &fv::_COMP_UL,
+                                    &fv::_COMPRESS,
+                                    &fv::_ELITE,
+                                    &fv::_ELITE_COMP,
+                                    &fv::_ELITE_COMP_UL,
+                                    &fv::_ELITE_UL,
+                                    &fv::_EMPH,
+                                    &fv::_EMPH_DS,
+                                    &fv::_EMPH_UL,
+                                    &fv::_EMPH_DS_UL,
+                                    &fv::_EXP,
+                                    &fv::_EXP_COMP,
+                                    &fv::_EXP_COMP_UL,
+                                    &fv::_EXP_UL,
+                                    &fv::_EXPLARGE,
+                                    &fv::_EXPLARGE_UL,
+                                    &fv::_NORMAL,
+                                    &fv::_NORMAL_UL,
+                                    &fv::_DS,
+                                    &fv::_UL};
 
 // The raw printer codes: variable and printer-code field.
-const std::pair<const char*, Code> kDosCodes[] = {
-    {"DOSELITE", &pc::ELITE},
-    {"DOSELITE_OFF", &pc::ELITE_OFF},
-    {"DOSDS", &pc::DS},
-    {"DOSDS_OFF", &pc::DS_OFF},
-    {"DOSEXP", &pc::EXP},
-    {"DOSEXP_OFF", &pc::EXP_OFF},
-    {"DOSCOMPRESS", &pc::COMPRESS},
-    {"DOSCOMP_OFF", &pc::COMP_OFF},
-    {"DOSUL", &pc::UL},
-    {"DOSUL_OFF", &pc::UL_OFF},
-    {"DOSEXP_COMP", &pc::EXP_COMP},
-    {"DOSEXP_C_OFF", &pc::EXP_C_OFF},
-    {"DOSDS_EXP", &pc::DS_EXP},
-    {"DOSDS_EXP_OFF", &pc::DS_EXP_OFF},
-    {"DOSNLQ_ON", &pc::NLQ_ON},
-    {"DOSNLQ_OFF", &pc::NLQ_OFF},
-    {"DOSEMPH_DS", &pc::EMPH_DS},
-    {"DOSEM_DS_OFF", &pc::EM_DS_OFF},
-    {"DOSEL_EMPH_UL", &pc::EL_EMPH_UL},
-    {"DOSE_EM_U_OFF", &pc::E_EM_U_OFF},
-    {"DOSDS_EMPH_UL", &pc::DS_EMPH_UL},
-    {"DOSD_E_U_OFF", &pc::D_E_U_OFF},
-    {"DOSEMPH", &pc::EMPH},
-    {"DOSEMPH_OFF", &pc::EMPH_OFF},
-    {"DOSNORMAL", &pc::NORMAL},
+const std::pair<Code, Code> kDosCodes[] = {
+    {&rv::DOSELITE, &pc::ELITE},
+    {&rv::DOSELITE_OFF, &pc::ELITE_OFF},
+    {&rv::DOSDS, &pc::DS},
+    {&rv::DOSDS_OFF, &pc::DS_OFF},
+    {&rv::DOSEXP, &pc::EXP},
+    {&rv::DOSEXP_OFF, &pc::EXP_OFF},
+    {&rv::DOSCOMPRESS, &pc::COMPRESS},
+    {&rv::DOSCOMP_OFF, &pc::COMP_OFF},
+    {&rv::DOSUL, &pc::UL},
+    {&rv::DOSUL_OFF, &pc::UL_OFF},
+    {&rv::DOSEXP_COMP, &pc::EXP_COMP},
+    {&rv::DOSEXP_C_OFF, &pc::EXP_C_OFF},
+    {&rv::DOSDS_EXP, &pc::DS_EXP},
+    {&rv::DOSDS_EXP_OFF, &pc::DS_EXP_OFF},
+    {&rv::DOSNLQ_ON, &pc::NLQ_ON},
+    {&rv::DOSNLQ_OFF, &pc::NLQ_OFF},
+    {&rv::DOSEMPH_DS, &pc::EMPH_DS},
+    {&rv::DOSEM_DS_OFF, &pc::EM_DS_OFF},
+    {&rv::DOSEL_EMPH_UL, &pc::EL_EMPH_UL},
+    {&rv::DOSE_EM_U_OFF, &pc::E_EM_U_OFF},
+    {&rv::DOSDS_EMPH_UL, &pc::DS_EMPH_UL},
+    {&rv::DOSD_E_U_OFF, &pc::D_E_U_OFF},
+    {&rv::DOSEMPH, &pc::EMPH},
+    {&rv::DOSEMPH_OFF, &pc::EMPH_OFF},
+    {&rv::DOSNORMAL, &pc::NORMAL},
 };
 
 const Attribute* find_attribute(rt::Symbol name) {
     // The attributes' symbols, made once.
-    static const auto symbols = [] {
-        std::vector<rt::Symbol> v;
-        for (const Attribute& a : kAttributes) v.emplace_back(a.name);
-        return v;
-    }();
-    for (size_t i = 0; i < symbols.size(); ++i)
-        if (name == symbols[i]) return &kAttributes[i];
+    for (const Attribute& a : kAttributes)
+        if (name == a.name()) return &a;
     return nullptr;
 }
 
@@ -174,8 +190,7 @@ Value TBWINFMTREPORT::QOUT_(rt::Args a) {
 }
 
 bool TBWINFMTREPORT::UPDATEFORDOSFORMAT() {
-    for (const auto& [variable, field] : fmtreport_cpp::kDosCodes)
-        rt::dyn::set(rt::Symbol(variable), Value(code(field())));
+    for (const auto& [variable, field] : fmtreport_cpp::kDosCodes) rt::dyn::set(variable(), Value(code(field())));
     return true;
 }
 
@@ -197,12 +212,15 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
     set(names::reports::var::_CENTER(), Value(3));
     set(names::reports::var::_LEFT(), Value(1));
     set(names::reports::var::_RIGHT(), Value(2));
-    for (const char* name : fmtreport_cpp::kAttributeVariables) set(rt::Symbol(name), Value(attribute(rt::Symbol(name))));
-    const std::pair<const char*, std::string*> bars[] = {
-        {"_TLCBAR", &TLCBAR},       {"_HZBAR", &HZBAR},         {"_TBAR", &TBAR},     {"_TRCBAR", &TRCBAR},
-        {"_BAR", &BAR},             {"_LMCONNECT", &LMCONNECT}, {"_PLUSBAR", &PLUSBAR}, {"_RMCONNECT", &RMCONNECT},
-        {"_BLCBAR", &BLCBAR},       {"_INVTBAR", &INVTBAR},     {"_BRCBAR", &BRCBAR}};
-    for (const auto& [name, field] : bars) set(rt::Symbol(name), Value(*field));
+    for (fmtreport_cpp::Code name : fmtreport_cpp::kAttributeVariables) set(name(), Value(attribute(name())));
+    const std::pair<fmtreport_cpp::Code, std::string*> bars[] = {
+        {&names::reports::var::_TLCBAR, &TLCBAR},   {&names::reports::var::_HZBAR, &HZBAR},
+        {&names::reports::var::_TBAR, &TBAR},       {&names::reports::var::_TRCBAR, &TRCBAR},
+        {&names::reports::var::_BAR, &BAR},         {&names::reports::var::_LMCONNECT, &LMCONNECT},
+        {&names::reports::var::_PLUSBAR, &PLUSBAR}, {&names::reports::var::_RMCONNECT, &RMCONNECT},
+        {&names::reports::var::_BLCBAR, &BLCBAR},   {&names::reports::var::_INVTBAR, &INVTBAR},
+        {&names::reports::var::_BRCBAR, &BRCBAR}};
+    for (const auto& [name, field] : bars) set(name(), Value(*field));
     if (!rt::is_true(keep_checks)) {
         base(TBWINREPORT::Msg::CHECKINGPAGESTOP(), {});
         LPRINTCOMP = false;
@@ -507,8 +525,8 @@ const rt::Class& TBWINFMTREPORT::static_class() {
         d.access("_FONTCONTINUE", std::function<Value(T&)>(
                                       [](T& r) { return Value(r.attribute(::TBWINFMTREPORT::Msg::_FONTCONTINUE())); }));
         for (const fmtreport_cpp::Attribute& a : fmtreport_cpp::kAttributes) {
-            const rt::Symbol name(a.name);
-            d.access(a.name, std::function<Value(T&)>([name](T& r) { return Value(r.attribute(name)); }));
+            const rt::Symbol name = a.name();
+            d.access(name.name(), std::function<Value(T&)>([name](T& r) { return Value(r.attribute(name)); }));
         }
         return d.build();
     }();

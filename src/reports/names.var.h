@@ -40,5 +40,30 @@ inline const rt::Symbol& MESSAGE2() { return "MESSAGE2"_sym; }
 inline const rt::Symbol& MESSAGE3() { return "MESSAGE3"_sym; }
 inline const rt::Symbol& RETURNVALUE() { return "RETURNVALUE"_sym; }
 inline const rt::Symbol& DISPLAYVALUE() { return "DISPLAYVALUE"_sym; }
+inline const rt::Symbol& DOSELITE() { return "DOSELITE"_sym; }
+inline const rt::Symbol& DOSELITE_OFF() { return "DOSELITE_OFF"_sym; }
+inline const rt::Symbol& DOSDS() { return "DOSDS"_sym; }
+inline const rt::Symbol& DOSDS_OFF() { return "DOSDS_OFF"_sym; }
+inline const rt::Symbol& DOSEXP() { return "DOSEXP"_sym; }
+inline const rt::Symbol& DOSEXP_OFF() { return "DOSEXP_OFF"_sym; }
+inline const rt::Symbol& DOSCOMPRESS() { return "DOSCOMPRESS"_sym; }
+inline const rt::Symbol& DOSCOMP_OFF() { return "DOSCOMP_OFF"_sym; }
+inline const rt::Symbol& DOSUL() { return "DOSUL"_sym; }
+inline const rt::Symbol& DOSUL_OFF() { return "DOSUL_OFF"_sym; }
+inline const rt::Symbol& DOSEXP_COMP() { return "DOSEXP_COMP"_sym; }
+inline const rt::Symbol& DOSEXP_C_OFF() { return "DOSEXP_C_OFF"_sym; }
+inline const rt::Symbol& DOSDS_EXP() { return "DOSDS_EXP"_sym; }
+inline const rt::Symbol& DOSDS_EXP_OFF() { return "DOSDS_EXP_OFF"_sym; }
+inline const rt::Symbol& DOSNLQ_ON() { return "DOSNLQ_ON"_sym; }
+inline const rt::Symbol& DOSNLQ_OFF() { return "DOSNLQ_OFF"_sym; }
+inline const rt::Symbol& DOSEMPH_DS() { return "DOSEMPH_DS"_sym; }
+inline const rt::Symbol& DOSEM_DS_OFF() { return "DOSEM_DS_OFF"_sym; }
+inline const rt::Symbol& DOSEL_EMPH_UL() { return "DOSEL_EMPH_UL"_sym; }
+inline const rt::Symbol& DOSE_EM_U_OFF() { return "DOSE_EM_U_OFF"_sym; }
+inline const rt::Symbol& DOSDS_EMPH_UL() { return "DOSDS_EMPH_UL"_sym; }
+inline const rt::Symbol& DOSD_E_U_OFF() { return "DOSD_E_U_OFF"_sym; }
+inline const rt::Symbol& DOSEMPH() { return "DOSEMPH"_sym; }
+inline const rt::Symbol& DOSEMPH_OFF() { return "DOSEMPH_OFF"_sym; }
+inline const rt::Symbol& DOSNORMAL() { return "DOSNORMAL"_sym; }
 
 }  // namespace names::reports::var
