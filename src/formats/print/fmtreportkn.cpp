@@ -38,17 +38,28 @@ const char* const TBWINFMTREPORTKN::kSavedSet[17] = {
 
 namespace fmtreportkn_cpp {
 
+namespace fv = ::names::reports::value;
+namespace rv = ::names::reports::var;
+using Code = const rt::Symbol& (*)();
+
 // The private variables of a run, in the order they are declared.
 const char* const kCompany[] = {"OTBR",     "MSTATION", "MNAME",  "MADDRESS", "MADDRESS1", "MADDRESS2", "MPHONE1",
                                 "MPHONE2",  "MTELEX",   "MFAX",   "MSIGNAUTH", "MRSTNO",   "MCSTNO",    "MLICNO",
                                 "MLICNO2",  "MMOBILE",  "MEMAIL", "MRESPHONE", "MPIN"};
 const char* const kPrincipal[] = {"PCOALIAS", "PREMARKS", "PADDRESS1", "PADDRESS2"};
 const char* const kSettingsObjects[] = {"GCONST", "SCONST", "CCOMPANY", "UCONST", "CPCOMPANY"};
-const char* const kAttributes[] = {
-    "_LEFT",     "_RIGHT",         "_CENTER", "_FONTCONTINUE", "_COMPRESS",   "_COMP_UL",     "_ELITE",   "_ELITE_UL",
-    "_ELITE_COMP", "_ELITE_COMP_UL", "_EMPH",  "_EMPH_DS",      "_EXP",        "_EXP_COMP",    "_EXP_COMP_UL",
-    "_EXP_UL",   "_EXPLARGE",      "_EXPLARGE_UL", "_NORMAL",   "_NORMAL_UL",  "_DS",          "_UL",      "_EMPH_UL",
-    "_EMPH_DS_UL"};
+const Code kAttributes[] = {&rv::_LEFT,        &rv::_RIGHT,
+                            &rv::_CENTER,      &TBWINFMTREPORT::Msg::_FONTCONTINUE,
+                            &fv::_COMPRESS,    &fv::_COMP_UL,
+                            &fv::_ELITE,       &fv::_ELITE_UL,
+                            &fv::_ELITE_COMP,  &fv::_ELITE_COMP_UL,
+                            &fv::_EMPH,        &fv::_EMPH_DS,
+                            &fv::_EXP,         &fv::_EXP_COMP,
+                            &fv::_EXP_COMP_UL, &fv::_EXP_UL,
+                            &fv::_EXPLARGE,    &fv::_EXPLARGE_UL,
+                            &fv::_NORMAL,      &fv::_NORMAL_UL,
+                            &fv::_DS,          &fv::_UL,
+                            &fv::_EMPH_UL,     &fv::_EMPH_DS_UL};
 // The system settings the format lines read, each under the setting's
 // name; all of the system constants but the last two.
 const char* const kSystemSettings[] = {
@@ -56,13 +67,15 @@ const char* const kSystemSettings[] = {
     "MSRPRMPT",   "OTHPRICE", "DRUGLICNO",  "DISCTYPE", "EDTDISCTYPE", "ROUNDIT",   "PDCODEWIDTH",
     "SCRATE",     "SALESINBOX", "PDBOXWIDTH", "CARGOWIDTH", "STD_MSG",  "STD_SP",     "STD_TXTYPE",
     "STRATEWIDTH", "ROUNDDT"};
-const char* const kBoxCharacters[] = {"_TLCBAR",   "_HZBAR",   "_TBAR",     "_TRCBAR",   "_BAR",   "_LMCONNECT",
-                                      "_PLUSBAR",  "_RMCONNECT", "_BLCBAR", "_INVTBAR",  "_BRCBAR"};
-const char* const kDosCodes[] = {
-    "DOSELITE",    "DOSELITE_OFF",  "DOSDS",       "DOSDS_OFF",     "DOSEXP",       "DOSEXP_OFF",    "DOSCOMPRESS",
-    "DOSCOMP_OFF", "DOSUL",         "DOSUL_OFF",   "DOSEXP_COMP",   "DOSEXP_C_OFF", "DOSDS_EXP",     "DOSDS_EXP_OFF",
-    "DOSNLQ_ON",   "DOSNLQ_OFF",    "DOSEMPH_DS",  "DOSEM_DS_OFF",  "DOSEL_EMPH_UL", "DOSE_EM_U_OFF", "DOSDS_EMPH_UL",
-    "DOSD_E_U_OFF", "DOSEMPH",      "DOSEMPH_OFF", "DOSNORMAL"};
+const Code kBoxCharacters[] = {&rv::_TLCBAR, &rv::_HZBAR,     &rv::_TBAR,    &rv::_TRCBAR,
+                               &rv::_BAR,    &rv::_LMCONNECT, &rv::_PLUSBAR, &rv::_RMCONNECT,
+                               &rv::_BLCBAR, &rv::_INVTBAR,   &rv::_BRCBAR};
+const Code kDosCodes[] = {
+    &rv::DOSELITE,      &rv::DOSELITE_OFF, &rv::DOSDS,        &rv::DOSDS_OFF,     &rv::DOSEXP,
+    &rv::DOSEXP_OFF,    &rv::DOSCOMPRESS,  &rv::DOSCOMP_OFF,  &rv::DOSUL,         &rv::DOSUL_OFF,
+    &rv::DOSEXP_COMP,   &rv::DOSEXP_C_OFF, &rv::DOSDS_EXP,    &rv::DOSDS_EXP_OFF, &rv::DOSNLQ_ON,
+    &rv::DOSNLQ_OFF,    &rv::DOSEMPH_DS,   &rv::DOSEM_DS_OFF, &rv::DOSEL_EMPH_UL, &rv::DOSE_EM_U_OFF,
+    &rv::DOSDS_EMPH_UL, &rv::DOSD_E_U_OFF, &rv::DOSEMPH,      &rv::DOSEMPH_OFF,   &rv::DOSNORMAL};
 
 // The width of document numbers in keys and look-ups.
 constexpr int32_t kDocNoWidth = 6;
@@ -75,6 +88,10 @@ const std::pair<const char*, const char*> kTypeCaptions[] = {
 template <size_t N>
 void declare(rt::dyn::PrivateFrame& frame, const char* const (&names)[N]) {
     for (const char* n : names) frame.declare(rt::Symbol(n));
+}
+template <size_t N>
+void declare(rt::dyn::PrivateFrame& frame, const Code (&names)[N]) {
+    for (Code n : names) frame.declare(n());
 }
 
 Value setting(const Value& holder, const rt::Symbol& name) { return util::setting_of(holder, name, Value()); }

@@ -1,6 +1,7 @@
 #include "formats/print/fmtreportqx.h"
 
 #include "core/globalconst.names.h"
+#include "core/names.var.h"
 #include "formats/print/fmtreportqx.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/printer.names.h"
@@ -29,28 +30,58 @@ const char* const kSystemSettings[] = {
     "INVLENGTH",   "ROUNDOFF",     "RNDEFFDATE",   "BILLRT",       "SECRETESR",    "HIDDENSR",    "INCLUDETPR",
     "SECRETEPURSR", "SECRETEWHSR"};
 
-// The private variables of a print run before the settings, in their order.
-const char* const kRunVariablesHead[] = {
-    "OTBR",       "MSTATION",  "MNAME",        "MADDRESS",    "MADDRESS1",      "MADDRESS2",     "MPHONE1",
-    "MPHONE2",    "MTELEX",    "MFAX",         "MSIGNAUTH",   "MRSTNO",         "MCSTNO",        "MLICNO",
-    "MLICNO2",    "MRESPHONE", "MPIN",         "COPIES",      "USEDOSLENGTH",   "LDOSBASED",     "CARGO1",
-    "CARGO2",     "CARGO3",    "CARGO4",       "CARGO5",      "CARGO6",         "CARGO7",        "CARGO8",
-    "CARGO9",     "CARGO10",   "CARGO11",      "CARGO12",     "CARGO13",        "CARGO14",       "CARGO15",
-    "CARGO16",    "CARGO17",   "CARGO18",      "CARGO19",     "CARGO20",        "OFONT",         "GCONST",
-    "SCONST",     "CCOMPANY",  "_LEFT",        "_RIGHT",      "_CENTER",        "_FONTCONTINUE", "_COMPRESS",
-    "_COMP_UL",   "_ELITE",    "_ELITE_UL",    "_ELITE_COMP", "_ELITE_COMP_UL", "_EMPH",         "_EMPH_DS",
-    "_EXP",       "_EXP_COMP", "_EXP_COMP_UL", "_EXP_UL",     "_EXPLARGE",      "_EXPLARGE_UL",  "_NORMAL",
-    "_NORMAL_UL", "_DS",       "_UL",          "_EMPH_UL",    "_EMPH_DS_UL",    "_ZIPBARFONT"};
+namespace cv = ::names::core::var;
+namespace fv = ::names::reports::value;
+namespace rv = ::names::reports::var;
+using Code = const rt::Symbol& (*)();
+
+// The private variables of a print run before the settings, in their order:
+// these, CARGO1 to CARGO20, and the rest.
+const Code kRunVariablesHead[] = {
+    &rv::OTBR,         &cv::MSTATION, &cv::MNAME,   &cv::MADDRESS,  &cv::MADDRESS1, &cv::MADDRESS2,
+    &cv::MPHONE1,      &cv::MPHONE2,  &cv::MTELEX,  &cv::MFAX,      &cv::MSIGNAUTH, &cv::MRSTNO,
+    &cv::MCSTNO,       &cv::MLICNO,   &cv::MLICNO2, &cv::MRESPHONE, &cv::MPIN,      &TBWINFMTREPORT::Var::COPIES,
+    &rv::USEDOSLENGTH, &rv::LDOSBASED};
+constexpr int kCargoes = 20;
+const Code kRunVariablesHeadRest[] = {&TBWINFMTREPORT::Var::OFONT,
+                                      &rv::GCONST,
+                                      &rv::SCONST,
+                                      &rv::CCOMPANY,
+                                      &rv::_LEFT,
+                                      &rv::_RIGHT,
+                                      &rv::_CENTER,
+                                      &TBWINFMTREPORT::Msg::_FONTCONTINUE,
+                                      &fv::_COMPRESS,
+                                      &fv::_COMP_UL,
+                                      &fv::_ELITE,
+                                      &fv::_ELITE_UL,
+                                      &fv::_ELITE_COMP,
+                                      &fv::_ELITE_COMP_UL,
+                                      &fv::_EMPH,
+                                      &fv::_EMPH_DS,
+                                      &fv::_EXP,
+                                      &fv::_EXP_COMP,
+                                      &fv::_EXP_COMP_UL,
+                                      &fv::_EXP_UL,
+                                      &fv::_EXPLARGE,
+                                      &fv::_EXPLARGE_UL,
+                                      &fv::_NORMAL,
+                                      &fv::_NORMAL_UL,
+                                      &fv::_DS,
+                                      &fv::_UL,
+                                      &fv::_EMPH_UL,
+                                      &fv::_EMPH_DS_UL,
+                                      &::TBWINFMTREPORTQX::Msg::_ZIPBARFONT};
 
 // ... and after them.
-const char* const kRunVariablesTail[] = {
-    "_TLCBAR",      "_HZBAR",        "_TBAR",        "_TRCBAR",      "_BAR",          "_LMCONNECT",
-    "_PLUSBAR",     "_RMCONNECT",    "_BLCBAR",      "_INVTBAR",     "_BRCBAR",       "DOSELITE",
-    "DOSELITE_OFF", "DOSDS",         "DOSDS_OFF",    "DOSEXP",       "DOSEXP_OFF",    "DOSCOMPRESS",
-    "DOSCOMP_OFF",  "DOSUL",         "DOSUL_OFF",    "DOSEXP_COMP",  "DOSEXP_C_OFF",  "DOSDS_EXP",
-    "DOSDS_EXP_OFF", "DOSNLQ_ON",    "DOSNLQ_OFF",   "DOSEMPH_DS",   "DOSEM_DS_OFF",  "DOSEL_EMPH_UL",
-    "DOSE_EM_U_OFF", "DOSDS_EMPH_UL", "DOSD_E_U_OFF", "DOSEMPH",     "DOSEMPH_OFF",   "_USELESS",
-    "DOSNORMAL"};
+const Code kRunVariablesTail[] = {
+    &rv::_TLCBAR,       &rv::_HZBAR,        &rv::_TBAR,        &rv::_TRCBAR,     &rv::_BAR,         &rv::_LMCONNECT,
+    &rv::_PLUSBAR,      &rv::_RMCONNECT,    &rv::_BLCBAR,      &rv::_INVTBAR,    &rv::_BRCBAR,      &rv::DOSELITE,
+    &rv::DOSELITE_OFF,  &rv::DOSDS,         &rv::DOSDS_OFF,    &rv::DOSEXP,      &rv::DOSEXP_OFF,   &rv::DOSCOMPRESS,
+    &rv::DOSCOMP_OFF,   &rv::DOSUL,         &rv::DOSUL_OFF,    &rv::DOSEXP_COMP, &rv::DOSEXP_C_OFF, &rv::DOSDS_EXP,
+    &rv::DOSDS_EXP_OFF, &rv::DOSNLQ_ON,     &rv::DOSNLQ_OFF,   &rv::DOSEMPH_DS,  &rv::DOSEM_DS_OFF, &rv::DOSEL_EMPH_UL,
+    &rv::DOSE_EM_U_OFF, &rv::DOSDS_EMPH_UL, &rv::DOSD_E_U_OFF, &rv::DOSEMPH,     &rv::DOSEMPH_OFF,  &rv::_USELESS,
+    &rv::DOSNORMAL};
 
 }  // namespace fmtreportqx_cpp
 
@@ -90,9 +121,11 @@ Value TBWINFMTREPORTQX::take(const formats::FormatPrintRequest& q) {
 
 Value TBWINFMTREPORTQX::STARTPRINTING() {
     rt::dyn::PrivateFrame frame;
-    for (const char* name : fmtreportqx_cpp::kRunVariablesHead) frame.declare(rt::Symbol(name));
+    for (fmtreportqx_cpp::Code name : fmtreportqx_cpp::kRunVariablesHead) frame.declare(name());
+    for (int i = 1; i <= fmtreportqx_cpp::kCargoes; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
+    for (fmtreportqx_cpp::Code name : fmtreportqx_cpp::kRunVariablesHeadRest) frame.declare(name());
     for (const char* name : fmtreportqx_cpp::kSystemSettings) frame.declare(rt::Symbol(name));
-    for (const char* name : fmtreportqx_cpp::kRunVariablesTail) frame.declare(rt::Symbol(name));
+    for (fmtreportqx_cpp::Code name : fmtreportqx_cpp::kRunVariablesTail) frame.declare(name());
     rt::dyn::set(names::reports::var::USEDOSLENGTH(), Value(true));
     rt::dyn::set(names::reports::var::LDOSBASED(), Value(false));
     rt::dyn::set(names::reports::var::_USELESS(), Value(0));
