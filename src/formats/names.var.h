@@ -8,8 +8,6 @@ namespace names::formats::var {
 
 inline const rt::Symbol& FMTARRAY() { return "FMTARRAY"_sym; }
 inline const rt::Symbol& DTBL() { return "DTBL"_sym; }
-inline const rt::Symbol& _COMPRESS() { return "_COMPRESS"_sym; }
-inline const rt::Symbol& _NORMAL() { return "_NORMAL"_sym; }
 inline const rt::Symbol& NCMNOWIDTH() { return "NCMNOWIDTH"_sym; }
 inline const rt::Symbol& UCONST() { return "UCONST"_sym; }
 inline const rt::Symbol& PCOALIAS() { return "PCOALIAS"_sym; }

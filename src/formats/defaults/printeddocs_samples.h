@@ -13,6 +13,7 @@
 #include "formats/defaults/names.var.h"
 #include "formats/defaults/printeddocs_testkit.h"
 #include "formats/names.var.h"
+#include "reports/names.value.h"
 #include "util/words.h"
 
 namespace printeddocs_samples {
@@ -20,6 +21,7 @@ namespace printeddocs_samples {
 // The variables the runs declare: their own and the stored formats'.
 namespace var = names::formats_defaults::var;
 namespace format_var = names::formats::var;
+namespace attribute = names::reports::value;
 
 using namespace docprint_kit;
 using namespace printeddocs_kit;
@@ -64,7 +66,7 @@ inline DocumentRun note_run(std::vector<NoteLine> lines, std::map<std::string, V
             set(var::MCDTYPE(), Value(l.type));
             set(var::MPACK(), Value(l.pack));
             set(var::MQTY(), Value(l.qty));
-            set(var::MQTYFONT(), rt::dyn::get(l.type == "E" ? format_var::_COMPRESS() : format_var::_NORMAL()));
+            set(var::MQTYFONT(), rt::dyn::get(l.type == "E" ? attribute::_COMPRESS() : attribute::_NORMAL()));
             set(var::MRP(), Value(l.mrp));
             set(var::MPRICE(), Value(l.price));
             set(var::VAMT(), Value(l.amount));
@@ -255,7 +257,7 @@ inline DocumentRun slip_run(std::vector<SlipLine> lines, std::vector<ReturnLine>
         for (const SlipLine& l : lines) {
             InvoiceTables::find(*product, "PDCODE", l.product);
             set(var::MQTY(), Value(l.qty));
-            set(var::MQTYFONT(), rt::dyn::get(format_var::_NORMAL()));
+            set(var::MQTYFONT(), rt::dyn::get(attribute::_NORMAL()));
             set(var::MPACK(), Value(l.pack));
             set(var::MRP(), Value(l.mrp));
             p.block("PKDetail");
@@ -329,7 +331,7 @@ inline DocumentRun purchase_run(std::vector<PurchaseLine> lines, std::map<std::s
                                       {"STDISCOUNT", Value(l.disc)}});
             tablestest::edit(*batch, {{"BHSPRICE", Value(l.sales_rate * l.box)}, {"BHBOXSIZE", Value(l.box)}});
             set(var::MQTY(), Value(l.qty));
-            set(var::MQTYFONT(), rt::dyn::get(format_var::_NORMAL()));
+            set(var::MQTYFONT(), rt::dyn::get(attribute::_NORMAL()));
             set(var::MPACK(), Value(l.pack));
             set(var::MAMT(), Value(l.amount));
             set(var::MDT(), Value(l.expiry));
@@ -941,7 +943,7 @@ inline DocumentRun wholesale_run(std::vector<WsLine> lines, std::map<std::string
             InvoiceTables::find(*t.product, "PDCODE", l.product);
             tablestest::edit(*t.stock, {{"STBHNO", Value(l.batch)}, {"STEXTDON", Value(l.extdon ? 1.5 : 0.0)}});
             set(var::MQTY(), Value(l.qty));
-            set(var::MQTYFONT(), rt::dyn::get(format_var::_NORMAL()));
+            set(var::MQTYFONT(), rt::dyn::get(attribute::_NORMAL()));
             set(var::MPACK(), Value(l.pack));
             set(var::CTAXRATE(), Value(l.taxrate));
             set(var::MRP(), Value(l.mrp));

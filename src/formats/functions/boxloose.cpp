@@ -8,12 +8,12 @@
 
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
-#include "formats/names.var.h"
 #include "formats/print/callables.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "reports/names.value.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
@@ -169,17 +169,17 @@ Value GETPRNQTYFMT(Args a) {
         text = rt::padr(tran(loose, "9999") + sep + trimmed(free_loose, loose_pic) + r, width);
         box_part = rt::padr(tran(loose, "9999"), 5);
         loose_part = rt::padr(trimmed(free_loose, loose_pic) + r, 4);
-        mode = print_mode(names::formats::var::_NORMAL());
+        mode = print_mode(names::reports::value::_NORMAL());
     } else if (loose == 0 && free_loose == 0) {
         text = rt::padr("*" + tran(boxes, "999") + sep + trimmed(free_boxes, loose_pic) + r, width);
         box_part = rt::padr("*" + tran(boxes, "999"), 5);
         loose_part = rt::padr(trimmed(free_boxes, loose_pic) + r, 4);
-        mode = print_mode(names::formats::var::_NORMAL());
+        mode = print_mode(names::reports::value::_NORMAL());
     } else {
         text = rt::padr(mixed, compressed(width));
         box_part = rt::padr(boxes_text, 8);
         loose_part = rt::padr(free_text + r, 6);
-        mode = print_mode(names::formats::var::_COMPRESS());
+        mode = print_mode(names::reports::value::_COMPRESS());
     }
     rt::store(a, 5, Value(text));
     rt::store(a, 6, Value(box_part));
