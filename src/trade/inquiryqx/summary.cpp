@@ -19,7 +19,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/orderbook.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
@@ -263,8 +262,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     const bool typed = types.is_string();
     const std::string type_list = rt::string_or_empty(types);
     const bool all_parties = party.empty();
-    auto belongs = [&](DBFSERVER& t) {
-        return all_parties || rt::string_or_empty(rt::access(t, C_FDDTL::Msg::PARTYCD())) == party;
+    // The party of a row, read through its own table's name for it.
+    auto belongs = [&](DBFSERVER& t, const rt::Symbol& party_code) {
+        return all_parties || rt::string_or_empty(rt::access(t, party_code)) == party;
     };
     const std::string code_trim = rt::alltrim(code), batch_trim = rt::alltrim(batch);
     double main_total = 0, return_total = 0;
@@ -309,7 +309,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
             by_product ? summary_cpp::product_lines(*stock, code_trim, letter) : summary_cpp::DocumentLines();
         // The header's date is read once: it ends the walk and goes into
         // the bill row and the document list.
-        while (!header->eof() && belongs(*header)) {
+        while (!header->eof() && belongs(*header, sup ? C_PIHDR::Msg::PARTYCD() : C_INVHDR::Msg::PARTYCD())) {
             const Value date = rt::access(*header, sup ? C_PIHDR::Msg::INVDATE() : C_INVHDR::Msg::INVDATE());
             if (summary_cpp::after(date, to)) break;
             const Value ssr = rt::access(*header, sup ? C_PIHDR::Msg::INVSSR() : C_INVHDR::Msg::INVSSR()),
@@ -368,7 +368,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
                                                : std::string(party_field) + "+DTOS(" + date_field + ")");
         challan->seek(Value((all_parties ? std::string() : party) + summary_cpp::dtos(from)), true);
         const std::string letter = sup ? "K" : "H";
-        while (!challan->eof() && belongs(*challan) &&
+        while (!challan->eof() && belongs(*challan, CHALLANDTLSERVER::Msg::PARTYCD()) &&
                !summary_cpp::after(rt::access(*challan, CHALLANDTLSERVER::Msg::CHLNDATE()), to)) {
             const Value pd = challan->get(CHALLANDTLSERVER::Fld::PDCD());
             if (rt::alltrim(rt::string_or_empty(rt::access(*challan, CHALLANDTLSERVER::Msg::INVSEQNO()))).empty() &&
@@ -398,8 +398,10 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     const rt::Symbol &ret_date = sup ? C_CNHDR::Msg::RETDATE() : C_RETHDR::Msg::RETDATE(),
                      &ret_series = sup ? C_CNHDR::Msg::RETSERIES() : C_RETHDR::Msg::RETSERIES(),
                      &ret_ssr = sup ? C_CNHDR::Msg::RETSSR() : C_RETHDR::Msg::RETSSR(),
-                     &ret_no = sup ? C_CNHDR::Msg::RETSEQNO() : C_RETHDR::Msg::RETSEQNO();
-    while (!ret_header->eof() && belongs(*ret_header) && !summary_cpp::after(rt::access(*ret_header, ret_date), to)) {
+                     &ret_no = sup ? C_CNHDR::Msg::RETSEQNO() : C_RETHDR::Msg::RETSEQNO(),
+                     &ret_party = sup ? C_CNHDR::Msg::PARTYCD() : C_RETHDR::Msg::PARTYCD();
+    while (!ret_header->eof() && belongs(*ret_header, ret_party) &&
+           !summary_cpp::after(rt::access(*ret_header, ret_date), to)) {
         const Value series = rt::access(*ret_header, ret_series), ssr = rt::access(*ret_header, ret_ssr),
                     no = rt::access(*ret_header, ret_no), date = rt::access(*ret_header, ret_date);
         const std::string key = rt::string_or_empty(series) + rt::string_or_empty(ssr) + tables::six_digits(no);
