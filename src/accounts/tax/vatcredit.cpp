@@ -3,6 +3,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/value.h"
+#include "tables/accounts/returns.names.h"
 #include "util/helpers.h"
 #include "util/words.h"
 
@@ -40,11 +41,11 @@ int32_t range_end(int32_t from, int months) {
 }
 
 Refusal check(const Entry& e) {
-    if (e.date == 0) return {"Empty Date", "VSDATE"};
-    if (rt::alltrim(e.description).empty()) return {"Empty Description", "VSDESC"};
-    if (e.total == 0) return {"Empty Amount", "VSTOTALAMT"};
-    if (e.monthly == 0) return {"Empty Amount", "VSMONTHAMT"};
-    if (e.from == 0) return {"Empty Date", "VSDATEFROM"};
+    if (e.date == 0) return {"Empty Date", &VATSUM::Fld::VSDATE};
+    if (rt::alltrim(e.description).empty()) return {"Empty Description", &VATSUM::Fld::VSDESC};
+    if (e.total == 0) return {"Empty Amount", &VATSUM::Fld::VSTOTALAMT};
+    if (e.monthly == 0) return {"Empty Amount", &VATSUM::Fld::VSMONTHAMT};
+    if (e.from == 0) return {"Empty Date", &VATSUM::Fld::VSDATEFROM};
     return {};
 }
 

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "platform/runtime/symbol.h"
+
 namespace accounts::vatcredit {
 
 struct Kind {
@@ -40,12 +42,12 @@ struct Entry {
     int32_t upto = 0;
 };
 
-// What keeps an entry from being saved: the message and the field
-// ("VSDATE", "VSDESC", "VSTOTALAMT", "VSMONTHAMT", "VSDATEFROM") it is about;
-// an empty message accepts the entry.
+// What keeps an entry from being saved: the message and the field it is
+// about, VATSUM's constant (VSDATE, VSDESC, VSTOTALAMT, VSMONTHAMT or
+// VSDATEFROM); an empty message and no field accept the entry.
 struct Refusal {
     std::string message;
-    const char* field = nullptr;
+    const rt::Symbol& (*field)() = nullptr;
 };
 Refusal check(const Entry& e);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/date.h"
+#include "tables/accounts/returns.names.h"
 
 namespace vatcredittest {
 
@@ -65,21 +66,21 @@ TEST(VatCredit, TheFirstEmptyValueRefusesTheEntry) {
     struct Case {
         void (*spoil)(vc::Entry&);
         const char* message;
-        const char* field;
+        const rt::Symbol& (*field)();
     } cases[] = {
         {[](vc::Entry& x) {
              x.date = 0;
              x.description = "";
          },
-         "Empty Date", "VSDATE"},
-        {[](vc::Entry& x) { x.description = "     "; }, "Empty Description", "VSDESC"},
+         "Empty Date", &VATSUM::Fld::VSDATE},
+        {[](vc::Entry& x) { x.description = "     "; }, "Empty Description", &VATSUM::Fld::VSDESC},
         {[](vc::Entry& x) {
              x.total = 0;
              x.monthly = 0;
          },
-         "Empty Amount", "VSTOTALAMT"},
-        {[](vc::Entry& x) { x.monthly = 0; }, "Empty Amount", "VSMONTHAMT"},
-        {[](vc::Entry& x) { x.from = 0; }, "Empty Date", "VSDATEFROM"},
+         "Empty Amount", &VATSUM::Fld::VSTOTALAMT},
+        {[](vc::Entry& x) { x.monthly = 0; }, "Empty Amount", &VATSUM::Fld::VSMONTHAMT},
+        {[](vc::Entry& x) { x.from = 0; }, "Empty Date", &VATSUM::Fld::VSDATEFROM},
         // Neither the kind, the months nor the end of the range is checked.
         {[](vc::Entry& x) {
              x.kind = "  ";
@@ -93,6 +94,6 @@ TEST(VatCredit, TheFirstEmptyValueRefusesTheEntry) {
         c.spoil(x);
         const vc::Refusal r = vc::check(x);
         EXPECT_EQ(r.message, c.message);
-        EXPECT_STREQ(r.field ? r.field : "", c.field ? c.field : "");
+        EXPECT_EQ(r.field, c.field) << c.message;
     }
 }

@@ -170,7 +170,8 @@ Value VATCREDITWINDOW::TBVALIDATERECORD(rt::Args) {
     e.from = day(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEFROM()));
     const vcw_calc::Refusal r = vcw_calc::check(e);
     if (r.message.empty()) return Value("");
-    focus(*this, rt::Symbol(std::string("ODCM") + r.field));
+    for (const ui::FieldBinding& b : VATCREDITWINDOW_decl::kBindings)
+        if (r.field && b.field == r.field) focus(*this, b.member());
     return Value(r.message);
 }
 

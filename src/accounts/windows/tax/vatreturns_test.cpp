@@ -13,6 +13,7 @@
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
 #include "tables/accounts/returns.h"
@@ -461,6 +462,11 @@ TEST_F(VatReturnKeys, LeavingTheFieldsWorksOutTheEntryAndTheDateRulesHold) {
     d.key(gui::VK_TAB);
     // Not rounded by the form; stored with the field's two decimals.
     EXPECT_NEAR(get(*f, "ODCMVSMONTHAMT").number_value(), 2777.7778, 1e-4);
+    // A refused entry puts the focus on the edit of the field it is refused for.
+    d.focus("MVSTOTALAMT");
+    EXPECT_EQ(rt::string_or_empty(rt::send(*f, "TBVALIDATERECORD"_sym)), "Empty Description");
+    ASSERT_NE(gui::model().focus(), nullptr);
+    EXPECT_EQ(gui::model().focus()->name_symbol().name(), "MVSDESC");
     d.set("MVSDESC", "Delivery van body");
     d.focus("MVSDATEFROM");
     d.key(gui::VK_TAB);
