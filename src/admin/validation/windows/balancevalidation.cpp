@@ -7,6 +7,7 @@
 #include "admin/validation/windows/balancevalidation.names.h"
 #include "admin/validation/windows/names.cls.h"
 #include "admin/validation/windows/names.msg.h"
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -44,6 +45,18 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{
     "BalanceValidWindow", {0, 0, 405, 257}, "Balance Validation", {"MS Shell Dlg", 8}, kControls};
+
+// The missing batches' rows: {name, type, length, decimals, spelling stored}.
+// BHNO is as long as the settings' batch numbers are (set as the list is made).
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"PDCD", "C", 12, 0},
+    {"PDNAME", "C", 40, 0},
+    {"BHNO", "C", 10, 0},
+    {"RECORD", "N", 5, 0, "Record"},
+    {"CURQTY", "C", 11, 0, "CurQty"},
+    {"CALQTY", "C", 11, 0, "CalQty"},
+};
+static_assert(core::spelt_as_named(kFields));
 
 }  // namespace BALANCEVALIDWINDOW_decl
 
@@ -219,16 +232,25 @@ bool BALANCEVALIDWINDOW::USESERVER(rt::Args a) {
     EXDATAARRAY = a[2].is_array() ? a[2] : Value(rt::Array());
     CFLAG = rt::string_or_empty(a[4]);
     rt::assign(*this, gui::msg::CAPTION(), a[3]);
-    auto field = [](const char* name, const char* type, int length) {
-        return Value(rt::Array{Value(name), Value(type), Value(length), Value(0)});
+    rt::Array structure;
+    for (const core::ArrayFieldDecl& f : BALANCEVALIDWINDOW_decl::kFields) {
+        const int length = f.name == BALANCEVALIDWINDOW::Fld::BHNO().name() ? bhno_width() : f.length;
+        structure.add(
+            Value(rt::Array{Value(f.stored ? f.stored : f.name), Value(f.type), Value(length), Value(f.decimals)}));
+    }
+    struct Column {
+        const char* caption;
+        const rt::Symbol& (*field)();
+        int width;
     };
-    const rt::Array structure{field("PDCD", "C", 12),   field("PDNAME", "C", 40), field("BHNO", "C", bhno_width()),
-                              field("Record", "N", 5), field("CurQty", "C", 11), field("CalQty", "C", 11)};
-    auto column = [](const char* caption, const char* f, int width) {
-        return Value(rt::Array{Value(caption), Value(rt::Symbol(f)), Value(width)});
-    };
-    const rt::Array columns{column("Product", "PDNAME", 40), column("Code", "PDCD", 10), column("Batch", "BHNO", 12),
-                            column("Current Qty", "CURQTY", 12), column("Calc.Qty", "CALQTY", 12)};
+    using F = BALANCEVALIDWINDOW::Fld;
+    static constexpr Column kColumns[] = {{"Product", &F::PDNAME, 40},
+                                          {"Code", &F::PDCD, 10},
+                                          {"Batch", &F::BHNO, 12},
+                                          {"Current Qty", &F::CURQTY, 12},
+                                          {"Calc.Qty", &F::CALQTY, 12}};
+    rt::Array columns;
+    for (const Column& c : kColumns) columns.add(Value(rt::Array{Value(c.caption), Value(c.field()), Value(c.width)}));
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), a[0]}));
     const Value grid = ui::control(*this, validation_windows::BALANCEVALIDWINDOW::Ctl::ODCBALVALIDBROWSER());
     if (grid.is_object())

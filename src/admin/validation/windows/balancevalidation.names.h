@@ -26,7 +26,7 @@ struct validation_windows::BALANCEVALIDATION::Msg {
     static const ::rt::Symbol& SHOWDIFFERENCES() { return "SHOWDIFFERENCES"_sym; }
 };
 
-// BALANCEVALIDWINDOW: its members, its controls.
+// BALANCEVALIDWINDOW: its members, its fields, its controls.
 struct validation_windows::BALANCEVALIDWINDOW::Msg {
     static const ::rt::Symbol& BHDATAARRAY() { return "BHDATAARRAY"_sym; }
     static const ::rt::Symbol& EXDATAARRAY() { return "EXDATAARRAY"_sym; }
@@ -34,6 +34,15 @@ struct validation_windows::BALANCEVALIDWINDOW::Msg {
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
     static const ::rt::Symbol& USESERVER() { return "USESERVER"_sym; }
     static const ::rt::Symbol& CORRECTBALANCES() { return "CORRECTBALANCES"_sym; }
+};
+
+struct validation_windows::BALANCEVALIDWINDOW::Fld {
+    static const ::rt::Symbol& PDCD() { return "PDCD"_sym; }
+    static const ::rt::Symbol& PDNAME() { return "PDNAME"_sym; }
+    static const ::rt::Symbol& BHNO() { return "BHNO"_sym; }
+    static const ::rt::Symbol& RECORD() { return "RECORD"_sym; }
+    static const ::rt::Symbol& CURQTY() { return "CURQTY"_sym; }
+    static const ::rt::Symbol& CALQTY() { return "CALQTY"_sym; }
 };
 
 struct validation_windows::BALANCEVALIDWINDOW::Ctl {
