@@ -56,6 +56,8 @@ inline const rt::Symbol& T3ARRAY() { return "T3ARRAY"_sym; }
 inline const rt::Symbol& TRANSFERTOHO() { return "TRANSFERTOHO"_sym; }
 inline const rt::Symbol& UPCSERVER() { return "UPCSERVER"_sym; }
 inline const rt::Symbol& UPDATECODE() { return "UPDATECODE"_sym; }
+inline const rt::Symbol& UPDATECODEACLIST() { return "UPDATECODEACLIST"_sym; }
+inline const rt::Symbol& UPDATECODETXLIST() { return "UPDATECODETXLIST"_sym; }
 inline const rt::Symbol& UPDCOMPWIN() { return "UPDCOMPWIN"_sym; }
 inline const rt::Symbol& UPDORDER() { return "UPDORDER"_sym; }
 inline const rt::Symbol& VELMORACONSOLE() { return "VELMORACONSOLE"_sym; }

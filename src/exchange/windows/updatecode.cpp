@@ -2,12 +2,15 @@
 #include "exchange/windows/updatecode.h"
 
 #include <cstdlib>
+#include <span>
 
+#include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/order.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/windows/appconsole.h"
+#include "exchange/windows/names.cls.h"
 #include "exchange/windows/updatecode.names.h"
 #include "platform/dbf/files.h"
 #include "platform/gui/grid.h"
@@ -45,6 +48,20 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"UpdateCode", {0, 0, 420, 294}, "Update Codes", {"MS Shell Dlg", 8}, kControls};
 }  // namespace UPDATECODE_decl
 
+// The lists' structures, {name, type, length, decimals}: the accounts in the
+// order of their rows, then the tax codes.
+namespace UPDATECODEACLIST_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"ACISNO", "C", 7, 0}, {"ACNAME", "C", 30, 0},   {"BRCODE", "C", 2, 0},
+    {"SCISNO", "N", 3, 0}, {"NEWACISNO", "C", 7, 0}, {"NEWSCISNO", "N", 3, 0},
+};
+}  // namespace UPDATECODEACLIST_decl
+
+namespace UPDATECODETXLIST_decl {
+constexpr core::ArrayFieldDecl kFields[] = {
+    {"TXCD", "C", 7, 0}, {"BRCODE", "C", 2, 0}, {"NEWTXCD", "C", 7, 0}, {"DATADIR", "C", 80, 0}};
+}  // namespace UPDATECODETXLIST_decl
+
 namespace updatecode_cpp {
 
 using am = ACCMAST::Fld;
@@ -56,37 +73,34 @@ namespace xcls = ::names::tables_exchange::cls;
 // head-office schedule.
 constexpr int kDefaultSchedule = 599;
 
+// A grid's column over a list's field: its caption, width and whether the
+// head-office value is typed there.
 struct Column {
     const char* caption;
-    const char* field;
-    const char* type;
-    int length;
+    const rt::Symbol& (*field)();
     int width;
     bool editable;
 };
-// The account list's fields in the order of its rows, then the tax list's.
+using acl = ::UPDATECODEACLIST::Fld;
+using txl = ::UPDATECODETXLIST::Fld;
 constexpr Column kAccountColumns[] = {
-    {"Acisno", "ACISNO", "C", 7, 7, false},        {"AcName", "ACNAME", "C", 30, 35, false},
-    {"BrCode", "BRCODE", "C", 2, 10, false},       {"Scisno", "SCISNO", "N", 3, 7, false},
-    {"New Acisno", "NEWACISNO", "C", 7, 14, true}, {"New Scisno", "NEWSCISNO", "N", 3, 14, true},
+    {"Acisno", &acl::ACISNO, 7, false},        {"AcName", &acl::ACNAME, 35, false},
+    {"BrCode", &acl::BRCODE, 10, false},       {"Scisno", &acl::SCISNO, 7, false},
+    {"New Acisno", &acl::NEWACISNO, 14, true}, {"New Scisno", &acl::NEWSCISNO, 14, true},
 };
 constexpr Column kTaxColumns[] = {
-    {"TaxCode", "TXCD", "C", 7, 10, false},
-    {"BrCode", "BRCODE", "C", 2, 8, false},
-    {"New Tax Code", "NEWTXCD", "C", 7, 14, true},
-    {"", "DATADIR", "C", 80, 0, false},
+    {"TaxCode", &txl::TXCD, 10, false},
+    {"BrCode", &txl::BRCODE, 8, false},
+    {"New Tax Code", &txl::NEWTXCD, 14, true},
+    {"", &txl::DATADIR, 0, false},
 };
 
-// A list server over the rows, in the order of the field given.
-template <size_t N>
-Value list_server(const Value& rows, const Column (&columns)[N], const char* order) {
-    rt::Array structure;
-    for (const Column& c : columns)
-        structure.add(Value(rt::Array{Value(c.field), Value(c.type), Value(c.length), Value(0)}));
-    Value s(rt::create(::names::ui_grid::cls::MRWLBARRAYSERVER(),
-                       {Value(structure), rows.is_array() ? rows : Value(rt::Array())}));
+// A list server of the class over the rows, in the order of the field given.
+Value list_server(rt::Symbol cls, std::span<const core::ArrayFieldDecl> fields, const Value& rows,
+                  const rt::Symbol& order) {
+    Value s(rt::create(cls, {Value(core::array_structure(fields)), rows.is_array() ? rows : Value(rt::Array())}));
     if (auto* a = dynamic_cast<gui::BARRAYSERVER*>(s.object_value())) {
-        a->set_order(a->create_order(Value(order), false, order));
+        a->set_order(a->create_order(Value(order.name()), false, order.name()));
         a->go_top();
     }
     return s;
@@ -98,13 +112,12 @@ void bind(rt::Object& window, rt::Symbol member, const Value& server, const Colu
     auto* grid = g.is_object() ? dynamic_cast<gui::BBROWSER*>(g.object_value()) : nullptr;
     if (!grid) return;
     rt::Array rows;
-    for (const Column& c : columns)
-        rows.add(Value(rt::Array{Value(c.caption), Value(rt::Symbol(c.field)), Value(c.width)}));
+    for (const Column& c : columns) rows.add(Value(rt::Array{Value(c.caption), Value(c.field()), Value(c.width)}));
     rt::send(*grid, ui::TBBROWSER::Msg::USEWITHFS(), {server, Value(), Value(), Value(), Value(rows)});
     rt::assign(*grid, ::gui::BBROWSER::Msg::EDITABLE(), Value(true));
     for (gui::BDATACOLUMN* column : grid->open_columns())
         for (const Column& c : columns)
-            if (column->field == rt::Symbol(c.field)) column->editable = c.editable;
+            if (column->field == c.field()) column->editable = c.editable;
     rt::send(*grid, gui::msg::REFRESH());
 }
 
@@ -194,8 +207,10 @@ Value UPDATECODE::POSTINIT(rt::Args a) {
         LACFLAG = rt::is_true(p.get(3));
         LTXFLAG = rt::is_true(p.get(4));
     }
-    OACARRSERVER = uc::list_server(AACARRAY, uc::kAccountColumns, "ACNAME");
-    OTXARRSERVER = uc::list_server(ATXARRAY, uc::kTaxColumns, "TXCD");
+    OACARRSERVER = uc::list_server(names::exchange_windows::cls::UPDATECODEACLIST(), UPDATECODEACLIST_decl::kFields,
+                                   AACARRAY, uc::acl::ACNAME());
+    OTXARRSERVER = uc::list_server(names::exchange_windows::cls::UPDATECODETXLIST(), UPDATECODETXLIST_decl::kFields,
+                                   ATXARRAY, uc::txl::TXCD());
     uc::bind(*this, UPDATECODE::Ctl::ODCACBROWSER(), OACARRSERVER, uc::kAccountColumns);
     uc::bind(*this, UPDATECODE::Ctl::ODCTXBROWSER(), OTXARRSERVER, uc::kTaxColumns);
     return ui::TBDATAWINDOW::POSTINIT(a);
@@ -317,6 +332,18 @@ bool UPDATECODE::UPDATETAX() {
     if (!left.empty()) problems_.push_back(left);
     consolidation::show_status("");
     return true;
+}
+
+const rt::Class& UPDATECODEACLIST::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<UPDATECODEACLIST>("UPDATECODEACLIST", ui::MRWLBARRAYSERVER::static_class()).creatable().build();
+    return c;
+}
+
+const rt::Class& UPDATECODETXLIST::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<UPDATECODETXLIST>("UPDATECODETXLIST", ui::MRWLBARRAYSERVER::static_class()).creatable().build();
+    return c;
 }
 
 const rt::Class& UPDATECODE::static_class() {

@@ -11,6 +11,16 @@
 #include <vector>
 
 #include "ui/framework/datawin.h"
+#include "ui/grid/arrays.h"
+
+// The two lists' rows, an array server of its own structure each: the
+// branch accounts and the branch tax codes.
+class UPDATECODEACLIST : public ui::MRWLBARRAYSERVER {
+    RT_CLASS(UPDATECODEACLIST)
+};
+class UPDATECODETXLIST : public ui::MRWLBARRAYSERVER {
+    RT_CLASS(UPDATECODETXLIST)
+};
 
 class UPDATECODE : public ui::TBDATAWINDOW {
     RT_CLASS(UPDATECODE)

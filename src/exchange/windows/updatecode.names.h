@@ -7,6 +7,24 @@
 #include "exchange/windows/updatecode.h"
 #include "platform/runtime/symbol.h"
 
+// UPDATECODEACLIST: its fields.
+struct UPDATECODEACLIST::Fld {
+    static const ::rt::Symbol& ACISNO() { return "ACISNO"_sym; }
+    static const ::rt::Symbol& ACNAME() { return "ACNAME"_sym; }
+    static const ::rt::Symbol& BRCODE() { return "BRCODE"_sym; }
+    static const ::rt::Symbol& SCISNO() { return "SCISNO"_sym; }
+    static const ::rt::Symbol& NEWACISNO() { return "NEWACISNO"_sym; }
+    static const ::rt::Symbol& NEWSCISNO() { return "NEWSCISNO"_sym; }
+};
+
+// UPDATECODETXLIST: its fields.
+struct UPDATECODETXLIST::Fld {
+    static const ::rt::Symbol& TXCD() { return "TXCD"_sym; }
+    static const ::rt::Symbol& BRCODE() { return "BRCODE"_sym; }
+    static const ::rt::Symbol& NEWTXCD() { return "NEWTXCD"_sym; }
+    static const ::rt::Symbol& DATADIR() { return "DATADIR"_sym; }
+};
+
 // UPDATECODE: its members, its controls.
 struct UPDATECODE::Msg {
     static const ::rt::Symbol& AACARRAY() { return "AACARRAY"_sym; }
