@@ -153,5 +153,6 @@ inline const rt::Symbol& MDLESSFS() { return "MDLESSFS"_sym; }
 inline const rt::Symbol& ELOOSEQTYFS() { return "ELOOSEQTYFS"_sym; }
 inline const rt::Symbol& EBOXQTYFS() { return "EBOXQTYFS"_sym; }
 inline const rt::Symbol& PARTFS() { return "PARTFS"_sym; }
+inline const rt::Symbol& VALIDREPORTDATE() { return "VALIDREPORTDATE"_sym; }
 
 }  // namespace names::core::cls

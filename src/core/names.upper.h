@@ -7,6 +7,5 @@
 namespace names::core::upper {
 
 inline const rt::Symbol& COMPANY() { return "COMPANY"_sym; }
-inline const rt::Symbol& VALIDREPORTDATE() { return "VALIDREPORTDATE"_sym; }
 
 }  // namespace names::core::upper

@@ -1,8 +1,8 @@
 #include "core/paramrows.h"
 
+#include "core/names.cls.h"
 #include "core/names.control.h"
 #include "core/names.msg.h"
-#include "core/names.upper.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/object.h"
 
@@ -78,7 +78,7 @@ void add_date_range_rows(const rt::Value& window, const rt::Value& from, const r
                         .field = field,
                         .field_width = 10,
                         .value = value,
-                        .spec = rt::Value(rt::create(names::core::upper::VALIDREPORTDATE())),
+                        .spec = rt::Value(rt::create(names::core::cls::VALIDREPORTDATE())),
                         .kind = ParamKind::Edit,
                         .help = rt::Value("Date Range"),
                         .editor = ParamEditor::Date};

@@ -6,8 +6,8 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.upper.h"
 #include "core/ui.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/control.names.h"
@@ -116,7 +116,7 @@ void add_date_range_rows_of(TBWINREPORT& r, double row, double col) {
                       .name = names::reports::control::ZZDATEFROM(),
                       .width = 9,
                       .value = r.DATEFROM,
-                      .spec = param_field_spec(names::core::upper::VALIDREPORTDATE()),
+                      .spec = param_field_spec(names::core::cls::VALIDREPORTDATE()),
                       .kind = core::ParamKind::Edit,
                       .position = 1,
                       .editor = core::ParamEditor::Date,
@@ -128,7 +128,7 @@ void add_date_range_rows_of(TBWINREPORT& r, double row, double col) {
                       .name = names::reports::control::ZZDATEUPTO(),
                       .width = 9,
                       .value = r.DATEUPTO,
-                      .spec = param_field_spec(names::core::upper::VALIDREPORTDATE()),
+                      .spec = param_field_spec(names::core::cls::VALIDREPORTDATE()),
                       .kind = core::ParamKind::Edit,
                       .position = 2,
                       .editor = core::ParamEditor::Date,

@@ -5,7 +5,6 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
-#include "core/names.upper.h"
 #include "platform/gui/control.names.h"
 #include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
@@ -99,12 +98,12 @@ bool TBREPORT::ADDDATERANGE(rt::Args a) {
     add_param_args(
         w, {Value(row + 0.7), Value(col + 1), Value("From:"), Value(5),
             tbreport_param_sym(names::reports::control::ZZDATEFROM()), Value(9), DATEFROM,
-            param_spec(names::core::upper::VALIDREPORTDATE()), reports::param_kind(core::ParamKind::Edit), Value(),
+            param_spec(names::core::cls::VALIDREPORTDATE()), reports::param_kind(core::ParamKind::Edit), Value(),
             Value(0), Value(1), reports::param_editor(core::ParamEditor::Date), Value("Date Range")});
     add_param_args(
         w, {Value(row + 0.7), Value(col + 17), Value("UpTo:"), Value(5),
             tbreport_param_sym(names::reports::control::ZZDATEUPTO()), Value(9), DATEUPTO,
-            param_spec(names::core::upper::VALIDREPORTDATE()), reports::param_kind(core::ParamKind::Edit), Value(),
+            param_spec(names::core::cls::VALIDREPORTDATE()), reports::param_kind(core::ParamKind::Edit), Value(),
             Value(0), Value(2), reports::param_editor(core::ParamEditor::Date), Value("Date Range")});
     add_param_args(w,
                    {Value(row - 0.1), Value(col), Value("Enter Date Range"), Value(16),

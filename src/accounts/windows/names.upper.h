@@ -6,7 +6,6 @@
 
 namespace names::accounts_windows::upper {
 
-inline const rt::Symbol& CHEQUEBROWSER() { return "CHEQUEBROWSER"_sym; }
 inline const rt::Symbol& ECOMPANYNAMESLE() { return "ECOMPANYNAMESLE"_sym; }
 inline const rt::Symbol& CHANGECUSTCODE() { return "CHANGECUSTCODE"_sym; }
 inline const rt::Symbol& CHANGESUPCODE() { return "CHANGESUPCODE"_sym; }

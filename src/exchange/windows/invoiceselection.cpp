@@ -10,9 +10,9 @@
 #include "exchange/docimport/xmlinput.h"
 #include "exchange/windows/invoiceselection.names.h"
 #include "exchange/windows/lparray.h"
-#include "exchange/windows/names.absent.h"
 #include "exchange/windows/names.cls.h"
 #include "exchange/windows/names.msg.h"
+#include "exchange/windows/names.upper.h"
 #include "exchange/windows/names.var.h"
 #include "exchange/xml/xmlbase.h"
 #include "exchange/xml/xmlbase.names.h"
@@ -186,18 +186,18 @@ Value INVOICESELECTIONWINDOW::POSTINIT(rt::Args a) {
     const Value code = isw_control(*this, Ctl::ODCSUPCODE()), name = isw_control(*this, Ctl::ODCSUPNAME());
     if (CIMPORTFLAG != "P") {
         // The party is a patient, chosen by name.
-        if (isw_lookup(name, names::exchange_windows::absent::PATIENTBROWSER(),
+        if (isw_lookup(name, names::exchange_windows::upper::PATIENTBROWSER(),
                        names::tables_qx_masters::cls::C_PATMST(), ::names::core::cls::CHARACTER40(), "PT_NM", "PT_CD",
                        {}))
             rt::send(code, gui::msg::DISABLE());
-    } else if (isw_lookup(code, names::exchange_windows::absent::CSUPPLIERBROWSER(),
+    } else if (isw_lookup(code, names::exchange_windows::upper::CSUPPLIERBROWSER(),
                           names::tables_common::cls::SUPPLIER(), ::names::core::cls::CHARACTER7(), "SU_CD", "SU_NM",
                           {})) {
-        isw_lookup(name, names::exchange_windows::absent::CSUPPLIERBROWSER(), names::tables_common::cls::SUPPLIER(),
+        isw_lookup(name, names::exchange_windows::upper::CSUPPLIERBROWSER(), names::tables_common::cls::SUPPLIER(),
                    ::names::core::cls::CHARACTER40(), "SU_NM", "SU_CD",
                    {rt::access(code, ::ui::TBTABLEBARRAYSLE::Msg::TBTABLE()), Value(), Value()});
     } else {
-        isw_lookup(name, names::exchange_windows::absent::CSUPPLIERBROWSER(), names::tables_common::cls::SUPPLIER(),
+        isw_lookup(name, names::exchange_windows::upper::CSUPPLIERBROWSER(), names::tables_common::cls::SUPPLIER(),
                    ::names::core::cls::CHARACTER40(), "SU_NM", "SU_CD", {});
     }
     return ui::TBDATAWINDOW::POSTINIT(a);

@@ -8,6 +8,8 @@ namespace names::exchange_windows::upper {
 
 inline const rt::Symbol& BALANCEVALIDATION() { return "BALANCEVALIDATION"_sym; }
 inline const rt::Symbol& CCHANGESUCODEBROWSER() { return "CCHANGESUCODEBROWSER"_sym; }
+inline const rt::Symbol& CSUPPLIERBROWSER() { return "CSUPPLIERBROWSER"_sym; }
+inline const rt::Symbol& PATIENTBROWSER() { return "PATIENTBROWSER"_sym; }
 inline const rt::Symbol& ECOMPANYNAMESLE() { return "ECOMPANYNAMESLE"_sym; }
 
 }  // namespace names::exchange_windows::upper

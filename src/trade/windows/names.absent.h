@@ -6,6 +6,7 @@
 
 namespace names::trade_windows::absent {
 
-inline const rt::Symbol& DIRIVOZI() { return "DIRIVOZI"_sym; }
+inline const rt::Symbol& UPCWINDOW() { return "UPCWINDOW"_sym; }
+inline const rt::Symbol& MSGROUPBROWSER() { return "MSGROUPBROWSER"_sym; }
 
 }  // namespace names::trade_windows::absent

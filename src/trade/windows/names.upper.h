@@ -8,9 +8,8 @@ namespace names::trade_windows::upper {
 
 inline const rt::Symbol& CPRODUCTBROWSER() { return "CPRODUCTBROWSER"_sym; }
 inline const rt::Symbol& PRODUCTBROWSER() { return "PRODUCTBROWSER"_sym; }
-inline const rt::Symbol& UPCWINDOW() { return "UPCWINDOW"_sym; }
-inline const rt::Symbol& MSGROUPBROWSER() { return "MSGROUPBROWSER"_sym; }
 inline const rt::Symbol& DIRIVOZIFORYOM() { return "DIRIVOZIFORYOM"_sym; }
 inline const rt::Symbol& UPDATETAXCODE() { return "UPDATETAXCODE"_sym; }
+inline const rt::Symbol& DIRIVOZI() { return "DIRIVOZI"_sym; }
 
 }  // namespace names::trade_windows::upper

@@ -4,7 +4,6 @@
 #include "platform/runtime/object.h"
 #include "trade/vatforms.h"
 #include "trade/vatwork.h"
-#include "trade/windows/names.absent.h"
 #include "trade/windows/names.cls.h"
 #include "trade/windows/names.upper.h"
 #include "ui/dialogs/names.cls.h"
@@ -39,7 +38,7 @@ using vatforms_cpp::open_window;
 bool CDIRIVOZI() {
     open_window(trade::second_edition_vat_gate() == VatFormsNext::UpdateCodes
                     ? names::trade_windows::cls::CUPDATETAXCODE()
-                    : names::trade_windows::absent::DIRIVOZI());
+                    : names::trade_windows::upper::DIRIVOZI());
     return true;
 }
 

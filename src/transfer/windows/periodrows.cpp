@@ -1,7 +1,7 @@
 #include "transfer/windows/periodrows.h"
 
 #include "core/dbfserver.h"
-#include "core/names.upper.h"
+#include "core/names.cls.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/group.names.h"
@@ -41,7 +41,7 @@ std::array<core::ParamRow, 3> period_rows(const rt::Value& from, const rt::Value
                            .field = layout.from,
                            .field_width = 9,
                            .value = from,
-                           .spec = DBFSERVER::spec(::names::core::upper::VALIDREPORTDATE()),
+                           .spec = DBFSERVER::spec(::names::core::cls::VALIDREPORTDATE()),
                            .kind = ParamKind::Edit,
                            .position = layout.numbered ? 1 : 0,
                            .actual = names::ui_controls::cls::TBDATESLE(),
@@ -53,7 +53,7 @@ std::array<core::ParamRow, 3> period_rows(const rt::Value& from, const rt::Value
                            .field = layout.upto,
                            .field_width = 9,
                            .value = upto,
-                           .spec = DBFSERVER::spec(::names::core::upper::VALIDREPORTDATE()),
+                           .spec = DBFSERVER::spec(::names::core::cls::VALIDREPORTDATE()),
                            .kind = ParamKind::Edit,
                            .position = layout.numbered ? 2 : 0,
                            .actual = names::ui_controls::cls::TBDATESLE(),

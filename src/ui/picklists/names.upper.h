@@ -6,7 +6,6 @@
 
 namespace names::ui_picklists::upper {
 
-inline const rt::Symbol& CPRODUCTWINDOW() { return "CPRODUCTWINDOW"_sym; }
 inline const rt::Symbol& CHANGEPDCODEWINDOW() { return "CHANGEPDCODEWINDOW"_sym; }
 inline const rt::Symbol& QZPRODUCTINFO() { return "QZPRODUCTINFO"_sym; }
 

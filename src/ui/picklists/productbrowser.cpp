@@ -21,6 +21,7 @@
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
 #include "ui/picklists/batchlookup.names.h"
+#include "ui/picklists/names.absent.h"
 #include "ui/picklists/names.cls.h"
 #include "ui/picklists/names.msg.h"
 #include "ui/picklists/names.upper.h"
@@ -122,7 +123,7 @@ rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
         cols.add(c);
     if (tables::sys_flag(SYSCONSTCLASS::Msg::ITEMBYLOTNO())) cols.add(col("Lot.No", PDSERVER::Fld::LOTNO(), 15));
     cols.add(col("UPC", PDSERVER::Fld::UPC(), 15));
-    TBWINDOWSYM = rt::Value(names::ui_picklists::upper::CPRODUCTWINDOW());
+    TBWINDOWSYM = rt::Value(names::ui_picklists::absent::CPRODUCTWINDOW());
 
     TBBROWSER* g = grid();
     if (g) g->USEWITHFS({OPD_GPGENBARRAY, rt::Value(), rt::Value(), rt::Value(), rt::Value(cols)});

@@ -9,8 +9,8 @@
 #include "accounts/windows/bank/names.cls.h"
 #include "accounts/windows/bank/pdcform.names.h"
 #include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/names.absent.h"
 #include "accounts/windows/names.msg.h"
-#include "accounts/windows/names.upper.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -300,7 +300,7 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
         rt::send(name, names::reports::msg::CREATETABLE(), {code_edit ? code_edit->OTABLE : Value()});
     }
     const Value cheques = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCMCHEQUELIST());
-    if (rt::is_class(names::accounts_windows::upper::CHEQUEBROWSER()))
+    if (rt::is_class(names::accounts_windows::absent::CHEQUEBROWSER()))
         rt::send(cheques, names::reports::msg::CREATETABLE());
     MFACTOR = is_receipt(MPDCSR) ? 1 : -1;
     auto* cheque_edit = ui::as<ui::TBTABLESLE>(cheques);

@@ -11,7 +11,6 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
-#include "core/names.upper.h"
 #include "core/paramrows.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -105,7 +104,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .field = names::accounts_windows::control::ZZDATEFROM(),
                                  .field_width = 9,
                                  .value = DATEFROM,
-                                 .spec = cr_spec(::names::core::upper::VALIDREPORTDATE()),
+                                 .spec = cr_spec(::names::core::cls::VALIDREPORTDATE()),
                                  .kind = ParamKind::Edit,
                                  .actual = names::ui_controls::cls::TBDATESLE()},
                                 {.row = 1.7,
@@ -115,7 +114,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .field = names::accounts_windows::control::ZZDATEUPTO(),
                                  .field_width = 9,
                                  .value = DATEUPTO,
-                                 .spec = cr_spec(::names::core::upper::VALIDREPORTDATE()),
+                                 .spec = cr_spec(::names::core::cls::VALIDREPORTDATE()),
                                  .kind = ParamKind::Edit,
                                  .actual = names::ui_controls::cls::TBDATESLE()},
                                 {.row = 3,

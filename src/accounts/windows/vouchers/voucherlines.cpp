@@ -4,7 +4,7 @@
 
 #include "accounts/names.var.h"
 #include "accounts/vouchers/entry.h"
-#include "accounts/windows/names.upper.h"
+#include "accounts/windows/names.absent.h"
 #include "accounts/windows/names.var.h"
 #include "accounts/windows/vouchers/links.names.h"
 #include "accounts/windows/vouchers/names.cls.h"
@@ -208,7 +208,7 @@ Value VOUCHERDETAILWINDOW::POSTINIT(rt::Args a) {
     }
     if (!rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::WITHCODES())))
         rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::DISABLE());
-    if (cheque_voucher() && rt::is_class(::names::accounts_windows::upper::CHEQUEBROWSER())) {
+    if (cheque_voucher() && rt::is_class(::names::accounts_windows::absent::CHEQUEBROWSER())) {
         rt::send(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), ::names::reports::msg::CREATETABLE());
         ui::send_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()), dbf::msg::SETFILTER());
     }

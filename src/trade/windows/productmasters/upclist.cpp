@@ -7,7 +7,7 @@
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
-#include "trade/windows/names.upper.h"
+#include "trade/windows/names.absent.h"
 #include "trade/windows/productmasters/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -34,7 +34,7 @@ constexpr ui::WindowDecl kWindow{"UPCWIN", {0, 0, 240, 120}, "Upc Window", {"MS 
 Value UPCBROWSER::POSTINIT(rt::Args a) {
     rt::assign(Value(this), gui::msg::CAPTION(), Value("UPC List"));
     // No entry form: the catalogue is not kept here.
-    TBWINDOWSYM = Value(names::trade_windows::upper::UPCWINDOW());
+    TBWINDOWSYM = Value(names::trade_windows::absent::UPCWINDOW());
     std::vector<Value> args(a.begin(), a.begin() + a.size());
     const bool missing = args.size() < 4;
     args.resize(std::max<size_t>(args.size(), 4));

@@ -21,7 +21,7 @@
 #include "tables/kn-masters/discmas.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "trade/validation/groupdiscounts.h"
-#include "trade/windows/names.upper.h"
+#include "trade/windows/names.absent.h"
 #include "trade/windows/validation/groupdiscount.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -91,7 +91,7 @@ bool CREATEMASTERGROUPDISCOUNT::POSTINIT(const Value& window) {
     if (edit.is_object()) {
         // The pick list needs the master groups' browse list; without it the
         // edit takes the code typed.
-        if (rt::is_class(names::trade_windows::upper::MSGROUPBROWSER()) &&
+        if (rt::is_class(names::trade_windows::absent::MSGROUPBROWSER()) &&
             rt::is_method(*edit.object_value(), names::reports::msg::CREATETABLE()))
             rt::send(edit, names::reports::msg::CREATETABLE(), {Value(), Value(), Value(true)});
         rt::assign(edit, gui::msg::VALUE(), Value(std::string(7, ' ')));
