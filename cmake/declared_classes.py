@@ -540,9 +540,11 @@ def stored_field_names(text):
 def declared_controls(text):
     """{window class: [control member, ...]} from the window declarations of
     a source text (ui/windecl.h's form: in "namespace NAME_decl { ...
-    ControlDecl kControls[] = { {id, "ODCNAME", ...}, ... }; }" the member of
-    each row; every ControlDecl array of the namespace counts), in resource
-    order; rows without a member ("") are left out."""
+    ControlDecl kControls[] = { {id, "ODCNAME", &uic::TBSINGLELINEEDIT, ...},
+    ... }; }" the member of each row, its first text: the class is its
+    constant's address, never a text; every ControlDecl array of the
+    namespace counts), in resource order; rows without a member ("") are
+    left out, their texts with them."""
     return declared_rows(text, lambda typ, _name: typ == "ControlDecl", first_only=False)
 
 

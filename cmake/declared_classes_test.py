@@ -356,12 +356,14 @@ class WritesMembersAndNames(unittest.TestCase):
         text = textwrap.dedent("""\
             namespace SHOPWIN_decl {
             constexpr ui::ControlDecl kControls[] = {
-                {101, "ODCNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {1, 2, 3, 4}},
+                {101, "ODCNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {1, 2, 3, 4}},
                 {IDC_TEXT, "", nullptr, ControlKind::FixedText, "Name", {1, 2, 3, 4}},
-                // {103, "ODCGONE", "TBSINGLELINEEDIT"},
-                {104, "OCCPBOK", "TBPUSHBUTTON", ControlKind::Button, "&Ok", {1, 2, 3, 4}, 0, "Ok"},
+                {102, "", &uic::TBFIXEDTEXT, ControlKind::FixedText, "ODCLABEL", {1, 2, 3, 4}},
+                // {103, "ODCGONE", &uic::TBSINGLELINEEDIT},
+                {104, "OCCPBOK", &names::ui_controls::cls::TBPUSHBUTTON, ControlKind::Button, "&Ok", {1, 2, 3, 4}, 0,
+                 "Ok"},
             };
-            constexpr ui::ControlDecl kPageControls[] = {{105, "ODCPAGE", "TBCHECKBOX"}};
+            constexpr ui::ControlDecl kPageControls[] = {{105, "ODCPAGE", &uic::TBCHECKBOX}};
             constexpr ui::ColumnDecl kColumns[] = {{"Name", "PDNAME", 20}};
             }  // namespace SHOPWIN_decl
             """)

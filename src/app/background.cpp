@@ -2,9 +2,12 @@
 
 #include "app/background.names.h"
 #include "platform/gui/control.names.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/winconst.h"
 #include "ui/windecl.h"
+
+namespace guic = names::platform_gui::cls;
 
 using rt::Value;
 
@@ -13,7 +16,7 @@ namespace BACKGROUNDWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCBACKGROUNDBITMAP", "FIXEDBITMAP", ControlKind::Bitmap, "#1113", {0, 0, 308, 180}, 0, ""},
+    {100, "ODCBACKGROUNDBITMAP", &guic::FIXEDBITMAP, ControlKind::Bitmap, "#1113", {0, 0, 308, 180}, 0, ""},
 };
 constexpr ui::WindowDecl kWindow{"BackGroundWindow",
                                  {0, 0, 308, 180},

@@ -57,6 +57,8 @@
 #include "util/params.h"
 #include "util/ui.h"
 
+namespace uic = names::ui_controls::cls;
+
 using rt::Value;
 
 namespace backup_parts {
@@ -594,10 +596,10 @@ namespace BACKUPDATAATSTART_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCTXTPATH", "TBFIXEDTEXT", ControlKind::Text, "BackUp Path", {7, 9, 48, 10}, 0, "BackUp Path"},
-    {101, "ODCMPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {58, 7, 160, 13}, gui::WS_BORDER, "BackUp Path"},
-    {102, "OCCPBYES", "TBPUSHBUTTON", ControlKind::PushButton, "Yes", {64, 28, 45, 14}, 0, "Yes"},
-    {103, "OCCPBNO", "TBPUSHBUTTON", ControlKind::PushButton, "No", {117, 28, 45, 14}, 0, "No"},
+    {100, "OCCTXTPATH", &uic::TBFIXEDTEXT, ControlKind::Text, "BackUp Path", {7, 9, 48, 10}, 0, "BackUp Path"},
+    {101, "ODCMPATH", &uic::TBFOLDERDIALOGSLE, ControlKind::Edit, "", {58, 7, 160, 13}, gui::WS_BORDER, "BackUp Path"},
+    {102, "OCCPBYES", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Yes", {64, 28, 45, 14}, 0, "Yes"},
+    {103, "OCCPBNO", &uic::TBPUSHBUTTON, ControlKind::PushButton, "No", {117, 28, 45, 14}, 0, "No"},
 };
 constexpr ui::WindowDecl kWindow{
     "BackUpDataAtStart", {0, 0, 226, 50}, "Do You Have Back Up?", {"MS Shell Dlg", 8}, kControls};

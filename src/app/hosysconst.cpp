@@ -2,6 +2,7 @@
 
 #include "accounts/names.var.h"
 #include "admin/names.field.h"
+#include "admin/windows/names.cls.h"
 #include "app/hosysconst.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -26,12 +27,15 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "ui/controls/combo.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/names.field.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -43,29 +47,36 @@ constexpr uint32_t kList = 0x0003;  // a drop-down list
 
 constexpr ui::ControlDecl kControls[] = {
     // The first label is the longest: its edit starts after it.
-    {100, "OCCTXT1", "TBFIXEDTEXT", ControlKind::Text, "Last Year Company", {4, 8, 69, 10}},
-    {101, "ODCMLASTYEARCOIS", "ECOMPANYNAMESLE", ControlKind::Edit, "", {75, 6, 197, 12}, kEdit, "Last Year Company"},
-    {102, "OCCTXT2", "TBFIXEDTEXT", ControlKind::Text, "Round Off:", {4, 24, 52, 10}},
-    {103, "ODCMROUND_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 22, 40, 12}, kEdit, "Round Off"},
-    {104, "ODCMROUND_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 22, 170, 80}, kList, "Round Off"},
-    {105, "OCCTXT3", "TBFIXEDTEXT", ControlKind::Text, "Other Adj.:", {4, 40, 52, 10}},
-    {106, "ODCMOTH_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 38, 40, 12}, kEdit, "Other Adj."},
-    {107, "ODCMOTHAC_NAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 38, 170, 80}, kList, "Other Adj."},
-    {108, "OCCTXT4", "TBFIXEDTEXT", ControlKind::Text, "Freight:", {4, 56, 52, 10}},
-    {109, "ODCMFREIGHT_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 54, 40, 12}, kEdit, "Freight"},
-    {110, "ODCMFREIGHT_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 54, 170, 80}, kList, "Freight"},
-    {111, "OCCTXT5", "TBFIXEDTEXT", ControlKind::Text, "Octroi:", {4, 72, 52, 10}},
-    {112, "ODCMOCT_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 70, 40, 12}, kEdit, "Octroi"},
-    {113, "ODCMOCT_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 70, 170, 80}, kList, "Octroi"},
-    {114, "OCCTXT6", "TBFIXEDTEXT", ControlKind::Text, "Rebate:", {4, 88, 52, 10}},
-    {115, "ODCMREBATEAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 86, 40, 12}, kEdit, "Rebate"},
-    {116, "ODCMREBATEACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 86, 170, 80}, kList, "Rebate"},
-    {117, "OCCTXT7", "TBFIXEDTEXT", ControlKind::Text, "Interest:", {4, 104, 52, 10}},
-    {118, "ODCMINTRAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 102, 40, 12}, kEdit, "Interest"},
-    {119, "ODCMINTRACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {102, 102, 170, 80}, kList, "Interest"},
+    {100, "OCCTXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "Last Year Company", {4, 8, 69, 10}},
+    {101,
+     "ODCMLASTYEARCOIS",
+     &names::admin_windows::cls::ECOMPANYNAMESLE,
+     ControlKind::Edit,
+     "",
+     {75, 6, 197, 12},
+     kEdit,
+     "Last Year Company"},
+    {102, "OCCTXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Round Off:", {4, 24, 52, 10}},
+    {103, "ODCMROUND_AC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {58, 22, 40, 12}, kEdit, "Round Off"},
+    {104, "ODCMROUND_ACNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {102, 22, 170, 80}, kList, "Round Off"},
+    {105, "OCCTXT3", &uic::TBFIXEDTEXT, ControlKind::Text, "Other Adj.:", {4, 40, 52, 10}},
+    {106, "ODCMOTH_AC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {58, 38, 40, 12}, kEdit, "Other Adj."},
+    {107, "ODCMOTHAC_NAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {102, 38, 170, 80}, kList, "Other Adj."},
+    {108, "OCCTXT4", &uic::TBFIXEDTEXT, ControlKind::Text, "Freight:", {4, 56, 52, 10}},
+    {109, "ODCMFREIGHT_AC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {58, 54, 40, 12}, kEdit, "Freight"},
+    {110, "ODCMFREIGHT_ACNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {102, 54, 170, 80}, kList, "Freight"},
+    {111, "OCCTXT5", &uic::TBFIXEDTEXT, ControlKind::Text, "Octroi:", {4, 72, 52, 10}},
+    {112, "ODCMOCT_AC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {58, 70, 40, 12}, kEdit, "Octroi"},
+    {113, "ODCMOCT_ACNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {102, 70, 170, 80}, kList, "Octroi"},
+    {114, "OCCTXT6", &uic::TBFIXEDTEXT, ControlKind::Text, "Rebate:", {4, 88, 52, 10}},
+    {115, "ODCMREBATEAC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {58, 86, 40, 12}, kEdit, "Rebate"},
+    {116, "ODCMREBATEACNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {102, 86, 170, 80}, kList, "Rebate"},
+    {117, "OCCTXT7", &uic::TBFIXEDTEXT, ControlKind::Text, "Interest:", {4, 104, 52, 10}},
+    {118, "ODCMINTRAC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {58, 102, 40, 12}, kEdit, "Interest"},
+    {119, "ODCMINTRACNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {102, 102, 170, 80}, kList, "Interest"},
     {120,
      "ODCGENCOMSRNO",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Generate Common Inv. No For Sale",
      {8, 124, 260, 11},
@@ -73,7 +84,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Generate Common Inv. No For Sale"},
     {121,
      "ODCGENRETCOMSRNO",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Generate Common Inv. No For Sale and Purch. Return",
      {8, 138, 260, 11},
@@ -81,7 +92,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Generate Common Inv. No For Sale and Purch. Return"},
     {122,
      "ODCSHOWDISCMAST",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Show Discount Master ",
      {8, 152, 260, 11},
@@ -89,7 +100,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Show Discount Master "},
     {123,
      "ODCEDTCDISC",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Edit Cash Discount",
      {8, 166, 260, 11},
@@ -97,7 +108,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Edit Cash Discount"},
     {124,
      "ODCYOMPRINTINVOICE",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Do Not Allow Print After Once In Sales Invoice",
      {8, 180, 260, 11},
@@ -105,7 +116,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Do Not Allow Print After Once In Sales Invoice"},
     {125,
      "ODCHIDEMODRCPT",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Hide the Modify and Remove option in Receipt",
      {8, 194, 260, 11},
@@ -113,7 +124,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Hide the Modify and Remove option in Receipt"},
     {126,
      "ODCLRNOTMODIFICATION",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "LR Info Modification Not Allowed After Month Closing",
      {8, 208, 260, 11},
@@ -121,16 +132,16 @@ constexpr ui::ControlDecl kControls[] = {
      "LR Info Modification Not Allowed After Month Closing"},
     {127,
      "ODCINVDATELOCK",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Invoice Date wise locking",
      {8, 222, 260, 11},
      0,
      "Invoice Date wise locking"},
-    {128, "OCCSYSTEMPARAMOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {86, 250, 50, 14}, 0, "&OK"},
+    {128, "OCCSYSTEMPARAMOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&OK", {86, 250, 50, 14}, 0, "&OK"},
     {129,
      "OCCDESTROY",
-     "TBPUSHBUTTONNOVALIDATION",
+     &uic::TBPUSHBUTTONNOVALIDATION,
      ControlKind::PushButton,
      "&Cancel",
      {142, 250, 50, 14},

@@ -15,6 +15,7 @@
 #include "core/globalconst.names.h"
 #include "exchange/xml/fileobject.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/files.h"
@@ -24,9 +25,13 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/names.cls.h"
 #include "settings/qxconst.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -37,22 +42,22 @@ constexpr uint32_t kTextStyle =
     gui::ES_MULTILINE | gui::ES_READONLY | gui::WS_VSCROLL | gui::WS_HSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kDealerControls[] = {
-    {100, "ODCMTEXT", "RICHEDIT", ControlKind::RichEdit, "", {4, 3, 492, 255}, kTextStyle, "Text"},
-    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {236, 262, 31, 13}, 0, "E&xit"},
+    {100, "ODCMTEXT", &guic::RICHEDIT, ControlKind::RichEdit, "", {4, 3, 492, 255}, kTextStyle, "Text"},
+    {101, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {236, 262, 31, 13}, 0, "E&xit"},
 };
 constexpr ui::WindowDecl kDealer{
     "DealerNetWork", {0, 0, 501, 276}, "Dealer NetWork", {"MS Shell Dlg", 8}, kDealerControls};
 
 constexpr ui::ControlDecl kBackupControls[] = {
-    {100, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {164, 257, 32, 13}, 0, "E&xit"},
-    {101, "ODCMTEXT", "RICHEDIT", ControlKind::RichEdit, "", {0, 3, 364, 253}, kTextStyle, "Text"},
+    {100, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {164, 257, 32, 13}, 0, "E&xit"},
+    {101, "ODCMTEXT", &guic::RICHEDIT, ControlKind::RichEdit, "", {0, 3, 364, 253}, kTextStyle, "Text"},
 };
 constexpr ui::WindowDecl kBackup{
     "DataBackUpInfo", {0, 0, 370, 272}, "Data BackUp Information", {"MS Shell Dlg", 8}, kBackupControls};
 
 constexpr ui::ControlDecl kPolicyControls[] = {
-    {100, "ODCMTEXT", "RICHEDIT", ControlKind::RichEdit, "", {0, 3, 364, 253}, kTextStyle, "Text"},
-    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {164, 257, 32, 13}, 0, "E&xit"},
+    {100, "ODCMTEXT", &guic::RICHEDIT, ControlKind::RichEdit, "", {0, 3, 364, 253}, kTextStyle, "Text"},
+    {101, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {164, 257, 32, 13}, 0, "E&xit"},
 };
 constexpr ui::WindowDecl kPolicy{
     "SupportPolicy", {0, 0, 370, 272}, "Support Policy", {"MS Shell Dlg", 8}, kPolicyControls};

@@ -13,9 +13,12 @@
 #include "settings/pages/onlinepage.names.h"
 #include "settings/pages/pagekit.h"
 #include "transfer/windows/obrixretail.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -25,23 +28,23 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMOBRIXCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {80, 8, 188, 12}, kEdit, "OBRIX Code"},
-    {101, "ODCMUSERNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {80, 26, 188, 12}, kEdit, "User Name"},
+    {100, "ODCMOBRIXCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {80, 8, 188, 12}, kEdit, "OBRIX Code"},
+    {101, "ODCMUSERNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {80, 26, 188, 12}, kEdit, "User Name"},
     {102,
      "ODCMPASSWORD",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {80, 44, 188, 12},
      kEdit | gui::ES_PASSWORD,
      "Password"},
-    {103, "ODCMISSUEDATE", "TBDATESLE", ControlKind::Edit, "", {80, 62, 60, 12}, kEdit, "Issue Date"},
-    {104, "OCCPBREGISTER", "TBPUSHBUTTON", ControlKind::PushButton, "Register", {150, 90, 56, 16}, 0, "Register"},
-    {105, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "Exit", {212, 90, 56, 16}, 0, "Exit"},
-    {106, "ODCSC_ISSUEDATE", "TBFIXEDTEXT", ControlKind::Text, "Issue Date", {8, 64, 68, 10}},
-    {107, "ODCSC_OBRIXCODE", "TBFIXEDTEXT", ControlKind::Text, "OBRIX Code", {8, 10, 68, 10}},
-    {108, "ODCSC_USERNAME", "TBFIXEDTEXT", ControlKind::Text, "User Name", {8, 28, 68, 10}},
-    {109, "ODCSC_PASSWORD", "TBFIXEDTEXT", ControlKind::Text, "Password", {8, 46, 68, 10}},
+    {103, "ODCMISSUEDATE", &uic::TBDATESLE, ControlKind::Edit, "", {80, 62, 60, 12}, kEdit, "Issue Date"},
+    {104, "OCCPBREGISTER", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Register", {150, 90, 56, 16}, 0, "Register"},
+    {105, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Exit", {212, 90, 56, 16}, 0, "Exit"},
+    {106, "ODCSC_ISSUEDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Issue Date", {8, 64, 68, 10}},
+    {107, "ODCSC_OBRIXCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "OBRIX Code", {8, 10, 68, 10}},
+    {108, "ODCSC_USERNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "User Name", {8, 28, 68, 10}},
+    {109, "ODCSC_PASSWORD", &uic::TBFIXEDTEXT, ControlKind::Text, "Password", {8, 46, 68, 10}},
 };
 constexpr ui::WindowDecl kWindow{"OmbrelReg", {0, 0, 278, 115}, "Ombrel Registration", {"MS Shell Dlg", 8}, kControls};
 

@@ -16,12 +16,15 @@
 #include "settings/knconst.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/seqno.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -31,28 +34,49 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMPCNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 6, 150, 12}, kEdit, "Name"},
-    {101, "ODCMPCCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 22, 20, 12}, kEdit | gui::ES_UPPERCASE, "Code"},
-    {102, "ODCMPCADDR1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 38, 150, 12}, kEdit, "Address"},
-    {103, "ODCMPCADDR2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 54, 150, 12}, kEdit, "Address"},
+    {100, "ODCMPCNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {62, 6, 150, 12}, kEdit, "Name"},
+    {101,
+     "ODCMPCCODE",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {62, 22, 20, 12},
+     kEdit | gui::ES_UPPERCASE,
+     "Code"},
+    {102, "ODCMPCADDR1", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {62, 38, 150, 12}, kEdit, "Address"},
+    {103, "ODCMPCADDR2", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {62, 54, 150, 12}, kEdit, "Address"},
     {104,
      "ODCMPCALIAS",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {62, 70, 40, 12},
      kEdit | gui::ES_UPPERCASE,
      "Code (Printing)"},
-    {105, "ODCMPCREMARKS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 86, 210, 12}, kEdit, "Remarks"},
-    {106, "ODCMPCDCFLAG", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "", {62, 100, 210, 22}, gui::WS_GROUP, "Flag"},
-    {107, "OCCMDFLAF", "TBRADIOBUTTON", ControlKind::RadioButton, "Distribution", {66, 108, 60, 10}, 0, "Distribution"},
-    {108, "OCCMCFLAG", "TBRADIOBUTTON", ControlKind::RadioButton, "C && F", {132, 108, 50, 10}, 0, "C && F"},
-    {109, "OCCMRFLAG", "TBRADIOBUTTON", ControlKind::RadioButton, "Retail", {188, 108, 50, 10}, 0, "Retail"},
-    {110, "ODCSC_PCCODE", "TBFIXEDTEXT", ControlKind::Text, "Code:", {4, 24, 56, 10}},
-    {111, "ODCSC_PCALIAS", "TBFIXEDTEXT", ControlKind::Text, "Code (Printing):", {4, 72, 56, 10}},
-    {112, "ODCSC_PCNAME", "TBFIXEDTEXT", ControlKind::Text, "Name:", {4, 8, 56, 10}},
-    {113, "ODCSC_PCADDR", "TBFIXEDTEXT", ControlKind::Text, "Address:", {4, 40, 56, 10}},
-    {114, "ODCSC_PCREMARKS", "TBFIXEDTEXT", ControlKind::Text, "Remarks:", {4, 88, 56, 10}},
+    {105, "ODCMPCREMARKS", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {62, 86, 210, 12}, kEdit, "Remarks"},
+    {106,
+     "ODCMPCDCFLAG",
+     &uic::TBRADIOBUTTONGROUP,
+     ControlKind::GroupBox,
+     "",
+     {62, 100, 210, 22},
+     gui::WS_GROUP,
+     "Flag"},
+    {107,
+     "OCCMDFLAF",
+     &uic::TBRADIOBUTTON,
+     ControlKind::RadioButton,
+     "Distribution",
+     {66, 108, 60, 10},
+     0,
+     "Distribution"},
+    {108, "OCCMCFLAG", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "C && F", {132, 108, 50, 10}, 0, "C && F"},
+    {109, "OCCMRFLAG", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Retail", {188, 108, 50, 10}, 0, "Retail"},
+    {110, "ODCSC_PCCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Code:", {4, 24, 56, 10}},
+    {111, "ODCSC_PCALIAS", &uic::TBFIXEDTEXT, ControlKind::Text, "Code (Printing):", {4, 72, 56, 10}},
+    {112, "ODCSC_PCNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Name:", {4, 8, 56, 10}},
+    {113, "ODCSC_PCADDR", &uic::TBFIXEDTEXT, ControlKind::Text, "Address:", {4, 40, 56, 10}},
+    {114, "ODCSC_PCREMARKS", &uic::TBFIXEDTEXT, ControlKind::Text, "Remarks:", {4, 88, 56, 10}},
 };
 constexpr ui::WindowDecl kWindow{
     "PCompanyWindow", {0, 0, 280, 130}, "Edit Principal Information", {"MS Shell Dlg", 8}, kControls};

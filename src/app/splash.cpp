@@ -10,6 +10,7 @@
 #include "core/globalconst.names.h"
 #include "platform/gui/app.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
@@ -21,6 +22,8 @@
 #include "util/context.h"
 #include "util/ui.h"
 
+namespace guic = names::platform_gui::cls;
+
 using rt::Value;
 
 namespace MAINSPLASH_decl {
@@ -31,72 +34,72 @@ constexpr uint32_t kCentred = 0x0001;  // centred text
 
 constexpr ui::ControlDecl kControls[] = {
     {100, "", nullptr, ControlKind::Bitmap, "MAINSPLASHBMP", {84, 1, 229, 149}},
-    {102, "ODCVERSION", "FIXEDTEXT", ControlKind::Text, "Version", {6, 188, 383, 12}, kCentred, "Version"},
-    {103, "ODCEMAIL", "HYPERLINK", ControlKind::Hyperlink, "help@mw.example", {129, 257, 107, 11}, kCentred},
+    {102, "ODCVERSION", &guic::FIXEDTEXT, ControlKind::Text, "Version", {6, 188, 383, 12}, kCentred, "Version"},
+    {103, "ODCEMAIL", &guic::HYPERLINK, ControlKind::Hyperlink, "help@mw.example", {129, 257, 107, 11}, kCentred},
     {104,
      "ODCCOMPANY",
-     "HYPERLINK",
+     &guic::HYPERLINK,
      ControlKind::Hyperlink,
      "Merrowind (India) Pvt. Ltd.",
      {6, 203, 383, 12},
      kCentred},
     {105,
      "ODCADDRESS",
-     "FIXEDTEXT",
+     &guic::FIXEDTEXT,
      ControlKind::Text,
      "14, Station Road, Shivaji Nagar, Pune 411005",
      {40, 214, 340, 12},
      kCentred},
     {106,
      "ODCCARE",
-     "FIXEDTEXT",
+     &guic::FIXEDTEXT,
      ControlKind::Text,
      "Customer Care: 020-25530101, 020-25530102",
      {52, 225, 316, 11},
      kCentred},
-    {107, "ODCCARE2", "FIXEDTEXT", ControlKind::Text, "020-25530103, 020-25530104", {132, 236, 226, 12}, kCentred},
-    {108, "OCCOK", "PUSHBUTTON", ControlKind::DefPushButton, "&OK", {186, 166, 24, 12}, 0, "&OK"},
-    {109, "ODCWEB", "HYPERLINK", ControlKind::Hyperlink, "** www.mw.example", {236, 257, 108, 11}, kCentred},
-    {110, "ODCEMAILLABEL", "FIXEDTEXT", ControlKind::Text, "Email :", {94, 257, 34, 12}},
+    {107, "ODCCARE2", &guic::FIXEDTEXT, ControlKind::Text, "020-25530103, 020-25530104", {132, 236, 226, 12}, kCentred},
+    {108, "OCCOK", &guic::PUSHBUTTON, ControlKind::DefPushButton, "&OK", {186, 166, 24, 12}, 0, "&OK"},
+    {109, "ODCWEB", &guic::HYPERLINK, ControlKind::Hyperlink, "** www.mw.example", {236, 257, 108, 11}, kCentred},
+    {110, "ODCEMAILLABEL", &guic::FIXEDTEXT, ControlKind::Text, "Email :", {94, 257, 34, 12}},
     {111,
      "ODCMARKETING",
-     "FIXEDTEXT",
+     &guic::FIXEDTEXT,
      ControlKind::Text,
      "Marketing: 020-25530110, 020-25530111  Fax: 020-25530120",
      {72, 247, 284, 12}},
     {112,
      "ODCAD1",
-     "FIXEDTEXT",
+     &guic::FIXEDTEXT,
      ControlKind::Text,
      "For retail and distribution businesses we recommend Larkspindle, our billing and stock program.",
      {4, 273, 388, 18}},
     {113,
      "ODCAD2",
-     "FIXEDTEXT",
+     &guic::FIXEDTEXT,
      ControlKind::Text,
      "To know more details: visit company website-------------------------->>>>>",
      {4, 291, 264, 11}},
     {114,
      "ODCAD3",
-     "FIXEDTEXT",
+     &guic::FIXEDTEXT,
      ControlKind::Text,
      "To know more details: visit Larkspindle website--------------------->>>>>",
      {4, 302, 264, 11}},
     {115,
      "ODCAD4",
-     "FIXEDTEXT",
+     &guic::FIXEDTEXT,
      ControlKind::Text,
      "Open your own online store, joined to Larkspindle, in a few days.",
      {4, 313, 308, 10}},
     {116,
      "ODCAD5",
-     "FIXEDTEXT",
+     &guic::FIXEDTEXT,
      ControlKind::Text,
      "Larkspindle runs on Windows and Linux desktops and on tablets.",
      {60, 324, 280, 12}},
-    {117, "ODCLINK1", "HYPERLINK", ControlKind::Hyperlink, "www.mw.example", {316, 291, 72, 12}},
-    {118, "ODCLINK2", "HYPERLINK", ControlKind::Hyperlink, "lark.example", {324, 313, 64, 12}},
-    {119, "ODCLINK3", "HYPERLINK", ControlKind::Hyperlink, "www.lark.example", {308, 302, 80, 12}},
+    {117, "ODCLINK1", &guic::HYPERLINK, ControlKind::Hyperlink, "www.mw.example", {316, 291, 72, 12}},
+    {118, "ODCLINK2", &guic::HYPERLINK, ControlKind::Hyperlink, "lark.example", {324, 313, 64, 12}},
+    {119, "ODCLINK3", &guic::HYPERLINK, ControlKind::Hyperlink, "www.lark.example", {308, 302, 80, 12}},
 };
 constexpr ui::WindowDecl kWindow{"MainSplash", {0, 0, 395, 339}, "", {"MS Shell Dlg", 8}, kControls};
 

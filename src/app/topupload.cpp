@@ -7,9 +7,12 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "settings/pages/pagekit.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -19,18 +22,18 @@ using gui::ControlKind;
 constexpr uint32_t kList = 0x0003;  // a drop-down list
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMTOPLIST", "TBCOMBOBOX", ControlKind::ComboBox, "", {86, 10, 60, 80}, kList, "Select Top"},
-    {101, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Select Top", {8, 12, 76, 12}},
-    {102, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Products For Upload", {150, 12, 110, 12}},
+    {100, "ODCMTOPLIST", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {86, 10, 60, 80}, kList, "Select Top"},
+    {101, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Select Top", {8, 12, 76, 12}},
+    {102, "ODCFIXEDTEXT3", &uic::TBFIXEDTEXT, ControlKind::Text, "Products For Upload", {150, 12, 110, 12}},
     {103,
      "OCCPBUPLOAD",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Upload Products",
      {86, 40, 80, 16},
      0,
      "Upload Products"},
-    {104, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {172, 40, 50, 16}, 0, "E&xit"},
+    {104, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {172, 40, 50, 16}, 0, "E&xit"},
 };
 constexpr ui::WindowDecl kWindow{"TopUpload", {0, 0, 268, 66}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 

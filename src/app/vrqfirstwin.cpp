@@ -13,8 +13,11 @@
 #include "platform/gui/window.names.h"
 #include "trade/windows/register.h"
 #include "transfer/windows/register.h"
+#include "ui/controls/names.cls.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 namespace app {
 
@@ -25,7 +28,7 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMOPTION",
-     "TBRADIOBUTTONGROUP",
+     &uic::TBRADIOBUTTONGROUP,
      ControlKind::GroupBox,
      "Select Package",
      {11, 3, 89, 78},
@@ -34,25 +37,25 @@ constexpr ui::ControlDecl kControls[] = {
      "Option"},
     {101,
      "OCCMKESTRUNE",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "KESTRUNE",
      {14, 14, 59, 9},
      0,
      "KESTRUNE",
      "Kestrune"},
-    {102, "OCCMBRASK", "TBRADIOBUTTON", ControlKind::RadioButton, "BRASK", {14, 33, 45, 9}, 0, "BRASK", "Brask"},
+    {102, "OCCMBRASK", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "BRASK", {14, 33, 45, 9}, 0, "BRASK", "Brask"},
     {103,
      "OCCMLARKSPINDLE",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "LARKSPINDLE",
      {14, 51, 78, 9},
      0,
      "LARKSPINDLE",
      "Larkspindle"},
-    {104, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::DefPushButton, "Select", {13, 85, 40, 12}, 0, "Select"},
-    {105, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "Exit", {60, 85, 40, 12}, 0, "Exit"},
+    {104, "OCCPBSELECT", &uic::TBPUSHBUTTON, ControlKind::DefPushButton, "Select", {13, 85, 40, 12}, 0, "Select"},
+    {105, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Exit", {60, 85, 40, 12}, 0, "Exit"},
 };
 constexpr ui::WindowDecl kWindow{"VRQFirstWin", {10, 9, 114, 109}, "Select Package", {"MS Shell Dlg", 8}, kControls};
 

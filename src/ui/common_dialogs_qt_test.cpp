@@ -18,13 +18,18 @@
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/functions.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.h"
 #include "ui/lookups/arraytable.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
 #include "util/ui.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 namespace common_dialogs_qt_test {
 
@@ -134,8 +139,8 @@ public:
         return rt::Value();
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCITEM", "EMPTYTBTABLEBARRAYSLE", gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Item"},
-        {101, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
+        {100, "ODCITEM", &lkc::EMPTYTBTABLEBARRAYSLE, gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Item"},
+        {101, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{"PickWin", {0, 0, 200, 60}, "Pick", {"MS Shell Dlg", 8}, kControls};
 };

@@ -18,8 +18,11 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "ui/framework/dialogwin.h"
+#include "ui/grid/names.cls.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
+
+namespace grc = names::ui_grid::cls;
 
 namespace controlwins_qt_test {
 
@@ -127,7 +130,7 @@ public:
         return rt::Value();
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCBROWSER", "TBBROWSER", gui::ControlKind::Custom, "", {5, 5, 200, 100}, 0, "Browser"},
+        {100, "ODCBROWSER", &grc::TBBROWSER, gui::ControlKind::Custom, "", {5, 5, 200, 100}, 0, "Browser"},
     };
     static constexpr ui::WindowDecl kWindow{"QtGridHost", {0, 0, 210, 110}, "Items", {"MS Shell Dlg", 8}, kControls};
 };

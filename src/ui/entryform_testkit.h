@@ -17,6 +17,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/form.h"
 #include "ui/grid/browser.h"
 #include "ui/register.h"
@@ -38,13 +39,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100, "", nullptr, ControlKind::Text, "Doc No:", {5, 7, 50, 10}},
-    {101, "ODCDOCNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 5, 50, 12}, 0, "Doc No"},
+    {101, "ODCDOCNO", &names::ui_controls::cls::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 5, 50, 12}, 0, "Doc No"},
     {102, "", nullptr, ControlKind::Text, "Date:", {5, 22, 50, 10}},
-    {103, "ODCDOCDT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 20, 60, 12}, 0, "Date"},
+    {103, "ODCDOCDT", &names::ui_controls::cls::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 20, 60, 12}, 0, "Date"},
     {104, "", nullptr, ControlKind::Text, "Party:", {5, 37, 50, 10}},
-    {105, "ODCPARTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 35, 120, 12}, 0, "Party"},
+    {105, "ODCPARTY", &names::ui_controls::cls::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 35, 120, 12}, 0, "Party"},
     {106, "", nullptr, ControlKind::Text, "Amount:", {5, 52, 50, 10}},
-    {107, "ODCAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 50, 60, 12}, 0, "Amount"},
+    {107, "ODCAMT", &names::ui_controls::cls::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 50, 60, 12}, 0, "Amount"},
 };
 constexpr ui::WindowDecl kWindow{"QDocForm", {0, 0, 200, 70}, "Document", {"MS Shell Dlg", 8}, kControls};
 

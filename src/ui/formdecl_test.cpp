@@ -17,10 +17,15 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/testkit.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/testkit.h"
 #include "ui/windecl.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
 using tablestest::Row;
@@ -47,13 +52,13 @@ public:
         return rt::Value();
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCMPDCODE", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Code"},
-        {101, "ODCMPDNAME", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 120, 12}, 0, "Name"},
-        {102, "ODCMPDOPQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Opening"},
-        {103, "ODCMPDDISDT", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 52, 50, 12}, 0, "Discontinued"},
-        {104, "ODCMPDPACKING", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 68, 40, 12}, 0, "Packing"},
-        {105, "ODCMPDCASELOT", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 84, 40, 12}, 0, "Cases"},
-        {106, "ODCBROWSER", "TBBROWSER", gui::ControlKind::Custom, "", {170, 4, 300, 120}, 0, "Browser"},
+        {100, "ODCMPDCODE", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Code"},
+        {101, "ODCMPDNAME", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 20, 120, 12}, 0, "Name"},
+        {102, "ODCMPDOPQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Opening"},
+        {103, "ODCMPDDISDT", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 52, 50, 12}, 0, "Discontinued"},
+        {104, "ODCMPDPACKING", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 68, 40, 12}, 0, "Packing"},
+        {105, "ODCMPDCASELOT", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 84, 40, 12}, 0, "Cases"},
+        {106, "ODCBROWSER", &grc::TBBROWSER, gui::ControlKind::Custom, "", {170, 4, 300, 120}, 0, "Browser"},
     };
     static constexpr ui::WindowDecl kWindow{"FdProductWin", {0, 0, 480, 130}, "Product", {"MS Shell Dlg", 8},
                                             kControls};

@@ -25,7 +25,7 @@ void create_controls(rt::Object& window, const WindowDecl& w) {
     const rt::Value owner(&window);
     for (const ControlDecl& c : w.controls) {
         if (!c.cls) continue;
-        rt::Value control(rt::create(rt::Symbol(c.cls), {owner, rt::Value(c.id)}));
+        rt::Value control(rt::create(c.cls(), {owner, rt::Value(c.id)}));
         if (c.caption) {
             // The control's name: its member without the prefix ODC or OCC.
             std::string_view member(c.member);

@@ -5,13 +5,15 @@
 // ui::create_controls makes the controls of the declaration when the
 // window is built.
 //
+//   namespace uic = names::ui_controls::cls;  // the framework's control classes
+//
 //   namespace PARTYWIN_decl {  // one namespace per class: files are compiled in batches
 //   using gui::ControlKind;
 //   constexpr ui::ControlDecl kControls[] = {
 //       // {id, member, class, kind, text, {x, y, width, height}, style, caption, description}
-//       {100, "ODCMNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 0, 240, 12}, 0, "Name"},
+//       {100, "ODCMNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {36, 0, 240, 12}, 0, "Name"},
 //       {101, "", nullptr, ControlKind::Text, "Name:", {2, 2, 30, 10}},   // a fixed text: layout only
-//       {102, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "&Save", {142, 166, 53, 12}, 0, "Save"},
+//       {102, "OCCPBSAVE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Save", {142, 166, 53, 12}, 0, "Save"},
 //   };
 //   constexpr ui::WindowDecl kWindow{"PartyWin", {10, 9, 279, 186}, "Party", {"MS Shell Dlg", 8}, kControls};
 //   }  // namespace PARTYWIN_decl
@@ -38,6 +40,7 @@
 #include "platform/gui/resource.h"
 #include "platform/gui/types.h"
 #include "platform/runtime/object.h"
+#include "ui/controls/names.cls.h"
 
 namespace ui {
 
@@ -45,7 +48,9 @@ namespace ui {
 struct ControlDecl {
     int id;
     const char* member;   // instance variable holding the control; "" for none
-    const char* cls;      // class the window makes for it; nullptr: the layout's own control
+    // The class the window makes for it, by its constant
+    // (&names::ui_controls::cls::TBPUSHBUTTON); nullptr: the layout's own control.
+    const rt::Symbol& (*cls)();
     gui::ControlKind kind;
     const char* text;     // text in the resource
     gui::Rect place;      // dialog units

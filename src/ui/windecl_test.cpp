@@ -9,8 +9,11 @@
 #include "platform/gui/robot.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/register.h"
+
+namespace uic = names::ui_controls::cls;
 
 namespace {
 
@@ -30,9 +33,16 @@ public:
 
     static constexpr ui::ControlDecl kControls[] = {
         {100, "", nullptr, gui::ControlKind::Text, "Code:", {2, 2, 30, 10}},
-        {101, "OCCPBSAVE", "TBPUSHBUTTON", gui::ControlKind::PushButton, "&Save", {40, 20, 40, 12}, gui::WS_GROUP,
-         "Save", "Save the code"},
-        {102, "OCCPBPLAIN", "TBPUSHBUTTON", gui::ControlKind::PushButton, "Plain", {90, 20, 40, 12}},
+        {101,
+         "OCCPBSAVE",
+         &uic::TBPUSHBUTTON,
+         gui::ControlKind::PushButton,
+         "&Save",
+         {40, 20, 40, 12},
+         gui::WS_GROUP,
+         "Save",
+         "Save the code"},
+        {102, "OCCPBPLAIN", &uic::TBPUSHBUTTON, gui::ControlKind::PushButton, "Plain", {90, 20, 40, 12}},
     };
     static constexpr ui::WindowDecl kWindow{"TestDeclWin", {5, 6, 140, 40}, "Declared", {"MS Shell Dlg", 8},
                                             kControls};

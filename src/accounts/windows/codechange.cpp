@@ -16,10 +16,13 @@
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
 #include "reports/names.var.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -31,30 +34,30 @@ constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::WS_TABSTO
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMCOMBONAME",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {76, 12, 146, 90},
      gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL | gui::WS_TABSTOP,
      "Name"},
-    {101, "ODCMOLDCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {76, 31, 70, 13}, kEdit, "Old Code"},
-    {102, "ODCMNEWCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {76, 50, 70, 13}, kEdit, "New Code"},
-    {103, "OCCPBCHANGE", "TBPUSHBUTTON", ControlKind::PushButton, "C&HANGE", {58, 76, 54, 15}, 0, "C&HANGE"},
+    {101, "ODCMOLDCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {76, 31, 70, 13}, kEdit, "Old Code"},
+    {102, "ODCMNEWCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {76, 50, 70, 13}, kEdit, "New Code"},
+    {103, "OCCPBCHANGE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "C&HANGE", {58, 76, 54, 15}, 0, "C&HANGE"},
     {104,
      "OCCDESTROY",
-     "TBPUSHBUTTONNOVALIDATION",
+     &uic::TBPUSHBUTTONNOVALIDATION,
      ControlKind::PushButton,
      "&CANCEL",
      {118, 76, 54, 15},
      0,
      "&CANCEL"},
-    {105, "ODCTXTNAME", "TBFIXEDTEXT", ControlKind::Text, "Name     ", {8, 14, 62, 10}, 0, "Name"},
-    {106, "ODCTXTNEWCODE", "TBFIXEDTEXT", ControlKind::Text, "New Code", {8, 52, 62, 10}, 0, "New Code"},
-    {107, "ODCTXTOLDCODE", "TBFIXEDTEXT", ControlKind::Text, "Old  Code   ", {8, 33, 62, 10}, 0, "Old Code"},
-    {108, "ODCTXTCOL1", "TBFIXEDTEXT", ControlKind::Text, ":", {70, 14, 5, 10}},
-    {109, "ODCTXTCOL2", "TBFIXEDTEXT", ControlKind::Text, ":", {70, 33, 5, 10}},
-    {110, "ODCTXTCOL3", "TBFIXEDTEXT", ControlKind::Text, ":", {70, 52, 5, 10}},
-    {111, "ODCGROUPCODE", "TBGROUPBOX", ControlKind::GroupBox, "", {4, 3, 222, 68}},
+    {105, "ODCTXTNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Name     ", {8, 14, 62, 10}, 0, "Name"},
+    {106, "ODCTXTNEWCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "New Code", {8, 52, 62, 10}, 0, "New Code"},
+    {107, "ODCTXTOLDCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Old  Code   ", {8, 33, 62, 10}, 0, "Old Code"},
+    {108, "ODCTXTCOL1", &uic::TBFIXEDTEXT, ControlKind::Text, ":", {70, 14, 5, 10}},
+    {109, "ODCTXTCOL2", &uic::TBFIXEDTEXT, ControlKind::Text, ":", {70, 33, 5, 10}},
+    {110, "ODCTXTCOL3", &uic::TBFIXEDTEXT, ControlKind::Text, ":", {70, 52, 5, 10}},
+    {111, "ODCGROUPCODE", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {4, 3, 222, 68}},
 };
 constexpr ui::WindowDecl kWindow{"ChangeCodeWindow", {0, 0, 230, 96}, "Change Code ", {"MS Shell Dlg", 8}, kControls};
 

@@ -18,6 +18,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/framework/names.field.h"
@@ -25,6 +26,8 @@
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -34,14 +37,14 @@ using gui::ControlKind;
 constexpr uint32_t kCaps = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTXTURNAME", "TBFIXEDTEXT", ControlKind::Text, "User Name", {6, 8, 60, 10}},
-    {101, "ODCMURNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 6, 130, 12}, kCaps, "User Name"},
-    {102, "ODCSC_URCODE", "TBFIXEDTEXT", ControlKind::Text, "User Code ", {6, 22, 60, 10}},
-    {103, "ODCMURCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 20, 40, 12}, kCaps, "User Code"},
-    {104, "ODCTXTPASSWORD", "TBFIXEDTEXT", ControlKind::Text, "User Password", {6, 36, 60, 10}},
+    {100, "ODCTXTURNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "User Name", {6, 8, 60, 10}},
+    {101, "ODCMURNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 6, 130, 12}, kCaps, "User Name"},
+    {102, "ODCSC_URCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "User Code ", {6, 22, 60, 10}},
+    {103, "ODCMURCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 20, 40, 12}, kCaps, "User Code"},
+    {104, "ODCTXTPASSWORD", &uic::TBFIXEDTEXT, ControlKind::Text, "User Password", {6, 36, 60, 10}},
     {105,
      "ODCMURPASSWORD",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {70, 34, 60, 12},
@@ -49,20 +52,20 @@ constexpr ui::ControlDecl kControls[] = {
      "User Password"},
     {106,
      "ODCSC_COPYSTR",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Enter User whose menu settings to be copy",
      {6, 52, 181, 12}},
     {107,
      "ODCMUMCOPYNAME",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {6, 66, 130, 80},
      gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
      "Copy User"},
-    {108, "OCCPBCOPY", "TBPUSHBUTTON", ControlKind::PushButton, "&Copy", {150, 82, 50, 14}, 0, "Copy"},
-    {109, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {206, 82, 50, 14}, 0, "Exit"},
+    {108, "OCCPBCOPY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Copy", {150, 82, 50, 14}, 0, "Copy"},
+    {109, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {206, 82, 50, 14}, 0, "Exit"},
 };
 constexpr ui::WindowDecl kWindow{"CopyUserWin", {0, 0, 269, 101}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 // The older layout of the same controls.

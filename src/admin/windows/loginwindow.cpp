@@ -22,6 +22,7 @@
 #include "settings/knconst.names.h"
 #include "settings/printer.h"
 #include "settings/sysconst.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
@@ -30,6 +31,8 @@
 #include "util/context.h"
 #include "util/helpers.h"
 
+namespace uic = names::ui_controls::cls;
+
 using rt::Value;
 
 namespace LOGINWINDOW_decl {
@@ -37,10 +40,10 @@ namespace LOGINWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCTXTURNAME", "TBFIXEDTEXT", ControlKind::Text, "User Name", {3, 9, 45, 11}, 0, "User Name"},
+    {100, "OCCTXTURNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "User Name", {3, 9, 45, 11}, 0, "User Name"},
     {101,
      "ODCMURNAME",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {50, 7, 134, 13},
@@ -48,17 +51,17 @@ constexpr ui::ControlDecl kControls[] = {
      "User Name"},
     {102,
      "ODCMURPASSWORD",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {50, 25, 134, 13},
      gui::ES_UPPERCASE | gui::ES_PASSWORD | gui::ES_AUTOHSCROLL | gui::WS_BORDER,
      "Password"},
-    {103, "OCCTXTPASSWORD", "TBFIXEDTEXT", ControlKind::Text, "Password", {3, 27, 42, 11}, 0, "Password"},
-    {104, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {43, 43, 49, 14}, 0, "&OK"},
+    {103, "OCCTXTPASSWORD", &uic::TBFIXEDTEXT, ControlKind::Text, "Password", {3, 27, 42, 11}, 0, "Password"},
+    {104, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&OK", {43, 43, 49, 14}, 0, "&OK"},
     {105,
      "OCCPBCANCEL",
-     "TBPUSHBUTTONNOVALIDATION",
+     &uic::TBPUSHBUTTONNOVALIDATION,
      ControlKind::PushButton,
      "&Cancel",
      {96, 43, 50, 14},

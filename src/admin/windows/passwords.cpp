@@ -11,9 +11,12 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "util/context.h"
 #include "util/helpers.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -25,25 +28,32 @@ constexpr uint32_t kPassword = gui::ES_UPPERCASE | gui::ES_PASSWORD | gui::ES_AU
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCTXTLINE",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "_________________________________________________",
      {0, 55, 148, 12}},
-    {101, "ODCMOLDPWD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {79, 5, 65, 14}, kPassword, "Old Password"},
-    {102, "ODCMNEWPWD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {79, 24, 65, 13}, kPassword, "New Password"},
-    {103, "ODCMCONFIRMPWD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {79, 41, 65, 14}, kPassword, "Confirm Password"},
-    {104, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {16, 67, 54, 15}, 0, "&OK"},
+    {101, "ODCMOLDPWD", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {79, 5, 65, 14}, kPassword, "Old Password"},
+    {102, "ODCMNEWPWD", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {79, 24, 65, 13}, kPassword, "New Password"},
+    {103,
+     "ODCMCONFIRMPWD",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {79, 41, 65, 14},
+     kPassword,
+     "Confirm Password"},
+    {104, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&OK", {16, 67, 54, 15}, 0, "&OK"},
     {105,
      "OCCPBCANCEL",
-     "TBPUSHBUTTONNOVALIDATION",
+     &uic::TBPUSHBUTTONNOVALIDATION,
      ControlKind::PushButton,
      "&Cancel",
      {74, 67, 54, 15},
      0,
      "&Cancel"},
-    {106, "ODCTXTOLDPWD", "TBFIXEDTEXT", ControlKind::Text, "Old Password       :", {6, 8, 73, 11}},
-    {107, "ODCTXTNEWPWD", "TBFIXEDTEXT", ControlKind::Text, "New Password     :", {6, 25, 73, 11}},
-    {108, "ODCTXTCONFIRMPWD", "TBFIXEDTEXT", ControlKind::Text, "Confirm Password :", {6, 43, 73, 11}},
+    {106, "ODCTXTOLDPWD", &uic::TBFIXEDTEXT, ControlKind::Text, "Old Password       :", {6, 8, 73, 11}},
+    {107, "ODCTXTNEWPWD", &uic::TBFIXEDTEXT, ControlKind::Text, "New Password     :", {6, 25, 73, 11}},
+    {108, "ODCTXTCONFIRMPWD", &uic::TBFIXEDTEXT, ControlKind::Text, "Confirm Password :", {6, 43, 73, 11}},
 };
 constexpr ui::WindowDecl kWindow{
     "ChangePasswordWindow", {0, 0, 148, 85}, "Change Password", {"MS Shell Dlg", 8}, kControls};
@@ -57,7 +67,7 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMURNAME",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {50, 7, 134, 13},
@@ -65,23 +75,23 @@ constexpr ui::ControlDecl kControls[] = {
      "User Name"},
     {101,
      "ODCMURPASSWORD",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {50, 25, 134, 13},
      gui::ES_UPPERCASE | gui::ES_PASSWORD | gui::ES_AUTOHSCROLL | gui::WS_BORDER,
      "Password"},
-    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {43, 43, 49, 14}, 0, "&OK"},
+    {102, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&OK", {43, 43, 49, 14}, 0, "&OK"},
     {103,
      "OCCPBCANCEL",
-     "TBPUSHBUTTONNOVALIDATION",
+     &uic::TBPUSHBUTTONNOVALIDATION,
      ControlKind::PushButton,
      "&Cancel",
      {96, 43, 50, 14},
      0,
      "&Cancel"},
-    {104, "ODCTXTPASSWORD", "TBFIXEDTEXT", ControlKind::Text, "Password", {3, 27, 42, 11}},
-    {105, "ODCTXTURNAME", "TBFIXEDTEXT", ControlKind::Text, "User Name", {3, 9, 45, 11}},
+    {104, "ODCTXTPASSWORD", &uic::TBFIXEDTEXT, ControlKind::Text, "Password", {3, 27, 42, 11}},
+    {105, "ODCTXTURNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "User Name", {3, 9, 45, 11}},
 };
 constexpr ui::WindowDecl kWindow{"UserPasswordWin", {0, 0, 193, 65}, "User Window", {"MS Shell Dlg", 8}, kControls};
 

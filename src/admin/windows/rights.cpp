@@ -24,6 +24,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/framework/mainmenu.names.h"
 #include "ui/framework/names.cls.h"
@@ -31,6 +32,9 @@
 #include "ui/framework/names.upper.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -40,40 +44,47 @@ using gui::ControlKind;
 constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMUMNAME", "COMBOBOX", ControlKind::ComboBox, "", {62, 6, 120, 80}, kList, "User Name"},
-    {101, "ODCSC_NAME", "TBFIXEDTEXT", ControlKind::Text, "User Name     ", {6, 8, 54, 12}},
-    {102, "OCCPBSHOWMENU", "TBPUSHBUTTON", ControlKind::PushButton, "Show &Menu", {190, 5, 60, 14}, 0, "Show Menu"},
-    {103, "OCCPBDEFAULT", "TBPUSHBUTTON", ControlKind::PushButton, "De&fault", {254, 5, 50, 14}, 0, "Default"},
+    {100, "ODCMUMNAME", &guic::COMBOBOX, ControlKind::ComboBox, "", {62, 6, 120, 80}, kList, "User Name"},
+    {101, "ODCSC_NAME", &uic::TBFIXEDTEXT, ControlKind::Text, "User Name     ", {6, 8, 54, 12}},
+    {102, "OCCPBSHOWMENU", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Show &Menu", {190, 5, 60, 14}, 0, "Show Menu"},
+    {103, "OCCPBDEFAULT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "De&fault", {254, 5, 50, 14}, 0, "Default"},
     {104,
      "OCCPBDISABLEALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Disable All",
      {308, 5, 56, 14},
      0,
      "Disable All"},
-    {105, "OCCPBENABLEALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Enable All", {368, 5, 56, 14}, 0, "Enable All"},
-    {106, "OCCPBCOPYUSER", "TBPUSHBUTTON", ControlKind::PushButton, "&CopyUser", {428, 5, 50, 14}, 0, "CopyUser"},
-    {107, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {482, 5, 40, 14}, 0, "OK"},
-    {108, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {526, 5, 40, 14}, 0, "Exit"},
+    {105,
+     "OCCPBENABLEALL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&Enable All",
+     {368, 5, 56, 14},
+     0,
+     "Enable All"},
+    {106, "OCCPBCOPYUSER", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&CopyUser", {428, 5, 50, 14}, 0, "CopyUser"},
+    {107, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&OK", {482, 5, 40, 14}, 0, "OK"},
+    {108, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {526, 5, 40, 14}, 0, "Exit"},
     {109,
      "ODCTXTINFO",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Click on Menu Items to toggle between Disable/Enable option for the selected user ...",
      {6, 26, 330, 12}},
-    {110, "ODCTXTDESC1", "TBFIXEDTEXT", ControlKind::Text, "[ ", {340, 26, 8, 12}},
-    {111, "ODCBRASKBMP", "FIXEDBITMAP", ControlKind::Bitmap, "BmpDisableMenu", {350, 24, 14, 14}},
-    {112, "ODCTXTDESC2", "TBFIXEDTEXT", ControlKind::Text, "= Disabled Menu Item ]", {366, 26, 100, 12}},
+    {110, "ODCTXTDESC1", &uic::TBFIXEDTEXT, ControlKind::Text, "[ ", {340, 26, 8, 12}},
+    {111, "ODCBRASKBMP", &guic::FIXEDBITMAP, ControlKind::Bitmap, "BmpDisableMenu", {350, 24, 14, 14}},
+    {112, "ODCTXTDESC2", &uic::TBFIXEDTEXT, ControlKind::Text, "= Disabled Menu Item ]", {366, 26, 100, 12}},
     {113,
      "ODCSC_COPYSTR",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Enter User whose menu settings to be copy",
      {6, 26, 170, 12}},
-    {114, "ODCMUMCOPYNAME", "COMBOBOX", ControlKind::ComboBox, "", {180, 24, 120, 80}, kList, "Copy User"},
-    {115, "OCCPBCOPYOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {306, 24, 40, 14}, 0, "Ok"},
-    {116, "OCCPBCOPYCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {350, 24, 40, 14}, 0, "Cancel"},
+    {114, "ODCMUMCOPYNAME", &guic::COMBOBOX, ControlKind::ComboBox, "", {180, 24, 120, 80}, kList, "Copy User"},
+    {115, "OCCPBCOPYOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {306, 24, 40, 14}, 0, "Ok"},
+    {116, "OCCPBCOPYCANCEL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {350, 24, 40, 14}, 0, "Cancel"},
 };
 constexpr ui::WindowDecl kWindow{"UserAccessWindow", {0, 0, 580, 44}, "", {"MS Shell Dlg", 8}, kControls};
 

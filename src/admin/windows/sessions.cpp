@@ -28,13 +28,18 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -43,11 +48,11 @@ namespace SHOWMSGWIN_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "Ok", {156, 247, 54, 13}, 0, "Ok"},
-    {101, "ODCMBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 40, 380, 204}, 0, "bBrowser"},
-    {102, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "", {12, 3, 320, 13}},
-    {103, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "", {12, 22, 320, 13}},
-    {104, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "", {336, 3, 44, 33}},
+    {100, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Ok", {156, 247, 54, 13}, 0, "Ok"},
+    {101, "ODCMBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 40, 380, 204}, 0, "bBrowser"},
+    {102, "ODCFIXEDTEXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "", {12, 3, 320, 13}},
+    {103, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "", {12, 22, 320, 13}},
+    {104, "ODCFIXEDTEXT3", &uic::TBFIXEDTEXT, ControlKind::Text, "", {336, 3, 44, 33}},
 };
 constexpr ui::WindowDecl kWindow{"ShowMsgWin", {0, 0, 386, 265}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "exchange/windows/branchdirs.names.h"
 #include "exchange/windows/names.cls.h"
+#include "exchange/windows/names.upper.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -13,11 +14,14 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/tablesle.names.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -27,37 +31,44 @@ constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 // Company name, branch name and location one under another, then the
 // prefix and the data folder side by side.
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMCOMPANYNAME", "ECOMPANYNAMESLE", ControlKind::Edit, "", {70, 6, 206, 12}, kEdit, "Company Name"},
-    {101, "ODCMBRANCH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 21, 100, 12}, kEdit, "Branch Name"},
-    {102, "ODCTXTDATADIR", "TBFIXEDTEXT", ControlKind::Text, "Company Name", {6, 8, 60, 10}},
+    {100,
+     "ODCMCOMPANYNAME",
+     &names::exchange_windows::upper::ECOMPANYNAMESLE,
+     ControlKind::Edit,
+     "",
+     {70, 6, 206, 12},
+     kEdit,
+     "Company Name"},
+    {101, "ODCMBRANCH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 21, 100, 12}, kEdit, "Branch Name"},
+    {102, "ODCTXTDATADIR", &uic::TBFIXEDTEXT, ControlKind::Text, "Company Name", {6, 8, 60, 10}},
     {103,
      "ODCMPREFIX",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {70, 51, 40, 12},
      kEdit | gui::WS_DISABLED,
      "PreFix"},
-    {104, "ODCFIXEDTEXT11", "TBFIXEDTEXT", ControlKind::Text, "PreFix :", {6, 53, 60, 10}},
+    {104, "ODCFIXEDTEXT11", &uic::TBFIXEDTEXT, ControlKind::Text, "PreFix :", {6, 53, 60, 10}},
     {105,
      "ODCMLOCATION",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {70, 36, 100, 12},
      kEdit | gui::WS_DISABLED,
      "Location"},
-    {106, "ODCTXTLOCATION", "TBFIXEDTEXT", ControlKind::Text, "Location:", {6, 38, 60, 10}},
+    {106, "ODCTXTLOCATION", &uic::TBFIXEDTEXT, ControlKind::Text, "Location:", {6, 38, 60, 10}},
     {107,
      "ODCMDATADIR",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {184, 51, 92, 12},
      kEdit | gui::WS_DISABLED,
      "Data Directory"},
-    {108, "ODCTXTDATADIR1", "TBFIXEDTEXT", ControlKind::Text, "Data Directory", {118, 53, 62, 10}},
-    {109, "ODCTXTBRANCH", "TBFIXEDTEXT", ControlKind::Text, "Branch Name", {6, 23, 60, 10}},
+    {108, "ODCTXTDATADIR1", &uic::TBFIXEDTEXT, ControlKind::Text, "Data Directory", {118, 53, 62, 10}},
+    {109, "ODCTXTBRANCH", &uic::TBFIXEDTEXT, ControlKind::Text, "Branch Name", {6, 23, 60, 10}},
 };
 constexpr ui::WindowDecl kWindow{"CnfWindow", {0, 0, 284, 74}, "BranchInformation", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {

@@ -9,16 +9,21 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/names.cls.h"
 #include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
 namespace CONSLOGWIN_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMCONSBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 4, 332, 150}, gui::WS_BORDER},
-    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {145, 160, 50, 14}, 0, "Ok"},
+    {100, "ODCMCONSBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 4, 332, 150}, gui::WS_BORDER},
+    {101, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {145, 160, 50, 14}, 0, "Ok"},
 };
 constexpr ui::WindowDecl kWindow{
     "ConsLogWin", {0, 0, 340, 180}, "Consolidation Status ", {"MS Shell Dlg", 8}, kControls};

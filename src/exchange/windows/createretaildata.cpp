@@ -19,11 +19,14 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/status.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -32,20 +35,20 @@ namespace CREATERETAILDATA_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {8, 19, 230, 13}, gui::WS_BORDER, ""},
+    {100, "ODCPATH", &uic::TBFOLDERDIALOGSLE, ControlKind::Edit, "", {8, 19, 230, 13}, gui::WS_BORDER, ""},
     {101,
      "OCCPBBALANCEVALIDATION",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Balance Validation",
      {8, 42, 80, 16},
      0,
      "Balance Validation"},
-    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {128, 42, 53, 16}, 0, "Ok"},
-    {103, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {185, 42, 53, 16}, 0, "Exit"},
+    {102, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {128, 42, 53, 16}, 0, "Ok"},
+    {103, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {185, 42, 53, 16}, 0, "Exit"},
     {104,
      "ODCFIXEDTEXT4",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Exported File Location",
      {8, 7, 230, 10},

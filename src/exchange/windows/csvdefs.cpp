@@ -25,14 +25,19 @@
 #include "tables/common/csvformat.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/framework/names.msg.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -40,16 +45,37 @@ namespace IMPORTCSVWIN_decl {
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMFORMATFILENAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {80, 6, 180, 12}, kEdit, "Format Name"},
-    {101, "ODCMSEPRATED", "TBSINGLELINEEDIT", ControlKind::Edit, "", {330, 6, 20, 12}, kEdit, "Seprated By"},
-    {102, "ODCMCOLHEADING", "TBCHECKBOX", ControlKind::CheckBox, "Col. Heading", {150, 40, 64, 10}, 0, "Col. Heading"},
-    {103, "ODCMFILENAME", "TBFILEOPENDIALOGSLE", ControlKind::Edit, "", {80, 22, 270, 12}, kEdit, "Import File Path"},
-    {104, "ODCMHDRDATA", "TBCHECKBOX", ControlKind::CheckBox, "Header Exist", {80, 40, 64, 10}, 0, "Header Exist"},
-    {105, "ODCMFOOTDATA", "TBCHECKBOX", ControlKind::CheckBox, "Footer Exist", {220, 40, 64, 10}, 0, "Footer Exist"},
-    {106, "ODCDBFLISTBROWSER", "TBBROWSER", ControlKind::Custom, "", {6, 56, 370, 130}, 0, "Lines"},
-    {107, "ODCSC_FILENAME", "TBFIXEDTEXT", ControlKind::Text, "Import File Path", {6, 24, 72, 10}},
-    {108, "ODCSC_FILENAME1", "TBFIXEDTEXT", ControlKind::Text, "Format Name", {6, 8, 72, 10}},
-    {109, "ODCSC_FILENAME2", "TBFIXEDTEXT", ControlKind::Text, "Seprated By", {266, 8, 60, 10}},
+    {100, "ODCMFORMATFILENAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {80, 6, 180, 12}, kEdit, "Format Name"},
+    {101, "ODCMSEPRATED", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {330, 6, 20, 12}, kEdit, "Seprated By"},
+    {102,
+     "ODCMCOLHEADING",
+     &uic::TBCHECKBOX,
+     ControlKind::CheckBox,
+     "Col. Heading",
+     {150, 40, 64, 10},
+     0,
+     "Col. Heading"},
+    {103,
+     "ODCMFILENAME",
+     &uic::TBFILEOPENDIALOGSLE,
+     ControlKind::Edit,
+     "",
+     {80, 22, 270, 12},
+     kEdit,
+     "Import File Path"},
+    {104, "ODCMHDRDATA", &uic::TBCHECKBOX, ControlKind::CheckBox, "Header Exist", {80, 40, 64, 10}, 0, "Header Exist"},
+    {105,
+     "ODCMFOOTDATA",
+     &uic::TBCHECKBOX,
+     ControlKind::CheckBox,
+     "Footer Exist",
+     {220, 40, 64, 10},
+     0,
+     "Footer Exist"},
+    {106, "ODCDBFLISTBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {6, 56, 370, 130}, 0, "Lines"},
+    {107, "ODCSC_FILENAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Import File Path", {6, 24, 72, 10}},
+    {108, "ODCSC_FILENAME1", &uic::TBFIXEDTEXT, ControlKind::Text, "Format Name", {6, 8, 72, 10}},
+    {109, "ODCSC_FILENAME2", &uic::TBFIXEDTEXT, ControlKind::Text, "Seprated By", {266, 8, 60, 10}},
 };
 constexpr ui::WindowDecl kWindow{"ImportCsvWin", {0, 0, 382, 192}, "Import Csv File", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
@@ -78,16 +104,16 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMLINK", "TBCOMBOBOX", ControlKind::ComboBox, "", {6, 16, 60, 60}, kList, "Link"},
-    {101, "ODCMMRWLFIELD", "TBCOMBOBOX", ControlKind::ComboBox, "", {70, 16, 130, 120}, kList, "Mrwl Field"},
-    {102, "ODCMMAPFIELD", "TBCOMBOBOX", ControlKind::ComboBox, "", {204, 16, 100, 120}, kList, "Map Field"},
-    {103, "ODCMCOLWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {426, 16, 28, 12}, kEdit, "Width"},
-    {104, "ODCSC_TYPE", "TBFIXEDTEXT", ControlKind::Text, "Link", {6, 4, 60, 10}},
-    {105, "ODCSC_TYPE1", "TBFIXEDTEXT", ControlKind::Text, "Mrwl Field", {70, 4, 130, 10}},
-    {106, "ODCSC_TYPE2", "TBFIXEDTEXT", ControlKind::Text, "Map Field", {204, 4, 100, 10}},
-    {107, "ODCSC_TYPE3", "TBFIXEDTEXT", ControlKind::Text, "Format", {308, 4, 114, 10}},
-    {108, "ODCSC_TYPE4", "TBFIXEDTEXT", ControlKind::Text, "Width", {426, 4, 28, 10}},
-    {109, "ODCMFORMAT", "TBCOMBOBOX", ControlKind::ComboBox, "", {308, 16, 114, 90}, kList, "Format"},
+    {100, "ODCMLINK", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {6, 16, 60, 60}, kList, "Link"},
+    {101, "ODCMMRWLFIELD", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {70, 16, 130, 120}, kList, "Mrwl Field"},
+    {102, "ODCMMAPFIELD", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {204, 16, 100, 120}, kList, "Map Field"},
+    {103, "ODCMCOLWIDTH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {426, 16, 28, 12}, kEdit, "Width"},
+    {104, "ODCSC_TYPE", &uic::TBFIXEDTEXT, ControlKind::Text, "Link", {6, 4, 60, 10}},
+    {105, "ODCSC_TYPE1", &uic::TBFIXEDTEXT, ControlKind::Text, "Mrwl Field", {70, 4, 130, 10}},
+    {106, "ODCSC_TYPE2", &uic::TBFIXEDTEXT, ControlKind::Text, "Map Field", {204, 4, 100, 10}},
+    {107, "ODCSC_TYPE3", &uic::TBFIXEDTEXT, ControlKind::Text, "Format", {308, 4, 114, 10}},
+    {108, "ODCSC_TYPE4", &uic::TBFIXEDTEXT, ControlKind::Text, "Width", {426, 4, 28, 10}},
+    {109, "ODCMFORMAT", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {308, 16, 114, 90}, kList, "Format"},
 };
 constexpr ui::WindowDecl kWindow{"ImportCsvDtl", {0, 0, 460, 34}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 // The lists are read and written by the form itself; the width takes its

@@ -15,10 +15,13 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/query.names.h"
 #include "tables/kit/byname.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -27,12 +30,18 @@ namespace EXPIMPQRYWIN_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMFILENAME", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {80, 10, 150, 12}, gui::WS_BORDER, ""},
-    {101, "OCCPBEXPORTIMPORTFILES", "TBPUSHBUTTON", ControlKind::PushButton, "Export Files", {40, 34, 60, 14}, 0,
+    {100, "ODCMFILENAME", &uic::TBFOLDERDIALOGSLE, ControlKind::Edit, "", {80, 10, 150, 12}, gui::WS_BORDER, ""},
+    {101,
+     "OCCPBEXPORTIMPORTFILES",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Export Files",
+     {40, 34, 60, 14},
+     0,
      "Export Files"},
-    {102, "OCCPBEXPORTIMPORT", "TBPUSHBUTTON", ControlKind::PushButton, "Export", {106, 34, 60, 14}, 0, "Export"},
-    {103, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {172, 34, 58, 14}, 0, "E&xit"},
-    {104, "ODCSC_FILENAME", "TBFIXEDTEXT", ControlKind::Text, "Export File Path", {6, 12, 72, 10}, 0, ""},
+    {102, "OCCPBEXPORTIMPORT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Export", {106, 34, 60, 14}, 0, "Export"},
+    {103, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {172, 34, 58, 14}, 0, "E&xit"},
+    {104, "ODCSC_FILENAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Export File Path", {6, 12, 72, 10}, 0, ""},
 };
 constexpr ui::WindowDecl kWindow{
     "ExpImpQryWin", {0, 0, 238, 56}, "Export Import Window", {"MS Shell Dlg", 8}, kControls};

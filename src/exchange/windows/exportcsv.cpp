@@ -14,12 +14,15 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.msg.h"
 #include "util/params.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -29,21 +32,21 @@ using gui::ControlKind;
 
 constexpr uint32_t kCombo = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMTRNNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {86, 8, 132, 120}, kCombo, ""},
+    {100, "ODCMTRNNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {86, 8, 132, 120}, kCombo, ""},
     {101,
      "ODCINVSR",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {86, 27, 16, 12},
      gui::WS_BORDER | gui::ES_UPPERCASE,
      ""},
-    {102, "ODCINVNOFROM", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 27, 44, 12}, gui::WS_BORDER, ""},
-    {103, "ODCINVNOUPTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {174, 27, 44, 12}, gui::WS_BORDER, ""},
-    {104, "ODCPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {86, 45, 132, 12}, gui::WS_BORDER, ""},
+    {102, "ODCINVNOFROM", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {106, 27, 44, 12}, gui::WS_BORDER, ""},
+    {103, "ODCINVNOUPTO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {174, 27, 44, 12}, gui::WS_BORDER, ""},
+    {104, "ODCPATH", &uic::TBFOLDERDIALOGSLE, ControlKind::Edit, "", {86, 45, 132, 12}, gui::WS_BORDER, ""},
     {105,
      "ODCMFMTOPT",
-     "TBRADIOBUTTONGROUP",
+     &uic::TBRADIOBUTTONGROUP,
      ControlKind::GroupBox,
      "Format Options",
      {8, 63, 210, 28},
@@ -51,20 +54,28 @@ constexpr ui::ControlDecl kControls[] = {
      "Format Options"},
     {106,
      "OCCMMRWLCSV",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "MRWL CSV",
      {20, 75, 70, 11},
      0,
      "MRWL CSV",
      "Format option"},
-    {107, "OCCMCSV", "TBRADIOBUTTON", ControlKind::RadioButton, "CSV", {120, 75, 60, 11}, 0, "CSV", "Format option"},
-    {108, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {110, 100, 50, 14}, 0, "&Ok", "ok"},
-    {109, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {168, 100, 50, 14}, 0, "E&xit", "Cancel"},
-    {110, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Transaction Name", {8, 10, 76, 10}},
-    {111, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Upto", {152, 29, 20, 10}},
-    {112, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Transaction No.", {8, 29, 76, 10}},
-    {113, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "Export Path", {8, 47, 76, 10}},
+    {107,
+     "OCCMCSV",
+     &uic::TBRADIOBUTTON,
+     ControlKind::RadioButton,
+     "CSV",
+     {120, 75, 60, 11},
+     0,
+     "CSV",
+     "Format option"},
+    {108, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {110, 100, 50, 14}, 0, "&Ok", "ok"},
+    {109, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {168, 100, 50, 14}, 0, "E&xit", "Cancel"},
+    {110, "ODCFIXEDTEXT4", &uic::TBFIXEDTEXT, ControlKind::Text, "Transaction Name", {8, 10, 76, 10}},
+    {111, "ODCFIXEDTEXT3", &uic::TBFIXEDTEXT, ControlKind::Text, "Upto", {152, 29, 20, 10}},
+    {112, "ODCFIXEDTEXT5", &uic::TBFIXEDTEXT, ControlKind::Text, "Transaction No.", {8, 29, 76, 10}},
+    {113, "ODCFIXEDTEXT6", &uic::TBFIXEDTEXT, ControlKind::Text, "Export Path", {8, 47, 76, 10}},
 };
 constexpr ui::WindowDecl kWindow{"ExportCSV", {0, 0, 226, 122}, "Export", {"MS Shell Dlg", 8}, kControls};
 

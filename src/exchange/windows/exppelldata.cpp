@@ -13,10 +13,13 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/rezu.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -27,22 +30,22 @@ constexpr uint32_t kEdit = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BOR
 constexpr uint32_t kCombo = gui::CBS_DROPDOWNLIST;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMSTOREID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {54, 3, 66, 15}, kEdit, "Store Id"},
-    {101, "ODCMSTORENAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {54, 22, 66, 14}, kEdit, "Store Name"},
-    {102, "ODCMCMBQTY", "TBCOMBOBOX", ControlKind::ComboBox, "", {56, 40, 64, 35}, kCombo, ""},
+    {100, "ODCMSTOREID", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {54, 3, 66, 15}, kEdit, "Store Id"},
+    {101, "ODCMSTORENAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {54, 22, 66, 14}, kEdit, "Store Name"},
+    {102, "ODCMCMBQTY", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {56, 40, 64, 35}, kCombo, ""},
     {103,
      "ODCMONLYMASTER",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Upload Master Data",
      {8, 62, 84, 11},
      0,
      "Upload Master Data"},
-    {104, "OCCPBEXPORT", "TBPUSHBUTTON", ControlKind::PushButton, "&Export", {40, 77, 40, 14}, 0, ""},
-    {105, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {84, 77, 40, 14}, 0, ""},
-    {106, "ODCSC_BHNO", "TBFIXEDTEXT", ControlKind::Text, "Store ID", {8, 4, 46, 12}},
-    {107, "ODCSC_BHNO1", "TBFIXEDTEXT", ControlKind::Text, "Store Name", {8, 23, 46, 11}},
-    {108, "ODCTXTOPTION", "TBFIXEDTEXT", ControlKind::Text, "Qty Format", {8, 44, 44, 10}},
+    {104, "OCCPBEXPORT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Export", {40, 77, 40, 14}, 0, ""},
+    {105, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {84, 77, 40, 14}, 0, ""},
+    {106, "ODCSC_BHNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Store ID", {8, 4, 46, 12}},
+    {107, "ODCSC_BHNO1", &uic::TBFIXEDTEXT, ControlKind::Text, "Store Name", {8, 23, 46, 11}},
+    {108, "ODCTXTOPTION", &uic::TBFIXEDTEXT, ControlKind::Text, "Qty Format", {8, 44, 44, 10}},
 };
 constexpr ui::WindowDecl kWindow{"EXPPELLDATA", {0, 0, 134, 101}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 

@@ -25,11 +25,16 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -38,10 +43,17 @@ using gui::ControlKind;
 // The schedules and the head-office accounts side by side, the branch
 // accounts of the current head-office account under them.
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMSCHMASTBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 16, 226, 180}, gui::WS_BORDER, "Schedules"},
+    {100,
+     "ODCMSCHMASTBROWSER",
+     &grc::TBBROWSER,
+     ControlKind::Custom,
+     "",
+     {4, 16, 226, 180},
+     gui::WS_BORDER,
+     "Schedules"},
     {101,
      "ODCMACCMASTBROWSER1",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {234, 16, 326, 180},
@@ -49,16 +61,23 @@ constexpr ui::ControlDecl kControls[] = {
      "Head Office Accounts"},
     {102,
      "ODCMACCMASTBROWSER2",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {4, 200, 556, 110},
      gui::WS_BORDER,
      "Branch Accounts"},
-    {103, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Schedule", {4, 4, 120, 11}},
-    {104, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Account Master", {234, 4, 120, 11}},
-    {105, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "Ok", {232, 316, 50, 14}, 0, "Ok"},
-    {106, "OCCPBADD", "TBPUSHBUTTON", ControlKind::PushButton, "Add Schedule", {286, 316, 60, 14}, 0, "Add Schedule"},
+    {103, "ODCFIXEDTEXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "Schedule", {4, 4, 120, 11}},
+    {104, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Account Master", {234, 4, 120, 11}},
+    {105, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Ok", {232, 316, 50, 14}, 0, "Ok"},
+    {106,
+     "OCCPBADD",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Add Schedule",
+     {286, 316, 60, 14},
+     0,
+     "Add Schedule"},
 };
 constexpr ui::WindowDecl kWindow{"ShowVelmoraMaster", {0, 0, 564, 334}, "Masters", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::ColumnDecl kScheduleColumns[] = {
@@ -82,12 +101,12 @@ namespace SCMSTWIN_decl {
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "ScNewIsno", {6, 8, 50, 10}},
-    {101, "ODCMSCNEWISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 6, 30, 12}, kEdit, "ScNewIsno"},
-    {102, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "ScName", {6, 24, 50, 10}},
-    {103, "ODCMSCNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 22, 170, 12}, kEdit, "ScName"},
-    {104, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "Save", {68, 42, 50, 14}, 0, "Save"},
-    {105, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "Cancel", {122, 42, 50, 14}, 0, "Cancel"},
+    {100, "ODCFIXEDTEXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "ScNewIsno", {6, 8, 50, 10}},
+    {101, "ODCMSCNEWISNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 6, 30, 12}, kEdit, "ScNewIsno"},
+    {102, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "ScName", {6, 24, 50, 10}},
+    {103, "ODCMSCNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 22, 170, 12}, kEdit, "ScName"},
+    {104, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Save", {68, 42, 50, 14}, 0, "Save"},
+    {105, "OCCPBCANCEL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Cancel", {122, 42, 50, 14}, 0, "Cancel"},
 };
 constexpr ui::WindowDecl kWindow{"ScMstWin", {0, 0, 238, 62}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {

@@ -32,16 +32,22 @@
 #include "tables/qx-masters/names.cls.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/controls/listedit.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/core/names.value.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/arraysle.names.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -50,13 +56,13 @@ namespace INVOICESELECTIONWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCPATH", "TBFILEOPENDIALOGSLE", ControlKind::Edit, "", {102, 22, 152, 12}, gui::WS_BORDER, "Path"},
-    {101, "ODCINVSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {102, 36, 22, 13}, gui::WS_BORDER, "Series"},
-    {102, "ODCINVDATE", "TBDATESLE", ControlKind::Edit, "", {152, 37, 48, 12}, gui::WS_BORDER, "Date"},
-    {103, "ODCSUPCODE", "EMPTYTBTABLESLE", ControlKind::Edit, "", {54, 54, 44, 13}, gui::WS_BORDER, "Party"},
+    {100, "ODCPATH", &uic::TBFILEOPENDIALOGSLE, ControlKind::Edit, "", {102, 22, 152, 12}, gui::WS_BORDER, "Path"},
+    {101, "ODCINVSR", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {102, 36, 22, 13}, gui::WS_BORDER, "Series"},
+    {102, "ODCINVDATE", &uic::TBDATESLE, ControlKind::Edit, "", {152, 37, 48, 12}, gui::WS_BORDER, "Date"},
+    {103, "ODCSUPCODE", &lkc::EMPTYTBTABLESLE, ControlKind::Edit, "", {54, 54, 44, 13}, gui::WS_BORDER, "Party"},
     {104,
      "OCCPBSHOWDETAILS",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Show Details",
      {182, 67, 63, 12},
@@ -64,41 +70,62 @@ constexpr ui::ControlDecl kControls[] = {
      "Show Details"},
     {105,
      "ODCINVOICESELECTIONBROWSER",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {3, 80, 254, 157},
      0,
      "Invoice Selection Browser"},
-    {106, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {2, 239, 35, 15}, 0, "Select"},
-    {107, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {38, 239, 46, 15}, 0, "Select All"},
-    {108, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {85, 239, 47, 15}, 0, "Invert All"},
+    {106, "OCCPBSELECT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Select", {2, 239, 35, 15}, 0, "Select"},
+    {107,
+     "OCCPBSELECTALL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Select &All",
+     {38, 239, 46, 15},
+     0,
+     "Select All"},
+    {108,
+     "OCCPBINVERTALL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&Invert All",
+     {85, 239, 47, 15},
+     0,
+     "Invert All"},
     {109,
      "OCCPBDESELECTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Deselect All",
      {132, 239, 52, 15},
      0,
      "Deselect All"},
-    {110, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {184, 239, 36, 15}, 0, "Ok"},
-    {111, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {222, 239, 34, 15}, 0, "Exit"},
-    {112, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Series", {4, 38, 91, 12}},
-    {113, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Party", {5, 54, 44, 13}},
-    {114, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Date", {130, 37, 18, 12}},
-    {115, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Exported File Location", {4, 22, 96, 12}},
-    {116, "ODCSUPNAME", "EMPTYTBTABLESLE", ControlKind::Edit, "", {102, 54, 152, 12}, gui::WS_BORDER, "Party Name"},
+    {110, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {184, 239, 36, 15}, 0, "Ok"},
+    {111, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {222, 239, 34, 15}, 0, "Exit"},
+    {112, "ODCFIXEDTEXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "Series", {4, 38, 91, 12}},
+    {113, "ODCFIXEDTEXT3", &uic::TBFIXEDTEXT, ControlKind::Text, "Party", {5, 54, 44, 13}},
+    {114, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Date", {130, 37, 18, 12}},
+    {115, "ODCFIXEDTEXT4", &uic::TBFIXEDTEXT, ControlKind::Text, "Exported File Location", {4, 22, 96, 12}},
+    {116, "ODCSUPNAME", &lkc::EMPTYTBTABLESLE, ControlKind::Edit, "", {102, 54, 152, 12}, gui::WS_BORDER, "Party Name"},
     {117,
      "OCCXMLTODBF",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Convertxmltodbf",
      {180, 4, 75, 13},
      0,
      "Convertxmltodbf"},
-    {118, "OCCPBINPUT", "TBPUSHBUTTON", ControlKind::PushButton, "...", {166, 4, 14, 12}, 0, "Input"},
-    {119, "ODCSLEINPUTPATH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {47, 4, 117, 12}, gui::WS_BORDER, "Input Path"},
-    {120, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "Import File", {4, 4, 40, 13}},
+    {118, "OCCPBINPUT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "...", {166, 4, 14, 12}, 0, "Input"},
+    {119,
+     "ODCSLEINPUTPATH",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {47, 4, 117, 12},
+     gui::WS_BORDER,
+     "Input Path"},
+    {120, "ODCFIXEDTEXT6", &uic::TBFIXEDTEXT, ControlKind::Text, "Import File", {4, 4, 40, 13}},
 };
 constexpr ui::WindowDecl kWindow{
     "InvoiceSelectionWindow", {0, 0, 260, 256}, "Exported Invoice List", {"MS Shell Dlg", 8}, kControls};

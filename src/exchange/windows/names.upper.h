@@ -11,5 +11,6 @@ inline const rt::Symbol& CCHANGESUCODEBROWSER() { return "CCHANGESUCODEBROWSER"_
 inline const rt::Symbol& CSUPPLIERBROWSER() { return "CSUPPLIERBROWSER"_sym; }
 inline const rt::Symbol& PATIENTBROWSER() { return "PATIENTBROWSER"_sym; }
 inline const rt::Symbol& ECOMPANYNAMESLE() { return "ECOMPANYNAMESLE"_sym; }
+inline const rt::Symbol& FILESLE() { return "FILESLE"_sym; }
 
 }  // namespace names::exchange_windows::upper

@@ -17,10 +17,15 @@
 #include "tables/exchange/online.names.h"
 #include "tables/kit/status.h"
 #include "tables/kn-masters/history.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -29,16 +34,34 @@ namespace OMBRELWIN_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {388, 236, 50, 16}, 0, "Exit"},
-    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Verify", {330, 236, 50, 16}, 0, "Verify"},
-    {102, "OCCPBDESELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Deselect All", {166, 236, 56, 16}, 0,
+    {100, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {388, 236, 50, 16}, 0, "Exit"},
+    {101, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Verify", {330, 236, 50, 16}, 0, "Verify"},
+    {102,
+     "OCCPBDESELECTALL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&Deselect All",
+     {166, 236, 56, 16},
+     0,
      "Deselect All"},
-    {103, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {110, 236, 52, 16}, 0,
+    {103,
+     "OCCPBINVERTALL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&Invert All",
+     {110, 236, 52, 16},
+     0,
      "Invert All"},
-    {104, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {54, 236, 52, 16}, 0,
+    {104,
+     "OCCPBSELECTALL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Select &All",
+     {54, 236, 52, 16},
+     0,
      "Select All"},
-    {105, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {4, 236, 46, 16}, 0, "Select"},
-    {106, "ODCOMBRELBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 4, 436, 226}, 0, "Order lines"},
+    {105, "OCCPBSELECT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Select", {4, 236, 46, 16}, 0, "Select"},
+    {106, "ODCOMBRELBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 4, 436, 226}, 0, "Order lines"},
 };
 constexpr ui::WindowDecl kWindow{"OmbrelWin", {0, 0, 444, 256}, "Ombrel Verification", {"MS Shell Dlg", 8}, kControls};
 

@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "exchange/purchimport/packages.h"
 #include "exchange/windows/names.cls.h"
+#include "exchange/windows/names.upper.h"
 #include "exchange/windows/packages.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/listbox.names.h"
@@ -19,11 +20,16 @@
 #include "tables/kit/byname.h"
 #include "tables/qx-masters/groups.names.h"
 #include "tables/qx-masters/names.cls.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/seqno.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -31,9 +37,9 @@ namespace EXPIMPWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSC_MPACKID", "TBFIXEDTEXT", ControlKind::Text, "Package Id  :", {6, 8, 52, 10}},
-    {101, "ODCMPACKID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 6, 56, 12}, kEdit, "Package Id"},
-    {102, "ODCEXPIMPDTLBROWSER", "TBBROWSER", ControlKind::Custom, "", {6, 24, 458, 140}, 0, "Rules"},
+    {100, "ODCSC_MPACKID", &uic::TBFIXEDTEXT, ControlKind::Text, "Package Id  :", {6, 8, 52, 10}},
+    {101, "ODCMPACKID", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 6, 56, 12}, kEdit, "Package Id"},
+    {102, "ODCEXPIMPDTLBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {6, 24, 458, 140}, 0, "Rules"},
 };
 constexpr ui::WindowDecl kWindow{
     "ExpImpWindow", {0, 0, 470, 170}, "Export-Import Invoice", {"MS Shell Dlg", 8}, kControls};
@@ -58,16 +64,30 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSC_MIMPFILE", "TBFIXEDTEXT", ControlKind::Text, "Import In  :", {6, 8, 74, 10}},
-    {101, "ODCMIMPFILE", "FILESLE", ControlKind::Edit, "", {82, 6, 62, 12}, kEdit, "Import File"},
-    {102, "ODCSC_MIMPFIELD", "TBFIXEDTEXT", ControlKind::Text, "Replace :", {152, 8, 40, 10}},
-    {103, "ODCMIMPFIELD", "TBCOMBOBOX", ControlKind::ComboBox, "", {194, 6, 80, 90}, kList, "Import Field"},
-    {104, "ODCSC_MEXPFILE", "TBFIXEDTEXT", ControlKind::Text, "Export From File :", {6, 24, 74, 10}},
-    {105, "ODCMEXPFILE", "FILESLE", ControlKind::Edit, "", {82, 22, 62, 12}, kEdit, "Export File"},
-    {106, "ODCSC_MEXPFIELD", "TBFIXEDTEXT", ControlKind::Text, "With :", {152, 24, 40, 10}},
-    {107, "ODCMEXPFIELD", "TBCOMBOBOX", ControlKind::ComboBox, "", {194, 22, 80, 90}, kList, "Export Field"},
-    {108, "ODCSC_MEXPBLOCK", "TBFIXEDTEXT", ControlKind::Text, " Or :", {152, 40, 40, 10}},
-    {109, "ODCMEXPBLOCK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {194, 38, 250, 12}, kEdit, "Export Block"},
+    {100, "ODCSC_MIMPFILE", &uic::TBFIXEDTEXT, ControlKind::Text, "Import In  :", {6, 8, 74, 10}},
+    {101,
+     "ODCMIMPFILE",
+     &names::exchange_windows::upper::FILESLE,
+     ControlKind::Edit,
+     "",
+     {82, 6, 62, 12},
+     kEdit,
+     "Import File"},
+    {102, "ODCSC_MIMPFIELD", &uic::TBFIXEDTEXT, ControlKind::Text, "Replace :", {152, 8, 40, 10}},
+    {103, "ODCMIMPFIELD", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {194, 6, 80, 90}, kList, "Import Field"},
+    {104, "ODCSC_MEXPFILE", &uic::TBFIXEDTEXT, ControlKind::Text, "Export From File :", {6, 24, 74, 10}},
+    {105,
+     "ODCMEXPFILE",
+     &names::exchange_windows::upper::FILESLE,
+     ControlKind::Edit,
+     "",
+     {82, 22, 62, 12},
+     kEdit,
+     "Export File"},
+    {106, "ODCSC_MEXPFIELD", &uic::TBFIXEDTEXT, ControlKind::Text, "With :", {152, 24, 40, 10}},
+    {107, "ODCMEXPFIELD", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {194, 22, 80, 90}, kList, "Export Field"},
+    {108, "ODCSC_MEXPBLOCK", &uic::TBFIXEDTEXT, ControlKind::Text, " Or :", {152, 40, 40, 10}},
+    {109, "ODCMEXPBLOCK", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {194, 38, 250, 12}, kEdit, "Export Block"},
 };
 constexpr ui::WindowDecl kWindow{
     "ExpImpDtlWindow", {0, 0, 450, 56}, "Export-Import Detail", {"MS Shell Dlg", 8}, kControls};

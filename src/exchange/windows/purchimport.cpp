@@ -46,17 +46,24 @@
 #include "tables/kit/held.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/product.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/pairs.h"
 #include "ui/windecl.h"
 #include "ui/window/lists.h"
 #include "util/context.h"
 #include "util/seqno.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -66,14 +73,28 @@ using gui::ControlKind;
 constexpr uint32_t kUpper = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL;
 constexpr uint32_t kShown = gui::WS_DISABLED | gui::ES_AUTOHSCROLL;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMNEWPDCD", "EPRODUCTCODESLE", ControlKind::Edit, "", {96, 38, 50, 12}, kUpper, "Branch Product Code"},
-    {101, "ODCMNEWPDNAME", "EPRODUCTNAMESLE", ControlKind::Edit, "", {150, 38, 178, 12}, kUpper, "Branch Product Name"},
-    {102, "ODCTXTNEWPDCD", "TBFIXEDTEXT", ControlKind::Text, "Branch Product Code :", {6, 40, 88, 10}},
-    {103, "ODCMPDNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {150, 6, 178, 12}, kShown, "Supplier Product Name"},
-    {104, "ODCMPDCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {96, 6, 50, 12}, kShown, "Supplier Product Code"},
-    {105, "ODCTXTNEWPDCD1", "TBFIXEDTEXT", ControlKind::Text, "Supplier Product Code :", {6, 8, 88, 10}},
-    {106, "ODCMPACKING", "TBSINGLELINEEDIT", ControlKind::Edit, "", {96, 22, 50, 12}, kShown, "Packing"},
-    {107, "ODCTXTPACKING", "TBFIXEDTEXT", ControlKind::Text, "Packing:", {6, 24, 88, 10}},
+    {100, "ODCMNEWPDCD", &lkc::EPRODUCTCODESLE, ControlKind::Edit, "", {96, 38, 50, 12}, kUpper, "Branch Product Code"},
+    {101,
+     "ODCMNEWPDNAME",
+     &lkc::EPRODUCTNAMESLE,
+     ControlKind::Edit,
+     "",
+     {150, 38, 178, 12},
+     kUpper,
+     "Branch Product Name"},
+    {102, "ODCTXTNEWPDCD", &uic::TBFIXEDTEXT, ControlKind::Text, "Branch Product Code :", {6, 40, 88, 10}},
+    {103,
+     "ODCMPDNAME",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {150, 6, 178, 12},
+     kShown,
+     "Supplier Product Name"},
+    {104, "ODCMPDCD", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {96, 6, 50, 12}, kShown, "Supplier Product Code"},
+    {105, "ODCTXTNEWPDCD1", &uic::TBFIXEDTEXT, ControlKind::Text, "Supplier Product Code :", {6, 8, 88, 10}},
+    {106, "ODCMPACKING", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {96, 22, 50, 12}, kShown, "Packing"},
+    {107, "ODCTXTPACKING", &uic::TBFIXEDTEXT, ControlKind::Text, "Packing:", {6, 24, 88, 10}},
 };
 constexpr ui::WindowDecl kWindow{
     "ChangePdCodeWindow", {0, 0, 333, 54}, "Change Product Code", {"MS Shell Dlg", 8}, kControls};
@@ -817,11 +838,11 @@ namespace OMBRELIMPORTPURCHASEWIN_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {388, 236, 50, 16}, 0, "Exit"},
-    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Import", {330, 236, 50, 16}, 0, "Import"},
+    {100, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {388, 236, 50, 16}, 0, "Exit"},
+    {101, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Import", {330, 236, 50, 16}, 0, "Import"},
     {102,
      "OCCPBDESELECTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Deselect All",
      {166, 236, 56, 16},
@@ -829,17 +850,24 @@ constexpr ui::ControlDecl kControls[] = {
      "Deselect All"},
     {103,
      "OCCPBINVERTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Invert All",
      {110, 236, 52, 16},
      0,
      "Invert All"},
-    {104, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {54, 236, 52, 16}, 0, "Select All"},
-    {105, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {4, 236, 46, 16}, 0, "Select"},
-    {106, "ODCOMBRELBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 4, 436, 206}, 0, "Documents"},
-    {107, "ODCTXTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Invoice Series :", {4, 218, 64, 10}},
-    {108, "ODCMSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 216, 20, 12}, gui::ES_UPPERCASE, "Series"},
+    {104,
+     "OCCPBSELECTALL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Select &All",
+     {54, 236, 52, 16},
+     0,
+     "Select All"},
+    {105, "OCCPBSELECT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Select", {4, 236, 46, 16}, 0, "Select"},
+    {106, "ODCOMBRELBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 4, 436, 206}, 0, "Documents"},
+    {107, "ODCTXTSERIES", &uic::TBFIXEDTEXT, ControlKind::Text, "Invoice Series :", {4, 218, 64, 10}},
+    {108, "ODCMSERIES", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 216, 20, 12}, gui::ES_UPPERCASE, "Series"},
 };
 constexpr ui::WindowDecl kWindow{
     "OmbrelImportPurchaseWin", {0, 0, 444, 256}, "Ombrel Purchase Import", {"MS Shell Dlg", 8}, kControls};

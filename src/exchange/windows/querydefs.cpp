@@ -23,14 +23,19 @@
 #include "tables/common/query.names.h"
 #include "tables/kit/byname.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "ui/window/table.names.h"
 #include "util/seqno.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -39,15 +44,15 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSC_MQRYCODE", "TBFIXEDTEXT", ControlKind::Text, "Sr.No.", {6, 8, 64, 10}},
-    {101, "ODCMQRYCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {72, 6, 40, 12}, kEdit, "Query Code"},
-    {102, "ODCSC_MQUERYTYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {124, 8, 30, 10}},
-    {103, "ODCMQUERYTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {156, 6, 80, 60}, kList, "Type"},
-    {104, "ODCSC_MQRYNAME", "TBFIXEDTEXT", ControlKind::Text, "Qry Name:", {6, 24, 64, 10}},
-    {105, "ODCMQRYNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {72, 22, 240, 12}, kEdit, "Qry Name"},
-    {106, "ODCSC_MQRYNAME1", "TBFIXEDTEXT", ControlKind::Text, "Display Name", {6, 40, 64, 10}},
-    {107, "ODCMQRYNAME1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {72, 38, 240, 12}, kEdit, "Display Name"},
-    {108, "ODCQUERYBROWSER", "TBBROWSER", ControlKind::Custom, "", {6, 56, 330, 130}, 0, "Queries"},
+    {100, "ODCSC_MQRYCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Sr.No.", {6, 8, 64, 10}},
+    {101, "ODCMQRYCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {72, 6, 40, 12}, kEdit, "Query Code"},
+    {102, "ODCSC_MQUERYTYPE", &uic::TBFIXEDTEXT, ControlKind::Text, "Type", {124, 8, 30, 10}},
+    {103, "ODCMQUERYTYPE", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {156, 6, 80, 60}, kList, "Type"},
+    {104, "ODCSC_MQRYNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Qry Name:", {6, 24, 64, 10}},
+    {105, "ODCMQRYNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {72, 22, 240, 12}, kEdit, "Qry Name"},
+    {106, "ODCSC_MQRYNAME1", &uic::TBFIXEDTEXT, ControlKind::Text, "Display Name", {6, 40, 64, 10}},
+    {107, "ODCMQRYNAME1", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {72, 38, 240, 12}, kEdit, "Display Name"},
+    {108, "ODCQUERYBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {6, 56, 330, 130}, 0, "Queries"},
 };
 constexpr ui::WindowDecl kWindow{"RQueryWindow", {0, 0, 342, 192}, "Query Entry", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
@@ -74,10 +79,10 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr uint32_t kMulti = gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSC_MQRYSUB", "TBFIXEDTEXT", ControlKind::Text, "Sub Report", {6, 8, 52, 10}},
-    {101, "ODCMQRYSUB", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 6, 110, 12}, kEdit, "Sub Report"},
-    {102, "ODCSC_MQUERY", "TBFIXEDTEXT", ControlKind::Text, "Query", {6, 24, 52, 10}},
-    {103, "ODCMQUERY", "TBMULTILINEEDIT", ControlKind::MultiLineEdit, "", {60, 22, 390, 100}, kMulti, "Query"},
+    {100, "ODCSC_MQRYSUB", &uic::TBFIXEDTEXT, ControlKind::Text, "Sub Report", {6, 8, 52, 10}},
+    {101, "ODCMQRYSUB", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 6, 110, 12}, kEdit, "Sub Report"},
+    {102, "ODCSC_MQUERY", &uic::TBFIXEDTEXT, ControlKind::Text, "Query", {6, 24, 52, 10}},
+    {103, "ODCMQUERY", &uic::TBMULTILINEEDIT, ControlKind::MultiLineEdit, "", {60, 22, 390, 100}, kMulti, "Query"},
 };
 constexpr ui::WindowDecl kWindow{"RQueryDtlWin", {0, 0, 456, 128}, "Query Detail", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {

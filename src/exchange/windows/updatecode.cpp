@@ -28,6 +28,7 @@
 #include "tables/kit/closedatend.h"
 #include "tables/kit/values.h"
 #include "trade/codesuggest.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/grid/arrays.h"
 #include "ui/grid/browser.names.h"
@@ -36,14 +37,17 @@
 #include "util/context.h"
 #include "util/ui.h"
 
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
+
 using rt::Value;
 
 namespace UPDATECODE_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCACBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 4, 412, 150}, gui::WS_BORDER, "Accounts"},
-    {101, "ODCTXBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 158, 412, 110}, gui::WS_BORDER, "Tax Codes"},
-    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {185, 274, 50, 14}, 0, "Ok"},
+    {100, "ODCACBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 4, 412, 150}, gui::WS_BORDER, "Accounts"},
+    {101, "ODCTXBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 158, 412, 110}, gui::WS_BORDER, "Tax Codes"},
+    {102, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {185, 274, 50, 14}, 0, "Ok"},
 };
 constexpr ui::WindowDecl kWindow{"UpdateCode", {0, 0, 420, 294}, "Update Codes", {"MS Shell Dlg", 8}, kControls};
 }  // namespace UPDATECODE_decl

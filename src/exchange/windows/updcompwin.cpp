@@ -28,12 +28,17 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
 #include "tables/kit/held.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/lookups/grouplist.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -43,25 +48,53 @@ using gui::ControlKind;
 constexpr uint32_t kCombo = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCPBGROUPLIST", "TBPUSHBUTTON", ControlKind::PushButton, "Group List", {8, 14, 64, 19}, 0, "Group List"},
+    {100,
+     "OCCPBGROUPLIST",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Group List",
+     {8, 14, 64, 19},
+     0,
+     "Group List"},
     {101,
      "OCCPBSELECT",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Select Products",
      {78, 14, 64, 19},
      0,
      "Select Products"},
-    {102, "OCCPBSEND", "TBPUSHBUTTON", ControlKind::PushButton, "Send Request", {148, 14, 60, 19}, 0, "Send Request"},
-    {103, "ODCMREFID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {316, 11, 180, 17}, gui::WS_BORDER, "Reference ID"},
-    {104, "ODCMREFLIST", "TBCOMBOBOX", ControlKind::ComboBox, "", {116, 52, 256, 56}, kCombo, "Reference IDs"},
-    {105, "OCCPBGETDATA", "TBPUSHBUTTON", ControlKind::PushButton, "GetData", {408, 51, 76, 15}, 0, "GetData"},
-    {106, "ODCPRODUCTLISTBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 77, 494, 174}, gui::WS_BORDER, "Offers"},
-    {107, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {400, 254, 53, 15}, 0, "Exit"},
-    {108, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Request For Compare Suppliers", {4, 3, 496, 33}},
-    {109, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Your Reference ID is", {208, 14, 108, 13}},
-    {110, "ODCGROUPBOX2", "TBGROUPBOX", ControlKind::GroupBox, "Response For Compare Suppliers", {4, 40, 496, 211}},
-    {111, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Select Reference ID", {8, 51, 108, 11}},
+    {102,
+     "OCCPBSEND",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Send Request",
+     {148, 14, 60, 19},
+     0,
+     "Send Request"},
+    {103,
+     "ODCMREFID",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {316, 11, 180, 17},
+     gui::WS_BORDER,
+     "Reference ID"},
+    {104, "ODCMREFLIST", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {116, 52, 256, 56}, kCombo, "Reference IDs"},
+    {105, "OCCPBGETDATA", &uic::TBPUSHBUTTON, ControlKind::PushButton, "GetData", {408, 51, 76, 15}, 0, "GetData"},
+    {106,
+     "ODCPRODUCTLISTBROWSER",
+     &grc::TBBROWSER,
+     ControlKind::Custom,
+     "",
+     {4, 77, 494, 174},
+     gui::WS_BORDER,
+     "Offers"},
+    {107, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {400, 254, 53, 15}, 0, "Exit"},
+    {108, "ODCGROUPBOX1", &uic::TBGROUPBOX, ControlKind::GroupBox, "Request For Compare Suppliers", {4, 3, 496, 33}},
+    {109, "ODCFIXEDTEXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "Your Reference ID is", {208, 14, 108, 13}},
+    {110, "ODCGROUPBOX2", &uic::TBGROUPBOX, ControlKind::GroupBox, "Response For Compare Suppliers", {4, 40, 496, 211}},
+    {111, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Select Reference ID", {8, 51, 108, 11}},
 };
 constexpr ui::WindowDecl kWindow{"UpdCompWin", {0, 0, 504, 270}, "Compare Supplier", {"MS Shell Dlg", 8}, kControls};
 

@@ -46,12 +46,17 @@
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -61,24 +66,24 @@ using gui::ControlKind;
 constexpr uint32_t kShown = gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCPRODUCTLISTBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 7, 576, 188}, kShown, "Order List"},
-    {101, "ODCUPCBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 195, 132, 74}, kShown, "UPC List"},
-    {102, "ODCPRICEBROWSER", "TBBROWSER", ControlKind::Custom, "", {140, 195, 440, 74}, kShown, "Price List"},
-    {103, "ODCLASTRECDETGROP", "TBGROUPBOX", ControlKind::GroupBox, "Last Purchase From :", {4, 269, 432, 37}},
-    {104, "ODCSC_LRDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {8, 285, 20, 10}},
-    {105, "ODCMLRDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {30, 283, 52, 12}, kShown, "Date"},
-    {106, "ODCSC_LRSUPPLIER", "TBFIXEDTEXT", ControlKind::Text, "Rate", {88, 285, 20, 10}},
-    {107, "ODCMLRSUPRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {110, 283, 52, 12}, kShown, "Rate"},
-    {108, "ODCSC_LRTOTQTY", "TBFIXEDTEXT", ControlKind::Text, "Qty", {168, 285, 16, 10}},
-    {109, "ODCMLRTOTQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {186, 283, 38, 12}, kShown, "Qty"},
-    {110, "ODCSC_LRDISCRT", "TBFIXEDTEXT", ControlKind::Text, "Disc. %", {230, 285, 32, 10}},
-    {111, "ODCMLRDISCRT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {264, 283, 32, 12}, kShown, "Disc. %"},
-    {112, "ODCSC_LRSCHEME", "TBFIXEDTEXT", ControlKind::Text, "Scheme", {302, 285, 32, 10}},
-    {113, "ODCMLRBASEQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {336, 283, 44, 12}, kShown, "Scheme"},
-    {114, "ODCMLRFREEQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {384, 283, 44, 12}, kShown, "Scheme Free"},
+    {100, "ODCPRODUCTLISTBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 7, 576, 188}, kShown, "Order List"},
+    {101, "ODCUPCBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 195, 132, 74}, kShown, "UPC List"},
+    {102, "ODCPRICEBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {140, 195, 440, 74}, kShown, "Price List"},
+    {103, "ODCLASTRECDETGROP", &uic::TBGROUPBOX, ControlKind::GroupBox, "Last Purchase From :", {4, 269, 432, 37}},
+    {104, "ODCSC_LRDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Date", {8, 285, 20, 10}},
+    {105, "ODCMLRDATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {30, 283, 52, 12}, kShown, "Date"},
+    {106, "ODCSC_LRSUPPLIER", &uic::TBFIXEDTEXT, ControlKind::Text, "Rate", {88, 285, 20, 10}},
+    {107, "ODCMLRSUPRATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {110, 283, 52, 12}, kShown, "Rate"},
+    {108, "ODCSC_LRTOTQTY", &uic::TBFIXEDTEXT, ControlKind::Text, "Qty", {168, 285, 16, 10}},
+    {109, "ODCMLRTOTQTY", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {186, 283, 38, 12}, kShown, "Qty"},
+    {110, "ODCSC_LRDISCRT", &uic::TBFIXEDTEXT, ControlKind::Text, "Disc. %", {230, 285, 32, 10}},
+    {111, "ODCMLRDISCRT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {264, 283, 32, 12}, kShown, "Disc. %"},
+    {112, "ODCSC_LRSCHEME", &uic::TBFIXEDTEXT, ControlKind::Text, "Scheme", {302, 285, 32, 10}},
+    {113, "ODCMLRBASEQTY", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {336, 283, 44, 12}, kShown, "Scheme"},
+    {114, "ODCMLRFREEQTY", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {384, 283, 44, 12}, kShown, "Scheme Free"},
     {115,
      "OCCPBUPLOADORDER",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Upload Order",
      {440, 269, 88, 37},
@@ -86,16 +91,16 @@ constexpr ui::ControlDecl kControls[] = {
      "Upload Order"},
     {116,
      "OCCPBSUPPLIERLIST",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Select Supplier",
      {100, 310, 62, 14},
      0,
      "Select Supplier"},
-    {117, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {164, 310, 36, 14}, 0, "Select"},
+    {117, "OCCPBSELECT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Select", {164, 310, 36, 14}, 0, "Select"},
     {118,
      "OCCPBSELECTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Select &All",
      {202, 310, 40, 14},
@@ -103,7 +108,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Select All"},
     {119,
      "OCCPBINVERTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Invert All",
      {244, 310, 40, 14},
@@ -111,14 +116,14 @@ constexpr ui::ControlDecl kControls[] = {
      "Invert All"},
     {120,
      "OCCPBDESELECTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Deselect All",
      {286, 310, 48, 14},
      0,
      "Deselect All"},
-    {121, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {336, 310, 32, 14}, 0, "Exit"},
-    {122, "ODCMREFID", "TBSINGLELINEEDIT", ControlKind::Edit, "", {464, 310, 32, 14}, kShown, "Reference"},
+    {121, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {336, 310, 32, 14}, 0, "Exit"},
+    {122, "ODCMREFID", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {464, 310, 32, 14}, kShown, "Reference"},
 };
 constexpr ui::WindowDecl kWindow{"UpdOrder", {0, 0, 584, 326}, "Upload Order ", {"MS Shell Dlg", 8}, kControls};
 

@@ -23,12 +23,16 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.names.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/framework/names.msg.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -38,9 +42,9 @@ using gui::ControlKind;
 constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMFMTBLOCK", "TBCOMBOBOX", ControlKind::ComboBox, "", {64, 4, 170, 120}, kList, "Block"},
-    {101, "ODCMEDITBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 20, 472, 222}, gui::WS_BORDER, "Lines"},
-    {102, "ODCSC_FMTBLOCK", "TBFIXEDTEXT", ControlKind::Text, "Block to Edit", {4, 6, 58, 10}, 0, "Block to Edit"},
+    {100, "ODCMFMTBLOCK", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {64, 4, 170, 120}, kList, "Block"},
+    {101, "ODCMEDITBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 20, 472, 222}, gui::WS_BORDER, "Lines"},
+    {102, "ODCSC_FMTBLOCK", &uic::TBFIXEDTEXT, ControlKind::Text, "Block to Edit", {4, 6, 58, 10}, 0, "Block to Edit"},
 };
 constexpr ui::WindowDecl kWindow{"FormatEditorAc", {0, 0, 480, 246}, "Format Editor", {"MS Shell Dlg", 8}, kControls};
 

@@ -17,10 +17,14 @@
 #include "platform/runtime/names.fn.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/graphwindow.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -30,13 +34,13 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMEDITFORMATBROWSER",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {3, 0, 420, 113},
      gui::WS_BORDER,
      "MEditFormatBrowser"},
-    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {387, 115, 34, 13}, 0, "&Ok"},
+    {101, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {387, 115, 34, 13}, 0, "&Ok"},
 };
 constexpr ui::WindowDecl kWindow{"EditFormat", {0, 0, 426, 130}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::WindowDecl kWindowAc{

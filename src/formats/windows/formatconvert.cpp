@@ -5,11 +5,16 @@
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -20,24 +25,24 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {105,
      "ODCSC_DOSFILE",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Format File Name (DOS):",
      {6, 7, 94, 10},
      0,
      "Format File Name (DOS):"},
-    {100, "ODCMDOSFILE", "TBFILEOPENDIALOGSLE", ControlKind::Edit, "", {101, 6, 84, 13}, 0, "MDOSFILE"},
+    {100, "ODCMDOSFILE", &uic::TBFILEOPENDIALOGSLE, ControlKind::Edit, "", {101, 6, 84, 13}, 0, "MDOSFILE"},
     {104,
      "ODCSC_NEWFILE",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "New Format File Name :",
      {6, 22, 90, 13},
      0,
      "New Format File Name :"},
-    {101, "ODCMNEWFILE", "SINGLELINEEDIT", ControlKind::Edit, "", {101, 23, 84, 12}, 0, "MNEWFILE"},
-    {102, "OCCCONVERTFILE", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {56, 46, 36, 12}, 0, "ok"},
-    {103, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {96, 46, 36, 12}, 0, "cancel"},
+    {101, "ODCMNEWFILE", &guic::SINGLELINEEDIT, ControlKind::Edit, "", {101, 23, 84, 12}, 0, "MNEWFILE"},
+    {102, "OCCCONVERTFILE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {56, 46, 36, 12}, 0, "ok"},
+    {103, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {96, 46, 36, 12}, 0, "cancel"},
 };
 constexpr ui::WindowDecl kWindow{
     "FormatConvertWindow", {0, 0, 188, 62}, "Format File Conversion", {"MS Shell Dlg", 8}, kControls};

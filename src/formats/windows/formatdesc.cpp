@@ -18,11 +18,14 @@
 #include "settings/format.h"
 #include "settings/format.names.h"
 #include "settings/names.cls.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -34,12 +37,12 @@ constexpr uint32_t kCaps = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BOR
 constexpr uint32_t kCentre = 0x0001;  // SS_CENTER
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMFMTSR", "TBCOMBOBOX", ControlKind::ComboBox, "", {1, 10, 105, 46}, kList, "Series"},
-    {101, "ODCMFMTTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 10, 67, 42}, kList, "Type"},
-    {102, "ODCMFMTDESC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {174, 10, 167, 12}, kCaps, "Description"},
-    {103, "ODCSC_SERIES", "TBFIXEDTEXT", ControlKind::Text, "Series", {1, 0, 105, 9}, kCentre, "Series"},
-    {104, "ODCSC_TYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {106, 0, 67, 9}, kCentre, "Type"},
-    {105, "ODCSC_DESC", "TBFIXEDTEXT", ControlKind::Text, "Description", {174, 0, 167, 9}, kCentre, "Description"},
+    {100, "ODCMFMTSR", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {1, 10, 105, 46}, kList, "Series"},
+    {101, "ODCMFMTTYPE", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {106, 10, 67, 42}, kList, "Type"},
+    {102, "ODCMFMTDESC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {174, 10, 167, 12}, kCaps, "Description"},
+    {103, "ODCSC_SERIES", &uic::TBFIXEDTEXT, ControlKind::Text, "Series", {1, 0, 105, 9}, kCentre, "Series"},
+    {104, "ODCSC_TYPE", &uic::TBFIXEDTEXT, ControlKind::Text, "Type", {106, 0, 67, 9}, kCentre, "Type"},
+    {105, "ODCSC_DESC", &uic::TBFIXEDTEXT, ControlKind::Text, "Description", {174, 0, 167, 9}, kCentre, "Description"},
 };
 constexpr ui::WindowDecl kWindow{"FormatDesc",        {0, 0, 345, 25}, "Format Discription Window",
                                  {"MS Shell Dlg", 8}, kControls,       &names::settings::cls::FORMAT};

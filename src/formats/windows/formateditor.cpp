@@ -18,6 +18,7 @@
 #include "platform/gui/listbox.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -26,6 +27,7 @@
 #include "platform/runtime/text.h"
 #include "settings/format.names.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/framework/form.names.h"
 #include "ui/framework/names.msg.h"
@@ -34,22 +36,26 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 
+namespace grc = names::ui_grid::cls;
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
+
 using rt::Value;
 
 namespace FORMATEDITOR_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {102, "ODCSC_FMTBLOCK", "FIXEDTEXT", ControlKind::Text, "Block to Edit", {4, 4, 56, 12}, 0, "Block to Edit"},
+    {102, "ODCSC_FMTBLOCK", &guic::FIXEDTEXT, ControlKind::Text, "Block to Edit", {4, 4, 56, 12}, 0, "Block to Edit"},
     {100,
      "ODCMFMTBLOCK",
-     "COMBOBOX",
+     &guic::COMBOBOX,
      ControlKind::ComboBox,
      "",
      {64, 3, 92, 72},
      gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
      "Block to Edit"},
-    {101, "ODCMEDITBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 20, 420, 184}, gui::WS_BORDER, "Lines"},
+    {101, "ODCMEDITBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {2, 20, 420, 184}, gui::WS_BORDER, "Lines"},
 };
 constexpr ui::WindowDecl kWindow{"FormatEditor", {0, 0, 426, 207}, "Format Editor", {"MS Shell Dlg", 8}, kControls};
 
@@ -61,10 +67,10 @@ using gui::ControlKind;
 constexpr uint32_t kLineStyle =
     gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::ES_AUTOHSCROLL | gui::WS_HSCROLL | gui::WS_VSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMFMTLINENO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 18, 13}, gui::WS_BORDER, "No"},
+    {100, "ODCMFMTLINENO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 18, 13}, gui::WS_BORDER, "No"},
     {101,
      "ODCMFMTLINE",
-     "TBMULTILINEEDIT",
+     &uic::TBMULTILINEEDIT,
      ControlKind::MultiLineEdit,
      "",
      {18, 0, 390, 13},

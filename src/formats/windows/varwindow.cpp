@@ -9,9 +9,13 @@
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
+#include "ui/controls/names.cls.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -19,8 +23,8 @@ namespace VARWINDOW_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCVARBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 14, 364, 240}, gui::WS_BORDER, "VarBrowser"},
-    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "O&K", {152, 254, 54, 13}, 0, "O&K"},
+    {100, "ODCVARBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 14, 364, 240}, gui::WS_BORDER, "VarBrowser"},
+    {101, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "O&K", {152, 254, 54, 13}, 0, "O&K"},
 };
 constexpr ui::WindowDecl kWindow{"VarWindow", {0, 0, 372, 270}, "Variable List", {"MS Shell Dlg", 8}, kControls};
 

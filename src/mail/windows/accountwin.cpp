@@ -13,8 +13,11 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 using namespace mail::win;
@@ -27,33 +30,33 @@ constexpr ui::ControlDecl kControls[] = {
     {113, "", nullptr, ControlKind::Text, "Internet Mail", {72, 4, 141, 23}},
     {114, "", nullptr, ControlKind::GroupBox, "Personal Information:", {2, 34, 213, 46}},
     {100, "", nullptr, ControlKind::Text, "&Full name", {7, 51, 55, 9}},
-    {101, "ODCSLEFULLNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 48, 143, 12}, 0, "Full name"},
+    {101, "ODCSLEFULLNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 48, 143, 12}, 0, "Full name"},
     {102, "", nullptr, ControlKind::Text, "&Email address", {7, 63, 55, 10}},
-    {103, "ODCSLEEMAIL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 60, 143, 13}, 0, "Email address"},
+    {103, "ODCSLEEMAIL", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 60, 143, 13}, 0, "Email address"},
     {115, "", nullptr, ControlKind::GroupBox, "Outgoing Mail Server (SMTP):", {2, 83, 213, 77}},
     {105,
      "ODCAUTHENTICATION",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "SMTP Server Requires &Authentication",
      {13, 96, 155, 11},
      0,
      "SMTP Server Requires &Authentication"},
-    {106, "ODCSMTPUSERNAMEFT", "TBFIXEDTEXT", ControlKind::Text, "&User name", {8, 112, 55, 11}},
-    {107, "ODCSLESMTPUSERNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 110, 106, 13}, 0, "User name"},
-    {108, "ODCSMTPPASSWORDFT", "TBFIXEDTEXT", ControlKind::Text, "&Password", {8, 127, 55, 11}},
+    {106, "ODCSMTPUSERNAMEFT", &uic::TBFIXEDTEXT, ControlKind::Text, "&User name", {8, 112, 55, 11}},
+    {107, "ODCSLESMTPUSERNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 110, 106, 13}, 0, "User name"},
+    {108, "ODCSMTPPASSWORDFT", &uic::TBFIXEDTEXT, ControlKind::Text, "&Password", {8, 127, 55, 11}},
     {109,
      "ODCSLESMTPPASSWORD",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {66, 124, 106, 13},
      gui::ES_PASSWORD,
      "Password"},
     {104, "", nullptr, ControlKind::Text, "Server name", {8, 141, 56, 10}},
-    {110, "ODCSLESMTPSERVER", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 139, 143, 12}, 0, "Server name"},
-    {111, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {104, 165, 53, 15}, 0, "&OK"},
-    {112, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {160, 165, 53, 15}, 0, "&Cancel"},
+    {110, "ODCSLESMTPSERVER", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 139, 143, 12}, 0, "Server name"},
+    {111, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&OK", {104, 165, 53, 15}, 0, "&OK"},
+    {112, "OCCPBCANCEL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {160, 165, 53, 15}, 0, "&Cancel"},
 };
 constexpr ui::WindowDecl kWindow{
     "EmailConfig", {0, 0, 219, 184}, "Email  Configuration", {"MS Shell Dlg", 8}, kControls};

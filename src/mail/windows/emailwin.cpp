@@ -41,11 +41,15 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/controls/controls.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/names.upper.h"
 #include "util/ui.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 using namespace mail::win;
@@ -55,42 +59,63 @@ namespace EMAILWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSC_FROM", "TBFIXEDTEXT", ControlKind::Text, "From:", {6, 5, 54, 11}},
-    {101, "ODCMFROMADDRESS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 5, 229, 12}, gui::ES_AUTOHSCROLL, "From"},
+    {100, "ODCSC_FROM", &uic::TBFIXEDTEXT, ControlKind::Text, "From:", {6, 5, 54, 11}},
+    {101,
+     "ODCMFROMADDRESS",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {63, 5, 229, 12},
+     gui::ES_AUTOHSCROLL,
+     "From"},
     {112,
      "OCCPBEMAILCONFIG",
-     "PUSHBUTTON",
+     &guic::PUSHBUTTON,
      ControlKind::PushButton,
      "Configure SMTP Server",
      {300, 4, 102, 13},
      0,
      "Configure SMTP Server"},
-    {113, "OCCPBTOBOOK", "TBPUSHBUTTON", ControlKind::PushButton, "To", {7, 23, 41, 12}, 0, "To"},
-    {102, "ODCMTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 21, 339, 12}, gui::ES_AUTOHSCROLL, "To"},
-    {114, "OCCPBCCBOOK", "TBPUSHBUTTON", ControlKind::PushButton, "CC", {7, 36, 41, 13}, 0, "CC"},
-    {103, "ODCMCC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 36, 339, 12}, gui::ES_AUTOHSCROLL, "CC"},
-    {104, "ODCSC_SUBJECT", "TBFIXEDTEXT", ControlKind::Text, "Subject :", {6, 52, 54, 12}},
-    {105, "ODCMSUBJECT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {63, 52, 339, 12}, gui::ES_AUTOHSCROLL, "Subject"},
-    {106, "ODCSC_ATTACHMENT", "TBFIXEDTEXT", ControlKind::Text, "Attachment:", {6, 70, 54, 11}},
+    {113, "OCCPBTOBOOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "To", {7, 23, 41, 12}, 0, "To"},
+    {102, "ODCMTO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {63, 21, 339, 12}, gui::ES_AUTOHSCROLL, "To"},
+    {114, "OCCPBCCBOOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "CC", {7, 36, 41, 13}, 0, "CC"},
+    {103, "ODCMCC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {63, 36, 339, 12}, gui::ES_AUTOHSCROLL, "CC"},
+    {104, "ODCSC_SUBJECT", &uic::TBFIXEDTEXT, ControlKind::Text, "Subject :", {6, 52, 54, 12}},
+    {105,
+     "ODCMSUBJECT",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {63, 52, 339, 12},
+     gui::ES_AUTOHSCROLL,
+     "Subject"},
+    {106, "ODCSC_ATTACHMENT", &uic::TBFIXEDTEXT, ControlKind::Text, "Attachment:", {6, 70, 54, 11}},
     {107,
      "ODCMATTACHMENT",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {63, 69, 297, 12},
      gui::ES_AUTOHSCROLL,
      "Attachment"},
-    {108, "OCCPBATTACHFILES", "TBPUSHBUTTON", ControlKind::PushButton, "Attach...", {361, 69, 41, 12}, 0, "Attach..."},
+    {108,
+     "OCCPBATTACHFILES",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Attach...",
+     {361, 69, 41, 12},
+     0,
+     "Attach..."},
     {109,
      "ODCRTBODY",
-     "RICHEDIT20",
+     &uic::RICHEDIT20,
      ControlKind::RichEdit,
      "",
      {4, 89, 398, 152},
      gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSCROLL | gui::WS_HSCROLL,
      "Body"},
-    {110, "OCCSENDEMAIL", "TBPUSHBUTTON", ControlKind::PushButton, "&Send", {148, 243, 54, 12}, 0, "&Send"},
-    {111, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {204, 243, 49, 12}, 0, "&Cancel"},
+    {110, "OCCSENDEMAIL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Send", {148, 243, 54, 12}, 0, "&Send"},
+    {111, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {204, 243, 49, 12}, 0, "&Cancel"},
 };
 // A centred dialog: it comes up in the middle of its owner.
 constexpr ui::WindowDecl kWindow{"EmailWindow",

@@ -15,6 +15,9 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/secrets.h"
+#include "ui/controls/names.cls.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 using namespace mail::win;
@@ -24,28 +27,28 @@ namespace MAILSETUP_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {107, "ODCEMAIL", "TBFIXEDTEXT", ControlKind::Text, "Email", {3, 7, 35, 12}},
-    {100, "ODCMEMAIL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {68, 7, 178, 12}, gui::ES_AUTOHSCROLL, "Email"},
-    {106, "ODCSMS7", "TBFIXEDTEXT", ControlKind::Text, "Password", {3, 22, 40, 13}},
+    {107, "ODCEMAIL", &uic::TBFIXEDTEXT, ControlKind::Text, "Email", {3, 7, 35, 12}},
+    {100, "ODCMEMAIL", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {68, 7, 178, 12}, gui::ES_AUTOHSCROLL, "Email"},
+    {106, "ODCSMS7", &uic::TBFIXEDTEXT, ControlKind::Text, "Password", {3, 22, 40, 13}},
     {101,
      "ODCMPASSWORD",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {68, 22, 178, 13},
      gui::ES_AUTOHSCROLL | gui::ES_PASSWORD,
      "Password"},
-    {105, "ODCMAILSERVER", "TBFIXEDTEXT", ControlKind::Text, "MailServer", {3, 38, 43, 12}},
+    {105, "ODCMAILSERVER", &uic::TBFIXEDTEXT, ControlKind::Text, "MailServer", {3, 38, 43, 12}},
     {102,
      "ODCMMAILSERVER",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {68, 38, 178, 12},
      gui::ES_AUTOHSCROLL,
      "MailServer"},
-    {103, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "&Save", {103, 57, 45, 14}, 0, "&Save"},
-    {104, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {148, 57, 46, 14}, 0, "E&xit"},
+    {103, "OCCPBSAVE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Save", {103, 57, 45, 14}, 0, "&Save"},
+    {104, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {148, 57, 46, 14}, 0, "E&xit"},
 };
 constexpr ui::WindowDecl kWindow{"MailSetUp", {0, 0, 257, 81}, "Email Settings", {"MS Shell Dlg", 8}, kControls};
 

@@ -23,8 +23,11 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "ui/controls/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 using namespace mail::win;
@@ -36,12 +39,19 @@ using gui::ControlKind;
 constexpr uint32_t kMulti = gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSCROLL;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMFROM", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 0, 240, 12}, 0, "From"},
-    {101, "ODCMTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 14, 240, 13}, gui::ES_AUTOHSCROLL, "To"},
-    {102, "ODCMMOBILE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {36, 30, 240, 12}, gui::ES_AUTOHSCROLL, "Mobile No"},
+    {100, "ODCMFROM", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {36, 0, 240, 12}, 0, "From"},
+    {101, "ODCMTO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {36, 14, 240, 13}, gui::ES_AUTOHSCROLL, "To"},
+    {102,
+     "ODCMMOBILE",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {36, 30, 240, 12},
+     gui::ES_AUTOHSCROLL,
+     "Mobile No"},
     {103,
      "ODCMSMSMESSAGE",
-     "TBMULTILINEEDIT",
+     &uic::TBMULTILINEEDIT,
      ControlKind::MultiLineEdit,
      "",
      {36, 48, 240, 45},
@@ -49,7 +59,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Sms Message"},
     {104,
      "ODCMEMAILMESSAGE",
-     "TBMULTILINEEDIT",
+     &uic::TBMULTILINEEDIT,
      ControlKind::MultiLineEdit,
      "",
      {36, 98, 240, 46},
@@ -57,31 +67,31 @@ constexpr ui::ControlDecl kControls[] = {
      "Email Message"},
     {105,
      "ODCCHKATTACH",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Attach EMail File",
      {36, 147, 64, 11},
      0,
      "Attach EMail File"},
-    {106, "ODCCHKEMAIL", "TBCHECKBOX", ControlKind::CheckBox, "Email", {60, 166, 35, 11}, 0, "Email"},
-    {107, "ODCCHKSMS", "TBCHECKBOX", ControlKind::CheckBox, "SMS", {100, 166, 35, 11}, 0, "SMS"},
-    {108, "OCCPBSEND", "TBPUSHBUTTON", ControlKind::PushButton, "&Send", {142, 166, 53, 12}, 0, "&Send"},
+    {106, "ODCCHKEMAIL", &uic::TBCHECKBOX, ControlKind::CheckBox, "Email", {60, 166, 35, 11}, 0, "Email"},
+    {107, "ODCCHKSMS", &uic::TBCHECKBOX, ControlKind::CheckBox, "SMS", {100, 166, 35, 11}, 0, "SMS"},
+    {108, "OCCPBSEND", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Send", {142, 166, 53, 12}, 0, "&Send"},
     {109,
      "OCCPBDONOTSEND",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Don't Send",
      {200, 166, 52, 12},
      0,
      "&Don't Send"},
-    {110, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Sms Message", {4, 66, 32, 20}},
-    {111, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "From", {4, 1, 30, 12}},
-    {112, "ODCFIXEDTEXT7", "TBFIXEDTEXT", ControlKind::Text, "To", {3, 16, 31, 12}},
-    {113, "ODCFIXEDTEXT8", "TBFIXEDTEXT", ControlKind::Text, "Mobile No", {3, 30, 33, 13}},
-    {114, "ODCFIXEDTEXT9", "TBFIXEDTEXT", ControlKind::Text, "Email Message", {4, 118, 30, 19}},
+    {110, "ODCFIXEDTEXT5", &uic::TBFIXEDTEXT, ControlKind::Text, "Sms Message", {4, 66, 32, 20}},
+    {111, "ODCFIXEDTEXT6", &uic::TBFIXEDTEXT, ControlKind::Text, "From", {4, 1, 30, 12}},
+    {112, "ODCFIXEDTEXT7", &uic::TBFIXEDTEXT, ControlKind::Text, "To", {3, 16, 31, 12}},
+    {113, "ODCFIXEDTEXT8", &uic::TBFIXEDTEXT, ControlKind::Text, "Mobile No", {3, 30, 33, 13}},
+    {114, "ODCFIXEDTEXT9", &uic::TBFIXEDTEXT, ControlKind::Text, "Email Message", {4, 118, 30, 19}},
     {115,
      "ODCMATTACH",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {104, 147, 172, 13},

@@ -20,8 +20,11 @@
 #include "reports/windows/register.h"
 #include "ui/boxes.h"
 #include "ui/framework/dialogwin.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/testkit.h"
+
+namespace grc = names::ui_grid::cls;
 
 using gui::test::Match;
 using rt::Value;
@@ -36,7 +39,7 @@ public:
         return rt::Value();
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCBROWSER", "TBBROWSER", gui::ControlKind::Custom, "", {5, 5, 300, 100}, 0, "Browser"},
+        {100, "ODCBROWSER", &grc::TBBROWSER, gui::ControlKind::Custom, "", {5, 5, 300, 100}, 0, "Browser"},
     };
     static constexpr ui::WindowDecl kWindow{"GridPrintHost", {0, 0, 310, 110}, "Stock Statement", {"MS Shell Dlg", 8},
                                             kControls};

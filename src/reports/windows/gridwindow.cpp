@@ -38,6 +38,7 @@
 #include "reports/windows/preview.h"
 #include "reports/windows/preview.names.h"
 #include "reports/windows/selectcolumn.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/core/names.cls.h"
 #include "ui/dialogs/inputbox.names.h"
 #include "ui/dialogs/names.cls.h"
@@ -47,6 +48,8 @@
 #include "util/fieldfit.h"
 #include "util/files.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -58,18 +61,67 @@ using gui::ControlKind;
 // bold caption needs them in the faces that stand in for Microsoft Sans
 // Serif), taken from the room Show Graph has to spare.
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCGRIDBROWSER", "TBGRIDBROWSER", ControlKind::Custom, "", {5, 1, 505, 252}, gui::WS_BORDER, "GridBrowser"},
-    {101, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Export To", {1, 254, 130, 22}, 0, "Export To"},
-    {102, "OCCPBEXPORTTOEXCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Excel File", {3, 262, 43, 13}, 0, "&Excel File"},
-    {103, "OCCPBEXPORTTOTEXTFILE", "TBPUSHBUTTON", ControlKind::PushButton, "&Text File", {45, 262, 43, 13}, 0, "&Text File"},
-    {104, "OCCPBEXPORTTODBFFILE", "TBPUSHBUTTON", ControlKind::PushButton, "&DBF File", {87, 262, 43, 13}, 0, "&DBF File"},
-    {105, "OCCPBSEARCH", "TBPUSHBUTTON", ControlKind::PushButton, "&Find", {132, 262, 56, 13}, 0, "&Find"},
-    {106, "OCCPBCOLUMN", "TBPUSHBUTTON", ControlKind::PushButton, "&Select Column", {188, 262, 60, 13}, 0, "&Select Column"},
-    {107, "OCCPBFREEZECOL", "TBPUSHBUTTON", ControlKind::PushButton, "Freeze Cols", {248, 262, 49, 13}, 0, "Freeze Cols"},
-    {108, "OCCPBSHOWGRAPH", "TBPUSHBUTTON", ControlKind::PushButton, "S&how Graph", {297, 262, 53, 13}, 0, "S&how Graph"},
-    {109, "OCCEMAILREP", "TBPUSHBUTTON", ControlKind::PushButton, "E&mail", {350, 262, 56, 13}, 0, "E&mail"},
-    {110, "OCCPRINTREPORT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {406, 262, 56, 13}, 0, "&Print"},
-    {111, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {462, 262, 48, 13}, 0, "E&xit"},
+    {100,
+     "ODCGRIDBROWSER",
+     &names::reports_windows::cls::TBGRIDBROWSER,
+     ControlKind::Custom,
+     "",
+     {5, 1, 505, 252},
+     gui::WS_BORDER,
+     "GridBrowser"},
+    {101, "ODCGROUPBOX1", &uic::TBGROUPBOX, ControlKind::GroupBox, "Export To", {1, 254, 130, 22}, 0, "Export To"},
+    {102,
+     "OCCPBEXPORTTOEXCEL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&Excel File",
+     {3, 262, 43, 13},
+     0,
+     "&Excel File"},
+    {103,
+     "OCCPBEXPORTTOTEXTFILE",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&Text File",
+     {45, 262, 43, 13},
+     0,
+     "&Text File"},
+    {104,
+     "OCCPBEXPORTTODBFFILE",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&DBF File",
+     {87, 262, 43, 13},
+     0,
+     "&DBF File"},
+    {105, "OCCPBSEARCH", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Find", {132, 262, 56, 13}, 0, "&Find"},
+    {106,
+     "OCCPBCOLUMN",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&Select Column",
+     {188, 262, 60, 13},
+     0,
+     "&Select Column"},
+    {107,
+     "OCCPBFREEZECOL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Freeze Cols",
+     {248, 262, 49, 13},
+     0,
+     "Freeze Cols"},
+    {108,
+     "OCCPBSHOWGRAPH",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "S&how Graph",
+     {297, 262, 53, 13},
+     0,
+     "S&how Graph"},
+    {109, "OCCEMAILREP", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&mail", {350, 262, 56, 13}, 0, "E&mail"},
+    {110, "OCCPRINTREPORT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Print", {406, 262, 56, 13}, 0, "&Print"},
+    {111, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {462, 262, 48, 13}, 0, "E&xit"},
 };
 constexpr ui::WindowDecl kWindow{"GridWindow", {0, 0, 510, 276}, "Report", {"MS Shell Dlg", 8}, kControls};
 

@@ -18,10 +18,13 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/names.upper.h"
 #include "reports/windows/preview.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -33,7 +36,7 @@ constexpr uint32_t kTextStyle =
     gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::WS_VSCROLL | gui::WS_HSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCCTEXT", "RICHEDIT20", ControlKind::RichEdit, "", {3, 3, 394, 230}, kTextStyle, "Text"},
+    {100, "ODCCTEXT", &uic::RICHEDIT20, ControlKind::RichEdit, "", {3, 3, 394, 230}, kTextStyle, "Text"},
 };
 constexpr ui::WindowDecl kWindow{"PreviewWindow", {0, 0, 400, 260}, "Preview Window", {"MS Sans Serif", 8}, kControls};
 

@@ -23,11 +23,15 @@
 #include "reports/windows/gridwindow.names.h"
 #include "reports/windows/names.value.h"
 #include "reports/windows/selectcolumn.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -36,21 +40,59 @@ namespace SELECTCOLUMN_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCCAPBROWSER", "TBBROWSER", ControlKind::Custom, "", {5, 3, 123, 125}, gui::WS_BORDER, "CapBrowser"},
-    {101, "OCCPBSELECTALLCOL", "TBPUSHBUTTON", ControlKind::PushButton, ">>", {132, 31, 13, 12}, 0, ">>", "Select All"},
-    {102, "OCCPBDESELECTALLCOL", "TBPUSHBUTTON", ControlKind::PushButton, "<<", {132, 48, 13, 12}, 0, "<<", "Deselect All"},
-    {103, "OCCPBSELECTCOL", "TBPUSHBUTTON", ControlKind::PushButton, ">", {132, 63, 13, 12}, 0, ">", "Select"},
-    {104, "OCCPBDESELECTCOL", "TBPUSHBUTTON", ControlKind::PushButton, "<", {132, 79, 13, 12}, 0, "<", "DeSelect"},
-    {105, "ODCCOLBROWSER", "TBBROWSER", ControlKind::Custom, "", {149, 3, 123, 125}, gui::WS_BORDER, "ColBrowser"},
-    {106, "OCCPBSELECTALLVAL", "TBPUSHBUTTON", ControlKind::PushButton, ">>", {276, 31, 14, 12}, 0, ">>", "Select All"},
-    {107, "OCCPBDESELECTALLVAL", "TBPUSHBUTTON", ControlKind::PushButton, "<<", {276, 48, 14, 12}, 0, "<<", "Deselect All"},
-    {108, "OCCPBSELECTVAL", "TBPUSHBUTTON", ControlKind::PushButton, ">", {276, 63, 14, 12}, 0, ">", "Select"},
-    {109, "OCCPBDESELECTVAL", "TBPUSHBUTTON", ControlKind::PushButton, "<", {276, 79, 14, 12}, 0, "<", "DeSelect"},
-    {110, "ODCVALBROWSER", "TBBROWSER", ControlKind::Custom, "", {292, 3, 124, 125}, gui::WS_BORDER, "ValBrowser"},
-    {111, "ODCMUNIT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {99, 132, 94, 13}, 0, "Unit"},
-    {112, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {324, 132, 36, 13}, 0, "&Ok"},
-    {113, "OCCHIDE", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {363, 132, 37, 13}, 0, "E&xit"},
-    {114, "ODCTXTMUNIT", "TBFIXEDTEXT", ControlKind::Text, "Unit prompt for values:", {8, 134, 90, 13}, 0,
+    {100, "ODCCAPBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {5, 3, 123, 125}, gui::WS_BORDER, "CapBrowser"},
+    {101,
+     "OCCPBSELECTALLCOL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     ">>",
+     {132, 31, 13, 12},
+     0,
+     ">>",
+     "Select All"},
+    {102,
+     "OCCPBDESELECTALLCOL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "<<",
+     {132, 48, 13, 12},
+     0,
+     "<<",
+     "Deselect All"},
+    {103, "OCCPBSELECTCOL", &uic::TBPUSHBUTTON, ControlKind::PushButton, ">", {132, 63, 13, 12}, 0, ">", "Select"},
+    {104, "OCCPBDESELECTCOL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "<", {132, 79, 13, 12}, 0, "<", "DeSelect"},
+    {105, "ODCCOLBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {149, 3, 123, 125}, gui::WS_BORDER, "ColBrowser"},
+    {106,
+     "OCCPBSELECTALLVAL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     ">>",
+     {276, 31, 14, 12},
+     0,
+     ">>",
+     "Select All"},
+    {107,
+     "OCCPBDESELECTALLVAL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "<<",
+     {276, 48, 14, 12},
+     0,
+     "<<",
+     "Deselect All"},
+    {108, "OCCPBSELECTVAL", &uic::TBPUSHBUTTON, ControlKind::PushButton, ">", {276, 63, 14, 12}, 0, ">", "Select"},
+    {109, "OCCPBDESELECTVAL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "<", {276, 79, 14, 12}, 0, "<", "DeSelect"},
+    {110, "ODCVALBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {292, 3, 124, 125}, gui::WS_BORDER, "ValBrowser"},
+    {111, "ODCMUNIT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {99, 132, 94, 13}, 0, "Unit"},
+    {112, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {324, 132, 36, 13}, 0, "&Ok"},
+    {113, "OCCHIDE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {363, 132, 37, 13}, 0, "E&xit"},
+    {114,
+     "ODCTXTMUNIT",
+     &uic::TBFIXEDTEXT,
+     ControlKind::Text,
+     "Unit prompt for values:",
+     {8, 134, 90, 13},
+     0,
      "Unit prompt for values:"},
 };
 constexpr ui::WindowDecl kWindow{"SelectColumn", {0, 0, 424, 150}, "", {"MS Shell Dlg", 8}, kControls};

@@ -12,7 +12,10 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/windows/setcondition.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -24,21 +27,35 @@ using gui::ControlKind;
 // them: their bold caption needs it in the faces that stand in for MS Sans
 // Serif, and the edits beside them still start clear of them.
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCCOLUMNLIST", "TBCOMBOBOX", ControlKind::ComboBox, "", {74, 5, 190, 59}, gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL, "ColumnList"},
-    {101, "ODCAPPLY1", "TBCHECKBOX", ControlKind::CheckBox, "Apply", {72, 23, 35, 11}, 0, "Apply"},
-    {102, "ODCVAL1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {108, 22, 156, 12}, 0, "Val1"},
-    {103, "ODCAPPLY2", "TBCHECKBOX", ControlKind::CheckBox, "Apply", {72, 36, 35, 11}, 0, "Apply"},
-    {104, "ODCVAL2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {108, 35, 156, 13}, 0, "Val2"},
-    {105, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "&Save", {173, 51, 41, 12}, 0, "&Save"},
-    {106, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {217, 51, 45, 12}, 0, "E&xit"},
-    {107, "ODCTXT1", "TBFIXEDTEXT", ControlKind::Text, "Column Value >=", {6, 24, 65, 12}, 0, "Column Value >="},
-    {108, "ODCTXT2", "TBFIXEDTEXT", ControlKind::Text, "Column Value <=", {6, 35, 65, 13}, 0, "Column Value <="},
-    {109, "ODCTXTCOLUMN", "TBFIXEDTEXT", ControlKind::Text, "Column Name", {5, 6, 53, 13}, 0, "Column Name"},
-    {110, "ODCPRINTTOTAL", "TBCHECKBOX", ControlKind::CheckBox, "Print Total ", {108, 49, 54, 11}, 0, "Print Total "},
-    {111, "ODCTXT3", "TBFIXEDTEXT", ControlKind::Text, "Col.Type", {5, 49, 35, 10}, 0, "Col.Type"},
-    {112, "ODCMWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {84, 48, 21, 12}, 0, "MWidth"},
-    {113, "ODCMTYPE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {42, 48, 14, 12}, 0, "MType"},
-    {114, "ODCTXT4", "TBFIXEDTEXT", ControlKind::Text, "Width", {59, 49, 23, 10}, 0, "Width"},
+    {100,
+     "ODCCOLUMNLIST",
+     &uic::TBCOMBOBOX,
+     ControlKind::ComboBox,
+     "",
+     {74, 5, 190, 59},
+     gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
+     "ColumnList"},
+    {101, "ODCAPPLY1", &uic::TBCHECKBOX, ControlKind::CheckBox, "Apply", {72, 23, 35, 11}, 0, "Apply"},
+    {102, "ODCVAL1", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {108, 22, 156, 12}, 0, "Val1"},
+    {103, "ODCAPPLY2", &uic::TBCHECKBOX, ControlKind::CheckBox, "Apply", {72, 36, 35, 11}, 0, "Apply"},
+    {104, "ODCVAL2", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {108, 35, 156, 13}, 0, "Val2"},
+    {105, "OCCPBSAVE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Save", {173, 51, 41, 12}, 0, "&Save"},
+    {106, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {217, 51, 45, 12}, 0, "E&xit"},
+    {107, "ODCTXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "Column Value >=", {6, 24, 65, 12}, 0, "Column Value >="},
+    {108, "ODCTXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Column Value <=", {6, 35, 65, 13}, 0, "Column Value <="},
+    {109, "ODCTXTCOLUMN", &uic::TBFIXEDTEXT, ControlKind::Text, "Column Name", {5, 6, 53, 13}, 0, "Column Name"},
+    {110,
+     "ODCPRINTTOTAL",
+     &uic::TBCHECKBOX,
+     ControlKind::CheckBox,
+     "Print Total ",
+     {108, 49, 54, 11},
+     0,
+     "Print Total "},
+    {111, "ODCTXT3", &uic::TBFIXEDTEXT, ControlKind::Text, "Col.Type", {5, 49, 35, 10}, 0, "Col.Type"},
+    {112, "ODCMWIDTH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {84, 48, 21, 12}, 0, "MWidth"},
+    {113, "ODCMTYPE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {42, 48, 14, 12}, 0, "MType"},
+    {114, "ODCTXT4", &uic::TBFIXEDTEXT, ControlKind::Text, "Width", {59, 49, 23, 10}, 0, "Width"},
 };
 constexpr ui::WindowDecl kWindow{"SetConditionWindow", {0, 0, 278, 67}, "Set Condition for the columns to Print",
                                  {"MS Shell Dlg", 8}, kControls};

@@ -36,11 +36,15 @@
 #include "reports/windows/preview.h"
 #include "reports/windows/preview.names.h"
 #include "reports/windows/tbscreen.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/framework/menudecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -85,21 +89,48 @@ namespace PRINTOPTWIN_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMUPTO", "SINGLELINEEDIT", ControlKind::Edit, "", {104, 44, 28, 12}, 0, "Upto"},
-    {101, "ODCTXT5", "FIXEDTEXT", ControlKind::Text, "Upto", {76, 44, 24, 10}},
-    {102, "ODCMFROM", "SINGLELINEEDIT", ControlKind::Edit, "", {44, 44, 28, 12}, 0, "From"},
-    {103, "ODCTXT4", "FIXEDTEXT", ControlKind::Text, "From", {15, 44, 25, 11}},
-    {104, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Print Pages", {8, 33, 144, 29}, 0, "Print Pages"},
-    {105, "OCCMSELECTED", "TBRADIOBUTTON", ControlKind::RadioButton, "Selected", {100, 14, 44, 10}, 0, "Selected",
+    {100, "ODCMUPTO", &guic::SINGLELINEEDIT, ControlKind::Edit, "", {104, 44, 28, 12}, 0, "Upto"},
+    {101, "ODCTXT5", &guic::FIXEDTEXT, ControlKind::Text, "Upto", {76, 44, 24, 10}},
+    {102, "ODCMFROM", &guic::SINGLELINEEDIT, ControlKind::Edit, "", {44, 44, 28, 12}, 0, "From"},
+    {103, "ODCTXT4", &guic::FIXEDTEXT, ControlKind::Text, "From", {15, 44, 25, 11}},
+    {104, "ODCGROUPBOX1", &uic::TBGROUPBOX, ControlKind::GroupBox, "Print Pages", {8, 33, 144, 29}, 0, "Print Pages"},
+    {105,
+     "OCCMSELECTED",
+     &uic::TBRADIOBUTTON,
+     ControlKind::RadioButton,
+     "Selected",
+     {100, 14, 44, 10},
+     0,
+     "Selected",
      "Page Selecton Selected"},
-    {106, "OCCMCURRENT", "TBRADIOBUTTON", ControlKind::RadioButton, "Current", {48, 14, 44, 10}, 0, "Current",
+    {106,
+     "OCCMCURRENT",
+     &uic::TBRADIOBUTTON,
+     ControlKind::RadioButton,
+     "Current",
+     {48, 14, 44, 10},
+     0,
+     "Current",
      "Page Selecton Current"},
-    {107, "OCCMALL", "TBRADIOBUTTON", ControlKind::RadioButton, "All", {11, 14, 29, 10}, 0, "All",
+    {107,
+     "OCCMALL",
+     &uic::TBRADIOBUTTON,
+     ControlKind::RadioButton,
+     "All",
+     {11, 14, 29, 10},
+     0,
+     "All",
      "Page Selecton All"},
-    {108, "ODCMOPTION", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "Page Selection", {8, 3, 144, 26}, gui::WS_GROUP,
+    {108,
+     "ODCMOPTION",
+     &uic::TBRADIOBUTTONGROUP,
+     ControlKind::GroupBox,
+     "Page Selection",
+     {8, 3, 144, 26},
+     gui::WS_GROUP,
      "Page Selection"},
-    {109, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {116, 70, 36, 13}, 0, "E&xit"},
-    {110, "OCCPBPRINT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {76, 70, 36, 13}, 0, "&Print"},
+    {109, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {116, 70, 36, 13}, 0, "E&xit"},
+    {110, "OCCPBPRINT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Print", {76, 70, 36, 13}, 0, "&Print"},
 };
 constexpr ui::WindowDecl kWindow{"PrintOptWin", {4, 3, 156, 88}, "DataDialog Caption", {"MS Shell Dlg", 8}, kControls};
 

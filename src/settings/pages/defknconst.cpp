@@ -28,10 +28,13 @@
 #include "settings/pages/names.msg.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/sysconst.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.upper.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 namespace settings_pages {
 
@@ -42,10 +45,10 @@ using gui::ControlKind;
 // invoices down to 276, lies inside the part of it that shows a page, under
 // its row of tabs; at 281 that group was cut off at 267.
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSYSCONSTTAB", "TBTABCONTROL", ControlKind::TabControl, "", {4, 0, 385, 292}, 0, ""},
-    {101, "OCCSYSTEMPARAMOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {177, 293, 59, 13}, 0, "&OK"},
-    {102, "OCCCANCELKNCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {244, 294, 57, 12}, 0, "&Cancel"},
-    {103, "OCCUPDATEKNCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Apply", {306, 294, 56, 12}, 0, "&Apply"},
+    {100, "ODCSYSCONSTTAB", &uic::TBTABCONTROL, ControlKind::TabControl, "", {4, 0, 385, 292}, 0, ""},
+    {101, "OCCSYSTEMPARAMOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&OK", {177, 293, 59, 13}, 0, "&OK"},
+    {102, "OCCCANCELKNCONST", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {244, 294, 57, 12}, 0, "&Cancel"},
+    {103, "OCCUPDATEKNCONST", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Apply", {306, 294, 56, 12}, 0, "&Apply"},
 };
 constexpr ui::WindowDecl kWindow{"DefKnConst", {0, 0, 398, 309}, "System Parameters ", {"MS Shell Dlg", 8}, kControls};
 

@@ -19,12 +19,15 @@
 #include "settings/pages/names.tag.h"
 #include "settings/sysconst.names.h"
 #include "ui/controls/combo.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/names.field.h"
 #include "util/names.upper.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 namespace settings_pages {
 
@@ -33,35 +36,35 @@ using gui::ControlKind;
 constexpr uint32_t kCode = gui::ES_UPPERCASE;
 constexpr uint32_t kList = gui::CBS_DROPDOWNLIST;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMDISC_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 20, 40, 12}, kCode, ""},
-    {101, "ODCMDISC_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 20, 150, 80}, kList, ""},
-    {102, "ODCMCASHDISCAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 36, 40, 12}, kCode, ""},
-    {103, "ODCMCASHDISCACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 36, 150, 80}, kList, ""},
-    {104, "ODCMROUND_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 52, 40, 12}, kCode, ""},
-    {105, "ODCMROUND_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 52, 150, 80}, kList, ""},
-    {106, "ODCMOTH_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 68, 40, 12}, kCode, ""},
-    {107, "ODCMOTHAC_NAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 68, 150, 80}, kList, ""},
-    {108, "ODCMFREIGHT_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 84, 40, 12}, kCode, ""},
-    {109, "ODCMFREIGHT_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 84, 150, 80}, kList, ""},
-    {110, "ODCMOCT_AC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 100, 40, 12}, kCode, ""},
-    {111, "ODCMOCT_ACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 100, 150, 80}, kList, ""},
-    {112, "ODCTXTDISC_AC", "TBFIXEDTEXT", ControlKind::Text, "Discount:", {12, 22, 56, 10}, 0, "Discount:"},
-    {113, "ODCTXTCASHDISCAC", "TBFIXEDTEXT", ControlKind::Text, "Cash Disc.:", {12, 38, 56, 10}, 0, "Cash Disc.:"},
-    {114, "ODCTXTROUND_AC", "TBFIXEDTEXT", ControlKind::Text, "Round Off:", {12, 54, 56, 10}, 0, "Round Off:"},
-    {115, "ODCTXTOTH_AC", "TBFIXEDTEXT", ControlKind::Text, "Other Adj.:", {12, 70, 56, 10}, 0, "Other Adj.:"},
-    {116, "ODCTXTFREIGHT_AC", "TBFIXEDTEXT", ControlKind::Text, "Freight:", {12, 86, 56, 10}, 0, "Freight:"},
-    {117, "ODCTXTOCT_AC", "TBFIXEDTEXT", ControlKind::Text, "Octroi:", {12, 102, 56, 10}, 0, "Octroi:"},
+    {100, "ODCMDISC_AC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 20, 40, 12}, kCode, ""},
+    {101, "ODCMDISC_ACNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {114, 20, 150, 80}, kList, ""},
+    {102, "ODCMCASHDISCAC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 36, 40, 12}, kCode, ""},
+    {103, "ODCMCASHDISCACNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {114, 36, 150, 80}, kList, ""},
+    {104, "ODCMROUND_AC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 52, 40, 12}, kCode, ""},
+    {105, "ODCMROUND_ACNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {114, 52, 150, 80}, kList, ""},
+    {106, "ODCMOTH_AC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 68, 40, 12}, kCode, ""},
+    {107, "ODCMOTHAC_NAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {114, 68, 150, 80}, kList, ""},
+    {108, "ODCMFREIGHT_AC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 84, 40, 12}, kCode, ""},
+    {109, "ODCMFREIGHT_ACNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {114, 84, 150, 80}, kList, ""},
+    {110, "ODCMOCT_AC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 100, 40, 12}, kCode, ""},
+    {111, "ODCMOCT_ACNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {114, 100, 150, 80}, kList, ""},
+    {112, "ODCTXTDISC_AC", &uic::TBFIXEDTEXT, ControlKind::Text, "Discount:", {12, 22, 56, 10}, 0, "Discount:"},
+    {113, "ODCTXTCASHDISCAC", &uic::TBFIXEDTEXT, ControlKind::Text, "Cash Disc.:", {12, 38, 56, 10}, 0, "Cash Disc.:"},
+    {114, "ODCTXTROUND_AC", &uic::TBFIXEDTEXT, ControlKind::Text, "Round Off:", {12, 54, 56, 10}, 0, "Round Off:"},
+    {115, "ODCTXTOTH_AC", &uic::TBFIXEDTEXT, ControlKind::Text, "Other Adj.:", {12, 70, 56, 10}, 0, "Other Adj.:"},
+    {116, "ODCTXTFREIGHT_AC", &uic::TBFIXEDTEXT, ControlKind::Text, "Freight:", {12, 86, 56, 10}, 0, "Freight:"},
+    {117, "ODCTXTOCT_AC", &uic::TBFIXEDTEXT, ControlKind::Text, "Octroi:", {12, 102, 56, 10}, 0, "Octroi:"},
     {118,
      "ODCGROUPBOX1",
-     "TBGROUPBOX",
+     &uic::TBGROUPBOX,
      ControlKind::GroupBox,
      "Define Posting A/c ",
      {4, 6, 270, 130},
      0,
      "Define Posting A/c "},
-    {119, "ODCTXTINTRAC1", "TBFIXEDTEXT", ControlKind::Text, "Tax Diff.", {12, 118, 56, 10}, 0, "Tax Diff."},
-    {120, "ODCMTXDIFAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 116, 40, 12}, kCode, ""},
-    {121, "ODCMTXDIFACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {114, 116, 150, 80}, kList, ""},
+    {119, "ODCTXTINTRAC1", &uic::TBFIXEDTEXT, ControlKind::Text, "Tax Diff.", {12, 118, 56, 10}, 0, "Tax Diff."},
+    {120, "ODCMTXDIFAC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 116, 40, 12}, kCode, ""},
+    {121, "ODCMTXDIFACNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {114, 116, 150, 80}, kList, ""},
 };
 constexpr ui::WindowDecl kWindow{"SYSCONSTPOSTINGTAB", {0, 0, 373, 268}, "", {"MS Shell Dlg", 8}, kControls, nullptr,
                                  gui::WS_CHILD};

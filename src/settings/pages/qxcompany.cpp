@@ -3,6 +3,7 @@
 // rate, changed on the settings object and saved with the constants.
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
@@ -12,10 +13,14 @@
 #include "settings/pages/qxpages.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/sysconst.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/lookups/names.field.h"
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/names.upper.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 namespace settings_pages {
 
@@ -26,7 +31,7 @@ constexpr uint32_t kList = gui::CBS_DROPDOWNLIST;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCCOMPOSITION",
-     "CHECKBOX",
+     &guic::CHECKBOX,
      ControlKind::CheckBox,
      "Sales as Composition Retailer",
      {10, 8, 150, 10},
@@ -34,25 +39,39 @@ constexpr ui::ControlDecl kControls[] = {
      "Sales as Composition Retailer"},
     {101,
      "ODCINCLUDEVAT",
-     "CHECKBOX",
+     &guic::CHECKBOX,
      ControlKind::CheckBox,
      "Include VAT Suffered in Rates",
      {10, 22, 150, 10},
      0,
      "Include VAT Suffered in Rates"},
-    {102, "ODCMPDISCAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 50, 40, 12}, kCode, "Discount    :"},
-    {103, "ODCMPDISCACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {110, 50, 130, 80}, kList, "Discount    :"},
-    {104, "ODCMPOTHADJAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 64, 40, 12}, kCode, "Oth. Adj     :"},
-    {105, "ODCMPOTHADJACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {110, 64, 130, 80}, kList, "Oth. Adj     :"},
-    {106, "ODCMPAMTDIFFAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 78, 40, 12}, kCode, "Amount Diff. :"},
-    {107, "ODCMPAMTDIFFACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {110, 78, 130, 80}, kList, "Amount Diff. :"},
-    {108, "ODCMPTAXDIFFAC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 92, 40, 12}, kCode, "Tax Diff.  :"},
-    {109, "ODCMPTAXDIFFACNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {110, 92, 130, 80}, kList, "Tax Diff.  :"},
-    {110, "OCCPBOK", "PUSHBUTTON", ControlKind::DefPushButton, "&Ok", {120, 136, 50, 14}, 0, "&Ok"},
-    {111, "OCCDESTROY", "PUSHBUTTON", ControlKind::PushButton, "&Cancel", {176, 136, 50, 14}, 0, "&Cancel"},
+    {102, "ODCMPDISCAC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 50, 40, 12}, kCode, "Discount    :"},
+    {103, "ODCMPDISCACNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {110, 50, 130, 80}, kList, "Discount    :"},
+    {104, "ODCMPOTHADJAC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 64, 40, 12}, kCode, "Oth. Adj     :"},
+    {105,
+     "ODCMPOTHADJACNAME",
+     &uic::TBCOMBOBOX,
+     ControlKind::ComboBox,
+     "",
+     {110, 64, 130, 80},
+     kList,
+     "Oth. Adj     :"},
+    {106, "ODCMPAMTDIFFAC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 78, 40, 12}, kCode, "Amount Diff. :"},
+    {107,
+     "ODCMPAMTDIFFACNAME",
+     &uic::TBCOMBOBOX,
+     ControlKind::ComboBox,
+     "",
+     {110, 78, 130, 80},
+     kList,
+     "Amount Diff. :"},
+    {108, "ODCMPTAXDIFFAC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 92, 40, 12}, kCode, "Tax Diff.  :"},
+    {109, "ODCMPTAXDIFFACNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {110, 92, 130, 80}, kList, "Tax Diff.  :"},
+    {110, "OCCPBOK", &guic::PUSHBUTTON, ControlKind::DefPushButton, "&Ok", {120, 136, 50, 14}, 0, "&Ok"},
+    {111, "OCCDESTROY", &guic::PUSHBUTTON, ControlKind::PushButton, "&Cancel", {176, 136, 50, 14}, 0, "&Cancel"},
     {112,
      "ODCMBILLRT",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {110, 114, 100, 80},
@@ -60,26 +79,40 @@ constexpr ui::ControlDecl kControls[] = {
      "Billing Rate in Invoice  :"},
     {113,
      "ODCGBPPOSTAC",
-     "TBGROUPBOX",
+     &uic::TBGROUPBOX,
      ControlKind::GroupBox,
      "Define Posting A/c for Purchase",
      {4, 38, 242, 70},
      0,
      "Define Posting A/c for Purchase"},
-    {114, "ODCSC_PDISCAC", "TBFIXEDTEXT", ControlKind::Text, "Discount    :", {10, 51, 54, 10}, 0, "Discount    :"},
-    {115, "ODCSC_POTHADJAC", "TBFIXEDTEXT", ControlKind::Text, "Oth. Adj     :", {10, 65, 54, 10}, 0, "Oth. Adj     :"},
+    {114, "ODCSC_PDISCAC", &uic::TBFIXEDTEXT, ControlKind::Text, "Discount    :", {10, 51, 54, 10}, 0, "Discount    :"},
+    {115,
+     "ODCSC_POTHADJAC",
+     &uic::TBFIXEDTEXT,
+     ControlKind::Text,
+     "Oth. Adj     :",
+     {10, 65, 54, 10},
+     0,
+     "Oth. Adj     :"},
     {116,
      "ODCSC_PAMTDIFFAC",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Amount Diff. :",
      {10, 79, 54, 10},
      0,
      "Amount Diff. :"},
-    {117, "ODCSC_PTAXDIFFAC", "TBFIXEDTEXT", ControlKind::Text, "Tax Diff.  :", {10, 93, 54, 10}, 0, "Tax Diff.  :"},
+    {117,
+     "ODCSC_PTAXDIFFAC",
+     &uic::TBFIXEDTEXT,
+     ControlKind::Text,
+     "Tax Diff.  :",
+     {10, 93, 54, 10},
+     0,
+     "Tax Diff.  :"},
     {118,
      "ODCSC_BILLRT",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Billing Rate in Invoice  :",
      {10, 115, 96, 10},

@@ -26,21 +26,24 @@
 #include "settings/qxconst.names.h"
 #include "settings/sysconst.names.h"
 #include "ui/controls/combo.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.upper.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/panelslot.h"
 #include "util/ui.h"
 
+namespace uic = names::ui_controls::cls;
+
 namespace settings_pages {
 
 namespace DEFQXCONST_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCUPDATEQXCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Apply", {330, 282, 56, 13}, 0, "&Apply"},
-    {101, "OCCCANCELQXCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {268, 282, 56, 13}, 0, "&Cancel"},
-    {102, "OCCSYSTEMPARAMOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {206, 282, 56, 13}, 0, "&OK"},
-    {103, "ODCSYSCONSTTAB", "TBTABCONTROL", ControlKind::TabControl, "", {4, 0, 448, 278}, 0, ""},
+    {100, "OCCUPDATEQXCONST", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Apply", {330, 282, 56, 13}, 0, "&Apply"},
+    {101, "OCCCANCELQXCONST", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {268, 282, 56, 13}, 0, "&Cancel"},
+    {102, "OCCSYSTEMPARAMOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&OK", {206, 282, 56, 13}, 0, "&OK"},
+    {103, "ODCSYSCONSTTAB", &uic::TBTABCONTROL, ControlKind::TabControl, "", {4, 0, 448, 278}, 0, ""},
 };
 constexpr ui::WindowDecl kWindow{"DefQxConst", {0, 0, 456, 298}, "System Constant", {"MS Shell Dlg", 8}, kControls};
 

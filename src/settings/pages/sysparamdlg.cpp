@@ -12,9 +12,12 @@
 #include "settings/pages/names.cls.h"
 #include "settings/pages/qxpages.names.h"
 #include "settings/pages/sysparamdlg.names.h"
+#include "ui/controls/names.cls.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 namespace settings_pages {
 
@@ -25,10 +28,10 @@ using gui::ControlKind;
 // to 257, lies inside the part of it that shows a page, under its row of
 // tabs; at 264 that row was cut off at 250.
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSYSCONSTTAB", "TBTABCONTROL", ControlKind::TabControl, "", {3, 0, 366, 272}, 0, ""},
-    {101, "OCCSYSTEMPARAMOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {177, 274, 58, 17}, 0, "&OK"},
-    {102, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {246, 274, 54, 17}, 0, "&Cancel"},
-    {103, "OCCUPDATEFASTCONST", "TBPUSHBUTTON", ControlKind::PushButton, "&Apply", {308, 274, 54, 17}, 0, "&Apply"},
+    {100, "ODCSYSCONSTTAB", &uic::TBTABCONTROL, ControlKind::TabControl, "", {3, 0, 366, 272}, 0, ""},
+    {101, "OCCSYSTEMPARAMOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&OK", {177, 274, 58, 17}, 0, "&OK"},
+    {102, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {246, 274, 54, 17}, 0, "&Cancel"},
+    {103, "OCCUPDATEFASTCONST", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Apply", {308, 274, 54, 17}, 0, "&Apply"},
 };
 constexpr ui::WindowDecl kWindow{
     "DefRezuConstWindow", {0, 0, 373, 296}, "System Parameter", {"MS Shell Dlg", 8}, kControls};

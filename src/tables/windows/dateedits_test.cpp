@@ -7,6 +7,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.h"
+#include "tables/windows/names.cls.h"
 #include "tables/windows/register.h"
 #include "ui/framework/datawin.h"
 #include "ui/testkit.h"
@@ -26,10 +27,31 @@ public:
         return rt::Value();
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {101, "ODCDAY", "TBDATESLEYY", gui::ControlKind::Edit, "", {10, 10, 60, 12}, 0, "Day"},
-        {102, "ODCMFG", "TBMFGSLE", gui::ControlKind::Edit, "", {10, 26, 60, 12}, 0, "Mfg"},
-        {103, "ODCEXP", "TBCEXPIRYSLE", gui::ControlKind::Edit, "", {10, 42, 60, 12}, 0, "Exp"},
-        {104, "ODCMONTH", "TBEXPIRYSLE", gui::ControlKind::Edit, "", {10, 58, 60, 12}, 0, "Month"},
+        {101,
+         "ODCDAY",
+         &names::tables_windows::cls::TBDATESLEYY,
+         gui::ControlKind::Edit,
+         "",
+         {10, 10, 60, 12},
+         0,
+         "Day"},
+        {102, "ODCMFG", &names::tables_windows::cls::TBMFGSLE, gui::ControlKind::Edit, "", {10, 26, 60, 12}, 0, "Mfg"},
+        {103,
+         "ODCEXP",
+         &names::tables_windows::cls::TBCEXPIRYSLE,
+         gui::ControlKind::Edit,
+         "",
+         {10, 42, 60, 12},
+         0,
+         "Exp"},
+        {104,
+         "ODCMONTH",
+         &names::tables_windows::cls::TBEXPIRYSLE,
+         gui::ControlKind::Edit,
+         "",
+         {10, 58, 60, 12},
+         0,
+         "Month"},
     };
     static constexpr ui::WindowDecl kWindow{"DateEditWin", {0, 0, 120, 80}, "Dates", {"MS Shell Dlg", 8}, kControls};
 };

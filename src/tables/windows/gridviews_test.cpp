@@ -12,8 +12,11 @@
 #include "tables/testkit.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
+
+namespace grc = names::ui_grid::cls;
 
 using namespace tablestest;
 using rt::Value;
@@ -40,7 +43,7 @@ public:
         return rt::Value(true);
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCBROWSER", "TBBROWSER", gui::ControlKind::Custom, "", {5, 5, 400, 120}, 0, "Browser"},
+        {100, "ODCBROWSER", &grc::TBBROWSER, gui::ControlKind::Custom, "", {5, 5, 400, 120}, 0, "Browser"},
     };
     static constexpr ui::WindowDecl kWindow{"TableGridWin", {0, 0, 410, 130}, "Rows", {"MS Shell Dlg", 8}, kControls};
 };

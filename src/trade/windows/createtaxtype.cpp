@@ -15,10 +15,13 @@
 #include "trade/standardtaxes.h"
 #include "trade/windows/createtaxtype.names.h"
 #include "trade/windows/names.cls.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/words.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -27,7 +30,7 @@ namespace CREATETAXTYPE_decl {
 using gui::ControlKind;
 
 #define TAXBOX(id, code, text, x, y) \
-    { id, "ODC" code, "TBCHECKBOX", ControlKind::CheckBox, text, {x, y, 60, 10}, 0, text }
+    { id, "ODC" code, &uic::TBCHECKBOX, ControlKind::CheckBox, text, {x, y, 60, 10}, 0, text }
 
 constexpr ui::ControlDecl kControls[] = {
     TAXBOX(100, "SV0", "(SV0)", 14, 30),
@@ -55,29 +58,50 @@ constexpr ui::ControlDecl kControls[] = {
     TAXBOX(122, "C20", "Local 0% (C20)", 14, 230),
     TAXBOX(123, "C21", "4% (C21)", 114, 230),
     TAXBOX(124, "C22", "12.5 (C22)", 214, 230),
-    {125, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {210, 256, 50, 14}, 0, "PBOK"},
-    {126, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {265, 256, 50, 14}, 0, "DESTROY"},
-    {127, "ODCSTAX", "TBGROUPBOX", ControlKind::GroupBox, "", {6, 12, 152, 150}, 0, "STAX"},
-    {128, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "A.  Sales", {8, 2, 80, 10}, 0, "FIXEDTEXT1"},
-    {129, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "For Tax Exempted", {10, 20, 144, 24}, 0, "GROUPBOX1"},
-    {130, "ODCGROUPBOX2", "TBGROUPBOX", ControlKind::GroupBox, "For Vat", {10, 48, 144, 24}, 0, "GROUPBOX2"},
-    {131, "ODCGROUPBOX3", "TBGROUPBOX", ControlKind::GroupBox, "For Tax On MRP", {10, 76, 144, 24}, 0, "GROUPBOX3"},
+    {125, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {210, 256, 50, 14}, 0, "PBOK"},
+    {126, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {265, 256, 50, 14}, 0, "DESTROY"},
+    {127, "ODCSTAX", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {6, 12, 152, 150}, 0, "STAX"},
+    {128, "ODCFIXEDTEXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "A.  Sales", {8, 2, 80, 10}, 0, "FIXEDTEXT1"},
+    {129,
+     "ODCGROUPBOX1",
+     &uic::TBGROUPBOX,
+     ControlKind::GroupBox,
+     "For Tax Exempted",
+     {10, 20, 144, 24},
+     0,
+     "GROUPBOX1"},
+    {130, "ODCGROUPBOX2", &uic::TBGROUPBOX, ControlKind::GroupBox, "For Vat", {10, 48, 144, 24}, 0, "GROUPBOX2"},
+    {131, "ODCGROUPBOX3", &uic::TBGROUPBOX, ControlKind::GroupBox, "For Tax On MRP", {10, 76, 144, 24}, 0, "GROUPBOX3"},
     {132,
      "ODCGROUPBOX4",
-     "TBGROUPBOX",
+     &uic::TBGROUPBOX,
      ControlKind::GroupBox,
      "For Tax ReImbursed Of MRP",
      {10, 104, 144, 24},
      0,
      "GROUPBOX4"},
-    {133, "ODCGROUPBOX5", "TBGROUPBOX", ControlKind::GroupBox, "From ComPosition", {10, 132, 144, 24}, 0, "GROUPBOX5"},
-    {134, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "B. Purchase", {168, 2, 80, 10}, 0, "FIXEDTEXT2"},
-    {135, "ODCSTAX1", "TBGROUPBOX", ControlKind::GroupBox, "", {166, 12, 152, 122}, 0, "STAX1"},
-    {136, "ODCGROUPBOX6", "TBGROUPBOX", ControlKind::GroupBox, "For Tax Exempted", {170, 20, 144, 24}, 0, "GROUPBOX6"},
-    {137, "ODCGROUPBOX8", "TBGROUPBOX", ControlKind::GroupBox, "For Vat", {170, 48, 144, 24}, 0, "GROUPBOX8"},
+    {133,
+     "ODCGROUPBOX5",
+     &uic::TBGROUPBOX,
+     ControlKind::GroupBox,
+     "From ComPosition",
+     {10, 132, 144, 24},
+     0,
+     "GROUPBOX5"},
+    {134, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "B. Purchase", {168, 2, 80, 10}, 0, "FIXEDTEXT2"},
+    {135, "ODCSTAX1", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {166, 12, 152, 122}, 0, "STAX1"},
+    {136,
+     "ODCGROUPBOX6",
+     &uic::TBGROUPBOX,
+     ControlKind::GroupBox,
+     "For Tax Exempted",
+     {170, 20, 144, 24},
+     0,
+     "GROUPBOX6"},
+    {137, "ODCGROUPBOX8", &uic::TBGROUPBOX, ControlKind::GroupBox, "For Vat", {170, 48, 144, 24}, 0, "GROUPBOX8"},
     {138,
      "ODCGROUPBOX9",
-     "TBGROUPBOX",
+     &uic::TBGROUPBOX,
      ControlKind::GroupBox,
      "For Tax ReImbursed Of MRP",
      {170, 76, 144, 24},
@@ -85,17 +109,17 @@ constexpr ui::ControlDecl kControls[] = {
      "GROUPBOX9"},
     {139,
      "ODCGROUPBOX10",
-     "TBGROUPBOX",
+     &uic::TBGROUPBOX,
      ControlKind::GroupBox,
      "From ComPosition",
      {170, 104, 144, 24},
      0,
      "GROUPBOX10"},
-    {140, "ODCGROUPBOX11", "TBGROUPBOX", ControlKind::GroupBox, "CST Free", {10, 172, 300, 22}, 0, "GROUPBOX11"},
-    {141, "ODCGROUPBOX12", "TBGROUPBOX", ControlKind::GroupBox, "CST 3%", {10, 196, 300, 22}, 0, "GROUPBOX12"},
+    {140, "ODCGROUPBOX11", &uic::TBGROUPBOX, ControlKind::GroupBox, "CST Free", {10, 172, 300, 22}, 0, "GROUPBOX11"},
+    {141, "ODCGROUPBOX12", &uic::TBGROUPBOX, ControlKind::GroupBox, "CST 3%", {10, 196, 300, 22}, 0, "GROUPBOX12"},
     {142,
      "ODCFIXEDTEXT3",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "C. InterState Purchase",
      {8, 162, 120, 10},

@@ -15,9 +15,12 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
 #include "trade/windows/inquiryqx/lastreceipts.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/qtcompany_testkit.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 namespace lastpurchase_qt_test {
 
@@ -43,9 +46,9 @@ public:
         return rt::Value();
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCSC_PRODUCT", "TBFIXEDTEXT", gui::ControlKind::Text, "Product", {10, 8, 40, 10}, 0, ""},
-        {101, "ODCMPDNAME", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {55, 6, 150, 12}, 0, "Product"},
-        {102, "ODCLASTRCPTGROUP", "TBGROUPBOX", gui::ControlKind::GroupBox, "", {5, 24, 470, 70}, 0, ""},
+        {100, "ODCSC_PRODUCT", &uic::TBFIXEDTEXT, gui::ControlKind::Text, "Product", {10, 8, 40, 10}, 0, ""},
+        {101, "ODCMPDNAME", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {55, 6, 150, 12}, 0, "Product"},
+        {102, "ODCLASTRCPTGROUP", &uic::TBGROUPBOX, gui::ControlKind::GroupBox, "", {5, 24, 470, 70}, 0, ""},
     };
     static constexpr ui::WindowDecl kWindow{
         "QtReceiptHost", {0, 0, 480, 100}, "Purchase Entry", {"MS Shell Dlg", 8}, kControls};

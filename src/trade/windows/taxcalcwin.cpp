@@ -23,13 +23,18 @@
 #include "trade/windows/names.var.h"
 #include "trade/windows/taxcalcwin.names.h"
 #include "trade/windows/validation/repostings.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/words.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -39,10 +44,10 @@ using gui::ControlKind;
 constexpr uint32_t kCentre = 0x0001;  // SS_CENTER
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::DefPushButton, "E&XIT", {150, 158, 53, 13}, 0, "E&XIT"},
-    {101, "ODCTXTFOOTER", "TBFIXEDTEXT", ControlKind::Text, "", {8, 140, 342, 13}, kCentre, ""},
-    {102, "ODCTAXBREAKUPBROWSER", "TBBROWSER", ControlKind::Custom, "", {7, 7, 343, 128}, 0, ""},
-    {103, "ODCTXTCDACAMT", "TBFIXEDTEXT", ControlKind::Text, "", {0, 156, 146, 13}, kCentre, ""},
+    {100, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::DefPushButton, "E&XIT", {150, 158, 53, 13}, 0, "E&XIT"},
+    {101, "ODCTXTFOOTER", &uic::TBFIXEDTEXT, ControlKind::Text, "", {8, 140, 342, 13}, kCentre, ""},
+    {102, "ODCTAXBREAKUPBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {7, 7, 343, 128}, 0, ""},
+    {103, "ODCTXTCDACAMT", &uic::TBFIXEDTEXT, ControlKind::Text, "", {0, 156, 146, 13}, kCentre, ""},
 };
 // 171 units high, so that the exit button (158 + 13) lies inside the
 // window rather than two units past its lower edge.

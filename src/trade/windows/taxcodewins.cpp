@@ -29,12 +29,17 @@
 #include "trade/windows/names.cls.h"
 #include "trade/windows/names.control.h"
 #include "trade/windows/taxcodewins.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/words.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -43,33 +48,33 @@ namespace CHANGETAXCODEWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMOLDTAXTYPE", "ETAXTYPESLE", ControlKind::Edit, "", {62, 6, 50, 12}, 0, "Old Tax Code"},
+    {100, "ODCMOLDTAXTYPE", &lkc::ETAXTYPESLE, ControlKind::Edit, "", {62, 6, 50, 12}, 0, "Old Tax Code"},
     {101,
      "ODCMTXFLAG",
-     "TBRADIOBUTTONGROUP",
+     &uic::TBRADIOBUTTONGROUP,
      ControlKind::GroupBox,
      "Applicable For",
      {122, 1, 130, 24},
      gui::WS_GROUP,
      "Applicable For"},
-    {102, "ODCMTXFLAGS", "TBRADIOBUTTON", ControlKind::RadioButton, "Sales", {128, 11, 50, 10}, 0, "Sales"},
-    {103, "ODCMTXFLAGP", "TBRADIOBUTTON", ControlKind::RadioButton, "Purchase", {184, 11, 60, 10}, 0, "Purchase"},
-    {104, "ODCMTXTAXTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {62, 40, 80, 60}, gui::CBS_DROPDOWNLIST, ""},
-    {105, "ODCMTXRATEW", "TBCOMBOBOX", ControlKind::ComboBox, "", {192, 40, 58, 60}, gui::CBS_DROPDOWNLIST, ""},
-    {106, "ODCMINTERSTATE", "TBCHECKBOX", ControlKind::CheckBox, "Inter State", {10, 57, 70, 10}, 0, "Inter State"},
-    {107, "ODCMTXFORMTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {62, 72, 80, 60}, gui::CBS_DROPDOWNLIST, ""},
-    {108, "ODCMTXRATE", "TBCOMBOBOX", ControlKind::ComboBox, "", {192, 72, 58, 60}, gui::CBS_DROPDOWNLIST, ""},
-    {109, "ODCMNEWTAXTYPE1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 96, 26, 12}, 0, "New Tax Code"},
-    {110, "ODCMNEWTAXTYPE2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {90, 96, 20, 12}, 0, "Suffix"},
-    {111, "OCCPBCHANGE", "TBPUSHBUTTON", ControlKind::PushButton, "C&HANGE", {74, 122, 50, 14}, 0, "C&HANGE"},
-    {112, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&CANCEL", {130, 122, 50, 14}, 0, "&CANCEL"},
-    {113, "ODCMNEWTAXTYPE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {120, 96, 32, 12}, 0, "New Tax Type"},
-    {114, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "New Tax Code", {4, 28, 252, 88}, 0, "New Tax Code"},
-    {115, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Old Tax Code:", {8, 8, 52, 10}, 0, "Old Tax Code:"},
-    {116, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Tax Rate ", {148, 42, 42, 10}, 0, "Tax Rate "},
-    {117, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Form Type", {10, 74, 50, 10}, 0, "Form Type"},
-    {118, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Tax Type", {10, 42, 50, 10}, 0, "Tax Type"},
-    {119, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Tax Rate ", {148, 74, 42, 10}, 0, "Tax Rate "},
+    {102, "ODCMTXFLAGS", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Sales", {128, 11, 50, 10}, 0, "Sales"},
+    {103, "ODCMTXFLAGP", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Purchase", {184, 11, 60, 10}, 0, "Purchase"},
+    {104, "ODCMTXTAXTYPE", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {62, 40, 80, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {105, "ODCMTXRATEW", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {192, 40, 58, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {106, "ODCMINTERSTATE", &uic::TBCHECKBOX, ControlKind::CheckBox, "Inter State", {10, 57, 70, 10}, 0, "Inter State"},
+    {107, "ODCMTXFORMTYPE", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {62, 72, 80, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {108, "ODCMTXRATE", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {192, 72, 58, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {109, "ODCMNEWTAXTYPE1", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {62, 96, 26, 12}, 0, "New Tax Code"},
+    {110, "ODCMNEWTAXTYPE2", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {90, 96, 20, 12}, 0, "Suffix"},
+    {111, "OCCPBCHANGE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "C&HANGE", {74, 122, 50, 14}, 0, "C&HANGE"},
+    {112, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&CANCEL", {130, 122, 50, 14}, 0, "&CANCEL"},
+    {113, "ODCMNEWTAXTYPE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {120, 96, 32, 12}, 0, "New Tax Type"},
+    {114, "ODCGROUPBOX1", &uic::TBGROUPBOX, ControlKind::GroupBox, "New Tax Code", {4, 28, 252, 88}, 0, "New Tax Code"},
+    {115, "ODCFIXEDTEXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "Old Tax Code:", {8, 8, 52, 10}, 0, "Old Tax Code:"},
+    {116, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Tax Rate ", {148, 42, 42, 10}, 0, "Tax Rate "},
+    {117, "ODCFIXEDTEXT3", &uic::TBFIXEDTEXT, ControlKind::Text, "Form Type", {10, 74, 50, 10}, 0, "Form Type"},
+    {118, "ODCFIXEDTEXT4", &uic::TBFIXEDTEXT, ControlKind::Text, "Tax Type", {10, 42, 50, 10}, 0, "Tax Type"},
+    {119, "ODCFIXEDTEXT5", &uic::TBFIXEDTEXT, ControlKind::Text, "Tax Rate ", {148, 74, 42, 10}, 0, "Tax Rate "},
 };
 constexpr ui::WindowDecl kWindow{
     "ChangeTaxCodeWindow", {0, 0, 260, 142}, "Change Tax Code", {"MS Shell Dlg", 8}, kControls};
@@ -81,30 +86,37 @@ namespace CCHANGETAXCODEWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMOLDTAXTYPE", "ETAXTYPESLE", ControlKind::Edit, "", {62, 14, 50, 12}, 0, "Old Tax Code"},
+    {100, "ODCMOLDTAXTYPE", &lkc::ETAXTYPESLE, ControlKind::Edit, "", {62, 14, 50, 12}, 0, "Old Tax Code"},
     {112,
      "ODCMCATEGORY",
-     "TBRADIOBUTTONGROUP",
+     &uic::TBRADIOBUTTONGROUP,
      ControlKind::GroupBox,
      "Applicable For",
      {122, 4, 130, 24},
      gui::WS_GROUP,
      "Applicable For"},
-    {101, "ODCRBSALES", "TBRADIOBUTTON", ControlKind::RadioButton, "Sales", {128, 14, 50, 10}, 0, "Sales"},
-    {102, "ODCRBPURCHASE", "TBRADIOBUTTON", ControlKind::RadioButton, "Purchase", {184, 14, 60, 10}, 0, "Purchase"},
-    {103, "ODCMTAXTYPESELECTION", "TBCOMBOBOX", ControlKind::ComboBox, "", {62, 44, 80, 60}, gui::CBS_DROPDOWNLIST, ""},
+    {101, "ODCRBSALES", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Sales", {128, 14, 50, 10}, 0, "Sales"},
+    {102, "ODCRBPURCHASE", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Purchase", {184, 14, 60, 10}, 0, "Purchase"},
+    {103,
+     "ODCMTAXTYPESELECTION",
+     &uic::TBCOMBOBOX,
+     ControlKind::ComboBox,
+     "",
+     {62, 44, 80, 60},
+     gui::CBS_DROPDOWNLIST,
+     ""},
     {104,
      "ODCMTAXRATESELECTION",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {192, 44, 58, 60},
      gui::CBS_DROPDOWNLIST,
      ""},
-    {105, "ODCMTXCSTFLAG", "TBCHECKBOX", ControlKind::CheckBox, "Inter State", {10, 61, 70, 10}, 0, "Inter State"},
+    {105, "ODCMTXCSTFLAG", &uic::TBCHECKBOX, ControlKind::CheckBox, "Inter State", {10, 61, 70, 10}, 0, "Inter State"},
     {106,
      "ODCMFORMTYPESELECTION",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {62, 76, 80, 60},
@@ -112,23 +124,23 @@ constexpr ui::ControlDecl kControls[] = {
      ""},
     {107,
      "ODCMFORMRATESELECTION",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {192, 76, 58, 60},
      gui::CBS_DROPDOWNLIST,
      ""},
-    {108, "ODCMNEWTAXTYPEFIRST", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 100, 26, 12}, 0, "First"},
-    {109, "ODCMNEWTAXTYPELAST", "TBSINGLELINEEDIT", ControlKind::Edit, "", {90, 100, 30, 12}, 0, "Last"},
-    {113, "ODCMNEWTAXTYPE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {126, 100, 40, 12}, 0, "New Tax Type"},
-    {110, "OCCPBCHANGE", "TBPUSHBUTTON", ControlKind::PushButton, "C&HANGE", {74, 126, 50, 14}, 0, "C&HANGE"},
-    {111, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&CANCEL", {130, 126, 50, 14}, 0, "&CANCEL"},
-    {114, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Old Tax Code", {4, 2, 112, 30}, 0, "Old Tax Code"},
-    {115, "ODCGROUPBOX2", "TBGROUPBOX", ControlKind::GroupBox, "New Tax Code", {4, 34, 252, 86}, 0, "New Tax Code"},
-    {116, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Tax Rate", {148, 46, 42, 10}, 0, "Tax Rate"},
-    {117, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Tax Type", {10, 46, 50, 10}, 0, "Tax Type"},
-    {118, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Tax Rate", {148, 78, 42, 10}, 0, "Tax Rate"},
-    {119, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Form Type", {10, 78, 50, 10}, 0, "Form Type"},
+    {108, "ODCMNEWTAXTYPEFIRST", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {62, 100, 26, 12}, 0, "First"},
+    {109, "ODCMNEWTAXTYPELAST", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {90, 100, 30, 12}, 0, "Last"},
+    {113, "ODCMNEWTAXTYPE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {126, 100, 40, 12}, 0, "New Tax Type"},
+    {110, "OCCPBCHANGE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "C&HANGE", {74, 126, 50, 14}, 0, "C&HANGE"},
+    {111, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&CANCEL", {130, 126, 50, 14}, 0, "&CANCEL"},
+    {114, "ODCGROUPBOX1", &uic::TBGROUPBOX, ControlKind::GroupBox, "Old Tax Code", {4, 2, 112, 30}, 0, "Old Tax Code"},
+    {115, "ODCGROUPBOX2", &uic::TBGROUPBOX, ControlKind::GroupBox, "New Tax Code", {4, 34, 252, 86}, 0, "New Tax Code"},
+    {116, "ODCFIXEDTEXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "Tax Rate", {148, 46, 42, 10}, 0, "Tax Rate"},
+    {117, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Tax Type", {10, 46, 50, 10}, 0, "Tax Type"},
+    {118, "ODCFIXEDTEXT3", &uic::TBFIXEDTEXT, ControlKind::Text, "Tax Rate", {148, 78, 42, 10}, 0, "Tax Rate"},
+    {119, "ODCFIXEDTEXT4", &uic::TBFIXEDTEXT, ControlKind::Text, "Form Type", {10, 78, 50, 10}, 0, "Form Type"},
 };
 constexpr ui::WindowDecl kWindow{
     "CChangeTaxCodeWindow", {0, 0, 260, 146}, "Change Tax Code", {"MS Shell Dlg", 8}, kControls};
@@ -164,8 +176,8 @@ void tcw_fonts(rt::Object& w, const ui::WindowDecl& decl) {
     const Value font = ui::bold_font();
     for (const ui::ControlDecl& c : decl.controls) {
         if (!c.cls) continue;
-        const std::string cls = c.cls;
-        if (cls == "TBCOMBOBOX" || cls == "TBSINGLELINEEDIT" || cls == "ETAXTYPESLE") continue;
+        const rt::Symbol& cls = c.cls();
+        if (cls == uic::TBCOMBOBOX() || cls == uic::TBSINGLELINEEDIT() || cls == lkc::ETAXTYPESLE()) continue;
         rt::assign(ui::control(w, rt::Symbol(c.member)), gui::msg::FONT(), font);
     }
 }

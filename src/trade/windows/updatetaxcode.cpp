@@ -24,6 +24,7 @@
 #include "trade/codesuggest.h"
 #include "trade/taxcodeupdate.h"
 #include "trade/windows/updatetaxcode.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -32,6 +33,9 @@
 #include "util/context.h"
 #include "util/words.h"
 
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
+
 using rt::Value;
 
 namespace CUPDATETAXCODE_decl {
@@ -39,9 +43,9 @@ namespace CUPDATETAXCODE_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTAXBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 2, 451, 211}, 0, "Tax Codes"},
-    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "Ok", {184, 217, 42, 13}, 0, "Ok"},
-    {102, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "Cancel", {229, 217, 42, 13}, 0, "Cancel"},
+    {100, "ODCTAXBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {2, 2, 451, 211}, 0, "Tax Codes"},
+    {101, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Ok", {184, 217, 42, 13}, 0, "Ok"},
+    {102, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Cancel", {229, 217, 42, 13}, 0, "Cancel"},
 };
 constexpr ui::WindowDecl kWindow{
     "CUpdateTaxCode", {0, 0, 456, 232}, "Update Tax Codes", {"MS Shell Dlg", 8}, kControls};

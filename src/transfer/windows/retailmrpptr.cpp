@@ -9,8 +9,11 @@
 #include "transfer/names.cls.h"
 #include "transfer/vrqoutput.h"
 #include "transfer/windows/retailmrpptr.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+
+namespace uic = names::ui_controls::cls;
 
 namespace transfer {
 
@@ -19,7 +22,7 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kOwnControls[] = {
     {117,
      "ODCMOPTION",
-     "TBRADIOBUTTONGROUP",
+     &uic::TBRADIOBUTTONGROUP,
      ControlKind::GroupBox,
      "Select option",
      {4, 130, 180, 50},
@@ -27,7 +30,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "Select option"},
     {118,
      "OCCVRQEXPORTPURCHASEFILES",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "Export Data To VRQ Files",
      {10, 141, 150, 10},
@@ -35,7 +38,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "Export Data To VRQ Files"},
     {119,
      "OCCVIEWPURCHASETRANSFILE",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "View Transaction File",
      {10, 153, 150, 10},
@@ -43,14 +46,14 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "View Transaction File"},
     {120,
      "OCCVRQEXPORTRETAILMRPPTR",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "Transfer Files To VRQ",
      {10, 165, 150, 10},
      0,
      "Transfer Files To VRQ"},
-    {121, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "OK", {192, 140, 56, 14}, 0, "OK"},
-    {122, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {192, 162, 56, 14}, 0, "E&xit"},
+    {121, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "OK", {192, 140, 56, 14}, 0, "OK"},
+    {122, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {192, 162, 56, 14}, 0, "E&xit"},
 };
 constexpr auto kControls = join_controls(kRetailSourceControls, kRetailDateRangeControls, kOwnControls);
 constexpr ui::WindowDecl kWindow{

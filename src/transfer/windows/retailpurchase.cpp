@@ -6,8 +6,11 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "transfer/windows/retailpurchase.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+
+namespace uic = names::ui_controls::cls;
 
 namespace transfer {
 
@@ -16,7 +19,7 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kOwnControls[] = {
     {117,
      "ODCMOPTION",
-     "TBRADIOBUTTONGROUP",
+     &uic::TBRADIOBUTTONGROUP,
      ControlKind::GroupBox,
      "Select option",
      {4, 130, 180, 62},
@@ -24,7 +27,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "Select option"},
     {118,
      "OCCVRQEXPORTPURCHASEFILES",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "Export Data To VRQ Files",
      {10, 141, 150, 10},
@@ -32,7 +35,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "Export Data To VRQ Files"},
     {119,
      "OCCVIEWPURCHASETRANSFILE",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "View Transaction File",
      {10, 153, 150, 10},
@@ -40,7 +43,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "View Transaction File"},
     {120,
      "OCCVIEWPURCHASEMASTERFILE",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "View Master File",
      {10, 165, 150, 10},
@@ -48,14 +51,14 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "View Master File"},
     {121,
      "OCCTRANSFERPURCHASEFILES",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "Transfer Files To VRQ",
      {10, 177, 150, 10},
      0,
      "Transfer Files To VRQ"},
-    {122, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "OK", {192, 150, 56, 14}, 0, "OK"},
-    {123, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {192, 172, 56, 14}, 0, "E&xit"},
+    {122, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "OK", {192, 150, 56, 14}, 0, "OK"},
+    {123, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {192, 172, 56, 14}, 0, "E&xit"},
 };
 constexpr auto kControls = join_controls(kRetailSourceControls, kRetailDateRangeControls, kOwnControls);
 constexpr ui::WindowDecl kWindow{

@@ -6,9 +6,13 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/windows/names.cls.h"
 #include "transfer/windows/retailsales.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+
+namespace uic = names::ui_controls::cls;
 
 namespace transfer {
 
@@ -17,7 +21,7 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kOwnControls[] = {
     {112,
      "ODCMOPTION",
-     "TBRADIOBUTTONGROUP",
+     &uic::TBRADIOBUTTONGROUP,
      ControlKind::GroupBox,
      "Select option",
      {4, 94, 120, 84},
@@ -25,7 +29,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "Select option"},
     {113,
      "OCCVRQEXPORTSALESFILES",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "Export Data To VRQ Files",
      {8, 105, 112, 10},
@@ -33,7 +37,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "Export Data To VRQ Files"},
     {114,
      "OCCVIEWSALESTRANSFILE",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "View Transaction File",
      {8, 119, 112, 10},
@@ -41,7 +45,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "View Transaction File"},
     {115,
      "OCCVIEWSALESPRODFILE",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "View Product File",
      {8, 133, 112, 10},
@@ -49,7 +53,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "View Product File"},
     {116,
      "OCCVIEWSALESCUSTFILE",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "View Customer File",
      {8, 147, 112, 10},
@@ -57,7 +61,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "View Customer File"},
     {117,
      "OCCTRANSFERSALESFILES",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "Transfer Files To VRQ",
      {8, 161, 112, 10},
@@ -65,7 +69,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "Transfer Files To VRQ"},
     {118,
      "ODCMTRANSFEROPTION",
-     "TBGROUPBOX",
+     &uic::TBGROUPBOX,
      ControlKind::GroupBox,
      "Transfer Detail",
      {128, 94, 127, 110},
@@ -74,7 +78,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
     {119, "", nullptr, ControlKind::Text, "Enter Month/Year for Data Transfer", {132, 104, 120, 10}},
     {120,
      "ODCMDATEFROM",
-     "TBEXPIRYSLE",
+     &names::tables_windows::cls::TBEXPIRYSLE,
      ControlKind::Edit,
      "",
      {132, 116, 60, 12},
@@ -82,7 +86,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "Enter Month/Year for Data Transfer"},
     {121,
      "ODCTRANSFRQTY",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Transfer Free Scheme Detail",
      {132, 134, 120, 10},
@@ -90,7 +94,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "Transfer Free Scheme Detail"},
     {122,
      "ODCTRANSDISC",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Transfer Discount Detail",
      {132, 148, 120, 10},
@@ -98,7 +102,7 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "Transfer Discount Detail"},
     {123,
      "ODCTRANSADDR",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Transfer Customer Address",
      {132, 162, 120, 10},
@@ -106,14 +110,14 @@ constexpr ui::ControlDecl kOwnControls[] = {
      "Transfer Customer Address"},
     {124,
      "ODCTRANSTEL",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Transfer Customer Tel. No.",
      {132, 176, 120, 10},
      0,
      "Transfer Customer Tel. No."},
-    {125, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "OK", {140, 215, 52, 14}, 0, "OK"},
-    {126, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {198, 215, 52, 14}, 0, "E&xit"},
+    {125, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "OK", {140, 215, 52, 14}, 0, "OK"},
+    {126, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {198, 215, 52, 14}, 0, "E&xit"},
 };
 constexpr auto kControls = join_controls(kRetailSourceControls, kOwnControls);
 constexpr ui::WindowDecl kWindow{

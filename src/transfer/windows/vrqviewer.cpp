@@ -18,6 +18,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/windows/names.cls.h"
 #include "transfer/monthpack.h"
 #include "transfer/names.cls.h"
 #include "transfer/vrqfiles.names.h"
@@ -25,31 +26,43 @@
 #include "transfer/windows/names.msg.h"
 #include "transfer/windows/names.var.h"
 #include "transfer/windows/vrqviewer.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 namespace transfer {
 
 namespace VIEWFILEWINDOWSEP_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMSTKCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 5, 60, 12}, 0, "Stockist Code"},
-    {101, "ODCSC_STKCODE", "TBFIXEDTEXT", ControlKind::Text, "Stockist Code", {4, 6, 59, 12}, 0, "Stockist Code"},
+    {100, "ODCMSTKCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 5, 60, 12}, 0, "Stockist Code"},
+    {101, "ODCSC_STKCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Stockist Code", {4, 6, 59, 12}, 0, "Stockist Code"},
     {102,
      "ODCSC_TRANDATE",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Enter Month/Year for Data Transfer",
      {156, 6, 144, 12},
      0,
      "Enter Month/Year for Data Transfer"},
-    {103, "ODCMTRANDATE", "TBEXPIRYSLE", ControlKind::Edit, "", {310, 5, 48, 12}, 0, "Month/Year"},
-    {104, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "&Show", {382, 6, 47, 12}, 0, "&Show"},
-    {105, "ODCMSERVERBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 20, 483, 162}, 0, "bBrowser"},
-    {106, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {435, 6, 47, 12}, 0, "E&xit"},
+    {103,
+     "ODCMTRANDATE",
+     &names::tables_windows::cls::TBEXPIRYSLE,
+     ControlKind::Edit,
+     "",
+     {310, 5, 48, 12},
+     0,
+     "Month/Year"},
+    {104, "OCCPBSHOW", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Show", {382, 6, 47, 12}, 0, "&Show"},
+    {105, "ODCMSERVERBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {2, 20, 483, 162}, 0, "bBrowser"},
+    {106, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {435, 6, 47, 12}, 0, "E&xit"},
 };
 constexpr ui::WindowDecl kWindow{
     "ViewFileWindowSep", {0, 0, 488, 185}, "DataWindow Caption ", {"MS Shell Dlg", 8}, kControls};
@@ -127,20 +140,27 @@ constexpr ui::ColumnDecl kMrpPtrBrask[] = {
 namespace VIEWFILEWINDOW_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMSTKCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 5, 60, 12}, 0, "Stockist Code"},
-    {101, "ODCSC_STKCODE", "TBFIXEDTEXT", ControlKind::Text, "Stockist Code", {4, 6, 59, 12}, 0, "Stockist Code"},
+    {100, "ODCMSTKCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 5, 60, 12}, 0, "Stockist Code"},
+    {101, "ODCSC_STKCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Stockist Code", {4, 6, 59, 12}, 0, "Stockist Code"},
     {102,
      "ODCSC_TRANDATE",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Enter Month/Year for Data Transfer",
      {156, 6, 144, 12},
      0,
      "Enter Month/Year for Data Transfer"},
-    {103, "ODCMTRANDATE", "TBEXPIRYSLE", ControlKind::Edit, "", {310, 5, 48, 12}, 0, "Month/Year"},
-    {104, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "&Show", {382, 6, 47, 12}, 0, "&Show"},
-    {105, "ODCMSERVERBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 20, 483, 162}, 0, "bBrowser"},
-    {106, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {435, 6, 47, 12}, 0, "E&xit"},
+    {103,
+     "ODCMTRANDATE",
+     &names::tables_windows::cls::TBEXPIRYSLE,
+     ControlKind::Edit,
+     "",
+     {310, 5, 48, 12},
+     0,
+     "Month/Year"},
+    {104, "OCCPBSHOW", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Show", {382, 6, 47, 12}, 0, "&Show"},
+    {105, "ODCMSERVERBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {2, 20, 483, 162}, 0, "bBrowser"},
+    {106, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {435, 6, 47, 12}, 0, "E&xit"},
 };
 constexpr ui::WindowDecl kWindow{
     "ViewFileWindow", {0, 0, 487, 185}, "DataWindow Caption ", {"MS Shell Dlg", 8}, kControls};

@@ -15,9 +15,12 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/text.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/testkit.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
 
@@ -54,13 +57,13 @@ public:
     int selections = 0;
 
     static constexpr ui::ControlDecl kControls[] = {
-        {101, "ODCFILE", "TBFILEOPENDIALOGSLE", gui::ControlKind::Edit, "", {10, 10, 120, 12}, 0, "File"},
-        {102, "ODCNEXT", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {10, 26, 60, 12}, 0, "Next"},
-        {103, "ODCFOLDER", "TBFOLDERDIALOGSLE", gui::ControlKind::Edit, "", {10, 42, 120, 12}, 0, "Folder"},
-        {104, "ODCFONT", "TBFONTDIALOGSLE", gui::ControlKind::Edit, "", {10, 58, 120, 12}, 0, "Font"},
-        {105, "ODCAMT", "TBACAMOUNTSLE", gui::ControlKind::Edit, "", {10, 74, 80, 12}, 0, "Amount"},
-        {106, "ODCSERIES", "TBMULTISELECTIONSLE", gui::ControlKind::Edit, "", {10, 90, 80, 12}, 0, "Series"},
-        {107, "ODCSAVE", "TBFILESAVEDIALOGSLE", gui::ControlKind::Edit, "", {10, 106, 120, 12}, 0, "Save"},
+        {101, "ODCFILE", &uic::TBFILEOPENDIALOGSLE, gui::ControlKind::Edit, "", {10, 10, 120, 12}, 0, "File"},
+        {102, "ODCNEXT", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {10, 26, 60, 12}, 0, "Next"},
+        {103, "ODCFOLDER", &uic::TBFOLDERDIALOGSLE, gui::ControlKind::Edit, "", {10, 42, 120, 12}, 0, "Folder"},
+        {104, "ODCFONT", &uic::TBFONTDIALOGSLE, gui::ControlKind::Edit, "", {10, 58, 120, 12}, 0, "Font"},
+        {105, "ODCAMT", &uic::TBACAMOUNTSLE, gui::ControlKind::Edit, "", {10, 74, 80, 12}, 0, "Amount"},
+        {106, "ODCSERIES", &uic::TBMULTISELECTIONSLE, gui::ControlKind::Edit, "", {10, 90, 80, 12}, 0, "Series"},
+        {107, "ODCSAVE", &uic::TBFILESAVEDIALOGSLE, gui::ControlKind::Edit, "", {10, 106, 120, 12}, 0, "Save"},
     };
     static constexpr ui::WindowDecl kWindow{"TestBtnWin", {0, 0, 200, 130}, "Buttons", {"MS Shell Dlg", 8}, kControls};
 };

@@ -19,12 +19,14 @@
 #include "ui/controls/names.value.h"
 #include "ui/windecl.h"
 
+namespace uic = names::ui_controls::cls;
+
 namespace ui {
 
 namespace CALENDARWINDOW_decl {
 using gui::ControlKind;
 constexpr ControlDecl kControls[] = {
-    {100, "ODCCALENDAR", "CALENDARCONTROL", ControlKind::Custom, "", {0, 0, 164, 109}, gui::WS_TABSTOP, ""},
+    {100, "ODCCALENDAR", &uic::CALENDARCONTROL, ControlKind::Custom, "", {0, 0, 164, 109}, gui::WS_TABSTOP, ""},
 };
 constexpr WindowDecl kWindow{"CalendarWindow", {0, 0, 164, 109}, "Month Calendar ", {"MS Sans Serif", 8}, kControls};
 }  // namespace CALENDARWINDOW_decl

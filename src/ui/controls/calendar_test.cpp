@@ -13,9 +13,12 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/testkit.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
 
@@ -30,9 +33,9 @@ public:
         return rt::Value();
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {101, "ODCDATE", "TBMONTHCALENDARSLE", gui::ControlKind::Edit, "", {10, 10, 60, 12}, 0, "Date"},
-        {102, "ODCNEXT", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {10, 26, 60, 12}, 0, "Next"},
-        {103, "ODCLOW", "TBMONTHCALENDARSLE", gui::ControlKind::Edit, "", {230, 178, 60, 12}, 0, "Low"},
+        {101, "ODCDATE", &uic::TBMONTHCALENDARSLE, gui::ControlKind::Edit, "", {10, 10, 60, 12}, 0, "Date"},
+        {102, "ODCNEXT", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {10, 26, 60, 12}, 0, "Next"},
+        {103, "ODCLOW", &uic::TBMONTHCALENDARSLE, gui::ControlKind::Edit, "", {230, 178, 60, 12}, 0, "Low"},
     };
     static constexpr ui::WindowDecl kWindow{"TestCalWin", {0, 0, 300, 200}, "Dates", {"MS Shell Dlg", 8}, kControls};
 };

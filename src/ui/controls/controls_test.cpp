@@ -18,9 +18,12 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "ui/controls/combo.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/testkit.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
 
@@ -60,17 +63,24 @@ public:
     std::vector<rt::Value> reported;
 
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCBOX", "TBGROUPBOX", gui::ControlKind::GroupBox, "Group", {2, 2, 150, 70}},
-        {101, "ODCCODE", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {10, 12, 60, 12}, 0, "Code", "Party code"},
-        {102, "ODCLABEL", "TBFIXEDTEXT", gui::ControlKind::Text, "Label", {10, 28, 60, 10}, 0, "Label"},
-        {103, "ODCFLAG", "TBCHECKBOX", gui::ControlKind::CheckBox, "Flag", {10, 42, 60, 10}, 0, "Flag"},
-        {104, "ODCQTY", "TBSINGLELINEEDITKEYPRESS", gui::ControlKind::Edit, "", {10, 80, 60, 12}, 0, "Qty"},
-        {105, "ODCTYPE", "TBCOMBOBOX", gui::ControlKind::ComboBox, "", {10, 96, 80, 60}, gui::CBS_DROPDOWNLIST, "Type"},
-        {106, "ODCNOTE", "TBMULTILINEEDIT", gui::ControlKind::MultiLineEdit, "", {100, 80, 80, 30}, 0, "Note"},
-        {107, "OCCPBGO", "TBPUSHBUTTONONFOCUS", gui::ControlKind::PushButton, "Go", {100, 115, 40, 14}, 0, "Go"},
+        {100, "ODCBOX", &uic::TBGROUPBOX, gui::ControlKind::GroupBox, "Group", {2, 2, 150, 70}},
+        {101, "ODCCODE", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {10, 12, 60, 12}, 0, "Code", "Party code"},
+        {102, "ODCLABEL", &uic::TBFIXEDTEXT, gui::ControlKind::Text, "Label", {10, 28, 60, 10}, 0, "Label"},
+        {103, "ODCFLAG", &uic::TBCHECKBOX, gui::ControlKind::CheckBox, "Flag", {10, 42, 60, 10}, 0, "Flag"},
+        {104, "ODCQTY", &uic::TBSINGLELINEEDITKEYPRESS, gui::ControlKind::Edit, "", {10, 80, 60, 12}, 0, "Qty"},
+        {105,
+         "ODCTYPE",
+         &uic::TBCOMBOBOX,
+         gui::ControlKind::ComboBox,
+         "",
+         {10, 96, 80, 60},
+         gui::CBS_DROPDOWNLIST,
+         "Type"},
+        {106, "ODCNOTE", &uic::TBMULTILINEEDIT, gui::ControlKind::MultiLineEdit, "", {100, 80, 80, 30}, 0, "Note"},
+        {107, "OCCPBGO", &uic::TBPUSHBUTTONONFOCUS, gui::ControlKind::PushButton, "Go", {100, 115, 40, 14}, 0, "Go"},
         {108,
          "OCCPBQUICK",
-         "TBPUSHBUTTONNOVALIDATION",
+         &uic::TBPUSHBUTTONNOVALIDATION,
          gui::ControlKind::PushButton,
          "Quick",
          {145, 115, 40, 14},

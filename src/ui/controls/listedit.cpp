@@ -24,12 +24,14 @@
 #include "ui/grid/browser.names.h"
 #include "util/context.h"
 
+namespace uic = names::ui_controls::cls;
+
 namespace ui {
 
 namespace TBLISTWINDOW_decl {
 using gui::ControlKind;
 constexpr ControlDecl kControls[] = {
-    {100, "ODCCHOICELIST", "TBLISTLISTBOX", ControlKind::ListBox, "", {0, 0, 26, 16}, gui::WS_VSCROLL, ""},
+    {100, "ODCCHOICELIST", &uic::TBLISTLISTBOX, ControlKind::ListBox, "", {0, 0, 26, 16}, gui::WS_VSCROLL, ""},
 };
 constexpr WindowDecl kWindow{"TbListWindow", {0, 0, 25, 17}, "List", {"MS Shell Dlg", 8}, kControls};
 }  // namespace TBLISTWINDOW_decl

@@ -13,10 +13,13 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/testkit.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
 
@@ -31,9 +34,16 @@ public:
         return rt::Value();
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {101, "ODCKIND", "TBLISTSLE", gui::ControlKind::Edit, "", {10, 10, 60, 12}, 0, "Kind"},
-        {102, "ODCNEXT", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {10, 26, 60, 12}, 0, "Next"},
-        {103, "OCCPICK", "TBSELECTIONPUSHBUTTON1", gui::ControlKind::PushButton, "Pick", {10, 42, 40, 14}, 0, "Pick"},
+        {101, "ODCKIND", &uic::TBLISTSLE, gui::ControlKind::Edit, "", {10, 10, 60, 12}, 0, "Kind"},
+        {102, "ODCNEXT", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {10, 26, 60, 12}, 0, "Next"},
+        {103,
+         "OCCPICK",
+         &uic::TBSELECTIONPUSHBUTTON1,
+         gui::ControlKind::PushButton,
+         "Pick",
+         {10, 42, 40, 14},
+         0,
+         "Pick"},
     };
     static constexpr ui::WindowDecl kWindow{"TestListWin", {0, 0, 160, 80}, "Lists", {"MS Shell Dlg", 8}, kControls};
 };

@@ -11,9 +11,12 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/testkit.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
 
@@ -33,9 +36,9 @@ public:
     }
     int f4 = 0;
     static constexpr ui::ControlDecl kControls[] = {
-        {101, "ODCDISC", "TBSLEWITHTYPE", gui::ControlKind::Edit, "", {10, 10, 80, 12}, 0, "Discount"},
-        {102, "ODCKIND", "TBSLEWITHTYPE", gui::ControlKind::Edit, "", {10, 26, 80, 12}, 0, "Kind"},
-        {103, "ODCRATE", "TBSLEWITHTYPE", gui::ControlKind::Edit, "", {10, 42, 80, 12}, 0, "Rate"},
+        {101, "ODCDISC", &uic::TBSLEWITHTYPE, gui::ControlKind::Edit, "", {10, 10, 80, 12}, 0, "Discount"},
+        {102, "ODCKIND", &uic::TBSLEWITHTYPE, gui::ControlKind::Edit, "", {10, 26, 80, 12}, 0, "Kind"},
+        {103, "ODCRATE", &uic::TBSLEWITHTYPE, gui::ControlKind::Edit, "", {10, 42, 80, 12}, 0, "Rate"},
     };
     static constexpr ui::WindowDecl kWindow{"TestTypeWin", {0, 0, 160, 70}, "Types", {"MS Shell Dlg", 8}, kControls};
 };

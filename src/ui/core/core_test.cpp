@@ -19,12 +19,16 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/names.cls.h"
 #include "ui/core/corecontrols.h"
+#include "ui/core/names.cls.h"
 #include "ui/core/prompts.h"
 #include "ui/framework/datawin.h"
 #include "ui/testkit.h"
 #include "ui/windecl.h"
 #include "util/testkit.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
 using rt::Value;
@@ -50,10 +54,38 @@ public:
     std::vector<int> ticked, unticked;
 
     static constexpr ui::ControlDecl kControls[] = {
-        {101, "ODCOP", "TBCOMBOBOXCOMPARISON", gui::ControlKind::ComboBox, "", {10, 10, 40, 60}, gui::CBS_DROPDOWNLIST, "Op"},
-        {102, "ODCDISC", "DISCTYPECOMBOBOX", gui::ControlKind::ComboBox, "", {60, 10, 30, 12}, gui::CBS_DROPDOWNLIST, "Disc"},
-        {103, "ODCLIST", "SELECTIONLISTBOX", gui::ControlKind::ListBox, "", {10, 30, 80, 60}, 0, "List"},
-        {104, "ODCPLAIN", "TBCOMBOBOX", gui::ControlKind::ComboBox, "", {100, 10, 30, 12}, gui::CBS_DROPDOWNLIST, "Plain"},
+        {101,
+         "ODCOP",
+         &names::ui_core::cls::TBCOMBOBOXCOMPARISON,
+         gui::ControlKind::ComboBox,
+         "",
+         {10, 10, 40, 60},
+         gui::CBS_DROPDOWNLIST,
+         "Op"},
+        {102,
+         "ODCDISC",
+         &names::ui_core::cls::DISCTYPECOMBOBOX,
+         gui::ControlKind::ComboBox,
+         "",
+         {60, 10, 30, 12},
+         gui::CBS_DROPDOWNLIST,
+         "Disc"},
+        {103,
+         "ODCLIST",
+         &names::ui_core::cls::SELECTIONLISTBOX,
+         gui::ControlKind::ListBox,
+         "",
+         {10, 30, 80, 60},
+         0,
+         "List"},
+        {104,
+         "ODCPLAIN",
+         &uic::TBCOMBOBOX,
+         gui::ControlKind::ComboBox,
+         "",
+         {100, 10, 30, 12},
+         gui::CBS_DROPDOWNLIST,
+         "Plain"},
     };
     static constexpr ui::WindowDecl kWindow{"TestCoreWin", {0, 0, 160, 100}, "Core", {"MS Shell Dlg", 8}, kControls};
 };

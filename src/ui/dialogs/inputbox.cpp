@@ -11,17 +11,22 @@
 #include "platform/gui/edit.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
 #include "ui/controls/controls.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/dlgkit.h"
 #include "ui/dialogs/inputbox.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/windecl.h"
 #include "util/windowhooks.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 namespace ui {
 
@@ -30,12 +35,12 @@ namespace INPUTBOX_decl {
 using gui::ControlKind;
 
 constexpr ControlDecl kControls[] = {
-    {100, "ODCCONTROL", "SINGLELINEEDIT", ControlKind::Edit, "", {8, 3, 53, 13}, 0, ""},
-    {101, "OCCPBOK", "PUSHBUTTON", ControlKind::DefPushButton, "&Ok", {8, 20, 26, 12}, 0, "&Ok"},
-    {102, "OCCPBEXIT", "PUSHBUTTON", ControlKind::PushButton, "E&xit", {35, 20, 27, 12}, 0, "E&xit"},
+    {100, "ODCCONTROL", &guic::SINGLELINEEDIT, ControlKind::Edit, "", {8, 3, 53, 13}, 0, ""},
+    {101, "OCCPBOK", &guic::PUSHBUTTON, ControlKind::DefPushButton, "&Ok", {8, 20, 26, 12}, 0, "&Ok"},
+    {102, "OCCPBEXIT", &guic::PUSHBUTTON, ControlKind::PushButton, "E&xit", {35, 20, 27, 12}, 0, "E&xit"},
     // The label of the value asked for, left of the edit; shown when SHOW
     // is given one.
-    {103, "ODCPROMPT", "FIXEDTEXT", ControlKind::Text, "", {2, 5, 1, 10}, 0, ""},
+    {103, "ODCPROMPT", &guic::FIXEDTEXT, ControlKind::Text, "", {2, 5, 1, 10}, 0, ""},
 };
 constexpr WindowDecl kWindow{"InputBox", {0, 0, 71, 34}, "Input Box", {"MS Shell Dlg", 8}, kControls};
 
@@ -46,10 +51,10 @@ namespace MODIFYBOX_decl {
 using gui::ControlKind;
 
 constexpr ControlDecl kControls[] = {
-    {100, "ODCCONTROL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {24, 3, 45, 13}, 0, ""},
-    {101, "OCCPBOK", "PUSHBUTTON", ControlKind::DefPushButton, "&Ok", {4, 18, 26, 12}, 0, "&Ok"},
-    {102, "OCCPBEXIT", "PUSHBUTTON", ControlKind::PushButton, "E&xit", {32, 18, 26, 12}, 0, "E&xit"},
-    {103, "ODCCONTROL1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {4, 3, 20, 13}, 0, ""},
+    {100, "ODCCONTROL", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {24, 3, 45, 13}, 0, ""},
+    {101, "OCCPBOK", &guic::PUSHBUTTON, ControlKind::DefPushButton, "&Ok", {4, 18, 26, 12}, 0, "&Ok"},
+    {102, "OCCPBEXIT", &guic::PUSHBUTTON, ControlKind::PushButton, "E&xit", {32, 18, 26, 12}, 0, "E&xit"},
+    {103, "ODCCONTROL1", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {4, 3, 20, 13}, 0, ""},
 };
 constexpr WindowDecl kWindow{"ModifyBox", {0, 0, 70, 36}, "Modifyt Box", {"MS Shell Dlg", 8}, kControls};
 
@@ -60,17 +65,17 @@ namespace INPUTBOXCOMBO_decl {
 using gui::ControlKind;
 
 constexpr ControlDecl kControls[] = {
-    {100, "ODCCTEXT", "FIXEDTEXT", ControlKind::Text, "cText", {2, 4, 36, 12}, 0, "cText"},
+    {100, "ODCCTEXT", &guic::FIXEDTEXT, ControlKind::Text, "cText", {2, 4, 36, 12}, 0, "cText"},
     {101,
      "ODCCONTROL",
-     "COMBOBOX",
+     &guic::COMBOBOX,
      ControlKind::ComboBox,
      "",
      {39, 3, 25, 19},
      gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
      ""},
-    {102, "OCCPBEXIT", "PUSHBUTTON", ControlKind::PushButton, "E&xit", {35, 20, 27, 12}, 0, "E&xit"},
-    {103, "OCCPBOK", "PUSHBUTTON", ControlKind::DefPushButton, "&Ok", {8, 20, 26, 12}, 0, "&Ok"},
+    {102, "OCCPBEXIT", &guic::PUSHBUTTON, ControlKind::PushButton, "E&xit", {35, 20, 27, 12}, 0, "E&xit"},
+    {103, "OCCPBOK", &guic::PUSHBUTTON, ControlKind::DefPushButton, "&Ok", {8, 20, 26, 12}, 0, "&Ok"},
 };
 constexpr WindowDecl kWindow{"InputBoxCombo", {0, 0, 72, 35}, "Input Box", {"MS Shell Dlg", 8}, kControls};
 

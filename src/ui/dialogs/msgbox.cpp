@@ -16,11 +16,14 @@
 #include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/msgbox.names.h"
 #include "ui/dialogs/names.upper.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 namespace ui {
 
@@ -29,10 +32,10 @@ namespace DLGTEXTBOX_decl {
 using gui::ControlKind;
 
 constexpr ControlDecl kControls[] = {
-    {100, "ODCCTEXT", "TBFIXEDTEXT", ControlKind::Text, "text", {34, 6, 89, 24}, 0, "text"},
-    {101, "OCCPBYES", "TBPUSHBUTTON", ControlKind::PushButton, "&Yes", {20, 40, 50, 13}, 0, "&Yes"},
-    {102, "OCCPBNO", "TBPUSHBUTTON", ControlKind::PushButton, "&No", {75, 40, 49, 13}, 0, "&No"},
-    {103, "ODCICON", "TBFIXEDICON", ControlKind::Icon, "#10001", {6, 6, 21, 20}, 0, ""},
+    {100, "ODCCTEXT", &uic::TBFIXEDTEXT, ControlKind::Text, "text", {34, 6, 89, 24}, 0, "text"},
+    {101, "OCCPBYES", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Yes", {20, 40, 50, 13}, 0, "&Yes"},
+    {102, "OCCPBNO", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&No", {75, 40, 49, 13}, 0, "&No"},
+    {103, "ODCICON", &uic::TBFIXEDICON, ControlKind::Icon, "#10001", {6, 6, 21, 20}, 0, ""},
 };
 constexpr WindowDecl kWindow{"dlgTextBox", {0, 0, 144, 58}, ".", {"MS Sans Serif", 8}, kControls};
 

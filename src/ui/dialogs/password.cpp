@@ -2,6 +2,7 @@
 
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
@@ -9,6 +10,8 @@
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/password.names.h"
 #include "ui/windecl.h"
+
+namespace guic = names::platform_gui::cls;
 
 namespace ui {
 
@@ -20,17 +23,17 @@ using gui::ControlKind;
 // the caption, the only other place it shows), and so is a row taller
 // than its resource.
 constexpr ControlDecl kControls[] = {
-    {103, "ODCPROMPT", "FIXEDTEXT", ControlKind::Text, "Enter PassWord", {13, 4, 60, 8}, 0, ""},
+    {103, "ODCPROMPT", &guic::FIXEDTEXT, ControlKind::Text, "Enter PassWord", {13, 4, 60, 8}, 0, ""},
     {100,
      "ODCMPASSWORD",
-     "SINGLELINEEDIT",
+     &guic::SINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {13, 14, 57, 13},
      gui::ES_PASSWORD | gui::ES_AUTOHSCROLL | gui::WS_BORDER,
      ""},
-    {101, "OCCOK", "PUSHBUTTON", ControlKind::DefPushButton, "&OK", {12, 33, 29, 13}, 0, "&OK"},
-    {102, "OCCQUIT", "PUSHBUTTON", ControlKind::PushButton, "&Quit", {44, 33, 28, 13}, 0, "&Quit"},
+    {101, "OCCOK", &guic::PUSHBUTTON, ControlKind::DefPushButton, "&OK", {12, 33, 29, 13}, 0, "&OK"},
+    {102, "OCCQUIT", &guic::PUSHBUTTON, ControlKind::PushButton, "&Quit", {44, 33, 28, 13}, 0, "&Quit"},
 };
 constexpr WindowDecl kWindow{"PasswordDialog", {0, 0, 86, 51}, "Enter PassWord", {"MS Shell Dlg", 8}, kControls};
 

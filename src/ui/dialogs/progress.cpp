@@ -8,13 +8,18 @@
 #include "platform/gui/event.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/progress.names.h"
 #include "ui/windecl.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 namespace ui {
 
@@ -23,12 +28,19 @@ namespace SCROLLBARPROCESS_decl {
 using gui::ControlKind;
 
 constexpr ControlDecl kControls[] = {
-    {100, "ODCSUBTITLE", "TBFIXEDTEXT", ControlKind::Text, "Waiting For OK", {7, 6, 186, 10}, 0, "Waiting For OK"},
-    {105, "ODCEXTRATITLE", "TBFIXEDTEXT", ControlKind::Text, "Waiting For OK", {7, 19, 186, 10}, 0, "Waiting For OK"},
-    {104, "ODCPERCENTAGETITLE", "TBFIXEDTEXT", ControlKind::Text, "0%", {7, 32, 186, 10}, 0, "0%"},
-    {101, "ODCPROCESSBAR", "PROGRESSBAR", ControlKind::ProgressBar, "", {7, 45, 186, 12}, 0, ""},
-    {102, "OCCOK", "TBPUSHBUTTON", ControlKind::PushButton, "OK", {52, 64, 44, 14}, 0, "OK"},
-    {103, "OCCPBABORT", "TBPUSHBUTTON", ControlKind::PushButton, "Quit", {104, 64, 44, 14}, 0, "Quit"},
+    {100, "ODCSUBTITLE", &uic::TBFIXEDTEXT, ControlKind::Text, "Waiting For OK", {7, 6, 186, 10}, 0, "Waiting For OK"},
+    {105,
+     "ODCEXTRATITLE",
+     &uic::TBFIXEDTEXT,
+     ControlKind::Text,
+     "Waiting For OK",
+     {7, 19, 186, 10},
+     0,
+     "Waiting For OK"},
+    {104, "ODCPERCENTAGETITLE", &uic::TBFIXEDTEXT, ControlKind::Text, "0%", {7, 32, 186, 10}, 0, "0%"},
+    {101, "ODCPROCESSBAR", &guic::PROGRESSBAR, ControlKind::ProgressBar, "", {7, 45, 186, 12}, 0, ""},
+    {102, "OCCOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "OK", {52, 64, 44, 14}, 0, "OK"},
+    {103, "OCCPBABORT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Quit", {104, 64, 44, 14}, 0, "Quit"},
 };
 constexpr WindowDecl kWindow{
     "ScrollBarProcess", {0, 0, 200, 84}, "Progress Indicator...", {"MS Sans Serif", 8}, kControls};
@@ -40,15 +52,22 @@ namespace MULTISCROLLBARWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ControlDecl kControls[] = {
-    {101, "ODCMAINTITLE", "TBFIXEDTEXT", ControlKind::Text, "Waiting For OK", {7, 6, 186, 10}, 0, "Waiting For OK"},
-    {100, "ODCMAINPERCENTAGETITLE", "TBFIXEDTEXT", ControlKind::Text, "0%", {7, 19, 186, 10}, 0, "0%"},
-    {102, "ODCMAINPROCESSBAR", "PROGRESSBAR", ControlKind::ProgressBar, "", {7, 32, 186, 12}, 0, ""},
-    {105, "ODCSUBTITLE", "TBFIXEDTEXT", ControlKind::Text, "Waiting For OK", {7, 52, 186, 10}, 0, "Waiting For OK"},
-    {108, "ODCEXTRATITLE", "TBFIXEDTEXT", ControlKind::Text, "Waiting For OK", {7, 65, 186, 10}, 0, "Waiting For OK"},
-    {107, "ODCPERCENTAGETITLE", "TBFIXEDTEXT", ControlKind::Text, "0%", {7, 78, 186, 10}, 0, "0%"},
-    {106, "ODCPROCESSBAR", "PROGRESSBAR", ControlKind::ProgressBar, "", {7, 91, 186, 12}, 0, ""},
-    {103, "OCCOK", "TBPUSHBUTTON", ControlKind::PushButton, "OK", {52, 110, 44, 14}, 0, "OK"},
-    {104, "OCCPBABORT", "TBPUSHBUTTON", ControlKind::PushButton, "Quit", {104, 110, 44, 14}, 0, "Quit"},
+    {101, "ODCMAINTITLE", &uic::TBFIXEDTEXT, ControlKind::Text, "Waiting For OK", {7, 6, 186, 10}, 0, "Waiting For OK"},
+    {100, "ODCMAINPERCENTAGETITLE", &uic::TBFIXEDTEXT, ControlKind::Text, "0%", {7, 19, 186, 10}, 0, "0%"},
+    {102, "ODCMAINPROCESSBAR", &guic::PROGRESSBAR, ControlKind::ProgressBar, "", {7, 32, 186, 12}, 0, ""},
+    {105, "ODCSUBTITLE", &uic::TBFIXEDTEXT, ControlKind::Text, "Waiting For OK", {7, 52, 186, 10}, 0, "Waiting For OK"},
+    {108,
+     "ODCEXTRATITLE",
+     &uic::TBFIXEDTEXT,
+     ControlKind::Text,
+     "Waiting For OK",
+     {7, 65, 186, 10},
+     0,
+     "Waiting For OK"},
+    {107, "ODCPERCENTAGETITLE", &uic::TBFIXEDTEXT, ControlKind::Text, "0%", {7, 78, 186, 10}, 0, "0%"},
+    {106, "ODCPROCESSBAR", &guic::PROGRESSBAR, ControlKind::ProgressBar, "", {7, 91, 186, 12}, 0, ""},
+    {103, "OCCOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "OK", {52, 110, 44, 14}, 0, "OK"},
+    {104, "OCCPBABORT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Quit", {104, 110, 44, 14}, 0, "Quit"},
 };
 constexpr WindowDecl kWindow{
     "MultiScrollBarWindow", {0, 0, 200, 130}, "Dialog Caption", {"MS Sans Serif", 8}, kControls};

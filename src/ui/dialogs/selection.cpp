@@ -19,6 +19,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
 #include "ui/controls/controls.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/dlgkit.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/names.control.h"
@@ -28,6 +29,9 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
+
 namespace ui {
 
 namespace SELECTIONWINDOW_decl {
@@ -35,10 +39,17 @@ namespace SELECTIONWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ControlDecl kControls[] = {
-    {100, "ODCSELECTIONLIST", "MULTISELECTIONBROWSER", ControlKind::Custom, "", {2, 2, 148, 77}, 0, ""},
+    {100,
+     "ODCSELECTIONLIST",
+     &names::ui_dialogs::cls::MULTISELECTIONBROWSER,
+     ControlKind::Custom,
+     "",
+     {2, 2, 148, 77},
+     0,
+     ""},
     {101,
      "OCCPBSELECTALL",
-     "PUSHBUTTON",
+     &guic::PUSHBUTTON,
      ControlKind::PushButton,
      "Select &All",
      {4, 121, 45, 15},
@@ -47,7 +58,7 @@ constexpr ControlDecl kControls[] = {
      "Select All"},
     {102,
      "OCCPBINVERTALL",
-     "PUSHBUTTON",
+     &guic::PUSHBUTTON,
      ControlKind::PushButton,
      "&Invert All",
      {52, 121, 43, 15},
@@ -56,21 +67,37 @@ constexpr ControlDecl kControls[] = {
      "Invert All"},
     {103,
      "OCCPBDESELECTALL",
-     "PUSHBUTTON",
+     &guic::PUSHBUTTON,
      ControlKind::PushButton,
      "&Deselect All",
      {98, 121, 50, 15},
      0,
      "&Deselect All",
      "Deselect All"},
-    {104, "OCCPBSELECT", "PUSHBUTTON", ControlKind::PushButton, "&Select", {4, 139, 35, 15}, 0, "&Select", "Select"},
-    {105, "OCCPBFIND", "PUSHBUTTON", ControlKind::PushButton, "&Find", {40, 139, 35, 15}, 0, "&Find", "Find"},
-    {106, "OCCPBOK", "PUSHBUTTON", ControlKind::PushButton, "&Ok", {76, 139, 34, 15}, 0, "&Ok", "ok"},
-    {107, "OCCPBEXIT", "PUSHBUTTON", ControlKind::PushButton, "&Cancel", {112, 139, 35, 15}, 0, "&Cancel", "Cancel"},
-    {108, "ODCCOMMANDGROUP", "GROUPBOX", ControlKind::GroupBox, "", {1, 116, 149, 40}, 0, ""},
-    {109, "OCCSEARCH", "TBPUSHBUTTON", ControlKind::PushButton, "Search", {40, 139, 70, 15}, 0, "Search"},
-    {110, "ODCSEARCHFIELD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {40, 121, 105, 13}, 0, ""},
-    {111, "ODCSEARCHCAPTION", "TBFIXEDTEXT", ControlKind::Text, "Search for:", {4, 123, 36, 8}, 0, "Search for:"},
+    {104,
+     "OCCPBSELECT",
+     &guic::PUSHBUTTON,
+     ControlKind::PushButton,
+     "&Select",
+     {4, 139, 35, 15},
+     0,
+     "&Select",
+     "Select"},
+    {105, "OCCPBFIND", &guic::PUSHBUTTON, ControlKind::PushButton, "&Find", {40, 139, 35, 15}, 0, "&Find", "Find"},
+    {106, "OCCPBOK", &guic::PUSHBUTTON, ControlKind::PushButton, "&Ok", {76, 139, 34, 15}, 0, "&Ok", "ok"},
+    {107,
+     "OCCPBEXIT",
+     &guic::PUSHBUTTON,
+     ControlKind::PushButton,
+     "&Cancel",
+     {112, 139, 35, 15},
+     0,
+     "&Cancel",
+     "Cancel"},
+    {108, "ODCCOMMANDGROUP", &guic::GROUPBOX, ControlKind::GroupBox, "", {1, 116, 149, 40}, 0, ""},
+    {109, "OCCSEARCH", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Search", {40, 139, 70, 15}, 0, "Search"},
+    {110, "ODCSEARCHFIELD", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {40, 121, 105, 13}, 0, ""},
+    {111, "ODCSEARCHCAPTION", &uic::TBFIXEDTEXT, ControlKind::Text, "Search for:", {4, 123, 36, 8}, 0, "Search for:"},
 };
 constexpr WindowDecl kWindow{"SelectionWindow", {0, 0, 152, 158}, "Selection Window", {"MS Shell Dlg", 8}, kControls};
 
@@ -81,19 +108,41 @@ namespace SELECTIONWITHSELECTEDWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ControlDecl kControls[] = {
-    {100, "ODCSELECTIONLIST", "MULTISELECTIONBROWSER", ControlKind::Custom, "", {2, 2, 72, 84}, 0, "Selection List"},
-    {101, "OCCPBSELECTALL", "PUSHBUTTON", ControlKind::PushButton, ">>", {77, 10, 14, 13}, 0, ">>", "Select All"},
-    {102, "OCCPBINVERTALL", "PUSHBUTTON", ControlKind::PushButton, "><", {77, 42, 14, 12}, 0, "><", "Invert All"},
-    {103, "OCCPBDESELECTALL", "PUSHBUTTON", ControlKind::PushButton, "<<", {77, 26, 13, 12}, 0, "<<", "Deselect All"},
-    {104, "OCCPBSELECT", "PUSHBUTTON", ControlKind::PushButton, ">", {77, 57, 14, 12}, 0, ">", "Select"},
-    {105, "OCCPBFIND", "TBPUSHBUTTON", ControlKind::PushButton, "&Find", {94, 98, 35, 15}, 0, "&Find"},
-    {106, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {57, 98, 35, 15}, 0, "&Ok"},
-    {107, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {131, 98, 34, 15}, 0, "E&xit"},
-    {108, "OCCSEARCH", "TBPUSHBUTTON", ControlKind::PushButton, "&Search", {2, 98, 35, 15}, 0, "&Search"},
-    {109, "ODCSEARCHFIELD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {40, 100, 86, 12}, 0, ""},
-    {110, "ODCSEARCHCAPTION", "TBFIXEDTEXT", ControlKind::Text, "Search for:", {2, 102, 36, 9}, 0, "Search for:"},
-    {111, "ODCSELECTEDLIST", "MULTISELECTIONBROWSER", ControlKind::Custom, "", {93, 2, 74, 84}, 0, "Selected List"},
-    {112, "OCCPBDESELECT", "PUSHBUTTON", ControlKind::PushButton, "<", {77, 72, 14, 12}, 0, "<", "DeSelect"},
+    {100,
+     "ODCSELECTIONLIST",
+     &names::ui_dialogs::cls::MULTISELECTIONBROWSER,
+     ControlKind::Custom,
+     "",
+     {2, 2, 72, 84},
+     0,
+     "Selection List"},
+    {101, "OCCPBSELECTALL", &guic::PUSHBUTTON, ControlKind::PushButton, ">>", {77, 10, 14, 13}, 0, ">>", "Select All"},
+    {102, "OCCPBINVERTALL", &guic::PUSHBUTTON, ControlKind::PushButton, "><", {77, 42, 14, 12}, 0, "><", "Invert All"},
+    {103,
+     "OCCPBDESELECTALL",
+     &guic::PUSHBUTTON,
+     ControlKind::PushButton,
+     "<<",
+     {77, 26, 13, 12},
+     0,
+     "<<",
+     "Deselect All"},
+    {104, "OCCPBSELECT", &guic::PUSHBUTTON, ControlKind::PushButton, ">", {77, 57, 14, 12}, 0, ">", "Select"},
+    {105, "OCCPBFIND", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Find", {94, 98, 35, 15}, 0, "&Find"},
+    {106, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {57, 98, 35, 15}, 0, "&Ok"},
+    {107, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {131, 98, 34, 15}, 0, "E&xit"},
+    {108, "OCCSEARCH", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Search", {2, 98, 35, 15}, 0, "&Search"},
+    {109, "ODCSEARCHFIELD", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {40, 100, 86, 12}, 0, ""},
+    {110, "ODCSEARCHCAPTION", &uic::TBFIXEDTEXT, ControlKind::Text, "Search for:", {2, 102, 36, 9}, 0, "Search for:"},
+    {111,
+     "ODCSELECTEDLIST",
+     &names::ui_dialogs::cls::MULTISELECTIONBROWSER,
+     ControlKind::Custom,
+     "",
+     {93, 2, 74, 84},
+     0,
+     "Selected List"},
+    {112, "OCCPBDESELECT", &guic::PUSHBUTTON, ControlKind::PushButton, "<", {77, 72, 14, 12}, 0, "<", "DeSelect"},
 };
 constexpr WindowDecl kWindow{
     "SelectionWithSelectedWindow", {0, 0, 169, 117}, "Selection Window", {"MS Shell Dlg", 8}, kControls};
@@ -105,7 +154,7 @@ namespace CHOICEWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ControlDecl kControls[] = {
-    {100, "ODCSELECTIONLIST", "CHOICEBROWSER", ControlKind::Custom, "", {3, 1, 148, 117}, 0, ""},
+    {100, "ODCSELECTIONLIST", &names::ui_dialogs::cls::CHOICEBROWSER, ControlKind::Custom, "", {3, 1, 148, 117}, 0, ""},
 };
 constexpr WindowDecl kWindow{"ChoiceWindow", {0, 0, 154, 119}, "Choice Window", {"MS Shell Dlg", 8}, kControls};
 

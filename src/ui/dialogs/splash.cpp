@@ -16,6 +16,8 @@
 #include "ui/windecl.h"
 #include "util/ui.h"
 
+namespace guic = names::platform_gui::cls;
+
 namespace ui {
 
 namespace SPLASHSCREEN_decl {
@@ -26,7 +28,7 @@ constexpr ControlDecl kControls[] = {
     {100, "", nullptr, ControlKind::Bitmap, "MAINSPLASHBMP", {4, 4, 152, 60}},
     {101,
      "ODCSPLASHTEXT",
-     "FIXEDTEXT",
+     &guic::FIXEDTEXT,
      ControlKind::Text,
      "KESTRUNE APPLICATION",
      {4, 68, 152, 20},

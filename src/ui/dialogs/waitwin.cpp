@@ -4,9 +4,12 @@
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/dlgkit.h"
 #include "ui/dialogs/waitwin.names.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 namespace ui {
 
@@ -15,11 +18,18 @@ namespace WAITWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ControlDecl kControls[] = {
-    {100, "OCCWAITQUIT", "TBPUSHBUTTON", ControlKind::PushButton, "Quit", {112, 50, 54, 12}, 0, "Quit"},
-    {101, "ODCMESSAGE1", "TBFIXEDTEXT", ControlKind::Text, "First Line of the message", {3, 14, 272, 12}, 0, ""},
-    {102, "ODCWAITMESSAGE", "TBFIXEDTEXT", ControlKind::Text, "Please Wait...", {3, 2, 273, 12}, 0, "Please Wait..."},
-    {103, "ODCMESSAGE2", "TBFIXEDTEXT", ControlKind::Text, "Second Line of the message", {3, 26, 273, 12}, 0, ""},
-    {104, "ODCMESSAGE3", "TBFIXEDTEXT", ControlKind::Text, "Third Line of the message", {3, 38, 272, 12}, 0, ""},
+    {100, "OCCWAITQUIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Quit", {112, 50, 54, 12}, 0, "Quit"},
+    {101, "ODCMESSAGE1", &uic::TBFIXEDTEXT, ControlKind::Text, "First Line of the message", {3, 14, 272, 12}, 0, ""},
+    {102,
+     "ODCWAITMESSAGE",
+     &uic::TBFIXEDTEXT,
+     ControlKind::Text,
+     "Please Wait...",
+     {3, 2, 273, 12},
+     0,
+     "Please Wait..."},
+    {103, "ODCMESSAGE2", &uic::TBFIXEDTEXT, ControlKind::Text, "Second Line of the message", {3, 26, 273, 12}, 0, ""},
+    {104, "ODCMESSAGE3", &uic::TBFIXEDTEXT, ControlKind::Text, "Third Line of the message", {3, 38, 272, 12}, 0, ""},
 };
 constexpr WindowDecl kWindow{
     "WaitWindow", {0, 0, 279, 64}, "Processing is going on ......", {"MS Shell Dlg", 8}, kControls};

@@ -14,9 +14,12 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/testkit.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
 
@@ -67,12 +70,12 @@ public:
     int saved = 0;
 
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "", "TBFIXEDTEXT", gui::ControlKind::Text, "Code:", {4, 4, 30, 10}},
-        {101, "ODCCODE", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Code", "Party code"},
-        {102, "ODCNAME", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 100, 12}, 0, "Name"},
-        {103, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Qty"},
-        {104, "ODCACTIVE", "TBCHECKBOX", gui::ControlKind::CheckBox, "Active", {40, 52, 60, 10}, 0, "Active"},
-        {105, "OCCPBSAVE", "TBPUSHBUTTON", gui::ControlKind::PushButton, "&Save", {40, 66, 40, 14}, 0, "Save"},
+        {100, "", &uic::TBFIXEDTEXT, gui::ControlKind::Text, "Code:", {4, 4, 30, 10}},
+        {101, "ODCCODE", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Code", "Party code"},
+        {102, "ODCNAME", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 20, 100, 12}, 0, "Name"},
+        {103, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Qty"},
+        {104, "ODCACTIVE", &uic::TBCHECKBOX, gui::ControlKind::CheckBox, "Active", {40, 52, 60, 10}, 0, "Active"},
+        {105, "OCCPBSAVE", &uic::TBPUSHBUTTON, gui::ControlKind::PushButton, "&Save", {40, 66, 40, 14}, 0, "Save"},
     };
     static constexpr ui::WindowDecl kWindow{
         "TestDataWin", {0, 0, 200, 100}, "Test Data", {"MS Shell Dlg", 8}, kControls};

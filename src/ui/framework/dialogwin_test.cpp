@@ -8,9 +8,12 @@
 #include "platform/gui/model.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/testkit.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
 
@@ -30,8 +33,8 @@ public:
     }
     int escapes = 0;
     static constexpr ui::ControlDecl kControls[] = {
-        {101, "ODCAMT", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {10, 10, 60, 12}, 0, "Amount"},
-        {102, "ODCNOTE", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {10, 30, 60, 12}, 0, "Note"},
+        {101, "ODCAMT", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {10, 10, 60, 12}, 0, "Amount"},
+        {102, "ODCNOTE", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {10, 30, 60, 12}, 0, "Note"},
     };
     static constexpr ui::WindowDecl kWindow{"TestDlg", {0, 0, 120, 60}, "Test Dialog", {"MS Shell Dlg", 8}, kControls};
 };

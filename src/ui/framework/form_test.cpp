@@ -25,10 +25,13 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/grid/browser.h"
 #include "ui/testkit.h"
 #include "ui/window/table.h"
 #include "util/seqno.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
 using gui::test::kAlt;
@@ -82,13 +85,13 @@ namespace TDOCFORM_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100, "", nullptr, ControlKind::Text, "Doc No:", {5, 7, 50, 10}},
-    {101, "ODCDOCNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 5, 50, 12}, 0, "Doc No"},
+    {101, "ODCDOCNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 5, 50, 12}, 0, "Doc No"},
     {102, "", nullptr, ControlKind::Text, "Date:", {5, 22, 50, 10}},
-    {103, "ODCDOCDT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 20, 60, 12}, 0, "Date"},
+    {103, "ODCDOCDT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 20, 60, 12}, 0, "Date"},
     {104, "", nullptr, ControlKind::Text, "Party:", {5, 37, 50, 10}},
-    {105, "ODCPARTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 35, 120, 12}, 0, "Party"},
+    {105, "ODCPARTY", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 35, 120, 12}, 0, "Party"},
     {106, "", nullptr, ControlKind::Text, "Amount:", {5, 52, 50, 10}},
-    {107, "ODCAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 50, 60, 12}, 0, "Amount"},
+    {107, "ODCAMT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 50, 60, 12}, 0, "Amount"},
 };
 constexpr ui::WindowDecl kWindow{"TDocForm", {0, 0, 200, 70}, "Document", {"MS Shell Dlg", 8}, kControls};
 }  // namespace TDOCFORM_decl

@@ -14,11 +14,16 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/form.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/testkit.h"
 #include "ui/window/table.h"
 #include "util/seqno.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
 using gui::test::kAlt;
@@ -84,10 +89,10 @@ const rt::Class& THDRLIST::static_class() {
 namespace THDRFORM_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {101, "ODCHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 5, 50, 12}, 0, "Bill No"},
-    {103, "ODCHDT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 20, 60, 12}, 0, "Date"},
-    {105, "ODCHPARTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 35, 120, 12}, 0, "Party"},
-    {107, "ODCLINES", "TBBROWSER", ControlKind::Custom, "", {5, 52, 190, 60}, 0, "Lines"},
+    {101, "ODCHNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 5, 50, 12}, 0, "Bill No"},
+    {103, "ODCHDT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 20, 60, 12}, 0, "Date"},
+    {105, "ODCHPARTY", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 35, 120, 12}, 0, "Party"},
+    {107, "ODCLINES", &grc::TBBROWSER, ControlKind::Custom, "", {5, 52, 190, 60}, 0, "Lines"},
 };
 constexpr ui::WindowDecl kWindow{"THdrForm", {0, 0, 200, 120}, "Bill", {"MS Shell Dlg", 8}, kControls};
 }  // namespace THDRFORM_decl
@@ -160,8 +165,8 @@ const rt::Class& THDRFORM::static_class() {
 namespace TLINFORM_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {101, "ODCLITEM", "TBSINGLELINEEDIT", ControlKind::Edit, "", {40, 5, 100, 12}, 0, "Item"},
-    {103, "ODCLQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
+    {101, "ODCLITEM", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {40, 5, 100, 12}, 0, "Item"},
+    {103, "ODCLQTY", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
 };
 constexpr ui::WindowDecl kWindow{"TLinForm", {0, 0, 150, 40}, "Line", {"MS Shell Dlg", 8}, kControls};
 }  // namespace TLINFORM_decl

@@ -25,8 +25,11 @@
 #include "ui/framework/dialogwin.h"
 #include "ui/grid/arrays.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/testkit.h"
 #include "ui/windecl.h"
+
+namespace grc = names::ui_grid::cls;
 
 using namespace uitest;
 
@@ -49,7 +52,7 @@ public:
     int kept_key = -1;
     ui::TBBROWSER& grid() { return *dynamic_cast<ui::TBBROWSER*>(ui::control(*this, "ODCBROWSER"_sym).object_value()); }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCBROWSER", "TBBROWSER", gui::ControlKind::Custom, "", {5, 5, 300, 120}, 0, "Browser"},
+        {100, "ODCBROWSER", &grc::TBBROWSER, gui::ControlKind::Custom, "", {5, 5, 300, 120}, 0, "Browser"},
     };
     static constexpr ui::WindowDecl kWindow{"GridWin", {0, 0, 310, 130}, "Customers", {"MS Shell Dlg", 8}, kControls};
 };

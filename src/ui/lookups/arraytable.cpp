@@ -10,18 +10,23 @@
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/lookups/arraysle.h"
 #include "ui/lookups/arraytable.names.h"
 #include "ui/lookups/names.cls.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 namespace ui {
 
 namespace TBTABLEBARRAY_decl {
 using gui::ControlKind;
 constexpr ControlDecl kControls[] = {
-    {100, "ODCBROWSER", "TBBROWSER", ControlKind::Custom, "", {0, 11, 60, 21}, 0, "bBrowser"},
-    {101, "ODCSELECTIONSLE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 60, 12}, 0, ""},
+    {100, "ODCBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {0, 11, 60, 21}, 0, "bBrowser"},
+    {101, "ODCSELECTIONSLE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 60, 12}, 0, ""},
 };
 constexpr WindowDecl kWindow{"TBTableBArray", {0, 0, 61, 32}, "Data List", {"MS Shell Dlg", 8}, kControls};
 }  // namespace TBTABLEBARRAY_decl

@@ -19,6 +19,7 @@
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
@@ -32,22 +33,25 @@
 #include "util/names.field.h"
 #include "util/names.upper.h"
 
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
+
 namespace ui {
 
 namespace EDITCODEAMTARRAY_decl {
 
 constexpr ControlDecl kControls[] = {
-    {100, "ODCMPOSTINGBROWSER", "TBBROWSER", gui::ControlKind::Custom, "", {0, 0, 340, 86}, 0, ""},
+    {100, "ODCMPOSTINGBROWSER", &grc::TBBROWSER, gui::ControlKind::Custom, "", {0, 0, 340, 86}, 0, ""},
     {101,
      "OCCPBF10",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      gui::ControlKind::PushButton,
      "F10=>Change Posting Amt With Calculated Amt",
      {1, 86, 164, 13},
      0,
      "F10=>Change Posting Amt With Calculated Amt"},
-    {102, "OCCPBOK", "TBPUSHBUTTON", gui::ControlKind::PushButton, "&Ok", {229, 86, 53, 13}, 0, "&Ok"},
-    {103, "OCCDESTROY", "TBPUSHBUTTON", gui::ControlKind::PushButton, "&Cancel", {286, 86, 54, 13}, 0, "&Cancel"},
+    {102, "OCCPBOK", &uic::TBPUSHBUTTON, gui::ControlKind::PushButton, "&Ok", {229, 86, 53, 13}, 0, "&Ok"},
+    {103, "OCCDESTROY", &uic::TBPUSHBUTTON, gui::ControlKind::PushButton, "&Cancel", {286, 86, 54, 13}, 0, "&Cancel"},
 };
 constexpr WindowDecl kWindow{
     "EditCodeAmtArray", {0, 0, 344, 102}, "Edit Purchase Voucher", {"MS Shell Dlg", 8}, kControls};

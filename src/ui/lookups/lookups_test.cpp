@@ -13,13 +13,18 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.h"
 #include "ui/lookups/arraytable.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/testkit.h"
 #include "ui/windecl.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
 using gui::test::kAlt;
@@ -83,8 +88,8 @@ public:
     }
 
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCFRUIT", "EMPTYTBTABLEBARRAYSLE", gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Fruit"},
-        {101, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
+        {100, "ODCFRUIT", &lkc::EMPTYTBTABLEBARRAYSLE, gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Fruit"},
+        {101, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{"FruitWin", {0, 0, 200, 60}, "Fruit Order", {"MS Shell Dlg", 8}, kControls};
 };
@@ -131,6 +136,9 @@ const rt::Class& CODELOOKUP::static_class() {
     return c;
 }
 
+// The lookup's class as the rows name it: by a constant of its name.
+const rt::Symbol& codelookup_class() { return "CODELOOKUP"_sym; }
+
 // A window that picks a customer by code from the customer table.
 class CUSTPICKWIN : public ui::TBDATAWINDOW {
     RT_CLASS(CUSTPICKWIN)
@@ -157,8 +165,8 @@ public:
         return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCCUST", "CODELOOKUP", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Customer"},
-        {101, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
+        {100, "ODCCUST", &codelookup_class, gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Customer"},
+        {101, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{"CustPickWin", {0, 0, 200, 60}, "Customer", {"MS Shell Dlg", 8}, kControls};
 };
@@ -191,9 +199,9 @@ public:
         return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCFIRST", "EMPTYTBTABLEBARRAYSLE", gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "First"},
-        {101, "ODCSECOND", "EMPTYTBTABLEBARRAYSLE", gui::ControlKind::Edit, "", {40, 20, 80, 12}, 0, "Second"},
-        {102, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Qty"},
+        {100, "ODCFIRST", &lkc::EMPTYTBTABLEBARRAYSLE, gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "First"},
+        {101, "ODCSECOND", &lkc::EMPTYTBTABLEBARRAYSLE, gui::ControlKind::Edit, "", {40, 20, 80, 12}, 0, "Second"},
+        {102, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{"TwoFruitWin", {0, 0, 200, 60}, "Fruits", {"MS Shell Dlg", 8}, kControls};
 };
@@ -217,8 +225,8 @@ public:
         return rt::Value();
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {101, "ODCFRUIT", "EMPTYTBTABLEBARRAYSLE", gui::ControlKind::Edit, "", {10, 10, 80, 12}, 0, "Fruit"},
-        {102, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {10, 30, 60, 12}, 0, "Qty"},
+        {101, "ODCFRUIT", &lkc::EMPTYTBTABLEBARRAYSLE, gui::ControlKind::Edit, "", {10, 10, 80, 12}, 0, "Fruit"},
+        {102, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {10, 30, 60, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{"FruitDlg", {0, 0, 120, 60}, "Fruit", {"MS Shell Dlg", 8}, kControls};
 };
@@ -250,7 +258,7 @@ public:
         return rt::Value(true);
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCNAME", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Name"},
+        {100, "ODCNAME", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Name"},
     };
     static constexpr ui::WindowDecl kWindow{"FruitForm", {0, 0, 150, 40}, "Fruit", {"MS Shell Dlg", 8}, kControls};
 };

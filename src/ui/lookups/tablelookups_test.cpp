@@ -19,14 +19,19 @@
 #include "platform/runtime/dynvars.h"
 #include "tables/testkit.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/codeamount.h"
 #include "ui/lookups/grouplist.h"
 #include "ui/lookups/lookupclasses.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/testkit.h"
 #include "ui/windecl.h"
 #include "ui/window/table.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
 using tablestest::Row;
@@ -94,10 +99,10 @@ public:
         return rt::Value(true);
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCCODE", "EPRODUCTCODESLE", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Code"},
-        {101, "ODCNAME", "EPRODUCTNAMESLE", gui::ControlKind::Edit, "", {40, 20, 120, 12}, 0, "Product"},
-        {102, "ODCPACK", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Packing"},
-        {103, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 52, 40, 12}, 0, "Qty"},
+        {100, "ODCCODE", &lkc::EPRODUCTCODESLE, gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Code"},
+        {101, "ODCNAME", &lkc::EPRODUCTNAMESLE, gui::ControlKind::Edit, "", {40, 20, 120, 12}, 0, "Product"},
+        {102, "ODCPACK", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Packing"},
+        {103, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 52, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{"TlSaleWin", {0, 0, 220, 80}, "Sale Line", {"MS Shell Dlg", 8}, kControls};
 };
@@ -136,8 +141,8 @@ public:
         return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCCUST", "ECUSTOMERNAMESLE", gui::ControlKind::Edit, "", {40, 4, 120, 12}, 0, "Customer"},
-        {101, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Amount"},
+        {100, "ODCCUST", &lkc::ECUSTOMERNAMESLE, gui::ControlKind::Edit, "", {40, 4, 120, 12}, 0, "Customer"},
+        {101, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Amount"},
     };
     static constexpr ui::WindowDecl kWindow{"TlCustWin", {0, 0, 200, 50}, "Receipt", {"MS Shell Dlg", 8}, kControls};
 };
@@ -165,7 +170,7 @@ public:
         return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {101, "ODCNEXT", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 40, 40, 12}, 0, "Next"},
+        {101, "ODCNEXT", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 40, 40, 12}, 0, "Next"},
     };
     static constexpr ui::WindowDecl kWindow{"TlOneWin", {0, 0, 200, 60}, "Lookup", {"MS Shell Dlg", 8}, kControls};
 };

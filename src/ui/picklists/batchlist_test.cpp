@@ -6,10 +6,15 @@
 
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/picklists/testkit.h"
 #include "ui/windecl.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using namespace picktest;
 using gui::test::kAlt;
@@ -36,10 +41,10 @@ public:
         return rt::Value(true);
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCPARTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Party"},
-        {101, "ODCDATE", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 60, 12}, 0, "Date"},
-        {102, "ODCBATCH", "EMPTYTBTABLEBARRAYSLE", gui::ControlKind::Edit, "", {40, 36, 60, 12}, 0, "Batch"},
-        {103, "ODCRATE", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 52, 60, 12}, 0, "Rate"},
+        {100, "ODCPARTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Party"},
+        {101, "ODCDATE", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 20, 60, 12}, 0, "Date"},
+        {102, "ODCBATCH", &lkc::EMPTYTBTABLEBARRAYSLE, gui::ControlKind::Edit, "", {40, 36, 60, 12}, 0, "Batch"},
+        {103, "ODCRATE", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 52, 60, 12}, 0, "Rate"},
     };
     static constexpr ui::WindowDecl kWindow{"LotForm", {0, 0, 200, 80}, "Purchase", {"MS Shell Dlg", 8}, kControls};
 };

@@ -7,11 +7,16 @@
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/browser.h"
 #include "ui/picklists/batchlist.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/picklists/testkit.h"
 #include "ui/windecl.h"
+
+namespace plc = names::ui_picklists::cls;
+namespace uic = names::ui_controls::cls;
 
 using namespace picktest;
 
@@ -33,8 +38,8 @@ public:
         return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCBATCH", "EBATCHARRPXSLE", gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Batch"},
-        {101, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
+        {100, "ODCBATCH", &plc::EBATCHARRPXSLE, gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Batch"},
+        {101, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{"BatchEntryWin", {0, 0, 200, 50}, "Sale", {"MS Shell Dlg", 8}, kControls};
 };

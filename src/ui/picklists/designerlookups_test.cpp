@@ -8,9 +8,14 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/functions.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/picklists/testkit.h"
 #include "ui/windecl.h"
+
+namespace plc = names::ui_picklists::cls;
+namespace uic = names::ui_controls::cls;
 
 using namespace picktest;
 
@@ -39,10 +44,10 @@ public:
         return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCFILE", "FILESLE", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "File"},
-        {101, "ODCSPEC", "FIELDSPECSLE", gui::ControlKind::Edit, "", {40, 20, 120, 12}, 0, "Spec"},
-        {102, "ODCFIELD", "FIELDSLE", gui::ControlKind::Edit, "", {40, 36, 60, 12}, 0, "Field"},
-        {103, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 52, 40, 12}, 0, "Qty"},
+        {100, "ODCFILE", &plc::FILESLE, gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "File"},
+        {101, "ODCSPEC", &plc::FIELDSPECSLE, gui::ControlKind::Edit, "", {40, 20, 120, 12}, 0, "Spec"},
+        {102, "ODCFIELD", &plc::FIELDSLE, gui::ControlKind::Edit, "", {40, 36, 60, 12}, 0, "Field"},
+        {103, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 52, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{"DesignWin", {0, 0, 200, 70}, "Design", {"MS Shell Dlg", 8}, kControls};
 };

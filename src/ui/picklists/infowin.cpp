@@ -6,15 +6,20 @@
 #include "core/names.cls.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/functions.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/picklists/infowin.names.h"
 #include "ui/picklists/names.cls.h"
 #include "ui/picklists/names.msg.h"
 #include "ui/windecl.h"
 #include "util/windowhooks.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 namespace ui {
 
@@ -26,15 +31,15 @@ constexpr uint32_t kAutoVScroll = 0x0040;  // ES_AUTOVSCROLL
 constexpr ControlDecl kControls[] = {
     {100,
      "ODCMLEINFORMATION",
-     "MULTILINEEDIT",
+     &guic::MULTILINEEDIT,
      ControlKind::MultiLineEdit,
      "",
      {16, 18, 239, 116},
      gui::ES_MULTILINE | gui::ES_WANTRETURN | kAutoVScroll | gui::WS_BORDER,
      ""},
-    {101, "ODCGRPINFO", "GROUPBOX", ControlKind::GroupBox, "", {12, 9, 250, 130}, 0, ""},
-    {102, "OCCPBOK", "PUSHBUTTON", ControlKind::PushButton, "&OK", {101, 145, 43, 13}, 0, "&OK"},
-    {103, "OCCPBCANCEL", "PUSHBUTTON", ControlKind::PushButton, "&Cancel", {144, 145, 43, 13}, 0, "&Cancel"},
+    {101, "ODCGRPINFO", &guic::GROUPBOX, ControlKind::GroupBox, "", {12, 9, 250, 130}, 0, ""},
+    {102, "OCCPBOK", &guic::PUSHBUTTON, ControlKind::PushButton, "&OK", {101, 145, 43, 13}, 0, "&OK"},
+    {103, "OCCPBCANCEL", &guic::PUSHBUTTON, ControlKind::PushButton, "&Cancel", {144, 145, 43, 13}, 0, "&Cancel"},
 };
 constexpr WindowDecl kWindow{"InformationWindow", {0, 0, 274, 168}, "INFORMATION FORM", {"MS Shell Dlg", 8}, kControls};
 
@@ -45,7 +50,7 @@ namespace TAXDETAILWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ControlDecl kControls[] = {
-    {100, "ODCTAXTYPEDESC", "TBFIXEDTEXT", ControlKind::Text, "Fixed Text", {0, 0, 520, 12}, 0, ""},
+    {100, "ODCTAXTYPEDESC", &uic::TBFIXEDTEXT, ControlKind::Text, "Fixed Text", {0, 0, 520, 12}, 0, ""},
 };
 constexpr WindowDecl kWindow{"TaxDetailWindow", {0, 0, 527, 60}, "Tax Description", {"MS Shell Dlg", 8}, kControls};
 

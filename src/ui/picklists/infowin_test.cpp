@@ -6,9 +6,12 @@
 
 #include "platform/gui/element.h"
 #include "platform/gui/values.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/picklists/testkit.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace picktest;
 using gui::test::Match;
@@ -30,7 +33,7 @@ public:
         return rt::Value();
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {101, "ODCNOTE", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {10, 10, 60, 12}, 0, "Note"},
+        {101, "ODCNOTE", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {10, 10, 60, 12}, 0, "Note"},
     };
     static constexpr ui::WindowDecl kWindow{"InfoOwnerWin", {0, 0, 120, 40}, "Owner", {"MS Shell Dlg", 8}, kControls};
 };

@@ -6,9 +6,14 @@
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/picklists/testkit.h"
 #include "ui/windecl.h"
+
+namespace plc = names::ui_picklists::cls;
+namespace uic = names::ui_controls::cls;
 
 using namespace picktest;
 
@@ -31,12 +36,12 @@ public:
         return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCDTCD", "EDOCTORCODESLE", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Doctor"},
-        {101, "ODCDTNAME", "EDOCTORNAMESLE", gui::ControlKind::Edit, "", {40, 20, 120, 12}, 0, "Doctor Name"},
-        {102, "ODCPATIENT", "EPATIENTNAMESLE", gui::ControlKind::Edit, "", {40, 36, 120, 12}, 0, "Patient"},
-        {103, "ODCGROUP", "EGROUPNAMESLE", gui::ControlKind::Edit, "", {40, 52, 120, 12}, 0, "Company"},
-        {104, "ODCBYBATCH", "EPRODUCTCODEBYBATCHSLE", gui::ControlKind::Edit, "", {40, 68, 60, 12}, 0, "Product"},
-        {105, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 84, 40, 12}, 0, "Qty"},
+        {100, "ODCDTCD", &plc::EDOCTORCODESLE, gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Doctor"},
+        {101, "ODCDTNAME", &plc::EDOCTORNAMESLE, gui::ControlKind::Edit, "", {40, 20, 120, 12}, 0, "Doctor Name"},
+        {102, "ODCPATIENT", &plc::EPATIENTNAMESLE, gui::ControlKind::Edit, "", {40, 36, 120, 12}, 0, "Patient"},
+        {103, "ODCGROUP", &plc::EGROUPNAMESLE, gui::ControlKind::Edit, "", {40, 52, 120, 12}, 0, "Company"},
+        {104, "ODCBYBATCH", &plc::EPRODUCTCODEBYBATCHSLE, gui::ControlKind::Edit, "", {40, 68, 60, 12}, 0, "Product"},
+        {105, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 84, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{"MasterEntryWin", {0, 0, 220, 110}, "Bill", {"MS Shell Dlg", 8}, kControls};
 };

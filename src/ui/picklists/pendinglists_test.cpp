@@ -25,6 +25,9 @@ public:
     rt::Value METHODOWNER;
 };
 
+// The edit's class as the rows name it: by a constant of its name.
+const rt::Symbol& testretsle_class() { return "TESTRETSLE"_sym; }
+
 // The entry window that owns the edit and hears the clear-all keys.
 class PENDINGWIN : public ui::TBDATAWINDOW {
     RT_CLASS(PENDINGWIN)
@@ -46,7 +49,7 @@ public:
     rt::Value KEYF6CLEARALLCRDRDTL(rt::Args a) { return note("KEYF6CLEARALLCRDRDTL", a, 3); }
     rt::Value PUSHEXITBUTTON(rt::Args a) { return note("PUSHEXITBUTTON", a, 0); }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCDOC", "TESTRETSLE", gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Doc"},
+        {100, "ODCDOC", &testretsle_class, gui::ControlKind::Edit, "", {40, 4, 80, 12}, 0, "Doc"},
     };
     static constexpr ui::WindowDecl kWindow{"PendingWin", {0, 0, 200, 40}, "Entry", {"MS Shell Dlg", 8}, kControls};
 };

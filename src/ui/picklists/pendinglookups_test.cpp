@@ -11,10 +11,15 @@
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/picklists/testkit.h"
 #include "ui/windecl.h"
 #include "ui/window/table.h"
+
+namespace plc = names::ui_picklists::cls;
+namespace uic = names::ui_controls::cls;
 
 using namespace picktest;
 using gui::test::Box;
@@ -42,11 +47,11 @@ public:
         return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCCHLN", "EPINVPENDCHALLANSLE", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Challan"},
-        {101, "ODCORDER", "EPURCHASEORDERSLE", gui::ControlKind::Edit, "", {40, 20, 60, 12}, 0, "Order"},
-        {102, "ODCRET", "EPURGOODSRETURNSLE", gui::ControlKind::Edit, "", {40, 36, 60, 12}, 0, "Return"},
-        {103, "ODCCRDR", "CEPENDCRDRDTLSLE", gui::ControlKind::Edit, "", {40, 52, 60, 12}, 0, "Note"},
-        {104, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 68, 40, 12}, 0, "Qty"},
+        {100, "ODCCHLN", &plc::EPINVPENDCHALLANSLE, gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Challan"},
+        {101, "ODCORDER", &plc::EPURCHASEORDERSLE, gui::ControlKind::Edit, "", {40, 20, 60, 12}, 0, "Order"},
+        {102, "ODCRET", &plc::EPURGOODSRETURNSLE, gui::ControlKind::Edit, "", {40, 36, 60, 12}, 0, "Return"},
+        {103, "ODCCRDR", &plc::CEPENDCRDRDTLSLE, gui::ControlKind::Edit, "", {40, 52, 60, 12}, 0, "Note"},
+        {104, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 68, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{
         "PendEntryWin", {0, 0, 200, 90}, "Purchase", {"MS Shell Dlg", 8}, kControls};
@@ -264,9 +269,9 @@ public:
         return rt::Value();
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCCHLN", "EWINVPENDCHALLANSLE", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Challan"},
-        {101, "ODCRET", "EWINVGOODSRETURNSLE", gui::ControlKind::Edit, "", {40, 20, 60, 12}, 0, "Return"},
-        {102, "ODCCRDR", "CEPENDCRDRDTLSLE", gui::ControlKind::Edit, "", {40, 36, 60, 12}, 0, "Note"},
+        {100, "ODCCHLN", &plc::EWINVPENDCHALLANSLE, gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Challan"},
+        {101, "ODCRET", &plc::EWINVGOODSRETURNSLE, gui::ControlKind::Edit, "", {40, 20, 60, 12}, 0, "Return"},
+        {102, "ODCCRDR", &plc::CEPENDCRDRDTLSLE, gui::ControlKind::Edit, "", {40, 36, 60, 12}, 0, "Note"},
     };
     static constexpr ui::WindowDecl kWindow{"PendSaleWin", {0, 0, 200, 56}, "Sale", {"MS Shell Dlg", 8}, kControls};
 };

@@ -11,11 +11,16 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/picklists/testkit.h"
 #include "ui/windecl.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using namespace picktest;
 using gui::test::Box;
@@ -41,8 +46,8 @@ public:
         return rt::Value();
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCPRODUCT", "EMPTYTBTABLEBARRAYSLE", gui::ControlKind::Edit, "", {40, 4, 120, 12}, 0, "Product"},
-        {101, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
+        {100, "ODCPRODUCT", &lkc::EMPTYTBTABLEBARRAYSLE, gui::ControlKind::Edit, "", {40, 4, 120, 12}, 0, "Product"},
+        {101, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{"ProdEntryWin", {0, 0, 220, 60}, "Sale", {"MS Shell Dlg", 8}, kControls};
 };

@@ -13,10 +13,15 @@
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/lookups/arraytable.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/picklists/testkit.h"
 #include "ui/windecl.h"
+
+namespace plc = names::ui_picklists::cls;
+namespace uic = names::ui_controls::cls;
 
 using namespace picktest;
 
@@ -65,9 +70,9 @@ public:
         return ui::TBDATAWINDOW::DESTROY(a);
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCPRODUCT", "EPRODUCTNAMEBARRAYSLE", gui::ControlKind::Edit, "", {40, 4, 140, 12}, 0, "Product"},
-        {101, "ODCMBHNO", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 60, 12}, 0, "Batch"},
-        {102, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Qty"},
+        {100, "ODCPRODUCT", &plc::EPRODUCTNAMEBARRAYSLE, gui::ControlKind::Edit, "", {40, 4, 140, 12}, 0, "Product"},
+        {101, "ODCMBHNO", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 20, 60, 12}, 0, "Batch"},
+        {102, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{"SaleLineWin", {0, 0, 220, 70}, "Sale", {"MS Shell Dlg", 8}, kControls};
 };

@@ -5,10 +5,15 @@
 
 #include "platform/gui/event.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/picklists/testkit.h"
 #include "ui/windecl.h"
 #include "ui/window/table.h"
+
+namespace plc = names::ui_picklists::cls;
+namespace uic = names::ui_controls::cls;
 
 using namespace picktest;
 
@@ -30,9 +35,9 @@ public:
         return LASTCONTROLVALIDATION({f ? f->control : rt::Value(), rt::Value(false), rt::Value(this)});
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCSUPCODE", "EPREFEREDSUPCDARRSLE", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Supplier"},
-        {101, "ODCSUPNAME", "EPREFEREDSUPNAMEARRSLE", gui::ControlKind::Edit, "", {40, 20, 120, 12}, 0, "Name"},
-        {102, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Qty"},
+        {100, "ODCSUPCODE", &plc::EPREFEREDSUPCDARRSLE, gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Supplier"},
+        {101, "ODCSUPNAME", &plc::EPREFEREDSUPNAMEARRSLE, gui::ControlKind::Edit, "", {40, 20, 120, 12}, 0, "Name"},
+        {102, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{"SupEntryWin", {0, 0, 200, 60}, "Order", {"MS Shell Dlg", 8}, kControls};
 };

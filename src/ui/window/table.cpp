@@ -36,13 +36,16 @@
 #include "ui/window/table.names.h"
 #include "util/context.h"
 
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
+
 namespace ui {
 
 namespace TBTABLE_decl {
 using gui::ControlKind;
 constexpr ControlDecl kControls[] = {
-    {100, "ODCBROWSER", "TBBROWSER", ControlKind::Custom, "", {0, 11, 60, 21}, 0, "bBrowser"},
-    {101, "ODCSELECTIONSLE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 60, 12}, 0, ""},
+    {100, "ODCBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {0, 11, 60, 21}, 0, "bBrowser"},
+    {101, "ODCSELECTIONSLE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 60, 12}, 0, ""},
 };
 constexpr WindowDecl kWindow{"TBTable", {0, 0, 61, 32}, "Data List", {"MS Shell Dlg", 8}, kControls};
 }  // namespace TBTABLE_decl

@@ -14,10 +14,13 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/dlgkit.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "util/context.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -26,9 +29,15 @@ namespace BALVALIDWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {102, "ODCDETAILLIST", "TBLISTBOX", ControlKind::ListBox, "", {4, 6, 364, 98}, gui::WS_VSCROLL | gui::WS_HSCROLL},
-    {100, "ODCTXTINFO", "TBFIXEDTEXT", ControlKind::Text, "", {12, 108, 356, 12}},
-    {101, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {132, 136, 54, 12}, 0, "Ok"},
+    {102,
+     "ODCDETAILLIST",
+     &uic::TBLISTBOX,
+     ControlKind::ListBox,
+     "",
+     {4, 6, 364, 98},
+     gui::WS_VSCROLL | gui::WS_HSCROLL},
+    {100, "ODCTXTINFO", &uic::TBFIXEDTEXT, ControlKind::Text, "", {12, 108, 356, 12}},
+    {101, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {132, 136, 54, 12}, 0, "Ok"},
 };
 constexpr ui::WindowDecl kWindow{"BalValidWindow", {0, 0, 372, 151}, "", {"MS Shell Dlg", 8}, kControls};
 

@@ -31,8 +31,11 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
@@ -40,6 +43,10 @@
 #include "util/seqno.h"
 #include "util/ui.h"
 #include "util/words.h"
+
+namespace grc = names::ui_grid::cls;
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 using tables::accounts::paise;
@@ -55,41 +62,55 @@ constexpr uint32_t kCaps = gui::ES_UPPERCASE | kEdit;
 // grid and the balances strip below it (moved over the toolbar as the
 // window is sized).
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCBROWSER", "TBBROWSER", ControlKind::Custom, "", {0, 40, 470, 150}, 0, "bBrowser"},
-    {101, "ODCSELECTIONSLE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 60, 12}, 0, ""},
-    {102, "ODCGBDATE", "TBGROUPBOX", ControlKind::GroupBox, "Voucher Date", {2, 0, 126, 36}},
-    {103, "ODCTXTFROM", "TBFIXEDTEXT", ControlKind::Text, "From:", {6, 10, 22, 10}},
-    {104, "ODCMFROMDATE", "TBDATESLE", ControlKind::Edit, "", {30, 9, 48, 12}, kEdit, "From Date"},
-    {105, "ODCTXTTO", "TBFIXEDTEXT", ControlKind::Text, "To:", {6, 23, 22, 10}},
-    {106, "ODCMTODATE", "TBDATESLE", ControlKind::Edit, "", {30, 22, 48, 12}, kEdit, "To Date"},
-    {107, "ODCTXTACNAME", "TBFIXEDTEXT", ControlKind::Text, "Bank A/c:", {134, 4, 36, 10}},
-    {108, "ODCMACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {172, 3, 40, 12}, kCaps, "Account Code-Transactions"},
+    {100, "ODCBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {0, 40, 470, 150}, 0, "bBrowser"},
+    {101, "ODCSELECTIONSLE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 60, 12}, 0, ""},
+    {102, "ODCGBDATE", &uic::TBGROUPBOX, ControlKind::GroupBox, "Voucher Date", {2, 0, 126, 36}},
+    {103, "ODCTXTFROM", &uic::TBFIXEDTEXT, ControlKind::Text, "From:", {6, 10, 22, 10}},
+    {104, "ODCMFROMDATE", &uic::TBDATESLE, ControlKind::Edit, "", {30, 9, 48, 12}, kEdit, "From Date"},
+    {105, "ODCTXTTO", &uic::TBFIXEDTEXT, ControlKind::Text, "To:", {6, 23, 22, 10}},
+    {106, "ODCMTODATE", &uic::TBDATESLE, ControlKind::Edit, "", {30, 22, 48, 12}, kEdit, "To Date"},
+    {107, "ODCTXTACNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Bank A/c:", {134, 4, 36, 10}},
+    {108,
+     "ODCMACISNO",
+     &lkc::EACCOUNTCODESLE,
+     ControlKind::Edit,
+     "",
+     {172, 3, 40, 12},
+     kCaps,
+     "Account Code-Transactions"},
     {109,
      "ODCMACNAME",
-     "EACCOUNTNAMESLE",
+     &lkc::EACCOUNTNAMESLE,
      ControlKind::Edit,
      "",
      {214, 3, 150, 12},
      kCaps,
      "Account Name-Transactions"},
-    {110, "ODCTXTACOPBAL", "TBFIXEDTEXT", ControlKind::Text, "Opbal:", {134, 19, 24, 10}},
-    {111, "ODCMACOPBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {160, 18, 70, 12}, kEdit, "Opbal"},
-    {112, "ODCTXTBANKOPBAL", "TBFIXEDTEXT", ControlKind::Text, "OpBal", {236, 19, 24, 10}},
-    {113, "ODCMBANKOPBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {262, 18, 70, 12}, kEdit, "Bank Opening Balance"},
-    {114, "OCCPBUPDATE", "TBPUSHBUTTON", ControlKind::PushButton, "U&pdate", {370, 2, 44, 14}, 0, "Update"},
-    {115, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "O&K", {418, 2, 44, 14}, 0, "OK"},
+    {110, "ODCTXTACOPBAL", &uic::TBFIXEDTEXT, ControlKind::Text, "Opbal:", {134, 19, 24, 10}},
+    {111, "ODCMACOPBAL", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {160, 18, 70, 12}, kEdit, "Opbal"},
+    {112, "ODCTXTBANKOPBAL", &uic::TBFIXEDTEXT, ControlKind::Text, "OpBal", {236, 19, 24, 10}},
+    {113,
+     "ODCMBANKOPBAL",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {262, 18, 70, 12},
+     kEdit,
+     "Bank Opening Balance"},
+    {114, "OCCPBUPDATE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "U&pdate", {370, 2, 44, 14}, 0, "Update"},
+    {115, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "O&K", {418, 2, 44, 14}, 0, "OK"},
     {116,
      "OCCPBINTCALC",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "I&nt.Calc",
      {370, 18, 44, 14},
      0,
      "Interest Calculation"},
-    {117, "ODCTXTBANKBAL", "TBFIXEDTEXT", ControlKind::Text, "BankBal", {2, 194, 120, 10}},
-    {118, "ODCMBANKBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {124, 193, 80, 12}, kEdit, "BankBal"},
-    {119, "ODCTXTLEDGERBAL", "TBFIXEDTEXT", ControlKind::Text, "LedgerBal", {220, 194, 120, 10}},
-    {120, "ODCMLEDGERBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {342, 193, 80, 12}, kEdit, "LedgerBal"},
+    {117, "ODCTXTBANKBAL", &uic::TBFIXEDTEXT, ControlKind::Text, "BankBal", {2, 194, 120, 10}},
+    {118, "ODCMBANKBAL", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {124, 193, 80, 12}, kEdit, "BankBal"},
+    {119, "ODCTXTLEDGERBAL", &uic::TBFIXEDTEXT, ControlKind::Text, "LedgerBal", {220, 194, 120, 10}},
+    {120, "ODCMLEDGERBAL", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {342, 193, 80, 12}, kEdit, "LedgerBal"},
 };
 constexpr ui::WindowDecl kWindow{
     "BankReconcileBrowser", {0, 0, 472, 210}, "Bank Reconcile Information", {"MS Sans Serif", 8}, kControls};
@@ -448,25 +469,32 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTXTVHNO", "TBFIXEDTEXT", ControlKind::Text, "Voucher No.", {4, 5, 44, 10}},
-    {101, "ODCMGLVTSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 4, 20, 12}, kEdit, "GLVTSERIES"},
-    {102, "ODCTXTDASH", "TBFIXEDTEXT", ControlKind::Text, "__", {72, 5, 12, 10}},
-    {103, "ODCMGLVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {86, 4, 36, 12}, kEdit, "Glrefvno:"},
-    {104, "ODCTXTDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {174, 5, 40, 10}},
-    {105, "ODCMGLDATE", "TBDATESLE", ControlKind::Edit, "", {216, 4, 50, 12}, kEdit, "Date"},
-    {106, "ODCTXTAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Amount ", {4, 21, 44, 10}},
-    {107, "ODCMGLAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 20, 60, 12}, kEdit, "Credit/Debit Amount"},
-    {108, "ODCMCRDRFLAG", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "", {114, 16, 56, 18}},
-    {109, "OCCMCRDRFLAGCR", "TBRADIOBUTTON", ControlKind::RadioButton, "Cr", {117, 22, 25, 10}, 0, "Cr"},
-    {110, "OCCMCRDRFLAGDR", "TBRADIOBUTTON", ControlKind::RadioButton, "Dr", {143, 22, 25, 10}, 0, "Dr"},
-    {111, "ODCTXTREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref. V. No.", {4, 38, 44, 10}},
-    {112, "ODCMGLREFVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 37, 60, 12}, kEdit, "Glrefvno:"},
-    {113, "ODCTXTEFFDATE", "TBFIXEDTEXT", ControlKind::Text, "Eff. Date", {174, 38, 40, 10}},
-    {114, "ODCMGLDUEDATE", "TBDATESLE", ControlKind::Edit, "", {216, 37, 50, 12}, kEdit, "Glduedate:"},
-    {115, "ODCTXTBDATE", "TBFIXEDTEXT", ControlKind::Text, "Bank Date", {174, 21, 40, 10}},
-    {116, "ODCMGLBDATE", "TBDATESLE", ControlKind::Edit, "", {216, 20, 50, 12}, kEdit, "Glduedate:"},
-    {117, "ODCTXTNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration :", {4, 55, 44, 10}},
-    {118, "ODCMVDTLPART", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 54, 216, 12}, kEdit, "GlNarration"},
+    {100, "ODCTXTVHNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Voucher No.", {4, 5, 44, 10}},
+    {101, "ODCMGLVTSERIES", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {50, 4, 20, 12}, kEdit, "GLVTSERIES"},
+    {102, "ODCTXTDASH", &uic::TBFIXEDTEXT, ControlKind::Text, "__", {72, 5, 12, 10}},
+    {103, "ODCMGLVHNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {86, 4, 36, 12}, kEdit, "Glrefvno:"},
+    {104, "ODCTXTDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Date", {174, 5, 40, 10}},
+    {105, "ODCMGLDATE", &uic::TBDATESLE, ControlKind::Edit, "", {216, 4, 50, 12}, kEdit, "Date"},
+    {106, "ODCTXTAMOUNT", &uic::TBFIXEDTEXT, ControlKind::Text, "Amount ", {4, 21, 44, 10}},
+    {107,
+     "ODCMGLAMOUNT",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {50, 20, 60, 12},
+     kEdit,
+     "Credit/Debit Amount"},
+    {108, "ODCMCRDRFLAG", &uic::TBRADIOBUTTONGROUP, ControlKind::GroupBox, "", {114, 16, 56, 18}},
+    {109, "OCCMCRDRFLAGCR", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Cr", {117, 22, 25, 10}, 0, "Cr"},
+    {110, "OCCMCRDRFLAGDR", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Dr", {143, 22, 25, 10}, 0, "Dr"},
+    {111, "ODCTXTREFVNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Ref. V. No.", {4, 38, 44, 10}},
+    {112, "ODCMGLREFVNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {50, 37, 60, 12}, kEdit, "Glrefvno:"},
+    {113, "ODCTXTEFFDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Eff. Date", {174, 38, 40, 10}},
+    {114, "ODCMGLDUEDATE", &uic::TBDATESLE, ControlKind::Edit, "", {216, 37, 50, 12}, kEdit, "Glduedate:"},
+    {115, "ODCTXTBDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Bank Date", {174, 21, 40, 10}},
+    {116, "ODCMGLBDATE", &uic::TBDATESLE, ControlKind::Edit, "", {216, 20, 50, 12}, kEdit, "Glduedate:"},
+    {117, "ODCTXTNARRATION", &uic::TBFIXEDTEXT, ControlKind::Text, "Narration :", {4, 55, 44, 10}},
+    {118, "ODCMVDTLPART", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {50, 54, 216, 12}, kEdit, "GlNarration"},
 };
 constexpr ui::WindowDecl kWindow{"BankReconcileWindow", {0, 0, 290, 90}, "Bank Reconcile Window",
                                  {"MS Sans Serif", 8},  kControls,       &names::tables_accounts::cls::BLEDGER};

@@ -38,12 +38,19 @@
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/names.cls.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/seqno.h"
 #include "util/words.h"
+
+namespace grc = names::ui_grid::cls;
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -53,38 +60,38 @@ using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
     {100, "", nullptr, ControlKind::Text, "Entry No.", {4, 6, 52, 10}},
-    {101, "ODCPDCSEQNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 4, 40, 12}, 0, ""},
-    {102, "ODCPDCSEQNO1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
-    {103, "ODCPDCSEQNO2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
-    {104, "ODCPDCSEQNO3", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
-    {105, "ODCPDCSEQNO4", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {101, "ODCPDCSEQNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 4, 40, 12}, 0, ""},
+    {102, "ODCPDCSEQNO1", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {103, "ODCPDCSEQNO2", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {104, "ODCPDCSEQNO3", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {105, "ODCPDCSEQNO4", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
     {106, "", nullptr, ControlKind::Text, "Date", {112, 6, 24, 10}},
-    {107, "ODCPDCDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {138, 4, 54, 12}, 0, ""},
+    {107, "ODCPDCDATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {138, 4, 54, 12}, 0, ""},
     {108, "", nullptr, ControlKind::Text, "Account Code", {4, 22, 54, 10}},
-    {109, "ODCPDCACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {60, 20, 44, 12}, 0, ""},
-    {110, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {106, 20, 6, 10}},
+    {109, "ODCPDCACISNO", &lkc::EACCOUNTCODESLE, ControlKind::Edit, "", {60, 20, 44, 12}, 0, ""},
+    {110, "ODCTXTLINE", &uic::TBFIXEDTEXT, ControlKind::Text, "_", {106, 20, 6, 10}},
     {111, "", nullptr, ControlKind::Text, "Account Name", {114, 22, 54, 10}},
-    {112, "ODCPDCACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {170, 20, 150, 12}, 0, "Customer Name"},
+    {112, "ODCPDCACNAME", &lkc::EACCOUNTNAMESLE, ControlKind::Edit, "", {170, 20, 150, 12}, 0, "Customer Name"},
     {123, "", nullptr, ControlKind::Text, "Type", {326, 22, 24, 10}},
-    {124, "ODCPDCTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {352, 20, 84, 40}, gui::CBS_DROPDOWNLIST, "Type"},
+    {124, "ODCPDCTYPE", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {352, 20, 84, 40}, gui::CBS_DROPDOWNLIST, "Type"},
     {113, "", nullptr, ControlKind::Text, "Amount Rcpt", {4, 38, 54, 10}},
-    {114, "ODCPDCAMTRECD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 36, 64, 12}, 0, "Amount Received:"},
-    {115, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Cheque Detail", {2, 52, 436, 32}},
+    {114, "ODCPDCAMTRECD", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 36, 64, 12}, 0, "Amount Received:"},
+    {115, "ODCGROUPBOX1", &uic::TBGROUPBOX, ControlKind::GroupBox, "Cheque Detail", {2, 52, 436, 32}},
     {116, "", nullptr, ControlKind::Text, "Cheque No.", {6, 66, 50, 10}},
-    {117, "ODCPDCCHQNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {58, 64, 54, 12}, 0, "Cheque No.:"},
-    {118, "ODCMCHEQUELIST", "CHEQUEISSUESLE", ControlKind::Edit, "", {58, 64, 54, 12}, 0, "Cheque No.:"},
+    {117, "ODCPDCCHQNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {58, 64, 54, 12}, 0, "Cheque No.:"},
+    {118, "ODCMCHEQUELIST", &lkc::CHEQUEISSUESLE, ControlKind::Edit, "", {58, 64, 54, 12}, 0, "Cheque No.:"},
     {119, "", nullptr, ControlKind::Text, "Date", {118, 66, 24, 10}},
-    {120, "ODCPDCCHQDT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {144, 64, 54, 12}, 0, "Cheque Date:"},
+    {120, "ODCPDCCHQDT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {144, 64, 54, 12}, 0, "Cheque Date:"},
     {121, "", nullptr, ControlKind::Text, "Bank Name && Branch", {204, 66, 80, 10}},
-    {122, "ODCPDCBANK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {286, 64, 146, 12}, 0, "Bank:"},
-    {125, "ODCPDCBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 88, 436, 98}, 0, ""},
+    {122, "ODCPDCBANK", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {286, 64, 146, 12}, 0, "Bank:"},
+    {125, "ODCPDCBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {2, 88, 436, 98}, 0, ""},
     {126, "", nullptr, ControlKind::Text, "Rebate:", {4, 192, 36, 10}},
-    {127, "ODCPDCREBATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {42, 190, 54, 12}, 0, "Rebate:"},
+    {127, "ODCPDCREBATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {42, 190, 54, 12}, 0, "Rebate:"},
     {128, "", nullptr, ControlKind::Text, "Interest:", {104, 192, 38, 10}},
-    {129, "ODCPDCINTR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {144, 190, 54, 12}, 0, "Interest:"},
+    {129, "ODCPDCINTR", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {144, 190, 54, 12}, 0, "Interest:"},
     {130, "", nullptr, ControlKind::Text, "Amt. Credited:", {206, 192, 58, 10}},
-    {131, "ODCPDCAMTCR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {266, 190, 64, 12}, 0, ""},
-    {132, "ODCPDCPRESENT", "TBCHECKBOX", ControlKind::CheckBox, "Presented", {340, 190, 64, 12}, 0, "Presented"},
+    {131, "ODCPDCAMTCR", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {266, 190, 64, 12}, 0, ""},
+    {132, "ODCPDCPRESENT", &uic::TBCHECKBOX, ControlKind::CheckBox, "Presented", {340, 190, 64, 12}, 0, "Presented"},
 };
 constexpr ui::WindowDecl kWindow{
     "PDCHdrWindow", {0, 0, 440, 208}, "Post Dated Cheque Receipt", {"Microsoft Sans Serif", 8}, kControls};
@@ -115,41 +122,49 @@ namespace PDCDTLWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {111, "ODCSC_PD2BILLNO", "TBFIXEDTEXT", ControlKind::Text, "Bill No. ", {4, 2, 56, 10}},
-    {116, "ODCTXTBILLDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {62, 2, 44, 10}},
-    {117, "ODCTXTBILLAMT", "TBFIXEDTEXT", ControlKind::Text, "Bill Amt ", {108, 2, 46, 10}},
-    {112, "ODCSC_PD2DUEAMT", "TBFIXEDTEXT", ControlKind::Text, "Due Amt. ", {156, 2, 58, 10}},
-    {113, "ODCSC_PD2AMTRECD", "TBFIXEDTEXT", ControlKind::Text, "Amount Recd. ", {216, 2, 58, 10}},
-    {114, "ODCSC_PD2REBATE", "TBFIXEDTEXT", ControlKind::Text, "Rebate           :", {276, 2, 62, 10}},
-    {115, "ODCSC_PD2INTR", "TBFIXEDTEXT", ControlKind::Text, "Interest           :", {340, 2, 62, 10}},
-    {118, "ODCSC_PD2AMTRECDLEFT", "TBFIXEDTEXT", ControlKind::Text, "Amount Left. ", {404, 2, 56, 10}},
-    {100, "ODCPD2BILLSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {4, 14, 18, 12}, 0, "Series:", "Receipt Entry"},
+    {111, "ODCSC_PD2BILLNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Bill No. ", {4, 2, 56, 10}},
+    {116, "ODCTXTBILLDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Date", {62, 2, 44, 10}},
+    {117, "ODCTXTBILLAMT", &uic::TBFIXEDTEXT, ControlKind::Text, "Bill Amt ", {108, 2, 46, 10}},
+    {112, "ODCSC_PD2DUEAMT", &uic::TBFIXEDTEXT, ControlKind::Text, "Due Amt. ", {156, 2, 58, 10}},
+    {113, "ODCSC_PD2AMTRECD", &uic::TBFIXEDTEXT, ControlKind::Text, "Amount Recd. ", {216, 2, 58, 10}},
+    {114, "ODCSC_PD2REBATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Rebate           :", {276, 2, 62, 10}},
+    {115, "ODCSC_PD2INTR", &uic::TBFIXEDTEXT, ControlKind::Text, "Interest           :", {340, 2, 62, 10}},
+    {118, "ODCSC_PD2AMTRECDLEFT", &uic::TBFIXEDTEXT, ControlKind::Text, "Amount Left. ", {404, 2, 56, 10}},
+    {100,
+     "ODCPD2BILLSR",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {4, 14, 18, 12},
+     0,
+     "Series:",
+     "Receipt Entry"},
     {101,
      "ODCPD2BILLNO",
-     "BILLNOARRAYSLE",
+     &names::accounts_windows_bank::cls::BILLNOARRAYSLE,
      ControlKind::Edit,
      "",
      {24, 14, 36, 12},
      0,
      "Bill No.:",
      "PDCReceipt Entry"},
-    {102, "ODCMDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 14, 44, 12}, 0, ""},
-    {103, "ODCBILLAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {108, 14, 46, 12}, 0, ""},
-    {104, "ODCPD2DUEAMTDISP", "TBSINGLELINEEDIT", ControlKind::Edit, "", {156, 14, 58, 12}, 0, "Due Amount:"},
+    {102, "ODCMDATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {62, 14, 44, 12}, 0, ""},
+    {103, "ODCBILLAMT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {108, 14, 46, 12}, 0, ""},
+    {104, "ODCPD2DUEAMTDISP", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {156, 14, 58, 12}, 0, "Due Amount:"},
     {105,
      "ODCPD2AMTRECDDISP",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {216, 14, 58, 12},
      0,
      "Amount Received:",
      "Receipt Entry-Bill Amount Received "},
-    {106, "ODCPD2DUEAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, "Due Amount:"},
-    {107, "ODCPD2AMTRECD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, "Amount Received:"},
+    {106, "ODCPD2DUEAMT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 1, 1}, 0, "Due Amount:"},
+    {107, "ODCPD2AMTRECD", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 1, 1}, 0, "Amount Received:"},
     {108,
      "ODCPD2REBATE",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {276, 14, 62, 12},
@@ -158,17 +173,17 @@ constexpr ui::ControlDecl kControls[] = {
      "Receipt Entry-Rebate Amount"},
     {109,
      "ODCPD2INTR",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {340, 14, 62, 12},
      0,
      "Interest:",
      "Receipt Entry-Interest Amount"},
-    {110, "ODCPD2AMTRECDLEFT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {404, 14, 56, 12}, 0, "Amount Left. "},
-    {119, "ODCPD2GLVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
-    {120, "ODCPD2GLISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
-    {121, "ODCPD2GLREFVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {110, "ODCPD2AMTRECDLEFT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {404, 14, 56, 12}, 0, "Amount Left. "},
+    {119, "ODCPD2GLVHNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {120, "ODCPD2GLISNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
+    {121, "ODCPD2GLREFVNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 1, 1}, 0, ""},
 };
 constexpr ui::WindowDecl kWindow{
     "PDCDTLWindow", {0, 0, 476, 52}, "Bill Detail", {"Microsoft Sans Serif", 8}, kControls};

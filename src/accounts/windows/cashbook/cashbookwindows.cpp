@@ -34,12 +34,14 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/framework/form.names.h"
 #include "ui/framework/names.cls.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
 #include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
@@ -47,6 +49,10 @@
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/words.h"
+
+namespace grc = names::ui_grid::cls;
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 namespace cb = accounts::cashbook;
@@ -136,44 +142,58 @@ const rt::Class& CASHBOOKBROWSER::static_class() {
 
 namespace CASHBOOKWINDOW_decl {
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTXTDATE", "TBFIXEDTEXT", ControlKind::Text, "Date : ", {1, 14, 27, 10}},
-    {101, "ODCMCBDATE", "TBDATESLE", ControlKind::Edit, "", {34, 12, 53, 12}, kEdit, "Date", "Date"},
-    {102, "ODCTXTCASHBOOK", "TBFIXEDTEXT", ControlKind::Text, "CASH BOOK", {0, 0, 516, 12}, kCentred},
-    {103, "ODCTXTFINALBALE", "TBFIXEDTEXT", ControlKind::Text, "Final Balance :", {392, 14, 58, 12}},
+    {100, "ODCTXTDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Date : ", {1, 14, 27, 10}},
+    {101, "ODCMCBDATE", &uic::TBDATESLE, ControlKind::Edit, "", {34, 12, 53, 12}, kEdit, "Date", "Date"},
+    {102, "ODCTXTCASHBOOK", &uic::TBFIXEDTEXT, ControlKind::Text, "CASH BOOK", {0, 0, 516, 12}, kCentred},
+    {103, "ODCTXTFINALBALE", &uic::TBFIXEDTEXT, ControlKind::Text, "Final Balance :", {392, 14, 58, 12}},
     {104,
      "ODCMCBFINALBAL",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {454, 12, 62, 13},
      kShown,
      "Final Balance (Cash Book)"},
-    {105, "ODCRECEIPTBROWSER", "TBBROWSER", ControlKind::Custom, "", {1, 68, 257, 160}, 0, "Cash Book Entry"},
-    {106, "ODCPAYMENTBROWSER", "TBBROWSER", ControlKind::Custom, "", {261, 69, 257, 160}, 0, "Cash Book Entry"},
-    {107, "ODCTXTRECEIPT", "TBFIXEDTEXT", ControlKind::Text, "Receipt/Jama Paksha", {1, 56, 255, 12}, kCentred},
-    {108, "ODCTXTPAYMENT", "TBFIXEDTEXT", ControlKind::Text, "Payment/Nama Paksha", {262, 56, 255, 12}, kCentred},
-    {109, "ODCMCBNARRATION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {122, 234, 272, 12}, kShown, "Narration-Entry"},
+    {105, "ODCRECEIPTBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {1, 68, 257, 160}, 0, "Cash Book Entry"},
+    {106, "ODCPAYMENTBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {261, 69, 257, 160}, 0, "Cash Book Entry"},
+    {107, "ODCTXTRECEIPT", &uic::TBFIXEDTEXT, ControlKind::Text, "Receipt/Jama Paksha", {1, 56, 255, 12}, kCentred},
+    {108, "ODCTXTPAYMENT", &uic::TBFIXEDTEXT, ControlKind::Text, "Payment/Nama Paksha", {262, 56, 255, 12}, kCentred},
+    {109,
+     "ODCMCBNARRATION",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {122, 234, 272, 12},
+     kShown,
+     "Narration-Entry"},
     {110,
      "ODCMCBREFVNO",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {38, 234, 47, 12},
      kShown,
      "Reference Voucher No & Date"},
-    {111, "ODCTXTCLOSINGBAL", "TBFIXEDTEXT", ControlKind::Text, "Closing Balance", {395, 234, 61, 12}},
-    {112, "ODCMCBCLOSINGBAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {458, 234, 58, 12}, kShown, "Closing Balance"},
-    {113, "ODCTXTOPENINGBAL", "TBFIXEDTEXT", ControlKind::Text, "Opening Balance :", {128, 14, 73, 12}},
+    {111, "ODCTXTCLOSINGBAL", &uic::TBFIXEDTEXT, ControlKind::Text, "Closing Balance", {395, 234, 61, 12}},
+    {112,
+     "ODCMCBCLOSINGBAL",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {458, 234, 58, 12},
+     kShown,
+     "Closing Balance"},
+    {113, "ODCTXTOPENINGBAL", &uic::TBFIXEDTEXT, ControlKind::Text, "Opening Balance :", {128, 14, 73, 12}},
     {114,
      "ODCMCBOPENINGBAL",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {204, 12, 53, 13},
      kShown,
      "Opening Balance (Cash Book)"},
-    {115, "ODCTXTREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref.V.No.", {1, 235, 35, 13}},
-    {116, "ODCTXTNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration", {86, 234, 36, 12}},
+    {115, "ODCTXTREFVNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Ref.V.No.", {1, 235, 35, 13}},
+    {116, "ODCTXTNARRATION", &uic::TBFIXEDTEXT, ControlKind::Text, "Narration", {86, 234, 36, 12}},
 };
 constexpr ui::WindowDecl kWindow{
     "CashBookWindow", {0, 0, 520, 248}, "Cash Book Entry", {"Microsoft Sans Serif", 8}, kControls};
@@ -397,7 +417,7 @@ namespace CASHBOOKDETAILWINDOW_decl {
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMGLACISNO",
-     "EACCOUNTCODESLE",
+     &lkc::EACCOUNTCODESLE,
      ControlKind::Edit,
      "",
      {0, 8, 62, 12},
@@ -405,29 +425,36 @@ constexpr ui::ControlDecl kControls[] = {
      "Account Code-Transactions"},
     {101,
      "ODCMGLACNAME",
-     "EACCOUNTNAMESLE",
+     &lkc::EACCOUNTNAMESLE,
      ControlKind::Edit,
      "",
      {64, 8, 176, 12},
      kUpper,
      "Account Code-Transactions"},
-    {102, "ODCMGLAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {396, 8, 56, 12}, kEdit, "Credit/Debit Amount"},
+    {102,
+     "ODCMGLAMOUNT",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {396, 8, 56, 12},
+     kEdit,
+     "Credit/Debit Amount"},
     {103,
      "ODCMGLREFVNO",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {453, 8, 61, 12},
      kEdit,
      "Reference Voucher No & Date"},
-    {104, "ODCTXTNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration", {1, 22, 37, 9}},
-    {105, "ODCTXTACISNO", "TBFIXEDTEXT", ControlKind::Text, "A/c Code", {4, 0, 53, 8}},
-    {106, "ODCTXTACNAME", "TBFIXEDTEXT", ControlKind::Text, "Account Name", {108, 0, 60, 8}},
-    {107, "ODCTXTAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Amount", {404, 0, 33, 8}},
-    {108, "ODCTXTREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref.V.No", {460, 0, 42, 8}},
+    {104, "ODCTXTNARRATION", &uic::TBFIXEDTEXT, ControlKind::Text, "Narration", {1, 22, 37, 9}},
+    {105, "ODCTXTACISNO", &uic::TBFIXEDTEXT, ControlKind::Text, "A/c Code", {4, 0, 53, 8}},
+    {106, "ODCTXTACNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Account Name", {108, 0, 60, 8}},
+    {107, "ODCTXTAMOUNT", &uic::TBFIXEDTEXT, ControlKind::Text, "Amount", {404, 0, 33, 8}},
+    {108, "ODCTXTREFVNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Ref.V.No", {460, 0, 42, 8}},
     {109,
      "ODCMACSTATION",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {241, 8, 84, 12},
@@ -435,15 +462,15 @@ constexpr ui::ControlDecl kControls[] = {
      "Account Code-Transactions"},
     {110,
      "ODCMACCURBAL",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {326, 8, 70, 12},
      kShown | gui::ES_UPPERCASE,
      "Account Code-Transactions"},
-    {111, "ODCTXTACSTATION", "TBFIXEDTEXT", ControlKind::Text, "Station", {258, 0, 32, 8}},
-    {112, "ODCTXTACCURBAL", "TBFIXEDTEXT", ControlKind::Text, "Current Balance", {328, 0, 67, 8}},
-    {113, "ODCMVDTLPART", "ESTDPARTSLE", ControlKind::Edit, "", {40, 22, 476, 12}, kUpper, "Narration-Entry"},
+    {111, "ODCTXTACSTATION", &uic::TBFIXEDTEXT, ControlKind::Text, "Station", {258, 0, 32, 8}},
+    {112, "ODCTXTACCURBAL", &uic::TBFIXEDTEXT, ControlKind::Text, "Current Balance", {328, 0, 67, 8}},
+    {113, "ODCMVDTLPART", &lkc::ESTDPARTSLE, ControlKind::Edit, "", {40, 22, 476, 12}, kUpper, "Narration-Entry"},
 };
 constexpr ui::WindowDecl kWindow{
     "CashBookDetailWindow", {0, 0, 517, 37}, "Cash Book Detail", {"Microsoft Sans Serif", 8}, kControls};

@@ -31,13 +31,20 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/words.h"
+
+namespace grc = names::ui_grid::cls;
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -47,63 +54,91 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCFTACNAME", "TBFIXEDTEXT", ControlKind::Text, "A/c Name: ", {4, 5, 40, 10}},
+    {100, "ODCFTACNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "A/c Name: ", {4, 5, 40, 10}},
     {101,
      "ODCMACNAME",
-     "EACCOUNTNAMESLE",
+     &lkc::EACCOUNTNAMESLE,
      ControlKind::Edit,
      "",
      {46, 4, 150, 12},
      kEdit | gui::ES_UPPERCASE,
      "Account Name"},
-    {102, "ODCFTSCHNAME", "TBFIXEDTEXT", ControlKind::Text, "Schedule:", {204, 5, 40, 10}},
+    {102, "ODCFTSCHNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Schedule:", {204, 5, 40, 10}},
     {103,
      "ODCMSCNAME",
-     "ESCHEDULENAMESLE",
+     &lkc::ESCHEDULENAMESLE,
      ControlKind::Edit,
      "",
      {246, 4, 150, 12},
      kEdit | gui::ES_UPPERCASE,
      "Schedule Name"},
-    {104, "ODCFTSTATION", "TBFIXEDTEXT", ControlKind::Text, "Station: ", {4, 21, 40, 10}},
+    {104, "ODCFTSTATION", &uic::TBFIXEDTEXT, ControlKind::Text, "Station: ", {4, 21, 40, 10}},
     {105,
      "ODCMSTATION",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {46, 20, 100, 12},
      kEdit | gui::ES_UPPERCASE,
      "Station"},
-    {106, "ODCFTDRBAL", "TBFIXEDTEXT", ControlKind::Text, "Dr. Balance", {46, 37, 64, 10}},
-    {107, "ODCFTCRBAL", "TBFIXEDTEXT", ControlKind::Text, "Cr. Balance", {114, 37, 64, 10}},
-    {108, "ODCFTDROPBAL", "TBFIXEDTEXT", ControlKind::Text, "Dr. Op. Bal.", {182, 37, 64, 10}},
-    {109, "ODCFTCROPBAL", "TBFIXEDTEXT", ControlKind::Text, "Cr. Op. Bal.", {250, 37, 64, 10}},
-    {110, "ODCFTGTEQ", "TBFIXEDTEXT", ControlKind::Text, ">=", {4, 50, 40, 10}},
-    {111, "ODCMDRBAL1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {46, 49, 64, 12}, kEdit, "Debit Balance From"},
-    {112, "ODCMCRBAL1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {114, 49, 64, 12}, kEdit, "Credit Balance From"},
-    {113, "ODCMDROPBAL1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {182, 49, 64, 12}, kEdit, "Debit Opening From"},
-    {114, "ODCMCROPBAL1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {250, 49, 64, 12}, kEdit, "Credit Opening From"},
-    {115, "ODCFTLESSEQ", "TBFIXEDTEXT", ControlKind::Text, "<=", {4, 65, 40, 10}},
-    {116, "ODCMDRBAL2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {46, 64, 64, 12}, kEdit, "Debit Balance UpTo"},
-    {117, "ODCMCRBAL2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {114, 64, 64, 12}, kEdit, "Credit Balance UpTo"},
-    {118, "ODCMDROPBAL2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {182, 64, 64, 12}, kEdit, "Debit Opening UpTo"},
-    {119, "ODCMCROPBAL2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {250, 64, 64, 12}, kEdit, "Credit Opening UpTo"},
+    {106, "ODCFTDRBAL", &uic::TBFIXEDTEXT, ControlKind::Text, "Dr. Balance", {46, 37, 64, 10}},
+    {107, "ODCFTCRBAL", &uic::TBFIXEDTEXT, ControlKind::Text, "Cr. Balance", {114, 37, 64, 10}},
+    {108, "ODCFTDROPBAL", &uic::TBFIXEDTEXT, ControlKind::Text, "Dr. Op. Bal.", {182, 37, 64, 10}},
+    {109, "ODCFTCROPBAL", &uic::TBFIXEDTEXT, ControlKind::Text, "Cr. Op. Bal.", {250, 37, 64, 10}},
+    {110, "ODCFTGTEQ", &uic::TBFIXEDTEXT, ControlKind::Text, ">=", {4, 50, 40, 10}},
+    {111, "ODCMDRBAL1", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {46, 49, 64, 12}, kEdit, "Debit Balance From"},
+    {112, "ODCMCRBAL1", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {114, 49, 64, 12}, kEdit, "Credit Balance From"},
+    {113,
+     "ODCMDROPBAL1",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {182, 49, 64, 12},
+     kEdit,
+     "Debit Opening From"},
+    {114,
+     "ODCMCROPBAL1",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {250, 49, 64, 12},
+     kEdit,
+     "Credit Opening From"},
+    {115, "ODCFTLESSEQ", &uic::TBFIXEDTEXT, ControlKind::Text, "<=", {4, 65, 40, 10}},
+    {116, "ODCMDRBAL2", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {46, 64, 64, 12}, kEdit, "Debit Balance UpTo"},
+    {117, "ODCMCRBAL2", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {114, 64, 64, 12}, kEdit, "Credit Balance UpTo"},
+    {118,
+     "ODCMDROPBAL2",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {182, 64, 64, 12},
+     kEdit,
+     "Debit Opening UpTo"},
+    {119,
+     "ODCMCROPBAL2",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {250, 64, 64, 12},
+     kEdit,
+     "Credit Opening UpTo"},
     {120,
      "OCCSHOWDETAILS",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "S&how Details",
      {324, 48, 70, 14},
      0,
      "Show Details Button"},
-    {121, "OCCINQUIRE", "TBPUSHBUTTON", ControlKind::PushButton, "&Inquire", {398, 48, 64, 14}, 0, "Inquire"},
-    {122, "OCCPBPRINT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {324, 64, 70, 14}, 0, "Print"},
-    {123, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {398, 64, 64, 14}, 0, "Exit"},
-    {124, "ODCFTLINE1", "TBFIXEDTEXT", ControlKind::Text, "", {0, 79, 466, 10}},
-    {125, "ODCACCOUNTDETAIL", "TBBROWSER", ControlKind::Custom, "", {2, 90, 462, 182}, 0, "bBrowser"},
-    {126, "ODCFTLINE2", "TBFIXEDTEXT", ControlKind::Text, "", {0, 273, 466, 10}},
-    {127, "ODCMACISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {404, 4, 28, 12}, kEdit},
-    {128, "ODCMSCISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {436, 4, 28, 12}, kEdit},
+    {121, "OCCINQUIRE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Inquire", {398, 48, 64, 14}, 0, "Inquire"},
+    {122, "OCCPBPRINT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Print", {324, 64, 70, 14}, 0, "Print"},
+    {123, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {398, 64, 64, 14}, 0, "Exit"},
+    {124, "ODCFTLINE1", &uic::TBFIXEDTEXT, ControlKind::Text, "", {0, 79, 466, 10}},
+    {125, "ODCACCOUNTDETAIL", &grc::TBBROWSER, ControlKind::Custom, "", {2, 90, 462, 182}, 0, "bBrowser"},
+    {126, "ODCFTLINE2", &uic::TBFIXEDTEXT, ControlKind::Text, "", {0, 273, 466, 10}},
+    {127, "ODCMACISNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {404, 4, 28, 12}, kEdit},
+    {128, "ODCMSCISNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {436, 4, 28, 12}, kEdit},
 };
 constexpr ui::WindowDecl kWindow{
     "InquireBalanceWindow", {0, 0, 466, 284}, "Inquire Account Balance", {"MS Sans Serif", 8}, kControls};

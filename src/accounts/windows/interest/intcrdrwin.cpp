@@ -17,9 +17,14 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "trade/vatwork.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
+#include "ui/lookups/names.cls.h"
 #include "util/context.h"
 #include "util/params.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -29,21 +34,21 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "Receipt Date", {6, 4, 230, 30}},
-    {101, "ODCDATEFROM", "TBFIXEDTEXT", ControlKind::Text, "From", {12, 17, 22, 10}},
-    {102, "ODCMDATEFROM", "TBDATESLE", ControlKind::Edit, "", {36, 15, 60, 12}, kEdit, "From"},
-    {103, "ODCDATEUPTO", "TBFIXEDTEXT", ControlKind::Text, "UpTo", {110, 17, 22, 10}},
-    {104, "ODCMDATEUPTO", "TBDATESLE", ControlKind::Edit, "", {134, 15, 60, 12}, kEdit, "UpTo"},
-    {105, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Collect Debit Note For", {6, 42, 100, 10}},
-    {106, "OCCPBSERIES", "TBPUSHBUTTON", ControlKind::PushButton, "&Series", {110, 40, 50, 14}, 0, "Series"},
-    {107, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Select Debit Note Voucher", {6, 60, 100, 10}},
-    {108, "ODCMVHVTNAME", "EVNTYPENAMESLE", ControlKind::Edit, "", {110, 58, 100, 12}, kEdit, "Debit Note Voucher"},
-    {109, "ODCMVHVTSERIES", "TBSINGLELINEEDIT", ControlKind::Edit, "", {214, 58, 22, 12}, kEdit},
-    {110, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Consider Due Amount  >", {6, 76, 100, 10}},
-    {111, "ODCCONDUEAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {110, 74, 60, 12}, kEdit, "Due Amount"},
-    {112, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Interest Rate (Annually)", {6, 92, 100, 10}},
-    {113, "ODCMINTRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {110, 90, 30, 12}, kEdit, "Interest Rate"},
-    {114, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {186, 108, 50, 14}, 0, "Ok"},
+    {100, "ODCGROUPBOX1", &uic::TBGROUPBOX, ControlKind::GroupBox, "Receipt Date", {6, 4, 230, 30}},
+    {101, "ODCDATEFROM", &uic::TBFIXEDTEXT, ControlKind::Text, "From", {12, 17, 22, 10}},
+    {102, "ODCMDATEFROM", &uic::TBDATESLE, ControlKind::Edit, "", {36, 15, 60, 12}, kEdit, "From"},
+    {103, "ODCDATEUPTO", &uic::TBFIXEDTEXT, ControlKind::Text, "UpTo", {110, 17, 22, 10}},
+    {104, "ODCMDATEUPTO", &uic::TBDATESLE, ControlKind::Edit, "", {134, 15, 60, 12}, kEdit, "UpTo"},
+    {105, "ODCFIXEDTEXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "Collect Debit Note For", {6, 42, 100, 10}},
+    {106, "OCCPBSERIES", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Series", {110, 40, 50, 14}, 0, "Series"},
+    {107, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Select Debit Note Voucher", {6, 60, 100, 10}},
+    {108, "ODCMVHVTNAME", &lkc::EVNTYPENAMESLE, ControlKind::Edit, "", {110, 58, 100, 12}, kEdit, "Debit Note Voucher"},
+    {109, "ODCMVHVTSERIES", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {214, 58, 22, 12}, kEdit},
+    {110, "ODCFIXEDTEXT3", &uic::TBFIXEDTEXT, ControlKind::Text, "Consider Due Amount  >", {6, 76, 100, 10}},
+    {111, "ODCCONDUEAMT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {110, 74, 60, 12}, kEdit, "Due Amount"},
+    {112, "ODCFIXEDTEXT4", &uic::TBFIXEDTEXT, ControlKind::Text, "Interest Rate (Annually)", {6, 92, 100, 10}},
+    {113, "ODCMINTRATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {110, 90, 30, 12}, kEdit, "Interest Rate"},
+    {114, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {186, 108, 50, 14}, 0, "Ok"},
 };
 constexpr ui::WindowDecl kWindow{"IntCrDrWin", {0, 0, 242, 128}, "Interest Debit Note", {"MS Shell Dlg", 8}, kControls};
 

@@ -33,16 +33,23 @@
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/framework/form.names.h"
 #include "ui/framework/names.msg.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/seqno.h"
+
+namespace grc = names::ui_grid::cls;
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 namespace interest = accounts::interest;
@@ -56,15 +63,15 @@ constexpr uint32_t kRight = kEdit | gui::ES_RIGHT;
 constexpr uint32_t kShown = kRight | gui::ES_READONLY;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMIHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {52, 4, 40, 12}, kRight, "No.:"},
-    {101, "ODCMIHDATE", "TBDATESLE", ControlKind::Edit, "", {136, 4, 60, 12}, kEdit, "Date:"},
-    {102, "ODCMIHSCISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {52, 20, 24, 12}, kRight, "Schedule"},
-    {103, "ODCMIHSCNAME", "ESCHEDULENAMESLE", ControlKind::Edit, "", {80, 20, 170, 12}, kUpper, "Schedule Name"},
-    {104, "ODCMIHACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {52, 36, 44, 12}, kUpper, "Account Code"},
-    {105, "ODCMIHACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {100, 36, 170, 12}, kUpper, "Account Name"},
+    {100, "ODCMIHNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {52, 4, 40, 12}, kRight, "No.:"},
+    {101, "ODCMIHDATE", &uic::TBDATESLE, ControlKind::Edit, "", {136, 4, 60, 12}, kEdit, "Date:"},
+    {102, "ODCMIHSCISNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {52, 20, 24, 12}, kRight, "Schedule"},
+    {103, "ODCMIHSCNAME", &lkc::ESCHEDULENAMESLE, ControlKind::Edit, "", {80, 20, 170, 12}, kUpper, "Schedule Name"},
+    {104, "ODCMIHACISNO", &lkc::EACCOUNTCODESLE, ControlKind::Edit, "", {52, 36, 44, 12}, kUpper, "Account Code"},
+    {105, "ODCMIHACNAME", &lkc::EACCOUNTNAMESLE, ControlKind::Edit, "", {100, 36, 170, 12}, kUpper, "Account Name"},
     {106,
      "ODCMPLACE",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {312, 36, 100, 12},
@@ -72,17 +79,17 @@ constexpr ui::ControlDecl kControls[] = {
      "Station"},
     {107,
      "ODCMIHBASIS",
-     "TBRADIOBUTTONGROUP",
+     &uic::TBRADIOBUTTONGROUP,
      ControlKind::GroupBox,
      "Basis",
      {4, 52, 140, 26},
      gui::WS_GROUP,
      "Basis"},
-    {108, "OCCRBMONTHLY", "TBRADIOBUTTON", ControlKind::RadioButton, "Monthly", {10, 62, 56, 11}, 0, "Monthly"},
-    {109, "OCCRBANNUAL", "TBRADIOBUTTON", ControlKind::RadioButton, "Annual", {74, 62, 56, 11}, 0, "Annual"},
+    {108, "OCCRBMONTHLY", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Monthly", {10, 62, 56, 11}, 0, "Monthly"},
+    {109, "OCCRBANNUAL", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Annual", {74, 62, 56, 11}, 0, "Annual"},
     {110,
      "ODCMIHETYPE",
-     "TBRADIOBUTTONGROUP",
+     &uic::TBRADIOBUTTONGROUP,
      ControlKind::GroupBox,
      "Calculate Interest On",
      {150, 52, 262, 26},
@@ -90,7 +97,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Calculate Interest On"},
     {111,
      "OCCCRTYPE",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "Credit Balances",
      {156, 62, 84, 11},
@@ -98,46 +105,60 @@ constexpr ui::ControlDecl kControls[] = {
      "Credit Balances"},
     {112,
      "OCCDRTYPE",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "Debit Balances",
      {246, 62, 84, 11},
      0,
      "Debit Balances"},
-    {113, "OCCALLTYPE", "TBRADIOBUTTON", ControlKind::RadioButton, "All", {336, 62, 60, 11}, 0, "All"},
-    {114, "ODCMIHDATEFROM", "TBDATESLE", ControlKind::Edit, "", {52, 84, 60, 12}, kEdit, "Date From:"},
-    {115, "ODCMIHDATEUPTO", "TBDATESLE", ControlKind::Edit, "", {150, 84, 60, 12}, kEdit, "UpTo:"},
-    {116, "ODCMIHRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {246, 84, 44, 12}, kRight, "Rate:"},
+    {113, "OCCALLTYPE", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "All", {336, 62, 60, 11}, 0, "All"},
+    {114, "ODCMIHDATEFROM", &uic::TBDATESLE, ControlKind::Edit, "", {52, 84, 60, 12}, kEdit, "Date From:"},
+    {115, "ODCMIHDATEUPTO", &uic::TBDATESLE, ControlKind::Edit, "", {150, 84, 60, 12}, kEdit, "UpTo:"},
+    {116, "ODCMIHRATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {246, 84, 44, 12}, kRight, "Rate:"},
     {117,
      "ODCINTERESTCALCDETAILBROWSER",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {4, 102, 500, 112},
      0,
      "INTERESTCALCDETAILBROWSER",
      "Interest Calculation"},
-    {118, "ODCIDPRODUCT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {52, 224, 90, 12}, kShown, "Product:"},
-    {119, "ODCIDINTEREST", "TBSINGLELINEEDIT", ControlKind::Edit, "", {196, 224, 90, 12}, kShown, "Interest:"},
-    {120, "ODCTIHPRODUCT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {352, 220, 110, 12}, kShown, "Total Product:"},
-    {121, "ODCTIHINTEREST", "TBSINGLELINEEDIT", ControlKind::Edit, "", {352, 236, 110, 12}, kShown, "Total Interest:"},
-    {122, "ODCMIHPRODUCT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {470, 220, 10, 12}, kRight, nullptr},
-    {123, "ODCMIHINTEREST", "TBSINGLELINEEDIT", ControlKind::Edit, "", {470, 236, 10, 12}, kRight, nullptr},
-    {124, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "", {292, 214, 212, 38}},
-    {125, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 216, 6, 10}},
-    {126, "ODCTXTLINE1", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 240, 6, 10}},
-    {127, "ODCSC_MIHNO", "TBFIXEDTEXT", ControlKind::Text, "Entry No.:", {4, 6, 46, 10}},
-    {128, "ODCSC_MIHDATE", "TBFIXEDTEXT", ControlKind::Text, "Date :", {104, 6, 30, 10}},
-    {129, "ODCSC_MIHSCISNO", "TBFIXEDTEXT", ControlKind::Text, "Schedule:", {4, 22, 46, 10}},
-    {130, "ODCSC_MIHACISNO", "TBFIXEDTEXT", ControlKind::Text, "Name:", {4, 38, 46, 10}},
-    {131, "ODCFTSTATION", "TBFIXEDTEXT", ControlKind::Text, "Station:", {276, 38, 34, 10}},
-    {132, "ODCSC_MIHDATEFROM", "TBFIXEDTEXT", ControlKind::Text, "Date From:", {4, 86, 46, 10}},
-    {133, "ODCSC_MIHDATEUPTO", "TBFIXEDTEXT", ControlKind::Text, "UpTo:", {120, 86, 28, 10}},
-    {134, "ODCSC_MIHRATE", "TBFIXEDTEXT", ControlKind::Text, "Rate:", {220, 86, 24, 10}},
-    {135, "ODCSC_IDPRODUCT", "TBFIXEDTEXT", ControlKind::Text, "Product:", {14, 226, 36, 10}},
-    {136, "ODCSC_IDINTEREST", "TBFIXEDTEXT", ControlKind::Text, "Interest:", {152, 226, 42, 10}},
-    {137, "ODCSC_TIHPRODUCT", "TBFIXEDTEXT", ControlKind::Text, "Total Product:", {296, 222, 54, 10}},
-    {138, "ODCSC_TIHINTEREST", "TBFIXEDTEXT", ControlKind::Text, "Total Interest:", {296, 238, 54, 10}},
+    {118, "ODCIDPRODUCT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {52, 224, 90, 12}, kShown, "Product:"},
+    {119, "ODCIDINTEREST", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {196, 224, 90, 12}, kShown, "Interest:"},
+    {120,
+     "ODCTIHPRODUCT",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {352, 220, 110, 12},
+     kShown,
+     "Total Product:"},
+    {121,
+     "ODCTIHINTEREST",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {352, 236, 110, 12},
+     kShown,
+     "Total Interest:"},
+    {122, "ODCMIHPRODUCT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {470, 220, 10, 12}, kRight, nullptr},
+    {123, "ODCMIHINTEREST", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {470, 236, 10, 12}, kRight, nullptr},
+    {124, "ODCGROUPBOX1", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {292, 214, 212, 38}},
+    {125, "ODCTXTLINE", &uic::TBFIXEDTEXT, ControlKind::Text, "_", {4, 216, 6, 10}},
+    {126, "ODCTXTLINE1", &uic::TBFIXEDTEXT, ControlKind::Text, "_", {4, 240, 6, 10}},
+    {127, "ODCSC_MIHNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Entry No.:", {4, 6, 46, 10}},
+    {128, "ODCSC_MIHDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Date :", {104, 6, 30, 10}},
+    {129, "ODCSC_MIHSCISNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Schedule:", {4, 22, 46, 10}},
+    {130, "ODCSC_MIHACISNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Name:", {4, 38, 46, 10}},
+    {131, "ODCFTSTATION", &uic::TBFIXEDTEXT, ControlKind::Text, "Station:", {276, 38, 34, 10}},
+    {132, "ODCSC_MIHDATEFROM", &uic::TBFIXEDTEXT, ControlKind::Text, "Date From:", {4, 86, 46, 10}},
+    {133, "ODCSC_MIHDATEUPTO", &uic::TBFIXEDTEXT, ControlKind::Text, "UpTo:", {120, 86, 28, 10}},
+    {134, "ODCSC_MIHRATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Rate:", {220, 86, 24, 10}},
+    {135, "ODCSC_IDPRODUCT", &uic::TBFIXEDTEXT, ControlKind::Text, "Product:", {14, 226, 36, 10}},
+    {136, "ODCSC_IDINTEREST", &uic::TBFIXEDTEXT, ControlKind::Text, "Interest:", {152, 226, 42, 10}},
+    {137, "ODCSC_TIHPRODUCT", &uic::TBFIXEDTEXT, ControlKind::Text, "Total Product:", {296, 222, 54, 10}},
+    {138, "ODCSC_TIHINTEREST", &uic::TBFIXEDTEXT, ControlKind::Text, "Total Interest:", {296, 238, 54, 10}},
 };
 constexpr ui::WindowDecl kWindow{
     "InterestCalcWindow", {0, 0, 508, 256}, "Interest Calculation Statement", {"Microsoft Sans Serif", 8}, kControls};
@@ -174,16 +195,16 @@ constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr uint32_t kRight = kEdit | gui::ES_RIGHT;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMIDREFVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {4, 14, 56, 12}, kEdit, "Ref. V. No.:"},
-    {101, "ODCMIDDATE", "TBDATESLE", ControlKind::Edit, "", {64, 14, 60, 12}, kEdit, "Eff. Date:"},
-    {102, "ODCMIDAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {128, 14, 70, 12}, kRight, "Eff. Amount:"},
-    {103, "ODCMIDRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {202, 14, 50, 12}, kRight, "Interest Rate:"},
-    {104, "ODCMIDPART", "TBSINGLELINEEDIT", ControlKind::Edit, "", {256, 14, 244, 12}, kEdit, "Particulars:"},
-    {105, "ODCSC_MIDREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref. V. No.:", {4, 3, 56, 10}},
-    {106, "ODCSC_MIDDATE", "TBFIXEDTEXT", ControlKind::Text, "Eff. Date:", {64, 3, 60, 10}},
-    {107, "ODCSC_MIDAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Eff. Amount:", {128, 3, 70, 10}},
-    {108, "ODCSC_MIDRATE", "TBFIXEDTEXT", ControlKind::Text, "Interest Rate:", {202, 3, 54, 10}},
-    {109, "ODCSC_MIDPART", "TBFIXEDTEXT", ControlKind::Text, "Particulars:", {256, 3, 80, 10}},
+    {100, "ODCMIDREFVNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {4, 14, 56, 12}, kEdit, "Ref. V. No.:"},
+    {101, "ODCMIDDATE", &uic::TBDATESLE, ControlKind::Edit, "", {64, 14, 60, 12}, kEdit, "Eff. Date:"},
+    {102, "ODCMIDAMOUNT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {128, 14, 70, 12}, kRight, "Eff. Amount:"},
+    {103, "ODCMIDRATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {202, 14, 50, 12}, kRight, "Interest Rate:"},
+    {104, "ODCMIDPART", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {256, 14, 244, 12}, kEdit, "Particulars:"},
+    {105, "ODCSC_MIDREFVNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Ref. V. No.:", {4, 3, 56, 10}},
+    {106, "ODCSC_MIDDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Eff. Date:", {64, 3, 60, 10}},
+    {107, "ODCSC_MIDAMOUNT", &uic::TBFIXEDTEXT, ControlKind::Text, "Eff. Amount:", {128, 3, 70, 10}},
+    {108, "ODCSC_MIDRATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Interest Rate:", {202, 3, 54, 10}},
+    {109, "ODCSC_MIDPART", &uic::TBFIXEDTEXT, ControlKind::Text, "Particulars:", {256, 3, 80, 10}},
 };
 constexpr ui::WindowDecl kWindow{"InterestCalcDetailWindow",  {0, 0, 504, 30}, "EDIT DETAIL INFORMATION",
                                  {"Microsoft Sans Serif", 8}, kControls,       &names::tables_accounts::cls::IDETAIL};
@@ -207,7 +228,7 @@ constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMIHSERIES",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {84, 8, 30, 12},
@@ -215,16 +236,16 @@ constexpr ui::ControlDecl kControls[] = {
      "Enter Series"},
     {101,
      "ODCMIHDAYS",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {84, 26, 30, 12},
      kEdit | gui::ES_RIGHT,
      "Enter No. of Days"},
-    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {20, 48, 50, 16}, 0, "OK"},
-    {103, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {80, 48, 50, 16}, 0, "Exit"},
-    {104, "ODCSC_MIHSERIES", "TBFIXEDTEXT", ControlKind::Text, "Enter Series", {8, 10, 72, 10}},
-    {105, "ODCSC_MIHDAYS", "TBFIXEDTEXT", ControlKind::Text, "Enter No. of Days", {8, 28, 72, 10}},
+    {102, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&OK", {20, 48, 50, 16}, 0, "OK"},
+    {103, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {80, 48, 50, 16}, 0, "Exit"},
+    {104, "ODCSC_MIHSERIES", &uic::TBFIXEDTEXT, ControlKind::Text, "Enter Series", {8, 10, 72, 10}},
+    {105, "ODCSC_MIHDAYS", &uic::TBFIXEDTEXT, ControlKind::Text, "Enter No. of Days", {8, 28, 72, 10}},
 };
 constexpr ui::WindowDecl kWindow{
     "InterestDateWindow", {0, 0, 150, 72}, "Interest Calculation Date \u00b1", {"Microsoft Sans Serif", 8}, kControls};

@@ -18,6 +18,7 @@
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -26,17 +27,23 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/framework/form.names.h"
 #include "ui/framework/names.cls.h"
 #include "ui/framework/pictures.h"
 #include "ui/grid/browser.names.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 #include "util/words.h"
+
+namespace guic = names::platform_gui::cls;
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -46,10 +53,10 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTXTLINE", "FIXEDTEXT", ControlKind::Text, "_", {0, 0, 300, 10}, 0, "_"},
+    {100, "ODCTXTLINE", &guic::FIXEDTEXT, ControlKind::Text, "_", {0, 0, 300, 10}, 0, "_"},
     {101,
      "ODCMACNAME",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {70, 16, 170, 12},
@@ -58,7 +65,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Account Name (Account Master)"},
     {102,
      "ODCMACISNO",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {70, 32, 40, 12},
@@ -67,7 +74,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Account Code (Account Master)"},
     {103,
      "ODCMACSCISNO",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {70, 48, 24, 12},
@@ -76,7 +83,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Schedule (Account Master)"},
     {104,
      "ODCMACSCISNAME",
-     "ESCHEDULENAMESLE",
+     &lkc::ESCHEDULENAMESLE,
      ControlKind::Edit,
      "",
      {98, 48, 142, 12},
@@ -85,7 +92,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Schedule (Account Master)"},
     {105,
      "ODCMACSTATION",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {70, 64, 90, 12},
@@ -94,7 +101,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Station (Account Master)"},
     {106,
      "ODCMACCREDITDY",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {70, 80, 24, 12},
@@ -103,7 +110,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Credit Days (Account Master)"},
     {107,
      "ODCMACOPBAL",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {70, 96, 70, 12},
@@ -112,7 +119,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Opening Balance (Account Master)"},
     {108,
      "ODCMCRDRFLAG",
-     "TBRADIOBUTTONGROUP",
+     &uic::TBRADIOBUTTONGROUP,
      ControlKind::GroupBox,
      "",
      {144, 91, 70, 19},
@@ -121,7 +128,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Opening Balance (Account Master)"},
     {109,
      "OCCMCRDRFLAGCR",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "Cr.",
      {148, 97, 28, 10},
@@ -130,7 +137,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Opening Balance (Account Master)"},
     {110,
      "OCCMCRDRFLAGDR",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "Dr.",
      {180, 97, 28, 10},
@@ -139,20 +146,27 @@ constexpr ui::ControlDecl kControls[] = {
      "Opening Balance (Account Master)"},
     {111,
      "ODCMACPNAME",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {70, 112, 222, 12},
      kEdit,
      "Acpname:",
      "Name to Print"},
-    {112, "ODCSC_ACISNO", "FIXEDTEXT", ControlKind::Text, "A/c Code :", {6, 34, 62, 10}, 0, "A/c Code :"},
-    {113, "ODCSC_ACNAME", "FIXEDTEXT", ControlKind::Text, "A/c Name:", {6, 18, 62, 10}, 0, "A/c Name:"},
-    {114, "ODCSC_ACSTATION", "FIXEDTEXT", ControlKind::Text, "Station:", {6, 66, 62, 10}, 0, "Station:"},
-    {115, "ODCSC_ACOPBAL", "FIXEDTEXT", ControlKind::Text, "Op. Balance:", {6, 98, 62, 10}, 0, "Op. Balance:"},
-    {116, "ODCSC_ACSCISNO", "FIXEDTEXT", ControlKind::Text, "Schedule:", {6, 50, 62, 10}, 0, "Schedule:"},
-    {117, "ODCSC_ACCREDITDY", "FIXEDTEXT", ControlKind::Text, "Credit Days:", {6, 82, 62, 10}, 0, "Credit Days:"},
-    {118, "ODCSC_ACPNAME", "FIXEDTEXT", ControlKind::Text, "Name to Print:", {6, 114, 62, 10}, 0, "Name to Print:"},
+    {112, "ODCSC_ACISNO", &guic::FIXEDTEXT, ControlKind::Text, "A/c Code :", {6, 34, 62, 10}, 0, "A/c Code :"},
+    {113, "ODCSC_ACNAME", &guic::FIXEDTEXT, ControlKind::Text, "A/c Name:", {6, 18, 62, 10}, 0, "A/c Name:"},
+    {114, "ODCSC_ACSTATION", &guic::FIXEDTEXT, ControlKind::Text, "Station:", {6, 66, 62, 10}, 0, "Station:"},
+    {115, "ODCSC_ACOPBAL", &guic::FIXEDTEXT, ControlKind::Text, "Op. Balance:", {6, 98, 62, 10}, 0, "Op. Balance:"},
+    {116, "ODCSC_ACSCISNO", &guic::FIXEDTEXT, ControlKind::Text, "Schedule:", {6, 50, 62, 10}, 0, "Schedule:"},
+    {117, "ODCSC_ACCREDITDY", &guic::FIXEDTEXT, ControlKind::Text, "Credit Days:", {6, 82, 62, 10}, 0, "Credit Days:"},
+    {118,
+     "ODCSC_ACPNAME",
+     &guic::FIXEDTEXT,
+     ControlKind::Text,
+     "Name to Print:",
+     {6, 114, 62, 10},
+     0,
+     "Name to Print:"},
 };
 constexpr ui::WindowDecl kWindow{"AccountWindow",     {0, 0, 300, 130}, "Account Information ",
                                  {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::ACCOUNT};

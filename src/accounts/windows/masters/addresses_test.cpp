@@ -7,8 +7,11 @@
 #include "accounts/testkit.h"
 #include "accounts/windows/masters/masters_testkit.h"
 #include "platform/gui/robot.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace accountstest;
 using gui::test::Dialog;
@@ -26,8 +29,8 @@ public:
 namespace ADDRTESTACFORM_decl {
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMACISNO", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {4, 4, 50, 12}, kEdit, "Code"},
-    {101, "ODCMACSTATION", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {4, 20, 80, 12}, kEdit, "Station"},
+    {100, "ODCMACISNO", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {4, 4, 50, 12}, kEdit, "Code"},
+    {101, "ODCMACSTATION", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {4, 20, 80, 12}, kEdit, "Station"},
 };
 constexpr ui::WindowDecl kWindow{"AddrTestAcForm", {0, 0, 120, 40}, "Account", {"MS Shell Dlg", 8}, kControls};
 }  // namespace ADDRTESTACFORM_decl

@@ -4,9 +4,12 @@
 #include "accounts/windows/masters/addressupdate.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/dlgkit.h"
 #include "ui/windecl.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -15,9 +18,9 @@ namespace UPDATEACADDRESS_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCLOVERWRITE", "TBCHECKBOX", ControlKind::CheckBox, "OverWrite Existing Address", {8, 8, 112, 12}},
-    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Update", {10, 28, 50, 13}, 0, "ok"},
-    {102, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {66, 28, 50, 13}, 0, "Cancel"},
+    {100, "ODCLOVERWRITE", &uic::TBCHECKBOX, ControlKind::CheckBox, "OverWrite Existing Address", {8, 8, 112, 12}},
+    {101, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Update", {10, 28, 50, 13}, 0, "ok"},
+    {102, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {66, 28, 50, 13}, 0, "Cancel"},
 };
 constexpr ui::WindowDecl kWindow{
     "UpdateAcAddress", {0, 0, 127, 47}, "Update Account Address", {"MS Shell Dlg", 8}, kControls};

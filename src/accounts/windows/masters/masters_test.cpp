@@ -23,7 +23,10 @@
 #include "tables/testkit.h"
 #include "ui/classdef.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace tablestest;
 using gui::test::Dialog;
@@ -593,7 +596,7 @@ namespace NARRATIONHOSTWIN_decl {
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMNARR",
-     "TBMULTILINEEDIT",
+     &uic::TBMULTILINEEDIT,
      gui::ControlKind::MultiLineEdit,
      "",
      {10, 10, 220, 30},

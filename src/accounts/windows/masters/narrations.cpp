@@ -17,12 +17,17 @@
 #include "tables/accounts/vouchers.names.h"
 #include "ui/classdef.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/names.field.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -31,16 +36,16 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr uint32_t kUpper = kEdit | gui::ES_UPPERCASE;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTXTLINE1", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 0, 292, 10}},
-    {101, "ODCTXTLINE", "TBFIXEDTEXT", ControlKind::Text, "_", {4, 58, 292, 10}},
-    {102, "ODCMSPPART", "TBSINGLELINEEDIT", ControlKind::Edit, "", {62, 12, 230, 12}, kEdit, "Narration:"},
-    {103, "ODCMSPVTSERIES", "EVNTYPECODESLE", ControlKind::Edit, "", {62, 28, 24, 12}, kUpper, ""},
-    {104, "ODCMSPVTNAME", "EVNTYPENAMESLE", ControlKind::Edit, "", {90, 28, 100, 12}, kUpper, ""},
-    {105, "ODCMSPACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {62, 44, 40, 12}, kUpper, ""},
-    {106, "ODCMSPACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {106, 44, 186, 12}, kUpper, ""},
-    {107, "ODCSC_SPVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Voucher Type:", {6, 30, 54, 10}},
-    {108, "ODCSC_SPPART", "TBFIXEDTEXT", ControlKind::Text, "Narration  :", {6, 14, 54, 10}},
-    {109, "ODCSC_SPACISNO", "TBFIXEDTEXT", ControlKind::Text, "Account Name:", {6, 46, 54, 10}},
+    {100, "ODCTXTLINE1", &uic::TBFIXEDTEXT, ControlKind::Text, "_", {4, 0, 292, 10}},
+    {101, "ODCTXTLINE", &uic::TBFIXEDTEXT, ControlKind::Text, "_", {4, 58, 292, 10}},
+    {102, "ODCMSPPART", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {62, 12, 230, 12}, kEdit, "Narration:"},
+    {103, "ODCMSPVTSERIES", &lkc::EVNTYPECODESLE, ControlKind::Edit, "", {62, 28, 24, 12}, kUpper, ""},
+    {104, "ODCMSPVTNAME", &lkc::EVNTYPENAMESLE, ControlKind::Edit, "", {90, 28, 100, 12}, kUpper, ""},
+    {105, "ODCMSPACISNO", &lkc::EACCOUNTCODESLE, ControlKind::Edit, "", {62, 44, 40, 12}, kUpper, ""},
+    {106, "ODCMSPACNAME", &lkc::EACCOUNTNAMESLE, ControlKind::Edit, "", {106, 44, 186, 12}, kUpper, ""},
+    {107, "ODCSC_SPVTSERIES", &uic::TBFIXEDTEXT, ControlKind::Text, "Voucher Type:", {6, 30, 54, 10}},
+    {108, "ODCSC_SPPART", &uic::TBFIXEDTEXT, ControlKind::Text, "Narration  :", {6, 14, 54, 10}},
+    {109, "ODCSC_SPACISNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Account Name:", {6, 46, 54, 10}},
 };
 constexpr ui::WindowDecl kWindow{"NarrationWindow",   {0, 0, 300, 68}, "Edit Standard Narration",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::STDPART};

@@ -29,14 +29,19 @@
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/values.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.names.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/words.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -47,22 +52,29 @@ constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr uint32_t kCaps = gui::ES_UPPERCASE | kEdit;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMGLVTSERIES", "EVNTYPECODESLE", ControlKind::Edit, "", {2, 10, 25, 12}, kCaps, "Bill Series"},
-    {101, "ODCMGLVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {28, 10, 44, 12}, kEdit, "Bill No."},
-    {102, "ODCMGLDATE", "TBDATESLE", ControlKind::Edit, "", {74, 10, 45, 12}, kEdit, "Bill Date"},
-    {103, "ODCMGLAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {121, 10, 53, 12}, kEdit, "Bill Amount"},
-    {104, "ODCMCRDRFLAG", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "", {176, 6, 54, 16}, gui::WS_GROUP, "Cr/Dr"},
-    {105, "OCCMCRDRFLAGCR", "TBRADIOBUTTON", ControlKind::RadioButton, "Cr", {179, 11, 24, 10}, 0, "Cr"},
-    {106, "OCCMCRDRFLAGDR", "TBRADIOBUTTON", ControlKind::RadioButton, "Dr", {204, 11, 24, 10}, 0, "Dr"},
-    {107, "ODCMGLDUEDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {232, 10, 54, 12}, kEdit, "Due Date"},
-    {108, "ODCMGLREFVNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {288, 10, 63, 12}, kEdit, "Ref.Voucher No."},
-    {114, "ODCMVDTLPART", "ESTDPARTSLE", ControlKind::Edit, "", {38, 23, 330, 11}, kEdit, "Narration"},
-    {109, "ODCSC_GLVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Bill No.", {2, 0, 70, 9}},
-    {110, "ODCSC_GLDATE", "TBFIXEDTEXT", ControlKind::Text, "Bill Date", {74, 0, 45, 9}},
-    {112, "ODCSC_GLAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Bill Amount", {121, 0, 53, 9}},
-    {113, "ODCSC_GLDUEDATE", "TBFIXEDTEXT", ControlKind::Text, "Due Date", {232, 0, 54, 9}},
-    {115, "ODCSC_REFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref.Voucher No.", {288, 0, 63, 9}},
-    {111, "ODCSC_GLNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration", {2, 24, 36, 9}},
+    {100, "ODCMGLVTSERIES", &lkc::EVNTYPECODESLE, ControlKind::Edit, "", {2, 10, 25, 12}, kCaps, "Bill Series"},
+    {101, "ODCMGLVHNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {28, 10, 44, 12}, kEdit, "Bill No."},
+    {102, "ODCMGLDATE", &uic::TBDATESLE, ControlKind::Edit, "", {74, 10, 45, 12}, kEdit, "Bill Date"},
+    {103, "ODCMGLAMOUNT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {121, 10, 53, 12}, kEdit, "Bill Amount"},
+    {104,
+     "ODCMCRDRFLAG",
+     &uic::TBRADIOBUTTONGROUP,
+     ControlKind::GroupBox,
+     "",
+     {176, 6, 54, 16},
+     gui::WS_GROUP,
+     "Cr/Dr"},
+    {105, "OCCMCRDRFLAGCR", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Cr", {179, 11, 24, 10}, 0, "Cr"},
+    {106, "OCCMCRDRFLAGDR", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Dr", {204, 11, 24, 10}, 0, "Dr"},
+    {107, "ODCMGLDUEDATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {232, 10, 54, 12}, kEdit, "Due Date"},
+    {108, "ODCMGLREFVNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {288, 10, 63, 12}, kEdit, "Ref.Voucher No."},
+    {114, "ODCMVDTLPART", &lkc::ESTDPARTSLE, ControlKind::Edit, "", {38, 23, 330, 11}, kEdit, "Narration"},
+    {109, "ODCSC_GLVTSERIES", &uic::TBFIXEDTEXT, ControlKind::Text, "Bill No.", {2, 0, 70, 9}},
+    {110, "ODCSC_GLDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Bill Date", {74, 0, 45, 9}},
+    {112, "ODCSC_GLAMOUNT", &uic::TBFIXEDTEXT, ControlKind::Text, "Bill Amount", {121, 0, 53, 9}},
+    {113, "ODCSC_GLDUEDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Due Date", {232, 0, 54, 9}},
+    {115, "ODCSC_REFVNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Ref.Voucher No.", {288, 0, 63, 9}},
+    {111, "ODCSC_GLNARRATION", &uic::TBFIXEDTEXT, ControlKind::Text, "Narration", {2, 24, 36, 9}},
 };
 constexpr ui::WindowDecl kWindow{
     "BillByBillOpBalWindow", {0, 0, 370, 34}, "Opening Balance Window", {"MS Shell Dlg", 8}, kControls};

@@ -13,12 +13,15 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/seqno.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -82,8 +85,8 @@ namespace AREAWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSC_ARNAME", "TBFIXEDTEXT", ControlKind::Text, "Area :", {6, 12, 34, 10}},
-    {101, "ODCMARNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {44, 10, 80, 12}, kEdit, "Area Name"},
+    {100, "ODCSC_ARNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Area :", {6, 12, 34, 10}},
+    {101, "ODCMARNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {44, 10, 80, 12}, kEdit, "Area Name"},
 };
 constexpr ui::WindowDecl kWindow{"AreaWindow",        {0, 0, 150, 34}, "Area Information",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::AREA};
@@ -95,8 +98,8 @@ namespace REGIONWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSC_RGNAME", "TBFIXEDTEXT", ControlKind::Text, "Region :", {6, 12, 38, 10}},
-    {101, "ODCMRGNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {48, 10, 80, 12}, kEdit, "Region Name"},
+    {100, "ODCSC_RGNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Region :", {6, 12, 38, 10}},
+    {101, "ODCMRGNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {48, 10, 80, 12}, kEdit, "Region Name"},
 };
 constexpr ui::WindowDecl kWindow{"RegionWindow",      {0, 0, 154, 34}, "Region",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::REGION};
@@ -108,12 +111,12 @@ namespace LOCALITYWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSC_LOCNAME", "TBFIXEDTEXT", ControlKind::Text, "Locality :", {6, 12, 44, 10}},
-    {101, "ODCMLOCNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {54, 10, 100, 12}, kEdit, "Locality Name"},
-    {102, "ODCSC_LOCREMARK", "TBFIXEDTEXT", ControlKind::Text, "Remark :", {6, 30, 44, 10}},
+    {100, "ODCSC_LOCNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Locality :", {6, 12, 44, 10}},
+    {101, "ODCMLOCNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {54, 10, 100, 12}, kEdit, "Locality Name"},
+    {102, "ODCSC_LOCREMARK", &uic::TBFIXEDTEXT, ControlKind::Text, "Remark :", {6, 30, 44, 10}},
     {103,
      "ODCMLOCREMARK",
-     "TBMULTILINEEDIT",
+     &uic::TBMULTILINEEDIT,
      ControlKind::MultiLineEdit,
      "",
      {54, 28, 200, 48},

@@ -10,6 +10,7 @@
 #include "platform/gui/edit.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -17,12 +18,16 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/seqno.h"
 #include "util/ui.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -33,31 +38,31 @@ constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTXTLINE", "FIXEDTEXT", ControlKind::Text, "_", {0, 0, 290, 10}, 0, "_"},
+    {100, "ODCTXTLINE", &guic::FIXEDTEXT, ControlKind::Text, "_", {0, 0, 290, 10}, 0, "_"},
     {101,
      "ODCMSCNAME",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {76, 14, 170, 12},
      kEdit | gui::ES_UPPERCASE,
      "Schedule Name"},
-    {102, "ODCMSCISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {76, 30, 30, 12}, kEdit, "Schedule Code"},
-    {103, "ODCMSCBSFLAG", "TBCOMBOBOX", ControlKind::ComboBox, "", {76, 46, 100, 80}, kList, "Nature"},
+    {102, "ODCMSCISNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {76, 30, 30, 12}, kEdit, "Schedule Code"},
+    {103, "ODCMSCBSFLAG", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {76, 46, 100, 80}, kList, "Nature"},
     {104,
      "OCCMSCCODEB",
-     "TBRADIOBUTTON",
+     &uic::TBRADIOBUTTON,
      ControlKind::RadioButton,
      "Balance Sheet",
      {12, 72, 70, 10},
      0,
      "Balance Sheet"},
-    {105, "OCCMSCCODEP", "TBRADIOBUTTON", ControlKind::RadioButton, "P && L", {96, 72, 50, 10}, 0, "P && L"},
-    {106, "OCCMSCCODET", "TBRADIOBUTTON", ControlKind::RadioButton, "Trading", {160, 72, 50, 10}, 0, "Trading"},
-    {107, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "", {6, 88, 276, 26}},
+    {105, "OCCMSCCODEP", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "P && L", {96, 72, 50, 10}, 0, "P && L"},
+    {106, "OCCMSCCODET", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Trading", {160, 72, 50, 10}, 0, "Trading"},
+    {107, "ODCGROUPBOX1", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {6, 88, 276, 26}},
     {108,
      "ODCMSCGLFLAG",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "General Ledger Posting",
      {12, 98, 120, 10},
@@ -65,21 +70,28 @@ constexpr ui::ControlDecl kControls[] = {
      "General Ledger Posting"},
     {109,
      "ODCMSCSDFLAG",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Show Details in Reports",
      {146, 98, 120, 10},
      0,
      "Show Details in Reports"},
-    {110, "ODCMSCMISNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {76, 122, 30, 12}, kEdit, "Master Schedule:"},
-    {111, "ODCMSCMISNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {110, 122, 172, 80}, kList, "Master Schedule:"},
-    {112, "ODCSC_SCNAME", "FIXEDTEXT", ControlKind::Text, "Schedule Name:", {6, 16, 68, 10}, 0, "Schedule Name:"},
-    {113, "ODCSC_SCISNO", "FIXEDTEXT", ControlKind::Text, "Schedule No:", {6, 32, 68, 10}, 0, "Schedule No:"},
-    {114, "ODCSC_SCBSFLAG", "FIXEDTEXT", ControlKind::Text, "Nature", {6, 48, 68, 10}, 0, "Nature"},
-    {115, "ODCSC_SCMISNO", "FIXEDTEXT", ControlKind::Text, "Master Schedule:", {6, 124, 68, 10}, 0, "Master Schedule:"},
+    {110, "ODCMSCMISNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {76, 122, 30, 12}, kEdit, "Master Schedule:"},
+    {111, "ODCMSCMISNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {110, 122, 172, 80}, kList, "Master Schedule:"},
+    {112, "ODCSC_SCNAME", &guic::FIXEDTEXT, ControlKind::Text, "Schedule Name:", {6, 16, 68, 10}, 0, "Schedule Name:"},
+    {113, "ODCSC_SCISNO", &guic::FIXEDTEXT, ControlKind::Text, "Schedule No:", {6, 32, 68, 10}, 0, "Schedule No:"},
+    {114, "ODCSC_SCBSFLAG", &guic::FIXEDTEXT, ControlKind::Text, "Nature", {6, 48, 68, 10}, 0, "Nature"},
+    {115,
+     "ODCSC_SCMISNO",
+     &guic::FIXEDTEXT,
+     ControlKind::Text,
+     "Master Schedule:",
+     {6, 124, 68, 10},
+     0,
+     "Master Schedule:"},
     {116,
      "ODCMSCCODE",
-     "TBRADIOBUTTONGROUP",
+     &uic::TBRADIOBUTTONGROUP,
      ControlKind::GroupBox,
      "Schedule Type",
      {6, 62, 276, 24},

@@ -15,11 +15,16 @@
 #include "reports/names.msg.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "util/seqno.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -27,28 +32,28 @@ namespace STATIONWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMSNNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 6, 80, 12}, kEdit, "Station Name"},
-    {101, "ODCMSNSTDCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 21, 44, 12}, kEdit, "Snstdcode:"},
-    {102, "ODCMSNARNAME", "EAREASLE", ControlKind::Edit, "", {64, 36, 80, 12}, kEdit, ""},
-    {103, "ODCMSNRGNAME", "EREGIONSLE", ControlKind::Edit, "", {64, 51, 80, 12}, kEdit, ""},
-    {104, "ODCMSNSTATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 66, 104, 12}, kEdit, ""},
-    {105, "ODCMSNOCTRT", "TBSINGLELINEEDITKEYPRESS", ControlKind::Edit, "", {64, 81, 36, 12}, kEdit, "Snoctrt:"},
+    {100, "ODCMSNNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {64, 6, 80, 12}, kEdit, "Station Name"},
+    {101, "ODCMSNSTDCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {64, 21, 44, 12}, kEdit, "Snstdcode:"},
+    {102, "ODCMSNARNAME", &lkc::EAREASLE, ControlKind::Edit, "", {64, 36, 80, 12}, kEdit, ""},
+    {103, "ODCMSNRGNAME", &lkc::EREGIONSLE, ControlKind::Edit, "", {64, 51, 80, 12}, kEdit, ""},
+    {104, "ODCMSNSTATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {64, 66, 104, 12}, kEdit, ""},
+    {105, "ODCMSNOCTRT", &uic::TBSINGLELINEEDITKEYPRESS, ControlKind::Edit, "", {64, 81, 36, 12}, kEdit, "Snoctrt:"},
     {106,
      "ODCMSNOCTTYPE",
-     "TBRADIOBUTTONGROUP",
+     &uic::TBRADIOBUTTONGROUP,
      ControlKind::GroupBox,
      "Octroi Type",
      {110, 80, 104, 24},
      gui::WS_GROUP,
      "Octroi Type"},
-    {107, "OCCMPERCENT", "TBRADIOBUTTON", ControlKind::RadioButton, "Percent", {114, 90, 46, 10}, 0, "Percent"},
-    {108, "OCCMRSQTL", "TBRADIOBUTTON", ControlKind::RadioButton, "Rs./Qtl.", {162, 90, 48, 10}, 0, "Rs./Qtl."},
-    {109, "ODCSC_SNNAME", "TBFIXEDTEXT", ControlKind::Text, "Station :", {6, 8, 54, 10}},
-    {110, "ODCSC_SNSTDCODE", "TBFIXEDTEXT", ControlKind::Text, "STD Code :", {6, 23, 54, 10}},
-    {111, "ODCSC_SNARNAME", "TBFIXEDTEXT", ControlKind::Text, "Area :", {6, 38, 54, 10}},
-    {112, "ODCSC_SNRGNAME", "TBFIXEDTEXT", ControlKind::Text, "Region :", {6, 53, 54, 10}},
-    {113, "ODCSC_SNOCTRT", "TBFIXEDTEXT", ControlKind::Text, "Octroi Rate :", {6, 83, 54, 10}},
-    {114, "ODCSC_SNRGNAME1", "TBFIXEDTEXT", ControlKind::Text, "State :", {6, 68, 54, 10}},
+    {107, "OCCMPERCENT", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Percent", {114, 90, 46, 10}, 0, "Percent"},
+    {108, "OCCMRSQTL", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Rs./Qtl.", {162, 90, 48, 10}, 0, "Rs./Qtl."},
+    {109, "ODCSC_SNNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Station :", {6, 8, 54, 10}},
+    {110, "ODCSC_SNSTDCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "STD Code :", {6, 23, 54, 10}},
+    {111, "ODCSC_SNARNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Area :", {6, 38, 54, 10}},
+    {112, "ODCSC_SNRGNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Region :", {6, 53, 54, 10}},
+    {113, "ODCSC_SNOCTRT", &uic::TBFIXEDTEXT, ControlKind::Text, "Octroi Rate :", {6, 83, 54, 10}},
+    {114, "ODCSC_SNRGNAME1", &uic::TBFIXEDTEXT, ControlKind::Text, "State :", {6, 68, 54, 10}},
 };
 constexpr ui::WindowDecl kWindow{"StationWindow",     {0, 0, 218, 108}, "Station Information",
                                  {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::STATION};

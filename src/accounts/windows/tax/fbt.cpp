@@ -21,11 +21,18 @@
 #include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/seqno.h"
+
+namespace grc = names::ui_grid::cls;
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -35,13 +42,13 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCFBTCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 6, 30, 12}, kEdit, "Code"},
-    {101, "ODCFBTDESC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 22, 170, 12}, kEdit, "Description"},
-    {102, "ODCFBTRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 38, 40, 12}, kEdit, "FBT Rate"},
-    {103, "ODCFBTACBROWSER", "TBBROWSER", ControlKind::Custom, "", {6, 56, 230, 106}, 0, "FBTACBROWSER"},
-    {104, "ODCTXTFBTCODE", "TBFIXEDTEXT", ControlKind::Text, "Code", {6, 8, 56, 10}, 0, "Code"},
-    {105, "ODCTXTFBTCODE1", "TBFIXEDTEXT", ControlKind::Text, "Description", {6, 24, 56, 10}, 0, "Description"},
-    {106, "ODCTXTFBTCODE2", "TBFIXEDTEXT", ControlKind::Text, "FBT Rate", {6, 40, 56, 10}, 0, "FBT Rate"},
+    {100, "ODCFBTCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {64, 6, 30, 12}, kEdit, "Code"},
+    {101, "ODCFBTDESC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {64, 22, 170, 12}, kEdit, "Description"},
+    {102, "ODCFBTRATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {64, 38, 40, 12}, kEdit, "FBT Rate"},
+    {103, "ODCFBTACBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {6, 56, 230, 106}, 0, "FBTACBROWSER"},
+    {104, "ODCTXTFBTCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Code", {6, 8, 56, 10}, 0, "Code"},
+    {105, "ODCTXTFBTCODE1", &uic::TBFIXEDTEXT, ControlKind::Text, "Description", {6, 24, 56, 10}, 0, "Description"},
+    {106, "ODCTXTFBTCODE2", &uic::TBFIXEDTEXT, ControlKind::Text, "FBT Rate", {6, 40, 56, 10}, 0, "FBT Rate"},
 };
 constexpr ui::WindowDecl kWindow{"FBTMASTWINDOW",     {0, 0, 242, 168}, "Fringe Benefit Tax Information",
                                  {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::FBTMAST};
@@ -67,8 +74,8 @@ using gui::ControlKind;
 constexpr uint32_t kCaps = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCFBTACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {48, 0, 180, 11}, kCaps, "FBTACNAME"},
-    {101, "ODCFBTACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {2, 0, 42, 11}, kCaps, "FBTACISNO"},
+    {100, "ODCFBTACNAME", &lkc::EACCOUNTNAMESLE, ControlKind::Edit, "", {48, 0, 180, 11}, kCaps, "FBTACNAME"},
+    {101, "ODCFBTACISNO", &lkc::EACCOUNTCODESLE, ControlKind::Edit, "", {2, 0, 42, 11}, kCaps, "FBTACISNO"},
 };
 constexpr ui::WindowDecl kWindow{"FBTAcWindow",       {0, 0, 232, 11}, "FBT A/c Information",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::FBTAC};

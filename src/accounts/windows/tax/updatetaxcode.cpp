@@ -29,6 +29,7 @@
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "trade/names.fn.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -37,6 +38,9 @@
 #include "util/context.h"
 #include "util/ui.h"
 
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
+
 using rt::Value;
 
 namespace UPDATETAXCODE_decl {
@@ -44,12 +48,12 @@ namespace UPDATETAXCODE_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTAXBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 1, 504, 243}, 0, "Tax Codes"},
-    {101, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {338, 252, 34, 15}, 0, "Cancel"},
-    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {296, 252, 36, 15}, 0, "ok"},
+    {100, "ODCTAXBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {2, 1, 504, 243}, 0, "Tax Codes"},
+    {101, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {338, 252, 34, 15}, 0, "Cancel"},
+    {102, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {296, 252, 36, 15}, 0, "ok"},
     {103,
      "OCCPBDESELECTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Deselect All",
      {244, 252, 51, 15},
@@ -57,7 +61,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Deselect All"},
     {104,
      "OCCPBINVERTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Invert All",
      {196, 252, 47, 15},
@@ -65,13 +69,13 @@ constexpr ui::ControlDecl kControls[] = {
      "Invert All"},
     {105,
      "OCCPBSELECTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Select &All",
      {149, 252, 47, 15},
      0,
      "Select All"},
-    {106, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {112, 252, 35, 15}, 0, "Select"},
+    {106, "OCCPBSELECT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Select", {112, 252, 35, 15}, 0, "Select"},
 };
 constexpr ui::WindowDecl kWindow{"UpdateTaxCode", {0, 0, 512, 276}, "Update Tax Codes", {"MS Shell Dlg", 8}, kControls};
 

@@ -20,10 +20,13 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -35,14 +38,35 @@ constexpr uint32_t kAmount = kEdit | gui::ES_RIGHT;
 
 // One row without labels: the edits side by side under the list's columns.
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMVSDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {0, 0, 46, 13}, kEdit, "Entry Date"},
-    {101, "ODCMVSTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {46, 0, 27, 60}, gui::CBS_DROPDOWNLIST, "Entry Type"},
-    {102, "ODCMVSDESC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {73, 0, 204, 13}, kEdit, "Description"},
-    {103, "ODCMVSTOTALAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {277, 0, 48, 13}, kAmount, "Total Amt"},
-    {104, "ODCMVSMONTHS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {325, 0, 28, 13}, kEdit, "Total Months"},
-    {105, "ODCMVSMONTHAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {353, 0, 48, 13}, kAmount, "Monthly Amt."},
-    {106, "ODCMVSDATEFROM", "TBSINGLELINEEDIT", ControlKind::Edit, "", {401, 0, 46, 13}, kEdit, "Adjustable Date From"},
-    {107, "ODCMVSDATEUPTO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {447, 0, 47, 13}, kEdit, "Adjustable Date Upto"},
+    {100, "ODCMVSDATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {0, 0, 46, 13}, kEdit, "Entry Date"},
+    {101,
+     "ODCMVSTYPE",
+     &uic::TBCOMBOBOX,
+     ControlKind::ComboBox,
+     "",
+     {46, 0, 27, 60},
+     gui::CBS_DROPDOWNLIST,
+     "Entry Type"},
+    {102, "ODCMVSDESC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {73, 0, 204, 13}, kEdit, "Description"},
+    {103, "ODCMVSTOTALAMT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {277, 0, 48, 13}, kAmount, "Total Amt"},
+    {104, "ODCMVSMONTHS", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {325, 0, 28, 13}, kEdit, "Total Months"},
+    {105, "ODCMVSMONTHAMT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {353, 0, 48, 13}, kAmount, "Monthly Amt."},
+    {106,
+     "ODCMVSDATEFROM",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {401, 0, 46, 13},
+     kEdit,
+     "Adjustable Date From"},
+    {107,
+     "ODCMVSDATEUPTO",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {447, 0, 47, 13},
+     kEdit,
+     "Adjustable Date Upto"},
 };
 constexpr ui::WindowDecl kWindow{"VATCreditWindow",   {0, 0, 506, 13}, "VAT Credit Entry Window",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_accounts::cls::VATSUM};

@@ -23,15 +23,20 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/seqno.h"
 #include "util/ui.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -43,23 +48,30 @@ constexpr uint32_t kCaps = gui::ES_UPPERCASE | kEdit;
 
 // Two columns of rows: the labels at the left edge and from the middle.
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMENTRYNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 4, 40, 12}, kEdit, "Entry No."},
-    {101, "ODCMCHALLANNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {228, 4, 62, 12}, kEdit, "Challan No."},
-    {102, "ODCMFROMDATE", "TBDATESLE", ControlKind::Edit, "", {106, 20, 50, 12}, kEdit, "Tax Period From"},
-    {103, "ODCMTODATE", "TBDATESLE", ControlKind::Edit, "", {228, 20, 50, 12}, kEdit, "Tax Period To"},
-    {104, "ODCMDUEDATE", "TBDATESLE", ControlKind::Edit, "", {106, 36, 50, 12}, kEdit, "Due Date"},
-    {105, "ODCMDPDATE", "TBDATESLE", ControlKind::Edit, "", {228, 36, 50, 12}, kEdit, "Date of Deposit"},
-    {106, "ODCMTAXDUE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 52, 56, 12}, kEdit, "Tax Due"},
-    {107, "ODCMDPAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {228, 52, 62, 12}, kEdit, "Amount Deposited"},
-    {108, "ODCMDELAY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 68, 30, 12}, kEdit, "Delay"},
-    {109, "ODCMLATEFEE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {228, 68, 62, 12}, kEdit, "Late Fees"},
-    {110, "ODCMINTDATE", "TBDATESLE", ControlKind::Edit, "", {106, 84, 50, 12}, kEdit, "Date of Deposit of Interest"},
-    {111, "ODCMINTPAY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {228, 84, 62, 12}, kEdit, "Interest Payable"},
-    {112, "ODCMACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {106, 100, 40, 12}, kCaps, "Bank"},
-    {113, "ODCMACNAME", "EACCOUNTNAMESLE", ControlKind::Edit, "", {148, 100, 146, 12}, kCaps, "Bank"},
-    {114, "ODCMBRANCH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 116, 188, 12}, kEdit, "Branch"},
-    {115, "ODCMTREASURY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 132, 188, 12}, kEdit, "Treasury"},
-    {116, "ODCMREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 148, 188, 12}, kEdit, "Remarks"},
+    {100, "ODCMENTRYNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {106, 4, 40, 12}, kEdit, "Entry No."},
+    {101, "ODCMCHALLANNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {228, 4, 62, 12}, kEdit, "Challan No."},
+    {102, "ODCMFROMDATE", &uic::TBDATESLE, ControlKind::Edit, "", {106, 20, 50, 12}, kEdit, "Tax Period From"},
+    {103, "ODCMTODATE", &uic::TBDATESLE, ControlKind::Edit, "", {228, 20, 50, 12}, kEdit, "Tax Period To"},
+    {104, "ODCMDUEDATE", &uic::TBDATESLE, ControlKind::Edit, "", {106, 36, 50, 12}, kEdit, "Due Date"},
+    {105, "ODCMDPDATE", &uic::TBDATESLE, ControlKind::Edit, "", {228, 36, 50, 12}, kEdit, "Date of Deposit"},
+    {106, "ODCMTAXDUE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {106, 52, 56, 12}, kEdit, "Tax Due"},
+    {107, "ODCMDPAMT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {228, 52, 62, 12}, kEdit, "Amount Deposited"},
+    {108, "ODCMDELAY", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {106, 68, 30, 12}, kEdit, "Delay"},
+    {109, "ODCMLATEFEE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {228, 68, 62, 12}, kEdit, "Late Fees"},
+    {110,
+     "ODCMINTDATE",
+     &uic::TBDATESLE,
+     ControlKind::Edit,
+     "",
+     {106, 84, 50, 12},
+     kEdit,
+     "Date of Deposit of Interest"},
+    {111, "ODCMINTPAY", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {228, 84, 62, 12}, kEdit, "Interest Payable"},
+    {112, "ODCMACISNO", &lkc::EACCOUNTCODESLE, ControlKind::Edit, "", {106, 100, 40, 12}, kCaps, "Bank"},
+    {113, "ODCMACNAME", &lkc::EACCOUNTNAMESLE, ControlKind::Edit, "", {148, 100, 146, 12}, kCaps, "Bank"},
+    {114, "ODCMBRANCH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {106, 116, 188, 12}, kEdit, "Branch"},
+    {115, "ODCMTREASURY", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {106, 132, 188, 12}, kEdit, "Treasury"},
+    {116, "ODCMREMARK", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {106, 148, 188, 12}, kEdit, "Remarks"},
     {117, "", nullptr, ControlKind::Text, "Tax Period From", {4, 22, 100, 10}},
     {118, "", nullptr, ControlKind::Text, "Tax Period To", {164, 22, 62, 10}},
     {119, "", nullptr, ControlKind::Text, "Due Date", {4, 38, 100, 10}},
@@ -78,7 +90,7 @@ constexpr ui::ControlDecl kControls[] = {
     {132, "", nullptr, ControlKind::Text, "Treasury", {4, 134, 100, 10}},
     {133,
      "ODCMVHVTSERIES",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {106, 166, 24, 12},
@@ -86,23 +98,23 @@ constexpr ui::ControlDecl kControls[] = {
      "Voucher Type (Voucher Entry)"},
     {134,
      "ODCMVHVTNAME",
-     "EVNTYPENAMESLE",
+     &lkc::EVNTYPENAMESLE,
      ControlKind::Edit,
      "",
      {132, 166, 162, 12},
      kCaps,
      "Voucher Type (Voucher Entry)"},
-    {135, "ODCSC_VHVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Voucher Type:", {4, 168, 100, 10}},
+    {135, "ODCSC_VHVTSERIES", &uic::TBFIXEDTEXT, ControlKind::Text, "Voucher Type:", {4, 168, 100, 10}},
     {136,
      "OCCPBCREATEVOUCHER",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Create Voucher",
      {4, 184, 100, 14},
      0,
      "Create Voucher"},
-    {137, "ODCMVTSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {106, 185, 40, 12}, kEdit, "Voucher Series"},
-    {138, "ODCMVTNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {148, 185, 60, 12}, kEdit, "Voucher No"},
+    {137, "ODCMVTSR", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {106, 185, 40, 12}, kEdit, "Voucher Series"},
+    {138, "ODCMVTNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {148, 185, 60, 12}, kEdit, "Voucher No"},
 };
 constexpr ui::WindowDecl kWindow{"VATPAYMENTWindow",  {0, 0, 300, 217}, "VAT Payment",
                                  {"MS Shell Dlg", 8}, kControls,        &names::tables_accounts::cls::VATPAY};

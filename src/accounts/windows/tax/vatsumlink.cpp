@@ -33,11 +33,16 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/names.var.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -46,12 +51,12 @@ namespace VATSUMLINKWIN_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCVATSUMBROWSER1", "TBBROWSER", ControlKind::Custom, "", {4, 14, 204, 107}, 0, "VATSUMBROWSER1"},
-    {101, "ODCVATSUMBROWSER2", "TBBROWSER", ControlKind::Custom, "", {216, 14, 184, 107}, 0, "VATSUMBROWSER2"},
-    {102, "ODCVATSUMBROWSER3", "TBBROWSER", ControlKind::Custom, "", {4, 138, 408, 111}, 0, "VATSUMBROWSER3"},
-    {103, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Month Wise Summary", {4, 2, 204, 11}},
-    {104, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Date Wise Summary", {216, 2, 184, 11}},
-    {105, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Voucher Wise Summary", {4, 126, 408, 11}},
+    {100, "ODCVATSUMBROWSER1", &grc::TBBROWSER, ControlKind::Custom, "", {4, 14, 204, 107}, 0, "VATSUMBROWSER1"},
+    {101, "ODCVATSUMBROWSER2", &grc::TBBROWSER, ControlKind::Custom, "", {216, 14, 184, 107}, 0, "VATSUMBROWSER2"},
+    {102, "ODCVATSUMBROWSER3", &grc::TBBROWSER, ControlKind::Custom, "", {4, 138, 408, 111}, 0, "VATSUMBROWSER3"},
+    {103, "ODCFIXEDTEXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "Month Wise Summary", {4, 2, 204, 11}},
+    {104, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Date Wise Summary", {216, 2, 184, 11}},
+    {105, "ODCFIXEDTEXT3", &uic::TBFIXEDTEXT, ControlKind::Text, "Voucher Wise Summary", {4, 126, 408, 11}},
 };
 constexpr ui::WindowDecl kWindow{
     "VatSumLinkWin", {0, 0, 504, 270}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};

@@ -17,11 +17,15 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -30,11 +34,11 @@ namespace OPBALDIFFWIN_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {322, 226, 50, 16}, 0, "E&xit", "Cancel"},
-    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Update", {266, 226, 50, 16}, 0, "&Update", "ok"},
+    {100, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {322, 226, 50, 16}, 0, "E&xit", "Cancel"},
+    {101, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Update", {266, 226, 50, 16}, 0, "&Update", "ok"},
     {102,
      "OCCPBDESELECTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Deselect All",
      {176, 226, 56, 16},
@@ -43,7 +47,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Deselect All"},
     {103,
      "OCCPBINVERTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Invert All",
      {120, 226, 52, 16},
@@ -52,18 +56,26 @@ constexpr ui::ControlDecl kControls[] = {
      "Invert All"},
     {104,
      "OCCPBSELECTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Select &All",
      {64, 226, 52, 16},
      0,
      "Select &All",
      "Select All"},
-    {105, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {8, 226, 52, 16}, 0, "&Select", "Select"},
-    {106, "ODCDIFFBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 24, 372, 196}, 0, "DIFFBROWSER"},
+    {105,
+     "OCCPBSELECT",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&Select",
+     {8, 226, 52, 16},
+     0,
+     "&Select",
+     "Select"},
+    {106, "ODCDIFFBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 24, 372, 196}, 0, "DIFFBROWSER"},
     {107,
      "ODCLBLACCURBAL",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Opening Balance Diff./Code is Missing in Following Account",
      {4, 4, 372, 16}},

@@ -31,12 +31,16 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -47,7 +51,7 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMCOMPANY",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {84, 7, 148, 26},
@@ -56,7 +60,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Company"},
     {101,
      "ODCMDIR",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {300, 7, 136, 12},
@@ -64,25 +68,25 @@ constexpr ui::ControlDecl kControls[] = {
      "Source Directory"},
     {102,
      "OCCPBCHECKACCOUNT",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "C&heck Account",
      {440, 7, 60, 12},
      0,
      "Check Account"},
-    {103, "ODCOPBALBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 33, 496, 92}, 0, "OPBALBROWSER"},
+    {103, "ODCOPBALBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 33, 496, 92}, 0, "OPBALBROWSER"},
     {104,
      "OCCPBUPDATE",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Update Account",
      {176, 129, 148, 15},
      0,
      "Update Account"},
-    {105, "ODCOPBALBROWSER1", "TBBROWSER", ControlKind::Custom, "", {4, 147, 496, 93}, 0, "OPBALBROWSER1"},
+    {105, "ODCOPBALBROWSER1", &grc::TBBROWSER, ControlKind::Custom, "", {4, 147, 496, 93}, 0, "OPBALBROWSER1"},
     {106,
      "OCCDESTROY",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Update &Op.Stock/Exit",
      {176, 243, 148, 19},
@@ -90,7 +94,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Update Op.Stock/Exit"},
     {107,
      "ODCSC_SOURCECOMPANY",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Source Company :",
      {4, 7, 71, 9},
@@ -98,7 +102,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Source Company :"},
     {108,
      "ODCSC_SOURCEDIR",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Source Directory :",
      {232, 7, 68, 9},
@@ -106,7 +110,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Source Directory :"},
     {109,
      "ODCSC_SOURCEDIR1",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Last Year Information",
      {64, 22, 124, 11},
@@ -114,7 +118,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Last Year Information"},
     {110,
      "ODCSC_SOURCEDIR2",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Current Year Information",
      {320, 22, 140, 11},
@@ -137,13 +141,13 @@ namespace MISSINGSCHWIN_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCOPBALBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 29, 308, 85}, 0, "OPBALBROWSER"},
-    {101, "ODCOPBALBROWSER1", "TBBROWSER", ControlKind::Custom, "", {4, 140, 308, 85}, 0, "OPBALBROWSER1"},
-    {102, "OCCPBUPDATE", "TBPUSHBUTTON", ControlKind::PushButton, "Update", {108, 232, 48, 22}, 0, "Update"},
-    {103, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {160, 232, 52, 22}, 0, "Exit"},
+    {100, "ODCOPBALBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 29, 308, 85}, 0, "OPBALBROWSER"},
+    {101, "ODCOPBALBROWSER1", &grc::TBBROWSER, ControlKind::Custom, "", {4, 140, 308, 85}, 0, "OPBALBROWSER1"},
+    {102, "OCCPBUPDATE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Update", {108, 232, 48, 22}, 0, "Update"},
+    {103, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {160, 232, 52, 22}, 0, "Exit"},
     {104,
      "ODCSC_SOURCECOMPANY",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Last Year Missing Schedule Information",
      {24, 7, 252, 16},
@@ -151,7 +155,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Last Year Missing Schedule Information"},
     {105,
      "ODCSC_SOURCECOMPANY1",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Current Year Missing Schedule Information",
      {24, 121, 268, 16},

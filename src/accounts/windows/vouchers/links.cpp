@@ -37,15 +37,20 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/core/names.value.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
 #include "util/words.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using accounts::vouchers::LineKey;
 using rt::Value;
@@ -56,7 +61,7 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {101,
      "OCCENTERADJUSTMENT",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Enter Adjustment",
      {6, 6, 80, 16},
@@ -65,7 +70,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Enter Adjustment"},
     {102,
      "OCCDISPLAYADJUSTMENT",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Display Adjustment",
      {92, 6, 80, 16},
@@ -74,14 +79,22 @@ constexpr ui::ControlDecl kControls[] = {
      "Display Adjustment"},
     {100,
      "OCCPBEXIT",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "E&xit",
      {6, 28, 80, 16},
      gui::BS_DEFPUSHBUTTON,
      "Exit",
      "Exit"},
-    {103, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {92, 28, 80, 16}, 0, "Cancel", "Cancel"},
+    {103,
+     "OCCPBCANCEL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&Cancel",
+     {92, 28, 80, 16},
+     0,
+     "Cancel",
+     "Cancel"},
 };
 constexpr ui::WindowDecl kWindow{
     "LinkAdjWindow", {0, 0, 178, 50}, "Adjustments", {"Microsoft Sans Serif", 8}, kControls};
@@ -114,36 +127,36 @@ constexpr uint32_t kAmount = kEdit | 0x0002;  // ES_RIGHT
 
 // One strip: the headings over the edits, in tab order.
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMLINKEDNUMBER", "DUELISTSLE", ControlKind::Edit, "", {2, 12, 74, 12}, kEdit, "Invoice No"},
-    {101, "ODCMLINKEDACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {78, 12, 40, 12}, kEdit, "Account Name"},
-    {102, "ODCMDRAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {120, 12, 56, 12}, kAmount, "Debit Amount"},
-    {103, "ODCMCRAMOUNT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {178, 12, 56, 12}, kAmount, "Credit Amount"},
-    {104, "ODCMREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {236, 12, 130, 12}, kEdit, "Remarks"},
+    {100, "ODCMLINKEDNUMBER", &lkc::DUELISTSLE, ControlKind::Edit, "", {2, 12, 74, 12}, kEdit, "Invoice No"},
+    {101, "ODCMLINKEDACISNO", &lkc::EACCOUNTCODESLE, ControlKind::Edit, "", {78, 12, 40, 12}, kEdit, "Account Name"},
+    {102, "ODCMDRAMOUNT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {120, 12, 56, 12}, kAmount, "Debit Amount"},
+    {103, "ODCMCRAMOUNT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {178, 12, 56, 12}, kAmount, "Credit Amount"},
+    {104, "ODCMREMARK", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {236, 12, 130, 12}, kEdit, "Remarks"},
     {105,
      "ODCMDUEAMT",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {368, 12, 72, 12},
      kEdit | gui::WS_DISABLED,
      "Due Amount"},
-    {106, "ODCMLINKEDSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {440, 12, 0, 0}, 0, "LSeries"},
-    {107, "ODCMLINKEDVN", "TBSINGLELINEEDIT", ControlKind::Edit, "", {440, 12, 0, 0}, 0, "LVoucher No"},
-    {108, "ODCMLINKEDIS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {440, 12, 0, 0}, 0, "LIsNo"},
+    {106, "ODCMLINKEDSR", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {440, 12, 0, 0}, 0, "LSeries"},
+    {107, "ODCMLINKEDVN", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {440, 12, 0, 0}, 0, "LVoucher No"},
+    {108, "ODCMLINKEDIS", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {440, 12, 0, 0}, 0, "LIsNo"},
     {109,
      "ODCMAVAILABLEAMT",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {440, 12, 0, 0},
      gui::ES_READONLY,
      "Available"},
-    {110, "ODCSC_LINKEDNUMBER", "TBFIXEDTEXT", ControlKind::Text, "<----SR.NO.---->", {2, 2, 74, 9}},
-    {111, "ODCSC_LINKEDACISNO", "TBFIXEDTEXT", ControlKind::Text, "A/c Code", {78, 2, 40, 9}},
-    {112, "ODCSC_DRAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Dr.Amount", {120, 2, 56, 9}},
-    {113, "ODCSC_CRAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Cr.Amount", {178, 2, 56, 9}},
-    {114, "ODCSC_REMARK", "TBFIXEDTEXT", ControlKind::Text, "Remarks", {236, 2, 130, 9}},
-    {115, "ODCSC_DUEAMT", "TBFIXEDTEXT", ControlKind::Text, "Due Amt.", {368, 2, 72, 9}},
+    {110, "ODCSC_LINKEDNUMBER", &uic::TBFIXEDTEXT, ControlKind::Text, "<----SR.NO.---->", {2, 2, 74, 9}},
+    {111, "ODCSC_LINKEDACISNO", &uic::TBFIXEDTEXT, ControlKind::Text, "A/c Code", {78, 2, 40, 9}},
+    {112, "ODCSC_DRAMOUNT", &uic::TBFIXEDTEXT, ControlKind::Text, "Dr.Amount", {120, 2, 56, 9}},
+    {113, "ODCSC_CRAMOUNT", &uic::TBFIXEDTEXT, ControlKind::Text, "Cr.Amount", {178, 2, 56, 9}},
+    {114, "ODCSC_REMARK", &uic::TBFIXEDTEXT, ControlKind::Text, "Remarks", {236, 2, 130, 9}},
+    {115, "ODCSC_DUEAMT", &uic::TBFIXEDTEXT, ControlKind::Text, "Due Amt.", {368, 2, 72, 9}},
 };
 // A strip at the top of its list, without a toolbar row: the room at its
 // right end keeps the corner button of the framework clear of the last edit.

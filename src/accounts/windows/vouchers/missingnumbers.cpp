@@ -20,8 +20,11 @@
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "util/context.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -33,18 +36,18 @@ constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::WS_TABSTO
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMVHVTSERIES",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {70, 8, 130, 90},
      gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL | gui::WS_TABSTOP,
      "Voucher Type"},
-    {101, "ODCMFROMVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 28, 50, 13}, kEdit, "From V.No."},
-    {102, "ODCMUPTOVHNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {70, 47, 50, 13}, kEdit, "UpTo V.No."},
-    {103, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "S&how", {40, 76, 54, 15}, 0, "S&how"},
+    {101, "ODCMFROMVHNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 28, 50, 13}, kEdit, "From V.No."},
+    {102, "ODCMUPTOVHNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {70, 47, 50, 13}, kEdit, "UpTo V.No."},
+    {103, "OCCPBSHOW", &uic::TBPUSHBUTTON, ControlKind::PushButton, "S&how", {40, 76, 54, 15}, 0, "S&how"},
     {104,
      "OCCPBCANCEL",
-     "TBPUSHBUTTONNOVALIDATION",
+     &uic::TBPUSHBUTTONNOVALIDATION,
      ControlKind::PushButton,
      "&Cancel",
      {100, 76, 54, 15},
@@ -52,25 +55,25 @@ constexpr ui::ControlDecl kControls[] = {
      "&Cancel"},
     {105,
      "ODCLSTMISSINGNOS",
-     "TBLISTBOX",
+     &uic::TBLISTBOX,
      ControlKind::ListBox,
      "",
      {215, 32, 70, 66},
      gui::WS_VSCROLL | gui::WS_BORDER,
      "Missing Nos."},
     {106, "", nullptr, ControlKind::GroupBox, "", {210, 2, 80, 100}},
-    {107, "ODCSC_VHVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Voucher Type:", {6, 10, 62, 10}},
-    {108, "ODCSC_FROMVHNO", "TBFIXEDTEXT", ControlKind::Text, "From V.No.:", {6, 30, 62, 10}},
-    {109, "ODCSC_UPTOVHNO", "TBFIXEDTEXT", ControlKind::Text, "UpTo V.No.:", {6, 49, 62, 10}},
+    {107, "ODCSC_VHVTSERIES", &uic::TBFIXEDTEXT, ControlKind::Text, "Voucher Type:", {6, 10, 62, 10}},
+    {108, "ODCSC_FROMVHNO", &uic::TBFIXEDTEXT, ControlKind::Text, "From V.No.:", {6, 30, 62, 10}},
+    {109, "ODCSC_UPTOVHNO", &uic::TBFIXEDTEXT, ControlKind::Text, "UpTo V.No.:", {6, 49, 62, 10}},
     {110,
      "ODCTXTTOTMISSINGNO",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Missing Nos. (1)",
      {215, 9, 70, 10},
      0,
      "Missing Nos."},
-    {111, "ODCTXTFROMUPTO", "TBFIXEDTEXT", ControlKind::Text, "  1 - 1", {215, 20, 70, 10}, 0, "Range"},
+    {111, "ODCTXTFROMUPTO", &uic::TBFIXEDTEXT, ControlKind::Text, "  1 - 1", {215, 20, 70, 10}, 0, "Range"},
 };
 constexpr ui::WindowDecl kWindow{
     "MissingVoucherNo", {0, 0, 298, 106}, "Missing Voucher No.", {"MS Shell Dlg", 8}, kControls};

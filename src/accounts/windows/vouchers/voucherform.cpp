@@ -49,16 +49,22 @@
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/framework/form.names.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/seqno.h"
+
+namespace grc = names::ui_grid::cls;
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -69,10 +75,10 @@ constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr uint32_t kRight = kEdit | gui::ES_RIGHT;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTXTLINE1", "TBFIXEDTEXT", ControlKind::Text, "_", {86, 4, 6, 10}},
+    {100, "ODCTXTLINE1", &uic::TBFIXEDTEXT, ControlKind::Text, "_", {86, 4, 6, 10}},
     {101,
      "ODCMVHVTSERIES",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {45, 5, 41, 13},
@@ -81,7 +87,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Voucher Type (Voucher Entry)"},
     {102,
      "ODCMVHVTNAME",
-     "EVNTYPENAMESLE",
+     &lkc::EVNTYPENAMESLE,
      ControlKind::Edit,
      "",
      {93, 5, 121, 13},
@@ -90,7 +96,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Voucher Type (Voucher Entry)"},
     {103,
      "ODCMVHNO",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {293, 4, 52, 13},
@@ -99,7 +105,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Voucher No & Date-Transactions"},
     {104,
      "ODCMVHDATE",
-     "TBDATESLE",
+     &uic::TBDATESLE,
      ControlKind::Edit,
      "",
      {402, 5, 45, 12},
@@ -108,7 +114,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Voucher No & Date-Transactions"},
     {105,
      "ODCMVHREFVNO",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {293, 27, 55, 12},
@@ -117,47 +123,47 @@ constexpr ui::ControlDecl kControls[] = {
      "Reference Voucher No & Date "},
     {106,
      "ODCMVHREFDATE",
-     "TBDATESLE",
+     &uic::TBDATESLE,
      ControlKind::Edit,
      "",
      {401, 27, 45, 12},
      kEdit,
      "Date:",
      "Reference Voucher No & Date "},
-    {107, "ODCMVHMACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {4, 59, 54, 11}, kEdit, "Account Code"},
+    {107, "ODCMVHMACISNO", &lkc::EACCOUNTCODESLE, ControlKind::Edit, "", {4, 59, 54, 11}, kEdit, "Account Code"},
     {108,
      "ODCMVHMACNAME",
-     "EACCOUNTNAMESLE",
+     &lkc::EACCOUNTNAMESLE,
      ControlKind::Edit,
      "",
      {60, 59, 172, 11},
      kEdit | gui::ES_UPPERCASE,
      "Account Name"},
-    {109, "ODCSC_VHDATE", "TBFIXEDTEXT", ControlKind::Text, "Date  :", {364, 4, 32, 13}},
-    {110, "ODCSC_VHVTSERIES", "TBFIXEDTEXT", ControlKind::Text, "Type:", {8, 6, 36, 10}},
-    {111, "ODCSC_VHNO", "TBFIXEDTEXT", ControlKind::Text, "Voucher No.:", {236, 6, 50, 12}},
-    {112, "ODCSC_VHREFVNO", "TBFIXEDTEXT", ControlKind::Text, "Ref. V. No. :", {236, 27, 50, 13}},
-    {113, "ODCSC_VHREFDATE", "TBFIXEDTEXT", ControlKind::Text, "Date  :", {364, 27, 32, 12}},
-    {114, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "", {4, 0, 451, 45}},
+    {109, "ODCSC_VHDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Date  :", {364, 4, 32, 13}},
+    {110, "ODCSC_VHVTSERIES", &uic::TBFIXEDTEXT, ControlKind::Text, "Type:", {8, 6, 36, 10}},
+    {111, "ODCSC_VHNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Voucher No.:", {236, 6, 50, 12}},
+    {112, "ODCSC_VHREFVNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Ref. V. No. :", {236, 27, 50, 13}},
+    {113, "ODCSC_VHREFDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Date  :", {364, 27, 32, 12}},
+    {114, "ODCGROUPBOX1", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {4, 0, 451, 45}},
     {115,
      "ODCVOUCHERDETAILBROWSER",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {4, 70, 452, 117},
      0,
      "bBrowser",
      "Voucher Entry"},
-    {116, "ODCHEADACISNO", "TBFIXEDTEXT", ControlKind::Text, "Account Code", {4, 48, 58, 11}},
-    {117, "ODCHEADACNAME", "TBFIXEDTEXT", ControlKind::Text, "Account Name", {62, 48, 171, 11}},
-    {118, "ODCHEADDRAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Dr. Amount", {233, 48, 56, 11}, 0x0002},
-    {119, "ODCHEADCRAMOUNT", "TBFIXEDTEXT", ControlKind::Text, "Cr.Amount", {289, 48, 56, 11}, 0x0002},
-    {120, "ODCHEADREFNO", "TBFIXEDTEXT", ControlKind::Text, "Ref.No.", {344, 48, 52, 11}},
-    {121, "ODCHEADDUEDATE", "TBFIXEDTEXT", ControlKind::Text, "Eff.Date", {395, 48, 59, 11}},
-    {122, "ODCTXTNARRATION", "TBFIXEDTEXT", ControlKind::Text, "Narration: ", {4, 197, 39, 12}},
+    {116, "ODCHEADACISNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Account Code", {4, 48, 58, 11}},
+    {117, "ODCHEADACNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Account Name", {62, 48, 171, 11}},
+    {118, "ODCHEADDRAMOUNT", &uic::TBFIXEDTEXT, ControlKind::Text, "Dr. Amount", {233, 48, 56, 11}, 0x0002},
+    {119, "ODCHEADCRAMOUNT", &uic::TBFIXEDTEXT, ControlKind::Text, "Cr.Amount", {289, 48, 56, 11}, 0x0002},
+    {120, "ODCHEADREFNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Ref.No.", {344, 48, 52, 11}},
+    {121, "ODCHEADDUEDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Eff.Date", {395, 48, 59, 11}},
+    {122, "ODCTXTNARRATION", &uic::TBFIXEDTEXT, ControlKind::Text, "Narration: ", {4, 197, 39, 12}},
     {123,
      "ODCMVHMDRAMOUNT",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {232, 59, 58, 11},
@@ -165,7 +171,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Dr. Amount"},
     {124,
      "ODCMVHMCRAMOUNT",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {289, 59, 56, 11},
@@ -173,7 +179,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Cr.Amount"},
     {125,
      "ODCMVHMREFVNO",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {344, 59, 50, 11},
@@ -181,7 +187,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Ref.No."},
     {126,
      "ODCMVHMDUEDATE",
-     "TBDATESLE",
+     &uic::TBDATESLE,
      ControlKind::Edit,
      "",
      {394, 59, 60, 11},
@@ -189,7 +195,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Eff.Date"},
     {127,
      "ODCMVHDRPART",
-     "TBNARRATIONEDIT",
+     &lkc::TBNARRATIONEDIT,
      ControlKind::MultiLineEdit,
      "",
      {44, 189, 408, 25},

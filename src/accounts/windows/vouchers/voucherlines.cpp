@@ -39,15 +39,20 @@
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/framework/dialogwin.names.h"
 #include "ui/grid/browser.names.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "ui/window/names.msg.h"
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/seqno.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -58,22 +63,46 @@ constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr uint32_t kRight = kEdit | gui::ES_RIGHT;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTXTLINE1", "TBFIXEDTEXT", ControlKind::Text, "_", {41, 0, 5, 11}},
-    {101, "ODCMGLACISNO", "EACCOUNTCODESLE", ControlKind::Edit, "", {1, 0, 58, 11}, kEdit, "Glacisno:", "Particular"},
+    {100, "ODCTXTLINE1", &uic::TBFIXEDTEXT, ControlKind::Text, "_", {41, 0, 5, 11}},
+    {101,
+     "ODCMGLACISNO",
+     &lkc::EACCOUNTCODESLE,
+     ControlKind::Edit,
+     "",
+     {1, 0, 58, 11},
+     kEdit,
+     "Glacisno:",
+     "Particular"},
     {102,
      "ODCMGLACNAME",
-     "EACCOUNTNAMESLE",
+     &lkc::EACCOUNTNAMESLE,
      ControlKind::Edit,
      "",
      {58, 0, 172, 11},
      kEdit | gui::ES_UPPERCASE,
      "Account Name",
      "Particular"},
-    {103, "ODCMDRAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {230, 0, 57, 11}, kRight, "Debit", "Debit Amount"},
-    {104, "ODCMCRAMT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {286, 0, 56, 11}, kRight, "Credit", "Credit Amount"},
+    {103,
+     "ODCMDRAMT",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {230, 0, 57, 11},
+     kRight,
+     "Debit",
+     "Debit Amount"},
+    {104,
+     "ODCMCRAMT",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {286, 0, 56, 11},
+     kRight,
+     "Credit",
+     "Credit Amount"},
     {105,
      "ODCMGLCREFVNO",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {342, 0, 48, 11},
@@ -82,7 +111,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Reference Voucher No & Date "},
     {106,
      "ODCMGLNREFVNO",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {342, 0, 48, 11},
@@ -91,7 +120,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Grledger_GLREFVNO"},
     {107,
      "ODCMCHEQUELIST",
-     "CHEQUEISSUESLE",
+     &lkc::CHEQUEISSUESLE,
      ControlKind::Edit,
      "",
      {342, 0, 48, 11},
@@ -100,14 +129,22 @@ constexpr ui::ControlDecl kControls[] = {
      "Receipt Entry-Cheque Details"},
     {108,
      "ODCMGLDUEDATE",
-     "TBDATESLE",
+     &uic::TBDATESLE,
      ControlKind::Edit,
      "",
      {389, 0, 55, 11},
      kEdit,
      "Glduedate:",
      "Effective Date-Voucher Entry"},
-    {109, "ODCMVDTLPART", "ESTDPARTSLE", ControlKind::Edit, "", {0, 0, 1, 1}, kEdit, "Narration", "Narration-Entry"},
+    {109,
+     "ODCMVDTLPART",
+     &lkc::ESTDPARTSLE,
+     ControlKind::Edit,
+     "",
+     {0, 0, 1, 1},
+     kEdit,
+     "Narration",
+     "Narration-Entry"},
 };
 constexpr ui::WindowDecl kWindow{
     "VoucherDetailWindow", {0, 0, 454, 11}, "EDIT DETAIL INFORMATION", {"MS Shell Dlg", 8}, kControls};
@@ -120,17 +157,17 @@ namespace VOUCHERDETAILWINDOWNARRATION_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Narration:", {3, 1, 35, 10}},
+    {100, "ODCFIXEDTEXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "Narration:", {3, 1, 35, 10}},
     {101,
      "ODCMGLNARRATION",
-     "ESTDPARTSLE",
+     &lkc::ESTDPARTSLE,
      ControlKind::Edit,
      "",
      {40, 0, 418, 12},
      gui::ES_AUTOHSCROLL | gui::WS_BORDER,
      "Narration",
      "Narration"},
-    {102, "OCCPBOK", "TBPUSHBUTTONONFOCUS", ControlKind::PushButton, "Ok", {-1, -1, 1, 1}, 0, "Ok"},
+    {102, "OCCPBOK", &uic::TBPUSHBUTTONONFOCUS, ControlKind::PushButton, "Ok", {-1, -1, 1, 1}, 0, "Ok"},
 };
 constexpr ui::WindowDecl kWindow{
     "VoucherDetailWindowNarration", {0, 0, 475, 12}, "Detail Narration", {"MS Shell Dlg", 8}, kControls};

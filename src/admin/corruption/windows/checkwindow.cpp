@@ -7,6 +7,7 @@
 #include "admin/corruption/removal.h"
 #include "admin/corruption/windows/checkwindow.names.h"
 #include "admin/corruption/windows/names.cls.h"
+#include "admin/corruption/windows/names.upper.h"
 #include "admin/corruption/windows/names.value.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
@@ -30,12 +31,16 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -44,15 +49,36 @@ namespace CHECKCORRUPTIONWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {107, "ODCSC_FILENAME", "TBFIXEDTEXT", ControlKind::Text, "File Name", {2, 4, 42, 13}, 0, "File Name"},
-    {100, "ODCMFILENAME", "FILESLE", ControlKind::Edit, "", {46, 5, 128, 12}, 0, "File Name"},
-    {101, "ODCFIELDSBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 22, 371, 167}, 0, "Fields Browser"},
-    {103, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {4, 192, 34, 16}, 0, "Select"},
-    {104, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {39, 192, 47, 16}, 0, "Select All"},
-    {105, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {86, 192, 47, 16}, 0, "Invert All"},
+    {107, "ODCSC_FILENAME", &uic::TBFIXEDTEXT, ControlKind::Text, "File Name", {2, 4, 42, 13}, 0, "File Name"},
+    {100,
+     "ODCMFILENAME",
+     &names::admin_corruption_windows::upper::FILESLE,
+     ControlKind::Edit,
+     "",
+     {46, 5, 128, 12},
+     0,
+     "File Name"},
+    {101, "ODCFIELDSBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {2, 22, 371, 167}, 0, "Fields Browser"},
+    {103, "OCCPBSELECT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Select", {4, 192, 34, 16}, 0, "Select"},
+    {104,
+     "OCCPBSELECTALL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Select &All",
+     {39, 192, 47, 16},
+     0,
+     "Select All"},
+    {105,
+     "OCCPBINVERTALL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&Invert All",
+     {86, 192, 47, 16},
+     0,
+     "Invert All"},
     {106,
      "OCCPBDESELECTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Deselect All",
      {134, 192, 51, 16},
@@ -60,7 +86,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Deselect All"},
     {108,
      "OCCPBBROWSEDATA",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Bowse Data",
      {244, 192, 56, 12},
@@ -68,7 +94,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Bowse Data"},
     {102,
      "OCCCHECKCORRUPTION",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Chec&k Corruption",
      {300, 192, 73, 12},
@@ -123,18 +149,32 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCCORRUPTEDDATABROWSER",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {2, 6, 371, 195},
      0,
      "Corrupted Data Browser"},
-    {102, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {5, 204, 35, 16}, 0, "Select"},
-    {103, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {40, 204, 47, 16}, 0, "Select All"},
-    {104, "OCCPBINVERTALL", "TBPUSHBUTTON", ControlKind::PushButton, "&Invert All", {88, 204, 46, 16}, 0, "Invert All"},
+    {102, "OCCPBSELECT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Select", {5, 204, 35, 16}, 0, "Select"},
+    {103,
+     "OCCPBSELECTALL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Select &All",
+     {40, 204, 47, 16},
+     0,
+     "Select All"},
+    {104,
+     "OCCPBINVERTALL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&Invert All",
+     {88, 204, 46, 16},
+     0,
+     "Invert All"},
     {105,
      "OCCPBDESELECTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Deselect All",
      {135, 204, 51, 16},
@@ -142,7 +182,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Deselect All"},
     {101,
      "OCCREMOVECORRUPTION",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Remove Corruption",
      {293, 205, 81, 12},

@@ -39,11 +39,15 @@
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -52,14 +56,14 @@ namespace CORWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCPBFILES", "TBPUSHBUTTON", ControlKind::PushButton, "S&elect Files", {8, 0, 56, 16}},
-    {101, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {112, 251, 34, 15}, 0, "Select"},
-    {102, "ODCCORBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 18, 496, 229}},
-    {103, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {380, 251, 34, 15}, 0, "Cancel"},
-    {104, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Remove Corruption", {296, 251, 80, 15}, 0, "ok"},
+    {100, "OCCPBFILES", &uic::TBPUSHBUTTON, ControlKind::PushButton, "S&elect Files", {8, 0, 56, 16}},
+    {101, "OCCPBSELECT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Select", {112, 251, 34, 15}, 0, "Select"},
+    {102, "ODCCORBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {4, 18, 496, 229}},
+    {103, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {380, 251, 34, 15}, 0, "Cancel"},
+    {104, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Remove Corruption", {296, 251, 80, 15}, 0, "ok"},
     {105,
      "OCCPBDESELECTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Deselect All",
      {244, 251, 51, 15},
@@ -67,7 +71,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Deselect All"},
     {106,
      "OCCPBINVERTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Invert All",
      {196, 251, 46, 15},
@@ -75,7 +79,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Invert All"},
     {107,
      "OCCPBSELECTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Select &All",
      {148, 251, 46, 15},

@@ -10,9 +10,12 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/status.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/dlgkit.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -21,8 +24,14 @@ namespace WINPREVIEWWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCDETAILLIST", "TBLISTBOX", ControlKind::ListBox, "", {1, 2, 482, 222}, gui::WS_VSCROLL | gui::WS_HSCROLL},
-    {101, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Close", {214, 225, 54, 12}, 0, "Close"},
+    {100,
+     "ODCDETAILLIST",
+     &uic::TBLISTBOX,
+     ControlKind::ListBox,
+     "",
+     {1, 2, 482, 222},
+     gui::WS_VSCROLL | gui::WS_HSCROLL},
+    {101, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Close", {214, 225, 54, 12}, 0, "Close"},
 };
 constexpr ui::WindowDecl kWindow{"WinPreviewWindow", {0, 0, 483, 239}, "", {"MS Sans Serif", 8}, kControls};
 
@@ -33,8 +42,14 @@ namespace CWINPREVIEWWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCDETAILLIST", "TBLISTBOX", ControlKind::ListBox, "", {1, 2, 482, 222}, gui::WS_VSCROLL | gui::WS_HSCROLL},
-    {101, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&Close", {214, 225, 54, 12}, 0, "Close"},
+    {100,
+     "ODCDETAILLIST",
+     &uic::TBLISTBOX,
+     ControlKind::ListBox,
+     "",
+     {1, 2, 482, 222},
+     gui::WS_VSCROLL | gui::WS_HSCROLL},
+    {101, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Close", {214, 225, 54, 12}, 0, "Close"},
 };
 constexpr ui::WindowDecl kWindow{"CWinPreviewWindow", {0, 0, 484, 237}, "", {"MS Shell Dlg", 8}, kControls};
 

@@ -19,9 +19,12 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -30,19 +33,19 @@ namespace IMPORTFILEWIN_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {318, 44, 55, 16}, 0, "Cancel"},
-    {101, "OCCPBCOPY", "TBPUSHBUTTON", ControlKind::PushButton, "C&OPY", {318, 12, 55, 16}, 0, "ok"},
-    {102, "ODCSPATH", "TBFILEOPENDIALOGSLE", ControlKind::Edit, "", {8, 17, 300, 13}, gui::WS_BORDER, "SPATH"},
+    {100, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {318, 44, 55, 16}, 0, "Cancel"},
+    {101, "OCCPBCOPY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "C&OPY", {318, 12, 55, 16}, 0, "ok"},
+    {102, "ODCSPATH", &uic::TBFILEOPENDIALOGSLE, ControlKind::Edit, "", {8, 17, 300, 13}, gui::WS_BORDER, "SPATH"},
     {103,
      "ODCFIXEDTEXT6",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Copy File From Path ( File Name To Copy)",
      {8, 5, 300, 10}},
-    {104, "ODCDPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {8, 49, 300, 13}, gui::WS_BORDER, "DPATH"},
+    {104, "ODCDPATH", &uic::TBFOLDERDIALOGSLE, ControlKind::Edit, "", {8, 49, 300, 13}, gui::WS_BORDER, "DPATH"},
     {105,
      "ODCFIXEDTEXT7",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Destination Path( File Where to Copy)",
      {8, 37, 300, 10}},

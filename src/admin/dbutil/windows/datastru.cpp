@@ -24,12 +24,17 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -38,9 +43,16 @@ namespace DATASTRUWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSTRUCTUREBROWSER", "TBBROWSER", ControlKind::Custom, "", {4, 4, 222, 150}, gui::WS_BORDER, "StructureBrowser"},
-    {101, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "Cancel", {176, 160, 50, 14}, 0, "PBCANCEL"},
-    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "OK", {120, 160, 50, 14}, 0, "PBOK"},
+    {100,
+     "ODCSTRUCTUREBROWSER",
+     &grc::TBBROWSER,
+     ControlKind::Custom,
+     "",
+     {4, 4, 222, 150},
+     gui::WS_BORDER,
+     "StructureBrowser"},
+    {101, "OCCPBCANCEL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Cancel", {176, 160, 50, 14}, 0, "PBCANCEL"},
+    {102, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "OK", {120, 160, 50, 14}, 0, "PBOK"},
 };
 constexpr ui::WindowDecl kWindow{"DataStruWindow", {0, 0, 230, 178}, "Database Structure", {"MS Sans Serif", 8}, kControls};
 

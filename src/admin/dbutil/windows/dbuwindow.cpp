@@ -26,11 +26,14 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/core/corecontrols.names.h"
 #include "ui/framework/menudecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -39,9 +42,9 @@ namespace DBUWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCFILELIST", "TBTREEVIEW", ControlKind::TreeView, "", {4, 5, 100, 217}, gui::WS_BORDER, "FILELIST"},
-    {101, "ODCFIELDLIST", "TBLISTVIEW", ControlKind::ListView, "", {266, 5, 182, 217}, gui::WS_BORDER, "FIELDLIST"},
-    {102, "ODCINDEXLIST", "TBLISTVIEW", ControlKind::ListView, "", {108, 5, 154, 217}, gui::WS_BORDER, "INDEXLIST"},
+    {100, "ODCFILELIST", &uic::TBTREEVIEW, ControlKind::TreeView, "", {4, 5, 100, 217}, gui::WS_BORDER, "FILELIST"},
+    {101, "ODCFIELDLIST", &uic::TBLISTVIEW, ControlKind::ListView, "", {266, 5, 182, 217}, gui::WS_BORDER, "FIELDLIST"},
+    {102, "ODCINDEXLIST", &uic::TBLISTVIEW, ControlKind::ListView, "", {108, 5, 154, 217}, gui::WS_BORDER, "INDEXLIST"},
 };
 constexpr ui::WindowDecl kWindow{"DBUWIndow", {0, 0, 460, 228}, "Data Base Utility", {"MS Sans Serif", 8}, kControls};
 

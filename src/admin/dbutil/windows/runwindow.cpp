@@ -4,11 +4,14 @@
 #include "admin/dbutil/windows/runwindow.names.h"
 #include "core/globalconst.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace guic = names::platform_gui::cls;
 
 using rt::Value;
 
@@ -17,12 +20,18 @@ namespace RUNWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCRUNCOMMAND", "SINGLELINEEDIT", ControlKind::Edit, "", {34, 6, 206, 12}, 0, "RUNCOMMAND"},
-    {101, "ODCFIXEDTEXT1", "FIXEDTEXT", ControlKind::Text, "Run", {6, 8, 26, 10}, 0, "FIXEDTEXT1"},
-    {102, "OCCPBOK", "PUSHBUTTON", ControlKind::PushButton, "OK", {134, 24, 50, 14}, 0, "PBOK"},
-    {103, "OCCPBCANCEL", "PUSHBUTTON", ControlKind::PushButton, "Cancel", {190, 24, 50, 14}, 0, "PBCANCEL"},
-    {104, "ODCOUTPUT", "MULTILINEEDIT", ControlKind::MultiLineEdit, "", {6, 44, 234, 110},
-     gui::ES_MULTILINE | gui::ES_READONLY | gui::WS_VSCROLL | gui::WS_BORDER, "OUTPUT"},
+    {100, "ODCRUNCOMMAND", &guic::SINGLELINEEDIT, ControlKind::Edit, "", {34, 6, 206, 12}, 0, "RUNCOMMAND"},
+    {101, "ODCFIXEDTEXT1", &guic::FIXEDTEXT, ControlKind::Text, "Run", {6, 8, 26, 10}, 0, "FIXEDTEXT1"},
+    {102, "OCCPBOK", &guic::PUSHBUTTON, ControlKind::PushButton, "OK", {134, 24, 50, 14}, 0, "PBOK"},
+    {103, "OCCPBCANCEL", &guic::PUSHBUTTON, ControlKind::PushButton, "Cancel", {190, 24, 50, 14}, 0, "PBCANCEL"},
+    {104,
+     "ODCOUTPUT",
+     &guic::MULTILINEEDIT,
+     ControlKind::MultiLineEdit,
+     "",
+     {6, 44, 234, 110},
+     gui::ES_MULTILINE | gui::ES_READONLY | gui::WS_VSCROLL | gui::WS_BORDER,
+     "OUTPUT"},
 };
 constexpr ui::WindowDecl kWindow{"RunWindow", {0, 0, 246, 160}, "Run", {"MS Sans Serif", 8}, kControls};
 

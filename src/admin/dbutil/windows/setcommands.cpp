@@ -9,14 +9,19 @@
 #include "core/filesystem.names.h"
 #include "core/names.msg.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/values.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/names.cls.h"
 #include "ui/core/corecontrols.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -25,15 +30,22 @@ namespace SETCOMMANDSWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTAGNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 6, 110, 12}, 0, "TAGNAME"},
+    {100, "ODCTAGNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {64, 6, 110, 12}, 0, "TAGNAME"},
     // Laid out beside the tag edit; for a relation it takes the edit's place.
-    {101, "ODCRELATIONWITH", "TBCOMBOBOX", ControlKind::ComboBox, "", {178, 6, 66, 60}, 0x0002 | 0x0100, "RELATIONWITH"},
-    {102, "ODCEXPRESSION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 24, 180, 12}, 0, "EXPRESSION"},
-    {103, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {138, 62, 50, 14}, 0, "PBOK"},
-    {104, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {194, 62, 50, 14}, 0, "PBCANCEL"},
-    {105, "ODCTXTTAG_NAME", "FIXEDTEXT", ControlKind::Text, "Tag Name", {6, 8, 56, 10}, 0, "TXTTAG_NAME"},
-    {106, "ODCTXTEXPRESSION", "FIXEDTEXT", ControlKind::Text, "Expression", {6, 26, 56, 10}, 0, "TXTEXPRESSION"},
-    {107, "ODCTXTRELSTRING", "FIXEDTEXT", ControlKind::Text, "Relations", {6, 42, 238, 16}, 0, "TXTRELSTRING"},
+    {101,
+     "ODCRELATIONWITH",
+     &uic::TBCOMBOBOX,
+     ControlKind::ComboBox,
+     "",
+     {178, 6, 66, 60},
+     0x0002 | 0x0100,
+     "RELATIONWITH"},
+    {102, "ODCEXPRESSION", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {64, 24, 180, 12}, 0, "EXPRESSION"},
+    {103, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&OK", {138, 62, 50, 14}, 0, "PBOK"},
+    {104, "OCCPBCANCEL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {194, 62, 50, 14}, 0, "PBCANCEL"},
+    {105, "ODCTXTTAG_NAME", &guic::FIXEDTEXT, ControlKind::Text, "Tag Name", {6, 8, 56, 10}, 0, "TXTTAG_NAME"},
+    {106, "ODCTXTEXPRESSION", &guic::FIXEDTEXT, ControlKind::Text, "Expression", {6, 26, 56, 10}, 0, "TXTEXPRESSION"},
+    {107, "ODCTXTRELSTRING", &guic::FIXEDTEXT, ControlKind::Text, "Relations", {6, 42, 238, 16}, 0, "TXTRELSTRING"},
 };
 constexpr ui::WindowDecl kWindow{"SetCommandsWindow", {0, 0, 250, 82}, " ", {"MS Sans Serif", 8}, kControls};
 

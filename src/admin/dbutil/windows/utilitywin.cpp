@@ -10,11 +10,16 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/controls/buttonedit.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/core/corecontrols.names.h"
 #include "ui/windecl.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -24,21 +29,42 @@ using gui::ControlKind;
 constexpr uint32_t kDropDown = 0x0002, kDropDownList = 0x0003, kSort = 0x0100, kNumber = 0x2000;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCFILENAME", "TBFILEOPENDIALOGSLE", ControlKind::Edit, "", {60, 22, 180, 12}, 0, "FILENAME"},
-    {101, "ODCFIELDLIST", "TBCOMBOBOX", ControlKind::ComboBox, "", {60, 22, 100, 80}, kDropDown | kSort, "FIELDLIST"},
-    {102, "ODCREPLACEWITH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 38, 180, 12}, 0, "REPLACEWITH"},
-    {103, "ODCFORCONDITION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 54, 180, 12}, 0, "FORCONDITION"},
-    {104, "ODCWHILECONDITION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 70, 180, 12}, 0, "WHILECONDITION"},
-    {105, "ODCSCOPECONDITION", "TBCOMBOBOX", ControlKind::ComboBox, "", {60, 86, 60, 40}, kDropDownList | kSort, "SCOPECONDITION"},
-    {106, "ODCNEXTREC", "SINGLELINEEDIT", ControlKind::Edit, "", {126, 86, 40, 12}, kNumber, "NEXTREC"},
-    {107, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "OK", {134, 106, 50, 14}, 0, "PBOK"},
-    {108, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "Cancel", {190, 106, 50, 14}, 0, "PBCANCEL"},
-    {109, "ODCTXTFILENAME", "FIXEDTEXT", ControlKind::Text, "File Name", {6, 24, 52, 10}, 0, "TXTFILENAME"},
-    {110, "ODCTXTCOPYFILE", "TBFIXEDTEXT", ControlKind::Text, "Copy File :", {6, 6, 234, 10}, 0, "TXTCOPYFILE"},
-    {111, "ODCTXTFORCONDITION", "FIXEDTEXT", ControlKind::Text, "For", {6, 56, 52, 10}, 0, "TXTFORCONDITION"},
-    {112, "ODCTXTWHILECONDITION", "FIXEDTEXT", ControlKind::Text, "While", {6, 72, 52, 10}, 0, "TXTWHILECONDITION"},
-    {113, "ODCTXTSCOPE", "FIXEDTEXT", ControlKind::Text, "Scope", {6, 88, 52, 10}, 0, "TXTSCOPE"},
-    {114, "ODCTXTWITH", "FIXEDTEXT", ControlKind::Text, "With", {6, 40, 52, 10}, 0, "TXTWITH"},
+    {100, "ODCFILENAME", &uic::TBFILEOPENDIALOGSLE, ControlKind::Edit, "", {60, 22, 180, 12}, 0, "FILENAME"},
+    {101,
+     "ODCFIELDLIST",
+     &uic::TBCOMBOBOX,
+     ControlKind::ComboBox,
+     "",
+     {60, 22, 100, 80},
+     kDropDown | kSort,
+     "FIELDLIST"},
+    {102, "ODCREPLACEWITH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 38, 180, 12}, 0, "REPLACEWITH"},
+    {103, "ODCFORCONDITION", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 54, 180, 12}, 0, "FORCONDITION"},
+    {104, "ODCWHILECONDITION", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 70, 180, 12}, 0, "WHILECONDITION"},
+    {105,
+     "ODCSCOPECONDITION",
+     &uic::TBCOMBOBOX,
+     ControlKind::ComboBox,
+     "",
+     {60, 86, 60, 40},
+     kDropDownList | kSort,
+     "SCOPECONDITION"},
+    {106, "ODCNEXTREC", &guic::SINGLELINEEDIT, ControlKind::Edit, "", {126, 86, 40, 12}, kNumber, "NEXTREC"},
+    {107, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "OK", {134, 106, 50, 14}, 0, "PBOK"},
+    {108, "OCCPBCANCEL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Cancel", {190, 106, 50, 14}, 0, "PBCANCEL"},
+    {109, "ODCTXTFILENAME", &guic::FIXEDTEXT, ControlKind::Text, "File Name", {6, 24, 52, 10}, 0, "TXTFILENAME"},
+    {110, "ODCTXTCOPYFILE", &uic::TBFIXEDTEXT, ControlKind::Text, "Copy File :", {6, 6, 234, 10}, 0, "TXTCOPYFILE"},
+    {111, "ODCTXTFORCONDITION", &guic::FIXEDTEXT, ControlKind::Text, "For", {6, 56, 52, 10}, 0, "TXTFORCONDITION"},
+    {112,
+     "ODCTXTWHILECONDITION",
+     &guic::FIXEDTEXT,
+     ControlKind::Text,
+     "While",
+     {6, 72, 52, 10},
+     0,
+     "TXTWHILECONDITION"},
+    {113, "ODCTXTSCOPE", &guic::FIXEDTEXT, ControlKind::Text, "Scope", {6, 88, 52, 10}, 0, "TXTSCOPE"},
+    {114, "ODCTXTWITH", &guic::FIXEDTEXT, ControlKind::Text, "With", {6, 40, 52, 10}, 0, "TXTWITH"},
 };
 constexpr ui::WindowDecl kWindow{"UtilityWindow", {0, 0, 248, 126}, " ", {"MS Sans Serif", 8}, kControls};
 

@@ -32,11 +32,14 @@
 #include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/lookups/grouplist.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -47,7 +50,7 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMTYPE",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {62, 8, 96, 90},
@@ -55,15 +58,15 @@ constexpr ui::ControlDecl kControls[] = {
      "Type"},
     {101,
      "OCCPBMASTERLIST",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Master List",
      {62, 28, 60, 14},
      0,
      "Delete Master"},
-    {102, "OCCPBDELETE", "TBPUSHBUTTON", ControlKind::PushButton, "Delete", {32, 50, 50, 14}, 0, "Delete Master"},
-    {103, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {92, 50, 50, 14}, 0, "Cancel"},
-    {104, "ODCSC_TYPE", "TBFIXEDTEXT", ControlKind::Text, "Master Type", {6, 10, 54, 10}},
+    {102, "OCCPBDELETE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Delete", {32, 50, 50, 14}, 0, "Delete Master"},
+    {103, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {92, 50, 50, 14}, 0, "Cancel"},
+    {104, "ODCSC_TYPE", &uic::TBFIXEDTEXT, ControlKind::Text, "Master Type", {6, 10, 54, 10}},
 };
 constexpr ui::WindowDecl kWindow{"DeleteMasterWin", {0, 0, 172, 74}, "Delete Masters", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::WindowDecl kWindowC{

@@ -32,12 +32,19 @@
 #include "tables/kn-masters/discmas.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "ui/controls/listedit.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
 #include "ui/lookups/arraysle.names.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -47,44 +54,44 @@ using gui::ControlKind;
 constexpr uint32_t kUpper = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL;
 constexpr uint32_t kCombo = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMCMBUPDATE", "TBCOMBOBOX", ControlKind::ComboBox, "", {70, 5, 70, 50}, kCombo, "Option For"},
+    {100, "ODCMCMBUPDATE", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {70, 5, 70, 50}, kCombo, "Option For"},
     {101,
      "ODCMCMBUPDATE1",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {262, 5, 70, 60},
      kCombo,
      "Create Discount For"},
-    {102, "ODCSC_DISCFOR", "TBGROUPBOX", ControlKind::GroupBox, "Discount For", {4, 24, 332, 66}},
-    {103, "ODCMPDCATNAME", "EPRODUCTTYPESLE", ControlKind::Edit, "", {56, 38, 130, 12}, kUpper, "Category :"},
-    {104, "ODCMMDGPCODE", "EGROUPSLE", ControlKind::Edit, "", {56, 54, 56, 12}, kUpper, "Group Code"},
+    {102, "ODCSC_DISCFOR", &uic::TBGROUPBOX, ControlKind::GroupBox, "Discount For", {4, 24, 332, 66}},
+    {103, "ODCMPDCATNAME", &lkc::EPRODUCTTYPESLE, ControlKind::Edit, "", {56, 38, 130, 12}, kUpper, "Category :"},
+    {104, "ODCMMDGPCODE", &lkc::EGROUPSLE, ControlKind::Edit, "", {56, 54, 56, 12}, kUpper, "Group Code"},
     {105,
      "ODCMGPNAME",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {116, 54, 160, 12},
      gui::WS_DISABLED | gui::ES_AUTOHSCROLL,
      "Group Name"},
-    {106, "ODCMMDCUCODE", "ECUSTOMERCODESLE", ControlKind::Edit, "", {56, 70, 56, 12}, kUpper, "Customer Code"},
-    {107, "ODCMMDCUNAME", "ECUSTOMERNAMESLE", ControlKind::Edit, "", {116, 70, 160, 12}, kUpper, "Customer Name"},
-    {108, "ODCSC_FILTERBY", "TBGROUPBOX", ControlKind::GroupBox, "Filter By", {4, 94, 332, 66}},
-    {109, "ODCMPDCATNAME1", "EPRODUCTTYPESLE", ControlKind::Edit, "", {56, 108, 130, 12}, kUpper, "Category :"},
-    {110, "ODCMMDGPCODE1", "EGROUPSLE", ControlKind::Edit, "", {56, 124, 56, 12}, kUpper, "Group Code"},
+    {106, "ODCMMDCUCODE", &lkc::ECUSTOMERCODESLE, ControlKind::Edit, "", {56, 70, 56, 12}, kUpper, "Customer Code"},
+    {107, "ODCMMDCUNAME", &lkc::ECUSTOMERNAMESLE, ControlKind::Edit, "", {116, 70, 160, 12}, kUpper, "Customer Name"},
+    {108, "ODCSC_FILTERBY", &uic::TBGROUPBOX, ControlKind::GroupBox, "Filter By", {4, 94, 332, 66}},
+    {109, "ODCMPDCATNAME1", &lkc::EPRODUCTTYPESLE, ControlKind::Edit, "", {56, 108, 130, 12}, kUpper, "Category :"},
+    {110, "ODCMMDGPCODE1", &lkc::EGROUPSLE, ControlKind::Edit, "", {56, 124, 56, 12}, kUpper, "Group Code"},
     {111,
      "ODCMGPNAME1",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {116, 124, 160, 12},
      gui::WS_DISABLED | gui::ES_AUTOHSCROLL,
      "Group Name"},
-    {112, "ODCMMDCUCODE1", "ECUSTOMERCODESLE", ControlKind::Edit, "", {56, 140, 56, 12}, kUpper, "Customer Code"},
-    {113, "ODCMMDCUNAME1", "ECUSTOMERNAMESLE", ControlKind::Edit, "", {116, 140, 160, 12}, kUpper, "Customer Name"},
+    {112, "ODCMMDCUCODE1", &lkc::ECUSTOMERCODESLE, ControlKind::Edit, "", {56, 140, 56, 12}, kUpper, "Customer Code"},
+    {113, "ODCMMDCUNAME1", &lkc::ECUSTOMERNAMESLE, ControlKind::Edit, "", {116, 140, 160, 12}, kUpper, "Customer Name"},
     {114,
      "ODCMHAVINGDISC",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {96, 168, 40, 12},
@@ -92,33 +99,33 @@ constexpr ui::ControlDecl kControls[] = {
      "Having Disc. >="},
     {115,
      "ODCMCHANGEDISC",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {244, 168, 40, 12},
      gui::ES_AUTOHSCROLL,
      "Change Disc. By +/-"},
-    {116, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "&Show", {290, 167, 46, 14}, 0, "&Show"},
+    {116, "OCCPBSHOW", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Show", {290, 167, 46, 14}, 0, "&Show"},
     {117,
      "ODCDISCOUNTLISTBROWSER",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {4, 186, 332, 104},
      gui::WS_BORDER,
      "DiscountListBrowser"},
-    {118, "OCCPBUPDATE", "TBPUSHBUTTON", ControlKind::PushButton, "&Update", {222, 296, 54, 14}, 0, "&Update"},
-    {119, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {282, 296, 54, 14}, 0, "E&xit"},
-    {120, "ODCSC_OPTION", "TBFIXEDTEXT", ControlKind::Text, "Option For", {4, 7, 62, 10}},
-    {121, "ODCSC_DISCOUNTFOR", "TBFIXEDTEXT", ControlKind::Text, "Create Discount For", {150, 7, 108, 10}},
-    {122, "ODCSC_CATEGORY", "TBFIXEDTEXT", ControlKind::Text, "Category :", {10, 40, 44, 10}},
-    {123, "ODCSC_GROUP", "TBFIXEDTEXT", ControlKind::Text, "Group:", {10, 56, 44, 10}},
-    {124, "ODCSC_PARTY", "TBFIXEDTEXT", ControlKind::Text, "Party:", {10, 72, 44, 10}},
-    {125, "ODCSC_CATEGORY1", "TBFIXEDTEXT", ControlKind::Text, "Category :", {10, 110, 44, 10}},
-    {126, "ODCSC_GROUP1", "TBFIXEDTEXT", ControlKind::Text, "Group:", {10, 126, 44, 10}},
-    {127, "ODCSC_PARTY1", "TBFIXEDTEXT", ControlKind::Text, "Party:", {10, 142, 44, 10}},
-    {128, "ODCSC_HAVINGDISC", "TBFIXEDTEXT", ControlKind::Text, "Having Disc. >=", {4, 170, 90, 10}},
-    {129, "ODCSC_CHANGEDISC", "TBFIXEDTEXT", ControlKind::Text, "Change Disc. By +/-", {140, 170, 102, 10}},
+    {118, "OCCPBUPDATE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Update", {222, 296, 54, 14}, 0, "&Update"},
+    {119, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {282, 296, 54, 14}, 0, "E&xit"},
+    {120, "ODCSC_OPTION", &uic::TBFIXEDTEXT, ControlKind::Text, "Option For", {4, 7, 62, 10}},
+    {121, "ODCSC_DISCOUNTFOR", &uic::TBFIXEDTEXT, ControlKind::Text, "Create Discount For", {150, 7, 108, 10}},
+    {122, "ODCSC_CATEGORY", &uic::TBFIXEDTEXT, ControlKind::Text, "Category :", {10, 40, 44, 10}},
+    {123, "ODCSC_GROUP", &uic::TBFIXEDTEXT, ControlKind::Text, "Group:", {10, 56, 44, 10}},
+    {124, "ODCSC_PARTY", &uic::TBFIXEDTEXT, ControlKind::Text, "Party:", {10, 72, 44, 10}},
+    {125, "ODCSC_CATEGORY1", &uic::TBFIXEDTEXT, ControlKind::Text, "Category :", {10, 110, 44, 10}},
+    {126, "ODCSC_GROUP1", &uic::TBFIXEDTEXT, ControlKind::Text, "Group:", {10, 126, 44, 10}},
+    {127, "ODCSC_PARTY1", &uic::TBFIXEDTEXT, ControlKind::Text, "Party:", {10, 142, 44, 10}},
+    {128, "ODCSC_HAVINGDISC", &uic::TBFIXEDTEXT, ControlKind::Text, "Having Disc. >=", {4, 170, 90, 10}},
+    {129, "ODCSC_CHANGEDISC", &uic::TBFIXEDTEXT, ControlKind::Text, "Change Disc. By +/-", {140, 170, 102, 10}},
 };
 constexpr ui::WindowDecl kWindow{"CreateDiscountWin",
                                  {0, 0, 340, 314},

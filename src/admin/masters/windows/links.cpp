@@ -22,14 +22,19 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/held.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/pairs.h"
 #include "ui/windecl.h"
 #include "ui/window/lists.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -39,19 +44,33 @@ using gui::ControlKind;
 constexpr uint32_t kUpper = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL;
 constexpr uint32_t kShown = gui::WS_DISABLED | gui::ES_AUTOHSCROLL;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMNEWCUCD", "ECUSTOMERCODESLE", ControlKind::Edit, "", {96, 48, 56, 12}, kUpper, "Branch Customer Code"},
+    {100,
+     "ODCMNEWCUCD",
+     &lkc::ECUSTOMERCODESLE,
+     ControlKind::Edit,
+     "",
+     {96, 48, 56, 12},
+     kUpper,
+     "Branch Customer Code"},
     {101,
      "ODCMNEWCUNAME",
-     "ECUSTOMERNAMESLE",
+     &lkc::ECUSTOMERNAMESLE,
      ControlKind::Edit,
      "",
      {156, 48, 170, 12},
      kUpper,
      "Branch Customer Name"},
-    {102, "ODCTXTNEWCUCD", "TBFIXEDTEXT", ControlKind::Text, "Branch Customer Code :", {6, 50, 88, 10}},
-    {103, "ODCMCUNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {96, 26, 230, 12}, kShown, "Ombrel Customer Name"},
-    {104, "ODCMCUCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {96, 10, 100, 12}, kShown, "Ombrel Customer Code"},
-    {105, "ODCTXTNEWCUCD1", "TBFIXEDTEXT", ControlKind::Text, "Ombrel Customer Code :", {6, 12, 88, 10}},
+    {102, "ODCTXTNEWCUCD", &uic::TBFIXEDTEXT, ControlKind::Text, "Branch Customer Code :", {6, 50, 88, 10}},
+    {103,
+     "ODCMCUNAME",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {96, 26, 230, 12},
+     kShown,
+     "Ombrel Customer Name"},
+    {104, "ODCMCUCD", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {96, 10, 100, 12}, kShown, "Ombrel Customer Code"},
+    {105, "ODCTXTNEWCUCD1", &uic::TBFIXEDTEXT, ControlKind::Text, "Ombrel Customer Code :", {6, 12, 88, 10}},
 };
 constexpr ui::WindowDecl kWindow{
     "ChangeCuCodeWindow", {0, 0, 334, 70}, "Change Customert Code", {"MS Shell Dlg", 8}, kControls};
@@ -64,19 +83,33 @@ using gui::ControlKind;
 constexpr uint32_t kUpper = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL;
 constexpr uint32_t kShown = gui::WS_DISABLED | gui::ES_AUTOHSCROLL;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMNEWSUCD", "ESUPPLIERCODESLE", ControlKind::Edit, "", {96, 48, 56, 12}, kUpper, "Branch Supplier Code"},
+    {100,
+     "ODCMNEWSUCD",
+     &lkc::ESUPPLIERCODESLE,
+     ControlKind::Edit,
+     "",
+     {96, 48, 56, 12},
+     kUpper,
+     "Branch Supplier Code"},
     {101,
      "ODCMNEWSUNAME",
-     "ESUPPLIERNAMESLE",
+     &lkc::ESUPPLIERNAMESLE,
      ControlKind::Edit,
      "",
      {156, 48, 170, 12},
      kUpper,
      "Branch Supplier Name"},
-    {102, "ODCTXTNEWSUCD", "TBFIXEDTEXT", ControlKind::Text, "Branch SupplierCode :", {6, 50, 88, 10}},
-    {103, "ODCMSUNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {96, 26, 230, 12}, kShown, "Ombrel Supplier Name"},
-    {104, "ODCMSUCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {96, 10, 100, 12}, kShown, "Ombrel Supplier Code"},
-    {105, "ODCTXTNEWSUCD1", "TBFIXEDTEXT", ControlKind::Text, "Ombrel Supplier Code :", {6, 12, 88, 10}},
+    {102, "ODCTXTNEWSUCD", &uic::TBFIXEDTEXT, ControlKind::Text, "Branch SupplierCode :", {6, 50, 88, 10}},
+    {103,
+     "ODCMSUNAME",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {96, 26, 230, 12},
+     kShown,
+     "Ombrel Supplier Name"},
+    {104, "ODCMSUCD", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {96, 10, 100, 12}, kShown, "Ombrel Supplier Code"},
+    {105, "ODCTXTNEWSUCD1", &uic::TBFIXEDTEXT, ControlKind::Text, "Ombrel Supplier Code :", {6, 12, 88, 10}},
 };
 constexpr ui::WindowDecl kWindow{
     "ChangeSuCodeWindow", {0, 0, 334, 70}, "Change Supplier Code", {"MS Shell Dlg", 8}, kControls};

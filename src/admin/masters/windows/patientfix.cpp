@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "admin/masters/windows/names.upper.h"
 #include "admin/masters/windows/patientfix.names.h"
 #include "admin/names.field.h"
 #include "core/context.h"
@@ -31,12 +32,15 @@
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "ui/controls/listedit.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/lookups/arraysle.names.h"
 #include "ui/windecl.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/names.field.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -46,10 +50,10 @@ using gui::ControlKind;
 constexpr uint32_t kUpper = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL;
 constexpr uint32_t kCombo = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMSHSSR", "TBSINGLELINEEDIT", ControlKind::Edit, "", {88, 6, 16, 12}, kUpper, "Invoice Series"},
+    {100, "ODCMSHSSR", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {88, 6, 16, 12}, kUpper, "Invoice Series"},
     {101,
      "ODCMSHINVNO",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {108, 6, 44, 12},
@@ -57,7 +61,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Invoice No."},
     {102,
      "ODCMPATIENTOLD",
-     "EPATIENTNAMESLE",
+     &names::admin_masters_windows::upper::EPATIENTNAMESLE,
      ControlKind::Edit,
      "",
      {88, 26, 180, 12},
@@ -65,7 +69,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Patient Name"},
     {103,
      "ODCMREGNOOLD",
-     "EPATIENTREGNOSLE",
+     &names::admin_masters_windows::upper::EPATIENTREGNOSLE,
      ControlKind::Edit,
      "",
      {88, 42, 100, 12},
@@ -73,7 +77,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Reg. No.:"},
     {104,
      "ODCMDOCTOROLD",
-     "EDOCTORNAMESLE",
+     &names::admin_masters_windows::upper::EDOCTORNAMESLE,
      ControlKind::Edit,
      "",
      {88, 58, 180, 12},
@@ -81,7 +85,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Doctor Name"},
     {105,
      "ODCMPOSTACNAMEOLD",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {88, 74, 180, 80},
@@ -89,26 +93,47 @@ constexpr ui::ControlDecl kControls[] = {
      "Old Cr. Card A/c"},
     {106,
      "ODCMREGNONEW",
-     "EPATIENTREGNOSLE",
+     &names::admin_masters_windows::upper::EPATIENTREGNOSLE,
      ControlKind::Edit,
      "",
      {88, 98, 100, 12},
      gui::ES_AUTOHSCROLL,
      "Reg. No.:"},
-    {107, "ODCMPATIENTNEW", "EPATIENTNAMESLE", ControlKind::Edit, "", {88, 114, 180, 12}, kUpper, "Patient Name"},
-    {108, "ODCMDOCTORNEW", "EDOCTORNAMESLE", ControlKind::Edit, "", {88, 130, 180, 12}, kUpper, "Doctor Name"},
-    {109, "ODCMPOSTACNAMENEW", "TBCOMBOBOX", ControlKind::ComboBox, "", {88, 146, 180, 80}, kCombo, "New Cr. Card A/c"},
-    {110, "OCCPBCHANGE", "TBPUSHBUTTON", ControlKind::PushButton, "Update", {158, 168, 52, 14}, 0, "Update"},
-    {111, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {216, 168, 52, 14}, 0, "E&xit"},
-    {112, "ODCSC_SHSSR", "TBFIXEDTEXT", ControlKind::Text, "Invoice No. :", {6, 8, 80, 10}},
-    {113, "ODCSC_PATIENT", "TBFIXEDTEXT", ControlKind::Text, "Old Patient Name:", {6, 28, 80, 10}},
-    {114, "ODCSC_REGNO", "TBFIXEDTEXT", ControlKind::Text, "Old Reg. No. :", {6, 44, 80, 10}},
-    {115, "ODCSC_DOCTOR", "TBFIXEDTEXT", ControlKind::Text, "Old Doctor Name:", {6, 60, 80, 10}},
-    {116, "ODCTXTPOSTACNAME", "TBFIXEDTEXT", ControlKind::Text, "Old Cr. Card A/c", {6, 76, 80, 10}},
-    {117, "ODCSC_REGNO1", "TBFIXEDTEXT", ControlKind::Text, "New Reg. No. :", {6, 100, 80, 10}},
-    {118, "ODCSC_PATIENT1", "TBFIXEDTEXT", ControlKind::Text, "New Patient Name:", {6, 116, 80, 10}},
-    {119, "ODCSC_DOCTOR1", "TBFIXEDTEXT", ControlKind::Text, "New Doctor Name:", {6, 132, 80, 10}},
-    {120, "ODCTXTPOSTACNAME1", "TBFIXEDTEXT", ControlKind::Text, "New Cr. Card A/c", {6, 148, 80, 10}},
+    {107,
+     "ODCMPATIENTNEW",
+     &names::admin_masters_windows::upper::EPATIENTNAMESLE,
+     ControlKind::Edit,
+     "",
+     {88, 114, 180, 12},
+     kUpper,
+     "Patient Name"},
+    {108,
+     "ODCMDOCTORNEW",
+     &names::admin_masters_windows::upper::EDOCTORNAMESLE,
+     ControlKind::Edit,
+     "",
+     {88, 130, 180, 12},
+     kUpper,
+     "Doctor Name"},
+    {109,
+     "ODCMPOSTACNAMENEW",
+     &uic::TBCOMBOBOX,
+     ControlKind::ComboBox,
+     "",
+     {88, 146, 180, 80},
+     kCombo,
+     "New Cr. Card A/c"},
+    {110, "OCCPBCHANGE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Update", {158, 168, 52, 14}, 0, "Update"},
+    {111, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {216, 168, 52, 14}, 0, "E&xit"},
+    {112, "ODCSC_SHSSR", &uic::TBFIXEDTEXT, ControlKind::Text, "Invoice No. :", {6, 8, 80, 10}},
+    {113, "ODCSC_PATIENT", &uic::TBFIXEDTEXT, ControlKind::Text, "Old Patient Name:", {6, 28, 80, 10}},
+    {114, "ODCSC_REGNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Old Reg. No. :", {6, 44, 80, 10}},
+    {115, "ODCSC_DOCTOR", &uic::TBFIXEDTEXT, ControlKind::Text, "Old Doctor Name:", {6, 60, 80, 10}},
+    {116, "ODCTXTPOSTACNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Old Cr. Card A/c", {6, 76, 80, 10}},
+    {117, "ODCSC_REGNO1", &uic::TBFIXEDTEXT, ControlKind::Text, "New Reg. No. :", {6, 100, 80, 10}},
+    {118, "ODCSC_PATIENT1", &uic::TBFIXEDTEXT, ControlKind::Text, "New Patient Name:", {6, 116, 80, 10}},
+    {119, "ODCSC_DOCTOR1", &uic::TBFIXEDTEXT, ControlKind::Text, "New Doctor Name:", {6, 132, 80, 10}},
+    {120, "ODCTXTPOSTACNAME1", &uic::TBFIXEDTEXT, ControlKind::Text, "New Cr. Card A/c", {6, 148, 80, 10}},
 };
 constexpr ui::WindowDecl kWindow{"UpdatePatient", {0, 0, 276, 188}, "Update Patient", {"MS Shell Dlg", 8}, kControls};
 

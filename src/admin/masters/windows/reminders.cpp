@@ -18,10 +18,13 @@
 #include "tables/kit/settings.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/patient.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -29,8 +32,15 @@ namespace TIMERMSGWIN_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "Stop Timer", {82, 14, 60, 14}, 0, "Stop Timer"},
-    {101, "OCCSTARTTIMER1", "TBPUSHBUTTON", ControlKind::PushButton, "Start Timer", {14, 14, 60, 14}, 0, "Start Timer"},
+    {100, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Stop Timer", {82, 14, 60, 14}, 0, "Stop Timer"},
+    {101,
+     "OCCSTARTTIMER1",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Start Timer",
+     {14, 14, 60, 14},
+     0,
+     "Start Timer"},
 };
 constexpr ui::WindowDecl kWindow{"TimerMsgWin", {0, 0, 156, 42}, "Message Window", {"MS Shell Dlg", 8}, kControls};
 

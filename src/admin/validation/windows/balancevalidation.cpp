@@ -21,6 +21,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "ui/controls/listedit.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
@@ -33,6 +34,9 @@
 #include "util/context.h"
 #include "util/ui.h"
 
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
+
 using rt::Value;
 
 namespace BALANCEVALIDWINDOW_decl {
@@ -40,8 +44,8 @@ namespace BALANCEVALIDWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCBALVALIDBROWSER", "TBBROWSER", ControlKind::Custom, "", {2, 1, 400, 239}, 0, "BalValid Browser"},
-    {101, "OCCCORRECTBALANCES", "TBPUSHBUTTON", ControlKind::PushButton, "Ok", {186, 243, 32, 12}, 0, "Ok"},
+    {100, "ODCBALVALIDBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {2, 1, 400, 239}, 0, "BalValid Browser"},
+    {101, "OCCCORRECTBALANCES", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Ok", {186, 243, 32, 12}, 0, "Ok"},
 };
 constexpr ui::WindowDecl kWindow{
     "BalanceValidWindow", {0, 0, 405, 257}, "Balance Validation", {"MS Shell Dlg", 8}, kControls};

@@ -3,6 +3,7 @@
 #include "designer/lists.h"
 #include "designer/query/names.cls.h"
 #include "designer/query/tables.names.h"
+#include "designer/windows/names.upper.h"
 #include "designer/windows/paramkit.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/query/names.cls.h"
@@ -12,6 +13,7 @@
 #include "platform/gui/element.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
@@ -19,10 +21,14 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -30,41 +36,48 @@ namespace PARAMDETAILWIN_decl {
 using gui::ControlKind;
 constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCROW", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 5, 30, 12}, 0, "Row"},
-    {101, "ODCCOLUMN", "TBSINGLELINEEDIT", ControlKind::Edit, "", {130, 5, 30, 12}, 0, "Column"},
-    {102, "ODCCAPTION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {210, 5, 120, 12}, 0, "Caption"},
-    {103, "ODCCAPTIONWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {372, 5, 25, 12}, 0, "Width"},
-    {104, "ODCVARTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {50, 21, 95, 100}, kList, "Type"},
-    {105, "ODCVARNAME", "COMBOBOX", ControlKind::ComboBox, "", {210, 21, 120, 100}, kList, "Variable Name"},
-    {106, "ODCARRAYNAME", "SINGLELINEEDIT", ControlKind::Edit, "", {210, 21, 120, 12}, 0, "Array Name"},
+    {100, "ODCROW", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {50, 5, 30, 12}, 0, "Row"},
+    {101, "ODCCOLUMN", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {130, 5, 30, 12}, 0, "Column"},
+    {102, "ODCCAPTION", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {210, 5, 120, 12}, 0, "Caption"},
+    {103, "ODCCAPTIONWIDTH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {372, 5, 25, 12}, 0, "Width"},
+    {104, "ODCVARTYPE", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {50, 21, 95, 100}, kList, "Type"},
+    {105, "ODCVARNAME", &guic::COMBOBOX, ControlKind::ComboBox, "", {210, 21, 120, 100}, kList, "Variable Name"},
+    {106, "ODCARRAYNAME", &guic::SINGLELINEEDIT, ControlKind::Edit, "", {210, 21, 120, 12}, 0, "Array Name"},
     {107,
      "ODCPARAMTYPE",
-     "COMBOBOX",
+     &guic::COMBOBOX,
      ControlKind::ComboBox,
      "",
      {400, 21, 54, 40},
      gui::CBS_DROPDOWNLIST,
      "Parameter Type"},
-    {108, "ODCFILENAME", "FILESLE", ControlKind::Edit, "", {50, 37, 90, 12}, 0, "File Name"},
-    {109, "ODCINDEXORDER", "TBCOMBOBOX", ControlKind::ComboBox, "", {190, 53, 70, 80}, kList, "Index Order"},
-    {110, "ODCWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 37, 30, 12}, 0, "Width"},
-    {111, "ODCFIELDSPC", "TBCOMBOBOX", ControlKind::ComboBox, "", {130, 53, 110, 100}, kList, "Field Spec"},
-    {112, "ODCACTCLASS", "TBCOMBOBOX", ControlKind::ComboBox, "", {250, 53, 140, 100}, kList, "Actual Class"},
-    {113, "ODCUEXTRA", "TBSINGLELINEEDIT", ControlKind::Edit, "", {50, 69, 400, 12}, 0, "Extra"},
-    {114, "ODCDISPLAYFIELD", "TBCOMBOBOX", ControlKind::ComboBox, "", {270, 53, 60, 80}, kList, "Display Field"},
-    {115, "ODCRETURNFIELD", "TBCOMBOBOX", ControlKind::ComboBox, "", {410, 53, 40, 80}, kList, "Return Field"},
-    {116, "ODCRETVAL", "CHECKBOX", ControlKind::CheckBox, "Return Value", {394, 53, 60, 12}, 0, "Return Value"},
-    {117, "ODCTXTROW", "TBFIXEDTEXT", ControlKind::Text, "Row", {5, 6, 40, 10}},
-    {118, "ODCTXTCAPTION", "TBFIXEDTEXT", ControlKind::Text, "Caption", {168, 6, 40, 10}},
-    {119, "ODCTXLCOL", "TBFIXEDTEXT", ControlKind::Text, "Column", {88, 6, 40, 10}},
-    {120, "ODCTXTVARTYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {5, 22, 40, 10}},
-    {121, "ODCTXTVARNAME", "TBFIXEDTEXT", ControlKind::Text, "Variable Name", {150, 22, 58, 10}},
-    {122, "ODCTXTWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Width", {5, 38, 40, 10}},
-    {123, "ODCTXTFIELDSPEC", "TBFIXEDTEXT", ControlKind::Text, "Field Spec", {84, 54, 44, 10}},
-    {124, "ODCTXTEXTRA", "TBFIXEDTEXT", ControlKind::Text, "Extra", {5, 70, 40, 10}},
-    {125, "ODCTXTRETURNFIELD", "TBFIXEDTEXT", ControlKind::Text, "Return Field", {400, 41, 54, 10}},
-    {126, "ODCTXTCAPTIONWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Width", {336, 6, 34, 10}},
-    {127, "ODCTXTPARAMTYPE", "TBFIXEDTEXT", ControlKind::Text, "Parameter Type", {336, 22, 62, 10}},
+    {108,
+     "ODCFILENAME",
+     &names::designer_windows::upper::FILESLE,
+     ControlKind::Edit,
+     "",
+     {50, 37, 90, 12},
+     0,
+     "File Name"},
+    {109, "ODCINDEXORDER", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {190, 53, 70, 80}, kList, "Index Order"},
+    {110, "ODCWIDTH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {50, 37, 30, 12}, 0, "Width"},
+    {111, "ODCFIELDSPC", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {130, 53, 110, 100}, kList, "Field Spec"},
+    {112, "ODCACTCLASS", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {250, 53, 140, 100}, kList, "Actual Class"},
+    {113, "ODCUEXTRA", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {50, 69, 400, 12}, 0, "Extra"},
+    {114, "ODCDISPLAYFIELD", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {270, 53, 60, 80}, kList, "Display Field"},
+    {115, "ODCRETURNFIELD", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {410, 53, 40, 80}, kList, "Return Field"},
+    {116, "ODCRETVAL", &guic::CHECKBOX, ControlKind::CheckBox, "Return Value", {394, 53, 60, 12}, 0, "Return Value"},
+    {117, "ODCTXTROW", &uic::TBFIXEDTEXT, ControlKind::Text, "Row", {5, 6, 40, 10}},
+    {118, "ODCTXTCAPTION", &uic::TBFIXEDTEXT, ControlKind::Text, "Caption", {168, 6, 40, 10}},
+    {119, "ODCTXLCOL", &uic::TBFIXEDTEXT, ControlKind::Text, "Column", {88, 6, 40, 10}},
+    {120, "ODCTXTVARTYPE", &uic::TBFIXEDTEXT, ControlKind::Text, "Type", {5, 22, 40, 10}},
+    {121, "ODCTXTVARNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Variable Name", {150, 22, 58, 10}},
+    {122, "ODCTXTWIDTH", &uic::TBFIXEDTEXT, ControlKind::Text, "Width", {5, 38, 40, 10}},
+    {123, "ODCTXTFIELDSPEC", &uic::TBFIXEDTEXT, ControlKind::Text, "Field Spec", {84, 54, 44, 10}},
+    {124, "ODCTXTEXTRA", &uic::TBFIXEDTEXT, ControlKind::Text, "Extra", {5, 70, 40, 10}},
+    {125, "ODCTXTRETURNFIELD", &uic::TBFIXEDTEXT, ControlKind::Text, "Return Field", {400, 41, 54, 10}},
+    {126, "ODCTXTCAPTIONWIDTH", &uic::TBFIXEDTEXT, ControlKind::Text, "Width", {336, 6, 34, 10}},
+    {127, "ODCTXTPARAMTYPE", &uic::TBFIXEDTEXT, ControlKind::Text, "Parameter Type", {336, 22, 62, 10}},
 };
 constexpr ui::WindowDecl kWindow{
     "ParamDetailWin", {0, 0, 458, 86}, "Parameter Information", {"MS Shell Dlg", 8}, kControls};

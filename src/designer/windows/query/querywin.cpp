@@ -14,6 +14,7 @@
 #include "designer/query/tables.names.h"
 #include "designer/windows/listkit.h"
 #include "designer/windows/names.fn.h"
+#include "designer/windows/names.upper.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/query/names.cls.h"
 #include "designer/windows/query/querywin.names.h"
@@ -23,6 +24,7 @@
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -31,33 +33,46 @@
 #include "reports/names.msg.h"
 #include "reports/windows/names.menu.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/seqno.h"
+
+namespace grc = names::ui_grid::cls;
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
 namespace QUERYWIN_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCQRYCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {52, 5, 40, 12}, 0, "Query Code"},
-    {101, "ODCQRYNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {138, 5, 140, 12}, 0, "Query Name"},
-    {102, "OCCPBVARIABLES", "TBPUSHBUTTON", ControlKind::PushButton, "Variables", {284, 4, 54, 14}, 0, "Variables"},
-    {103, "OCCPBPARAMETERS", "TBPUSHBUTTON", ControlKind::PushButton, "Parameters", {342, 4, 54, 14}, 0, "Parameters"},
+    {100, "ODCQRYCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {52, 5, 40, 12}, 0, "Query Code"},
+    {101, "ODCQRYNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {138, 5, 140, 12}, 0, "Query Name"},
+    {102, "OCCPBVARIABLES", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Variables", {284, 4, 54, 14}, 0, "Variables"},
+    {103,
+     "OCCPBPARAMETERS",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Parameters",
+     {342, 4, 54, 14},
+     0,
+     "Parameters"},
     {104,
      "OCCPBCLICKEVENT",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Click Event",
      {400, 4, 54, 14},
      0,
      "Click Event"},
     {105, "", nullptr, ControlKind::GroupBox, "File Information", {3, 22, 454, 100}},
-    {106, "ODCQRYFILESBROWSER", "TBBROWSER", ControlKind::Custom, "", {8, 32, 444, 86}, 0, "Files"},
+    {106, "ODCQRYFILESBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {8, 32, 444, 86}, 0, "Files"},
     {107, "", nullptr, ControlKind::GroupBox, "Field Information", {3, 125, 454, 112}},
-    {108, "ODCQRYFIELDSBROWSER", "TBBROWSER", ControlKind::Custom, "", {8, 135, 444, 98}, 0, "Fields"},
+    {108, "ODCQRYFIELDSBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {8, 135, 444, 98}, 0, "Fields"},
     {109, "", nullptr, ControlKind::Text, "Query Code:", {5, 7, 45, 10}},
     {110, "", nullptr, ControlKind::Text, "Caption :", {100, 7, 36, 10}},
 };
@@ -84,22 +99,36 @@ namespace QRYFILESDETAILWINDOW_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {104, "", nullptr, ControlKind::Text, "File Name", {5, 6, 55, 10}},
-    {100, "ODCFILENAME", "FILESLE", ControlKind::Edit, "", {62, 5, 60, 12}, 0, "File Name"},
+    {100,
+     "ODCFILENAME",
+     &names::designer_windows::upper::FILESLE,
+     ControlKind::Edit,
+     "",
+     {62, 5, 60, 12},
+     0,
+     "File Name"},
     {105, "", nullptr, ControlKind::Text, "Index Order", {126, 6, 54, 10}},
     {101,
      "ODCINDEXORDER",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {182, 5, 70, 80},
      gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
      "Index Order"},
     {106, "", nullptr, ControlKind::Text, "File Level", {258, 6, 42, 10}},
-    {103, "ODCFILELEVEL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {302, 5, 30, 12}, 0, "File Level"},
+    {103, "ODCFILELEVEL", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {302, 5, 30, 12}, 0, "File Level"},
     {107, "", nullptr, ControlKind::Text, "Relation", {5, 22, 55, 10}},
-    {108, "ODCRELATEDFILE", "FILESLE", ControlKind::Edit, "", {62, 21, 60, 12}, 0, "Relation"},
+    {108,
+     "ODCRELATEDFILE",
+     &names::designer_windows::upper::FILESLE,
+     ControlKind::Edit,
+     "",
+     {62, 21, 60, 12},
+     0,
+     "Relation"},
     {109, "", nullptr, ControlKind::Text, "Relation String", {130, 22, 55, 10}},
-    {102, "ODCRELATIONSTRING", "TBSINGLELINEEDIT", ControlKind::Edit, "", {188, 21, 220, 12}, 0, "Relation String"},
+    {102, "ODCRELATIONSTRING", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {188, 21, 220, 12}, 0, "Relation String"},
 };
 constexpr ui::WindowDecl kWindow{"QryFilesDetailWindow", {0, 0, 414, 38}, "", {"MS Shell Dlg", 8}, kControls};
 }  // namespace QRYFILESDETAILWINDOW_decl
@@ -108,36 +137,43 @@ namespace QRYFIELDSDETAILWINDOW_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {113, "", nullptr, ControlKind::Text, "S.No", {5, 6, 30, 10}},
-    {100, "ODCSNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {40, 5, 25, 12}, 0, "S.No"},
+    {100, "ODCSNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {40, 5, 25, 12}, 0, "S.No"},
     {112, "", nullptr, ControlKind::Text, "Type", {72, 6, 25, 10}},
-    {101, "ODCTYPE", "COMBOBOX", ControlKind::ComboBox, "", {100, 5, 60, 40}, gui::CBS_DROPDOWNLIST, "Type"},
+    {101, "ODCTYPE", &guic::COMBOBOX, ControlKind::ComboBox, "", {100, 5, 60, 40}, gui::CBS_DROPDOWNLIST, "Type"},
     {110, "", nullptr, ControlKind::Text, "Field Name", {162, 6, 50, 10}},
     {102,
      "ODCFIELDNAME",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {212, 5, 110, 90},
      gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
      "Field Name"},
     {111, "", nullptr, ControlKind::Text, "Caption", {5, 22, 30, 10}},
-    {103, "ODCCAPTION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {40, 21, 120, 12}, 0, "Caption"},
+    {103, "ODCCAPTION", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {40, 21, 120, 12}, 0, "Caption"},
     {114, "", nullptr, ControlKind::Text, "Field Type", {162, 22, 50, 10}},
     {104,
      "ODCFIELDTYPE",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {212, 21, 60, 60},
      gui::CBS_DROPDOWNLIST,
      "Field Type"},
     {109, "", nullptr, ControlKind::Text, "Width", {5, 38, 30, 10}},
-    {105, "ODCWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {40, 37, 25, 12}, 0, "Width"},
+    {105, "ODCWIDTH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {40, 37, 25, 12}, 0, "Width"},
     {115, "", nullptr, ControlKind::Text, "Decimal", {72, 38, 30, 10}},
-    {106, "ODCDECIMALS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {104, 37, 20, 12}, 0, "Decimal"},
-    {107, "OCCPBCODEBLOCK", "PUSHBUTTON", ControlKind::PushButton, "Code Block", {280, 20, 50, 14}, 0, "Code Block"},
+    {106, "ODCDECIMALS", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {104, 37, 20, 12}, 0, "Decimal"},
+    {107,
+     "OCCPBCODEBLOCK",
+     &guic::PUSHBUTTON,
+     ControlKind::PushButton,
+     "Code Block",
+     {280, 20, 50, 14},
+     0,
+     "Code Block"},
     {116, "", nullptr, ControlKind::Text, "Print", {132, 38, 20, 10}},
-    {108, "ODCPRINT", "SINGLELINEEDIT", ControlKind::Edit, "", {154, 37, 176, 12}, 0, "Print"},
+    {108, "ODCPRINT", &guic::SINGLELINEEDIT, ControlKind::Edit, "", {154, 37, 176, 12}, 0, "Print"},
 };
 constexpr ui::WindowDecl kWindow{
     "QryFieldsDetailWindow", {0, 0, 336, 54}, "Fields Information", {"MS Shell Dlg", 8}, kControls};

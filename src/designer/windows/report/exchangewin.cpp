@@ -10,10 +10,13 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/framework/datawin.names.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -21,13 +24,20 @@ namespace EXPORTWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kCaps = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "", "TBFIXEDTEXT", ControlKind::Text, "Enter Path", {7, 9, 50, 10}},
-    {101, "ODCEXPORTPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {60, 7, 170, 13}, gui::WS_BORDER, "Path"},
-    {102, "", "TBFIXEDTEXT", ControlKind::Text, "Client Code", {7, 27, 50, 10}},
-    {103, "ODCREPCLCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 25, 40, 13}, kCaps, "Client Code"},
-    {104, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "Ok", {70, 48, 50, 14}, 0, "Ok"},
-    {105, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "Cancel", {125, 48, 50, 14}, 0, "Cancel"},
-    {106, "OCCPBREPCODE", "TBPUSHBUTTON", ControlKind::PushButton, "Report Code", {180, 48, 50, 14}, 0, "Report Code"},
+    {100, "", &uic::TBFIXEDTEXT, ControlKind::Text, "Enter Path", {7, 9, 50, 10}},
+    {101, "ODCEXPORTPATH", &uic::TBFOLDERDIALOGSLE, ControlKind::Edit, "", {60, 7, 170, 13}, gui::WS_BORDER, "Path"},
+    {102, "", &uic::TBFIXEDTEXT, ControlKind::Text, "Client Code", {7, 27, 50, 10}},
+    {103, "ODCREPCLCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 25, 40, 13}, kCaps, "Client Code"},
+    {104, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Ok", {70, 48, 50, 14}, 0, "Ok"},
+    {105, "OCCPBCANCEL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Cancel", {125, 48, 50, 14}, 0, "Cancel"},
+    {106,
+     "OCCPBREPCODE",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Report Code",
+     {180, 48, 50, 14},
+     0,
+     "Report Code"},
 };
 constexpr ui::WindowDecl kWindow{"ExportWindow", {0, 0, 240, 70}, "Export Report", {"MS Shell Dlg", 8}, kControls};
 }  // namespace EXPORTWINDOW_decl
@@ -36,12 +46,12 @@ namespace IMPORTWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kCaps = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "", "TBFIXEDTEXT", ControlKind::Text, "Enter Path", {7, 9, 50, 10}},
-    {101, "ODCIMPORTPATH", "TBFOLDERDIALOGSLE", ControlKind::Edit, "", {60, 7, 170, 13}, gui::WS_BORDER, "Path"},
-    {102, "", "TBFIXEDTEXT", ControlKind::Text, "Client Code", {7, 27, 50, 10}},
-    {103, "ODCREPCLCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {60, 25, 40, 13}, kCaps, "Client Code"},
-    {104, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "Ok", {125, 48, 50, 14}, 0, "Ok"},
-    {105, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "Cancel", {180, 48, 50, 14}, 0, "Cancel"},
+    {100, "", &uic::TBFIXEDTEXT, ControlKind::Text, "Enter Path", {7, 9, 50, 10}},
+    {101, "ODCIMPORTPATH", &uic::TBFOLDERDIALOGSLE, ControlKind::Edit, "", {60, 7, 170, 13}, gui::WS_BORDER, "Path"},
+    {102, "", &uic::TBFIXEDTEXT, ControlKind::Text, "Client Code", {7, 27, 50, 10}},
+    {103, "ODCREPCLCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {60, 25, 40, 13}, kCaps, "Client Code"},
+    {104, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Ok", {125, 48, 50, 14}, 0, "Ok"},
+    {105, "OCCPBCANCEL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Cancel", {180, 48, 50, 14}, 0, "Cancel"},
 };
 constexpr ui::WindowDecl kWindow{"ImportWindow", {0, 0, 240, 70}, "Import Data", {"MS Shell Dlg", 8}, kControls};
 }  // namespace IMPORTWINDOW_decl

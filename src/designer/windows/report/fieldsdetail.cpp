@@ -5,6 +5,7 @@
 #include "designer/query/tables.names.h"
 #include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
+#include "designer/windows/names.upper.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/fieldsdetail.names.h"
 #include "designer/windows/report/reportwin.h"
@@ -12,6 +13,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -19,7 +21,11 @@
 #include "reports/names.value.h"
 #include "reports/windows/names.menu.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -27,37 +33,37 @@ namespace FIELDSDETAILWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 constexpr ui::ControlDecl kControls[] = {
-    {200, "ODCTXTSNO", "TBFIXEDTEXT", ControlKind::Text, "S. No.", {2, 1, 26, 9}},
-    {100, "ODCSNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {2, 10, 26, 12}, 0, ""},
-    {201, "ODCTXTTYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {30, 1, 52, 9}},
-    {101, "ODCTYPE", "COMBOBOX", ControlKind::ComboBox, "", {30, 10, 52, 40}, kList, ""},
-    {202, "ODCTXTFIELDNAME", "TBFIXEDTEXT", ControlKind::Text, "Field Name", {84, 1, 96, 9}},
-    {102, "ODCFIELDNAME", "TBCOMBOBOX", ControlKind::ComboBox, "", {84, 10, 96, 90}, kList, ""},
-    {203, "ODCTXTCAPTION", "TBFIXEDTEXT", ControlKind::Text, "Caption", {182, 1, 90, 9}},
-    {103, "ODCCAPTION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {182, 10, 90, 12}, 0, ""},
-    {204, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Field Type", {274, 1, 50, 9}},
-    {104, "ODCFIELDTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {274, 10, 50, 60}, kList, ""},
-    {205, "ODCTXTWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Width", {326, 1, 26, 9}},
-    {105, "ODCWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {326, 10, 26, 12}, 0, ""},
-    {206, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "Decimal", {354, 1, 34, 9}},
-    {106, "ODCDECIMALS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {354, 10, 34, 12}, 0, ""},
-    {207, "ODCTXTEXTRASPACE", "TBFIXEDTEXT", ControlKind::Text, "Spaces", {390, 1, 30, 9}},
-    {107, "ODCEXTRASPACE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {390, 10, 30, 12}, 0, ""},
-    {208, "ODCFIXEDTEXT9", "TBFIXEDTEXT", ControlKind::Text, "Alignment", {422, 1, 48, 9}},
-    {108, "ODCALIGNMENT", "COMBOBOX", ControlKind::ComboBox, "", {422, 10, 48, 50}, kList, ""},
-    {109, "OCCPBCODEBLOCK", "PUSHBUTTON", ControlKind::PushButton, "Code Block", {2, 24, 56, 12}, 0, ""},
-    {209, "ODCTXTPICTBLOCK", "TBFIXEDTEXT", ControlKind::Text, "Picture Block", {62, 25, 60, 9}},
-    {110, "ODCPICTBLOCK", "SINGLELINEEDIT", ControlKind::Edit, "", {124, 24, 130, 12}, 0, ""},
-    {210, "ODCTXTVALBLOCK", "TBFIXEDTEXT", ControlKind::Text, "Value Block", {258, 25, 56, 9}},
-    {111, "ODCVALBLOCK", "SINGLELINEEDIT", ControlKind::Edit, "", {316, 24, 154, 12}, 0, ""},
-    {211, "ODCFIXEDTEXT8", "TBFIXEDTEXT", ControlKind::Text, "Print", {2, 39, 24, 9}},
-    {112, "ODCPRINT", "SINGLELINEEDIT", ControlKind::Edit, "", {28, 38, 110, 12}, 0, ""},
-    {212, "ODCTXTSHOWINGR", "TBFIXEDTEXT", ControlKind::Text, "Show in Graph", {142, 39, 62, 9}},
-    {113, "ODCSHOWINGR", "COMBOBOX", ControlKind::ComboBox, "", {206, 38, 52, 50}, kList, ""},
-    {213, "ODCTXTSYMTBCOL", "TBFIXEDTEXT", ControlKind::Text, "Column Type", {262, 39, 56, 9}},
-    {114, "ODCSYMTBCOL", "TBCOLSLE", ControlKind::Edit, "", {320, 38, 64, 12}, 0, ""},
-    {115, "ODCPRINTTOTAL", "CHECKBOX", ControlKind::CheckBox, "Total", {386, 39, 34, 10}, 0, "Total"},
-    {116, "ODCDRAWBAR", "CHECKBOX", ControlKind::CheckBox, "Draw Bar", {421, 39, 50, 10}, 0, "Draw Bar"},
+    {200, "ODCTXTSNO", &uic::TBFIXEDTEXT, ControlKind::Text, "S. No.", {2, 1, 26, 9}},
+    {100, "ODCSNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {2, 10, 26, 12}, 0, ""},
+    {201, "ODCTXTTYPE", &uic::TBFIXEDTEXT, ControlKind::Text, "Type", {30, 1, 52, 9}},
+    {101, "ODCTYPE", &guic::COMBOBOX, ControlKind::ComboBox, "", {30, 10, 52, 40}, kList, ""},
+    {202, "ODCTXTFIELDNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Field Name", {84, 1, 96, 9}},
+    {102, "ODCFIELDNAME", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {84, 10, 96, 90}, kList, ""},
+    {203, "ODCTXTCAPTION", &uic::TBFIXEDTEXT, ControlKind::Text, "Caption", {182, 1, 90, 9}},
+    {103, "ODCCAPTION", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {182, 10, 90, 12}, 0, ""},
+    {204, "ODCFIXEDTEXT5", &uic::TBFIXEDTEXT, ControlKind::Text, "Field Type", {274, 1, 50, 9}},
+    {104, "ODCFIELDTYPE", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {274, 10, 50, 60}, kList, ""},
+    {205, "ODCTXTWIDTH", &uic::TBFIXEDTEXT, ControlKind::Text, "Width", {326, 1, 26, 9}},
+    {105, "ODCWIDTH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {326, 10, 26, 12}, 0, ""},
+    {206, "ODCFIXEDTEXT6", &uic::TBFIXEDTEXT, ControlKind::Text, "Decimal", {354, 1, 34, 9}},
+    {106, "ODCDECIMALS", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {354, 10, 34, 12}, 0, ""},
+    {207, "ODCTXTEXTRASPACE", &uic::TBFIXEDTEXT, ControlKind::Text, "Spaces", {390, 1, 30, 9}},
+    {107, "ODCEXTRASPACE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {390, 10, 30, 12}, 0, ""},
+    {208, "ODCFIXEDTEXT9", &uic::TBFIXEDTEXT, ControlKind::Text, "Alignment", {422, 1, 48, 9}},
+    {108, "ODCALIGNMENT", &guic::COMBOBOX, ControlKind::ComboBox, "", {422, 10, 48, 50}, kList, ""},
+    {109, "OCCPBCODEBLOCK", &guic::PUSHBUTTON, ControlKind::PushButton, "Code Block", {2, 24, 56, 12}, 0, ""},
+    {209, "ODCTXTPICTBLOCK", &uic::TBFIXEDTEXT, ControlKind::Text, "Picture Block", {62, 25, 60, 9}},
+    {110, "ODCPICTBLOCK", &guic::SINGLELINEEDIT, ControlKind::Edit, "", {124, 24, 130, 12}, 0, ""},
+    {210, "ODCTXTVALBLOCK", &uic::TBFIXEDTEXT, ControlKind::Text, "Value Block", {258, 25, 56, 9}},
+    {111, "ODCVALBLOCK", &guic::SINGLELINEEDIT, ControlKind::Edit, "", {316, 24, 154, 12}, 0, ""},
+    {211, "ODCFIXEDTEXT8", &uic::TBFIXEDTEXT, ControlKind::Text, "Print", {2, 39, 24, 9}},
+    {112, "ODCPRINT", &guic::SINGLELINEEDIT, ControlKind::Edit, "", {28, 38, 110, 12}, 0, ""},
+    {212, "ODCTXTSHOWINGR", &uic::TBFIXEDTEXT, ControlKind::Text, "Show in Graph", {142, 39, 62, 9}},
+    {113, "ODCSHOWINGR", &guic::COMBOBOX, ControlKind::ComboBox, "", {206, 38, 52, 50}, kList, ""},
+    {213, "ODCTXTSYMTBCOL", &uic::TBFIXEDTEXT, ControlKind::Text, "Column Type", {262, 39, 56, 9}},
+    {114, "ODCSYMTBCOL", &names::designer_windows::upper::TBCOLSLE, ControlKind::Edit, "", {320, 38, 64, 12}, 0, ""},
+    {115, "ODCPRINTTOTAL", &guic::CHECKBOX, ControlKind::CheckBox, "Total", {386, 39, 34, 10}, 0, "Total"},
+    {116, "ODCDRAWBAR", &guic::CHECKBOX, ControlKind::CheckBox, "Draw Bar", {421, 39, 50, 10}, 0, "Draw Bar"},
 };
 constexpr ui::WindowDecl kWindow{
     "FieldsDetailWindow", {0, 0, 472, 53}, "Fields Information", {"MS Shell Dlg", 8}, kControls};

@@ -6,6 +6,7 @@
 #include "designer/report/names.cls.h"
 #include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
+#include "designer/windows/names.upper.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/filesdetail.names.h"
 #include "designer/windows/report/reportwin.h"
@@ -20,44 +21,54 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/seqno.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
 namespace FILESDETAILWINDOW_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCLOOPCRITERIA", "TBRADIOBUTTONGROUP", ControlKind::GroupBox, "Loop Criteria", {2, 0, 70, 32}, 0, ""},
-    {101, "ODCFILE", "TBRADIOBUTTON", ControlKind::RadioButton, "File", {6, 9, 60, 10}, 0, "File"},
-    {102, "ODCCONDITION", "TBRADIOBUTTON", ControlKind::RadioButton, "Condition", {6, 20, 60, 10}, 0, "Condition"},
-    {103, "ODCFILEGROUP", "TBGROUPBOX", ControlKind::GroupBox, "", {75, 0, 200, 32}},
-    {104, "ODCTXTMASTERFILE", "TBFIXEDTEXT", ControlKind::Text, "File Name", {79, 4, 60, 9}},
-    {105, "ODCFILENAME", "FILESLE", ControlKind::Edit, "", {79, 14, 60, 12}, 0, ""},
-    {106, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Index Order", {143, 4, 66, 9}},
+    {100, "ODCLOOPCRITERIA", &uic::TBRADIOBUTTONGROUP, ControlKind::GroupBox, "Loop Criteria", {2, 0, 70, 32}, 0, ""},
+    {101, "ODCFILE", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "File", {6, 9, 60, 10}, 0, "File"},
+    {102, "ODCCONDITION", &uic::TBRADIOBUTTON, ControlKind::RadioButton, "Condition", {6, 20, 60, 10}, 0, "Condition"},
+    {103, "ODCFILEGROUP", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {75, 0, 200, 32}},
+    {104, "ODCTXTMASTERFILE", &uic::TBFIXEDTEXT, ControlKind::Text, "File Name", {79, 4, 60, 9}},
+    {105, "ODCFILENAME", &names::designer_windows::upper::FILESLE, ControlKind::Edit, "", {79, 14, 60, 12}, 0, ""},
+    {106, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Index Order", {143, 4, 66, 9}},
     {107,
      "ODCINDEXORDER",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {143, 14, 66, 80},
      gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
      ""},
-    {108, "ODCISLOOP", "TBCHECKBOX", ControlKind::CheckBox, "Run Loop", {213, 14, 58, 11}, 0, "Run Loop"},
-    {109, "ODCLOOPGROUP", "TBGROUPBOX", ControlKind::GroupBox, "", {278, 0, 185, 32}},
-    {110, "OCCPBRECORDBLOCK", "TBPUSHBUTTON", ControlKind::PushButton, "Per Record  Block", {281, 5, 70, 12}, 0, ""},
-    {111, "OCCPBLOOPBLOCK", "TBPUSHBUTTON", ControlKind::PushButton, "Loop Condition", {281, 18, 70, 12}, 0, ""},
+    {108, "ODCISLOOP", &uic::TBCHECKBOX, ControlKind::CheckBox, "Run Loop", {213, 14, 58, 11}, 0, "Run Loop"},
+    {109, "ODCLOOPGROUP", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {278, 0, 185, 32}},
+    {110,
+     "OCCPBRECORDBLOCK",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Per Record  Block",
+     {281, 5, 70, 12},
+     0,
+     ""},
+    {111, "OCCPBLOOPBLOCK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Loop Condition", {281, 18, 70, 12}, 0, ""},
     {112,
      "OCCPBLOOPSKIPBLOCK",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Loop Skip Condition",
      {353, 5, 84, 12},
      0,
      ""},
-    {113, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "Loop Level", {353, 19, 40, 10}},
-    {114, "ODCLOOPLEVEL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {396, 18, 30, 12}, 0, ""},
+    {113, "ODCFIXEDTEXT6", &uic::TBFIXEDTEXT, ControlKind::Text, "Loop Level", {353, 19, 40, 10}},
+    {114, "ODCLOOPLEVEL", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {396, 18, 30, 12}, 0, ""},
 };
 constexpr ui::WindowDecl kWindow{
     "FilesDetailWindow", {0, 0, 465, 34}, "Files Information", {"MS Shell Dlg", 8}, kControls};

@@ -8,13 +8,18 @@
 #include "designer/windows/report/reportwin.names.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -22,19 +27,26 @@ namespace INFOWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kTextStyle = gui::ES_MULTILINE | gui::ES_WANTRETURN | gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMLEINFORMATION", "REPMULTILINEEDIT", ControlKind::MultiLineEdit, "", {16, 18, 239, 116}, kTextStyle, ""},
-    {101, "ODCGRPINFO", "TBGROUPBOX", ControlKind::GroupBox, "", {12, 9, 250, 130}},
-    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {101, 145, 43, 13}, 0, "&OK", "ok"},
+    {100,
+     "ODCMLEINFORMATION",
+     &names::designer_windows_report::cls::REPMULTILINEEDIT,
+     ControlKind::MultiLineEdit,
+     "",
+     {16, 18, 239, 116},
+     kTextStyle,
+     ""},
+    {101, "ODCGRPINFO", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {12, 9, 250, 130}},
+    {102, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&OK", {101, 145, 43, 13}, 0, "&OK", "ok"},
     {103,
      "OCCPBCANCEL",
-     "TBPUSHBUTTONNOVALIDATION",
+     &uic::TBPUSHBUTTONNOVALIDATION,
      ControlKind::PushButton,
      "&Cancel",
      {144, 145, 43, 13},
      0,
      "&Cancel",
      "Exit"},
-    {104, "ODCREQUIRELIST", "CHECKBOX", ControlKind::CheckBox, "Require List", {12, 0, 60, 11}, 0, "Require List"},
+    {104, "ODCREQUIRELIST", &guic::CHECKBOX, ControlKind::CheckBox, "Require List", {12, 0, 60, 11}, 0, "Require List"},
 };
 constexpr ui::WindowDecl kWindow{"InfoWindow", {0, 0, 272, 168}, "INFORMATION FORM", {"MS Shell Dlg", 8}, kControls};
 }  // namespace INFOWINDOW_decl
@@ -42,7 +54,13 @@ constexpr ui::WindowDecl kWindow{"InfoWindow", {0, 0, 272, 168}, "INFORMATION FO
 namespace LISTWINDOW_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMLISTBOX", "REPLISTBOX", ControlKind::ListBox, "", {0, 0, 96, 118}, gui::WS_VSCROLL},
+    {100,
+     "ODCMLISTBOX",
+     &names::designer_windows_report::cls::REPLISTBOX,
+     ControlKind::ListBox,
+     "",
+     {0, 0, 96, 118},
+     gui::WS_VSCROLL},
 };
 constexpr ui::WindowDecl kWindow{"ListWindow", {0, 0, 96, 118}, "", {"MS Shell Dlg", 8}, kControls};
 }  // namespace LISTWINDOW_decl

@@ -3,6 +3,7 @@
 #include "core/names.cls.h"
 #include "designer/report/names.cls.h"
 #include "designer/report/tables.names.h"
+#include "designer/windows/names.upper.h"
 #include "designer/windows/query/formkit.h"
 #include "designer/windows/report/names.cls.h"
 #include "designer/windows/report/paramdetail.names.h"
@@ -15,8 +16,11 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -25,32 +29,46 @@ using gui::ControlKind;
 constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 // Each label sits on the row above its field.
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCROW", "TBSINGLELINEEDIT", ControlKind::Edit, "", {5, 12, 30, 12}, 0, ""},
-    {101, "ODCCOLUMN", "TBSINGLELINEEDIT", ControlKind::Edit, "", {40, 12, 30, 12}, 0, ""},
-    {102, "ODCCAPTION", "TBSINGLELINEEDIT", ControlKind::Edit, "", {75, 12, 130, 12}, 0, ""},
-    {103, "ODCCAPTIONWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {210, 12, 30, 12}, 0, ""},
-    {104, "ODCVARTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {5, 38, 100, 100}, kList, ""},
-    {105, "ODCVARNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {110, 38, 95, 12}, 0, ""},
-    {106, "ODCWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {5, 64, 30, 12}, 0, ""},
-    {107, "ODCFIELDSPC", "FIELDSPECSLE", ControlKind::Edit, "", {160, 64, 85, 12}, 0, ""},
-    {108, "ODCACTCLASS", "ACTCLASSSLE", ControlKind::Edit, "", {260, 64, 150, 12}, 0, ""},
-    {109, "ODCRETVAL", "TBCHECKBOX", ControlKind::CheckBox, "Return Value", {415, 64, 60, 12}, 0, ""},
-    {110, "ODCARRAYNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {110, 38, 95, 12}, 0, ""},
-    {111, "ODCFILENAME", "FILESLE", ControlKind::Edit, "", {5, 64, 30, 12}, 0, ""},
-    {112, "ODCINDEXORDER", "TBCOMBOBOX", ControlKind::ComboBox, "", {160, 64, 85, 80}, kList, ""},
-    {113, "ODCDISPLAYFIELD", "TBCOMBOBOX", ControlKind::ComboBox, "", {260, 64, 150, 80}, kList, ""},
-    {114, "ODCUEXTRA", "TBSINGLELINEEDIT", ControlKind::Edit, "", {260, 64, 150, 12}, 0, ""},
-    {115, "ODCRETURNFIELD", "TBCOMBOBOX", ControlKind::ComboBox, "", {260, 64, 150, 80}, kList, ""},
-    {116, "ODCTXTROW", "TBFIXEDTEXT", ControlKind::Text, "Row", {5, 3, 30, 9}},
-    {117, "ODCTXLCOL", "TBFIXEDTEXT", ControlKind::Text, "Column", {40, 3, 34, 9}},
-    {118, "ODCTXTCAPTION", "TBFIXEDTEXT", ControlKind::Text, "Caption", {75, 3, 60, 9}},
-    {119, "ODCTXTCAPTIONWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Caption Width", {210, 3, 60, 9}},
-    {120, "ODCTXTVARTYPE", "TBFIXEDTEXT", ControlKind::Text, "Type of Control", {5, 29, 80, 9}},
-    {121, "ODCTXTVARNAME", "TBFIXEDTEXT", ControlKind::Text, "Variable Name", {110, 29, 80, 9}},
-    {122, "ODCTXTWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Width", {5, 55, 50, 9}},
-    {123, "ODCTXTFIELDSPEC", "TBFIXEDTEXT", ControlKind::Text, "Data Type", {160, 55, 60, 9}},
-    {124, "ODCTXTEXTRA", "TBFIXEDTEXT", ControlKind::Text, "Extra", {260, 55, 60, 9}},
-    {125, "ODCTXTRETURNFIELD", "TBFIXEDTEXT", ControlKind::Text, "Return Field", {375, 55, 60, 9}},
+    {100, "ODCROW", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {5, 12, 30, 12}, 0, ""},
+    {101, "ODCCOLUMN", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {40, 12, 30, 12}, 0, ""},
+    {102, "ODCCAPTION", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {75, 12, 130, 12}, 0, ""},
+    {103, "ODCCAPTIONWIDTH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {210, 12, 30, 12}, 0, ""},
+    {104, "ODCVARTYPE", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {5, 38, 100, 100}, kList, ""},
+    {105, "ODCVARNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {110, 38, 95, 12}, 0, ""},
+    {106, "ODCWIDTH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {5, 64, 30, 12}, 0, ""},
+    {107,
+     "ODCFIELDSPC",
+     &names::designer_windows::upper::FIELDSPECSLE,
+     ControlKind::Edit,
+     "",
+     {160, 64, 85, 12},
+     0,
+     ""},
+    {108,
+     "ODCACTCLASS",
+     &names::designer_windows::upper::ACTCLASSSLE,
+     ControlKind::Edit,
+     "",
+     {260, 64, 150, 12},
+     0,
+     ""},
+    {109, "ODCRETVAL", &uic::TBCHECKBOX, ControlKind::CheckBox, "Return Value", {415, 64, 60, 12}, 0, ""},
+    {110, "ODCARRAYNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {110, 38, 95, 12}, 0, ""},
+    {111, "ODCFILENAME", &names::designer_windows::upper::FILESLE, ControlKind::Edit, "", {5, 64, 30, 12}, 0, ""},
+    {112, "ODCINDEXORDER", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {160, 64, 85, 80}, kList, ""},
+    {113, "ODCDISPLAYFIELD", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {260, 64, 150, 80}, kList, ""},
+    {114, "ODCUEXTRA", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {260, 64, 150, 12}, 0, ""},
+    {115, "ODCRETURNFIELD", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {260, 64, 150, 80}, kList, ""},
+    {116, "ODCTXTROW", &uic::TBFIXEDTEXT, ControlKind::Text, "Row", {5, 3, 30, 9}},
+    {117, "ODCTXLCOL", &uic::TBFIXEDTEXT, ControlKind::Text, "Column", {40, 3, 34, 9}},
+    {118, "ODCTXTCAPTION", &uic::TBFIXEDTEXT, ControlKind::Text, "Caption", {75, 3, 60, 9}},
+    {119, "ODCTXTCAPTIONWIDTH", &uic::TBFIXEDTEXT, ControlKind::Text, "Caption Width", {210, 3, 60, 9}},
+    {120, "ODCTXTVARTYPE", &uic::TBFIXEDTEXT, ControlKind::Text, "Type of Control", {5, 29, 80, 9}},
+    {121, "ODCTXTVARNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Variable Name", {110, 29, 80, 9}},
+    {122, "ODCTXTWIDTH", &uic::TBFIXEDTEXT, ControlKind::Text, "Width", {5, 55, 50, 9}},
+    {123, "ODCTXTFIELDSPEC", &uic::TBFIXEDTEXT, ControlKind::Text, "Data Type", {160, 55, 60, 9}},
+    {124, "ODCTXTEXTRA", &uic::TBFIXEDTEXT, ControlKind::Text, "Extra", {260, 55, 60, 9}},
+    {125, "ODCTXTRETURNFIELD", &uic::TBFIXEDTEXT, ControlKind::Text, "Return Field", {375, 55, 60, 9}},
 };
 constexpr ui::WindowDecl kWindow{
     "ParamDetailWindow", {0, 0, 480, 82}, "Parameter Information", {"MS Shell Dlg", 8}, kControls};

@@ -21,17 +21,24 @@
 #include "platform/gui/event.h"
 #include "platform/gui/grid.names.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/seqno.h"
+
+namespace grc = names::ui_grid::cls;
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -39,15 +46,22 @@ namespace REPORTWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kUpper = gui::ES_UPPERCASE;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCREPCLCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {68, 3, 55, 13}, kUpper, ""},
-    {101, "ODCREPCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {176, 3, 56, 13}, kUpper, ""},
-    {102, "ODCREPNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {287, 3, 183, 13}, 0, ""},
-    {103, "ODCMODIFYDATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {68, 17, 55, 13}, kUpper, ""},
-    {104, "ODCREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {176, 17, 294, 13}, 0, ""},
-    {105, "OCCPBVARIABLES", "TBPUSHBUTTON", ControlKind::PushButton, "&Variables", {126, 33, 70, 12}, 0, "&Variables"},
+    {100, "ODCREPCLCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {68, 3, 55, 13}, kUpper, ""},
+    {101, "ODCREPCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {176, 3, 56, 13}, kUpper, ""},
+    {102, "ODCREPNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {287, 3, 183, 13}, 0, ""},
+    {103, "ODCMODIFYDATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {68, 17, 55, 13}, kUpper, ""},
+    {104, "ODCREMARK", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {176, 17, 294, 13}, 0, ""},
+    {105,
+     "OCCPBVARIABLES",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&Variables",
+     {126, 33, 70, 12},
+     0,
+     "&Variables"},
     {106,
      "OCCPBPARAMETERS",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Parameters",
      {196, 33, 70, 12},
@@ -55,7 +69,7 @@ constexpr ui::ControlDecl kControls[] = {
      "&Parameters"},
     {107,
      "OCCPREREPORTBLOCK",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Pre Report &Block",
      {267, 33, 70, 12},
@@ -63,31 +77,31 @@ constexpr ui::ControlDecl kControls[] = {
      "Pre Report &Block"},
     {108,
      "OCCENDREPORTBLOCK",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&EndReportBlock",
      {338, 33, 70, 12},
      0,
      "&EndReportBlock"},
-    {109, "ODCFILEGROUP", "TBGROUPBOX", ControlKind::GroupBox, "File Information", {3, 44, 467, 111}},
-    {110, "ODCREPFILESBROWSER", "TBBROWSER", ControlKind::Custom, "", {7, 52, 457, 101}, 0, ""},
-    {111, "ODCFIELDGROUP", "TBGROUPBOX", ControlKind::GroupBox, "Field Information", {2, 156, 467, 111}},
-    {112, "ODCREPFIELDSBROWSER", "TBBROWSER", ControlKind::Custom, "", {8, 165, 456, 100}, 0, ""},
-    {113, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "Report Code", {124, 3, 50, 13}},
-    {114, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Report Name", {236, 3, 50, 13}},
-    {115, "ODCFIXEDTEXT6", "TBFIXEDTEXT", ControlKind::Text, "Remark", {125, 17, 39, 13}},
-    {116, "ODCFIXEDTEXT5", "TBFIXEDTEXT", ControlKind::Text, "Date Last Modify", {3, 17, 65, 13}},
-    {117, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Client Code", {3, 3, 63, 13}},
-    {118, "ODCFIXEDTEXT7", "TBFIXEDTEXT", ControlKind::Text, "Font", {3, 33, 53, 12}},
+    {109, "ODCFILEGROUP", &uic::TBGROUPBOX, ControlKind::GroupBox, "File Information", {3, 44, 467, 111}},
+    {110, "ODCREPFILESBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {7, 52, 457, 101}, 0, ""},
+    {111, "ODCFIELDGROUP", &uic::TBGROUPBOX, ControlKind::GroupBox, "Field Information", {2, 156, 467, 111}},
+    {112, "ODCREPFIELDSBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {8, 165, 456, 100}, 0, ""},
+    {113, "ODCFIXEDTEXT3", &uic::TBFIXEDTEXT, ControlKind::Text, "Report Code", {124, 3, 50, 13}},
+    {114, "ODCFIXEDTEXT4", &uic::TBFIXEDTEXT, ControlKind::Text, "Report Name", {236, 3, 50, 13}},
+    {115, "ODCFIXEDTEXT6", &uic::TBFIXEDTEXT, ControlKind::Text, "Remark", {125, 17, 39, 13}},
+    {116, "ODCFIXEDTEXT5", &uic::TBFIXEDTEXT, ControlKind::Text, "Date Last Modify", {3, 17, 65, 13}},
+    {117, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Client Code", {3, 3, 63, 13}},
+    {118, "ODCFIXEDTEXT7", &uic::TBFIXEDTEXT, ControlKind::Text, "Font", {3, 33, 53, 12}},
     {119,
      "ODCFONTNAME",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {68, 32, 55, 72},
      gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
      ""},
-    {120, "ODCCREATEMENU", "CHECKBOX", ControlKind::CheckBox, "Create Menu", {408, 35, 62, 11}, 0, "Create Menu"},
+    {120, "ODCCREATEMENU", &guic::CHECKBOX, ControlKind::CheckBox, "Create Menu", {408, 35, 62, 11}, 0, "Create Menu"},
 };
 constexpr ui::WindowDecl kWindow{
     "ReportWindow", {0, 0, 472, 270}, "Report Information", {"MS Shell Dlg", 8}, kControls};

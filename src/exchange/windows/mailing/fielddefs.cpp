@@ -20,12 +20,15 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/padbfserver.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -34,15 +37,15 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr uint32_t kDropDownList = 0x0003;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCNEDESC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {6, 16, 84, 12}, kEdit, "Prompt"},
-    {101, "ODCNETYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {94, 16, 58, 60}, kDropDownList, "Type"},
-    {102, "ODCNEWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {156, 16, 30, 12}, kEdit, "Width"},
-    {103, "ODCNEDECIMAL", "TBSINGLELINEEDIT", ControlKind::Edit, "", {190, 16, 30, 12}, kEdit, "Decimal"},
-    {104, "ODCSC_NEPROMPT", "TBFIXEDTEXT", ControlKind::Text, "Prompt", {6, 4, 84, 10}},
-    {105, "ODCSC_NETYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {94, 4, 58, 10}},
-    {106, "ODCSC_NEWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Width", {156, 4, 30, 10}},
-    {107, "ODCSC_NEDECIMAL", "TBFIXEDTEXT", ControlKind::Text, "Decimal", {190, 4, 34, 10}},
-    {108, "ODCNEINDEX", "TBCHECKBOX", ControlKind::CheckBox, "Index Key", {228, 16, 54, 12}, 0, "Index Key"},
+    {100, "ODCNEDESC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {6, 16, 84, 12}, kEdit, "Prompt"},
+    {101, "ODCNETYPE", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {94, 16, 58, 60}, kDropDownList, "Type"},
+    {102, "ODCNEWIDTH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {156, 16, 30, 12}, kEdit, "Width"},
+    {103, "ODCNEDECIMAL", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {190, 16, 30, 12}, kEdit, "Decimal"},
+    {104, "ODCSC_NEPROMPT", &uic::TBFIXEDTEXT, ControlKind::Text, "Prompt", {6, 4, 84, 10}},
+    {105, "ODCSC_NETYPE", &uic::TBFIXEDTEXT, ControlKind::Text, "Type", {94, 4, 58, 10}},
+    {106, "ODCSC_NEWIDTH", &uic::TBFIXEDTEXT, ControlKind::Text, "Width", {156, 4, 30, 10}},
+    {107, "ODCSC_NEDECIMAL", &uic::TBFIXEDTEXT, ControlKind::Text, "Decimal", {190, 4, 34, 10}},
+    {108, "ODCNEINDEX", &uic::TBCHECKBOX, ControlKind::CheckBox, "Index Key", {228, 16, 54, 12}, 0, "Index Key"},
 };
 constexpr ui::WindowDecl kWindow{
     "NameExtWindow", {0, 0, 288, 34}, "Extra Fields Information", {"MS Shell Dlg", 8}, kControls};

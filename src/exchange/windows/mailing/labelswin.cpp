@@ -20,11 +20,17 @@
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/padbfserver.names.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/core/names.value.h"
+#include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/selection.h"
 #include "ui/fonts.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "util/windowhooks.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -32,39 +38,53 @@ namespace MAILINGLABELSWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMCSCD", "ECODESLE", ControlKind::Edit, "", {6, 16, 40, 12}, kEdit, "Code"},
-    {101, "ODCMCSNAME", "ENAMESLE", ControlKind::Edit, "", {50, 16, 118, 12}, kEdit, "Name"},
+    {100, "ODCMCSCD", &lkc::ECODESLE, ControlKind::Edit, "", {6, 16, 40, 12}, kEdit, "Code"},
+    {101, "ODCMCSNAME", &lkc::ENAMESLE, ControlKind::Edit, "", {50, 16, 118, 12}, kEdit, "Name"},
     {102,
      "OCCPBPLACE",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "",
      {172, 16, 36, 12},
      gui::BS_DEFPUSHBUTTON,
      "Station"},
-    {103, "ODCMCSPFNAME", "EPROFNAMESLE", ControlKind::Edit, "", {212, 16, 92, 12}, kEdit, "Category"},
-    {104, "ODCMCSPIN", "TBSINGLELINEEDIT", ControlKind::Edit, "", {308, 16, 40, 12}, kEdit, "Pin"},
+    {103, "ODCMCSPFNAME", &lkc::EPROFNAMESLE, ControlKind::Edit, "", {212, 16, 92, 12}, kEdit, "Category"},
+    {104, "ODCMCSPIN", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {308, 16, 40, 12}, kEdit, "Pin"},
     {105,
      "OCCSHOWDETAIL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Show Detail",
      {294, 32, 54, 13},
      0,
      "Show Detail"},
-    {106, "OCCCHANGEPARAM", "TBPUSHBUTTON", ControlKind::PushButton, "&Change", {236, 32, 54, 13}, 0, "Change"},
-    {107, "ODCQUERYDETAILBROWSER", "MULTISELECTIONBROWSER", ControlKind::Custom, "", {6, 50, 342, 160}, 0, "Parties"},
-    {108, "ODCTXTCODE", "TBFIXEDTEXT", ControlKind::Text, "Code", {6, 5, 40, 10}},
-    {109, "ODCTXTNAME", "TBFIXEDTEXT", ControlKind::Text, "Name", {50, 5, 118, 10}},
-    {110, "ODCTXTSTATION", "TBFIXEDTEXT", ControlKind::Text, "Station", {172, 5, 36, 10}},
-    {111, "ODCTXTCATEGORY", "TBFIXEDTEXT", ControlKind::Text, "Categroy", {212, 5, 92, 10}},
-    {112, "ODCTXTPIN", "TBFIXEDTEXT", ControlKind::Text, "Pin", {308, 5, 40, 10}},
-    {113, "ODCMCSPFCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {212, 32, 20, 12}, kEdit, "Category Code"},
-    {114, "OCCPBSELECT", "TBPUSHBUTTON", ControlKind::PushButton, "&Select", {6, 216, 54, 15}, 0, "Select"},
-    {115, "OCCPBSELECTALL", "TBPUSHBUTTON", ControlKind::PushButton, "Select &All", {63, 216, 54, 15}, 0, "Select All"},
+    {106, "OCCCHANGEPARAM", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Change", {236, 32, 54, 13}, 0, "Change"},
+    {107,
+     "ODCQUERYDETAILBROWSER",
+     &names::ui_dialogs::cls::MULTISELECTIONBROWSER,
+     ControlKind::Custom,
+     "",
+     {6, 50, 342, 160},
+     0,
+     "Parties"},
+    {108, "ODCTXTCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Code", {6, 5, 40, 10}},
+    {109, "ODCTXTNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Name", {50, 5, 118, 10}},
+    {110, "ODCTXTSTATION", &uic::TBFIXEDTEXT, ControlKind::Text, "Station", {172, 5, 36, 10}},
+    {111, "ODCTXTCATEGORY", &uic::TBFIXEDTEXT, ControlKind::Text, "Categroy", {212, 5, 92, 10}},
+    {112, "ODCTXTPIN", &uic::TBFIXEDTEXT, ControlKind::Text, "Pin", {308, 5, 40, 10}},
+    {113, "ODCMCSPFCD", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {212, 32, 20, 12}, kEdit, "Category Code"},
+    {114, "OCCPBSELECT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Select", {6, 216, 54, 15}, 0, "Select"},
+    {115,
+     "OCCPBSELECTALL",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Select &All",
+     {63, 216, 54, 15},
+     0,
+     "Select All"},
     {116,
      "OCCPBINVERTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Invert All",
      {120, 216, 54, 15},
@@ -72,14 +92,14 @@ constexpr ui::ControlDecl kControls[] = {
      "Invert All"},
     {117,
      "OCCPBDESELECTALL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Deselect All",
      {177, 216, 54, 15},
      0,
      "Deselect All"},
-    {118, "OCCPBPRINT", "TBPUSHBUTTON", ControlKind::PushButton, "&Print", {234, 216, 54, 15}, 0, "Print"},
-    {119, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {294, 216, 54, 15}, 0, "Exit"},
+    {118, "OCCPBPRINT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Print", {234, 216, 54, 15}, 0, "Print"},
+    {119, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {294, 216, 54, 15}, 0, "Exit"},
 };
 constexpr ui::WindowDecl kWindow{
     "MailingLabelsWindow", {0, 0, 354, 236}, "Mailing List - Labels", {"MS Shell Dlg", 8}, kControls};

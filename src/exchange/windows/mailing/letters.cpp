@@ -27,14 +27,19 @@
 #include "tables/kit/byname.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/padbfserver.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/tablesle.names.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/seqno.h"
 #include "util/ui.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 using lm = LETMAST::Fld;
@@ -43,20 +48,20 @@ namespace LETMASTWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSC_LMNO", "TBFIXEDTEXT", ControlKind::Text, "Letter No ", {6, 8, 54, 10}},
-    {101, "ODCMLMNO", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 6, 40, 12}, kEdit, "Letter No"},
-    {102, "ODCSC_LMDATE", "TBFIXEDTEXT", ControlKind::Text, "Date", {128, 8, 30, 10}},
-    {103, "ODCMLMDATE", "TBDATESLE", ControlKind::Edit, "", {160, 6, 56, 12}, kEdit, "Date"},
-    {104, "ODCSC_SENDBY", "TBFIXEDTEXT", ControlKind::Text, "Send By", {6, 24, 54, 10}},
-    {105, "ODCMSENDBY", "EUSERNAMESLE", ControlKind::Edit, "", {64, 22, 120, 12}, kEdit, "Send By"},
-    {106, "ODCSC_LMCLCODE", "TBFIXEDTEXT", ControlKind::Text, "Client Code", {6, 40, 54, 10}},
-    {107, "ODCMLMCLCODE", "ECODESLE", ControlKind::Edit, "", {64, 38, 40, 12}, kEdit, "Client Code"},
-    {108, "ODCMCLNAME", "ENAMESLE", ControlKind::Edit, "", {108, 38, 170, 12}, kEdit, "Client Name"},
-    {109, "ODCSC_LMLHCODE", "TBFIXEDTEXT", ControlKind::Text, "Letter Type", {6, 56, 54, 10}},
-    {110, "ODCMLMLHCODE", "ELETTERCODESLE", ControlKind::Edit, "", {64, 54, 52, 12}, kEdit, "Letter Type"},
-    {111, "ODCMLHNAME", "ELETTERNAMESLE", ControlKind::Edit, "", {120, 54, 120, 12}, kEdit, "Letter Type Name"},
-    {112, "ODCSC_LMREMARK", "TBFIXEDTEXT", ControlKind::Text, "Remarks", {6, 72, 54, 10}},
-    {113, "ODCMLMREMARK", "TBSINGLELINEEDIT", ControlKind::Edit, "", {64, 70, 170, 12}, kEdit, "Remarks"},
+    {100, "ODCSC_LMNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Letter No ", {6, 8, 54, 10}},
+    {101, "ODCMLMNO", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {64, 6, 40, 12}, kEdit, "Letter No"},
+    {102, "ODCSC_LMDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Date", {128, 8, 30, 10}},
+    {103, "ODCMLMDATE", &uic::TBDATESLE, ControlKind::Edit, "", {160, 6, 56, 12}, kEdit, "Date"},
+    {104, "ODCSC_SENDBY", &uic::TBFIXEDTEXT, ControlKind::Text, "Send By", {6, 24, 54, 10}},
+    {105, "ODCMSENDBY", &lkc::EUSERNAMESLE, ControlKind::Edit, "", {64, 22, 120, 12}, kEdit, "Send By"},
+    {106, "ODCSC_LMCLCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Client Code", {6, 40, 54, 10}},
+    {107, "ODCMLMCLCODE", &lkc::ECODESLE, ControlKind::Edit, "", {64, 38, 40, 12}, kEdit, "Client Code"},
+    {108, "ODCMCLNAME", &lkc::ENAMESLE, ControlKind::Edit, "", {108, 38, 170, 12}, kEdit, "Client Name"},
+    {109, "ODCSC_LMLHCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Letter Type", {6, 56, 54, 10}},
+    {110, "ODCMLMLHCODE", &lkc::ELETTERCODESLE, ControlKind::Edit, "", {64, 54, 52, 12}, kEdit, "Letter Type"},
+    {111, "ODCMLHNAME", &lkc::ELETTERNAMESLE, ControlKind::Edit, "", {120, 54, 120, 12}, kEdit, "Letter Type Name"},
+    {112, "ODCSC_LMREMARK", &uic::TBFIXEDTEXT, ControlKind::Text, "Remarks", {6, 72, 54, 10}},
+    {113, "ODCMLMREMARK", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {64, 70, 170, 12}, kEdit, "Remarks"},
 };
 constexpr ui::WindowDecl kWindow{"LetMastWindow",     {0, 0, 286, 90}, "Letter Entry",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_kn_masters::cls::LETMAST};

@@ -16,12 +16,17 @@
 #include "tables/kit/byname.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/padbfserver.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "util/seqno.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -29,13 +34,13 @@ namespace LETHDRWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSC_LHCODE", "TBFIXEDTEXT", ControlKind::Text, "Letter Code :", {6, 8, 72, 10}},
-    {101, "ODCMLHCODE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {82, 6, 48, 12}, kEdit, "Letter Code"},
-    {102, "ODCSC_LHNAME", "TBFIXEDTEXT", ControlKind::Text, "Letter Description :", {6, 24, 72, 10}},
-    {103, "ODCMLHNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {82, 22, 130, 12}, kEdit, "Letter Description"},
+    {100, "ODCSC_LHCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Letter Code :", {6, 8, 72, 10}},
+    {101, "ODCMLHCODE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {82, 6, 48, 12}, kEdit, "Letter Code"},
+    {102, "ODCSC_LHNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Letter Description :", {6, 24, 72, 10}},
+    {103, "ODCMLHNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {82, 22, 130, 12}, kEdit, "Letter Description"},
     {104,
      "ODCMLHCLDTL",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Print Client's Name",
      {82, 38, 90, 12},
@@ -43,13 +48,13 @@ constexpr ui::ControlDecl kControls[] = {
      "Print Client's Name"},
     {105,
      "ODCMLHEDITDTL",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Changes Require",
      {176, 38, 80, 12},
      0,
      "Changes Require"},
-    {106, "ODCLETDTLBROWSER", "TBBROWSER", ControlKind::Custom, "", {6, 56, 268, 112}, 0, "Parameters"},
+    {106, "ODCLETDTLBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {6, 56, 268, 112}, 0, "Parameters"},
 };
 constexpr ui::WindowDecl kWindow{"LetHdrWindow",      {0, 0, 280, 174}, "Letter Master",
                                  {"MS Shell Dlg", 8}, kControls,        &names::tables_kn_masters::cls::LETHDR};
@@ -79,14 +84,14 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr uint32_t kDropDownList = 0x0003;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSC_LDPROMPT", "TBFIXEDTEXT", ControlKind::Text, "Parameter Name", {6, 4, 96, 10}},
-    {101, "ODCMLDPROMPT", "TBSINGLELINEEDIT", ControlKind::Edit, "", {6, 16, 96, 12}, kEdit, "Parameter Name"},
-    {102, "ODCSC_LDTYPE", "TBFIXEDTEXT", ControlKind::Text, "Type", {106, 4, 58, 10}},
-    {103, "ODCMLDTYPE", "TBCOMBOBOX", ControlKind::ComboBox, "", {106, 16, 58, 60}, kDropDownList, "Type"},
-    {104, "ODCSC_LDWIDTH", "TBFIXEDTEXT", ControlKind::Text, "Width", {168, 4, 30, 10}},
-    {105, "ODCMLDWIDTH", "TBSINGLELINEEDIT", ControlKind::Edit, "", {168, 16, 30, 12}, kEdit, "Width"},
-    {106, "ODCSC_LDDEC", "TBFIXEDTEXT", ControlKind::Text, "Decimal", {202, 4, 34, 10}},
-    {107, "ODCMLDDEC", "TBSINGLELINEEDIT", ControlKind::Edit, "", {202, 16, 30, 12}, kEdit, "Decimal"},
+    {100, "ODCSC_LDPROMPT", &uic::TBFIXEDTEXT, ControlKind::Text, "Parameter Name", {6, 4, 96, 10}},
+    {101, "ODCMLDPROMPT", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {6, 16, 96, 12}, kEdit, "Parameter Name"},
+    {102, "ODCSC_LDTYPE", &uic::TBFIXEDTEXT, ControlKind::Text, "Type", {106, 4, 58, 10}},
+    {103, "ODCMLDTYPE", &uic::TBCOMBOBOX, ControlKind::ComboBox, "", {106, 16, 58, 60}, kDropDownList, "Type"},
+    {104, "ODCSC_LDWIDTH", &uic::TBFIXEDTEXT, ControlKind::Text, "Width", {168, 4, 30, 10}},
+    {105, "ODCMLDWIDTH", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {168, 16, 30, 12}, kEdit, "Width"},
+    {106, "ODCSC_LDDEC", &uic::TBFIXEDTEXT, ControlKind::Text, "Decimal", {202, 4, 34, 10}},
+    {107, "ODCMLDDEC", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {202, 16, 30, 12}, kEdit, "Decimal"},
 };
 constexpr ui::WindowDecl kWindow{"LetDtlWindow",      {0, 0, 240, 34}, "Letter Detail Information",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_kn_masters::cls::LETDTL};

@@ -15,10 +15,13 @@
 #include "platform/os/paths.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/menudecl.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -27,7 +30,7 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMTEXTAREA",
-     "TBRICHEDIT",
+     &uic::TBRICHEDIT,
      ControlKind::RichEdit,
      "",
      {4, 4, 262, 206},
@@ -35,7 +38,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Letter Text"},
     {101,
      "ODCMDISPLIST",
-     "TBLISTBOX",
+     &uic::TBLISTBOX,
      ControlKind::ListBox,
      "",
      {270, 4, 102, 146},
@@ -43,7 +46,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Placeholders"},
     {102,
      "OCCPBCLIENTDTL",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "F11->Client Detail",
      {270, 154, 102, 13},
@@ -51,7 +54,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Client Detail"},
     {103,
      "OCCPBPARAMETER",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "F10->Parameter  ",
      {270, 168, 102, 13},
@@ -59,14 +62,14 @@ constexpr ui::ControlDecl kControls[] = {
      "Parameter"},
     {104,
      "OCCPBPRINTERCODE",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "F9->PrinterCode  ",
      {270, 182, 102, 13},
      0,
      "Printer Code"},
-    {105, "OCCPBSAVE", "TBPUSHBUTTON", ControlKind::PushButton, "&Save", {270, 197, 50, 13}, 0, "Save"},
-    {106, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {322, 197, 50, 13}, 0, "Exit"},
+    {105, "OCCPBSAVE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Save", {270, 197, 50, 13}, 0, "Save"},
+    {106, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {322, 197, 50, 13}, 0, "Exit"},
 };
 constexpr ui::WindowDecl kWindow{"LetTextWindow", {0, 0, 376, 214}, "Letter Format", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::MenuRow kEdit[] = {{.id = 14462, .caption = "Cut", .name = "CUT"},

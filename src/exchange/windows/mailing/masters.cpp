@@ -17,6 +17,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/padbfserver.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -24,16 +25,18 @@
 #include "util/seqno.h"
 #include "util/ui.h"
 
+namespace uic = names::ui_controls::cls;
+
 using rt::Value;
 
 namespace PROFWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::ES_UPPERCASE;
 constexpr ui::ControlDecl kControls[] = {
-    {101, "ODCSC_PFNAME", "TBFIXEDTEXT", ControlKind::Text, "Category Name :", {6, 8, 64, 10}},
-    {102, "ODCMPFNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 6, 124, 12}, kEdit, "Category Name"},
-    {100, "ODCSC_PFCD", "TBFIXEDTEXT", ControlKind::Text, "Category Code :", {6, 24, 64, 10}},
-    {103, "ODCMPFCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {74, 22, 32, 12}, kEdit, "Category Code"},
+    {101, "ODCSC_PFNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Category Name :", {6, 8, 64, 10}},
+    {102, "ODCMPFNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {74, 6, 124, 12}, kEdit, "Category Name"},
+    {100, "ODCSC_PFCD", &uic::TBFIXEDTEXT, ControlKind::Text, "Category Code :", {6, 24, 64, 10}},
+    {103, "ODCMPFCD", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {74, 22, 32, 12}, kEdit, "Category Code"},
 };
 constexpr ui::WindowDecl kWindow{"ProfWindow",        {0, 0, 206, 42}, "Category Master Data Entry",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_kn_masters::cls::PROF};
@@ -48,10 +51,10 @@ namespace PLACEWINDOW_decl {
 using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER | gui::ES_UPPERCASE;
 constexpr ui::ControlDecl kControls[] = {
-    {103, "ODCSC_PLNAME", "TBFIXEDTEXT", ControlKind::Text, "Station Name:", {6, 8, 56, 10}},
-    {100, "ODCMPLNAME", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 6, 88, 12}, kEdit, "Station Name"},
-    {102, "ODCSC_PLSTDCD", "TBFIXEDTEXT", ControlKind::Text, "STD Code :", {6, 24, 56, 10}},
-    {101, "ODCMPLSTDCD", "TBSINGLELINEEDIT", ControlKind::Edit, "", {66, 22, 48, 12}, kEdit, "STD Code"},
+    {103, "ODCSC_PLNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Station Name:", {6, 8, 56, 10}},
+    {100, "ODCMPLNAME", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 6, 88, 12}, kEdit, "Station Name"},
+    {102, "ODCSC_PLSTDCD", &uic::TBFIXEDTEXT, ControlKind::Text, "STD Code :", {6, 24, 56, 10}},
+    {101, "ODCMPLSTDCD", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {66, 22, 48, 12}, kEdit, "STD Code"},
 };
 constexpr ui::WindowDecl kWindow{"PlaceWindow",       {0, 0, 162, 42}, "Station Master Information",
                                  {"MS Shell Dlg", 8}, kControls,       &names::tables_kn_masters::cls::PLACE};

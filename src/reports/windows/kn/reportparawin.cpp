@@ -2,8 +2,11 @@
 
 #include "platform/gui/messages.h"
 #include "reports/windows/kn/reportparawin.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -14,15 +17,22 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMINVCHLNQTY",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Include Challan Quantity",
      {8, 7, 112, 11},
      0,
      "Include Challan Quantity"},
-    {101, "OCCPBDEFAULT", "TBPUSHBUTTON", ControlKind::PushButton, "Set Default", {52, 66, 56, 13}, 0, "Set Default"},
-    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&OK", {112, 66, 56, 13}, 0, "&OK"},
-    {103, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {172, 66, 56, 12}, 0, "&Cancel"},
+    {101,
+     "OCCPBDEFAULT",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Set Default",
+     {52, 66, 56, 13},
+     0,
+     "Set Default"},
+    {102, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&OK", {112, 66, 56, 13}, 0, "&OK"},
+    {103, "OCCPBCANCEL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {172, 66, 56, 12}, 0, "&Cancel"},
 };
 constexpr ui::WindowDecl kWindow{
     "ReportParaWin", {0, 0, 247, 84}, "DataWindow Caption", {"MS Shell Dlg", 8}, kControls};

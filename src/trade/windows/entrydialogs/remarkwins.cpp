@@ -20,6 +20,7 @@
 #include "tables/common/product.names.h"
 #include "trade/windows/entrydialogs/names.field.h"
 #include "trade/windows/entrydialogs/remarkwins.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.names.h"
@@ -28,14 +29,17 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
+
 using rt::Value;
 
 namespace REMARKWINDOW_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMREMARKS", "TBSINGLELINEEDIT", ControlKind::Edit, "", {4, 6, 312, 12}, gui::ES_AUTOHSCROLL, "Remark"},
-    {101, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {137, 24, 46, 14}, 0, "&Ok"},
+    {100, "ODCMREMARKS", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {4, 6, 312, 12}, gui::ES_AUTOHSCROLL, "Remark"},
+    {101, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {137, 24, 46, 14}, 0, "&Ok"},
 };
 constexpr ui::WindowDecl kWindow{"RemarkWindow", {0, 0, 320, 44}, "Enter Remark ", {"MS Shell Dlg", 8}, kControls};
 
@@ -45,10 +49,10 @@ namespace AUTOBATCHSELECTIONWINDOW_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCPBOK", "TBPUSHBUTTON", ControlKind::DefPushButton, "Ok", {196, 150, 46, 14}, 0, "Ok"},
+    {100, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::DefPushButton, "Ok", {196, 150, 46, 14}, 0, "Ok"},
     {101,
      "ODCAUTOBATCHSELECTIONBROWSER",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {4, 4, 430, 140},

@@ -22,11 +22,14 @@
 #include "trade/entrydialogs/entryrates.h"
 #include "trade/windows/entrydialogs/schemewins.names.h"
 #include "trade/windows/names.control.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
 #include "util/boxloose.h"
 #include "util/context.h"
 #include "util/names.setting.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -36,18 +39,18 @@ using gui::ControlKind;
 constexpr uint32_t kNumber = gui::ES_RIGHT | gui::ES_AUTOHSCROLL;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCFIXEDTEXT1", "TBFIXEDTEXT", ControlKind::Text, "Rate:", {4, 8, 34, 10}, 0, "Rate:"},
-    {101, "ODCMRATE", "TBSINGLELINEEDIT", ControlKind::Edit, "", {40, 6, 46, 12}, kNumber, "Rate"},
-    {102, "ODCMLOTQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {130, 6, 30, 12}, kNumber, "Scheme Qty"},
-    {103, "ODCMLOTFRQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {172, 6, 26, 12}, kNumber, "Scheme Free Qty"},
-    {104, "ODCFIXEDTEXT2", "TBFIXEDTEXT", ControlKind::Text, "Scheme:", {92, 8, 36, 10}, 0, "Scheme:"},
-    {105, "ODCFIXEDTEXT3", "TBFIXEDTEXT", ControlKind::Text, "+", {162, 8, 8, 10}, 0, "+"},
-    {106, "OCCPBOK", "TBPUSHBUTTON", ControlKind::DefPushButton, "Ok", {110, 25, 42, 14}, 0, "Ok"},
-    {107, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "Cancel", {156, 25, 42, 14}, 0, "Cancel"},
-    {108, "ODCFIXEDTEXT4", "TBFIXEDTEXT", ControlKind::Text, "Lot Rate:", {4, 28, 40, 10}, 0, "Lot Rate:"},
+    {100, "ODCFIXEDTEXT1", &uic::TBFIXEDTEXT, ControlKind::Text, "Rate:", {4, 8, 34, 10}, 0, "Rate:"},
+    {101, "ODCMRATE", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {40, 6, 46, 12}, kNumber, "Rate"},
+    {102, "ODCMLOTQTY", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {130, 6, 30, 12}, kNumber, "Scheme Qty"},
+    {103, "ODCMLOTFRQTY", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {172, 6, 26, 12}, kNumber, "Scheme Free Qty"},
+    {104, "ODCFIXEDTEXT2", &uic::TBFIXEDTEXT, ControlKind::Text, "Scheme:", {92, 8, 36, 10}, 0, "Scheme:"},
+    {105, "ODCFIXEDTEXT3", &uic::TBFIXEDTEXT, ControlKind::Text, "+", {162, 8, 8, 10}, 0, "+"},
+    {106, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::DefPushButton, "Ok", {110, 25, 42, 14}, 0, "Ok"},
+    {107, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Cancel", {156, 25, 42, 14}, 0, "Cancel"},
+    {108, "ODCFIXEDTEXT4", &uic::TBFIXEDTEXT, ControlKind::Text, "Lot Rate:", {4, 28, 40, 10}, 0, "Lot Rate:"},
     {109,
      "ODCMLOTRATE",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {46, 26, 46, 12},
@@ -65,14 +68,28 @@ constexpr uint32_t kNumber = gui::ES_RIGHT | gui::ES_AUTOHSCROLL;
 constexpr uint32_t kCentre = 0x0001;  // SS_CENTER
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMSCHBASEQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {96, 16, 30, 12}, kNumber, "Scheme Base Qty"},
-    {101, "ODCMSCHFREEQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {128, 16, 26, 12}, kNumber, "Scheme Free Qty"},
-    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::DefPushButton, "&Ok", {160, 15, 42, 14}, 0, "&Ok"},
-    {103, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {206, 15, 42, 14}, 0, "&Cancel"},
-    {104, "ODCMBOXQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {4, 16, 40, 12}, kNumber, "Box Qty"},
-    {105, "ODCMLOOSEQTY", "TBSINGLELINEEDIT", ControlKind::Edit, "", {46, 16, 44, 12}, kNumber, "Loose Qty"},
-    {106, "ODCTXTQTY", "TBFIXEDTEXT", ControlKind::Text, "BoxQty  LooseQty", {4, 4, 86, 10}, kCentre, ""},
-    {107, "ODCTXTSCHEME", "TBFIXEDTEXT", ControlKind::Text, "Scheme", {96, 4, 58, 10}, kCentre, ""},
+    {100,
+     "ODCMSCHBASEQTY",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {96, 16, 30, 12},
+     kNumber,
+     "Scheme Base Qty"},
+    {101,
+     "ODCMSCHFREEQTY",
+     &uic::TBSINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {128, 16, 26, 12},
+     kNumber,
+     "Scheme Free Qty"},
+    {102, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::DefPushButton, "&Ok", {160, 15, 42, 14}, 0, "&Ok"},
+    {103, "OCCPBCANCEL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {206, 15, 42, 14}, 0, "&Cancel"},
+    {104, "ODCMBOXQTY", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {4, 16, 40, 12}, kNumber, "Box Qty"},
+    {105, "ODCMLOOSEQTY", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {46, 16, 44, 12}, kNumber, "Loose Qty"},
+    {106, "ODCTXTQTY", &uic::TBFIXEDTEXT, ControlKind::Text, "BoxQty  LooseQty", {4, 4, 86, 10}, kCentre, ""},
+    {107, "ODCTXTSCHEME", &uic::TBFIXEDTEXT, ControlKind::Text, "Scheme", {96, 4, 58, 10}, kCentre, ""},
 };
 constexpr ui::WindowDecl kWindow{"FreeSchemeWindow",
                                  {0, 0, 254, 36},

@@ -22,8 +22,11 @@
 #include "trade/windows/inquiry/names.cls.h"
 #include "trade/windows/inquiry/querysales.h"
 #include "trade/windows/names.value.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -32,29 +35,29 @@ namespace HISTORYMSG_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCTXTNETSOLD", "TBFIXEDTEXT", ControlKind::Text, "NetSold", {70, 8, 70, 11}, 0, ""},
-    {101, "ODCTXTSOLD", "TBFIXEDTEXT", ControlKind::Text, "Sold", {70, 22, 70, 11}, 0, ""},
-    {102, "ODCTXTRTN", "TBFIXEDTEXT", ControlKind::Text, "Rtn", {70, 36, 70, 11}, 0, ""},
-    {103, "ODCTXTEXP", "TBFIXEDTEXT", ControlKind::Text, "Exp", {70, 50, 70, 11}, 0, ""},
+    {100, "ODCTXTNETSOLD", &uic::TBFIXEDTEXT, ControlKind::Text, "NetSold", {70, 8, 70, 11}, 0, ""},
+    {101, "ODCTXTSOLD", &uic::TBFIXEDTEXT, ControlKind::Text, "Sold", {70, 22, 70, 11}, 0, ""},
+    {102, "ODCTXTRTN", &uic::TBFIXEDTEXT, ControlKind::Text, "Rtn", {70, 36, 70, 11}, 0, ""},
+    {103, "ODCTXTEXP", &uic::TBFIXEDTEXT, ControlKind::Text, "Exp", {70, 50, 70, 11}, 0, ""},
     {104,
      "OCCPBPRODUCT",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Product Detail",
      {6, 96, 64, 14},
      0,
      "Product Detail"},
-    {105, "OCCPBF6", "TBPUSHBUTTON", ControlKind::PushButton, "Go To Detail", {76, 96, 64, 14}, 0, "Go To Detail"},
-    {106, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::DefPushButton, "&Ok", {146, 96, 50, 14}, 0, "&Ok"},
-    {107, "ODCFIXEDTEXT7", "TBFIXEDTEXT", ControlKind::Text, "Net Sold Qty", {6, 8, 60, 11}, 0, ""},
-    {108, "ODCFIXEDTEXT8", "TBFIXEDTEXT", ControlKind::Text, "Sold Qty", {6, 22, 60, 11}, 0, ""},
-    {109, "ODCFIXEDTEXT9", "TBFIXEDTEXT", ControlKind::Text, "Ret. Qty", {6, 36, 60, 11}, 0, ""},
-    {110, "ODCFIXEDTEXT10", "TBFIXEDTEXT", ControlKind::Text, "Exp. Qty", {6, 50, 60, 11}, 0, ""},
-    {111, "ODCFIXEDTEXT11", "TBFIXEDTEXT", ControlKind::Text, "Brk. Qty", {6, 64, 60, 11}, 0, ""},
-    {112, "ODCTXTBRK", "TBFIXEDTEXT", ControlKind::Text, "Brk", {70, 64, 70, 11}, 0, ""},
+    {105, "OCCPBF6", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Go To Detail", {76, 96, 64, 14}, 0, "Go To Detail"},
+    {106, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::DefPushButton, "&Ok", {146, 96, 50, 14}, 0, "&Ok"},
+    {107, "ODCFIXEDTEXT7", &uic::TBFIXEDTEXT, ControlKind::Text, "Net Sold Qty", {6, 8, 60, 11}, 0, ""},
+    {108, "ODCFIXEDTEXT8", &uic::TBFIXEDTEXT, ControlKind::Text, "Sold Qty", {6, 22, 60, 11}, 0, ""},
+    {109, "ODCFIXEDTEXT9", &uic::TBFIXEDTEXT, ControlKind::Text, "Ret. Qty", {6, 36, 60, 11}, 0, ""},
+    {110, "ODCFIXEDTEXT10", &uic::TBFIXEDTEXT, ControlKind::Text, "Exp. Qty", {6, 50, 60, 11}, 0, ""},
+    {111, "ODCFIXEDTEXT11", &uic::TBFIXEDTEXT, ControlKind::Text, "Brk. Qty", {6, 64, 60, 11}, 0, ""},
+    {112, "ODCTXTBRK", &uic::TBFIXEDTEXT, ControlKind::Text, "Brk", {70, 64, 70, 11}, 0, ""},
     {113,
      "ODCTXTBATCHNOTFOUND",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "This Batch Batch No Sales Not Found for Customer",
      {6, 80, 196, 12},

@@ -3,8 +3,11 @@
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/element.h"
 #include "trade/windows/testkit.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace tradewintest;
 
@@ -20,8 +23,8 @@ public:
 namespace LINEENTRY_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCLASTRCPTGROUP", "TBGROUPBOX", ControlKind::GroupBox, "", {10, 60, 300, 70}, 0, ""},
-    {101, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "Exit", {10, 140, 50, 14}, 0, "Exit"},
+    {100, "ODCLASTRCPTGROUP", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {10, 60, 300, 70}, 0, ""},
+    {101, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Exit", {10, 140, 50, 14}, 0, "Exit"},
 };
 constexpr ui::WindowDecl kWindow{"LineEntry", {0, 0, 320, 160}, "Sale Entry", {"MS Shell Dlg", 8}, kControls};
 }  // namespace LINEENTRY_decl

@@ -41,6 +41,7 @@
 #include "trade/windows/names.msg.h"
 #include "trade/windows/names.value.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -51,6 +52,9 @@
 #include "util/context.h"
 #include "util/ui.h"
 
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
+
 using rt::Value;
 
 namespace QUERYFORSALESWINDOW_decl {
@@ -58,19 +62,26 @@ namespace QUERYFORSALESWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCQUERYBROWSER", "TBBROWSER", ControlKind::Custom, "", {0, 17, 446, 135}, 0, ""},
+    {100, "ODCQUERYBROWSER", &grc::TBBROWSER, ControlKind::Custom, "", {0, 17, 446, 135}, 0, ""},
     {101,
      "OCCPBLASTYEAR",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Query Window",
      {5, 158, 109, 13},
      0,
      "Query Window"},
-    {102, "ODCALLPARTIES", "TBCHECKBOX", ControlKind::CheckBox, "All Parties", {120, 160, 44, 11}, 0, "All Parties"},
+    {102,
+     "ODCALLPARTIES",
+     &uic::TBCHECKBOX,
+     ControlKind::CheckBox,
+     "All Parties",
+     {120, 160, 44, 11},
+     0,
+     "All Parties"},
     {103,
      "ODCINCRETURNS",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Include Returns",
      {168, 160, 65, 11},
@@ -78,17 +89,17 @@ constexpr ui::ControlDecl kControls[] = {
      "Include Returns"},
     {104,
      "ODCINCEXPBREAK",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Include Exp./Breakage",
      {236, 160, 85, 11},
      0,
      "Include Exp./Breakage"},
-    {105, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "Exit", {394, 158, 53, 12}, 0, "Exit"},
-    {106, "ODCTXTCAPTION", "TBFIXEDTEXT", ControlKind::Text, "", {1, 3, 272, 13}, 0, ""},
+    {105, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Exit", {394, 158, 53, 12}, 0, "Exit"},
+    {106, "ODCTXTCAPTION", &uic::TBFIXEDTEXT, ControlKind::Text, "", {1, 3, 272, 13}, 0, ""},
     {107, "", nullptr, ControlKind::GroupBox, "", {116, 152, 274, 22}},
-    {108, "OCCMREFRESH", "TBPUSHBUTTON", ControlKind::PushButton, "Refresh", {330, 158, 54, 13}, 0, "Refresh"},
-    {109, "ODCTXTCAPTION1", "TBFIXEDTEXT", ControlKind::Text, "Fixed Text", {274, 3, 170, 13}, 0, ""},
+    {108, "OCCMREFRESH", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Refresh", {330, 158, 54, 13}, 0, "Refresh"},
+    {109, "ODCTXTCAPTION1", &uic::TBFIXEDTEXT, ControlKind::Text, "Fixed Text", {274, 3, 170, 13}, 0, ""},
 };
 constexpr ui::WindowDecl kWindow{
     "QueryForSalesWindow", {0, 0, 452, 179}, "History Window", {"MS Shell Dlg", 8}, kControls};

@@ -11,9 +11,12 @@
 #include "trade/windows/inquiryqx/stockextended.h"
 #include "trade/windows/inquiryqx/stockextended.names.h"
 #include "trade/windows/testkit.h"
+#include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/windecl.h"
+
+namespace uic = names::ui_controls::cls;
 
 using namespace tradewintest;
 
@@ -29,8 +32,8 @@ public:
 namespace RECEIPTENTRY_decl {
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCLASTRCPTGROUP", "TBGROUPBOX", ControlKind::GroupBox, "", {10, 60, 420, 70}, 0, ""},
-    {101, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "Exit", {10, 140, 50, 14}, 0, "Exit"},
+    {100, "ODCLASTRCPTGROUP", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {10, 60, 420, 70}, 0, ""},
+    {101, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Exit", {10, 140, 50, 14}, 0, "Exit"},
 };
 constexpr ui::WindowDecl kWindow{"ReceiptEntry", {0, 0, 440, 160}, "Purchase Entry", {"MS Shell Dlg", 8}, kControls};
 }  // namespace RECEIPTENTRY_decl

@@ -51,15 +51,20 @@
 #include "trade/windows/names.control.h"
 #include "trade/windows/names.fn.h"
 #include "trade/windows/names.value.h"
+#include "ui/controls/names.cls.h"
 #include "ui/core/names.cls.h"
 #include "ui/core/prompts.names.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
+#include "ui/grid/names.cls.h"
 #include "ui/windecl.h"
 #include "ui/window/names.cls.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -68,19 +73,26 @@ namespace CQUERYFORSALESWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSUPSTQRYDETAIL", "TBBROWSER", ControlKind::Custom, "", {4, 18, 492, 170}, 0, ""},
+    {100, "ODCSUPSTQRYDETAIL", &grc::TBBROWSER, ControlKind::Custom, "", {4, 18, 492, 170}, 0, ""},
     {101,
      "OCCPBLASTYEAR",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Query Window",
      {4, 197, 112, 14},
      0,
      "Query Window"},
-    {102, "ODCALLPARTIES", "TBCHECKBOX", ControlKind::CheckBox, "All Parties", {126, 200, 58, 11}, 0, "All Parties"},
+    {102,
+     "ODCALLPARTIES",
+     &uic::TBCHECKBOX,
+     ControlKind::CheckBox,
+     "All Parties",
+     {126, 200, 58, 11},
+     0,
+     "All Parties"},
     {103,
      "ODCINCRETURNS",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Include Returns",
      {188, 200, 72, 11},
@@ -88,16 +100,16 @@ constexpr ui::ControlDecl kControls[] = {
      "Include Returns"},
     {104,
      "ODCINCEXPBREAK",
-     "TBCHECKBOX",
+     &uic::TBCHECKBOX,
      ControlKind::CheckBox,
      "Include Exp./Breakage",
      {264, 200, 96, 11},
      0,
      "Include Exp./Breakage"},
-    {105, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "Exit", {440, 197, 56, 14}, 0, "Exit"},
-    {106, "ODCTXTHEADING", "TBFIXEDTEXT", ControlKind::Text, "Fixed Text", {4, 3, 492, 13}, 0, "Fixed Text"},
-    {107, "ODCGROUPBOX1", "TBGROUPBOX", ControlKind::GroupBox, "", {120, 191, 246, 24}, 0, "GROUPBOX1"},
-    {108, "OCCMREFRESH", "TBPUSHBUTTON", ControlKind::PushButton, "Refresh", {376, 197, 56, 14}, 0, "Refresh"},
+    {105, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Exit", {440, 197, 56, 14}, 0, "Exit"},
+    {106, "ODCTXTHEADING", &uic::TBFIXEDTEXT, ControlKind::Text, "Fixed Text", {4, 3, 492, 13}, 0, "Fixed Text"},
+    {107, "ODCGROUPBOX1", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {120, 191, 246, 24}, 0, "GROUPBOX1"},
+    {108, "OCCMREFRESH", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Refresh", {376, 197, 56, 14}, 0, "Refresh"},
 };
 constexpr ui::WindowDecl kWindow{
     "CQueryForSalesWindow", {0, 0, 500, 220}, "Query Window", {"MS Shell Dlg", 8}, kControls};

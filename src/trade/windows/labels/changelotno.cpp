@@ -1,4 +1,3 @@
-#include "tables/second-edition-stock/cstock.names.h"
 #include "trade/windows/labels/changelotno.h"
 
 #include <string>
@@ -24,18 +23,25 @@
 #include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "trade/labels/barcodechange.h"
 #include "trade/labels/lotnumbers.h"
 #include "trade/windows/labels/changelotno.names.h"
 #include "trade/windows/labels/names.field.h"
+#include "trade/windows/labels/names.upper.h"
 #include "trade/windows/names.msg.h"
 #include "trade/windows/names.upper.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -44,13 +50,13 @@ namespace CHANGELOTNOWINDOW_decl {
 using gui::ControlKind;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCGROUPCHANGEBATCHNO", "TBGROUPBOX", ControlKind::GroupBox, "", {6, 1, 286, 76}},
+    {100, "ODCGROUPCHANGEBATCHNO", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {6, 1, 286, 76}},
     // The separator and the colons a little wider than drawn first, so that
     // their glyphs are not cut at any screen size.
     {101, "", nullptr, ControlKind::Text, "_", {110, 9, 5, 13}},
     {102,
      "ODCMPDNAME",
-     "EPRODUCTNAMESLE",
+     &lkc::EPRODUCTNAMESLE,
      ControlKind::Edit,
      "",
      {115, 9, 172, 13},
@@ -59,7 +65,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Change Batch No-Product Code"},
     {103,
      "ODCMPDCD",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {74, 9, 36, 13},
@@ -68,7 +74,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Change Batch No-Product Code"},
     {104,
      "ODCMBHNO",
-     "EBATCHARRPXSLE",
+     &names::trade_windows_labels::upper::EBATCHARRPXSLE,
      ControlKind::Edit,
      "",
      {74, 27, 93, 12},
@@ -77,7 +83,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Old Code"},
     {105,
      "ODCMOLDLOTNO",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {74, 41, 162, 13},
@@ -86,22 +92,22 @@ constexpr ui::ControlDecl kControls[] = {
      "New Code"},
     {106,
      "ODCMNEWLOTNO",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {74, 57, 163, 13},
      gui::ES_UPPERCASE,
      "New Bar Code",
      "New Code"},
-    {107, "OCCPBCHANGE", "TBPUSHBUTTON", ControlKind::PushButton, "C&HANGE", {202, 81, 42, 12}, 0, "C&HANGE"},
-    {108, "OCCDESTROY", "TBPUSHBUTTON", ControlKind::PushButton, "&CANCEL", {248, 81, 40, 12}, 0, "&CANCEL"},
-    {109, "ODCTXTPRODNAME", "TBFIXEDTEXT", ControlKind::Text, "Product Name ", {10, 12, 56, 11}},
-    {110, "ODCTXTOLDLOTNO", "TBFIXEDTEXT", ControlKind::Text, "Old Bar Code", {10, 43, 59, 11}},
-    {111, "ODCTXTBATCHNO", "TBFIXEDTEXT", ControlKind::Text, "Batch No.", {10, 28, 59, 11}},
+    {107, "OCCPBCHANGE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "C&HANGE", {202, 81, 42, 12}, 0, "C&HANGE"},
+    {108, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&CANCEL", {248, 81, 40, 12}, 0, "&CANCEL"},
+    {109, "ODCTXTPRODNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Product Name ", {10, 12, 56, 11}},
+    {110, "ODCTXTOLDLOTNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Old Bar Code", {10, 43, 59, 11}},
+    {111, "ODCTXTBATCHNO", &uic::TBFIXEDTEXT, ControlKind::Text, "Batch No.", {10, 28, 59, 11}},
     {112, "", nullptr, ControlKind::Text, ":", {69, 11, 3, 9}},
     {113, "", nullptr, ControlKind::Text, ":", {69, 28, 3, 9}},
     {114, "", nullptr, ControlKind::Text, ":", {69, 43, 3, 9}},
-    {115, "ODCTXTNEWLOTNO", "TBFIXEDTEXT", ControlKind::Text, "New Bar Code", {10, 59, 59, 10}},
+    {115, "ODCTXTNEWLOTNO", &uic::TBFIXEDTEXT, ControlKind::Text, "New Bar Code", {10, 59, 59, 10}},
 };
 constexpr ui::WindowDecl kWindow{
     "ChangeLotNoWindow", {0, 0, 296, 98}, "Change Bar Code", {"MS Shell Dlg", 8}, kControls};

@@ -28,6 +28,7 @@
 #include "trade/windows/productmasters/bulkcategory.names.h"
 #include "trade/windows/productmasters/bulkkit.h"
 #include "ui/controls/combo.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
@@ -37,17 +38,27 @@
 #include "util/context.h"
 #include "util/ui.h"
 
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
+
 using rt::Value;
 
 namespace UPDCATEGORYWIN_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCPBGROUPLIST", "TBPUSHBUTTON", ControlKind::PushButton, "Group List", {4, 4, 64, 14}, 0, "Group List"},
-    {101, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "Show Products", {72, 4, 64, 14}, 0, "Show Products"},
+    {100, "OCCPBGROUPLIST", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Group List", {4, 4, 64, 14}, 0, "Group List"},
+    {101,
+     "OCCPBSHOW",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Show Products",
+     {72, 4, 64, 14},
+     0,
+     "Show Products"},
     {102,
      "ODCPRODUCTLISTBROWSER",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {4, 22, 430, 168},
@@ -55,7 +66,7 @@ constexpr ui::ControlDecl kControls[] = {
      "ProductListBrowser"},
     {103,
      "OCCPBUPDATE",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Update Category To All",
      {200, 195, 92, 14},
@@ -63,16 +74,16 @@ constexpr ui::ControlDecl kControls[] = {
      "Update Category To All"},
     {104,
      "OCCPBOK",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "&Update Category",
      {296, 195, 80, 14},
      0,
      "&Update Category"},
-    {105, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {380, 195, 54, 14}, 0, "E&xit"},
+    {105, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {380, 195, 54, 14}, 0, "E&xit"},
     {106,
      "ODCSC_PDCATEGORY",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Producr Category",
      {4, 197, 66, 10},
@@ -80,7 +91,7 @@ constexpr ui::ControlDecl kControls[] = {
      "SC_PDCATEGORY"},
     {107,
      "ODCMCMBCATEGORY",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {72, 196, 124, 80},

@@ -30,6 +30,7 @@
 #include "trade/windows/names.field.h"
 #include "trade/windows/productmasters/bulkkit.h"
 #include "trade/windows/productmasters/bulkupc.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
@@ -39,24 +40,34 @@
 #include "util/context.h"
 #include "util/ui.h"
 
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
+
 using rt::Value;
 
 namespace UPDUPCWIN_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCPBGROUPLIST", "TBPUSHBUTTON", ControlKind::PushButton, "Group List", {4, 4, 64, 14}, 0, "Group List"},
-    {101, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "Show Products", {72, 4, 64, 14}, 0, "Show Products"},
+    {100, "OCCPBGROUPLIST", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Group List", {4, 4, 64, 14}, 0, "Group List"},
+    {101,
+     "OCCPBSHOW",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Show Products",
+     {72, 4, 64, 14},
+     0,
+     "Show Products"},
     {102,
      "ODCPRODUCTLISTBROWSER",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {4, 22, 430, 168},
      gui::WS_BORDER,
      "ProductListBrowser"},
-    {103, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Update UPC", {322, 195, 56, 14}, 0, "&Update UPC"},
-    {104, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {380, 195, 54, 14}, 0, "E&xit"},
+    {103, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Update UPC", {322, 195, 56, 14}, 0, "&Update UPC"},
+    {104, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {380, 195, 54, 14}, 0, "E&xit"},
 };
 constexpr ui::WindowDecl kWindow{"UpdUPCWin", {0, 0, 438, 214}, "Update Product UPC", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::WindowDecl kWindowC{"CUpdUPCWin", {0, 0, 438, 214}, "Update Product UPC", {"MS Shell Dlg", 8}, kControls};

@@ -24,6 +24,7 @@
 #include "trade/productmasters/productwrite.h"
 #include "trade/windows/productmasters/bulkkit.h"
 #include "trade/windows/productmasters/discontinue.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
@@ -32,34 +33,51 @@
 #include "util/context.h"
 #include "util/ui.h"
 
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
+
 using rt::Value;
 
 namespace DISCONTINUEWIN_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "OCCPBGROUPLIST", "TBPUSHBUTTON", ControlKind::PushButton, "Group List", {4, 4, 64, 14}, 0, "Group List"},
-    {101, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "Show Products", {72, 4, 64, 14}, 0, "Show Products"},
+    {100, "OCCPBGROUPLIST", &uic::TBPUSHBUTTON, ControlKind::PushButton, "Group List", {4, 4, 64, 14}, 0, "Group List"},
+    {101,
+     "OCCPBSHOW",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Show Products",
+     {72, 4, 64, 14},
+     0,
+     "Show Products"},
     {102,
      "ODCPRODUCTLISTBROWSER",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {4, 22, 430, 168},
      gui::WS_BORDER,
      "ProductListBrowser"},
-    {103, "ODCMDISCDATE", "TBDATESLE", ControlKind::Edit, "", {72, 196, 50, 12}, gui::WS_BORDER, "Date:"},
+    {103, "ODCMDISCDATE", &uic::TBDATESLE, ControlKind::Edit, "", {72, 196, 50, 12}, gui::WS_BORDER, "Date:"},
     {104,
      "OCCPBUPDATE",
-     "TBPUSHBUTTON",
+     &uic::TBPUSHBUTTON,
      ControlKind::PushButton,
      "Update Same Date To All",
      {126, 195, 96, 14},
      0,
      "Update Same Date To All"},
-    {105, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Update Date", {296, 195, 80, 14}, 0, "&Update Date"},
-    {106, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {380, 195, 54, 14}, 0, "E&xit"},
-    {107, "ODCSC_SIDATE", "TBFIXEDTEXT", ControlKind::Text, "Discontinue Date", {4, 197, 66, 10}, 0, "SC_SIDATE"},
+    {105,
+     "OCCPBOK",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "&Update Date",
+     {296, 195, 80, 14},
+     0,
+     "&Update Date"},
+    {106, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {380, 195, 54, 14}, 0, "E&xit"},
+    {107, "ODCSC_SIDATE", &uic::TBFIXEDTEXT, ControlKind::Text, "Discontinue Date", {4, 197, 66, 10}, 0, "SC_SIDATE"},
 };
 constexpr ui::WindowDecl kWindow{
     "DisContinueWin", {0, 0, 438, 214}, "Update Discountinue Date", {"MS Shell Dlg", 8}, kControls};

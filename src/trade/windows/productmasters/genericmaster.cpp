@@ -7,6 +7,7 @@
 #include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -17,11 +18,17 @@
 #include "tables/kit/values.h"
 #include "trade/windows/productmasters/genericmaster.names.h"
 #include "trade/windows/productmasters/names.cls.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "util/seqno.h"
+
+namespace guic = names::platform_gui::cls;
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -34,7 +41,7 @@ constexpr uint32_t kList = gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMGENNAME",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {84, 8, 200, 12},
@@ -43,7 +50,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Generis Name-Generic Master"},
     {101,
      "ODCMGENCODE",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {84, 26, 40, 12},
@@ -52,7 +59,7 @@ constexpr ui::ControlDecl kControls[] = {
      "Code-Generic Master"},
     {102,
      "ODCMSCHEDULE",
-     "ESCH1CODESLE",
+     &lkc::ESCH1CODESLE,
      ControlKind::Edit,
      "",
      {84, 44, 60, 12},
@@ -61,19 +68,19 @@ constexpr ui::ControlDecl kControls[] = {
      "Code-Schedule Master"},
     {103,
      "ODCMPRICE",
-     "SINGLELINEEDIT",
+     &guic::SINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {84, 62, 60, 12},
      kEdit | gui::ES_RIGHT,
      "Price",
      "Price"},
-    {104, "ODCMCMBUNIT", "COMBOBOX", ControlKind::ComboBox, "", {200, 62, 84, 80}, kList, "Per Unit"},
-    {105, "ODCSC_NAME", "FIXEDTEXT", ControlKind::Text, "Name :", {8, 10, 74, 10}},
-    {106, "ODCSC_GENCD", "FIXEDTEXT", ControlKind::Text, "Code  :", {8, 28, 74, 10}},
-    {107, "ODCSC_SCHD", "FIXEDTEXT", ControlKind::Text, "Schedule", {8, 46, 74, 10}},
-    {108, "ODCSC_PRICE", "FIXEDTEXT", ControlKind::Text, "Control Price (Rs.)", {8, 64, 74, 10}},
-    {109, "ODCSC_PERUNIT", "FIXEDTEXT", ControlKind::Text, "Per Unit", {152, 64, 46, 10}},
+    {104, "ODCMCMBUNIT", &guic::COMBOBOX, ControlKind::ComboBox, "", {200, 62, 84, 80}, kList, "Per Unit"},
+    {105, "ODCSC_NAME", &guic::FIXEDTEXT, ControlKind::Text, "Name :", {8, 10, 74, 10}},
+    {106, "ODCSC_GENCD", &guic::FIXEDTEXT, ControlKind::Text, "Code  :", {8, 28, 74, 10}},
+    {107, "ODCSC_SCHD", &guic::FIXEDTEXT, ControlKind::Text, "Schedule", {8, 46, 74, 10}},
+    {108, "ODCSC_PRICE", &guic::FIXEDTEXT, ControlKind::Text, "Control Price (Rs.)", {8, 64, 74, 10}},
+    {109, "ODCSC_PERUNIT", &guic::FIXEDTEXT, ControlKind::Text, "Per Unit", {152, 64, 46, 10}},
 };
 constexpr ui::WindowDecl kWindow{
     "GenericWindow", {0, 0, 292, 84}, "Generic Information", {"MS Shell Dlg", 8}, kControls};

@@ -37,13 +37,20 @@
 #include "trade/windows/productmasters/genericupdate.names.h"
 #include "trade/windows/productmasters/names.cls.h"
 #include "ui/controls/combo.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
+#include "ui/grid/names.cls.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -51,10 +58,10 @@ namespace UPDGENCATEGORYWIN_decl {
 
 using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSC_PDCATEGORY1", "TBFIXEDTEXT", ControlKind::Text, "Update", {4, 6, 30, 10}, 0, "SC_PDCATEGORY1"},
+    {100, "ODCSC_PDCATEGORY1", &uic::TBFIXEDTEXT, ControlKind::Text, "Update", {4, 6, 30, 10}, 0, "SC_PDCATEGORY1"},
     {101,
      "ODCMCMBUPDATE",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {36, 4, 60, 60},
@@ -62,7 +69,7 @@ constexpr ui::ControlDecl kControls[] = {
      "MCMBUPDATE"},
     {102,
      "ODCSC_PDCATEGORY",
-     "TBFIXEDTEXT",
+     &uic::TBFIXEDTEXT,
      ControlKind::Text,
      "Produc Generic/Category/Schedule",
      {100, 6, 130, 10},
@@ -70,24 +77,31 @@ constexpr ui::ControlDecl kControls[] = {
      "SC_PDCATEGORY"},
     {103,
      "ODCMCMBCATEGORY",
-     "TBCOMBOBOX",
+     &uic::TBCOMBOBOX,
      ControlKind::ComboBox,
      "",
      {232, 4, 136, 80},
      gui::CBS_DROPDOWNLIST | gui::WS_VSCROLL,
      "MCMBCATEGORY"},
-    {104, "OCCPBSHOW", "TBPUSHBUTTON", ControlKind::PushButton, "Show Products", {372, 3, 64, 14}, 0, "Show Products"},
+    {104,
+     "OCCPBSHOW",
+     &uic::TBPUSHBUTTON,
+     ControlKind::PushButton,
+     "Show Products",
+     {372, 3, 64, 14},
+     0,
+     "Show Products"},
     {105,
      "ODCPRODUCTLISTBROWSER",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {4, 22, 432, 180},
      gui::WS_BORDER,
      "ProductListBrowser"},
-    {106, "OCCPBADD", "TBPUSHBUTTON", ControlKind::PushButton, "&Add", {147, 208, 46, 14}, 0, "&Add"},
-    {107, "OCCPBDELETE", "TBPUSHBUTTON", ControlKind::PushButton, "&Delete", {197, 208, 46, 14}, 0, "&Delete"},
-    {108, "OCCPBEXIT", "TBPUSHBUTTON", ControlKind::PushButton, "E&xit", {247, 208, 46, 14}, 0, "E&xit"},
+    {106, "OCCPBADD", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Add", {147, 208, 46, 14}, 0, "&Add"},
+    {107, "OCCPBDELETE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Delete", {197, 208, 46, 14}, 0, "&Delete"},
+    {108, "OCCPBEXIT", &uic::TBPUSHBUTTON, ControlKind::PushButton, "E&xit", {247, 208, 46, 14}, 0, "E&xit"},
 };
 constexpr ui::WindowDecl kWindow{
     "UpdGenCategoryWin", {0, 0, 440, 226}, "Update Product Category", {"MS Shell Dlg", 8}, kControls};
@@ -101,29 +115,36 @@ namespace UPDDETAIL_decl {
 using gui::ControlKind;
 constexpr uint32_t kUpper = gui::ES_UPPERCASE | gui::ES_AUTOHSCROLL;
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCSC_STPDCODE", "TBFIXEDTEXT", ControlKind::Text, "Pd.Code", {4, 2, 60, 9}, 0, "SC_STPDCODE"},
-    {101, "ODCMSTPDCODE", "EPRODUCTCODESLE", ControlKind::Edit, "", {4, 12, 60, 12}, kUpper, "Pd.Code"},
-    {102, "ODCSC_STPDNAME", "TBFIXEDTEXT", ControlKind::Text, "Product ", {68, 2, 60, 9}, 0, "SC_STPDNAME"},
-    {103, "ODCMSTPDNAME", "EPRODUCTNAMESLE", ControlKind::Edit, "", {68, 12, 150, 12}, kUpper, "Product "},
-    {104, "ODCSC_PDSHELFID1", "TBFIXEDTEXT", ControlKind::Text, "Generic Name:", {222, 2, 80, 9}, 0, "SC_PDSHELFID1"},
+    {100, "ODCSC_STPDCODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Pd.Code", {4, 2, 60, 9}, 0, "SC_STPDCODE"},
+    {101, "ODCMSTPDCODE", &lkc::EPRODUCTCODESLE, ControlKind::Edit, "", {4, 12, 60, 12}, kUpper, "Pd.Code"},
+    {102, "ODCSC_STPDNAME", &uic::TBFIXEDTEXT, ControlKind::Text, "Product ", {68, 2, 60, 9}, 0, "SC_STPDNAME"},
+    {103, "ODCMSTPDNAME", &lkc::EPRODUCTNAMESLE, ControlKind::Edit, "", {68, 12, 150, 12}, kUpper, "Product "},
+    {104,
+     "ODCSC_PDSHELFID1",
+     &uic::TBFIXEDTEXT,
+     ControlKind::Text,
+     "Generic Name:",
+     {222, 2, 80, 9},
+     0,
+     "SC_PDSHELFID1"},
     {105,
      "ODCMPDGENNAME",
-     "EGENMASTSLE",
+     &lkc::EGENMASTSLE,
      ControlKind::Edit,
      "",
      {222, 12, 120, 12},
      gui::WS_DISABLED | gui::ES_AUTOHSCROLL,
      "Generic Name"},
-    {106, "ODCSC_PDCTCD", "TBFIXEDTEXT", ControlKind::Text, "Category :", {346, 2, 60, 9}, 0, "SC_PDCTCD"},
+    {106, "ODCSC_PDCTCD", &uic::TBFIXEDTEXT, ControlKind::Text, "Category :", {346, 2, 60, 9}, 0, "SC_PDCTCD"},
     {107,
      "ODCMPDCATNAME",
-     "EPRODUCTTYPESLE",
+     &lkc::EPRODUCTTYPESLE,
      ControlKind::Edit,
      "",
      {346, 12, 90, 12},
      gui::WS_DISABLED | kUpper,
      "Category :"},
-    {108, "OCCPBOK", "TBPUSHBUTTON", ControlKind::PushButton, "&Ok", {440, 11, 40, 14}, 0, "&Ok"},
+    {108, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {440, 11, 40, 14}, 0, "&Ok"},
 };
 constexpr ui::WindowDecl kWindow{"UpdDetail", {0, 0, 484, 28}, "", {"MS Shell Dlg", 8}, kControls};
 constexpr ui::WindowDecl kWindowC{"CUpdDetail", {0, 0, 484, 28}, "", {"MS Shell Dlg", 8}, kControls};

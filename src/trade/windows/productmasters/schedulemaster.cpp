@@ -6,6 +6,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -14,10 +15,14 @@
 #include "tables/kit/byname.h"
 #include "trade/windows/productmasters/names.cls.h"
 #include "trade/windows/productmasters/schedulemaster.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/windecl.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -27,10 +32,17 @@ using gui::ControlKind;
 constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 
 constexpr ui::ControlDecl kControls[] = {
-    {100, "ODCMSCCODE", "SINGLELINEEDIT", ControlKind::Edit, "", {62, 10, 50, 12}, kEdit | gui::ES_UPPERCASE, "Code"},
-    {101, "ODCMDESC", "SINGLELINEEDIT", ControlKind::Edit, "", {62, 28, 200, 12}, kEdit, "Description"},
-    {102, "ODCSC_DESCRIPTION", "TBFIXEDTEXT", ControlKind::Text, "Description", {8, 30, 52, 10}, 0, "Description"},
-    {103, "ODCSC_CODE", "TBFIXEDTEXT", ControlKind::Text, "Code", {8, 12, 52, 10}, 0, "Code"},
+    {100,
+     "ODCMSCCODE",
+     &guic::SINGLELINEEDIT,
+     ControlKind::Edit,
+     "",
+     {62, 10, 50, 12},
+     kEdit | gui::ES_UPPERCASE,
+     "Code"},
+    {101, "ODCMDESC", &guic::SINGLELINEEDIT, ControlKind::Edit, "", {62, 28, 200, 12}, kEdit, "Description"},
+    {102, "ODCSC_DESCRIPTION", &uic::TBFIXEDTEXT, ControlKind::Text, "Description", {8, 30, 52, 10}, 0, "Description"},
+    {103, "ODCSC_CODE", &uic::TBFIXEDTEXT, ControlKind::Text, "Code", {8, 12, 52, 10}, 0, "Code"},
 };
 constexpr ui::WindowDecl kWindow{"Sch1Win", {0, 0, 272, 48}, "Schedule Master", {"MS Shell Dlg", 8}, kControls};
 

@@ -10,6 +10,7 @@
 #include "core/globaltable.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/names.cls.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -21,6 +22,7 @@
 #include "tables/kit/values.h"
 #include "trade/windows/productmasters/names.cls.h"
 #include "trade/windows/productmasters/unitmaster.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
 #include "ui/grid/arrays.names.h"
@@ -29,6 +31,9 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace guic = names::platform_gui::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -40,23 +45,23 @@ constexpr uint32_t kEdit = gui::ES_AUTOHSCROLL | gui::WS_BORDER;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCMUNITCD",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {0, 0, 30, 12},
      kEdit | gui::ES_UPPERCASE | gui::WS_DISABLED,
      "Unit Code"},
-    {101, "ODCMUNIT1", "TBSINGLELINEEDIT", ControlKind::Edit, "", {2, 2, 56, 12}, kEdit, "Upper Unit Name"},
+    {101, "ODCMUNIT1", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {2, 2, 56, 12}, kEdit, "Upper Unit Name"},
     {102,
      "ODCMCONVFACTOR",
-     "TBSINGLELINEEDIT",
+     &uic::TBSINGLELINEEDIT,
      ControlKind::Edit,
      "",
      {60, 2, 56, 12},
      kEdit | gui::ES_RIGHT,
      "Conversion Factor"},
-    {103, "ODCMUNIT2", "TBSINGLELINEEDIT", ControlKind::Edit, "", {118, 2, 56, 12}, kEdit, "Lower Unit Name"},
-    {104, "ODCMSELL_LOOSE", "CHECKBOX", ControlKind::CheckBox, "Sell Loose", {178, 3, 56, 10}, 0, "Sell Loose"},
+    {103, "ODCMUNIT2", &uic::TBSINGLELINEEDIT, ControlKind::Edit, "", {118, 2, 56, 12}, kEdit, "Lower Unit Name"},
+    {104, "ODCMSELL_LOOSE", &guic::CHECKBOX, ControlKind::CheckBox, "Sell Loose", {178, 3, 56, 10}, 0, "Sell Loose"},
 };
 constexpr ui::WindowDecl kWindow{"UnitWindow", {0, 0, 238, 16}, "Unit Master", {"MS Shell Dlg", 8}, kControls};
 

@@ -27,6 +27,7 @@
 #include "trade/windows/names.var.h"
 #include "trade/windows/stocktransfer/names.field.h"
 #include "trade/windows/stocktransfer/stocktransferwin.names.h"
+#include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
@@ -34,6 +35,9 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace grc = names::ui_grid::cls;
+namespace uic = names::ui_controls::cls;
 
 using rt::Value;
 
@@ -43,15 +47,15 @@ using gui::ControlKind;
 constexpr ui::ControlDecl kControls[] = {
     {100,
      "ODCSTOCKTRANSFERBROWSER",
-     "TBBROWSER",
+     &grc::TBBROWSER,
      ControlKind::Custom,
      "",
      {4, 4, 300, 118},
      gui::WS_BORDER,
      "StockTransferBrowser"},
-    {101, "OCCPBCHANGEONE", "TBPUSHBUTTON", ControlKind::PushButton, "&Edit", {82, 128, 46, 14}, 0, "&Edit"},
-    {102, "OCCPBOK", "TBPUSHBUTTON", ControlKind::DefPushButton, "&Ok", {131, 128, 46, 14}, 0, "&Ok"},
-    {103, "OCCPBCANCEL", "TBPUSHBUTTON", ControlKind::PushButton, "&Cancel", {180, 128, 46, 14}, 0, "&Cancel"},
+    {101, "OCCPBCHANGEONE", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Edit", {82, 128, 46, 14}, 0, "&Edit"},
+    {102, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::DefPushButton, "&Ok", {131, 128, 46, 14}, 0, "&Ok"},
+    {103, "OCCPBCANCEL", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {180, 128, 46, 14}, 0, "&Cancel"},
 };
 constexpr ui::WindowDecl kWindow{
     "StockTransferWin", {0, 0, 308, 148}, "Stock Location Transfer", {"MS Shell Dlg", 8}, kControls};
