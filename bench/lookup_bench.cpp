@@ -39,13 +39,18 @@
 #include "settings/inifile.h"
 #include "tables/register.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/lookupclasses.h"
+#include "ui/lookups/names.cls.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
 #include "ui/window/table.h"
 #include "util/context.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 namespace {
 
@@ -124,10 +129,10 @@ public:
         return Value(true);
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCCODE", "EPRODUCTCODESLE", gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Code"},
-        {101, "ODCNAME", "EPRODUCTNAMESLE", gui::ControlKind::Edit, "", {40, 20, 120, 12}, 0, "Product"},
-        {102, "ODCPACK", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Packing"},
-        {103, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 52, 40, 12}, 0, "Qty"},
+        {100, "ODCCODE", &lkc::EPRODUCTCODESLE, gui::ControlKind::Edit, "", {40, 4, 60, 12}, 0, "Code"},
+        {101, "ODCNAME", &lkc::EPRODUCTNAMESLE, gui::ControlKind::Edit, "", {40, 20, 120, 12}, 0, "Product"},
+        {102, "ODCPACK", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 36, 40, 12}, 0, "Packing"},
+        {103, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 52, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{
         "BenchSaleWin", {0, 0, 220, 80}, "Sale Line", {"MS Shell Dlg", 8}, kControls};

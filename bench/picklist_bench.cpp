@@ -36,13 +36,18 @@
 #include "settings/inifile.h"
 #include "tables/register.h"
 #include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
 #include "ui/framework/datawin.h"
 #include "ui/lookups/arraytable.h"
+#include "ui/picklists/names.cls.h"
 #include "ui/picklists/productlookup.h"
 #include "ui/picklists/register.h"
 #include "ui/register.h"
 #include "ui/windecl.h"
 #include "util/context.h"
+
+namespace plc = names::ui_picklists::cls;
+namespace uic = names::ui_controls::cls;
 
 namespace {
 
@@ -99,8 +104,8 @@ public:
         return LASTCONTROLVALIDATION({f ? f->control : Value(), Value(false), Value(this)});
     }
     static constexpr ui::ControlDecl kControls[] = {
-        {100, "ODCNAME", "EPRODUCTNAMEBARRAYSLE", gui::ControlKind::Edit, "", {40, 4, 140, 12}, 0, "Product"},
-        {101, "ODCQTY", "TBSINGLELINEEDIT", gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
+        {100, "ODCNAME", &plc::EPRODUCTNAMEBARRAYSLE, gui::ControlKind::Edit, "", {40, 4, 140, 12}, 0, "Product"},
+        {101, "ODCQTY", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {40, 20, 40, 12}, 0, "Qty"},
     };
     static constexpr ui::WindowDecl kWindow{
         "PickSaleWin", {0, 0, 220, 50}, "Sale Line", {"MS Shell Dlg", 8}, kControls};
