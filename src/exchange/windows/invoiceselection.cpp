@@ -28,8 +28,10 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/qx-masters/names.cls.h"
+#include "tables/qx-masters/patient.names.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/controls/listedit.names.h"
 #include "ui/controls/names.cls.h"
@@ -39,6 +41,7 @@
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/arraysle.names.h"
 #include "ui/lookups/names.cls.h"
+#include "ui/lookups/tablesle.names.h"
 #include "ui/windecl.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
@@ -177,6 +180,17 @@ bool isw_lookup(const Value& edit, const rt::Symbol& list, const rt::Symbol& tab
     }
     rt::assign(edit, ::ui::TBTABLE::Msg::ALLOWNEW(), Value(true));
     return false;
+}
+
+// A party edit that has validated: the other edit gets the field of the
+// row its lookup list stands on. An edit without a list (the program does
+// not carry it) takes any text and leaves the other edit alone.
+void isw_follow(rt::Object& w, const rt::Symbol& edit_member, const rt::Symbol& field, const rt::Symbol& other) {
+    const Value edit = isw_control(w, edit_member);
+    if (!edit.is_object() || !rt::access(edit, ::ui::TBTABLESLE::Msg::TBTABLE()).is_object()) return;
+    const Value server = rt::access(edit, ::ui::TBTABLESLE::Msg::TBSERVER());
+    if (server.is_object())
+        isw_set_text(w, other, rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value(field)})));
 }
 
 rt::Array isw_clone_rows(const rt::Array& rows) {
@@ -519,20 +533,23 @@ Value INVOICESELECTIONWINDOW::QUERYCLOSE(gui::EVENT* e) {
     return Value(false);
 }
 
+Value INVOICESELECTIONWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
+    rt::Ref<INVOICESELECTIONWINDOW> keep(this);
+    const Value r = ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+    auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+    if (!alive() || !f || f->gotfocus) return r;
+    LASTCONTROLVALIDATION({f->control, Value(false), Value(this)});
+    return r;
+}
+
 Value INVOICESELECTIONWINDOW::TBSLEVALID_SUPCODE(rt::Args) {
-    const Value code = isw_control(*this, Ctl::ODCSUPCODE());
-    if (rt::access(code, names::exchange_windows::var::OTABLE()).is_object())
-        isw_set_text(*this, Ctl::ODCSUPNAME(),
-                     rt::string_or_text(rt::send(code, dbf::msg::FIELDGET(), {Value("SUNAME")})));
+    isw_follow(*this, Ctl::ODCSUPCODE(), SUPPLIER::Fld::SUNAME(), Ctl::ODCSUPNAME());
     return Value(true);
 }
 
 Value INVOICESELECTIONWINDOW::TBSLEVALID_SUPNAME(rt::Args) {
-    const Value name = isw_control(*this, Ctl::ODCSUPNAME());
-    if (rt::access(name, names::exchange_windows::var::OTABLE()).is_object())
-        isw_set_text(
-            *this, Ctl::ODCSUPCODE(),
-            rt::string_or_text(rt::send(name, dbf::msg::FIELDGET(), {Value(CIMPORTFLAG != "P" ? "PTCD" : "SUPCD")})));
+    isw_follow(*this, Ctl::ODCSUPNAME(), CIMPORTFLAG != "P" ? C_PATMST::Fld::PTCD() : SUPPLIER::Fld::SUCODE(),
+               Ctl::ODCSUPCODE());
     return Value(true);
 }
 

@@ -42,6 +42,9 @@ public:
     rt::Value SHOW(rt::Args a) override;
     rt::Value KEYUP(gui::KEYEVENT* e) override;
     rt::Value QUERYCLOSE(gui::EVENT* e) override;
+    // After the base handling, the edit the focus left is checked by the
+    // framework's chain: a party lookup edit then runs its TBSLEVALID_ hook.
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
     bool PBSHOWDETAILS();
     bool PBSHOWDETAILSKN();
     bool PBSHOWDETAILSLP();

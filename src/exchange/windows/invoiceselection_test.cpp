@@ -22,7 +22,9 @@
 #include "platform/gui/messages.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/testkit.h"
+#include "ui/classdef.h"
 #include "ui/grid/browser.h"
+#include "ui/picklists/register.h"
 #include "ui/windecl.h"
 
 namespace {
@@ -341,6 +343,57 @@ TEST_F(ExportedInvoiceListXml, AFileCutShortIsSaidWithItsPlaceAndTheEarlierTable
     EXPECT_NE(said[0].find("does (line 2, column "), std::string::npos) << said[0];
     EXPECT_NE(said[0].find("No table was written."), std::string::npos) << said[0];
     EXPECT_EQ(testkit::read_file(dir.file("SENDER/LPEXxx.DBF")), before);
+}
+
+// The party chosen in the program that carries the supplier and patient
+// lists: leaving the code edit puts the supplier's name into the name edit,
+// leaving the name edit puts the party's code into the code edit (the
+// supplier's for purchases, the patient's otherwise).
+class ExportedInvoiceListParty : public ExportedInvoiceList {
+protected:
+    gui::test::Robot robot;
+    void SetUp() override {
+        ExportedInvoiceList::SetUp();
+        ui::register_picklist_classes();
+    }
+};
+
+TEST_F(ExportedInvoiceListParty, LeavingAPartyEditFillsInTheOtherFromTheChosenRow) {
+    {
+        auto s = open("SUPPLIER", Value(2));
+        add(*s, {{"SUCODE", Value("S1")}, {"SUNAME", Value("ALPHA DRUGS")}});
+        add(*s, {{"SUCODE", Value("S22")}, {"SUNAME", Value("BETA PHARMA")}});
+        s->CLOSE();
+        auto p = open("C_PATMST", Value(2));
+        add(*p, {{"PTCD", Value("P9")}, {"PTNAME", Value("RAVI KUMAR")}});
+        add(*p, {{"PTCD", Value("P10")}, {"PTNAME", Value("ANITA ROY")}});
+        p->CLOSE();
+    }
+    const struct {
+        const char* kind;
+        const char* left;  // the edit typed into and left
+        const char* typed;
+        const char* other;  // the edit that follows
+        const char* shown;
+    } cases[] = {
+        {"P", "SUPNAME", "BETA PHARMA", "ODCSUPCODE", "S22"},
+        {"P", "SUPCODE", "S1", "ODCSUPNAME", "ALPHA DRUGS"},
+        {"O", "SUPNAME", "ANITA ROY", "ODCSUPCODE", "P10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = window(c.kind);
+        gui::test::Dialog d = robot.driver(*w);
+        d.focus(c.left);
+        rt::assign(ui::control(*w, rt::Symbol(std::string("ODC") + c.left)), gui::msg::VALUE(), Value(c.typed));
+        d.type("\t");
+        robot.run_until_idle();
+        EXPECT_EQ(
+            rt::alltrim(rt::string_or_text(rt::access(ui::control(*w, rt::Symbol(c.other)), gui::msg::TEXTVALUE()))),
+            c.shown);
+        EXPECT_TRUE(boxes().empty());
+        rt::send(*w, "PBEXIT"_sym);
+    }
 }
 
 }  // namespace

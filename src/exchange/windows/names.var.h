@@ -6,7 +6,6 @@
 
 namespace names::exchange_windows::var {
 
-inline const rt::Symbol& OTABLE() { return "OTABLE"_sym; }
 inline const rt::Symbol& ISNEXTFETCH() { return "ISNEXTFETCH"_sym; }
 
 }  // namespace names::exchange_windows::var
