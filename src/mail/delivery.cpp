@@ -96,7 +96,9 @@ QueuedMail queued_mail(DBFSERVER& t) {
 net::MailMessage message_of(const QueuedMail& row, const std::string& from_address, const std::string& from_name,
                             std::string* warning) {
     net::MailMessage m;
-    m.from_address = net::valid_address(from_address) ? from_address : std::string();
+    // Taken as given: a sender that is no address keeps the mail from going
+    // (build_message says so), never sends it without a From.
+    m.from_address = from_address;
     m.from_name = to_utf8(from_name);
     m.reply_to = m.from_address;
     m.to = net::split_addresses(to_utf8(row.receiver));

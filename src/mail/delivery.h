@@ -25,8 +25,9 @@ struct QueuedMail {
 
 // The mail message of a row: receivers split on "," and ";", texts in
 // UTF-8, the attachment read from its path (a missing file leaves the
-// message without it and says so in *warning). Empty receivers list when a
-// receiver is not an address (the message cannot go).
+// message without it and says so in *warning). Sender and reply-to are the
+// address as given: a message whose sender or a receiver is not an address
+// cannot go (net::build_message says why).
 net::MailMessage message_of(const QueuedMail& row, const std::string& from_address, const std::string& from_name,
                             std::string* warning);
 
@@ -56,7 +57,8 @@ net::SmtpFailure failure_of_exit_code(int code);
 
 // Sends the unsent rows of MRWLMAIL of the current default folder, in
 // entry order, from the address under the sender's name (none when empty).
-// A failure of the server ends the run (the rest waits).
+// A failure of the server ends the run (the rest waits); a sender that is
+// no address sends nothing (every row waits, each reported).
 DeliveryReport deliver_mail_queue(const net::SmtpAccount& account, const std::string& from_address,
                                   const std::string& from_name = {});
 

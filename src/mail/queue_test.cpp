@@ -209,6 +209,39 @@ TEST_F(Queue, AReceiverThatIsNoAddressIsNotSentAndDoesNotHoldUpTheRest) {
     EXPECT_EQ(got[0].raw.find("\r\nBcc"), std::string::npos);
 }
 
+// The SMTP user is the mails' sender. One that is no address sends
+// nothing, never a mail without a From: each row is reported and waits,
+// and goes once the account names an address.
+TEST_F(Queue, AnSmtpUserThatIsNoAddressSendsNothingAndTheRowsWait) {
+    mail_account("127.0.0.1:1");
+    set_global("LACTIVECONNECTION"_sym, Value(false));  // only the runs below send
+    for (const char* s : {"one", "two"})
+        insert({Value(), Value("to@example.test"), Value(), Value("b"), Value(true), Value(false), Value(s), Value(""),
+                Value("")});
+    nettest::SmtpServer plain;
+    plain.start({.user = "clerk1"});
+    os::RunOptions options;
+    options.error_file = dir.file("sendemail.err");
+    os::Result<int> r = os::run(sender("SendEMail"), {dir.win(), "clerk1", plain.address()}, options);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(testkit::read_file(options.error_file),
+              "SendEMail: Entry 1: Invalid sender address: clerk1\n"
+              "SendEMail: Entry 2: Invalid sender address: clerk1\n");
+    EXPECT_EQ(plain.events().find("MAIL"), std::string::npos) << plain.events();
+    EXPECT_TRUE(plain.messages().empty());
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT"}), (std::vector<std::vector<std::string>>{{"F"}, {"F"}}));
+
+    smtp.start();
+    EXPECT_EQ(run_mail_sender(dir.win(), smtp.address()), 0);
+    EXPECT_EQ(queue("MRWLMAIL", {"SENT"}), (std::vector<std::vector<std::string>>{{"T"}, {"T"}}));
+    const auto got = smtp.messages();
+    ASSERT_EQ(got.size(), 2u);
+    for (const auto& m : got) {
+        EXPECT_EQ(m.from, "sender@example.test");
+        EXPECT_EQ(nettest::parse_mail(m.raw, smtp.dir()).rfind("From: sender@example.test\n", 0), 0u);
+    }
+}
+
 TEST_F(Queue, ARowWhoseAttachmentVanishedIsNotSentAndStaysQueued) {
     smtp.start();
     mail_account(smtp.address());

@@ -120,14 +120,23 @@ TEST_F(SendNow, AMailThatDoesNotGoStaysQueuedAndTheTextSaysWhyNamingTheServer) {
              return down_address;
          },
          mail::SenderBlock::None, net::SmtpFailure::Unreachable, "The mail server {S} could not be reached ("},
-        {"no TLS", served({.tls = "none"}),
-         mail::SenderBlock::None, net::SmtpFailure::Tls,
+        {"no TLS", served({.tls = "none"}), mail::SenderBlock::None, net::SmtpFailure::Tls,
          "No secure connection (TLS) could be made with the mail server {S} ("},
-        {"wrong password", served({.password = "another"}),
-         mail::SenderBlock::None, net::SmtpFailure::Login,
+        {"wrong password", served({.password = "another"}), mail::SenderBlock::None, net::SmtpFailure::Login,
          "The mail server {S} refused the login of sender@example.test ("},
-        {"cut off mid-message", served({.drop = true}),
-         mail::SenderBlock::None, net::SmtpFailure::Refused, "The mail server {S} did not accept the mail ("},
+        {"cut off mid-message", served({.drop = true}), mail::SenderBlock::None, net::SmtpFailure::Refused,
+         "The mail server {S} did not accept the mail ("},
+        // The SMTP user is the mail's sender: one that is no address would
+        // send a mail without a From.
+        {"SMTP user no address",
+         [&] {
+             other.start({.user = "clerk1"});
+             mail_account(other.address());
+             set_global("MAILURADD"_sym, Value("clerk1"));
+             return other.address();
+         },
+         mail::SenderBlock::None, net::SmtpFailure::None,
+         "The mail could not be sent through the mail server {S}: Invalid sender address: clerk1"},
     };
     for (const Case& c : cases) {
         os::set_program_dir(os::test::senders_dir());
@@ -146,6 +155,7 @@ TEST_F(SendNow, AMailThatDoesNotGoStaysQueuedAndTheTextSaysWhyNamingTheServer) {
         EXPECT_EQ(r.text.size() > tail.size() ? r.text.substr(r.text.size() - tail.size()) : "", tail) << r.text;
         EXPECT_EQ(r.text.find("s3cret"), std::string::npos) << r.text;
         EXPECT_EQ(sent_flag(entry), "F") << c.name;
+        EXPECT_TRUE(other.messages().empty()) << c.name;
         other.stop();
     }
 }

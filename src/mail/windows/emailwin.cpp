@@ -538,9 +538,9 @@ bool EMAILWINDOW::SENDDIRECTMAIL(const Value& error_text) {
     account.server = support("MailServer");
     account.user = support("Sender");
     // The message names no sender of its own; the header shows the name
-    // with the address the mail goes out from (the support sender), for a
-    // From without an address would be left out and the name lost.
-    if (net::valid_address(account.user)) m.from_address = account.user;
+    // with the address the mail goes out from (the support sender). A
+    // support sender that is no address sends nothing.
+    m.from_address = account.user;
     bool ok = !m.to.empty() && !account.server.empty() && send_both_ways(account, m, nullptr);
     if (ok)
         util::ui().info_box(Value(this), "EMail", "Email Send Successfully");

@@ -535,6 +535,9 @@ TEST_F(ErrorReport, OneThatCannotGoIsReportedAndNothingArrives) {
     down.start();
     const std::string gone = down.address();
     down.stop();
+    // A support login that is no address: the mail would name no sender.
+    nettest::SmtpServer plain;
+    plain.start({.user = "support", .password = ""});
     const struct {
         const char* why;
         std::string mailbox, server, sender;
@@ -543,6 +546,7 @@ TEST_F(ErrorReport, OneThatCannotGoIsReportedAndNothingArrives) {
         {"login refused", "help@maker.test", smtp.address(), "other@example.test"},
         {"no mailbox", "", smtp.address(), "support@example.test"},
         {"no server", "help@maker.test", "", "support@example.test"},
+        {"sender no address", "help@maker.test", plain.address(), "support"},
     };
     for (const auto& c : cases) {
         support(c.mailbox, c.server, c.sender, "Kochi Branch 7");
@@ -551,6 +555,7 @@ TEST_F(ErrorReport, OneThatCannotGoIsReportedAndNothingArrives) {
         EXPECT_TRUE(ui.showed_only("error", "Email Can't Delivered")) << c.why;
     }
     EXPECT_TRUE(smtp.messages().empty()) << smtp.events();
+    EXPECT_TRUE(plain.messages().empty()) << plain.events();
     // Asked directly, the report answers TRUE whatever became of the mail:
     // the box is its word on the delivery.
     ui.shown.clear();

@@ -181,10 +181,7 @@ SmtpResult smtp_send(const SmtpAccount& account, const MailMessage& message) {
         curl_easy_setopt(e.h, CURLOPT_USERNAME, account.user.c_str());
         curl_easy_setopt(e.h, CURLOPT_PASSWORD, account.password.c_str());
     }
-    const std::string from = !message.from_address.empty() ? message.from_address
-                             : valid_address(account.user) ? account.user
-                                                           : std::string();
-    const std::string mail_from = "<" + from + ">";
+    const std::string mail_from = "<" + message.from_address + ">";
     curl_easy_setopt(e.h, CURLOPT_MAIL_FROM, mail_from.c_str());
     SList rcpt;
     for (const auto* list : {&message.to, &message.cc, &message.bcc})

@@ -184,8 +184,14 @@ std::string build_message(const MailMessage& m, std::string_view date, std::stri
         return {};
     }
     if (!all_valid(m.to, error) || !all_valid(m.cc, error) || !all_valid(m.bcc, error)) return {};
-    if (!m.from_address.empty() && !valid_address(m.from_address)) {
-        if (error) *error = "Invalid e-mail address: " + printable(m.from_address);
+    // Every mail names its sender: a message without a From address is
+    // refused by many servers and binned by others.
+    if (m.from_address.empty()) {
+        if (error) *error = "No sender address";
+        return {};
+    }
+    if (!valid_address(m.from_address)) {
+        if (error) *error = "Invalid sender address: " + printable(m.from_address);
         return {};
     }
     if (!m.reply_to.empty() && !valid_address(m.reply_to)) {
@@ -194,7 +200,7 @@ std::string build_message(const MailMessage& m, std::string_view date, std::stri
     }
     std::string h;
     h += "Date: " + std::string(date) + "\r\n";
-    if (!m.from_address.empty()) h += "From: " + mailbox(m.from_name, m.from_address) + "\r\n";
+    h += "From: " + mailbox(m.from_name, m.from_address) + "\r\n";
     if (!m.reply_to.empty()) h += "Reply-To: <" + m.reply_to + ">\r\n";
     if (!m.to.empty()) h += "To: " + join(m.to) + "\r\n";
     if (!m.cc.empty()) h += "Cc: " + join(m.cc) + "\r\n";

@@ -43,7 +43,8 @@ std::string encode_header_text(std::string_view text);
 
 // The whole message as it goes to the server, lines ended by CR LF. The
 // date and message id are given so that tests can write a message twice.
-// Fails (empty result, error set) when an address is not valid_address.
+// Fails (empty result, error set) when an address is not valid_address or
+// the message has no sender address.
 std::string build_message(const MailMessage& m, std::string_view date, std::string_view message_id, std::string* error);
 
 // The current time as a mail date ("Tue, 16 Dec 2025 10:00:00 +0000").

@@ -45,8 +45,8 @@ struct SmtpResult {
 };
 
 // Sends the message (build_message) to its To, Cc and Bcc receivers. The
-// envelope sender is the message's From address, else the account's user.
-// ok only when the server accepted the message.
+// envelope sender is the message's From address; a message without one is
+// not sent. ok only when the server accepted the message.
 SmtpResult smtp_send(const SmtpAccount& account, const MailMessage& message);
 
 // The file of certificate authorities that TLS peers are checked against,

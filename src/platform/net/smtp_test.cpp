@@ -153,4 +153,32 @@ TEST_F(Smtp, LineBreaksInTextsAddNoHeaderAndNoReceiver) {
     EXPECT_EQ(s.messages().size(), 1u);
 }
 
+// A mail always names its sender: without a sender address, or with one
+// that is no address, nothing reaches the server, though the account's
+// user would do as the envelope sender.
+TEST_F(Smtp, AMessageWithoutAValidSenderIsNotSent) {
+    SmtpServer s;
+    s.start();
+    const struct {
+        const char* from;
+        const char* error;
+    } cases[] = {
+        {"", "No sender address"},
+        {"sender", "Invalid sender address: sender"},
+        {"sender@example.test\r\nBcc: evil@example.test",
+         R"(Invalid sender address: sender@example.test\x0d\x0aBcc: evil@example.test)"},
+    };
+    for (const auto& c : cases) {
+        net::MailMessage m = message();
+        m.from_address = c.from;
+        m.reply_to.clear();
+        const net::SmtpResult r = net::smtp_send(account(s), m);
+        EXPECT_FALSE(r.ok) << c.from;
+        EXPECT_EQ(r.failure, net::SmtpFailure::Message) << c.from;
+        EXPECT_EQ(r.error, c.error);
+    }
+    EXPECT_EQ(s.events().find("MAIL"), std::string::npos) << s.events();
+    EXPECT_TRUE(s.messages().empty());
+}
+
 }  // namespace
