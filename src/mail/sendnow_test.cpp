@@ -120,12 +120,14 @@ TEST_F(SendNow, AMailThatDoesNotGoStaysQueuedAndTheTextSaysWhyNamingTheServer) {
              return down_address;
          },
          mail::SenderBlock::None, net::SmtpFailure::Unreachable, "The mail server {S} could not be reached ("},
-        {"no TLS", served({.tls = "none"}), mail::SenderBlock::None, net::SmtpFailure::Tls,
+        {"no TLS", served({.tls = "none"}),
+         mail::SenderBlock::None, net::SmtpFailure::Tls,
          "No secure connection (TLS) could be made with the mail server {S} ("},
-        {"wrong password", served({.password = "another"}), mail::SenderBlock::None, net::SmtpFailure::Login,
+        {"wrong password", served({.password = "another"}),
+         mail::SenderBlock::None, net::SmtpFailure::Login,
          "The mail server {S} refused the login of sender@example.test ("},
-        {"cut off mid-message", served({.drop = true}), mail::SenderBlock::None, net::SmtpFailure::Refused,
-         "The mail server {S} did not accept the mail ("},
+        {"cut off mid-message", served({.drop = true}),
+         mail::SenderBlock::None, net::SmtpFailure::Refused, "The mail server {S} did not accept the mail ("},
         // The SMTP user is the mail's sender: one that is no address would
         // send a mail without a From.
         {"SMTP user no address",
