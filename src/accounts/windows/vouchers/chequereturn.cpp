@@ -37,6 +37,7 @@
 #include "util/context.h"
 #include "util/names.field.h"
 #include "util/params.h"
+#include "util/seqno.h"
 #include "util/ui.h"
 
 using rt::Value;
@@ -303,12 +304,10 @@ bool CHEQUERETURN::GLOBALUNIQUECHECK_(rt::Args a) {
     DBFSERVER* headers = cr_table(VHTBL);
     if (!headers) return true;
     const long n = a[0].is_number() ? static_cast<long>(a[0].number_value()) : std::atol(cr_text(a[0]).c_str());
-    tables::accounts::KeepOrder keep(*headers, true);
-    headers->lib_setorder(VHEADER::Tag::VH_SR());
-    const bool taken =
-        headers->seek(Value(rt::padr(cr_text(VTSERIES), 3) + rt::padl(std::to_string(n), 6, '0')), false);
-    if (taken && rt::is_true(a[2])) core::ui().error_box(Value(this), "Duplicate Voucher No\r\nNot Allowed");
-    return !taken;
+    // The number table's duplicate check, with its own message: the series
+    // and the number padded to six places, under the headers' number order.
+    return UNIQUECHECKNEW(Value(rt::padr(cr_text(VTSERIES), 3) + rt::padl(std::to_string(n), 6, '0')), a[1], VHTBL,
+                          VHEADER::Tag::VH_SR(), a[2]);
 }
 
 bool CHEQUERETURN::GLOBALGETVHNO() {

@@ -18,7 +18,7 @@ class CHEQUERETURN : public ui::PARAMETERDATAWINDOW {
     RT_IVAR(VTDRMAC, VTEDITMAC, MACHINEID)
     RT_METHOD(INIT, POSTINIT, SHOW, VOUCHERLIST, PUSHOKBUTTON, POSTVOUCHER, VALIDVTSERIES, TBSLEVALID_BANKNAME)
     RT_METHOD(TBSLEVALID_ACNAME, TBSLEVALID_VTSERIES)
-    RT_ACCESS(GLOBALSR, ISAPPENDMODE)
+    RT_ACCESS(GLOBALSR, ISAPPENDMODE, APPENDRECORD)
     RT_METHOD(GLOBALUNIQUECHECK_, GLOBALGETVHNO, GLOBALDELVHNO, DESTROY)
 public:
     rt::Value BANKNAME, BANKAC, ACNAME, ACISNO, VTSERIES;
@@ -41,9 +41,12 @@ public:
     rt::Value TBSLEVALID_BANKNAME(rt::Args a);
     rt::Value TBSLEVALID_ACNAME(rt::Args a);
     rt::Value TBSLEVALID_VTSERIES(rt::Args a);
-    // The number hooks of the number table.
+    // The number hooks of the number table. The window only ever adds
+    // vouchers: to the duplicate check (UNIQUECHECKNEW) every voucher that
+    // has the number is a duplicate.
     std::string GLOBALSR();
     bool ISAPPENDMODE() { return true; }
+    bool APPENDRECORD() { return true; }
     bool GLOBALUNIQUECHECK_(rt::Args a);
     bool GLOBALGETVHNO();
     bool GLOBALDELVHNO();

@@ -36,6 +36,7 @@ struct CHEQUERETURN::Msg {
     static const ::rt::Symbol& TBSLEVALID_VTSERIES() { return "TBSLEVALID_VTSERIES"_sym; }
     static const ::rt::Symbol& GLOBALSR() { return "GLOBALSR"_sym; }
     static const ::rt::Symbol& ISAPPENDMODE() { return "ISAPPENDMODE"_sym; }
+    static const ::rt::Symbol& APPENDRECORD() { return "APPENDRECORD"_sym; }
     static const ::rt::Symbol& GLOBALUNIQUECHECK() { return "GLOBALUNIQUECHECK"_sym; }
     static const ::rt::Symbol& GLOBALGETVHNO() { return "GLOBALGETVHNO"_sym; }
     static const ::rt::Symbol& GLOBALDELVHNO() { return "GLOBALDELVHNO"_sym; }

@@ -126,3 +126,44 @@ TEST_F(ChequeReturnWindow, TwoReturnsTakeTheNextNumbersLeftFreeByAnotherStation)
     ASSERT_EQ(::write(go[1], &c, 1), 1);
     EXPECT_EQ(testkit::wait_for(other), 0);
 }
+
+// The number check the number table asks: a number a voucher of the series
+// has is refused, with the duplicate check's message (the number field's
+// caption is "-") only when asked for.
+TEST_F(ChequeReturnWindow, ANumberOfTheSeriesAlreadyUsedIsRefused) {
+    {
+        auto headers = open("VHEADER");
+        add(*headers, {{"VHVTSERIES", Value("WD ")}, {"VHNO", Value("000004")}});
+        headers->CLOSE();
+    }
+    auto w = window();
+    w->VTSERIES = Value("WD ");
+    const struct {
+        double number;
+        bool say, free;
+        std::vector<std::string> said;
+    } cases[] = {
+        {4, true, false, {"Duplicate -\r\nNot Allowed"}},
+        {4, false, false, {}},
+        {5, true, true, {}},
+        {40, true, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(rt::is_true(
+                      rt::send(Value(w.get()), "GLOBALUNIQUECHECK"_sym, {Value(c.number), w->VHNOCTRL, Value(c.say)})),
+                  c.free);
+        std::vector<std::string> said;
+        for (const auto& b : ui.shown) said.push_back(b.text);
+        EXPECT_EQ(said, c.said);
+        ui.shown.clear();
+    }
+    // The window only adds vouchers: the number stays taken while its
+    // headers stand on that very voucher.
+    auto* headers = dynamic_cast<DBFSERVER*>(w->VHTBL.object_value());
+    ASSERT_NE(headers, nullptr);
+    headers->lib_setorder(Value("VH_SR"));
+    ASSERT_TRUE(headers->seek(Value("WD 000004"), false));
+    EXPECT_FALSE(rt::is_true(rt::send(Value(w.get()), "GLOBALUNIQUECHECK"_sym, {Value(4), w->VHNOCTRL, Value(false)})));
+    rt::send(Value(w.get()), "DESTROY"_sym);
+}
