@@ -26,9 +26,22 @@
 
 using rt::Value;
 
-const char* const TBWINFMTREPORTAC::kSavedSet[16] = {
-    "MSTATIONARY", "PSTATIONARY", "MFMTFILE",      "PFMTFILE",     "PAGEWIDTH",  "PAGELENGTH", "DOSBASED", "FONTFACE",
-    "FONTFAMILY",  "FONTSIZE",    "LPRNPROMOLINE", "NORIENTATION", "NOOFCOPIES", "MFMTDESC",   "MFMTID",   "MPORT"};
+const rt::Symbol& (*const TBWINFMTREPORTAC::kSavedSet[16])() = {&::TBWINFMTREPORTAC::Msg::MSTATIONARY,
+                                                                &::TBWINFMTREPORTAC::Msg::PSTATIONARY,
+                                                                &::TBWINFMTREPORTAC::Msg::MFMTFILE,
+                                                                &::TBWINFMTREPORTAC::Msg::PFMTFILE,
+                                                                &TBWINREPORT::Msg::PAGEWIDTH,
+                                                                &TBWINREPORT::Msg::PAGELENGTH,
+                                                                &TBWINREPORT::Msg::DOSBASED,
+                                                                &TBWINREPORT::Msg::FONTFACE,
+                                                                &TBWINREPORT::Msg::FONTFAMILY,
+                                                                &TBWINREPORT::Msg::FONTSIZE,
+                                                                &::TBWINFMTREPORTAC::Msg::LPRNPROMOLINE,
+                                                                &::TBWINFMTREPORTAC::Msg::NORIENTATION,
+                                                                &::TBWINFMTREPORTAC::Msg::NOOFCOPIES,
+                                                                &::TBWINFMTREPORTAC::Msg::MFMTDESC,
+                                                                &::TBWINFMTREPORTAC::Msg::MFMTID,
+                                                                &::TBWINFMTREPORTAC::Msg::MPORT};
 
 namespace fmtreportac_cpp {
 
@@ -119,7 +132,7 @@ bool TBWINFMTREPORTAC::take(const formats::FormatPrintRequest& q) {
         MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT()));
         if (ac::user_sets_reachable()) {
             std::vector<Value> values;
-            for (const char* name : kSavedSet) values.push_back(rt::access(*this, rt::Symbol(name)));
+            for (const auto name : kSavedSet) values.push_back(rt::access(*this, name()));
             SAVEPARAMSUSER(Value(PARAMFILENAME), rt::Args(values));
         }
     }
@@ -131,7 +144,7 @@ bool TBWINFMTREPORTAC::RESTOREFORMATNAME() {
     MPORT = rt::string_or_empty(ac::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTERPORT()));
     if (ac::user_sets_reachable()) {
         std::vector<Value> names;
-        for (const char* name : kSavedSet) names.push_back(Value(rt::Symbol(name)));
+        for (const auto name : kSavedSet) names.push_back(Value(name()));
         RESTPARAMSOFCLASSUSER(Value(this), Value(PARAMFILENAME), rt::Args(names));
     }
     if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT(), Value(MPORT));

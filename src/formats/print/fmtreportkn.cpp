@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
+#include "core/names.var.h"
 #include "formats/names.var.h"
 #include "formats/print/fmtreportkn.names.h"
 #include "platform/gui/messages.h"
@@ -23,6 +24,7 @@
 #include "reports/reportdef.h"
 #include "reports/tbwinreport.names.h"
 #include "settings/knconst.names.h"
+#include "settings/sysconst.names.h"
 #include "trade/labels/labeldevice.names.h"
 #include "util/context.h"
 #include "util/names.msg.h"
@@ -31,23 +33,40 @@
 
 using rt::Value;
 
-const char* const TBWINFMTREPORTKN::kSavedSet[17] = {
-    "MSTATIONARY", "PSTATIONARY", "MFMTFILE",      "PFMTFILE",     "PAGEWIDTH",   "PAGELENGTH",
-    "DOSBASED",    "FONTFACE",    "FONTFAMILY",    "FONTSIZE",     "LPRNPROMOLINE", "NORIENTATION",
-    "NOOFCOPIES",  "MFMTDESC",    "MFMTID",        "MPORT",        "LEFTMARGIN"};
+const rt::Symbol& (*const TBWINFMTREPORTKN::kSavedSet[17])() = {&::TBWINFMTREPORTKN::Msg::MSTATIONARY,
+                                                                &::TBWINFMTREPORTKN::Msg::PSTATIONARY,
+                                                                &::TBWINFMTREPORTKN::Msg::MFMTFILE,
+                                                                &::TBWINFMTREPORTKN::Msg::PFMTFILE,
+                                                                &TBWINREPORT::Msg::PAGEWIDTH,
+                                                                &TBWINREPORT::Msg::PAGELENGTH,
+                                                                &TBWINREPORT::Msg::DOSBASED,
+                                                                &TBWINREPORT::Msg::FONTFACE,
+                                                                &TBWINREPORT::Msg::FONTFAMILY,
+                                                                &TBWINREPORT::Msg::FONTSIZE,
+                                                                &::TBWINFMTREPORTKN::Msg::LPRNPROMOLINE,
+                                                                &::TBWINFMTREPORTKN::Msg::NORIENTATION,
+                                                                &::TBWINFMTREPORTKN::Msg::NOOFCOPIES,
+                                                                &::TBWINFMTREPORTKN::Msg::MFMTDESC,
+                                                                &::TBWINFMTREPORTKN::Msg::MFMTID,
+                                                                &::TBWINFMTREPORTKN::Msg::MPORT,
+                                                                &TBWINREPORT::Msg::LEFTMARGIN};
 
 namespace fmtreportkn_cpp {
 
+namespace cv = ::names::core::var;
+namespace fmv = ::names::formats::var;
 namespace fv = ::names::reports::value;
 namespace rv = ::names::reports::var;
+using sc = ::SYSCONSTCLASS::Msg;
 using Code = const rt::Symbol& (*)();
 
 // The private variables of a run, in the order they are declared.
-const char* const kCompany[] = {"OTBR",     "MSTATION", "MNAME",  "MADDRESS", "MADDRESS1", "MADDRESS2", "MPHONE1",
-                                "MPHONE2",  "MTELEX",   "MFAX",   "MSIGNAUTH", "MRSTNO",   "MCSTNO",    "MLICNO",
-                                "MLICNO2",  "MMOBILE",  "MEMAIL", "MRESPHONE", "MPIN"};
-const char* const kPrincipal[] = {"PCOALIAS", "PREMARKS", "PADDRESS1", "PADDRESS2"};
-const char* const kSettingsObjects[] = {"GCONST", "SCONST", "CCOMPANY", "UCONST", "CPCOMPANY"};
+const Code kCompany[] = {&rv::OTBR,      &cv::MSTATION, &cv::MNAME,     &cv::MADDRESS, &cv::MADDRESS1,
+                         &cv::MADDRESS2, &cv::MPHONE1,  &cv::MPHONE2,   &cv::MTELEX,   &cv::MFAX,
+                         &cv::MSIGNAUTH, &cv::MRSTNO,   &cv::MCSTNO,    &cv::MLICNO,   &cv::MLICNO2,
+                         &cv::MMOBILE,   &cv::MEMAIL,   &cv::MRESPHONE, &cv::MPIN};
+const Code kPrincipal[] = {&fmv::PCOALIAS, &fmv::PREMARKS, &fmv::PADDRESS1, &fmv::PADDRESS2};
+const Code kSettingsObjects[] = {&rv::GCONST, &rv::SCONST, &rv::CCOMPANY, &fmv::UCONST, &fmv::CPCOMPANY};
 const Code kAttributes[] = {&rv::_LEFT,        &rv::_RIGHT,
                             &rv::_CENTER,      &TBWINFMTREPORT::Msg::_FONTCONTINUE,
                             &fv::_COMPRESS,    &fv::_COMP_UL,
@@ -62,11 +81,11 @@ const Code kAttributes[] = {&rv::_LEFT,        &rv::_RIGHT,
                             &fv::_EMPH_UL,     &fv::_EMPH_DS_UL};
 // The system settings the format lines read, each under the setting's
 // name; all of the system constants but the last two.
-const char* const kSystemSettings[] = {
-    "MULTIPCOMP", "MEDICAL",  "USEEXPIRY",  "BTNAME",  "MSRRT",       "RSTPRMPT",   "TAXPRMPT",
-    "MSRPRMPT",   "OTHPRICE", "DRUGLICNO",  "DISCTYPE", "EDTDISCTYPE", "ROUNDIT",   "PDCODEWIDTH",
-    "SCRATE",     "SALESINBOX", "PDBOXWIDTH", "CARGOWIDTH", "STD_MSG",  "STD_SP",     "STD_TXTYPE",
-    "STRATEWIDTH", "ROUNDDT"};
+const Code kSystemSettings[] = {&sc::MULTIPCOMP, &sc::MEDICAL,     &sc::USEEXPIRY,  &sc::BTNAME,      &sc::MSRRT,
+                                &sc::RSTPRMPT,   &sc::TAXPRMPT,    &sc::MSRPRMPT,   &sc::OTHPRICE,    &sc::DRUGLICNO,
+                                &sc::DISCTYPE,   &sc::EDTDISCTYPE, &sc::ROUNDIT,    &sc::PDCODEWIDTH, &sc::SCRATE,
+                                &sc::SALESINBOX, &sc::PDBOXWIDTH,  &sc::CARGOWIDTH, &sc::STD_MSG,     &sc::STD_SP,
+                                &sc::STD_TXTYPE, &sc::STRATEWIDTH, &sc::ROUNDDT};
 const Code kBoxCharacters[] = {&rv::_TLCBAR, &rv::_HZBAR,     &rv::_TBAR,    &rv::_TRCBAR,
                                &rv::_BAR,    &rv::_LMCONNECT, &rv::_PLUSBAR, &rv::_RMCONNECT,
                                &rv::_BLCBAR, &rv::_INVTBAR,   &rv::_BRCBAR};
@@ -85,10 +104,6 @@ const std::pair<const char*, const char*> kTypeCaptions[] = {
     {"PI", "Purchase Invoice"}, {"OF", "Order Form"},  {"SH", "Scheme Circular"},  {"PR", "Return To Supplier"},
     {"SR", "Cr/Dr Note"},       {"CH", "Issue Cheque"}, {"OG", "Sales Order Form"}};
 
-template <size_t N>
-void declare(rt::dyn::PrivateFrame& frame, const char* const (&names)[N]) {
-    for (const char* n : names) frame.declare(rt::Symbol(n));
-}
 template <size_t N>
 void declare(rt::dyn::PrivateFrame& frame, const Code (&names)[N]) {
     for (Code n : names) frame.declare(n());
@@ -196,10 +211,7 @@ Value TBWINFMTREPORTKN::UPDATEPARAM(const Value& window) {
 }
 
 bool TBWINFMTREPORTKN::UPDATESYSCONST() {
-    for (const char* name : kSystemSettings) {
-        const rt::Symbol setting_name(name);
-        rt::dyn::set(setting_name, setting(GOSYSCONST, setting_name));
-    }
+    for (Code name : kSystemSettings) rt::dyn::set(name(), setting(GOSYSCONST, name()));
     rt::dyn::set(GLOBALCONSTCLASS::Msg::INTRATE(), setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::INTRATE()));
     rt::dyn::set(::names::formats::var::NCMNOWIDTH(), Value(kDocNoWidth));
     return true;
@@ -252,7 +264,7 @@ bool TBWINFMTREPORTKN::take(const formats::FormatPrintRequest& q) {
         MPORT = rt::string_or_empty(setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT()));
         if (user_sets_reachable()) {
             std::vector<Value> values;
-            for (const char* name : kSavedSet) values.push_back(rt::access(*this, rt::Symbol(name)));
+            for (const auto name : kSavedSet) values.push_back(rt::access(*this, name()));
             SAVEPARAMSUSER(Value(PARAMFILENAME), rt::Args(values));
         }
     }
@@ -264,7 +276,7 @@ bool TBWINFMTREPORTKN::RESTOREFORMATNAME() {
     MPORT = rt::string_or_empty(setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTERPORT()));
     if (user_sets_reachable()) {
         std::vector<Value> names;
-        for (const char* name : kSavedSet) names.push_back(Value(rt::Symbol(name)));
+        for (const auto name : kSavedSet) names.push_back(Value(name()));
         RESTPARAMSOFCLASSUSER(Value(this), Value(PARAMFILENAME), rt::Args(names));
     }
     if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT(), Value(MPORT));

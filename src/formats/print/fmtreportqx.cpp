@@ -14,6 +14,7 @@
 #include "reports/names.var.h"
 #include "reports/reportdef.h"
 #include "reports/tbwinreport.names.h"
+#include "settings/sysconst.names.h"
 #include "trade/labels/labeldevice.names.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -22,18 +23,19 @@ using rt::Value;
 
 namespace fmtreportqx_cpp {
 
-// The second edition's settings the format lines read, in their order.
-const char* const kSystemSettings[] = {
-    "REGNOPROMPT", "USECASHREGNO", "USEEXPIRY",    "EXTRAFPROMPT", "EXTRAFWIDTH",  "RSTPRMPT",    "LTPRMPT",
-    "LTABRV",      "DTPRMPT",      "PTPRMPT",      "BHPRMPT",      "STRIPPRMPT",   "TABPRMPT",    "EDITLOTDISC",
-    "EDITCASHADDR", "STDDTCD",     "STDMSG",       "STRATEWIDTH",  "EDITDISCTYPE", "EDITSCHDISC", "FIXEDLENGTH",
-    "INVLENGTH",   "ROUNDOFF",     "RNDEFFDATE",   "BILLRT",       "SECRETESR",    "HIDDENSR",    "INCLUDETPR",
-    "SECRETEPURSR", "SECRETEWHSR"};
-
 namespace cv = ::names::core::var;
 namespace fv = ::names::reports::value;
 namespace rv = ::names::reports::var;
 using Code = const rt::Symbol& (*)();
+using sc = ::SYSCONSTCLASS::Msg;
+
+// The second edition's settings the format lines read, in their order.
+const Code kSystemSettings[] = {
+    &sc::REGNOPROMPT,  &sc::USECASHREGNO, &sc::USEEXPIRY,    &sc::EXTRAFPROMPT, &sc::EXTRAFWIDTH,  &sc::RSTPRMPT,
+    &sc::LTPRMPT,      &sc::LTABRV,       &sc::DTPRMPT,      &sc::PTPRMPT,      &sc::BHPRMPT,      &sc::STRIPPRMPT,
+    &sc::TABPRMPT,     &sc::EDITLOTDISC,  &sc::EDITCASHADDR, &sc::STDDTCD,      &sc::STDMSG,       &sc::STRATEWIDTH,
+    &sc::EDITDISCTYPE, &sc::EDITSCHDISC,  &sc::FIXEDLENGTH,  &sc::INVLENGTH,    &sc::ROUNDOFF,     &sc::RNDEFFDATE,
+    &sc::BILLRT,       &sc::SECRETESR,    &sc::HIDDENSR,     &sc::INCLUDETPR,   &sc::SECRETEPURSR, &sc::SECRETEWHSR};
 
 // The private variables of a print run before the settings, in their order:
 // these, CARGO1 to CARGO20, and the rest.
@@ -124,7 +126,7 @@ Value TBWINFMTREPORTQX::STARTPRINTING() {
     for (fmtreportqx_cpp::Code name : fmtreportqx_cpp::kRunVariablesHead) frame.declare(name());
     for (int i = 1; i <= fmtreportqx_cpp::kCargoes; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
     for (fmtreportqx_cpp::Code name : fmtreportqx_cpp::kRunVariablesHeadRest) frame.declare(name());
-    for (const char* name : fmtreportqx_cpp::kSystemSettings) frame.declare(rt::Symbol(name));
+    for (fmtreportqx_cpp::Code name : fmtreportqx_cpp::kSystemSettings) frame.declare(name());
     for (fmtreportqx_cpp::Code name : fmtreportqx_cpp::kRunVariablesTail) frame.declare(name());
     rt::dyn::set(names::reports::var::USEDOSLENGTH(), Value(true));
     rt::dyn::set(names::reports::var::LDOSBASED(), Value(false));
@@ -140,10 +142,8 @@ Value TBWINFMTREPORTQX::STARTPRINTING() {
 }
 
 bool TBWINFMTREPORTQX::UPDATESYSCONST() {
-    for (const char* name : fmtreportqx_cpp::kSystemSettings) {
-        const rt::Symbol s(name);
-        rt::dyn::set(s, util::setting_of(GOSYSCONST, s, Value()));
-    }
+    for (fmtreportqx_cpp::Code name : fmtreportqx_cpp::kSystemSettings)
+        rt::dyn::set(name(), util::setting_of(GOSYSCONST, name(), Value()));
     return true;
 }
 

@@ -393,7 +393,7 @@ TEST_F(FormatPrintWindow, CopiesAreTheFormatsOnDosTextAndThePrintersOnWindowsPag
             r->PAGELENGTH = 8;
             r->NOOFCOPIES = 1;
             std::vector<Value> set;
-            for (const char* name : FMTREPORTWINDOWKN::kSavedSet) set.push_back(rt::access(*r, rt::Symbol(name)));
+            for (const auto name : FMTREPORTWINDOWKN::kSavedSet) set.push_back(rt::access(*r, name()));
             SAVEPARAMSUSER(Value("SIBILL"), rt::Args(set));
             r->ASKFILENAME = true;
         }
