@@ -121,7 +121,7 @@ bool export_definitions(const std::string& folder, const std::vector<std::string
             written.push_back(file);
             std::unique_ptr<dbf::Table> out = dbf::Table::open(file, false, false);
             std::vector<char> rec(out->record_length());
-            const size_t client_pos = out->field_pos("REPCLCODE");
+            const size_t client_pos = out->field_pos(p.client().name());
             for (const std::string& k : keys) {
                 if (!t->seek(Value(k), false)) continue;
                 // The head is one row; the other tables hold every row of the key.
@@ -153,7 +153,7 @@ bool exchange_client_code(const std::string& folder, std::string* client) {
     if (!exists(folder, kPairs[0].file)) return false;
     try {
         std::unique_ptr<dbf::Table> t = dbf::Table::open(path(folder, kPairs[0].file), true, true);
-        const size_t pos = t->field_pos("REPCLCODE");
+        const size_t pos = t->field_pos(kPairs[0].client().name());
         std::string c;
         if (t->count() > 0 && pos > 0) {
             std::vector<char> rec(t->record_length());
@@ -174,20 +174,22 @@ bool has_exchange_details(const std::string& folder) {
 }
 
 namespace {
-// The live rows of an exchange file, grouped by definition key in the
-// order they stand (a stable sort: within a definition the rows keep
-// their exchange order).
+// The live rows of an exchange file of a pair's table, grouped by
+// definition key in the order they stand (a stable sort: within a
+// definition the rows keep their exchange order).
 struct ExchangeRows {
+    const Pair* pair = nullptr;
     std::vector<std::string> names;
     std::vector<std::pair<std::string, std::vector<Value>>> rows;  // key, values by field
 };
-ExchangeRows read_exchange(const std::string& file) {
+ExchangeRows read_exchange(const std::string& file, const Pair& p) {
     ExchangeRows out;
+    out.pair = &p;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return out;
     std::unique_ptr<dbf::Table> t = dbf::Table::open(file, true, true);
     for (const dbf::Field& f : t->fields()) out.names.push_back(f.name);
-    const size_t c = t->field_pos("REPCLCODE"), r = t->field_pos("REPCODE");
+    const size_t c = t->field_pos(p.client().name()), r = t->field_pos(p.report().name());
     std::vector<char> rec(t->record_length());
     for (uint32_t n = 1; n <= t->count(); ++n) {
         if (t->deleted(n)) continue;
@@ -207,13 +209,13 @@ void copy_row(DBFSERVER& t, const ExchangeRows& x, const std::vector<Value>& val
     for (size_t i = 0; i < x.names.size(); ++i) {
         rt::Symbol f(x.names[i]);
         if (!t.ISFIELDEXIST(Value(f))) continue;
-        t.put(f, x.names[i] == "REPCLCODE" ? Value(client) : values[i]);
+        t.put(f, x.names[i] == x.pair->client().name() ? Value(client) : values[i]);
     }
 }
 
 std::string report_code(const ExchangeRows& x, const std::vector<Value>& values) {
     for (size_t i = 0; i < x.names.size(); ++i)
-        if (x.names[i] == "REPCODE") return rt::string_or_empty(values[i]);
+        if (x.names[i] == x.pair->report().name()) return rt::string_or_empty(values[i]);
     return std::string();
 }
 }  // namespace
@@ -227,7 +229,7 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
                                 const std::function<bool(const std::string&, const std::string&)>& overwrite) {
     ImportResult result;
     const std::string code = client6(client);
-    ExchangeRows heads = read_exchange(path(folder, kPairs[0].file));
+    ExchangeRows heads = read_exchange(path(folder, kPairs[0].file), kPairs[0]);
     // The report codes (in their field's places) to bring in, decided head by head.
     std::map<std::string, bool> take;
     rt::Ref<DBFSERVER> mast = open_table(::names::designer_report::cls::REPMAST(), ::REPMAST::Tag::REP_CD());
@@ -254,7 +256,7 @@ ImportResult import_definitions(const std::string& folder, std::string_view clie
         mast->COMMITANDUNLOCK();
     }
     for (size_t p = 1; p < std::size(kPairs); ++p) {
-        ExchangeRows x = read_exchange(path(folder, kPairs[p].file));
+        ExchangeRows x = read_exchange(path(folder, kPairs[p].file), kPairs[p]);
         rt::Ref<DBFSERVER> t = open_table(kPairs[p].table(), kPairs[p].order());
         if (!t || !t->used()) continue;
         for (size_t g = 0; g < x.rows.size();) {
