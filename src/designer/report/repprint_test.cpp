@@ -184,6 +184,26 @@ TEST_F(RepReport, AChosenListOfPartiesFiltersThem) {
     EXPECT_NE(out.find("/ 5 bills read"), std::string::npos);
 }
 
+TEST_F(RepReport, OfTheRunnersMembersARequestFillsOnlyTheDateRange) {
+    const Value from = Value::date(rt::ymd_to_day(2014, 4, 1));
+    const Value upto = Value::date(rt::ymd_to_day(2015, 3, 31));
+    write_definition(pre_report(), variables());
+    auto r = sale_report({{"nMinAmt", Value(100.0)}, {"DateFrom", from}, {"DATEUPTO", upto}});
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+    EXPECT_EQ(r->DATEFROM.date_value(), from.date_value());
+    EXPECT_EQ(r->DATEUPTO.date_value(), upto.date_value());
+    // Another member of the report's base is refused, and nothing is given.
+    const int32_t width = r->PAGEWIDTH;
+    EXPECT_FALSE(
+        r->take({.report = "SALE1", .client = "KN", .values = {{"DATEFROM", upto}, {"PAGEWIDTH", Value(width + 40)}}}));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text,
+              "The variable name \"PAGEWIDTH\" is not allowed in report definition SALE1 of client KN");
+    EXPECT_EQ(r->PAGEWIDTH, width);
+    EXPECT_EQ(r->DATEFROM.date_value(), from.date_value());
+    rt::send(*r, "DESTROY"_sym, {Value()});
+}
+
 TEST_F(RepReport, AFileRowOpensOnlyATableClass) {
     write_definition(pre_report(), std::string(variables()) + ", TBARRAY");
     // A class that is no table, named in a file row before the others.
