@@ -1,7 +1,8 @@
 // A report definition written to its tables and printed from a request:
 // the run to DOS text compared with the lines worked out by hand; a run
 // that breaks leaves no file; an undeclared name ends the run with its
-// message; a chosen list of parties filters them.
+// message; a chosen list of parties filters them; of the runner's members
+// a request fills the date range alone.
 #include "designer/report/repprint.h"
 
 #include <filesystem>
