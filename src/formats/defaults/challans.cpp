@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/defaults/names.msg.h"
 #include "formats/defaults/rowparts.h"
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/writers.h"
@@ -195,7 +196,8 @@ Value CCREATEPKFMT(FORMAT&, rt::Args) {
     return Value(true);
 }
 
-const DefaultWriter kWriters[] = {{"CREATEPKFMT", &CREATEPKFMT}, {"CCREATEPKFMT", &CCREATEPKFMT}};
+const DefaultWriter kWriters[] = {{&::names::formats_defaults::msg::CREATEPKFMT, &CREATEPKFMT},
+                                  {&::names::formats_defaults::msg::CCREATEPKFMT, &CCREATEPKFMT}};
 
 }  // namespace challans_cpp
 

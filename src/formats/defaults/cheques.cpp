@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formats/defaults/moneyformats.h"
+#include "formats/defaults/names.msg.h"
 
 using rt::Value;
 
@@ -42,7 +43,8 @@ Value CCREATECHQUEFMT(FORMAT&, rt::Args) {
     return Value(true);
 }
 
-const DefaultWriter kChequeWriters[] = {{"CREATECHQUEFMT", &CREATECHQUEFMT}, {"CCREATECHQUEFMT", &CCREATECHQUEFMT}};
+const DefaultWriter kChequeWriters[] = {{&::names::formats_defaults::msg::CREATECHQUEFMT, &CREATECHQUEFMT},
+                                        {&::names::formats_defaults::msg::CCREATECHQUEFMT, &CCREATECHQUEFMT}};
 
 }  // namespace cheques_cpp
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formats/defaults/createfmt.h"
+#include "formats/defaults/names.msg.h"
 #include "formats/defaults/writers.h"
 #include "settings/format.h"
 
@@ -136,9 +137,9 @@ Value write_cp(FORMAT&, rt::Args) {
 
 // Counter sales answers to both names its callers send.
 constexpr DefaultWriter kWriters[] = {
-    {"CREATECSFMT", &write_cs},
-    {"CREATEQXFMT", &write_cs},
-    {"CREATECPFMT", &write_cp},
+    {&::names::formats_defaults::msg::CREATECSFMT, &write_cs},
+    {&::names::formats_defaults::msg::CREATEQXFMT, &write_cs},
+    {&::names::formats_defaults::msg::CREATECPFMT, &write_cp},
 };
 
 }  // namespace counterfmt_cpp

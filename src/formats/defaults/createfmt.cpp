@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "formats/defaults/names.msg.h"
 #include "formats/names.fn.h"
 #include "formats/names.msg.h"
 #include "formats/names.var.h"
@@ -25,40 +26,42 @@ namespace formats {
 
 namespace createfmt_cpp {
 
+namespace msg = ::names::formats_defaults::msg;
+
 // What a row of the edition's table sends its writer.
 enum class Arg { None, Letter, Variant };
 
 struct Row {
     const char* code;
-    const char* method;
+    const rt::Symbol& (*method)();
     Arg arg;
     const char* letter;
 };
 
 // Second edition, in the order the codes are compared.
 constexpr Row kSecondEdition[] = {
-    {"CS", "CREATEQXFMT", Arg::None, nullptr},     {"CP", "CREATECPFMT", Arg::None, nullptr},
-    {"PK", "CCREATEPKFMT", Arg::None, nullptr},    {"PO", "CREATEPOFMT", Arg::None, nullptr},
-    {"SR", "CREATESRFMT", Arg::None, nullptr},     {"RC", "CCREATERCFMT", Arg::None, nullptr},
-    {"SI", "CCREATESIFMT", Arg::None, nullptr},    {"NA", "CREATENAFMT", Arg::None, nullptr},
-    {"PF", "CCREATESIFMT", Arg::None, nullptr},    {"PR", "CCREATEPRFMT", Arg::Letter, "T"},
-    {"PL", "CCREATEPRFMT", Arg::Letter, "M"},      {"PI", "CREATEPIFMT", Arg::None, nullptr},
-    {"VS", "CCREATEVSFMT", Arg::Variant, nullptr}, {"CH", "CCREATECHQUEFMT", Arg::None, nullptr},
-    {"WR", "CREATECNFMT", Arg::Letter, "o"},       {"WL", "CREATECNFMT", Arg::Letter, "m"},
-    {"WS", "CREATECMFMT", Arg::None, nullptr},     {"WK", "CREATEPKFMT", Arg::None, nullptr},
-    {"SO", "CREATEFMTSORD", Arg::None, nullptr},
+    {"CS", &msg::CREATEQXFMT, Arg::None, nullptr},     {"CP", &msg::CREATECPFMT, Arg::None, nullptr},
+    {"PK", &msg::CCREATEPKFMT, Arg::None, nullptr},    {"PO", &msg::CREATEPOFMT, Arg::None, nullptr},
+    {"SR", &msg::CREATESRFMT, Arg::None, nullptr},     {"RC", &msg::CCREATERCFMT, Arg::None, nullptr},
+    {"SI", &msg::CCREATESIFMT, Arg::None, nullptr},    {"NA", &msg::CREATENAFMT, Arg::None, nullptr},
+    {"PF", &msg::CCREATESIFMT, Arg::None, nullptr},    {"PR", &msg::CCREATEPRFMT, Arg::Letter, "T"},
+    {"PL", &msg::CCREATEPRFMT, Arg::Letter, "M"},      {"PI", &msg::CREATEPIFMT, Arg::None, nullptr},
+    {"VS", &msg::CCREATEVSFMT, Arg::Variant, nullptr}, {"CH", &msg::CCREATECHQUEFMT, Arg::None, nullptr},
+    {"WR", &msg::CREATECNFMT, Arg::Letter, "o"},       {"WL", &msg::CREATECNFMT, Arg::Letter, "m"},
+    {"WS", &msg::CREATECMFMT, Arg::None, nullptr},     {"WK", &msg::CREATEPKFMT, Arg::None, nullptr},
+    {"SO", &msg::CREATEFMTSORD, Arg::None, nullptr},
 };
 
 // First edition; "SI", "PI" and "SR" are settled by their variant boxes.
 constexpr Row kFirstEdition[] = {
-    {"PK", "CREATEPKFMT", Arg::None, nullptr},     {"OF", "CREATEFMTORD", Arg::None, nullptr},
-    {"OG", "CREATEFMTSORD", Arg::None, nullptr},   {"SH", "CREATEFMTSCH", Arg::None, nullptr},
-    {"PR", "CREATECNFMT", Arg::Letter, "t"},       {"RC", "CREATERCFMT", Arg::None, nullptr},
-    {"VS", "CREATEVSFMT", Arg::Variant, nullptr},  {"RL", "CREATEREMLETFMT", Arg::None, nullptr},
-    {"CH", "CREATECHQUEFMT", Arg::None, nullptr},  {"LC", "CREATESTKLOCFMT", Arg::None, nullptr},
-    {"SL", "CREATESAMPLEFMT", Arg::None, nullptr}, {"HR", "CREATEADJFMT", Arg::None, nullptr},
-    {"SU", "CREATEADJFMT", Arg::None, nullptr},    {"EB", "CREATEADJFMT", Arg::None, nullptr},
-    {"HD", "CREATEADJFMT", Arg::None, nullptr},
+    {"PK", &msg::CREATEPKFMT, Arg::None, nullptr},     {"OF", &msg::CREATEFMTORD, Arg::None, nullptr},
+    {"OG", &msg::CREATEFMTSORD, Arg::None, nullptr},   {"SH", &msg::CREATEFMTSCH, Arg::None, nullptr},
+    {"PR", &msg::CREATECNFMT, Arg::Letter, "t"},       {"RC", &msg::CREATERCFMT, Arg::None, nullptr},
+    {"VS", &msg::CREATEVSFMT, Arg::Variant, nullptr},  {"RL", &msg::CREATEREMLETFMT, Arg::None, nullptr},
+    {"CH", &msg::CREATECHQUEFMT, Arg::None, nullptr},  {"LC", &msg::CREATESTKLOCFMT, Arg::None, nullptr},
+    {"SL", &msg::CREATESAMPLEFMT, Arg::None, nullptr}, {"HR", &msg::CREATEADJFMT, Arg::None, nullptr},
+    {"SU", &msg::CREATEADJFMT, Arg::None, nullptr},    {"EB", &msg::CREATEADJFMT, Arg::None, nullptr},
+    {"HD", &msg::CREATEADJFMT, Arg::None, nullptr},
 };
 
 struct Choice {
@@ -99,12 +102,13 @@ DefaultChoice first_edition_variant(const std::string& code) {
                                               {caption_setting(SYSCONSTCLASS::Msg::DISTPRMPT(), "Distribution"), "S"},
                                               {"Transfer Out", "O"}},
                                              "C");
-        if (kind == "C") return {"CREATECMFMT", Value()};
-        return {"CREATESIFMT", Value(kind)};
+        if (kind == "C") return {msg::CREATECMFMT().name(), Value()};
+        return {msg::CREATESIFMT().name(), Value(kind)};
     }
     if (code == "PI")
-        return {"CREATEPRFMT", Value(ask_variant("Invoice Type", 80, {{"Purchase", "P"}, {"Transfer In", "I"}}, "P"))};
-    return {"CREATECNFMT",
+        return {msg::CREATEPRFMT().name(),
+                Value(ask_variant("Invoice Type", 80, {{"Purchase", "P"}, {"Transfer In", "I"}}, "P"))};
+    return {msg::CREATECNFMT().name(),
             Value(ask_variant("Cr/Dr Note Type", 100, {{"Cr/Dr Note", "o"}, {"Replacement Note", "m"}}, "o"))};
 }
 
@@ -133,11 +137,11 @@ DefaultChoice choose_default_writer(const std::string& code, bool second_edition
         if (code != r.code) continue;
         switch (r.arg) {
             case Arg::None:
-                return {r.method, Value()};
+                return {r.method().name(), Value()};
             case Arg::Letter:
-                return {r.method, Value(r.letter)};
+                return {r.method().name(), Value(r.letter)};
             case Arg::Variant:
-                return {r.method, variant};
+                return {r.method().name(), variant};
         }
     }
     return {};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formats/defaults/moneyformats.h"
+#include "formats/defaults/names.msg.h"
 
 using rt::Value;
 
@@ -109,7 +110,7 @@ Value CREATEREMLETFMT(FORMAT&, rt::Args) {
     return Value(true);
 }
 
-const DefaultWriter kLetterWriters[] = {{"CREATEREMLETFMT", &CREATEREMLETFMT}};
+const DefaultWriter kLetterWriters[] = {{&::names::formats_defaults::msg::CREATEREMLETFMT, &CREATEREMLETFMT}};
 
 }  // namespace letters_cpp
 

@@ -20,5 +20,33 @@ inline const rt::Symbol& WRITECNFOOTNOTE() { return "WRITECNFOOTNOTE"_sym; }
 inline const rt::Symbol& WRITEREPLFOOTER() { return "WRITEREPLFOOTER"_sym; }
 inline const rt::Symbol& WRITECNLINE() { return "WRITECNLINE"_sym; }
 inline const rt::Symbol& WRITEDETAIL() { return "WRITEDETAIL"_sym; }
+inline const rt::Symbol& CREATEPKFMT() { return "CREATEPKFMT"_sym; }
+inline const rt::Symbol& CCREATEPKFMT() { return "CCREATEPKFMT"_sym; }
+inline const rt::Symbol& CREATECHQUEFMT() { return "CREATECHQUEFMT"_sym; }
+inline const rt::Symbol& CCREATECHQUEFMT() { return "CCREATECHQUEFMT"_sym; }
+inline const rt::Symbol& CREATECSFMT() { return "CREATECSFMT"_sym; }
+inline const rt::Symbol& CREATEQXFMT() { return "CREATEQXFMT"_sym; }
+inline const rt::Symbol& CREATECPFMT() { return "CREATECPFMT"_sym; }
+inline const rt::Symbol& CREATEREMLETFMT() { return "CREATEREMLETFMT"_sym; }
+inline const rt::Symbol& CCREATEPRFMT() { return "CCREATEPRFMT"_sym; }
+inline const rt::Symbol& CREATEPOFMT() { return "CREATEPOFMT"_sym; }
+inline const rt::Symbol& CREATEPIFMT() { return "CREATEPIFMT"_sym; }
+inline const rt::Symbol& CREATERCFMT() { return "CREATERCFMT"_sym; }
+inline const rt::Symbol& CCREATERCFMT() { return "CCREATERCFMT"_sym; }
+inline const rt::Symbol& CREATESRFMT() { return "CREATESRFMT"_sym; }
+inline const rt::Symbol& CREATENAFMT() { return "CREATENAFMT"_sym; }
+inline const rt::Symbol& CCREATESIFMT() { return "CCREATESIFMT"_sym; }
+inline const rt::Symbol& CREATESAMPLEFMT() { return "CREATESAMPLEFMT"_sym; }
+inline const rt::Symbol& CREATEADJFMT() { return "CREATEADJFMT"_sym; }
+inline const rt::Symbol& CREATEFMTORD() { return "CREATEFMTORD"_sym; }
+inline const rt::Symbol& CREATEFMTSORD() { return "CREATEFMTSORD"_sym; }
+inline const rt::Symbol& CREATEFMTSCH() { return "CREATEFMTSCH"_sym; }
+inline const rt::Symbol& CREATESTKLOCFMT() { return "CREATESTKLOCFMT"_sym; }
+inline const rt::Symbol& CREATEVSFMT() { return "CREATEVSFMT"_sym; }
+inline const rt::Symbol& CCREATEVSFMT() { return "CCREATEVSFMT"_sym; }
+inline const rt::Symbol& CREATEWSFMT() { return "CREATEWSFMT"_sym; }
+inline const rt::Symbol& CREATEWKFMT() { return "CREATEWKFMT"_sym; }
+inline const rt::Symbol& CREATESOFMT() { return "CREATESOFMT"_sym; }
+inline const rt::Symbol& CREATEWRFMT() { return "CREATEWRFMT"_sym; }
 
 }  // namespace names::formats_defaults::msg

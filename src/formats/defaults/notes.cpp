@@ -291,12 +291,17 @@ Value CREATECNFMT(FORMAT& table, rt::Args a) {
 }
 
 const DefaultWriter kNoteWriters[] = {
-    {"CREATECNFMT", &CREATECNFMT},         {"WRITEFIRSTLINE", &WRITEFIRSTLINE},
-    {"WRITECNHEADER", &WRITECNHEADER},     {"WRITERECDHEADER", &WRITERECDHEADER},
-    {"WRITERECDFOOTER", &WRITERECDFOOTER}, {"WRITEREPLHEADER", &WRITEREPLHEADER},
-    {"WRITECNFOOTER", &WRITECNFOOTER},     {"WRITECNFOOTNOTE", &WRITECNFOOTNOTE},
-    {"WRITEREPLFOOTER", &WRITEREPLFOOTER}, {"WRITECNLINE", &WRITECNLINE},
-    {"WRITEDETAIL", &WRITEDETAIL},
+    {&::names::formats_defaults::msg::CREATECNFMT, &CREATECNFMT},
+    {&::names::formats_defaults::msg::WRITEFIRSTLINE, &WRITEFIRSTLINE},
+    {&::names::formats_defaults::msg::WRITECNHEADER, &WRITECNHEADER},
+    {&::names::formats_defaults::msg::WRITERECDHEADER, &WRITERECDHEADER},
+    {&::names::formats_defaults::msg::WRITERECDFOOTER, &WRITERECDFOOTER},
+    {&::names::formats_defaults::msg::WRITEREPLHEADER, &WRITEREPLHEADER},
+    {&::names::formats_defaults::msg::WRITECNFOOTER, &WRITECNFOOTER},
+    {&::names::formats_defaults::msg::WRITECNFOOTNOTE, &WRITECNFOOTNOTE},
+    {&::names::formats_defaults::msg::WRITEREPLFOOTER, &WRITEREPLFOOTER},
+    {&::names::formats_defaults::msg::WRITECNLINE, &WRITECNLINE},
+    {&::names::formats_defaults::msg::WRITEDETAIL, &WRITEDETAIL},
 };
 
 }  // namespace notes_cpp

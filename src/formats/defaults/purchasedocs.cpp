@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/defaults/names.msg.h"
 #include "formats/defaults/rowparts.h"
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/writers.h"
@@ -246,7 +247,8 @@ Value CCREATEPRFMT(FORMAT&, rt::Args a) {
     return Value(true);
 }
 
-const DefaultWriter kWriters[] = {{"CREATEPRFMT", &CREATEPRFMT}, {"CCREATEPRFMT", &CCREATEPRFMT}};
+const DefaultWriter kWriters[] = {{&::names::formats_defaults::msg::CREATEPRFMT, &CREATEPRFMT},
+                                  {&::names::formats_defaults::msg::CCREATEPRFMT, &CCREATEPRFMT}};
 
 // ---- the return notes of the second edition
 

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "formats/defaults/names.msg.h"
 #include "formats/defaults/returnpurchasefmt.h"
 #include "formats/defaults/writers.h"
 #include "settings/format.h"
@@ -353,8 +354,8 @@ Value write_pi_format(FORMAT&, rt::Args) {
 }
 
 constexpr DefaultWriter kWriters[] = {
-    {"CREATEPOFMT", &write_po_format},
-    {"CREATEPIFMT", &write_pi_format},
+    {&::names::formats_defaults::msg::CREATEPOFMT, &write_po_format},
+    {&::names::formats_defaults::msg::CREATEPIFMT, &write_pi_format},
 };
 
 }  // namespace purchasefmt_cpp

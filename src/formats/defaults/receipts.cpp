@@ -6,6 +6,7 @@
 #include <string>
 
 #include "formats/defaults/moneyformats.h"
+#include "formats/defaults/names.msg.h"
 #include "platform/runtime/strfuncs.h"
 
 using rt::Value;
@@ -137,7 +138,8 @@ Value CCREATERCFMT(FORMAT&, rt::Args) {
     return Value(true);
 }
 
-const DefaultWriter kReceiptWriters[] = {{"CREATERCFMT", &CREATERCFMT}, {"CCREATERCFMT", &CCREATERCFMT}};
+const DefaultWriter kReceiptWriters[] = {{&::names::formats_defaults::msg::CREATERCFMT, &CREATERCFMT},
+                                         {&::names::formats_defaults::msg::CCREATERCFMT, &CCREATERCFMT}};
 
 }  // namespace receipts_cpp
 

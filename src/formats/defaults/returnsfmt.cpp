@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/defaults/names.msg.h"
 #include "formats/defaults/returnpurchasefmt.h"
 #include "formats/defaults/writers.h"
 #include "platform/runtime/convert.h"
@@ -523,8 +524,8 @@ Value write_na(FORMAT& table, rt::Args) {
 }
 
 constexpr DefaultWriter kWriters[] = {
-    {"CREATESRFMT", &write_sr},
-    {"CREATENAFMT", &write_na},
+    {&::names::formats_defaults::msg::CREATESRFMT, &write_sr},
+    {&::names::formats_defaults::msg::CREATENAFMT, &write_na},
 };
 
 }  // namespace returnsfmt_cpp

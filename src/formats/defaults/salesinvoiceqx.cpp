@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/defaults/names.msg.h"
 #include "formats/defaults/rowparts.h"
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/writers.h"
@@ -400,7 +401,7 @@ Value CCREATESIFMT(FORMAT& table, rt::Args) {
     return Value(true);
 }
 
-const DefaultWriter kWriters[] = {{"CCREATESIFMT", &CCREATESIFMT}};
+const DefaultWriter kWriters[] = {{&::names::formats_defaults::msg::CCREATESIFMT, &CCREATESIFMT}};
 
 }  // namespace salesinvoiceqx_cpp
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "formats/defaults/createfmt.h"
+#include "formats/defaults/names.msg.h"
 #include "formats/defaults/writers.h"
 #include "settings/format.h"
 
@@ -204,8 +205,8 @@ Value write_adjustment(FORMAT&, rt::Args) {
 }
 
 constexpr DefaultWriter kWriters[] = {
-    {"CREATESAMPLEFMT", &write_sample},
-    {"CREATEADJFMT", &write_adjustment},
+    {&::names::formats_defaults::msg::CREATESAMPLEFMT, &write_sample},
+    {&::names::formats_defaults::msg::CREATEADJFMT, &write_adjustment},
 };
 
 }  // namespace stockentryfmt_cpp

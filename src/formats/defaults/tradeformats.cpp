@@ -1,5 +1,6 @@
 #include "formats/defaults/tradeformats.h"
 
+#include "formats/defaults/names.msg.h"
 #include "formats/defaults/writers.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -16,9 +17,12 @@ namespace formats {
 namespace tradeformats_cpp {
 
 const DefaultWriter kTradeWriters[] = {
-    {"CREATECMFMT", &tradeformats::CREATECMFMT},   {"CREATESIFMT", &tradeformats::CREATESIFMT},
-    {"CREATEFMTORD", &tradeformats::CREATEFMTORD}, {"CREATEFMTSORD", &tradeformats::CREATEFMTSORD},
-    {"CREATEFMTSCH", &tradeformats::CREATEFMTSCH}, {"CREATESTKLOCFMT", &tradeformats::CREATESTKLOCFMT},
+    {&::names::formats_defaults::msg::CREATECMFMT, &tradeformats::CREATECMFMT},
+    {&::names::formats_defaults::msg::CREATESIFMT, &tradeformats::CREATESIFMT},
+    {&::names::formats_defaults::msg::CREATEFMTORD, &tradeformats::CREATEFMTORD},
+    {&::names::formats_defaults::msg::CREATEFMTSORD, &tradeformats::CREATEFMTSORD},
+    {&::names::formats_defaults::msg::CREATEFMTSCH, &tradeformats::CREATEFMTSCH},
+    {&::names::formats_defaults::msg::CREATESTKLOCFMT, &tradeformats::CREATESTKLOCFMT},
 };
 
 }  // namespace tradeformats_cpp

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/defaults/moneyformats.h"
+#include "formats/defaults/names.msg.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
@@ -116,7 +117,8 @@ bool write(const Value& arg, bool second_edition) {
 Value CREATEVSFMT(FORMAT&, rt::Args a) { return Value(write(a[0], false)); }
 Value CCREATEVSFMT(FORMAT&, rt::Args a) { return Value(write(a[0], true)); }
 
-const DefaultWriter kVatSummaryWriters[] = {{"CREATEVSFMT", &CREATEVSFMT}, {"CCREATEVSFMT", &CCREATEVSFMT}};
+const DefaultWriter kVatSummaryWriters[] = {{&::names::formats_defaults::msg::CREATEVSFMT, &CREATEVSFMT},
+                                            {&::names::formats_defaults::msg::CCREATEVSFMT, &CCREATEVSFMT}};
 
 }  // namespace vatsummary_cpp
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "formats/defaults/names.msg.h"
 #include "formats/defaults/rowparts.h"
 #include "formats/defaults/tradedocs.h"
 #include "formats/defaults/writers.h"
@@ -311,10 +312,10 @@ Value CREATEWRFMT(FORMAT&, rt::Args a) {
     return Value(true);
 }
 
-const DefaultWriter kWriters[] = {{"CREATEWSFMT", &CREATEWSFMT},
-                                  {"CREATEWKFMT", &CREATEWKFMT},
-                                  {"CREATESOFMT", &CREATESOFMT},
-                                  {"CREATEWRFMT", &CREATEWRFMT}};
+const DefaultWriter kWriters[] = {{&::names::formats_defaults::msg::CREATEWSFMT, &CREATEWSFMT},
+                                  {&::names::formats_defaults::msg::CREATEWKFMT, &CREATEWKFMT},
+                                  {&::names::formats_defaults::msg::CREATESOFMT, &CREATESOFMT},
+                                  {&::names::formats_defaults::msg::CREATEWRFMT, &CREATEWRFMT}};
 
 }  // namespace wholesale_cpp
 

@@ -17,9 +17,7 @@ void add_default_writers(std::span<const DefaultWriter> rows) {
     rt::Class& cls = const_cast<rt::Class&>(FORMAT::static_class());
     for (const DefaultWriter& w : rows) {
         auto write = w.write;
-        cls.add_method(rt::Symbol(w.method), [write](rt::Object& o, rt::Args a) {
-            return write(static_cast<FORMAT&>(o), a);
-        });
+        cls.add_method(w.method(), [write](rt::Object& o, rt::Args a) { return write(static_cast<FORMAT&>(o), a); });
     }
 }
 

@@ -23,6 +23,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
 class FORMAT;
@@ -30,7 +31,7 @@ class FORMAT;
 namespace formats {
 
 struct DefaultWriter {
-    const char* method;  // the format table's method name, upper case
+    const rt::Symbol& (*method)();  // the format table's method name
     rt::Value (*write)(FORMAT& table, rt::Args args);
 };
 
