@@ -4,9 +4,11 @@
 #include <fstream>
 #include <initializer_list>
 
+#include "admin/company.names.h"
 #include "core/appfolder.h"
 #include "core/appinfo.h"
 #include "core/context.h"
+#include "core/curcompany.h"
 #include "core/globalconst.names.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
@@ -66,6 +68,28 @@ constexpr core::IndexDecl kIndexes[] = {{"COMPANY.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 
 }  // namespace COMPANY_decl
+
+namespace company_columns_cpp {
+
+// The columns the current company's values are loaded from (core opens the
+// table by its class name and reads these).
+using C = CURCOMPANYCLASS;
+using F = COMPANY::Fld;
+constexpr core::CompanyColumn kCompanyColumns[] = {
+    {&C::ISNO, &F::COISNO},         {&C::NAME, &F::CONAME},         {&C::DIR, &F::CODIR},
+    {&C::ADDRESS, &F::COADDRESS},   {&C::ADDRESS1, &F::COADDRESS1}, {&C::ADDRESS2, &F::COADDRESS2},
+    {&C::STATION, &F::COSTATION},   {&C::PHONE1, &F::COPHONE1},     {&C::PHONE2, &F::COPHONE2},
+    {&C::RESPHONE, &F::CORESPHONE}, {&C::MOBILE, &F::COMOBILE},     {&C::STATE, &F::COSTATE},
+    {&C::COUNTRY, &F::COCOUNTRY},   {&C::PIN, &F::COPIN},           {&C::TELEX, &F::COTELEX},
+    {&C::FAX, &F::COFAX},           {&C::EMAIL, &F::COEMAIL},       {&C::SIGNAUTH, &F::COSIGNAUTH},
+    {&C::STARTDT, &F::COSTARTDT},   {&C::ENDDT, &F::COENDDT},       {&C::PASSWORD, &F::COPASSWORD},
+    {&C::SUPERPWD, &F::COSUPERPWD}, {&C::RSTNO, &F::CORSTNO},       {&C::RSTDATE, &F::CORSTDATE},
+    {&C::CSTNO, &F::COCSTNO},       {&C::CSTDATE, &F::COCSTDATE},   {&C::LICNO, &F::COLICNO},
+    {&C::LICNO2, &F::COLICNO2},     {&C::LICDATE, &F::COLICDATE},   {&C::PANNO, &F::COPANNO},
+    {&C::TDSACNO, &F::COTDSACNO},   {&C::STREGNO, &F::COSTREGNO},   {&C::CINNO, &F::COCIN},
+};
+
+}  // namespace company_columns_cpp
 
 namespace {
 
@@ -173,8 +197,12 @@ std::string program_folder() {
 }  // namespace admin
 
 const rt::Class& COMPANY::static_class() {
-    static const rt::Class& c = core::table_class<COMPANY>("COMPANY", DBFSERVER::static_class(), COMPANY_decl::kTable)
-                                    .declared()
-                                    .build();
+    static const rt::Class& c = []() -> const rt::Class& {
+        // Whenever the class is there, core reads the current company through its columns.
+        core::set_company_columns(company_columns_cpp::kCompanyColumns);
+        return core::table_class<COMPANY>("COMPANY", DBFSERVER::static_class(), COMPANY_decl::kTable)
+            .declared()
+            .build();
+    }();
     return c;
 }

@@ -1,5 +1,6 @@
 #include "core/curcompany.h"
 
+#include <span>
 #include <utility>
 
 #include "core/appfolder.h"
@@ -38,31 +39,9 @@ Value send_if_known(const Value& o, rt::Symbol m, rt::Args a = {}) {
     return rt::try_send(o, m, a).value_or(Value());
 }
 
-// The columns of the company table each field is loaded from.
-struct Column {
-    Value CURCOMPANYCLASS::*field;
-    const char* column;
-};
-
-const Column kColumns[] = {
-    {&CURCOMPANYCLASS::ISNO, "COISNO"},         {&CURCOMPANYCLASS::NAME, "CONAME"},
-    {&CURCOMPANYCLASS::DIR, "CODIR"},           {&CURCOMPANYCLASS::ADDRESS, "COADDRESS"},
-    {&CURCOMPANYCLASS::ADDRESS1, "COADDRESS1"}, {&CURCOMPANYCLASS::ADDRESS2, "COADDRESS2"},
-    {&CURCOMPANYCLASS::STATION, "COSTATION"},   {&CURCOMPANYCLASS::PHONE1, "COPHONE1"},
-    {&CURCOMPANYCLASS::PHONE2, "COPHONE2"},     {&CURCOMPANYCLASS::RESPHONE, "CORESPHONE"},
-    {&CURCOMPANYCLASS::MOBILE, "COMOBILE"},     {&CURCOMPANYCLASS::STATE, "COSTATE"},
-    {&CURCOMPANYCLASS::COUNTRY, "COCOUNTRY"},   {&CURCOMPANYCLASS::PIN, "COPIN"},
-    {&CURCOMPANYCLASS::TELEX, "COTELEX"},       {&CURCOMPANYCLASS::FAX, "COFAX"},
-    {&CURCOMPANYCLASS::EMAIL, "COEMAIL"},       {&CURCOMPANYCLASS::SIGNAUTH, "COSIGNAUTH"},
-    {&CURCOMPANYCLASS::STARTDT, "COSTARTDT"},   {&CURCOMPANYCLASS::ENDDT, "COENDDT"},
-    {&CURCOMPANYCLASS::PASSWORD, "COPASSWORD"}, {&CURCOMPANYCLASS::SUPERPWD, "COSUPERPWD"},
-    {&CURCOMPANYCLASS::RSTNO, "CORSTNO"},       {&CURCOMPANYCLASS::RSTDATE, "CORSTDATE"},
-    {&CURCOMPANYCLASS::CSTNO, "COCSTNO"},       {&CURCOMPANYCLASS::CSTDATE, "COCSTDATE"},
-    {&CURCOMPANYCLASS::LICNO, "COLICNO"},       {&CURCOMPANYCLASS::LICNO2, "COLICNO2"},
-    {&CURCOMPANYCLASS::LICDATE, "COLICDATE"},   {&CURCOMPANYCLASS::PANNO, "COPANNO"},
-    {&CURCOMPANYCLASS::TDSACNO, "COTDSACNO"},   {&CURCOMPANYCLASS::STREGNO, "COSTREGNO"},
-    {&CURCOMPANYCLASS::CINNO, "COCIN"},
-};
+// The columns of the company table the values are loaded from, as the
+// table's library gave them.
+std::span<const core::CompanyColumn> company_columns;
 
 // A number with its date: "12345 Dt. 01/04/2014", or the number alone.
 std::string number_with_date(const Value& no, const Value& date) {
@@ -101,6 +80,14 @@ std::string complete_company_dir(std::string dir, const std::string& table_drive
 }
 
 void set_company_opening(CompanyOpening work) { opening_work = work; }
+
+void set_company_columns(std::span<const CompanyColumn> columns) { company_columns = columns; }
+
+const rt::Symbol* company_column(rt::Value CURCOMPANYCLASS::*value) {
+    for (const CompanyColumn& c : company_columns)
+        if (c.value == value) return &c.column();
+    return nullptr;
+}
 
 }  // namespace core
 
@@ -144,12 +131,13 @@ bool CURCOMPANYCLASS::UPDATE(const Value& code, const Value& table) {
     Value t = table.is_object() ? table : open_company_table(Value());
     const bool opened_here = !table.is_object();
     bool found = false;
-    if (t.is_object() && rt::is_true(send_if_known(t, dbf::msg::USED()))) {
+    if (!company_columns.empty() && t.is_object() && rt::is_true(send_if_known(t, dbf::msg::USED()))) {
         Value order = send_if_known(t, dbf::msg::INDEXORD());
         send(t, dbf::msg::SETORDER(), {names::core::tag::CO_SR()});
         found = rt::is_true(send(t, dbf::msg::SEEK(), {Value(rt::upper(rt::string_or_empty(code)))}));
         if (found) {
-            for (const Column& c : kColumns) this->*c.field = send(t, dbf::msg::FIELDGET(), {Value(c.column)});
+            for (const core::CompanyColumn& c : company_columns)
+                this->*c.value = send(t, dbf::msg::FIELDGET(), {Value(c.column())});
             Value spec = rt::access(t, names::platform_dbf::cls::FILESPEC());
             std::string drive =
                 spec.is_object() ? rt::string_or_empty(rt::access(spec, FILESPEC::Msg::DRIVE())) : std::string();
@@ -198,32 +186,34 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
     Value app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     Value file = app.is_object() ? Value(core::add_exec_path(app, "Company.Dbf")) : Value("Company.Dbf");
     Value t = open_company_table(file);
-    auto col = [&](const char* name) {
-        return t.is_object() && rt::is_true(send_if_known(t, dbf::msg::USED()))
-                   ? send(t, dbf::msg::FIELDGET(), {Value(name)})
+    auto col = [&](Value CURCOMPANYCLASS::*value) {
+        const rt::Symbol* column = core::company_column(value);
+        return column && t.is_object() && rt::is_true(send_if_known(t, dbf::msg::USED()))
+                   ? send(t, dbf::msg::FIELDGET(), {Value(*column)})
                    : Value("");
     };
     if (t.is_object() && rt::is_true(send_if_known(t, dbf::msg::USED()))) {
         send(t, dbf::msg::SETORDER(), {names::core::tag::CO_SR()});
         send(t, dbf::msg::SEEK(), {code});  // not found: the blank values after the last row
     }
-    // Each company variable and the column of the company's row it is read from.
+    // Each company variable and the value whose column of the company's row it is read from.
     using VarName = const rt::Symbol& (*)();
     namespace v = names::core::var;
-    const std::pair<VarName, const char*> plain[] = {
-        {v::MNAME, "CONAME"},         {v::MADDRESS, "COADDRESS"},   {v::MADDRESS1, "COADDRESS1"},
-        {v::MADDRESS2, "COADDRESS2"}, {v::MSTATION, "COSTATION"},   {v::MSTATE, "COSTATE"},
-        {v::MCOUNTRY, "COCOUNTRY"},   {v::MPIN, "COPIN"},           {v::MPHONE1, "COPHONE1"},
-        {v::MPHONE2, "COPHONE2"},     {v::MRESPHONE, "CORESPHONE"}, {v::MMOBILE, "COMOBILE"},
-        {v::MTELEX, "COTELEX"},       {v::MFAX, "COFAX"},           {v::MEMAIL, "COEMAIL"},
-        {v::MSIGNAUTH, "COSIGNAUTH"}, {v::MLICNO2, "COLICNO2"},     {v::MDIR, "CODIR"},
-        {v::MPANNO, "COPANNO"},       {v::MTDSACNO, "COTDSACNO"},   {v::MSTREGNO, "COSTREGNO"},
-        {v::MCIN, "COCIN"},
+    using C = CURCOMPANYCLASS;
+    const std::pair<VarName, Value C::*> plain[] = {
+        {v::MNAME, &C::NAME},         {v::MADDRESS, &C::ADDRESS},   {v::MADDRESS1, &C::ADDRESS1},
+        {v::MADDRESS2, &C::ADDRESS2}, {v::MSTATION, &C::STATION},   {v::MSTATE, &C::STATE},
+        {v::MCOUNTRY, &C::COUNTRY},   {v::MPIN, &C::PIN},           {v::MPHONE1, &C::PHONE1},
+        {v::MPHONE2, &C::PHONE2},     {v::MRESPHONE, &C::RESPHONE}, {v::MMOBILE, &C::MOBILE},
+        {v::MTELEX, &C::TELEX},       {v::MFAX, &C::FAX},           {v::MEMAIL, &C::EMAIL},
+        {v::MSIGNAUTH, &C::SIGNAUTH}, {v::MLICNO2, &C::LICNO2},     {v::MDIR, &C::DIR},
+        {v::MPANNO, &C::PANNO},       {v::MTDSACNO, &C::TDSACNO},   {v::MSTREGNO, &C::STREGNO},
+        {v::MCIN, &C::CINNO},
     };
-    for (const auto& [var, column] : plain) publish(var(), col(column));
-    publish(names::core::var::MRSTNO(), Value(number_with_date(col("CORSTNO"), col("CORSTDATE"))));
-    publish(names::core::var::MCSTNO(), Value(number_with_date(col("COCSTNO"), col("COCSTDATE"))));
-    publish(names::core::var::MLICNO(), Value(number_with_date(col("COLICNO"), col("COLICDATE"))));
+    for (const auto& [var, value] : plain) publish(var(), col(value));
+    publish(names::core::var::MRSTNO(), Value(number_with_date(col(&C::RSTNO), col(&C::RSTDATE))));
+    publish(names::core::var::MCSTNO(), Value(number_with_date(col(&C::CSTNO), col(&C::CSTDATE))));
+    publish(names::core::var::MLICNO(), Value(number_with_date(col(&C::LICNO), col(&C::LICDATE))));
     if (t.is_object()) send_if_known(t, dbf::msg::CLOSE());
     return true;
 }

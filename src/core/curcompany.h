@@ -9,8 +9,11 @@
 // MADDRESS, ...) for print formats and reports.
 //
 // The company table is the class COMPANY (COMPANY.DBF, order "CO_SR" on the
-// company code), found by name.
+// company code), found by name; the library that declares it gives the
+// columns each value is read from (core::set_company_columns).
 #pragma once
+
+#include <span>
 
 #include "platform/runtime/object.h"
 
@@ -53,5 +56,19 @@ std::string complete_company_dir(std::string dir, const std::string& table_drive
 // before the restore block and the windows.
 using CompanyOpening = void (*)();
 void set_company_opening(CompanyOpening work);
+
+// The column of the company table's row a value of the company is read
+// from, named by the table's own field constant (&COMPANY::Fld::CONAME).
+// The table class belongs to the library above that keeps the companies,
+// whose field constants core cannot include: that library gives its columns
+// here as it registers its classes. Until then no row of the table is
+// loaded: UPDATE finds no company and the company list is empty.
+struct CompanyColumn {
+    rt::Value CURCOMPANYCLASS::*value;
+    const rt::Symbol& (*column)();
+};
+void set_company_columns(std::span<const CompanyColumn> columns);
+// The column the value is read from; nullptr when none was given for it.
+const rt::Symbol* company_column(rt::Value CURCOMPANYCLASS::*value);
 
 }  // namespace core

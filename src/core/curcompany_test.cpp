@@ -51,7 +51,28 @@ public:
     rt::Array INDEXLIST() { return rt::Array{index_row("COMPANY.CDX", {tag("CO_SR", "COISNO"), tag("CO_NM", "CONAME")})}; }
 };
 
+// The columns the stand-in gives core, as the companies' table gives its own.
+#define COLUMN(member, name)                                                       \
+    {                                                                              \
+        &CURCOMPANYCLASS::member, []() -> const rt::Symbol& { return name##_sym; } \
+    }
+const core::CompanyColumn kStandInColumns[] = {
+    COLUMN(ISNO, "COISNO"),         COLUMN(NAME, "CONAME"),         COLUMN(DIR, "CODIR"),
+    COLUMN(ADDRESS, "COADDRESS"),   COLUMN(ADDRESS1, "COADDRESS1"), COLUMN(ADDRESS2, "COADDRESS2"),
+    COLUMN(STATION, "COSTATION"),   COLUMN(PHONE1, "COPHONE1"),     COLUMN(PHONE2, "COPHONE2"),
+    COLUMN(RESPHONE, "CORESPHONE"), COLUMN(MOBILE, "COMOBILE"),     COLUMN(STATE, "COSTATE"),
+    COLUMN(COUNTRY, "COCOUNTRY"),   COLUMN(PIN, "COPIN"),           COLUMN(TELEX, "COTELEX"),
+    COLUMN(FAX, "COFAX"),           COLUMN(EMAIL, "COEMAIL"),       COLUMN(SIGNAUTH, "COSIGNAUTH"),
+    COLUMN(STARTDT, "COSTARTDT"),   COLUMN(ENDDT, "COENDDT"),       COLUMN(PASSWORD, "COPASSWORD"),
+    COLUMN(SUPERPWD, "COSUPERPWD"), COLUMN(RSTNO, "CORSTNO"),       COLUMN(RSTDATE, "CORSTDATE"),
+    COLUMN(CSTNO, "COCSTNO"),       COLUMN(CSTDATE, "COCSTDATE"),   COLUMN(LICNO, "COLICNO"),
+    COLUMN(LICNO2, "COLICNO2"),     COLUMN(LICDATE, "COLICDATE"),   COLUMN(PANNO, "COPANNO"),
+    COLUMN(TDSACNO, "COTDSACNO"),   COLUMN(STREGNO, "COSTREGNO"),   COLUMN(CINNO, "COCIN"),
+};
+#undef COLUMN
+
 const rt::Class& COMPANY::static_class() {
+    core::set_company_columns(kStandInColumns);
     static const rt::Class& c = rt::ClassDef<COMPANY>("COMPANY", DBFSERVER::static_class())
                                     .creatable()
                                     .access("FIELDDESC", &COMPANY::FIELDDESC)

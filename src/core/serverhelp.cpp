@@ -11,6 +11,7 @@
 #include "core/appfolder.h"
 #include "core/appinfo.h"
 #include "core/context.h"
+#include "core/curcompany.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.control.h"
@@ -222,24 +223,25 @@ bool FILLUSINGCOMPANY(const Value& control, const Value& value_block, const Valu
 
     rt::Ref<rt::Object> made = rt::try_create(::names::core::upper::COMPANY());
     Value table = made ? Value(made) : Value();
-    auto value_here = [&]() {
-        return value_block.is_block() ? rt::eval(value_block, {table})
-                                      : send(table, dbf::msg::FIELDGET(), {Value("COISNO")});
-    };
+    // The columns read, as the company table's library gave them.
+    const rt::Symbol *code = core::company_column(&CURCOMPANYCLASS::ISNO),
+                     *name_column = core::company_column(&CURCOMPANYCLASS::NAME),
+                     *start = core::company_column(&CURCOMPANYCLASS::STARTDT),
+                     *end = core::company_column(&CURCOMPANYCLASS::ENDDT);
+    auto field = [&](const rt::Symbol* column) { return send(table, dbf::msg::FIELDGET(), {Value(*column)}); };
+    auto value_here = [&]() { return value_block.is_block() ? rt::eval(value_block, {table}) : field(code); };
     rt::Array entries;
-    if (is_open(table)) {
+    if (is_open(table) && code && name_column && start && end) {
         if (rt::is_true(blank_first)) {
             Value last = rt::access(table, dbf::msg::LASTREC());
             send(table, dbf::msg::GOTO(), {Value(last.as_number("LASTREC") + 1)});
-            entries.add(Value(rt::Array{send(table, dbf::msg::FIELDGET(), {Value("CONAME")}), value_here()}));
+            entries.add(Value(rt::Array{field(name_column), value_here()}));
         }
         send(table, dbf::msg::GOTOP());
         while (!rt::is_true(rt::access(table, dbf::msg::EOF_()))) {
             if (!condition.is_block() || rt::is_true(rt::eval(condition, {table}))) {
-                Value name = send(table, dbf::msg::FIELDGET(), {Value("CONAME")});
-                std::string shown = rt::string_or_text(name) + " " +
-                                    year_of(send(table, dbf::msg::FIELDGET(), {Value("COSTARTDT")})) + "-" +
-                                    year_of(send(table, dbf::msg::FIELDGET(), {Value("COENDDT")}));
+                std::string shown =
+                    rt::string_or_text(field(name_column)) + " " + year_of(field(start)) + "-" + year_of(field(end));
                 entries.add(Value(rt::Array{Value(shown), value_here()}));
             }
             send(table, dbf::msg::SKIP(), {Value(1)});

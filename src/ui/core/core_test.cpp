@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/appid.h"
+#include "core/curcompany.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
 #include "core/tabledecl.h"
@@ -198,7 +199,16 @@ class COMPANY : public DBFSERVER {
     RT_CLASS(COMPANY)
 };
 
+// The columns the chooser's list reads, as the companies' table gives them.
+const core::CompanyColumn kCompanyColumns[] = {
+    {&CURCOMPANYCLASS::ISNO, []() -> const rt::Symbol& { return "COISNO"_sym; }},
+    {&CURCOMPANYCLASS::NAME, []() -> const rt::Symbol& { return "CONAME"_sym; }},
+    {&CURCOMPANYCLASS::STARTDT, []() -> const rt::Symbol& { return "COSTARTDT"_sym; }},
+    {&CURCOMPANYCLASS::ENDDT, []() -> const rt::Symbol& { return "COENDDT"_sym; }},
+};
+
 const rt::Class& COMPANY::static_class() {
+    core::set_company_columns(kCompanyColumns);
     static const rt::Class& c = core::table_class<COMPANY>("COMPANY", DBFSERVER::static_class(), kCompanyTable).build();
     return c;
 }
