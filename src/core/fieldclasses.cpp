@@ -12,7 +12,9 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
+#include "core/names.upper.h"
 #include "core/ui.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/element.h"
 #include "platform/gui/model.h"
 #include "platform/runtime/block.h"
@@ -110,9 +112,9 @@ template <class Base>
 using ExtraFn = std::function<void(rt::ClassDef<Base>&)>;
 
 template <class Base>
-void define_spec(const char* name, InitFn<Base> init, ExtraFn<Base> extra = {}) {
+void define_spec(const rt::Symbol& name, InitFn<Base> init, ExtraFn<Base> extra = {}) {
     auto* holder = new const rt::Class*(nullptr);
-    rt::ClassDef<Base> def(name, Base::static_class());
+    rt::ClassDef<Base> def(name.name(), Base::static_class());
     def.factory([holder](rt::Args) { return rt::Ref<rt::Object>(new NamedSpec<Base>(*holder)); });
     def.method("INIT", std::function<Value(Base&, rt::Args)>([init](Base& s, rt::Args a) {
         init(static_cast<NamedSpec<Base>&>(s), a);
@@ -137,16 +139,16 @@ int int_arg(const Value& v, int dflt) { return v.is_number() ? static_cast<int>(
 
 // A plain field spec: class name as hyperlabel name, its one-capital form as caption.
 template <class Base>
-void plain(const std::string& name, const char* type, int length, int decimals) {
-    std::string n = name, t = type;
-    define_spec<Base>(n.c_str(), [n, t, length, decimals](NamedSpec<Base>& s, rt::Args) {
+void plain(const rt::Symbol& name, const char* type, int length, int decimals) {
+    std::string n = name.name(), t = type;
+    define_spec<Base>(name, [n, t, length, decimals](NamedSpec<Base>& s, rt::Args) {
         s.setup(label(n, one_capital(n)), t, length, decimals);
     });
 }
 
 // A fixed field spec with its own hyperlabel, picture or range.
 struct Fixed {
-    const char* cls;
+    const rt::Symbol& (*cls)();  // the class's constant
     const char* type;
     int length;
     int decimals;
@@ -158,7 +160,7 @@ struct Fixed {
 
 template <class Base>
 void fixed(const Fixed& f) {
-    define_spec<Base>(f.cls, [f](NamedSpec<Base>& s, rt::Args) {
+    define_spec<Base>(f.cls(), [f](NamedSpec<Base>& s, rt::Args) {
         s.setup(label(f.name, f.caption), f.type, f.length, f.decimals);
         if (f.picture) s.set_picture(Value(f.picture));
         if (f.range_error) s.SETRANGE({Value(0), Value(), label(f.name, f.caption, f.range_error)});
@@ -181,8 +183,8 @@ Value transform_in(DATEFS& s, rt::Args a, const char* format) {
     return r;
 }
 
-void date_spec(const char* cls, const char* format, bool display_ten) {
-    std::string name = cls;
+void date_spec(const rt::Symbol& cls, const char* format, bool display_ten) {
+    std::string name = cls.name();
     define_spec<DATEFS>(
         cls, [name](NamedSpec<DATEFS>& s, rt::Args) { s.setup(label(name, name), "D", 8, 0); },
         [format, display_ten](rt::ClassDef<DATEFS>& def) {
@@ -222,63 +224,101 @@ bool global_flag(rt::Symbol name) {
 
 // A field spec reading the settings at its creation.
 template <class Base>
-void settings_spec(const char* cls, std::function<void(NamedSpec<Base>&, rt::Args)> init) {
+void settings_spec(const rt::Symbol& cls, std::function<void(NamedSpec<Base>&, rt::Args)> init) {
     define_spec<Base>(cls, std::move(init));
 }
 
 void register_all() {
-    static const int chars[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19, 20,
-                                24, 25, 30, 35, 40, 41, 50, 55, 60, 70, 80, 90, 100, 120, 136, 240, 250, 255, 300, 5000};
-    for (int n : chars) plain<CFIELDSPEC>("CHARACTER" + std::to_string(n), "C", n, 0);
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) plain<NFIELDSPEC>("NUMERIC" + std::to_string(n), "N", n, 0);
-    for (int n : {12, 13, 14, 15, 20}) plain<NFIELDSPEC>("NUMERIC" + std::to_string(n), "F", n, 0);
-    static const std::pair<int, int> with_decimals[] = {
-        {4, 2},  {5, 2},  {5, 3},  {6, 1},  {6, 2},  {6, 3},  {7, 2},  {7, 3},  {7, 4},  {8, 2},  {8, 3},
-        {8, 4},  {8, 5},  {9, 1},  {9, 2},  {9, 3},  {9, 4},  {9, 5},  {10, 1}, {10, 2}, {10, 3}, {10, 4},
-        {11, 2}, {11, 3}, {11, 4}, {12, 2}, {12, 3}, {12, 4}, {13, 2}, {14, 2}, {15, 2}};
-    for (auto [n, d] : with_decimals)
-        plain<NFIELDSPEC>("NUMERIC" + std::to_string(n) + "_" + std::to_string(d), "F", n, d);
+    namespace spec_cls = ::names::core::cls;
+    // The plain specs by class: {class, length, decimals}.
+    struct Numbered {
+        const rt::Symbol& (*cls)();
+        int length, decimals;
+    };
+    static constexpr Numbered chars[] = {
+        {&spec_cls::CHARACTER1, 1, 0},       {&spec_cls::CHARACTER2, 2, 0},     {&spec_cls::CHARACTER3, 3, 0},
+        {&spec_cls::CHARACTER4, 4, 0},       {&spec_cls::CHARACTER5, 5, 0},     {&spec_cls::CHARACTER6, 6, 0},
+        {&spec_cls::CHARACTER7, 7, 0},       {&spec_cls::CHARACTER8, 8, 0},     {&spec_cls::CHARACTER9, 9, 0},
+        {&spec_cls::CHARACTER10, 10, 0},     {&spec_cls::CHARACTER11, 11, 0},   {&spec_cls::CHARACTER12, 12, 0},
+        {&spec_cls::CHARACTER13, 13, 0},     {&spec_cls::CHARACTER14, 14, 0},   {&spec_cls::CHARACTER15, 15, 0},
+        {&spec_cls::CHARACTER16, 16, 0},     {&spec_cls::CHARACTER17, 17, 0},   {&spec_cls::CHARACTER18, 18, 0},
+        {&spec_cls::CHARACTER19, 19, 0},     {&spec_cls::CHARACTER20, 20, 0},   {&spec_cls::CHARACTER24, 24, 0},
+        {&spec_cls::CHARACTER25, 25, 0},     {&spec_cls::CHARACTER30, 30, 0},   {&spec_cls::CHARACTER35, 35, 0},
+        {&spec_cls::CHARACTER40, 40, 0},     {&spec_cls::CHARACTER41, 41, 0},   {&spec_cls::CHARACTER50, 50, 0},
+        {&spec_cls::CHARACTER55, 55, 0},     {&spec_cls::CHARACTER60, 60, 0},   {&spec_cls::CHARACTER70, 70, 0},
+        {&spec_cls::CHARACTER80, 80, 0},     {&spec_cls::CHARACTER90, 90, 0},   {&spec_cls::CHARACTER100, 100, 0},
+        {&spec_cls::CHARACTER120, 120, 0},   {&spec_cls::CHARACTER136, 136, 0}, {&spec_cls::CHARACTER240, 240, 0},
+        {&spec_cls::CHARACTER250, 250, 0},   {&spec_cls::CHARACTER255, 255, 0}, {&spec_cls::CHARACTER300, 300, 0},
+        {&spec_cls::CHARACTER5000, 5000, 0},
+    };
+    for (const Numbered& c : chars) plain<CFIELDSPEC>(c.cls(), "C", c.length, 0);
+    // Whole numbers: up to ten digits "N", twelve and more "F".
+    static constexpr Numbered whole[] = {
+        {&spec_cls::NUMERIC1, 1, 0},   {&spec_cls::NUMERIC2, 2, 0},   {&spec_cls::NUMERIC3, 3, 0},
+        {&spec_cls::NUMERIC4, 4, 0},   {&spec_cls::NUMERIC5, 5, 0},   {&spec_cls::NUMERIC6, 6, 0},
+        {&spec_cls::NUMERIC7, 7, 0},   {&spec_cls::NUMERIC8, 8, 0},   {&spec_cls::NUMERIC9, 9, 0},
+        {&spec_cls::NUMERIC10, 10, 0}, {&spec_cls::NUMERIC12, 12, 0}, {&spec_cls::NUMERIC13, 13, 0},
+        {&spec_cls::NUMERIC14, 14, 0}, {&spec_cls::NUMERIC15, 15, 0}, {&spec_cls::NUMERIC20, 20, 0},
+    };
+    for (const Numbered& c : whole) plain<NFIELDSPEC>(c.cls(), c.length <= 10 ? "N" : "F", c.length, 0);
+    static constexpr Numbered with_decimals[] = {
+        {&spec_cls::NUMERIC4_2, 4, 2},   {&spec_cls::NUMERIC5_2, 5, 2},   {&spec_cls::NUMERIC5_3, 5, 3},
+        {&spec_cls::NUMERIC6_1, 6, 1},   {&spec_cls::NUMERIC6_2, 6, 2},   {&spec_cls::NUMERIC6_3, 6, 3},
+        {&spec_cls::NUMERIC7_2, 7, 2},   {&spec_cls::NUMERIC7_3, 7, 3},   {&spec_cls::NUMERIC7_4, 7, 4},
+        {&spec_cls::NUMERIC8_2, 8, 2},   {&spec_cls::NUMERIC8_3, 8, 3},   {&spec_cls::NUMERIC8_4, 8, 4},
+        {&spec_cls::NUMERIC8_5, 8, 5},   {&spec_cls::NUMERIC9_1, 9, 1},   {&spec_cls::NUMERIC9_2, 9, 2},
+        {&spec_cls::NUMERIC9_3, 9, 3},   {&spec_cls::NUMERIC9_4, 9, 4},   {&spec_cls::NUMERIC9_5, 9, 5},
+        {&spec_cls::NUMERIC10_1, 10, 1}, {&spec_cls::NUMERIC10_2, 10, 2}, {&spec_cls::NUMERIC10_3, 10, 3},
+        {&spec_cls::NUMERIC10_4, 10, 4}, {&spec_cls::NUMERIC11_2, 11, 2}, {&spec_cls::NUMERIC11_3, 11, 3},
+        {&spec_cls::NUMERIC11_4, 11, 4}, {&spec_cls::NUMERIC12_2, 12, 2}, {&spec_cls::NUMERIC12_3, 12, 3},
+        {&spec_cls::NUMERIC12_4, 12, 4}, {&spec_cls::NUMERIC13_2, 13, 2}, {&spec_cls::NUMERIC14_2, 14, 2},
+        {&spec_cls::NUMERIC15_2, 15, 2},
+    };
+    for (const Numbered& c : with_decimals) plain<NFIELDSPEC>(c.cls(), "F", c.length, c.decimals);
 
-    fixed<CFIELDSPEC>({"TIMEFS", "C", 4, 0, "TIMEFS", "Time:", "@R 99:99", nullptr});
-    fixed<CFIELDSPEC>({"MEMOFS", "M", 10, 0, "MEMOFS", "MemoFS", nullptr, nullptr});
-    fixed<MFIELDSPEC>({"MEMO10", "M", 10, 0, "MEMO10", "Memo10", nullptr, nullptr});
-    fixed<TBFIELDSPEC>({"LOGICALFS", "L", 1, 0, "LOGICALFS", "LogicalFS ", nullptr, nullptr});
-    fixed<TBFIELDSPEC>({"LOGICFS", "L", 1, 0, "LOGICFS", "LogicFS", nullptr, nullptr});
-    fixed<NFIELDSPEC>({"NUMERIC9ZERO", "N", 9, 0, "NUMERIC9ZERO", "Value:", "@Z 999,999,999", nullptr});
-    fixed<NFIELDSPEC>({"NUMERIC9COMM", "N", 9, 0, "NUMERIC9COMM", "Value:", "999,999,999", nullptr});
-    fixed<NFIELDSPEC>({"NUMERIC12_2ZERO", "F", 12, 2, "NUMERIC12_2ZERO", "Value:", "@Z 9,999,999.99", nullptr});
-    fixed<NFIELDSPEC>({"NUMERIC12_2COMM", "F", 12, 2, "NUMERIC12_2COMM", "Value:", "9,999,999.99", nullptr});
-    fixed<NFIELDSPEC>({"NUMERIC14_2ZERO", "F", 14, 2, "NUMERIC14_2ZERO", "Value:", "@Z 999,999,999.99", nullptr});
-    fixed<NFIELDSPEC>({"NUMERIC14_2COMM", "F", 14, 2, "NUMERIC14_2COMM", "Value:", "999,999,999.99", nullptr});
-    fixed<NFIELDSPEC>({"NUMERIC5_2P", "F", 5, 2, "NUMERIC5_2P", "Numeric5_2P", "99.99%", nullptr});
-    fixed<NFIELDSPEC>({"NUMERIC6_2P", "F", 6, 2, "NUMERIC6_2P", "Numeric6_2P", "999.99%", nullptr});
-    fixed<NFIELDSPEC>({"STDISCTPRFS", "F", 6, 2, "STDISCTPR", "STDISCTPR", nullptr, nullptr});
-    fixed<NFIELDSPEC>({"CRDAYS", "N", 3, 0, "NUMERIC3", "Numeric3", nullptr, "Negative Credit Days Not Allowed"});
-    fixed<NFIELDSPEC>({"QTY5", "N", 5, 0, "NUMERIC5", "Numeric5", nullptr, "Negative Quantity Not Allowed"});
-    fixed<NFIELDSPEC>({"DAYS5", "N", 5, 0, "NUMERIC5", "Numeric5", nullptr, "Negative Days Not Allowed"});
-    date_spec("DATEFSYY", "DD/MM/YY", false);
-    date_spec("DATEFSYYYY", nullptr, true);
-    date_spec("DATEFSMMDDYYYY", "MM/DD/YYYY", true);
+    fixed<CFIELDSPEC>({&spec_cls::TIMEFS, "C", 4, 0, "TIMEFS", "Time:", "@R 99:99", nullptr});
+    fixed<CFIELDSPEC>({&spec_cls::MEMOFS, "M", 10, 0, "MEMOFS", "MemoFS", nullptr, nullptr});
+    fixed<MFIELDSPEC>({&spec_cls::MEMO10, "M", 10, 0, "MEMO10", "Memo10", nullptr, nullptr});
+    fixed<TBFIELDSPEC>({&spec_cls::LOGICALFS, "L", 1, 0, "LOGICALFS", "LogicalFS ", nullptr, nullptr});
+    fixed<TBFIELDSPEC>({&::names::platform_dbf::cls::LOGICFS, "L", 1, 0, "LOGICFS", "LogicFS", nullptr, nullptr});
+    fixed<NFIELDSPEC>({&spec_cls::NUMERIC9ZERO, "N", 9, 0, "NUMERIC9ZERO", "Value:", "@Z 999,999,999", nullptr});
+    fixed<NFIELDSPEC>({&spec_cls::NUMERIC9COMM, "N", 9, 0, "NUMERIC9COMM", "Value:", "999,999,999", nullptr});
+    fixed<NFIELDSPEC>(
+        {&spec_cls::NUMERIC12_2ZERO, "F", 12, 2, "NUMERIC12_2ZERO", "Value:", "@Z 9,999,999.99", nullptr});
+    fixed<NFIELDSPEC>({&spec_cls::NUMERIC12_2COMM, "F", 12, 2, "NUMERIC12_2COMM", "Value:", "9,999,999.99", nullptr});
+    fixed<NFIELDSPEC>(
+        {&spec_cls::NUMERIC14_2ZERO, "F", 14, 2, "NUMERIC14_2ZERO", "Value:", "@Z 999,999,999.99", nullptr});
+    fixed<NFIELDSPEC>({&spec_cls::NUMERIC14_2COMM, "F", 14, 2, "NUMERIC14_2COMM", "Value:", "999,999,999.99", nullptr});
+    fixed<NFIELDSPEC>({&spec_cls::NUMERIC5_2P, "F", 5, 2, "NUMERIC5_2P", "Numeric5_2P", "99.99%", nullptr});
+    fixed<NFIELDSPEC>({&spec_cls::NUMERIC6_2P, "F", 6, 2, "NUMERIC6_2P", "Numeric6_2P", "999.99%", nullptr});
+    fixed<NFIELDSPEC>({&spec_cls::STDISCTPRFS, "F", 6, 2, "STDISCTPR", "STDISCTPR", nullptr, nullptr});
+    fixed<NFIELDSPEC>(
+        {&spec_cls::CRDAYS, "N", 3, 0, "NUMERIC3", "Numeric3", nullptr, "Negative Credit Days Not Allowed"});
+    fixed<NFIELDSPEC>({&spec_cls::QTY5, "N", 5, 0, "NUMERIC5", "Numeric5", nullptr, "Negative Quantity Not Allowed"});
+    fixed<NFIELDSPEC>({&spec_cls::DAYS5, "N", 5, 0, "NUMERIC5", "Numeric5", nullptr, "Negative Days Not Allowed"});
+    date_spec(spec_cls::DATEFSYY(), "DD/MM/YY", false);
+    date_spec(spec_cls::DATEFSYYYY(), nullptr, true);
+    date_spec(spec_cls::DATEFSMMDDYYYY(), "MM/DD/YYYY", true);
 
-    define_spec<CFIELDSPEC>("CHARACTERFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args a) {
+    define_spec<CFIELDSPEC>(spec_cls::CHARACTERFS(), [](NamedSpec<CFIELDSPEC>& s, rt::Args a) {
         int n = int_arg(a[0], 0);
         std::string caption = "Character" + std::to_string(n);
         s.setup(label(rt::upper(caption), caption), "C", n, 0);
     });
-    define_spec<NFIELDSPEC>("NUMERICFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
+    define_spec<NFIELDSPEC>(spec_cls::NUMERICFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
         int n = int_arg(a[0], 0), d = int_arg(a[1], 0);
         std::string caption = "Numeric" + std::to_string(n) + (d > 0 ? "_" + std::to_string(d) : std::string());
         s.setup(label(rt::upper(caption), caption), numeric_type(d), n, d);
     });
-    define_spec<NFIELDSPEC>("QTYFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
+    define_spec<NFIELDSPEC>(spec_cls::QTYFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
         int n = int_arg(a[0], 7), d = int_arg(a[1], 0);
         s.setup(label("QTYFS", "QTYFS"), numeric_type(d), n, d);
     });
-    define_spec<NFIELDSPEC>("FRQTYFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
+    define_spec<NFIELDSPEC>(spec_cls::FRQTYFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
         int n = int_arg(a[0], 8), d = int_arg(a[1], 2);
         s.setup(label("FRQTYFS", "FRQTYFS"), numeric_type(d), n, d);
     });
-    define_spec<TBFIELDSPEC>("CONDITIONFS", [](NamedSpec<TBFIELDSPEC>& s, rt::Args a) {
+    define_spec<TBFIELDSPEC>(spec_cls::CONDITIONFS(), [](NamedSpec<TBFIELDSPEC>& s, rt::Args a) {
         std::string type = a[0].is_string() ? std::string(a[0].string_value()) : std::string();
         int n = int_arg(a[1], 0), d = int_arg(a[2], 0);
         std::string caption = type + "FieldSpec" + std::to_string(n) + (d > 0 ? "_" + std::to_string(d) : std::string());
@@ -287,65 +327,65 @@ void register_all() {
 
     // Widths, decimals and captions from the company's settings, as they
     // are when the object is made.
-    auto code = [](const char* cls, const rt::Symbol& setting, int dflt, const char* caption) {
-        std::string name = cls;
+    auto code = [](const rt::Symbol& cls, const rt::Symbol& setting, int dflt, const char* caption) {
+        std::string name = cls.name();
         define_spec<NFIELDSPEC>(cls, [name, setting, dflt, caption](NamedSpec<NFIELDSPEC>& s, rt::Args) {
             s.setup(label(name, caption), "C", global_int(setting, dflt), 0);
         });
     };
-    code("GPCDWIDTHFS", GLOBALCONSTCLASS::Msg::GPCDWIDTH(), 5, "GpCdWidthFS");
-    code("TXCDWIDTHFS", GLOBALCONSTCLASS::Msg::TXCDWIDTH(), 5, "TxCdWidthFS");
-    code("PDCDWIDTHFS", GLOBALCONSTCLASS::Msg::PDCDWIDTH(), 7, "PDCDWidthFS");
-    code("PARTYNAMEWIDTHFS", GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH(), 30, "PARTYNAMEWidthFS");
-    code("BNOWIDTHFS", GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10, "BNoWidthFS");
-    settings_spec<NFIELDSPEC>("RATEFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+    code(spec_cls::GPCDWIDTHFS(), GLOBALCONSTCLASS::Msg::GPCDWIDTH(), 5, "GpCdWidthFS");
+    code(spec_cls::TXCDWIDTHFS(), GLOBALCONSTCLASS::Msg::TXCDWIDTH(), 5, "TxCdWidthFS");
+    code(spec_cls::PDCDWIDTHFS(), GLOBALCONSTCLASS::Msg::PDCDWIDTH(), 7, "PDCDWidthFS");
+    code(spec_cls::PARTYNAMEWIDTHFS(), GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH(), 30, "PARTYNAMEWidthFS");
+    code(spec_cls::BNOWIDTHFS(), GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10, "BNoWidthFS");
+    settings_spec<NFIELDSPEC>(spec_cls::RATEFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         s.setup(label("RATE", "RATE"), "F", global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8), 2);
     });
-    settings_spec<NFIELDSPEC>("RATEFS3DEC", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+    settings_spec<NFIELDSPEC>(spec_cls::RATEFS3DEC(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         int w = global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8);
         bool two = global_int(GLOBALCONSTCLASS::Msg::PR3DECIMAL(), 2) == 2;
         s.setup(label("RATE", "RATE"), "F", two ? w : w + 1, two ? 2 : 3);
     });
-    settings_spec<NFIELDSPEC>("RATEFS4DEC", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+    settings_spec<NFIELDSPEC>(spec_cls::RATEFS4DEC(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         s.setup(label("RATE", "RATE"), "F", global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8) + 2, 4);
     });
-    settings_spec<NFIELDSPEC>("RATEFS9", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+    settings_spec<NFIELDSPEC>(spec_cls::RATEFS9(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         s.setup(label("RATE", "RATE"), "F", std::max(9, global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8)), 2);
     });
-    settings_spec<NFIELDSPEC>("QTYWIDTHFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
+    settings_spec<NFIELDSPEC>(spec_cls::QTYWIDTHFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
         int base = global_int(GLOBALCONSTCLASS::Msg::STQTYWIDTH(), 5) == 5 ? 5 : 7;
         s.setup(label("QTYWIDTHFS", "QTYWIDTHFS"), "N", base + int_arg(a[0], 0), 0);
     });
-    settings_spec<NFIELDSPEC>("BOXSIZEFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+    settings_spec<NFIELDSPEC>(spec_cls::BOXSIZEFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         s.setup(label("BOXSIZE", "BOXSIZE"), "N", global_int(GLOBALCONSTCLASS::Msg::PDBOXWIDTH(), 3), 0);
     });
-    settings_spec<NFIELDSPEC>("STDISCOUNTFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+    settings_spec<NFIELDSPEC>(spec_cls::STDISCOUNTFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         int w = global_int(GLOBALCONSTCLASS::Msg::DISCWIDTH(), 0);
         Value type = spec_setting(false, GLOBALCONSTCLASS::Msg::DISCTYPE(), Value("%"));
         bool wide =
             (type.is_string() && rt::contains(type, Value("RW"))) || global_flag(GLOBALCONSTCLASS::Msg::EDTDISCTYPE());
         s.setup(label("STDISCOUNT", "STDISCOUNT"), "F", 2 * w + (wide ? 7 : 6), 2 * w + 2);
     });
-    settings_spec<CFIELDSPEC>("STCARGOFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
+    settings_spec<CFIELDSPEC>(spec_cls::STCARGOFS(), [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
         s.setup(label("EXTRAFIELD", "EXTRA FIELD"), "C",
                 std::max(global_int(GLOBALCONSTCLASS::Msg::CARGOWIDTH(), 0), 10), 0);
     });
-    settings_spec<CFIELDSPEC>("STPARTFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
+    settings_spec<CFIELDSPEC>(spec_cls::STPARTFS(), [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
         std::string caption =
             text_setting(false, GLOBALCONSTCLASS::Msg::INVREMPROMPT(), rt::padr("Batch to Print", 15));
         s.setup(label("INVREM", caption), "C", std::max(global_int(GLOBALCONSTCLASS::Msg::INVREMWIDTH(), 0), 10), 0);
     });
-    settings_spec<NFIELDSPEC>("MDLESSFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+    settings_spec<NFIELDSPEC>(spec_cls::MDLESSFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         int w = system_int(names::core::setting::DISCWIDTH(), 0);
         s.setup(label("MDLESS", "MDLESS"), "F", w + 3, w);
     });
-    settings_spec<NFIELDSPEC>("ELOOSEQTYFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+    settings_spec<NFIELDSPEC>(spec_cls::ELOOSEQTYFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         s.setup(label("LOOSEQTY", "LOOSEQTY"), "N", system_int(names::core::setting::STQTYWIDTH(), 5), 0);
     });
-    settings_spec<NFIELDSPEC>("EBOXQTYFS", [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+    settings_spec<NFIELDSPEC>(spec_cls::EBOXQTYFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         s.setup(label("BOXQTY", "BOXQTY"), "N", system_int(names::core::setting::STQTYWIDTH(), 5) - 1, 0);
     });
-    settings_spec<CFIELDSPEC>("PARTFS", [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
+    settings_spec<CFIELDSPEC>(spec_cls::PARTFS(), [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
         std::string caption = text_setting(true, names::core::setting::EXTRAFPROMPT(), std::string(15, ' '));
         s.setup(label("INVF", caption), "C", system_int(names::core::setting::EXTRAFWIDTH(), 50), 0);
     });
@@ -361,8 +401,7 @@ void register_all() {
         return Value(ok);
     };
     define_spec<DATEFS>(
-        "VALIDDATEFS",
-        [](NamedSpec<DATEFS>& s, rt::Args) { s.INIT({}); },
+        spec_cls::VALIDDATEFS(), [](NamedSpec<DATEFS>& s, rt::Args) { s.INIT({}); },
         [valid_date](rt::ClassDef<DATEFS>& def) {
             def.method("VALIDATE", std::function<Value(DATEFS&, rt::Args)>(valid_date));
             def.method("PERFORMVALIDATIONS", std::function<Value(DATEFS&, rt::Args)>(valid_date));
@@ -370,7 +409,7 @@ void register_all() {
 
     // A date of the financial year, checked by the utilities' VALIDDATE.
     define_spec<DATEFS>(
-        "VALIDWINDOWDATE", [](NamedSpec<DATEFS>& s, rt::Args) { s.INIT({}); },
+        spec_cls::VALIDWINDOWDATE(), [](NamedSpec<DATEFS>& s, rt::Args) { s.INIT({}); },
         [](rt::ClassDef<DATEFS>& def) {
             def.method("VALIDATE", std::function<Value(DATEFS&, rt::Args)>(
                                        [](DATEFS&, rt::Args a) { return Value(VALIDDATE(a[0])); }));
@@ -379,7 +418,7 @@ void register_all() {
     // the edit, but the edit keeps the value and the window's own
     // validation does not fail.
     define_spec<DATEFS>(
-        "VALIDREPORTDATE",
+        ::names::core::upper::VALIDREPORTDATE(),
         [](NamedSpec<DATEFS>& s, rt::Args) {
             s.INIT({});
             // An edited date is checked as the edit is left: a refused one

@@ -153,6 +153,8 @@ inline const rt::Symbol& MDLESSFS() { return "MDLESSFS"_sym; }
 inline const rt::Symbol& ELOOSEQTYFS() { return "ELOOSEQTYFS"_sym; }
 inline const rt::Symbol& EBOXQTYFS() { return "EBOXQTYFS"_sym; }
 inline const rt::Symbol& PARTFS() { return "PARTFS"_sym; }
+inline const rt::Symbol& VALIDDATEFS() { return "VALIDDATEFS"_sym; }
+inline const rt::Symbol& VALIDWINDOWDATE() { return "VALIDWINDOWDATE"_sym; }
 inline const rt::Symbol& VALIDREPORTDATE() { return "VALIDREPORTDATE"_sym; }
 
 }  // namespace names::core::cls
