@@ -72,12 +72,14 @@ const core::CompanyColumn kStandInColumns[] = {
 #undef COLUMN
 
 const rt::Class& COMPANY::static_class() {
-    core::set_company_columns(kStandInColumns);
-    static const rt::Class& c = rt::ClassDef<COMPANY>("COMPANY", DBFSERVER::static_class())
-                                    .creatable()
-                                    .access("FIELDDESC", &COMPANY::FIELDDESC)
-                                    .access("INDEXLIST", &COMPANY::INDEXLIST)
-                                    .build();
+    static const rt::Class& c = []() -> const rt::Class& {
+        core::set_company_columns(kStandInColumns);
+        return rt::ClassDef<COMPANY>("COMPANY", DBFSERVER::static_class())
+            .creatable()
+            .access("FIELDDESC", &COMPANY::FIELDDESC)
+            .access("INDEXLIST", &COMPANY::INDEXLIST)
+            .build();
+    }();
     return c;
 }
 
@@ -187,6 +189,18 @@ TEST_F(CurrentCompany, LoadingFromTheCompanyTable) {
     EXPECT_EQ(rt::send(*t, "INDEXORD"_sym).long_value(), 2);
     EXPECT_TRUE(t->used());
     EXPECT_EQ(text(company->ISNO), "     ");
+}
+
+TEST_F(CurrentCompany, WithoutTheTablesColumnsNoCompanyIsLoaded) {
+    struct GiveBack {
+        ~GiveBack() { core::set_company_columns(kStandInColumns); }
+    } give_back;
+    core::set_company_columns({});
+    EXPECT_FALSE(company->UPDATE(Value("01"), Value()));
+    EXPECT_EQ(text(company->ISNO), "     ");
+    core::set_company_columns(kStandInColumns);
+    EXPECT_TRUE(company->UPDATE(Value("01"), Value()));
+    EXPECT_EQ(rt::alltrim(text(company->NAME)), "ACME PHARMA");
 }
 
 TEST_F(CurrentCompany, CompanyFolders) {
