@@ -31,6 +31,7 @@
 #include "tables/common/postdue.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/cashdtl.names.h"
@@ -412,7 +413,8 @@ NetQuestionScope::NetQuestionScope(NetQuestion q) : previous_(std::move(question
 }
 NetQuestionScope::~NetQuestionScope() { question_hook() = std::move(previous_); }
 
-double NetCheck::check(DBFSERVER& memo, const SaleDocumentTotals& t, bool repost, bool single_date) {
+double NetCheck::check(tables::TableOf<INVHDRSERVER>& memo, const SaleDocumentTotals& t, bool repost,
+                       bool single_date) {
     const double eps = util::epsilon();
     auto* header = dynamic_cast<INVHDRSERVER*>(&memo);
     const double cash_discount =

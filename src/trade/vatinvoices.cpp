@@ -24,6 +24,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
@@ -62,7 +63,7 @@ std::string principal() { return rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::
 
 // The row of the series that holds the highest number under the order
 // (VIH_VNO or VIH_MNO); FALSE when the series has none.
-bool last_of_series(DBFSERVER& t, const core::Order& order, const std::string& series) {
+bool last_of_series(tables::TableOf<VINVHDR>& t, const core::Order& order, const std::string& series) {
     t.lib_setorder(order);
     std::string after = series.empty() ? std::string(" ") : series;
     after.back() = static_cast<char>(static_cast<unsigned char>(after.back()) + 1);
@@ -106,7 +107,7 @@ struct Invoice {
 };
 
 Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_headers, DBFSERVER& note_lines,
-                       DBFSERVER& stock, SITAXSYSTEM& ts, DBFSERVER& vih, const Invoice& inv) {
+                       DBFSERVER& stock, SITAXSYSTEM& ts, tables::TableOf<VINVHDR>& vih, const Invoice& inv) {
     Outcome out;
     const Value info = rt::is_class(names::tables_kn_documents::cls::PMINFO())
                            ? Value(rt::create(names::tables_kn_documents::cls::PMINFO()))

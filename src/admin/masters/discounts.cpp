@@ -9,6 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/events.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/discmas.names.h"
@@ -86,7 +87,7 @@ std::vector<DiscountRateRow> list_discount_rates(DBFSERVER& t, const DiscountCho
     return rates;
 }
 
-std::vector<DiscountItem> plan_discounts(DBFSERVER& t, const DiscountChoices& c,
+std::vector<DiscountItem> plan_discounts(tables::TableOf<DISCMAS>& t, const DiscountChoices& c,
                                          const std::vector<DiscountRateRow>& rates) {
     std::vector<DiscountItem> items;
     if (rates.empty()) return items;
@@ -130,7 +131,7 @@ std::string discount_rate_misfit(const std::vector<DiscountItem>& items) {
     return "";
 }
 
-DiscountWrite write_discounts(DBFSERVER& t, char operation, const std::vector<DiscountItem>& items) {
+DiscountWrite write_discounts(tables::TableOf<DISCMAS>& t, char operation, const std::vector<DiscountItem>& items) {
     DiscountWrite out;
     core::MaintenanceLock lock("Create Discount");
     if (!lock.held_or_said()) {

@@ -22,6 +22,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"
@@ -350,7 +351,8 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
     return ok;
 }
 
-bool LASTBATCHINFONEW(DBFSERVER& product, DBFSERVER& batches, const std::string& code, LastBatchInfo& out) {
+bool LASTBATCHINFONEW(DBFSERVER& product, tables::TableOf<BATCH>& batches, const std::string& code,
+                      LastBatchInfo& out) {
     out.exduty = Value(0);
     rt::send(batches, dbf::msg::SUSPENDNOTIFICATION());
     const long batch_record = batches.recno();

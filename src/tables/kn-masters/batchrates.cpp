@@ -23,6 +23,7 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/fieldnumber.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -225,8 +226,8 @@ double DECCDQTY(const Value& qty, const Value& unit) {
     return whole + batchrates_cpp::round_to(q - whole, 2) / u * 100;
 }
 
-double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, const Value& less_excise, Value& amount,
-                  Value& box_out, DBFSERVER* product) {
+double GETCDPRICE(tables::TableOf<CRDRDTLSERVER>& line, DBFSERVER& batches, const Value& rate_code,
+                  const Value& less_excise, Value& amount, Value& box_out, DBFSERVER* product) {
     using batchrates_cpp::div0;
     using batchrates_cpp::round_to;
     auto* batch = dynamic_cast<BATCH*>(&batches);
@@ -237,23 +238,23 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
     }
     const std::string code = rate_code.is_nil() ? "C" : rt::string_or_empty(rate_code);
     const bool less = rt::is_true(less_excise);
-    const std::string type = tables::field_text(line, CR2DTL::Fld::CDTYPE());
-    const double line_box = tables::at_least_one(line.get(CR2DTL::Fld::CDBOXSIZE()));
+    const std::string type = tables::field_text(line, CRDRDTLSERVER::Fld::CDTYPE());
+    const double line_box = tables::at_least_one(line.get(CRDRDTLSERVER::Fld::CDBOXSIZE()));
     double rate = 0;
     if (code == "C" || type == "P") {
         box_out = Value(line_box);
-        rate = (tables::num(line.get(CR2DTL::Fld::CDPRICE())) -
-                (type == "P" ? tables::num(line.get(CR2DTL::Fld::CDLESSBY())) : 0)) /
+        rate = (tables::num(line.get(CRDRDTLSERVER::Fld::CDPRICE())) -
+                (type == "P" ? tables::num(line.get(CRDRDTLSERVER::Fld::CDLESSBY())) : 0)) /
                line_box;
-        amount = line.get(CR2DTL::Fld::CDAMOUNT());
+        amount = line.get(CRDRDTLSERVER::Fld::CDAMOUNT());
         return rate;
     }
     if (code == "M") {
         box_out = Value(line_box);
-        rate = tables::num(line.get(CR2DTL::Fld::CDMRP())) / line_box;
+        rate = tables::num(line.get(CRDRDTLSERVER::Fld::CDMRP())) / line_box;
     } else {
-        const std::string key =
-            tables::field_text(line, CR2DTL::Fld::CDPDCODE()) + tables::batch_key("", line.get(CR2DTL::Fld::CDBHNO()));
+        const std::string key = tables::field_text(line, CRDRDTLSERVER::Fld::CDPDCODE()) +
+                                tables::batch_key("", line.get(CRDRDTLSERVER::Fld::CDBHNO()));
         const bool found = batches.seek(Value(key), false);
         const bool expiry_or_breakage = type == "E" || type == "B";
         if (!expiry_or_breakage || found) {
@@ -265,7 +266,7 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
                                       : 0;
             rate = (rate - excise) / bbox;
         } else {
-            double excise = 0, unit_mrp = tables::num(line.get(CR2DTL::Fld::CDPRICE()));
+            double excise = 0, unit_mrp = tables::num(line.get(CRDRDTLSERVER::Fld::CDPRICE()));
             if (code == "K" && product) {
                 rate = tables::num(product->get(PRODUCT::Fld::PDKTSRATE()));
             } else if (code == "U") {
@@ -280,16 +281,16 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
                 tables::close_table(ex);
             } else {
                 ItemRates r;
-                r.code = tables::field_text(line, CR2DTL::Fld::CDPDCODE());
-                r.line_mrp = line.get(CR2DTL::Fld::CDPRICE());
-                r.mrp = line.get(CR2DTL::Fld::CDPRICE());
-                r.batch_no = line.get(CR2DTL::Fld::CDBHNO());
+                r.code = tables::field_text(line, CRDRDTLSERVER::Fld::CDPDCODE());
+                r.line_mrp = line.get(CRDRDTLSERVER::Fld::CDPRICE());
+                r.mrp = line.get(CRDRDTLSERVER::Fld::CDPRICE());
+                r.batch_no = line.get(CRDRDTLSERVER::Fld::CDBHNO());
                 r.prev_batch = Value("");
                 r.exduty = Value(0);
                 r.tpr = Value(0);
-                r.pfactor = line.get(CR2DTL::Fld::CDBOXSIZE());
+                r.pfactor = line.get(CRDRDTLSERVER::Fld::CDBOXSIZE());
                 r.prev_pfactor = Value(1);
-                r.sfactor = line.get(CR2DTL::Fld::CDBOXSIZE());
+                r.sfactor = line.get(CRDRDTLSERVER::Fld::CDBOXSIZE());
                 r.prev_sfactor = Value(1);
                 for (Value* v : {&r.pprice, &r.tprice, &r.sprice, &r.iprice, &r.nprice}) *v = Value(0);
                 GETRATES(nullptr, batches, r);
@@ -304,14 +305,14 @@ double GETCDPRICE(DBFSERVER& line, DBFSERVER& batches, const Value& rate_code, c
                 unit_mrp = tables::num(r.mrp);
             }
             if (tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) && less)
-                rate -= excise * (unit_mrp == 0 ? 1 : tables::num(line.get(CR2DTL::Fld::CDPRICE())) / unit_mrp);
+                rate -= excise * (unit_mrp == 0 ? 1 : tables::num(line.get(CRDRDTLSERVER::Fld::CDPRICE())) / unit_mrp);
             box_out = Value(line_box);
             rate /= line_box;
         }
     }
-    double q = DECCDQTY(line.get(CR2DTL::Fld::CDQTY()), line.get(CR2DTL::Fld::CDLOWUNIT()));
-    const double base = tables::num(line.get(CR2DTL::Fld::CDBASEQTY())),
-                 free = tables::num(line.get(CR2DTL::Fld::CDFREEQTY()));
+    double q = DECCDQTY(line.get(CRDRDTLSERVER::Fld::CDQTY()), line.get(CRDRDTLSERVER::Fld::CDLOWUNIT()));
+    const double base = tables::num(line.get(CRDRDTLSERVER::Fld::CDBASEQTY())),
+                 free = tables::num(line.get(CRDRDTLSERVER::Fld::CDFREEQTY()));
     if (base + free > 0) q = q * base / (base + free);
     q = round_to(q, 4);
     amount = Value(round_to(q * rate, 2));

@@ -184,8 +184,8 @@ void add_listed_batches(DBFSERVER& st, const rt::Array& records, size_t from, st
 }
 #endif
 
-bool note_rows(STOCK& st, DBFSERVER& lines, const Value& note_series, const Value& number, const rt::Array& records,
-               size_t& position, const Value& ssr, core::UndoLog* log);
+bool note_rows(STOCK& st, tables::TableOf<CRDRDTLSERVER>& lines, const Value& note_series, const Value& number,
+               const rt::Array& records, size_t& position, const Value& ssr, core::UndoLog* log);
 bool delete_rows(STOCK& st, const Value& records, const Value& position, core::UndoLog* log);
 
 }  // namespace kn_stock_post
@@ -243,17 +243,18 @@ bool STOCK::update_note_rows(DBFSERVER& lines, const Value& note_series, const V
     return kn_stock_post::note_rows(*this, lines, note_series, number, records, position, ssr, &log);
 }
 
-bool kn_stock_post::note_rows(STOCK& st, DBFSERVER& lines, const Value& note_series, const Value& number,
-                              const rt::Array& records, size_t& position, const Value& ssr, core::UndoLog* log) {
+bool kn_stock_post::note_rows(STOCK& st, tables::TableOf<CRDRDTLSERVER>& lines, const Value& note_series,
+                              const Value& number, const rt::Array& records, size_t& position, const Value& ssr,
+                              core::UndoLog* log) {
     using namespace kn_stock_post;
     rt::Array pair = st.STSRARRAYOFCDSERIES(note_series);
     const std::string series = rt::string_or_empty(note_series);
     const std::string s = ssr_text(ssr);
     const double no = tables::num(number);
     auto of_note = [&] {
-        return rt::string_or_empty(lines.get(CR2DTL::Fld::CDSERIES())) == series &&
-               tables::num(lines.get(CR2DTL::Fld::CDSEQNO())) == no &&
-               rt::string_or_empty(lines.get(CR2DTL::Fld::CDSSR())) == s;
+        return rt::string_or_empty(lines.get(CRDRDTLSERVER::Fld::CDSERIES())) == series &&
+               tables::num(lines.get(CRDRDTLSERVER::Fld::CDSEQNO())) == no &&
+               rt::string_or_empty(lines.get(CRDRDTLSERVER::Fld::CDSSR())) == s;
     };
     // The checked build: the batches of the rows about to be rewritten and
     // of the note's lines join the posting open.
@@ -261,14 +262,14 @@ bool kn_stock_post::note_rows(STOCK& st, DBFSERVER& lines, const Value& note_ser
         std::set<kn_stock::BatchRef> touched;
         add_listed_batches(st, records, position, touched);
         for (lines.seek(Value(series + s + doc_no(number)), true); !lines.eof() && of_note(); lines.skip(1))
-            touched.emplace(tables::trimmed(lines, CR2DTL::Fld::CDPDCODE()),
-                            tables::trimmed(lines, CR2DTL::Fld::CDBHNO()));
+            touched.emplace(tables::trimmed(lines, CRDRDTLSERVER::Fld::CDPDCODE()),
+                            tables::trimmed(lines, CRDRDTLSERVER::Fld::CDBHNO()));
         kn_stock::StockPosting::join(touched);
     })
     lines.seek(Value(series + s + doc_no(number)), true);
     for (; !lines.eof(); lines.skip(1)) {
         if (!of_note()) break;
-        const std::string type = rt::string_or_empty(lines.get(CR2DTL::Fld::CDTYPE()));
+        const std::string type = rt::string_or_empty(lines.get(CRDRDTLSERVER::Fld::CDTYPE()));
         const bool replacement = type == "M" || type == "T";
         const bool moves = ((type == "R" || type == "N") && no > 0) || replacement;
         if (!moves || pair.empty()) continue;
@@ -287,39 +288,39 @@ bool kn_stock_post::note_rows(STOCK& st, DBFSERVER& lines, const Value& note_ser
         std::vector<std::pair<rt::Symbol, Value>> row;
         auto put = [&row](rt::Symbol f, const Value& v) { row.emplace_back(f, v); };
 
-        const double qty = tables::num(lines.get(CR2DTL::Fld::CDQTY()));
-        const double base = tables::num(lines.get(CR2DTL::Fld::CDBASEQTY()));
-        const double free = tables::num(lines.get(CR2DTL::Fld::CDFREEQTY()));
+        const double qty = tables::num(lines.get(CRDRDTLSERVER::Fld::CDQTY()));
+        const double base = tables::num(lines.get(CRDRDTLSERVER::Fld::CDBASEQTY()));
+        const double free = tables::num(lines.get(CRDRDTLSERVER::Fld::CDFREEQTY()));
         const double free_share =
             free == 0 ? 0.0 : rt::round_half_away(tables::num(ADVDIV(Value(qty * free), Value(base + free))), 2);
         const double moved = free == 0 ? qty : qty - std::trunc(free_share);
 
         put(STOCK::Fld::STSR(), pair.get(replacement ? 2 : 1));
-        put(STOCK::Fld::STSEQNO(), lines.get(CR2DTL::Fld::CDSEQNO()));
-        put(STOCK::Fld::STDATE(), lines.get(CR2DTL::Fld::CDDATE()));
-        put(STOCK::Fld::STPDCODE(), lines.get(CR2DTL::Fld::CDPDCODE()));
-        put(STOCK::Fld::STBHNO(), Value(rt::alltrim(rt::string_or_empty(lines.get(CR2DTL::Fld::CDBHNO())))));
-        put(STOCK::Fld::STRATE(), lines.get(CR2DTL::Fld::CDPRICE()));
-        put(STOCK::Fld::STDISCOUNT(), lines.get(CR2DTL::Fld::CDDISCOUNT()));
-        put(STOCK::Fld::STDISCTPR(), lines.get(CR2DTL::Fld::CDDISCOUNT()));
+        put(STOCK::Fld::STSEQNO(), lines.get(CRDRDTLSERVER::Fld::CDSEQNO()));
+        put(STOCK::Fld::STDATE(), lines.get(CRDRDTLSERVER::Fld::CDDATE()));
+        put(STOCK::Fld::STPDCODE(), lines.get(CRDRDTLSERVER::Fld::CDPDCODE()));
+        put(STOCK::Fld::STBHNO(), Value(rt::alltrim(rt::string_or_empty(lines.get(CRDRDTLSERVER::Fld::CDBHNO())))));
+        put(STOCK::Fld::STRATE(), lines.get(CRDRDTLSERVER::Fld::CDPRICE()));
+        put(STOCK::Fld::STDISCOUNT(), lines.get(CRDRDTLSERVER::Fld::CDDISCOUNT()));
+        put(STOCK::Fld::STDISCTPR(), lines.get(CRDRDTLSERVER::Fld::CDDISCOUNT()));
         put(STOCK::Fld::STFREEQTY(), Value(free_share));
         put(STOCK::Fld::STQTYIN(), Value(replacement ? 0.0 : moved));
         put(STOCK::Fld::STREPLQTY(), Value(replacement ? moved : 0.0));
-        put(STOCK::Fld::STSCHBASE(), lines.get(CR2DTL::Fld::CDBASEQTY()));
-        put(STOCK::Fld::STSCHFREE(), lines.get(CR2DTL::Fld::CDFREEQTY()));
-        put(STOCK::Fld::STQTYOUT(), lines.get(CR2DTL::Fld::CDQTY()));
-        put(STOCK::Fld::STTXSEQNO(), lines.get(CR2DTL::Fld::CDTXSEQNO()));
-        put(STOCK::Fld::STBOXSIZE(), lines.get(CR2DTL::Fld::CDBOXSIZE()));
-        if (remark_used()) put(STOCK::Fld::STPART(), lines.get(CR2DTL::Fld::CDPART()));
-        put(STOCK::Fld::STLOTDISC(), lines.get(CR2DTL::Fld::CDLOTDISC()));
+        put(STOCK::Fld::STSCHBASE(), lines.get(CRDRDTLSERVER::Fld::CDBASEQTY()));
+        put(STOCK::Fld::STSCHFREE(), lines.get(CRDRDTLSERVER::Fld::CDFREEQTY()));
+        put(STOCK::Fld::STQTYOUT(), lines.get(CRDRDTLSERVER::Fld::CDQTY()));
+        put(STOCK::Fld::STTXSEQNO(), lines.get(CRDRDTLSERVER::Fld::CDTXSEQNO()));
+        put(STOCK::Fld::STBOXSIZE(), lines.get(CRDRDTLSERVER::Fld::CDBOXSIZE()));
+        if (remark_used()) put(STOCK::Fld::STPART(), lines.get(CRDRDTLSERVER::Fld::CDPART()));
+        put(STOCK::Fld::STLOTDISC(), lines.get(CRDRDTLSERVER::Fld::CDLOTDISC()));
         if (own_disc_type_used()) put(STOCK::Fld::STDISCTYPE(), Value("%"));
-        put(STOCK::Fld::STSDISCOUN(), lines.get(CR2DTL::Fld::CDSDISCOUN()));
-        put(STOCK::Fld::STSDISCTYP(), lines.get(CR2DTL::Fld::CDSDISCTYP()));
-        put(STOCK::Fld::STSTOCKIST(), lines.get(CR2DTL::Fld::CDSTOCKIST()));
-        put(STOCK::Fld::STMRP(), lines.get(CR2DTL::Fld::CDMRP()));
-        put(STOCK::Fld::STLOCCODE(), lines.get(CR2DTL::Fld::CDLOCCODE()));
-        put(STOCK::Fld::STSERIES(), lines.get(CR2DTL::Fld::CDSSR()));
-        put(STOCK::Fld::STLOTNO(), lines.get(CR2DTL::Fld::CDLOTNO()));
+        put(STOCK::Fld::STSDISCOUN(), lines.get(CRDRDTLSERVER::Fld::CDSDISCOUN()));
+        put(STOCK::Fld::STSDISCTYP(), lines.get(CRDRDTLSERVER::Fld::CDSDISCTYP()));
+        put(STOCK::Fld::STSTOCKIST(), lines.get(CRDRDTLSERVER::Fld::CDSTOCKIST()));
+        put(STOCK::Fld::STMRP(), lines.get(CRDRDTLSERVER::Fld::CDMRP()));
+        put(STOCK::Fld::STLOCCODE(), lines.get(CRDRDTLSERVER::Fld::CDLOCCODE()));
+        put(STOCK::Fld::STSERIES(), lines.get(CRDRDTLSERVER::Fld::CDSSR()));
+        put(STOCK::Fld::STLOTNO(), lines.get(CRDRDTLSERVER::Fld::CDLOTNO()));
         if (log)
             log->put_all(st, row);
         else
