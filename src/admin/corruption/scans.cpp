@@ -22,6 +22,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-stock/challan.names.h"
@@ -414,7 +415,7 @@ rt::Ref<DBFSERVER> open_exbatch() {
 }  // namespace scans_cpp
 using namespace scans_cpp;
 
-bool CHECKCORRUPTIONINPRODUCT(DBFSERVER& t, std::string& text, rt::Array& rows, const OrderKey* order) {
+bool CHECKCORRUPTIONINPRODUCT(tables::TableOf<PRODUCT>& t, std::string& text, rt::Array& rows, const OrderKey* order) {
     Rec rec{t};
     const Fld name = rec.field(PRODUCT::Fld::PDNAME()), code = rec.field(PRODUCT::Fld::PDCODE());
     Text key = field(name);
@@ -468,7 +469,7 @@ bool CHECKCORRUPTIONINSUPPLIER(DBFSERVER& t, std::string& text, rt::Array& rows,
         rec, text, rows, order);
 }
 
-bool CHECKCORRUPTIONINSTOCK(DBFSERVER& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINSTOCK(tables::TableOf<STOCK>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld sr = rec.field(STOCK::Fld::STSR()), seqno = rec.field(STOCK::Fld::STSEQNO()),
               date = rec.field(STOCK::Fld::STDATE()), product = rec.field(STOCK::Fld::STPDCODE()),
@@ -575,7 +576,7 @@ bool CHECKCORRUPTIONINPURCHASE(DBFSERVER& t, std::string& text, rt::Array& rows,
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINPACKINGHDR(DBFSERVER& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINPACKINGHDR(tables::TableOf<PKHDR>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld seqno = rec.field(PKHDR::Fld::PHSEQNO()), cashcr = rec.field(PKHDR::Fld::PHCASHCR()),
               date = rec.field(PKHDR::Fld::PHDATE()), stockist = rec.field(PKHDR::Fld::PHSTOCKIST());
@@ -619,7 +620,7 @@ bool CHECKCORRUPTIONINPACKINGDTL(DBFSERVER& t, std::string& text, rt::Array& row
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCHLNHDR(DBFSERVER& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINCHLNHDR(tables::TableOf<CHLNHDR>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld seqno = rec.field(CHLNHDR::Fld::LHSEQNO()), date = rec.field(CHLNHDR::Fld::LHDATE()),
               supplier = rec.field(CHLNHDR::Fld::LHSPCD());
@@ -636,7 +637,7 @@ bool CHECKCORRUPTIONINCHLNHDR(DBFSERVER& t, std::string& text, rt::Array& rows) 
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINACCOUNT(DBFSERVER& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINACCOUNT(tables::TableOf<ACCOUNT>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld isno = rec.field(ACCOUNT::Fld::ACISNO()), name = rec.field(ACCOUNT::Fld::ACNAME());
     Scan scan{"ACCOUNT",
@@ -649,7 +650,7 @@ bool CHECKCORRUPTIONINACCOUNT(DBFSERVER& t, std::string& text, rt::Array& rows) 
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINGRLEDGER(DBFSERVER& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINGRLEDGER(tables::TableOf<GRLEDGER>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld series = rec.field(GRLEDGER::Fld::GLVTSERIES()), no = rec.field(GRLEDGER::Fld::GLVHNO()),
               date = rec.field(GRLEDGER::Fld::GLDATE()), account = rec.field(GRLEDGER::Fld::GLACISNO());
@@ -683,7 +684,7 @@ bool CHECKCORRUPTIONINVHEADER(DBFSERVER& t, std::string& text, rt::Array& rows) 
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINGLPART(DBFSERVER& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINGLPART(tables::TableOf<GLPART>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld series = rec.field(GLPART::Fld::GPVTSERIES()), no = rec.field(GLPART::Fld::GPVHNO());
     Scan scan{"GLPART",
@@ -698,7 +699,7 @@ bool CHECKCORRUPTIONINGLPART(DBFSERVER& t, std::string& text, rt::Array& rows) {
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINLINK(DBFSERVER& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINLINK(tables::TableOf<LINK>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld sr = rec.field(LINK::Fld::LINKGLSR()), vn = rec.field(LINK::Fld::LINKGLVN()),
               linked_sr = rec.field(LINK::Fld::LINKEDGLSR()), linked_vn = rec.field(LINK::Fld::LINKEDGLVN());
@@ -740,7 +741,7 @@ Test patient_test(Rec& rec) {
 
 }  // namespace scans_cpp
 
-bool CHECKCORRUPTIONINCSTOCK(DBFSERVER& t, const Codes& products, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINCSTOCK(tables::TableOf<C_STOCK>& t, const Codes& products, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld sr = rec.field(C_STOCK::Fld::STSR()), seqsr = rec.field(C_STOCK::Fld::STSEQSR()),
               seqno = rec.field(C_STOCK::Fld::STSEQNO()), date = rec.field(C_STOCK::Fld::STDATE()),
@@ -767,7 +768,7 @@ bool CHECKCORRUPTIONINCSTOCK(DBFSERVER& t, const Codes& products, std::string& t
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCSALES(DBFSERVER& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINCSALES(tables::TableOf<C_SIHDR>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld ssr = rec.field(C_SIHDR::Fld::SHSSR()), no = rec.field(C_SIHDR::Fld::SHINVNO()),
               date = rec.field(C_SIHDR::Fld::SHDATE());
@@ -785,7 +786,8 @@ bool CHECKCORRUPTIONINCSALES(DBFSERVER& t, std::string& text, rt::Array& rows) {
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCPURCHASE(DBFSERVER& t, const Codes& suppliers, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINCPURCHASE(tables::TableOf<C_PIHDR>& t, const Codes& suppliers, std::string& text,
+                                rt::Array& rows) {
     Rec rec{t};
     const Fld ssr = rec.field(C_PIHDR::Fld::PHSSR()), seqno = rec.field(C_PIHDR::Fld::PHSEQNO()),
               date = rec.field(C_PIHDR::Fld::PHDATE()), supplier = rec.field(C_PIHDR::Fld::SUPCD());
@@ -806,7 +808,7 @@ bool CHECKCORRUPTIONINCPURCHASE(DBFSERVER& t, const Codes& suppliers, std::strin
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCCRDRHDR(DBFSERVER& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINCCRDRHDR(tables::TableOf<C_SRHDR>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld series = rec.field(C_SRHDR::Fld::SRSERIES()), ssr = rec.field(C_SRHDR::Fld::SRSSR()),
               no = rec.field(C_SRHDR::Fld::SRNO()), date = rec.field(C_SRHDR::Fld::SRDATE());
@@ -826,7 +828,7 @@ bool CHECKCORRUPTIONINCCRDRHDR(DBFSERVER& t, std::string& text, rt::Array& rows)
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCCRDRDTL(DBFSERVER& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINCCRDRDTL(tables::TableOf<C_CNDTL>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld series = rec.field(C_CNDTL::Fld::CNSERIES()), ssr = rec.field(C_CNDTL::Fld::CDSSR()),
               seqno = rec.field(C_CNDTL::Fld::CDSEQNO()), date = rec.field(C_CNDTL::Fld::CDDATE());

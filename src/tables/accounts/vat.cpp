@@ -22,6 +22,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
@@ -153,7 +154,7 @@ constexpr const rt::Symbol& (*const kHeaderFields[])() = {
 // The fields that lose their punctuation on the way out (GETVATHDATA).
 bool cleaned(size_t k) { return k == 4 || k == 5 || k == 6 || k == 9 || k == 15; }
 
-bool same_voucher(DBFSERVER& t, const std::string& series, const std::string& no) {
+bool same_voucher(tables::TableOf<VATDTL>& t, const std::string& series, const std::string& no) {
     return !t.eof() && field_text(t, VATDTL::Fld::GLVTSERIES()) == series && field_text(t, VATDTL::Fld::GLVHNO()) == no;
 }
 
@@ -211,7 +212,7 @@ void VATHDR::write_document(rt::Args a) {
     }
     const std::string account = rt::upper(rt::alltrim(rt::string_or_empty(a[4])));
     if (account == "CANCL" || account == "CANCEL" || !a[16].is_array()) return;
-    DBFSERVER& dtl = lines();
+    tables::TableOf<VATDTL>& dtl = lines();
     const double eps = tables::accounts::epsilon();
     for (const Value& v : a[16].array_value()) {
         if (!v.is_array()) continue;
@@ -247,7 +248,7 @@ bool VATHDR::CHKUPDVATHDATA(rt::Args a) {
     const std::string key = series + rt::string_or_empty(a[2]);
     if (seek(Value(key), false)) {
         const long header = recno();
-        DBFSERVER& dtl = lines();
+        tables::TableOf<VATDTL>& dtl = lines();
         for (bool found = dtl.seek(Value(key), false);
              found && tables::accounts::same(tables::accounts::field_text(dtl, VATDTL::Fld::GLVTSERIES()), series) &&
              tables::accounts::same(tables::accounts::field_text(dtl, VATDTL::Fld::GLVHNO()),
@@ -280,7 +281,7 @@ rt::Array VATHDR::GETVATHDATA(rt::Args a) {
     const std::string series = field_text(*this, VATHDR::Fld::GLVTSERIES()),
                       no = field_text(*this, VATHDR::Fld::GLVHNO());
     rt::Array taxes;
-    DBFSERVER& dtl = lines();
+    tables::TableOf<VATDTL>& dtl = lines();
     dtl.seek(Value(series + no), false);
     for (; same_voucher(dtl, series, no); dtl.skip(1)) {
         const std::string code = field_text(dtl, VATDTL::Fld::GLTXSEQNO());
@@ -315,7 +316,7 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
     const bool taxable = rt::is_true(a[4]);
     const int32_t first = rt::date_or_zero(a[2]), last = rt::date_or_zero(a[3]);
     rt::Array out;
-    DBFSERVER& dtl = lines();
+    tables::TableOf<VATDTL>& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     lib_setorder(VATHDR::Tag::VATHTD());
@@ -378,7 +379,7 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
     const std::string tin_filter = a[3].is_nil() ? std::string("B") : rt::string_or_empty(a[3]);
     const std::string series_list = rt::string_or_empty(a[4]);
     rt::Array out;
-    DBFSERVER& dtl = lines();
+    tables::TableOf<VATDTL>& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     lib_setorder(VATHDR::Tag::VATHTD());
@@ -437,7 +438,7 @@ void VATHDR::each_voucher(const Value& type_v, const Value& from, const Value& t
     using namespace VATHDR_decl;
     const std::string type = rt::string_or_empty(type_v);
     const int32_t first = rt::date_or_zero(from), last = rt::date_or_zero(to);
-    DBFSERVER& dtl = lines();
+    tables::TableOf<VATDTL>& dtl = lines();
     lib_setorder(VATHDR::Tag::VATHTD());
     dtl.lib_setorder(VATDTL::Tag::VATDNO());
     seek(Value(type + rt::dtos(first)), true);
@@ -467,7 +468,7 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
         report.is_object() && rt::is_method(*report.object_value(), names::tables_accounts::msg::GETTXITEM());
     const std::string commodity = tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
     rt::Array out;
-    DBFSERVER& dtl = lines();
+    tables::TableOf<VATDTL>& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     rt::Ref<DBFSERVER> addresses = tables::open_table(
@@ -553,7 +554,7 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
     using namespace VATHDR_decl;
     const std::string classes = rt::string_or_empty(a[3]);
     rt::Array out;
-    DBFSERVER& dtl = lines();
+    tables::TableOf<VATDTL>& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true,
