@@ -11,6 +11,7 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/handle.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -47,7 +48,7 @@ bool taken(DBFSERVER& h, GRLEDGER& l, const std::string& series, const std::stri
     return voucher_in_journal(series, number);
 }
 
-bool put(DBFSERVER& h, const PostVoucher& v, bool locked) {
+bool put(tables::TableOf<VHEADER>& h, const PostVoucher& v, bool locked) {
     if (!locked && !lock(h)) return false;
     bool written = false;
     try {

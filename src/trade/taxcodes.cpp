@@ -7,8 +7,8 @@
 #include "core/globalconst.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.field.h"
 #include "tables/common/taxtype.names.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/words.h"
@@ -133,13 +133,13 @@ const std::string& standard_purchase_codes() {
     return codes;
 }
 
-CodeParts standard_code_of(DBFSERVER& t) {
+CodeParts standard_code_of(tables::TableOf<TAXTYPE>& t) {
     using taxcodes_cpp::one_of;
     CodeParts p;
     p.letter = rt::string_or_empty(t.get(TAXTYPE::Fld::TXFLAG()));
     p.between_states = rt::is_true(t.get(TAXTYPE::Fld::TXCSTFLAG()));
     const std::string seq = rt::alltrim(rt::string_or_empty(t.get(TAXTYPE::Fld::TXSEQNO())));
-    const double rate = tables::num(t.get(names::settings::field::TXRSTRATE())),
+    const double rate = tables::num(t.get(TAXTYPE::Fld::TXRSTRATE())),
                  ic_rate = tables::num(t.get(TAXTYPE::Fld::TXABTRATE()));
     const std::string second = seq.size() >= 2 ? seq.substr(1, 1) : std::string();
     if (p.between_states) {
@@ -163,10 +163,10 @@ CodeParts standard_code_of(DBFSERVER& t) {
             p.slab = GETTAXRATE(ic_rate, false);
         else
             p.slab = GETTAXRATE(rate, false);
-        if (p.letter == "P" && (type == "M" || rt::is_true(t.get(names::settings::field::TXMRPFLAG())) ||
+        if (p.letter == "P" && (type == "M" || rt::is_true(t.get(TAXTYPE::Fld::TXMRPFLAG())) ||
                                 rt::is_true(t.get(TAXTYPE::Fld::TXABTONMRP()))))
             p.type = "R";
-        if (p.letter == "S" && type == "S" && rt::is_true(t.get(names::settings::field::TXMRPFLAG()))) p.type = "R";
+        if (p.letter == "S" && type == "S" && rt::is_true(t.get(TAXTYPE::Fld::TXMRPFLAG()))) p.type = "R";
     }
     p.code =
         GETTAXCODE(Value(p.letter), p.between_states, Value(p.type), Value(p.form), Value(p.rate_digit), Value(p.slab));

@@ -19,6 +19,7 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -119,7 +120,7 @@ void PDCREPORT::first_heading() {
     FIRSTTIME = false;
 }
 
-void PDCREPORT::print_cheque(reports::Rows& rows, DBFSERVER& h, bool seek_party) {
+void PDCREPORT::print_cheque(reports::Rows& rows, tables::TableOf<PDCHDR>& h, bool seek_party) {
     std::string name;
     if (DBFSERVER* a = pp_table(ACCOUNT)) {
         if (seek_party) a->seek(h.get(PDCHDR::Fld::PDCACISNO()), false);

@@ -14,6 +14,7 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -70,8 +71,8 @@ bool CHKCONTRAACEXIST(const Value& series, const Value& number, const Value& acc
 
 namespace accounts::depreciation {
 
-double ledger_movements(DBFSERVER& ledger, const std::string& asset, const std::string& depreciation_account,
-                        Movements& m, double rate) {
+double ledger_movements(tables::TableOf<GRLEDGER>& ledger, const std::string& asset,
+                        const std::string& depreciation_account, Movements& m, double rate) {
     const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
     const int first_year = start.is_date() ? rt::day_to_ymd(start.date_value()).year : 0;
     const std::string key = rt::padr(asset, 7), contra = rt::rtrim(depreciation_account);

@@ -10,13 +10,13 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.field.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "util/context.h"
 
@@ -29,23 +29,23 @@ using namespace formats::stockkit;
 
 // The net purchase rate of the batch the table stands on, per box, with the
 // taxes of the tax type the key finds in the tax table's current order.
-double net_purchase_rate(DBFSERVER& batch, DBFSERVER& taxes, double discount, const Value& tax_key, double* box) {
+double net_purchase_rate(tables::TableOf<BATCH>& batch, tables::TableOf<TAXTYPE>& taxes, double discount,
+                         const Value& tax_key, double* box) {
     KeptPlace keep(taxes);
     taxes.seek(tax_key, false);
     const double price = tables::num(batch.get(BATCH::Fld::BHPPRICE()));
     double rate = price - price * discount / 100;
     *box = tables::at_least_one(batch.get(BATCH::Fld::BHBOXSIZE()));
     double base = rate;
-    if (rt::is_true(taxes.get(names::settings::field::TXMRPFLAG()))) {
+    if (rt::is_true(taxes.get(TAXTYPE::Fld::TXMRPFLAG()))) {
         base = tables::num(batch.get(BATCH::Fld::BHMRP()));
         if (rt::is_true(batch.get(BATCH::Fld::BHLTI())) || rt::is_true(taxes.get(TAXTYPE::Fld::TXLTEFLAG())))
             base -= base * tables::num(taxes.get(TAXTYPE::Fld::TXABATERT())) / 100;
     }
-    const TAXTYPE::Amounts t = TAXTYPE::tax_amounts(base, tables::num(taxes.get(names::settings::field::TXRSTRATE())),
-                                                    tables::num(taxes.get(TAXTYPE::Fld::TXSCHRG())),
-                                                    tables::num(taxes.get(TAXTYPE::Fld::TXADSCHRG())),
-                                                    rt::string_or_empty(taxes.get(TAXTYPE::Fld::TXSCON())),
-                                                    rt::string_or_empty(taxes.get(TAXTYPE::Fld::TXADSCON())), 5, 5);
+    const TAXTYPE::Amounts t = TAXTYPE::tax_amounts(
+        base, tables::num(taxes.get(TAXTYPE::Fld::TXRSTRATE())), tables::num(taxes.get(TAXTYPE::Fld::TXSCHRG())),
+        tables::num(taxes.get(TAXTYPE::Fld::TXADSCHRG())), rt::string_or_empty(taxes.get(TAXTYPE::Fld::TXSCON())),
+        rt::string_or_empty(taxes.get(TAXTYPE::Fld::TXADSCON())), 5, 5);
     return rate + t.tax + t.surcharge + t.additional;
 }
 

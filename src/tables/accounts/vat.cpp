@@ -503,7 +503,7 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
         }
         const bool has_tin = !rt::alltrim(tin).empty();
         if (!(tin_filter == "B" || (tin_filter == "T" && has_tin) || (tin_filter == "W" && !has_tin))) return;
-        each_line([&](DBFSERVER& dtl_row) {
+        each_line([&](tables::TableOf<VATDTL>& dtl_row) {
             const std::string code = field_text(dtl_row, VATDTL::Fld::GLTXSEQNO());
             const std::string cls = code.substr(0, 3);
             if (classes.find(cls) == std::string::npos) return;
@@ -563,7 +563,7 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
         const std::string tin = field_text(*this, VATHDR::Fld::GLTINNO()),
                           account = field_text(*this, VATHDR::Fld::GLACISNO());
         const Value name = get(VATHDR::Fld::GLACNAME()), station = get(VATHDR::Fld::GLSTATION());
-        each_line([&](DBFSERVER& dtl_row) {
+        each_line([&](tables::TableOf<VATDTL>& dtl_row) {
             const std::string code = field_text(dtl_row, VATDTL::Fld::GLTXSEQNO());
             const double rate = tables::num(dtl_row.get(VATDTL::Fld::GLTAXRATE()));
             const double post = tables::num(dtl_row.get(VATDTL::Fld::GLPOSTAMT()));

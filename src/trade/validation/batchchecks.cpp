@@ -36,6 +36,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/fieldnumber.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
@@ -122,7 +123,7 @@ using trade::validation::checked_move;
 // Merges the duplicates of one table in its current order; the count. With
 // a date field (the date of the order by date) records of one batch on
 // different dates are not duplicates.
-int merge_duplicates(core::UndoLog& log, DBFSERVER& t, const std::optional<rt::Symbol>& date_field) {
+int merge_duplicates(core::UndoLog& log, tables::TableOf<BATCH>& t, const std::optional<rt::Symbol>& date_field) {
     int merged = 0;
     // The fields, found by name once for the walk; the key made in one text.
     const BatchWalkField f_code(t, BATCH::Fld::BHPDCODE()), f_no(t, BATCH::Fld::BHNO());

@@ -462,7 +462,7 @@ struct FreeLine {
 // The lines of series "P" and "p" with free goods of one year's stock
 // table, in the order product, batch, date (lines of one key in record
 // order).
-std::vector<FreeLine> free_lines(DBFSERVER& stock) {
+std::vector<FreeLine> free_lines(tables::TableOf<STOCK>& stock) {
     std::vector<FreeLine> lines;
     for (first_row(stock); !stock.eof(); next_row(stock)) {
         const std::string sr = tables::field_text(stock, STOCK::Fld::STSR());
