@@ -37,6 +37,7 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -250,7 +251,7 @@ Value VOUCHERREPORT::START_(rt::Args) {
     return Value(true);
 }
 
-void VOUCHERREPORT::print_voucher(DBFSERVER& h) {
+void VOUCHERREPORT::print_voucher(tables::TableOf<VHEADER>& h) {
     auto* ledger = dynamic_cast<GRLEDGER*>(table_of(GRLEDGER_));
     DBFSERVER* accounts = table_of(ACCOUNT_);
     if (!ledger) return;

@@ -16,6 +16,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.names.h"
@@ -140,7 +141,7 @@ namespace kn_location {
 // Adds a quantity to the row of one batch in one location; a missing row is
 // made unless asked not to (or when every quantity is 0). False when the row
 // could not be locked or added.
-bool add_to_location(DBFSERVER& rows, DBFSERVER* batches, const std::string& location, const Value& code,
+bool add_to_location(DBFSERVER& rows, tables::TableOf<BATCH>* batches, const std::string& location, const Value& code,
                      const Value& batch_no, double qty, bool no_new_row, double op_free, double cur_free) {
     const std::string product = rt::padr(rt::string_or_empty(code), 12);
     if (rows.seek(Value(location + tables::batch_key(product, batch_no)), false)) {

@@ -8,6 +8,7 @@
 #include "tables/common/category.names.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/product.names.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 
 using rt::Value;
@@ -24,7 +25,8 @@ std::string upper(std::string s) {
 }
 
 template <class Fill>
-std::vector<ListedProduct> group_rows(DBFSERVER& products, const std::vector<std::string>& groups, Fill fill) {
+std::vector<ListedProduct> group_rows(tables::TableOf<PRODUCT>& products, const std::vector<std::string>& groups,
+                                      Fill fill) {
     std::vector<ListedProduct> rows;
     products.lib_setorder(PRODUCT::Tag::PD_GP());
     for (const std::string& group : groups) {
