@@ -546,121 +546,169 @@ constexpr ui::WindowDecl kWindow{"VizOrozaVIZOruz", {0, 0, 367, 260}, "",       
 // goes back into its setting.
 enum class Kind { Sound, Whole, Text, Decimal, Date, Logical, Schedule, Width };
 struct Pair {
-    const char* member;
+    const rt::Symbol& (*member)();
     const char* row;
     const rt::Symbol& (*setting)();
     Kind kind;
     int schedule_default = 0;          // a schedule's fixed default
     const char* remembered = nullptr;  // a width's remembered field
-    const char* list = nullptr;        // a last-year serial's list
+    const rt::Symbol& (*list)() = nullptr;  // a last-year serial's list
 };
 constexpr Pair kPairs[] = {
-    {"ODCSOUND", "SOUND", &GLOBALCONSTCLASS::Msg::SOUND, Kind::Sound},
-    {"ODCMSG_TIME", "MSG_TIME", &GLOBALCONSTCLASS::Msg::MSG_TIME, Kind::Whole},
-    {"ODCHELPFILE", "HELPFILE", &GLOBALCONSTCLASS::Msg::HELPFILE, Kind::Text},
-    {"ODCINTRATE", "_INTRATE", &GLOBALCONSTCLASS::Msg::INTRATE, Kind::Decimal},
-    {"ODCSDATE", "SDATE", &GLOBALCONSTCLASS::Msg::SDATE, Kind::Date},
-    {"ODCCASH", "CASH", &GLOBALCONSTCLASS::Msg::CASH, Kind::Text},
-    {"ODCSUSOB", "SUSOB", &GLOBALCONSTCLASS::Msg::SUSOB, Kind::Text},
-    {"ODCCLSTKSNO", "CLSTKSNO", &GLOBALCONSTCLASS::Msg::CLSTKSNO, Kind::Schedule, 15},
-    {"ODCOPSTKSNO", "OPSTKSNO", &GLOBALCONSTCLASS::Msg::OPSTKSNO, Kind::Schedule, 14},
-    {"ODCPURCHSNO", "PURCHSNO", &GLOBALCONSTCLASS::Msg::PURCHSNO, Kind::Schedule, 12},
-    {"ODCSALESNO", "SALESNO", &GLOBALCONSTCLASS::Msg::SALESNO, Kind::Schedule, 13},
-    {"ODCEXPSNO", "EXPSNO", &GLOBALCONSTCLASS::Msg::EXPSNO, Kind::Schedule, 16},
-    {"ODCLOCKDATE", "LOCKDATE", &GLOBALCONSTCLASS::Msg::LOCKDATE, Kind::Date},
-    {"ODCLOCKDAYS", "LOCKDAYS", &GLOBALCONSTCLASS::Msg::LOCKDAYS, Kind::Whole},
-    {"ODCPRINTVNO", "_PRINTVNO", &GLOBALCONSTCLASS::Msg::PRINTVNO, Kind::Logical},
-    {"ODCCHECKSD", "CHECKSD", &GLOBALCONSTCLASS::Msg::CHECKSD, Kind::Logical},
-    {"ODCWITHCODES", "WITHCODES", &GLOBALCONSTCLASS::Msg::WITHCODES, Kind::Logical},
-    {"ODCUSERCODEASMACHINEID", "UIDASMACHID", &GLOBALCONSTCLASS::Msg::USERCODEASMACHINEID, Kind::Logical},
-    {"ODCCOMMODITY", "_COMMODITY", &GLOBALCONSTCLASS::Msg::COMMODITY, Kind::Text},
-    {"ODCMREBATEAC", "REBATEAC", &GLOBALCONSTCLASS::Msg::REBATEAC, Kind::Text},
-    {"ODCMINTRAC", "INTRAC", &GLOBALCONSTCLASS::Msg::INTRAC, Kind::Text},
-    {"ODCMEDUCAC", "EDUCESSAC", &GLOBALCONSTCLASS::Msg::EDUCESSAC, Kind::Text},
-    {"ODCMHECAC", "HEDUCESSAC", &GLOBALCONSTCLASS::Msg::HEDUCESSAC, Kind::Text},
-    {"ODCDIRECTADDMODE", "DIRECTADDMODE", &GLOBALCONSTCLASS::Msg::DIRECTADDMODE, Kind::Logical},
-    {"ODCMLASTYEARCOIS", "LASTYEARCOIS", &GLOBALCONSTCLASS::Msg::LASTYEARCOIS, Kind::Text, 0, nullptr,
-     "ODCMLASTYEARCONAME"},
-    {"ODCMSECLASTYEARCOIS", "LAST2YEARCOIS", &GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS, Kind::Text, 0, nullptr,
-     "ODCMSECLASTYEARCONAME"},
-    {"ODCMTHILASTYEARCOIS", "LAST3YEARCOIS", &GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, Kind::Text, 0, nullptr,
-     "ODCMTHILASTYEARCONAME"},
-    {"ODCMFOULASTYEARCOIS", "LAST4YEARCOIS", &GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS, Kind::Text, 0, nullptr,
-     "ODCMFOULASTYEARCONAME"},
-    {"ODCMFIVLASTYEARCOIS", "LAST5YEARCOIS", &GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, Kind::Text, 0, nullptr,
-     "ODCMFIVLASTYEARCONAME"},
-    {"ODCMSLASTYEARCO", "SLASTYEARCO", &GLOBALCONSTCLASS::Msg::SLASTYEARCO, Kind::Text},
-    {"ODCMSSECLASTYEARCO", "SSECLASTYEARCO", &GLOBALCONSTCLASS::Msg::SSECLASTYEARCO, Kind::Text},
-    {"ODCMSTHILASTYEARCO", "STHILASTYEARCO", &GLOBALCONSTCLASS::Msg::STHILASTYEARCO, Kind::Text},
-    {"ODCMSFOULASTYEARCO", "SFOULASTYEARCO", &GLOBALCONSTCLASS::Msg::SFOULASTYEARCO, Kind::Text},
-    {"ODCMSFIVLASTYEARCO", "SFIVLASTYEARCO", &GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO, Kind::Text},
-    {"ODCMSHOWCASHBOOK", "SHOWCASHBOOK", &GLOBALCONSTCLASS::Msg::SHOWCASHBOOK, Kind::Logical},
-    {"ODCMVATSCHNAME", "_VATSCHNAME", &GLOBALCONSTCLASS::Msg::VATSCHNAME, Kind::Text},
-    {"ODCMVATSCHSRNO", "_VATSCHSRNO", &GLOBALCONSTCLASS::Msg::VATSCHSRNO, Kind::Text},
-    {"ODCMTAXRATE1", "TXRATE1", &GLOBALCONSTCLASS::Msg::TAXRATE1, Kind::Decimal},
-    {"ODCMTAXRATE4", "TXRATE4", &GLOBALCONSTCLASS::Msg::TAXRATE4, Kind::Decimal},
-    {"ODCMTAXRATE12", "TXRATE12", &GLOBALCONSTCLASS::Msg::TAXRATE12, Kind::Decimal},
-    {"ODCMENABLEMAIL", "ENABLEMAIL", &GLOBALCONSTCLASS::Msg::ENABLEMAIL, Kind::Logical},
-    {"ODCMSHOWMAILWIN", "SHOWMAILWIN", &GLOBALCONSTCLASS::Msg::SHOWMAILWIN, Kind::Logical},
-    {"ODCMSHOWREMIND", "SHOWREMIND", &GLOBALCONSTCLASS::Msg::SHOWREMIND, Kind::Logical},
-    {"ODCMEDITACOPBAL", "EDITACOPBAL", &GLOBALCONSTCLASS::Msg::EDITACOPBAL, Kind::Logical},
-    {"ODCMGPCDWIDTH", "GPCDWIDTH", &GLOBALCONSTCLASS::Msg::GPCDWIDTH, Kind::Width, 0, "PGPCDWIDTH"},
-    {"ODCMPDCDWIDTH", "PDCDWIDTH", &GLOBALCONSTCLASS::Msg::PDCDWIDTH, Kind::Width, 0, "PPDCDWIDTH"},
-    {"ODCMTXCDWIDTH", "ACTXCDDWIDTH", &GLOBALCONSTCLASS::Msg::TXCDWIDTH, Kind::Width, 0, "PTXCDWIDTH"},
-    {"ODCMPARTYNAMEWIDTH", "PARTYNMWIDTH", &GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH, Kind::Width, 0, "PPARTYNAMEWIDTH"},
-    {"ODCMBHNOWIDTH", "BHNOWIDTH", &GLOBALCONSTCLASS::Msg::BHNOWIDTH, Kind::Width, 0, "PBHNOWIDTH"},
-    {"ODCMSETRESOLUTION", "LSETRESOLUTION", &GLOBALCONSTCLASS::Msg::LSETRESOLUTION, Kind::Logical},
-    {"ODCMOMBRELFLAG", "OMBRELFLAG", &GLOBALCONSTCLASS::Msg::OMBRELFLAG, Kind::Logical},
-    {"ODCMSHOWOPBALDIFF", "SHOWOPBALDIFF", &GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF, Kind::Logical},
-    {"ODCMMAILURADD", "MAILURADD", &GLOBALCONSTCLASS::Msg::MAILURADD, Kind::Text},
-    {"ODCMMAILURPASS", "MAILURPASS", &GLOBALCONSTCLASS::Msg::MAILURPASS, Kind::Text},
-    {"ODCMMAILSERVER", "MAILSERVER", &GLOBALCONSTCLASS::Msg::MAILSERVER, Kind::Text},
-    {"ODCMMAILATTACHMENT", "MAILATTACHMENT", &GLOBALCONSTCLASS::Msg::MAILATTACHMENT, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSOUND, "SOUND", &GLOBALCONSTCLASS::Msg::SOUND, Kind::Sound},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSG_TIME, "MSG_TIME", &GLOBALCONSTCLASS::Msg::MSG_TIME, Kind::Whole},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCHELPFILE, "HELPFILE", &GLOBALCONSTCLASS::Msg::HELPFILE, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCINTRATE, "_INTRATE", &GLOBALCONSTCLASS::Msg::INTRATE, Kind::Decimal},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSDATE, "SDATE", &GLOBALCONSTCLASS::Msg::SDATE, Kind::Date},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCASH, "CASH", &GLOBALCONSTCLASS::Msg::CASH, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSUSOB, "SUSOB", &GLOBALCONSTCLASS::Msg::SUSOB, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCLSTKSNO, "CLSTKSNO", &GLOBALCONSTCLASS::Msg::CLSTKSNO, Kind::Schedule,
+     15},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCOPSTKSNO, "OPSTKSNO", &GLOBALCONSTCLASS::Msg::OPSTKSNO, Kind::Schedule,
+     14},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCPURCHSNO, "PURCHSNO", &GLOBALCONSTCLASS::Msg::PURCHSNO, Kind::Schedule,
+     12},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSALESNO, "SALESNO", &GLOBALCONSTCLASS::Msg::SALESNO, Kind::Schedule, 13},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCEXPSNO, "EXPSNO", &GLOBALCONSTCLASS::Msg::EXPSNO, Kind::Schedule, 16},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCLOCKDATE, "LOCKDATE", &GLOBALCONSTCLASS::Msg::LOCKDATE, Kind::Date},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCLOCKDAYS, "LOCKDAYS", &GLOBALCONSTCLASS::Msg::LOCKDAYS, Kind::Whole},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCPRINTVNO, "_PRINTVNO", &GLOBALCONSTCLASS::Msg::PRINTVNO, Kind::Logical},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCHECKSD, "CHECKSD", &GLOBALCONSTCLASS::Msg::CHECKSD, Kind::Logical},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCWITHCODES, "WITHCODES", &GLOBALCONSTCLASS::Msg::WITHCODES,
+     Kind::Logical},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCUSERCODEASMACHINEID, "UIDASMACHID",
+     &GLOBALCONSTCLASS::Msg::USERCODEASMACHINEID, Kind::Logical},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCOMMODITY, "_COMMODITY", &GLOBALCONSTCLASS::Msg::COMMODITY, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC, "REBATEAC", &GLOBALCONSTCLASS::Msg::REBATEAC, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC, "INTRAC", &GLOBALCONSTCLASS::Msg::INTRAC, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDUCAC, "EDUCESSAC", &GLOBALCONSTCLASS::Msg::EDUCESSAC, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMHECAC, "HEDUCESSAC", &GLOBALCONSTCLASS::Msg::HEDUCESSAC, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCDIRECTADDMODE, "DIRECTADDMODE", &GLOBALCONSTCLASS::Msg::DIRECTADDMODE,
+     Kind::Logical},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCOIS, "LASTYEARCOIS", &GLOBALCONSTCLASS::Msg::LASTYEARCOIS,
+     Kind::Text, 0, nullptr, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCONAME},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCOIS, "LAST2YEARCOIS",
+     &GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS, Kind::Text, 0, nullptr,
+     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCONAME},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCOIS, "LAST3YEARCOIS",
+     &GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, Kind::Text, 0, nullptr,
+     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCONAME},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCOIS, "LAST4YEARCOIS",
+     &GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS, Kind::Text, 0, nullptr,
+     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCONAME},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCOIS, "LAST5YEARCOIS",
+     &GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS, Kind::Text, 0, nullptr,
+     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCONAME},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSLASTYEARCO, "SLASTYEARCO", &GLOBALCONSTCLASS::Msg::SLASTYEARCO,
+     Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSSECLASTYEARCO, "SSECLASTYEARCO",
+     &GLOBALCONSTCLASS::Msg::SSECLASTYEARCO, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSTHILASTYEARCO, "STHILASTYEARCO",
+     &GLOBALCONSTCLASS::Msg::STHILASTYEARCO, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFOULASTYEARCO, "SFOULASTYEARCO",
+     &GLOBALCONSTCLASS::Msg::SFOULASTYEARCO, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFIVLASTYEARCO, "SFIVLASTYEARCO",
+     &GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWCASHBOOK, "SHOWCASHBOOK", &GLOBALCONSTCLASS::Msg::SHOWCASHBOOK,
+     Kind::Logical},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMVATSCHNAME, "_VATSCHNAME", &GLOBALCONSTCLASS::Msg::VATSCHNAME,
+     Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMVATSCHSRNO, "_VATSCHSRNO", &GLOBALCONSTCLASS::Msg::VATSCHSRNO,
+     Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE1, "TXRATE1", &GLOBALCONSTCLASS::Msg::TAXRATE1, Kind::Decimal},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE4, "TXRATE4", &GLOBALCONSTCLASS::Msg::TAXRATE4, Kind::Decimal},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE12, "TXRATE12", &GLOBALCONSTCLASS::Msg::TAXRATE12,
+     Kind::Decimal},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMENABLEMAIL, "ENABLEMAIL", &GLOBALCONSTCLASS::Msg::ENABLEMAIL,
+     Kind::Logical},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWMAILWIN, "SHOWMAILWIN", &GLOBALCONSTCLASS::Msg::SHOWMAILWIN,
+     Kind::Logical},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWREMIND, "SHOWREMIND", &GLOBALCONSTCLASS::Msg::SHOWREMIND,
+     Kind::Logical},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDITACOPBAL, "EDITACOPBAL", &GLOBALCONSTCLASS::Msg::EDITACOPBAL,
+     Kind::Logical},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH, "GPCDWIDTH", &GLOBALCONSTCLASS::Msg::GPCDWIDTH, Kind::Width,
+     0, "PGPCDWIDTH"},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPDCDWIDTH, "PDCDWIDTH", &GLOBALCONSTCLASS::Msg::PDCDWIDTH, Kind::Width,
+     0, "PPDCDWIDTH"},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTXCDWIDTH, "ACTXCDDWIDTH", &GLOBALCONSTCLASS::Msg::TXCDWIDTH,
+     Kind::Width, 0, "PTXCDWIDTH"},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPARTYNAMEWIDTH, "PARTYNMWIDTH", &GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH,
+     Kind::Width, 0, "PPARTYNAMEWIDTH"},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMBHNOWIDTH, "BHNOWIDTH", &GLOBALCONSTCLASS::Msg::BHNOWIDTH, Kind::Width,
+     0, "PBHNOWIDTH"},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSETRESOLUTION, "LSETRESOLUTION", &GLOBALCONSTCLASS::Msg::LSETRESOLUTION,
+     Kind::Logical},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMOMBRELFLAG, "OMBRELFLAG", &GLOBALCONSTCLASS::Msg::OMBRELFLAG,
+     Kind::Logical},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSHOWOPBALDIFF, "SHOWOPBALDIFF", &GLOBALCONSTCLASS::Msg::SHOWOPBALDIFF,
+     Kind::Logical},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILURADD, "MAILURADD", &GLOBALCONSTCLASS::Msg::MAILURADD, Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILURPASS, "MAILURPASS", &GLOBALCONSTCLASS::Msg::MAILURPASS,
+     Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILSERVER, "MAILSERVER", &GLOBALCONSTCLASS::Msg::MAILSERVER,
+     Kind::Text},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT, "MAILATTACHMENT",
+     &GLOBALCONSTCLASS::Msg::MAILATTACHMENT, Kind::Text},
 };
 
 // The four posting accounts: code edit, name list, setting.
 struct Account {
-    const char* code;
-    const char* list;
+    const rt::Symbol& (*code)();
+    const rt::Symbol& (*list)();
     const rt::Symbol& (*setting)();
 };
-constexpr Account kAccounts[] = {{"MREBATEAC", "MREBATEACNAME", &GLOBALCONSTCLASS::Msg::REBATEAC},
-                                 {"MINTRAC", "MINTRACNAME", &GLOBALCONSTCLASS::Msg::INTRAC},
-                                 {"MEDUCAC", "MEDUCACNAME", &GLOBALCONSTCLASS::Msg::EDUCESSAC},
-                                 {"MHECAC", "MHECACNAME", &GLOBALCONSTCLASS::Msg::HEDUCESSAC}};
+constexpr Account kAccounts[] = {
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEACNAME,
+     &GLOBALCONSTCLASS::Msg::REBATEAC},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRACNAME,
+     &GLOBALCONSTCLASS::Msg::INTRAC},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDUCAC, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMEDUCACNAME,
+     &GLOBALCONSTCLASS::Msg::EDUCESSAC},
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMHECAC, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMHECACNAME,
+     &GLOBALCONSTCLASS::Msg::HEDUCESSAC}};
 // The five last-year levels: list, serial edit, year edit, serial and year settings.
 struct Level {
-    const char* list;
-    const char* serial;
-    const char* year;
+    const rt::Symbol& (*list)();
+    const rt::Symbol& (*serial)();
+    const rt::Symbol& (*year)();
     const rt::Symbol& (*serial_setting)();
     const rt::Symbol& (*year_setting)();
 };
 constexpr Level kLevels[] = {
-    {"MLASTYEARCONAME", "MLASTYEARCOIS", "MSLASTYEARCO", &GLOBALCONSTCLASS::Msg::LASTYEARCOIS,
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCONAME, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCOIS,
+     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSLASTYEARCO, &GLOBALCONSTCLASS::Msg::LASTYEARCOIS,
      &GLOBALCONSTCLASS::Msg::SLASTYEARCO},
-    {"MSECLASTYEARCONAME", "MSECLASTYEARCOIS", "MSSECLASTYEARCO", &GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS,
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCONAME,
+     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSECLASTYEARCOIS,
+     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSSECLASTYEARCO, &GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS,
      &GLOBALCONSTCLASS::Msg::SSECLASTYEARCO},
-    {"MTHILASTYEARCONAME", "MTHILASTYEARCOIS", "MSTHILASTYEARCO", &GLOBALCONSTCLASS::Msg::THILASTYEARCOIS,
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCONAME,
+     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTHILASTYEARCOIS,
+     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSTHILASTYEARCO, &GLOBALCONSTCLASS::Msg::THILASTYEARCOIS,
      &GLOBALCONSTCLASS::Msg::STHILASTYEARCO},
-    {"MFOULASTYEARCONAME", "MFOULASTYEARCOIS", "MSFOULASTYEARCO", &GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS,
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCONAME,
+     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFOULASTYEARCOIS,
+     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFOULASTYEARCO, &GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS,
      &GLOBALCONSTCLASS::Msg::SFOULASTYEARCO},
-    {"MFIVLASTYEARCONAME", "MFIVLASTYEARCOIS", "MSFIVLASTYEARCO", &GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS,
+    {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCONAME,
+     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMFIVLASTYEARCOIS,
+     &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMSFIVLASTYEARCO, &GLOBALCONSTCLASS::Msg::FIVLASTYEARCOIS,
      &GLOBALCONSTCLASS::Msg::SFIVLASTYEARCO},
 };
 // The width edits: name, lowest, highest.
 struct Width {
-    const char* name;
+    const rt::Symbol& (*name)();
     int64_t low, high;
 };
-constexpr Width kWidths[] = {
-    {"MGPCDWIDTH", 5, 7}, {"MPDCDWIDTH", 5, 12}, {"MTXCDWIDTH", 5, 7}, {"MPARTYNAMEWIDTH", 30, 40}};
+constexpr Width kWidths[] = {{&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH, 5, 7},
+                             {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPDCDWIDTH, 5, 12},
+                             {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTXCDWIDTH, 5, 7},
+                             {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMPARTYNAMEWIDTH, 30, 40}};
 }  // namespace VIZOROZAVIZORUZ_decl
 
 namespace {
 namespace A = VIZOROZAVIZORUZ_decl;
-
-rt::Symbol odc(std::string_view name) { return rt::Symbol("ODC" + std::string(name)); }
 
 bool is_control(const rt::Value& ev_control, const rt::Value& c) {
     return c.is_object() && ev_control.is_object() && ev_control.object_value() == c.object_value();
@@ -731,7 +779,7 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
         }
         if (c.kind == gui::ControlKind::Edit && *c.text) set_value(ctl, rt::Value(c.text));
     }
-    for (const A::Level& l : A::kLevels) set_font(ctl(odc(l.list)), courier);
+    for (const A::Level& l : A::kLevels) set_font(ctl(l.list()), courier);
     struct Input {
         rt::Symbol member;
         int limit;
@@ -834,9 +882,9 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
                                              : rt::Value();
             return rt::Value(end.is_date() && end.date_value() != 0 && end.date_value() <= limit);
         }));
-        for (const A::Level& l : A::kLevels) FILLUSINGCOMPANY(ctl(odc(l.list)), rt::Value(), rt::Value(true), cond);
+        for (const A::Level& l : A::kLevels) FILLUSINGCOMPANY(ctl(l.list()), rt::Value(), rt::Value(true), cond);
     } else {
-        for (const A::Level& l : A::kLevels) enable(ctl(odc(l.list)), false);
+        for (const A::Level& l : A::kLevels) enable(ctl(l.list()), false);
     }
     set_setting(GLOBALCONSTCLASS::Msg::FLAGG(), rt::Value(true));
     set_setting(GLOBALCONSTCLASS::Msg::CFLAGG(), rt::Value(true));
@@ -850,7 +898,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     for (const A::Pair& p : A::kPairs) {
         rt::Value row = find_row(rows, p.row, std::string_view(p.row) == "CASH");
         if (row.is_nil()) continue;
-        rt::Value c = ctl(rt::Symbol(p.member));
+        rt::Value c = ctl(p.member());
         std::string text = row_text(row);
         switch (p.kind) {
             case A::Kind::Sound:
@@ -871,7 +919,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
                 break;
             case A::Kind::Text:
                 set_value(c, rt::Value(text));
-                if (p.list) set_value(ctl(rt::Symbol(p.list)), rt::Value(text));
+                if (p.list) set_value(ctl(p.list()), rt::Value(text));
                 break;
             case A::Kind::Width: {
                 int64_t w = static_cast<int64_t>(row_number(row));
@@ -893,21 +941,21 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
     set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMINTRAC()), setting(GLOBALCONSTCLASS::Msg::INTRAC()));
     for (const A::Level& l : A::kLevels) {
         rt::Value serial = setting(l.serial_setting());
-        set_value(ctl(odc(l.serial)), serial);
-        set_value(ctl(odc(l.list)), serial);
+        set_value(ctl(l.serial()), serial);
+        set_value(ctl(l.list()), serial);
     }
-    for (const A::Level& l : A::kLevels) set_value(ctl(odc(l.year)), setting(l.year_setting()));
+    for (const A::Level& l : A::kLevels) set_value(ctl(l.year()), setting(l.year_setting()));
     set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMMAILATTACHMENT()),
               setting(GLOBALCONSTCLASS::Msg::MAILATTACHMENT()));
     if (os::exists(DEFAULTDIR(rt::Value("ACCOUNT.DBF")))) {
         for (const A::Account& acc : A::kAccounts) {
-            rt::Value list = ctl(odc(acc.list));
+            rt::Value list = ctl(acc.list());
             fill_from_table(list, names::util::upper::ACCOUNT(), names::util::field::ACNAME(),
                             names::ui_lookups::field::ACISNO());
             set_value(list, setting(acc.setting()));
         }
     } else {
-        for (const A::Account& acc : A::kAccounts) enable(ctl(odc(acc.list)), false);
+        for (const A::Account& acc : A::kAccounts) enable(ctl(acc.list()), false);
     }
     rt::Value package = GOSYSCONST.is_object() ? rt::access(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE()) : rt::Value();
     rt::assign(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMOMBRELFLAG()), gui::msg::CAPTION(),
@@ -918,7 +966,7 @@ rt::Value VIZOROZAVIZORUZ::POSTINIT(rt::Args a) {
 rt::Value VIZOROZAVIZORUZ::SCSAVETAB() {
     bool schedules = os::exists(DEFAULTDIR(rt::Value("SCHEDULE.DBF")));
     for (const A::Pair& p : A::kPairs) {
-        rt::Value v = value_of(ctl(rt::Symbol(p.member)));
+        rt::Value v = value_of(ctl(p.member()));
         rt::Value out;
         switch (p.kind) {
             case A::Kind::Sound:
@@ -941,7 +989,7 @@ rt::Value VIZOROZAVIZORUZ::SCSAVETAB() {
                 out = rt::Value(rt::string_or_empty(v));
                 break;
             case A::Kind::Schedule: {
-                rt::Value list = ctl(rt::Symbol(p.member));
+                rt::Value list = ctl(p.member());
                 bool chosen = list.is_object() && whole_of(rt::access(list, ::gui::LISTBOX::Msg::CURRENTITEMNO())) > 0;
                 out =
                     schedules && chosen ? rt::Value(whole_of(v)) : rt::Value(static_cast<int64_t>(p.schedule_default));
@@ -989,12 +1037,12 @@ rt::Value VIZOROZAVIZORUZ::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value co(companies.get());
     if (companies) rt::send(co, dbf::msg::SETORDER(), {names::settings_pages::tag::CO_SR()});
     for (const A::Account& acc : A::kAccounts)
-        if (is_control(ce->control, ctl(odc(acc.list)))) set_value(ctl(odc(acc.code)), value_of(ctl(odc(acc.list))));
+        if (is_control(ce->control, ctl(acc.list()))) set_value(ctl(acc.code()), value_of(ctl(acc.list())));
     for (const A::Level& l : A::kLevels) {
-        rt::Value list = ctl(odc(l.list));
+        rt::Value list = ctl(l.list());
         if (!is_control(ce->control, list)) continue;
         rt::Value serial = value_of(list);
-        set_value(ctl(odc(l.serial)), serial);
+        set_value(ctl(l.serial()), serial);
         int from = 0, to = 0;
         if (companies) {
             rt::send(co, dbf::msg::GOTOP());
@@ -1006,8 +1054,7 @@ rt::Value VIZOROZAVIZORUZ::LISTBOXSELECT(gui::EVENT* e) {
                 if (t.is_date() && t.date_value()) to = rt::day_to_ymd(t.date_value()).year;
             }
         }
-        set_value(ctl(odc(l.year)),
-                  rt::Value(rt::padl(std::to_string(from), 4) + "-" + rt::padl(std::to_string(to), 4)));
+        set_value(ctl(l.year()), rt::Value(rt::padl(std::to_string(from), 4) + "-" + rt::padl(std::to_string(to), 4)));
     }
     if (companies) rt::send(co, dbf::msg::CLOSE());
     return rt::Value();
@@ -1018,14 +1065,14 @@ rt::Value VIZOROZAVIZORUZ::EDITFOCUSCHANGE(gui::EVENT* e) {
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!f || f->gotfocus || !f->control.is_object()) return r;
     for (const A::Account& acc : A::kAccounts)
-        if (is_control(f->control, ctl(odc(acc.code)))) {
+        if (is_control(f->control, ctl(acc.code()))) {
             if (rt::is_function(names::settings_pages::fn::CHECKACCODE()))
                 rt::call_function(names::settings_pages::fn::CHECKACCODE(),
-                                  {ctl(odc(acc.code)), ctl(odc(acc.list)), rt::Value(this)});
+                                  {ctl(acc.code()), ctl(acc.list()), rt::Value(this)});
             return r;
         }
     for (const A::Width& w : A::kWidths)
-        if (is_control(f->control, ctl(odc(w.name)))) {
+        if (is_control(f->control, ctl(w.name()))) {
             int64_t v = whole_of(value_of(f->control));
             set_value(f->control, rt::Value(std::clamp(v, w.low, w.high)));
             return r;

@@ -36,8 +36,8 @@ settings::DeclaredRow declared(const SETTINGSPAGE& page, const GroupBindings& g,
     std::optional<settings::DeclaredRow> d = settings::declared_row(g.group, b.row);
     if (!d)
         throw rt::Error::make(rt::EG_ARG, "SETTINGBINDING",
-                              std::string(g.group) + " declares no row " + b.row + " (bound to " + b.member + " of " +
-                                  std::string(page.class_name().name()) + ")");
+                              std::string(g.group) + " declares no row " + b.row + " (bound to " + b.member().name() +
+                                  " of " + std::string(page.class_name().name()) + ")");
     return *d;
 }
 
@@ -48,7 +48,7 @@ void load_bindings(const SETTINGSPAGE& page, const rt::Array& rows, const GroupB
         const settings::DeclaredRow d = declared(page, g, b);
         rt::Value row = find_row(rows, b.row);
         if (row.is_nil()) continue;
-        rt::Value c = page.ctl(rt::Symbol(b.member));
+        rt::Value c = page.ctl(b.member());
         const std::string text = row_text(row);
         switch (d.kind) {
             case settings::RowKind::Logic:
@@ -73,7 +73,7 @@ void load_bindings(const SETTINGSPAGE& page, const rt::Array& rows, const GroupB
 void save_bindings(const SETTINGSPAGE& page, const GroupBindings& g) {
     for (const Binding& b : g.bindings) {
         const settings::DeclaredRow d = declared(page, g, b);
-        rt::Value v = value_of(page.ctl(rt::Symbol(b.member)));
+        rt::Value v = value_of(page.ctl(b.member()));
         auto number = [&] { return v.is_number() ? v.number_value() : rt::val(rt::string_or_empty(v)).number_value(); };
         switch (d.kind) {
             case settings::RowKind::Logic:

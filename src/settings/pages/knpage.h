@@ -15,14 +15,14 @@ namespace settings_pages {
 // (settings/edconst.h, declared_row): a tick for a logical, the text, the
 // whole or decimal number, the date.
 struct Binding {
-    const char* member;  // the page's control member ("ODCMEDTPRICE")
+    const rt::Symbol& (*member)();  // the page's control (&PAGE::Ctl::ODCMEDTPRICE)
     const char* row;     // the parameter row's name
 };
 
 // A page's bindings and the group whose routine declares their rows.
 //
-//   constexpr Binding kBindings[] = {{"ODCMEDTPRICE", "EDTPRICE"}, {"ODCMFIRSTLOTNO", "FIRSTLOTNO"}};
-//   constexpr GroupBindings kSettings{"EDITKNTABARRAY", kBindings};
+//   constexpr Binding kBindings[] = {{&PAGE::Ctl::ODCMEDTPRICE, "EDTPRICE"}, {&PAGE::Ctl::ODCMFIRSTLOTNO,
+//   "FIRSTLOTNO"}}; constexpr GroupBindings kSettings{"EDITKNTABARRAY", kBindings};
 struct GroupBindings {
     const char* group;
     std::span<const Binding> bindings;

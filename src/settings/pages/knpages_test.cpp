@@ -14,6 +14,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
+#include "settings/pages/knpages.names.h"
 #include "settings/pages/register.h"
 #include "settings/register.h"
 #include "settings/secrets.h"
@@ -163,8 +164,10 @@ TEST_F(KnPages, EditPageClampsDecimalsAndKeepsHiddenSwitches) {
 TEST_F(KnPages, ABindingToARowTheGroupDoesNotDeclareIsRefused) {
     Value pg = page("SYSCONSTEDITCONTROLTAB");
     const auto& page = *dynamic_cast<settings_pages::SETTINGSPAGE*>(pg.object_value());
-    constexpr settings_pages::Binding kSettingName[] = {{"ODCMEDTLOTDISCP", "EDTLOTDISCP"}};
-    constexpr settings_pages::Binding kOtherGroup[] = {{"ODCMEDTPRICE", "MULTIPCOMP"}};
+    constexpr settings_pages::Binding kSettingName[] = {
+        {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTLOTDISCP, "EDTLOTDISCP"}};
+    constexpr settings_pages::Binding kOtherGroup[] = {
+        {&settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMEDTPRICE, "MULTIPCOMP"}};
     for (std::span<const settings_pages::Binding> b : {std::span(kSettingName), std::span(kOtherGroup)}) {
         const settings_pages::GroupBindings g{"EDITKNTABARRAY", b};
         for (bool saving : {false, true}) {
@@ -176,7 +179,7 @@ TEST_F(KnPages, ABindingToARowTheGroupDoesNotDeclareIsRefused) {
                 ADD_FAILURE() << b[0].row << " was taken";
             } catch (const rt::Error& e) {
                 EXPECT_EQ(e.gencode, rt::EG_ARG);
-                for (const char* n : {"EDITKNTABARRAY", b[0].row, b[0].member})
+                for (const char* n : {"EDITKNTABARRAY", b[0].row, b[0].member().name().c_str()})
                     EXPECT_NE(e.description.find(n), std::string::npos) << e.description;
             }
         }

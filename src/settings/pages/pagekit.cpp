@@ -123,17 +123,17 @@ const settings::RezuRow& declared_rezu_row(rt::Object& window, const RezuBinding
     const settings::RezuRow* r = settings::rezu_row(b.row);
     if (!r)
         throw rt::Error::make(rt::EG_ARG, "SETTINGBINDING",
-                              std::string("no rezu row ") + b.row + " (bound to " + b.member + " of " +
+                              std::string("no rezu row ") + b.row + " (bound to " + b.member().name() + " of " +
                                   std::string(window.class_name().name()) + ")");
     return *r;
 }
 
 rt::Value bound_control(rt::Object& window, const RezuBinding& b) {
-    rt::Value c = ui::control(window, rt::Symbol(b.member));
+    rt::Value c = ui::control(window, b.member());
     if (!c.is_object())
-        throw rt::Error::make(
-            rt::EG_ARG, "SETTINGBINDING",
-            std::string(window.class_name().name()) + " has no control " + b.member + " (bound to " + b.row + ")");
+        throw rt::Error::make(rt::EG_ARG, "SETTINGBINDING",
+                              std::string(window.class_name().name()) + " has no control " + b.member().name() +
+                                  " (bound to " + b.row + ")");
     return c;
 }
 

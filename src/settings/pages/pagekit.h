@@ -48,11 +48,11 @@ enum class Shown : uint8_t {
 // name: the setting and its kind come from the rezu catalogue.
 //
 //   constexpr RezuBinding kBindings[] = {
-//       {"ODCMOBRIXCODE", "OBRIXCODE"},                    // {control member, row}
-//       {"ODCMSTOCKTIMER", "STOCKTIMER", Shown::Minutes},  // seconds shown in minutes
+//       {&WIN::Ctl::ODCMOBRIXCODE, "OBRIXCODE"},                    // {control member, row}
+//       {&WIN::Ctl::ODCMSTOCKTIMER, "STOCKTIMER", Shown::Minutes},  // seconds shown in minutes
 //   };
 struct RezuBinding {
-    const char* member;
+    const rt::Symbol& (*member)();  // the window's control constant
     const char* row;
     Shown shown = Shown::AsDeclared;
 };

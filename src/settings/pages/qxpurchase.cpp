@@ -326,36 +326,36 @@ constexpr ui::WindowDecl kWindow{
     "SYSCONSTPURCHASETAB", {0, 0, 443, 249}, "Dialog Caption ", {"MS Shell Dlg", 8}, kControls, nullptr, gui::WS_CHILD};
 
 constexpr Binding kBindings[] = {
-    {"ODCMINCLUDETPR", "INCLUDETPR"},
-    {"ODCMINCLUDEVAT", "INCLUDEVAT"},
-    {"ODCMPITRADERATE", "PITRADERATE"},
-    {"ODCMPIMODIFY", "PIMODIFY"},
-    {"ODCMPICANCEL", "PICANCEL"},
-    {"ODCEXRTAINPURCHASE", "EXTRAINPURCHASE"},
-    {"ODCMPURRTBASIS", "PURRTBASIS"},
-    {"ODCMSECRETEPURSR", "SECRETEPI"},
-    {"ODCMHIDDENPURSR", "HIDDENPSR"},
-    {"ODCMPURCHLNDAYS", "PURCHLNDAYS"},
-    {"ODCMEDITLOTDISC", "EDITLOTDISC"},
-    {"ODCMEDITDISCTYPE", "EDITDISCTYPE"},
-    {"ODCMEDITSCHDISC", "EDITSCHDISC"},
-    {"ODCMALLOWEXPIMP", "ALLOWEXPIMP"},
-    {"ODCMPSTARTINVSR", "STARTPINVSR"},
-    {"ODCMTRISR", "TRISR"},
-    {"ODCMTRITAX", "TRITAX"},
-    {"ODCMTRIBILLRT", "TRIBILLRT"},
-    {"ODCMTRIPRMPT", "TRIPRMPT"},
-    {"ODCMTRISREXP", "TRISREXP"},
-    {"ODCMTRITAXEXP", "TRITAXEXP"},
-    {"ODCMTRIBILLRTEXP", "TRIBILLRTEXP"},
-    {"ODCMTRIPRMPTEXP", "TRIPRMPTEXP"},
-    {"ODCPIDISCBASIS", "PIDISCBASIS"},
-    {"ODCPILAST3HIST", "PILAST3HIST"},
-    {"ODCDEFAULTCURSOR", "DEFAULTCURSOR"},
-    {"ODCSHOWMARGINMSG", "SHOWMARGINMSG"},
-    {"ODCAPPEXDUTY", "APPEXDUTY"},
-    {"ODCUSEQTYSCHEME", "USEQTYSCHEME"},
-    {"ODCMPSTARTINVSRR", "STARTPRTNSR"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMINCLUDETPR, "INCLUDETPR"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMINCLUDEVAT, "INCLUDEVAT"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPITRADERATE, "PITRADERATE"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPIMODIFY, "PIMODIFY"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPICANCEL, "PICANCEL"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCEXRTAINPURCHASE, "EXTRAINPURCHASE"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURRTBASIS, "PURRTBASIS"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMSECRETEPURSR, "SECRETEPI"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMHIDDENPURSR, "HIDDENPSR"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURCHLNDAYS, "PURCHLNDAYS"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMEDITLOTDISC, "EDITLOTDISC"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMEDITDISCTYPE, "EDITDISCTYPE"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMEDITSCHDISC, "EDITSCHDISC"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMALLOWEXPIMP, "ALLOWEXPIMP"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPSTARTINVSR, "STARTPINVSR"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISR, "TRISR"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAX, "TRITAX"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIBILLRT, "TRIBILLRT"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPT, "TRIPRMPT"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISREXP, "TRISREXP"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRITAXEXP, "TRITAXEXP"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIBILLRTEXP, "TRIBILLRTEXP"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPTEXP, "TRIPRMPTEXP"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPIDISCBASIS, "PIDISCBASIS"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCPILAST3HIST, "PILAST3HIST"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCDEFAULTCURSOR, "DEFAULTCURSOR"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCSHOWMARGINMSG, "SHOWMARGINMSG"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCAPPEXDUTY, "APPEXDUTY"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCUSEQTYSCHEME, "USEQTYSCHEME"},
+    {&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPSTARTINVSRR, "STARTPRTNSR"},
 };
 constexpr GroupBindings kSettings{"PURCHASEQXTABARRAY", kBindings};
 // "Post in A/c" of each transfer-in box, over the box's not-posted series.
@@ -383,17 +383,22 @@ rt::Array pu_discount_bases() {
 rt::Value SYSCONSTPURCHASETAB::INIT(rt::Args a) {
     begin(PU::kWindow, a);
     for (auto [member, picture] :
-         {std::pair{"ODCMPSTARTINVSR", "X"}, std::pair{"ODCMPSTARTINVSRR", "X"},
-          std::pair{"ODCMSECRETEPURSR", "XXXXXXXXXXXXXXX"}, std::pair{"ODCMHIDDENPURSR", "XXXXXXXXXXXXXXX"},
-          std::pair{"ODCMPURCHLNDAYS", "99"}, std::pair{"ODCMTRISR", "X"}, std::pair{"ODCMTRISREXP", "X"},
-          std::pair{"ODCMTRIPRMPT", "XXXXXXXXXXXXXXXXXXXXXXX"},
-          std::pair{"ODCMTRIPRMPTEXP", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXX"}}) {
-        rt::Value c = ctl(rt::Symbol(member));
+         {std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPSTARTINVSR, "X"},
+          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPSTARTINVSRR, "X"},
+          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMSECRETEPURSR, "XXXXXXXXXXXXXXX"},
+          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMHIDDENPURSR, "XXXXXXXXXXXXXXX"},
+          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPURCHLNDAYS, "99"},
+          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISR, "X"},
+          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISREXP, "X"},
+          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPT, "XXXXXXXXXXXXXXXXXXXXXXX"},
+          std::pair{&settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPTEXP, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXX"}}) {
+        rt::Value c = ctl(member());
         set_picture(c, picture);
-        std::string_view m(member);
-        set_limit(c, m == "ODCMTRIPRMPT"      ? 20
-                     : m == "ODCMTRIPRMPTEXP" ? 26
-                                              : static_cast<int>(std::string_view(picture).size()));
+        const rt::Symbol& m = member();
+        set_limit(c, m == settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPT() ? 20
+                     : m == settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRIPRMPTEXP()
+                         ? 26
+                         : static_cast<int>(std::string_view(picture).size()));
     }
     fill_list(ctl(settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTPURCH()),
               {choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))});

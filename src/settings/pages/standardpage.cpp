@@ -381,51 +381,53 @@ constexpr ui::WindowDecl kWindow{"SysConstDefaultTab", {0, 0, 373, 268}, "", {"M
 // The settings of the group bound to one control each, in the order of
 // the group's rows (CDTAXOPT and BOXLOOSEFLAG are handled apart).
 constexpr Binding kBindings[] = {
-    {"ODCMDEFAULTBATCH", "DEFAULTBATCH"},
-    {"ODCMSTD_TXTYPE", "STD_TXTYPE"},
-    {"ODCMSTD_SP", "STD_SP"},
-    {"ODCMSUPSCISNO", "SUPSCISNO"},
-    {"ODCMSCH_CUST", "SCH_CUST"},
-    {"ODCMPDCODEWIDTH", "PDCODEWIDTH"},
-    {"ODCMSTD_MSG", "STD_MSG"},
-    {"ODCTAXPERIOD", "TAXPERIOD"},
-    {"ODCMINVEDIT", "INVEDIT"},
-    {"ODCAUTORCPOST", "AUTORCPOST"},
-    {"ODCEDTPIVOUCHER", "EDTPIVOUCHER"},
-    {"ODCRECALLRATES", "RECALLRATES"},
-    {"ODCEDTCDBYDD", "EDTCDBYDD"},
-    {"ODCMPKTOINV", "PKTOINV"},
-    {"ODCMPKCRLIMIT", "PKDUELOCKED"},
-    {"ODCMCHECKPKTOSALE", "CHECKPKTOSALE"},
-    {"ODCHISTORYDT", "HISTORYDT"},
-    {"ODCHISTNODAYS", "HISTNODAYS"},
-    {"ODCHISTPURCH", "HISTPURCH"},
-    {"ODCLYHISTORY", "LYHISTORY"},
-    {"ODCHISTLOCKSALE", "HISTLOCKSALE"},
-    {"ODCUPDTXINBATCH", "UPDTXINBATCH"},
-    {"ODCSHOWDISCINRCPT", "SHOWDISCRCPT"},
-    {"ODCCASHCOUNTER", "CASHCOUNTER"},
-    {"ODCMRCPTCUSPWISE", "RCPTCUSPWISE"},
-    {"ODCMCUDLBILLLOCK", "CUDLBILLLOCK"},
-    {"ODCPKPYTOPT", "PKPYTOPT"},
-    {"ODCMASKUPDSCHEME", "ASKUPDSCHEME"},
-    {"ODCMMSGBLNKSCH", "MSGBLNKSCH"},
-    {"ODCMTRNLAST3PDTL", "TRNLAST3PDTL"},
-    {"ODCMTRNLAST3SDTL", "TRNLAST3SDTL"},
-    {"ODCMSCHNOTISSUE", "SCHNOTISSUE"},
-    {"ODCMLOCKPRINTEDINVOICE", "LOCKSPRINT"},
-    {"ODCMDISPNETSALERATE", "SHOWNPRICE"},
-    {"ODCMSHORTKEYONVIEW", "SHORTKEYONVIEW"},
-    {"ODCMLOCKINVDATE", "LOCKINVDATE"},
-    {"ODCMCUDLLOCKDT", "CUDLLOCKDT"},
-    {"ODCMEDTBHINSALE", "EDTBHINSALE"},
-    {"ODCMMSGSCHDIFF", "MSGSCHDIFF"},
-    {"ODCMANYSUP", "ANYSUP"},
-    {"ODCMANYCUST", "ANYCUST"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDEFAULTBATCH, "DEFAULTBATCH"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_TXTYPE, "STD_TXTYPE"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_SP, "STD_SP"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSUPSCISNO, "SUPSCISNO"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSCH_CUST, "SCH_CUST"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPDCODEWIDTH, "PDCODEWIDTH"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_MSG, "STD_MSG"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD, "TAXPERIOD"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMINVEDIT, "INVEDIT"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCAUTORCPOST, "AUTORCPOST"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCEDTPIVOUCHER, "EDTPIVOUCHER"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCRECALLRATES, "RECALLRATES"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCEDTCDBYDD, "EDTCDBYDD"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPKTOINV, "PKTOINV"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPKCRLIMIT, "PKDUELOCKED"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMCHECKPKTOSALE, "CHECKPKTOSALE"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTORYDT, "HISTORYDT"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTNODAYS, "HISTNODAYS"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTPURCH, "HISTPURCH"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCLYHISTORY, "LYHISTORY"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTLOCKSALE, "HISTLOCKSALE"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCUPDTXINBATCH, "UPDTXINBATCH"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCSHOWDISCINRCPT, "SHOWDISCRCPT"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCCASHCOUNTER, "CASHCOUNTER"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMRCPTCUSPWISE, "RCPTCUSPWISE"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMCUDLBILLLOCK, "CUDLBILLLOCK"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCPKPYTOPT, "PKPYTOPT"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMASKUPDSCHEME, "ASKUPDSCHEME"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMMSGBLNKSCH, "MSGBLNKSCH"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMTRNLAST3PDTL, "TRNLAST3PDTL"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMTRNLAST3SDTL, "TRNLAST3SDTL"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSCHNOTISSUE, "SCHNOTISSUE"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMLOCKPRINTEDINVOICE, "LOCKSPRINT"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMDISPNETSALERATE, "SHOWNPRICE"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSHORTKEYONVIEW, "SHORTKEYONVIEW"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMLOCKINVDATE, "LOCKINVDATE"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMCUDLLOCKDT, "CUDLLOCKDT"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMEDTBHINSALE, "EDTBHINSALE"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMMSGSCHDIFF, "MSGSCHDIFF"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMANYSUP, "ANYSUP"},
+    {&settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMANYCUST, "ANYCUST"},
 };
 constexpr GroupBindings kSettings{"DEFAULTKNTABARRAY", kBindings};
 // The four return-tax lists in the order of CDTAXOPT's characters.
-constexpr const char* kReturnLists[] = {"ODCSRCDTAXOPT", "ODCEXCDTAXOPT", "ODCBRCDTAXOPT", "ODCNRCDTAXOPT"};
+constexpr const rt::Symbol& (*kReturnLists[])() = {
+    &settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCSRCDTAXOPT, &settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCEXCDTAXOPT,
+    &settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCBRCDTAXOPT, &settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCNRCDTAXOPT};
 }  // namespace SYSCONSTDEFAULTTAB_decl
 
 namespace {
@@ -531,8 +533,8 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
             enable(ctl(rt::Symbol(list)), false);
     }
     rt::Value choices(GETCDTXMETHOD(1));
-    for (const char* list : SD::kReturnLists) {
-        rt::Value l = ctl(rt::Symbol(list));
+    for (const auto list : SD::kReturnLists) {
+        rt::Value l = ctl(list());
         rt::send(l, gui::msg::FILLUSING(), {choices});
         if (rt::is_method(*l.object_value(), ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH()))
             rt::send(l, ui::TBCOMBOBOX::Msg::SETDROPPEDWIDTH(), {rt::Value(25)});
@@ -555,8 +557,7 @@ rt::Value SYSCONSTDEFAULTTAB::POSTINIT(rt::Args a) {
     if (!cd.is_nil()) {
         std::string text = row_text(cd);
         for (size_t i = 0; i < 4; ++i)
-            set_value(ctl(rt::Symbol(SD::kReturnLists[i])),
-                      rt::Value(i < text.size() ? text.substr(i, 1) : std::string()));
+            set_value(ctl(SD::kReturnLists[i]()), rt::Value(i < text.size() ? text.substr(i, 1) : std::string()));
     }
     rt::Value box = find_row(rows, "BOXLOOSEFLAG");
     if (!box.is_nil())
@@ -577,7 +578,7 @@ rt::Value SYSCONSTDEFAULTTAB::BUTTONCLICK(gui::EVENT* e) {
 rt::Value SYSCONSTDEFAULTTAB::SCSAVETAB() {
     save(SD::kSettings);
     std::string cd;
-    for (const char* list : SD::kReturnLists) cd += rt::string_or_empty(value_of(ctl(rt::Symbol(list))));
+    for (const auto list : SD::kReturnLists) cd += rt::string_or_empty(value_of(ctl(list())));
     if (GOSYSCONST.is_object()) {
         rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::CDTAXOPT(), rt::Value(cd));
         rt::assign(

@@ -381,34 +381,34 @@ const EditSpec kEdits[] = {
 
 // Controls that load and save plainly, in the order of the group's rows.
 constexpr Binding kBindings[] = {
-    {"ODCMMULTIPCOMP", "MULTIPCOMP"},
-    {"ODCMENABLEPCUST", "ENABLEPCUST"},
-    {"ODCMMEDICAL", "MEDICAL"},
-    {"ODCMSTOCKBYBATCH", "STOCKBYBATCH"},
-    {"ODCMUSEEXPIRY", "USEEXPIRY"},
-    {"ODCMSALESINBOX", "SALESINBOX"},
-    {"ODCMPURCHINBOX", "PURCHINBOX"},
-    {"ODCMUSENEGATIVEACTQTY", "USENEGATIVEACTQTY"},
-    {"ODCMINVREMPROMPT", "INVREMPROMPT"},
-    {"ODCMINVREMWIDTH", "INVREMWIDTH"},
-    {"ODCMINVREMSELECT", "INVREMSELECT"},
-    {"ODCMCARGOWIDTH", "CARGOWIDTH"},
-    {"ODCMCMNOWIDTH", "CMNOWIDTH"},
-    {"ODCMDISCWIDTH", "DISCWIDTH"},
-    {"ODCMEXPLIMIT", "EXPLIMIT"},
-    {"ODCMMENUITEMS", "MENUITEMS"},
-    {"ODCMDISCBASIS", "DISCBASIS"},
-    {"ODCMDISCLESSEX", "DISCLESSEX"},
-    {"ODCMBRKGRT", "BRKGRT"},
-    {"ODCMEXPIRYRT", "EXPIRYRT"},
-    {"ODCMSTOCKCTRL", "STOCKCTRL"},
-    {"ODCMOVERDUEAMT", "OVERDUEAMT"},
-    {"ODCMOVERDUEDAYS", "OVERDUEDAYS"},
-    {"ODCMAUTOBATCHSEL", "AUTOBATCHSEL"},
-    {"ODCVATINVTXSEQNO", "VATINVTXSEQNO"},
-    {"ODCMPRODUCTNAMEWIDTH", "PRODUCTNAMEWIDTH"},
-    {"ODCMMULTIGODOWN", "MULTIGODOWN"},
-    {"ODCMMULTISERIES", "MULTISERIES"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIPCOMP, "MULTIPCOMP"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMENABLEPCUST, "ENABLEPCUST"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMEDICAL, "MEDICAL"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBYBATCH, "STOCKBYBATCH"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMUSEEXPIRY, "USEEXPIRY"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSALESINBOX, "SALESINBOX"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPURCHINBOX, "PURCHINBOX"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMUSENEGATIVEACTQTY, "USENEGATIVEACTQTY"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMPROMPT, "INVREMPROMPT"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMWIDTH, "INVREMWIDTH"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMINVREMSELECT, "INVREMSELECT"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCARGOWIDTH, "CARGOWIDTH"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMCMNOWIDTH, "CMNOWIDTH"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCWIDTH, "DISCWIDTH"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT, "EXPLIMIT"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMENUITEMS, "MENUITEMS"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCBASIS, "DISCBASIS"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCLESSEX, "DISCLESSEX"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMBRKGRT, "BRKGRT"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMEXPIRYRT, "EXPIRYRT"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKCTRL, "STOCKCTRL"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEAMT, "OVERDUEAMT"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEDAYS, "OVERDUEDAYS"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMAUTOBATCHSEL, "AUTOBATCHSEL"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCVATINVTXSEQNO, "VATINVTXSEQNO"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMPRODUCTNAMEWIDTH, "PRODUCTNAMEWIDTH"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTIGODOWN, "MULTIGODOWN"},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMMULTISERIES, "MULTISERIES"},
 };
 constexpr GroupBindings kSettings{"SYSTEMKNTABARRAY", kBindings};
 // Widths that take one of two values: above `low` the high one.
@@ -424,14 +424,14 @@ const Snapped kSnapped[] = {
 };
 // Lists whose codes are numbers written out.
 struct NumberList {
-    const char* member;
+    const rt::Symbol& (*member)();
     const rt::Symbol& (*setting)();
 };
 constexpr NumberList kNumberLists[] = {
-    {"ODCMREPORTSTYLE", &SYSCONSTCLASS::Msg::REPORTSTYLE},
-    {"ODCMSTOCKBASIS", &SYSCONSTCLASS::Msg::STOCKBASIS},
-    {"ODCMOVERDUEWARN", &SYSCONSTCLASS::Msg::OVERDUEWARN},
-    {"ODCMONLYTPDISC", &SYSCONSTCLASS::Msg::ONLYTPDISC},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMREPORTSTYLE, &SYSCONSTCLASS::Msg::REPORTSTYLE},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMSTOCKBASIS, &SYSCONSTCLASS::Msg::STOCKBASIS},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMOVERDUEWARN, &SYSCONSTCLASS::Msg::OVERDUEWARN},
+    {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMONLYTPDISC, &SYSCONSTCLASS::Msg::ONLYTPDISC},
 };
 constexpr const char* kDefaultEntry = "A/01-Current Billing";
 
@@ -537,7 +537,7 @@ rt::Value SYSCONSTSYSTEMTAB::POSTINIT(rt::Args a) {
     }
     for (const SS::NumberList& l : SS::kNumberLists)
         if (rt::Value row = find_row(rows, l.setting().name()); !row.is_nil())
-            set_value(ctl(rt::Symbol(l.member)), rt::Value(std::to_string(static_cast<int64_t>(row_number(row)))));
+            set_value(ctl(l.member()), rt::Value(std::to_string(static_cast<int64_t>(row_number(row)))));
 
     // What the other controls allow.
     const std::string disc_ac = rt::alltrim(rt::string_or_empty(
@@ -706,7 +706,7 @@ rt::Value SYSCONSTSYSTEMTAB::SCSAVETAB() {
     const std::string disc = rt::string_or_empty(value_of(ctl(settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMDISCTYPE())));
     put(SYSCONSTCLASS::Msg::DISCTYPE(), rt::Value(disc == "R" || disc == "W" ? disc : std::string("%")));
     for (const SS::NumberList& l : SS::kNumberLists)
-        put(l.setting(), rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(rt::Symbol(l.member)))))));
+        put(l.setting(), rt::Value(static_cast<int64_t>(SS::number_of(value_of(ctl(l.member()))))));
     if (GOGLOBALCONST.is_object()) {
         for (const rt::Symbol& s :
              {names::util::setting::SALESINBOX(), names::util::setting::PURCHINBOX(), SYSCONSTCLASS::Msg::STOCKBASIS()})
