@@ -287,23 +287,34 @@ constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::BKTYPE, kBindings
 // The print check boxes and the heading each fills when ticked with its
 // heading empty.
 struct DefaultHeading {
-    const char *box, *edit, *text;
+    const rt::Symbol& (*box)();
+    const rt::Symbol& (*edit)();
+    const char* text;
 };
 constexpr DefaultHeading kHeadings[] = {
-    {"ODCMBKPRNDATE", "ODCMBKDTCD", "Date"},         {"ODCMBKPRNVNO", "ODCMBKVNOCD", "SeqNo."},
-    {"ODCMBKPRNREFNO", "ODCMBKREFCD", "Ref.V.No."},  {"ODCMBKPRNREFDT", "ODCMBKREFDTCD", "Rf.Dt."},
-    {"ODCMBKPRNDREF", "ODCMBKDREFCD", "Dtl. No."},   {"ODCMBKPRNACNM", "ODCMBKACCD", "Account Name"},
-    {"ODCMBKPRNACST", "ODCMBKSTCD", "Station Name"}, {"ODCMBKPRNNET", "ODCMBKNETCD", "Net Amount"},
-    {"ODCMBKPRNPART", "ODCMBKPARTCD", "Narration"},
+    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNDATE, &DAYBOOKWINDOW::Ctl::ODCMBKDTCD, "Date"},
+    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNVNO, &DAYBOOKWINDOW::Ctl::ODCMBKVNOCD, "SeqNo."},
+    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNREFNO, &DAYBOOKWINDOW::Ctl::ODCMBKREFCD, "Ref.V.No."},
+    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNREFDT, &DAYBOOKWINDOW::Ctl::ODCMBKREFDTCD, "Rf.Dt."},
+    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNDREF, &DAYBOOKWINDOW::Ctl::ODCMBKDREFCD, "Dtl. No."},
+    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNACNM, &DAYBOOKWINDOW::Ctl::ODCMBKACCD, "Account Name"},
+    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNACST, &DAYBOOKWINDOW::Ctl::ODCMBKSTCD, "Station Name"},
+    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNNET, &DAYBOOKWINDOW::Ctl::ODCMBKNETCD, "Net Amount"},
+    {&DAYBOOKWINDOW::Ctl::ODCMBKPRNPART, &DAYBOOKWINDOW::Ctl::ODCMBKPARTCD, "Narration"},
 };
 
 // The controls of the print layout, enabled only for a multi-column book.
-constexpr const char* kLayout[] = {
-    "ODCMBKPRNDATE",    "ODCMBKDTCD",       "ODCMBKPRNVNO",     "ODCMBKVNOCD",    "ODCMBKPRNREFNO", "ODCMBKREFCD",
-    "ODCMBKPRNREFDT",   "ODCMBKREFDTCD",    "ODCMBKPRNDREF",    "ODCMBKDREFCD",   "ODCMBKPRNACNM",  "ODCMBKACCD",
-    "ODCMBKPRNACST",    "ODCMBKSTCD",       "ODCMBKPRNNET",     "ODCMBKNETCD",    "ODCMBKPRNPART",  "ODCMBKPARTCD",
-    "ODCMBKPRNNETFL",   "ODCMBKPRNACLEN",   "ODCMBKPARTFL",     "ODCMBKPRNSTLEN", "ODCMBKPRNNETCW", "OCCEDITCODEBLOCK",
-    "ODCSC_BKPRNACLEN", "ODCSC_BKPRNSTLEN", "ODCSC_BKPRNNETCW", "ODCCOLHEADING",  "ODCFIXEDTEXT15",
+constexpr const rt::Symbol& (*kLayout[])() = {
+    &DAYBOOKWINDOW::Ctl::ODCMBKPRNDATE,    &DAYBOOKWINDOW::Ctl::ODCMBKDTCD,       &DAYBOOKWINDOW::Ctl::ODCMBKPRNVNO,
+    &DAYBOOKWINDOW::Ctl::ODCMBKVNOCD,      &DAYBOOKWINDOW::Ctl::ODCMBKPRNREFNO,   &DAYBOOKWINDOW::Ctl::ODCMBKREFCD,
+    &DAYBOOKWINDOW::Ctl::ODCMBKPRNREFDT,   &DAYBOOKWINDOW::Ctl::ODCMBKREFDTCD,    &DAYBOOKWINDOW::Ctl::ODCMBKPRNDREF,
+    &DAYBOOKWINDOW::Ctl::ODCMBKDREFCD,     &DAYBOOKWINDOW::Ctl::ODCMBKPRNACNM,    &DAYBOOKWINDOW::Ctl::ODCMBKACCD,
+    &DAYBOOKWINDOW::Ctl::ODCMBKPRNACST,    &DAYBOOKWINDOW::Ctl::ODCMBKSTCD,       &DAYBOOKWINDOW::Ctl::ODCMBKPRNNET,
+    &DAYBOOKWINDOW::Ctl::ODCMBKNETCD,      &DAYBOOKWINDOW::Ctl::ODCMBKPRNPART,    &DAYBOOKWINDOW::Ctl::ODCMBKPARTCD,
+    &DAYBOOKWINDOW::Ctl::ODCMBKPRNNETFL,   &DAYBOOKWINDOW::Ctl::ODCMBKPRNACLEN,   &DAYBOOKWINDOW::Ctl::ODCMBKPARTFL,
+    &DAYBOOKWINDOW::Ctl::ODCMBKPRNSTLEN,   &DAYBOOKWINDOW::Ctl::ODCMBKPRNNETCW,   &DAYBOOKWINDOW::Ctl::OCCEDITCODEBLOCK,
+    &DAYBOOKWINDOW::Ctl::ODCSC_BKPRNACLEN, &DAYBOOKWINDOW::Ctl::ODCSC_BKPRNSTLEN, &DAYBOOKWINDOW::Ctl::ODCSC_BKPRNNETCW,
+    &DAYBOOKWINDOW::Ctl::ODCCOLHEADING,    &DAYBOOKWINDOW::Ctl::ODCFIXEDTEXT15,
 };
 
 constexpr ui::ColumnDecl kColumns[] = {
@@ -516,7 +527,7 @@ Value DAYBOOKWINDOW::CHANGECONTROL(rt::Args) {
         rt::assign(label, HYPERLABEL::Msg::HELPCONTEXT(),
                    Value(multi ? "Other Account (Day Book Master)" : "Page Skip on Each Date"));
     enable(DAYBOOKWINDOW::Ctl::ODCPARAMGROUP(), multi);
-    for (const char* m : dw::kLayout) enable(rt::Symbol(m), multi);
+    for (const auto m : dw::kLayout) enable(m(), multi);
     for (const char* b : {"ENABLEADDBUTTON", "ENABLEMODIFYBUTTON", "ENABLEREMOVEBUTTON"}) {
         std::string name = b;
         if (!multi) name.replace(0, 6, "DISABLE");
@@ -536,9 +547,10 @@ Value DAYBOOKWINDOW::BUTTONCLICK(gui::EVENT* e) {
     Value r = ui::TBFORM::BUTTONCLICK(e);
     if (auto* c = dynamic_cast<gui::CONTROLEVENT*>(e)) {
         for (const dw::DefaultHeading& h : dw::kHeadings) {
-            if (c->NAMESYM() != rt::Symbol(h.box + 3)) continue;
-            if (rt::is_true(rt::access(ctl(rt::Symbol(h.box)), gui::msg::VALUE())) && blank(text(rt::Symbol(h.edit))))
-                put(rt::Symbol(h.edit), Value(std::string(h.text)));
+            // The event names the box by its member less the "ODC" prefix.
+            if (c->NAMESYM() != rt::Symbol(h.box().name().substr(3))) continue;
+            if (rt::is_true(rt::access(ctl(h.box()), gui::msg::VALUE())) && blank(text(h.edit())))
+                put(h.edit(), Value(std::string(h.text)));
         }
     }
     return r;

@@ -60,7 +60,7 @@ constexpr int kHeaderRoom = 28;
 
 // The header row: x, width, height (pixels).
 struct HeaderCell {
-    const char* member;
+    const rt::Symbol& (*member)();  // the browser's instance variable
     const rt::Symbol& (*cls)();
     const char* text;  // a label's text; nullptr for an edit
     int x, w, h;
@@ -68,13 +68,20 @@ struct HeaderCell {
     const char* caption;
 };
 constexpr HeaderCell kHeader[] = {
-    {"ODCTXTACNAME", &names::ui_controls::cls::TBFIXEDTEXT, "Account:", 2, 45, 20, nullptr, nullptr},
-    {"ODCMACISNO", &names::ui_lookups::cls::EACCOUNTCODESLE, nullptr, 50, 70, 22, "MACISNO", "Account Code"},
-    {"ODCMACNAME", &names::ui_lookups::cls::EACCOUNTNAMESLE, nullptr, 120, 250, 22, "MACNAME", "Account Name"},
-    {"ODCTXTACCREDITDY", &names::ui_controls::cls::TBFIXEDTEXT, "Cr Days:", 372, 45, 20, nullptr, nullptr},
-    {"ODCMACCREDITDY", &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 417, 35, 22, "MACCREDITDY", "Cr Days"},
-    {"ODCTXTACOPBAL", &names::ui_controls::cls::TBFIXEDTEXT, "Op.Bal:", 460, 50, 20, nullptr, nullptr},
-    {"ODCMACOPBAL", &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 510, 90, 22, "MACOPBAL", "Op.Bal"},
+    {&BILLBYBILLOPBALBROWSER::Msg::ODCTXTACNAME, &names::ui_controls::cls::TBFIXEDTEXT, "Account:", 2, 45, 20, nullptr,
+     nullptr},
+    {&BILLBYBILLOPBALBROWSER::Msg::ODCMACISNO, &names::ui_lookups::cls::EACCOUNTCODESLE, nullptr, 50, 70, 22, "MACISNO",
+     "Account Code"},
+    {&BILLBYBILLOPBALBROWSER::Msg::ODCMACNAME, &names::ui_lookups::cls::EACCOUNTNAMESLE, nullptr, 120, 250, 22,
+     "MACNAME", "Account Name"},
+    {&BILLBYBILLOPBALBROWSER::Msg::ODCTXTACCREDITDY, &names::ui_controls::cls::TBFIXEDTEXT, "Cr Days:", 372, 45, 20,
+     nullptr, nullptr},
+    {&BILLBYBILLOPBALBROWSER::Msg::ODCMACCREDITDY, &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 417, 35, 22,
+     "MACCREDITDY", "Cr Days"},
+    {&BILLBYBILLOPBALBROWSER::Msg::ODCTXTACOPBAL, &names::ui_controls::cls::TBFIXEDTEXT, "Op.Bal:", 460, 50, 20,
+     nullptr, nullptr},
+    {&BILLBYBILLOPBALBROWSER::Msg::ODCMACOPBAL, &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 510, 90, 22,
+     "MACOPBAL", "Op.Bal"},
 };
 
 }  // namespace BILLBYBILLOPBALBROWSER_decl
@@ -149,7 +156,7 @@ int BILLBYBILLOPBALBROWSER::header_y() {
 void BILLBYBILLOPBALBROWSER::place_header() {
     const int y = header_y();
     for (const HeaderCell& c : kHeader) {
-        const Value v = rt::access(Value(this), rt::Symbol(c.member));
+        const Value v = rt::access(Value(this), c.member());
         if (auto* e = v.is_object() ? dynamic_cast<gui::Element*>(v.object_value()) : nullptr) e->set_origin({c.x, y});
     }
 }
@@ -168,7 +175,7 @@ Value BILLBYBILLOPBALBROWSER::ADDOTHERCONTROLS() {
         Value control(rt::create(c.cls(), {Value(this), Value(id++), gui::make_point({c.x, y}),
                                            gui::make_dimension({c.w, c.h}), label ? Value(c.text) : Value()}));
         if (!label) rt::assign(control, gui::msg::HYPERLABEL(), gui::make_hyperlabel(rt::Symbol(c.name), c.caption));
-        rt::assign(Value(this), rt::Symbol(c.member), control);
+        rt::assign(Value(this), c.member(), control);
         rt::send(control, gui::msg::SHOW());
     }
     enable(ODCMACCREDITDY, false);

@@ -267,13 +267,16 @@ constexpr ui::ColumnDecl kColumns[] = {
 // The five account pairs: code edit, name edit, whether the name edit
 // opens its list on Enter.
 struct Pair {
-    const char *code, *name;
+    const rt::Symbol& (*code)();
+    const rt::Symbol& (*name)();
     bool enter;
 };
 constexpr Pair kPairs[] = {
-    {"ODCMPARTYAC", "ODCMPARTYACNAME", true},     {"ODCMTAXAC", "ODCMTAXACNAME", true},
-    {"ODCMEDUCESSAC", "ODCMEDUCESSACNAME", true}, {"ODCMSURCHARGEAC", "ODCMSURCHARGEACNAME", false},
-    {"ODCMBANKAC", "ODCMBANKACNAME", true},
+    {&TDSENTRYWINDOW::Ctl::ODCMPARTYAC, &TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME, true},
+    {&TDSENTRYWINDOW::Ctl::ODCMTAXAC, &TDSENTRYWINDOW::Ctl::ODCMTAXACNAME, true},
+    {&TDSENTRYWINDOW::Ctl::ODCMEDUCESSAC, &TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME, true},
+    {&TDSENTRYWINDOW::Ctl::ODCMSURCHARGEAC, &TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME, false},
+    {&TDSENTRYWINDOW::Ctl::ODCMBANKAC, &TDSENTRYWINDOW::Ctl::ODCMBANKACNAME, true},
 };
 
 }  // namespace TDSENTRYWINDOW_decl
@@ -430,8 +433,7 @@ Value TDSENTRYWINDOW::INIT(rt::Args a) {
 
 Value TDSENTRYWINDOW::POSTINIT(rt::Args a) {
     Value r = ui::TBFORM::POSTINIT(a);
-    for (const auto& p : TDSENTRYWINDOW_decl::kPairs)
-        pair_lists(*this, rt::Symbol(p.code), rt::Symbol(p.name), p.enter);
+    for (const auto& p : TDSENTRYWINDOW_decl::kPairs) pair_lists(*this, p.code(), p.name(), p.enter);
     // The entry date is not held to the data lock: a deduction is entered
     // when its certificate comes.
     LLOCKOVERRIDE = true;
@@ -441,8 +443,8 @@ Value TDSENTRYWINDOW::POSTINIT(rt::Args a) {
 bool TDSENTRYWINDOW::ENABLECONTROLS(const Value& on) {
     const bool yes = rt::is_true(on);
     for (const auto& p : TDSENTRYWINDOW_decl::kPairs) {
-        enable(*this, rt::Symbol(p.code), yes);
-        enable(*this, rt::Symbol(p.name), yes);
+        enable(*this, p.code(), yes);
+        enable(*this, p.name(), yes);
     }
     for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::ODCMTDSAMOUNT(), TDSENTRYWINDOW::Ctl::ODCMEDUCESS(),
                                 TDSENTRYWINDOW::Ctl::ODCMSCHAMOUNT(), TDSENTRYWINDOW::Ctl::ODCMAMOUNT()})
@@ -498,8 +500,7 @@ Value TDSENTRYWINDOW::TBREAD(rt::Args a) {
     using namespace TDSENTRYWINDOW_decl;
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
-    for (const auto& p : kPairs)
-        put(*this, rt::Symbol(p.name), Value(rt::padr(ACCOUNTNAME(get(*this, rt::Symbol(p.code))), 40)));
+    for (const auto& p : kPairs) put(*this, p.name(), Value(rt::padr(ACCOUNTNAME(get(*this, p.code())), 40)));
     MTDSVTSR = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TDSVHVTSR())}));
     MTDSVHNO = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(TDSDTL::Fld::TDSVHNO())}));
     put(*this, TDSENTRYWINDOW::Ctl::ODCMVTSR(), Value(MTDSVTSR));

@@ -332,34 +332,34 @@ namespace accounts_windows {
 
 void add_import_commands(const rt::Class& main_window) {
     struct Command {
-        const char* name;
+        const rt::Symbol& (*name)();  // the main window's command
         const char* code;
         const char* caption;
     };
     static const Command commands[] = {
-        {"ACIMPORT", "A", "Accounts"},
-        {"SCIMPORT", "S", "Schedule"},
-        {"VTIMPORT", "V", "Voucher Types"},
-        {"BKIMPORT", "B", "Day Books"},
-        {"SPIMPORT", "N", "Narration"},
-        {"ADIMPORT", "D", "Addresses"},
-        {"ARIMPORT", "E", "Areas"},
-        {"STIMPORT", "T", "Stations"},
-        {"RGIMPORT", "R", "Regions"},
-        {"LOIMPORT", "L", "Localities"},
-        {"OBIMPORT", "O", "Opening Balance"},
-        {"IVCIMPORT", "I", "Input VAT Credit"},
-        {"BRIMPORT", "K", "Bank Reconcilation"},
-        {"PVIMPORT", "P", "Op.Bal(Pending Bills)"},
-        {"PDCIMPORT", "C", "Post Dated Cheques"},
-        {"OPDIFFIMPORT", "X", "Opening Balance Diff"},
+        {&names::accounts_windows_transfer::msg::ACIMPORT, "A", "Accounts"},
+        {&names::accounts_windows_transfer::msg::SCIMPORT, "S", "Schedule"},
+        {&names::accounts_windows_transfer::msg::VTIMPORT, "V", "Voucher Types"},
+        {&names::accounts_windows_transfer::msg::BKIMPORT, "B", "Day Books"},
+        {&names::accounts_windows_transfer::msg::SPIMPORT, "N", "Narration"},
+        {&names::accounts_windows_transfer::msg::ADIMPORT, "D", "Addresses"},
+        {&names::accounts_windows_transfer::msg::ARIMPORT, "E", "Areas"},
+        {&names::accounts_windows_transfer::msg::STIMPORT, "T", "Stations"},
+        {&names::accounts_windows_transfer::msg::RGIMPORT, "R", "Regions"},
+        {&names::accounts_windows_transfer::msg::LOIMPORT, "L", "Localities"},
+        {&names::accounts_windows_transfer::msg::OBIMPORT, "O", "Opening Balance"},
+        {&names::accounts_windows_transfer::msg::IVCIMPORT, "I", "Input VAT Credit"},
+        {&names::accounts_windows_transfer::msg::BRIMPORT, "K", "Bank Reconcilation"},
+        {&names::accounts_windows_transfer::msg::PVIMPORT, "P", "Op.Bal(Pending Bills)"},
+        {&names::accounts_windows_transfer::msg::PDCIMPORT, "C", "Post Dated Cheques"},
+        {&names::accounts_windows_transfer::msg::OPDIFFIMPORT, "X", "Opening Balance Diff"},
     };
     rt::Class& main = const_cast<rt::Class&>(main_window);
     IMPORTDATA::static_class();
     for (const Command& c : commands) {
-        if (main.find_method(rt::Symbol(c.name))) continue;
+        if (main.find_method(c.name())) continue;
         const std::string code = c.code, caption = c.caption;
-        main.add_method(rt::Symbol(c.name), [code, caption](rt::Object& m, rt::Args) {
+        main.add_method(c.name(), [code, caption](rt::Object& m, rt::Args) {
             rt::Ref<rt::Object> r = rt::try_create(names::accounts_windows_transfer::cls::IMPORTDATA(),
                                                    {Value(&m), Value(false), Value(false)});
             if (!r) return Value(true);
