@@ -42,29 +42,29 @@ namespace {
 enum class Kind { Text, Number, Date, Payment };
 
 struct Column {
-    const char* id;
-    const char* field;
+    const char* id;                // the exported file's column
+    const rt::Symbol& (*field)();  // the field of the header or line it is stored in
     Kind kind;
     // The setting that must be on for the column to be stored (none: always).
     const rt::Symbol& (*setting)() = nullptr;
 };
 
 constexpr Column kHeaderColumns[] = {
-    {"ENTRYDATE", "PHDATE", Kind::Date},    {"TRANTYPE", "PYMTMODE", Kind::Payment},
-    {"NETAMT", "NETAMT", Kind::Number},     {"OTHERADJAMT", "OTHADJ", Kind::Number},
-    {"CHEQUEDATE", "CHEQUEDT", Kind::Date}, {"CHEQUEAMT", "CHEQUEAMT", Kind::Number},
-    {"CODE", "TXCD", Kind::Text},
+    {"ENTRYDATE", &C_PIHDR::Fld::PHDATE, Kind::Date},    {"TRANTYPE", &C_PIHDR::Fld::PYMTMODE, Kind::Payment},
+    {"NETAMT", &C_PIHDR::Fld::NETAMT, Kind::Number},     {"OTHERADJAMT", &C_PIHDR::Fld::OTHADJ, Kind::Number},
+    {"CHEQUEDATE", &C_PIHDR::Fld::CHEQUEDT, Kind::Date}, {"CHEQUEAMT", &C_PIHDR::Fld::CHEQUEAMT, Kind::Number},
+    {"CODE", &C_PIHDR::Fld::TXCD, Kind::Text},
 };
 
 constexpr Column kLineColumns[] = {
-    {"BATCH", "BHNO", Kind::Text},
-    {"QTY", "SCHBASEQTY", Kind::Number},
-    {"CODE", "TXCD", Kind::Text},
-    {"EXPIRYDATE", "EXPIRY", Kind::Date},
-    {"RATE", "RATE", Kind::Number},
-    {"SCHEMEDISC", "SDISCRT", Kind::Number, &SYSCONSTCLASS::Msg::EDITSCHDISC},
-    {"SCHEMEDISCTYPE", "SDISCTYPE", Kind::Text, &SYSCONSTCLASS::Msg::EDITSCHDISC},
-    {"LOTDISC", "LOTDISC", Kind::Number, &SYSCONSTCLASS::Msg::EDITLOTDISC},
+    {"BATCH", &C_STOCK::Fld::BHNO, Kind::Text},
+    {"QTY", &C_STOCK::Fld::SCHBASEQTY, Kind::Number},
+    {"CODE", &C_STOCK::Fld::TXCD, Kind::Text},
+    {"EXPIRYDATE", &C_STOCK::Fld::EXPIRY, Kind::Date},
+    {"RATE", &C_STOCK::Fld::RATE, Kind::Number},
+    {"SCHEMEDISC", &C_STOCK::Fld::SDISCRT, Kind::Number, &SYSCONSTCLASS::Msg::EDITSCHDISC},
+    {"SCHEMEDISCTYPE", &C_STOCK::Fld::SDISCTYPE, Kind::Text, &SYSCONSTCLASS::Msg::EDITSCHDISC},
+    {"LOTDISC", &C_STOCK::Fld::LOTDISC, Kind::Number, &SYSCONSTCLASS::Msg::EDITLOTDISC},
 };
 
 // The value as its field takes it.
@@ -138,8 +138,7 @@ LpImportOutcome import_lp_documents() {
             if (!appended) continue;
             const std::string id = rt::upper(rt::alltrim(rows.text(DOCEXPO::Fld::COLUMNID())));
             const Column* c = header ? column_of(kHeaderColumns, id) : column_of(kLineColumns, id);
-            if (c && setting_on(c->setting))
-                target.put(rt::Symbol(c->field), stored(*c, rows.text(DOCEXPO::Fld::VALUE())));
+            if (c && setting_on(c->setting)) target.put(c->field(), stored(*c, rows.text(DOCEXPO::Fld::VALUE())));
         }
         if (appended && target.COMMITANDUNLOCK()) {
             ++(header ? out.headers : out.lines);

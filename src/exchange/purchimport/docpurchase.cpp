@@ -30,6 +30,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+#include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/cashreg.names.h"
 #include "tables/common/category.names.h"
@@ -72,7 +73,7 @@ std::string key_of(const Value& v) { return rt::upper(rt::alltrim(rt::string_or_
 struct Caption {
     const char* field;
     const char* caption;
-    const char* setting;  // shown only when this system setting is on
+    const rt::Symbol& (*setting)();  // shown only when this system setting is on
 };
 
 constexpr Caption kCaptions[] = {
@@ -105,11 +106,11 @@ constexpr Caption kCaptions[] = {
     {"DISCRT", "Discount Rate", nullptr},
     {"CDISCBASIS", "Discount Basis", nullptr},
     {"NDISCBASIS", "Discount Basis Value", nullptr},
-    {"DISCTYPE", "Discount Type", "EDITDISCTYPE"},
+    {"DISCTYPE", "Discount Type", &SYSCONSTCLASS::Msg::EDITDISCTYPE},
     {"NETDISCRT", "Net Discount Rate", nullptr},
-    {"SDISCRT", "Scheme Discount", "EDITSCHDISC"},
-    {"SDISCTYPE", "Scheme Disc Type", "EDITSCHDISC"},
-    {"LOTDISC", "Lot Discount", "EDITLOTDISC"},
+    {"SDISCRT", "Scheme Discount", &SYSCONSTCLASS::Msg::EDITSCHDISC},
+    {"SDISCTYPE", "Scheme Disc Type", &SYSCONSTCLASS::Msg::EDITSCHDISC},
+    {"LOTDISC", "Lot Discount", &SYSCONSTCLASS::Msg::EDITLOTDISC},
     {"TYPE", "Category", nullptr},
     {"BASEQTY", "Scheme Qty.", nullptr},
     {"LOWUNIT", "Strip Size", nullptr},
@@ -285,7 +286,7 @@ using namespace docpurchase_cpp;
 rt::Array caption_map() {
     rt::Array out;
     for (const Caption& c : kCaptions) {
-        if (c.setting && !tables::sys_flag(rt::Symbol(c.setting))) continue;
+        if (c.setting && !tables::sys_flag(c.setting())) continue;
         out.add(Value(rt::Array{Value(c.field), Value(c.caption)}));
     }
     return out;
