@@ -96,7 +96,7 @@ rt::Value by_name(rt::Args a) {
 }
 
 struct Builder {
-    const char* function;
+    const rt::Symbol& (*function)();  // the function the list is built by
     rt::NativeFn fn;
     MasterListKind kind;
     const rt::Symbol& (*code)();
@@ -106,21 +106,21 @@ struct Builder {
 };
 
 constexpr Builder kBuilders[] = {
-    {"GETPCLIST", by_name<MasterListKind::Principals>, MasterListKind::Principals, &names::ui_lookups::field::PCCODE,
-     &names::ui_lookups::field::PCNAME, false, "Principle List"},
-    {"GETACLIST", by_name<MasterListKind::Accounts>, MasterListKind::Accounts, &names::ui_lookups::field::ACISNO,
-     &names::util::field::ACNAME, false, "Account List"},
-    {"GETCUSTLIST", by_name<MasterListKind::Customers>, MasterListKind::Customers, &names::ui_lookups::field::CUCODE,
-     &names::ui_lookups::field::CUNAME, false, "Customer List"},
-    {"GETDOCTORLIST", by_name<MasterListKind::Doctors>, MasterListKind::Doctors, &names::ui_lookups::field::DTCD,
-     &names::ui_lookups::field::DTNAME, false, "Doctor List"},
-    {"GETGROUPLISTQX", by_name<MasterListKind::Groups>, MasterListKind::Groups, &names::ui_lookups::field::GPCODE,
-     &names::ui_lookups::field::GPNAME, false, "Group List"},
-    {"GETPATIENTLIST", by_name<MasterListKind::Patients>, MasterListKind::Patients, &names::ui_lookups::field::PTCD,
-     &names::ui_lookups::field::PTNAME, false, "Patient List"},
-    {"GETPDLISTC", by_name<MasterListKind::Products>, MasterListKind::Products, &names::ui_lookups::field::PDCODE,
-     &names::ui_lookups::field::PDNAME, true, "Product List"},
-    {"GETSUPPLIERLIST", by_name<MasterListKind::Suppliers>, MasterListKind::Suppliers,
+    {&names::ui_lookups::fn::GETPCLIST, by_name<MasterListKind::Principals>, MasterListKind::Principals,
+     &names::ui_lookups::field::PCCODE, &names::ui_lookups::field::PCNAME, false, "Principle List"},
+    {&names::ui_lookups::fn::GETACLIST, by_name<MasterListKind::Accounts>, MasterListKind::Accounts,
+     &names::ui_lookups::field::ACISNO, &names::util::field::ACNAME, false, "Account List"},
+    {&names::ui_lookups::fn::GETCUSTLIST, by_name<MasterListKind::Customers>, MasterListKind::Customers,
+     &names::ui_lookups::field::CUCODE, &names::ui_lookups::field::CUNAME, false, "Customer List"},
+    {&names::ui_lookups::fn::GETDOCTORLIST, by_name<MasterListKind::Doctors>, MasterListKind::Doctors,
+     &names::ui_lookups::field::DTCD, &names::ui_lookups::field::DTNAME, false, "Doctor List"},
+    {&names::ui_lookups::fn::GETGROUPLISTQX, by_name<MasterListKind::Groups>, MasterListKind::Groups,
+     &names::ui_lookups::field::GPCODE, &names::ui_lookups::field::GPNAME, false, "Group List"},
+    {&names::ui_lookups::fn::GETPATIENTLIST, by_name<MasterListKind::Patients>, MasterListKind::Patients,
+     &names::ui_lookups::field::PTCD, &names::ui_lookups::field::PTNAME, false, "Patient List"},
+    {&names::ui_lookups::fn::GETPDLISTC, by_name<MasterListKind::Products>, MasterListKind::Products,
+     &names::ui_lookups::field::PDCODE, &names::ui_lookups::field::PDNAME, true, "Product List"},
+    {&names::ui_lookups::fn::GETSUPPLIERLIST, by_name<MasterListKind::Suppliers>, MasterListKind::Suppliers,
      &names::ui_lookups::field::SUCODE, &names::ui_lookups::field::SUNAME, false, "Supplier List"},
 };
 
@@ -159,7 +159,7 @@ bool master_list(MasterListKind kind, rt::Args a) {
         if (b.kind != kind) continue;
         const rt::Value table = a[0];
         if (!table.is_object())
-            throw rt::Error::make(rt::EG_ARG, b.function, std::string("The list needs an open table"));
+            throw rt::Error::make(rt::EG_ARG, b.function().name(), std::string("The list needs an open table"));
         return pick_by_name(a, 4, table, {b.code(), b.name(), b.upper, false, rt::Value(b.caption)});
     }
     return false;
@@ -170,7 +170,7 @@ void register_group_list() {
         rt::register_function(
             "GETMGLIST", [](rt::Args a) { return rt::Value(GETMGLIST(a)); }, 0, 12);
     for (const Builder& b : kBuilders)
-        if (!rt::is_function(rt::Symbol(b.function))) rt::register_function(b.function, b.fn, 0, 11);
+        if (!rt::is_function(b.function())) rt::register_function(b.function().name(), b.fn, 0, 11);
 }
 
 }  // namespace ui

@@ -187,8 +187,8 @@ rt::Value PendingArrayList::ADDTOOLBAR(rt::Args a) {
     if (k.button_width) TBTBWIDTH = k.button_width;
     FILTERARRAYBROWSER::ADDTOOLBAR(a);
     TBTOOLBARADDGAP({});
-    TBTOOLBARADD({rt::Value(k.caption), rt::Value(rt::Symbol(k.command)), rt::Value(k.tip), rt::Value(),
-                  rt::Value(!popup()), rt::Value(false)});
+    TBTOOLBARADD({rt::Value(k.caption), rt::Value(k.command()), rt::Value(k.tip), rt::Value(), rt::Value(!popup()),
+                  rt::Value(false)});
     TBTOOLBARSHOW({});
     return rt::Value(true);
 }
@@ -200,13 +200,18 @@ rt::Value PendingArrayList::KEYDOWN(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (e && k.key && alive() && e->KEYCODE() == k.key && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
         !m.key_down(gui::VK_SHIFT))
-        rt::send(*this, rt::Symbol(k.command));
+        rt::send(*this, k.command());
     return r;
 }
 
 // ---- CPENDCRDRDTLARRAYBROWSER ---------------------------------------------------------------
 
 int CPENDCRDRDTLARRAYBROWSER::gui_f5() { return gui::VK_F5; }
+
+PendingArrayList::ClearKey CPENDCRDRDTLARRAYBROWSER::clear_key() const {
+    return {gui_f5(), "F5", "F5 => Clear All Returns of Current Number", 42,
+            &ui::CPENDCRDRDTLARRAYBROWSER::Msg::KEYF6CLEARALLCRDRDTL};
+}
 
 rt::Array CPENDCRDRDTLARRAYBROWSER::BROWSERCOLS() {
     return rt::Array{pcol("Type", ui::CFILTERCRDRDTLSERVER::Msg::CDPRMPT(), 8),
@@ -301,7 +306,7 @@ rt::Value CSRETPENDCRDRDTLARRAYBROWSER::POSTINIT(rt::Args a) {
 // ---- the challan lists ----------------------------------------------------------------------
 
 PendingArrayList::ClearKey ChallanList::clear_key() const {
-    return {gui::VK_F5, "F5", "Clear All Challan", 40, "CLEARALLCHLN"};
+    return {gui::VK_F5, "F5", "Clear All Challan", 40, &ui::PINVPENDCHLNARRAYBROWSER::Msg::CLEARALLCHLN};
 }
 
 rt::Value ChallanList::build(rt::Args a, bool purchase) {
@@ -343,7 +348,7 @@ rt::Value ChallanList::CLEARALLCHLN(rt::Args) {
 // ---- the other lists ------------------------------------------------------------------------
 
 PendingArrayList::ClearKey PURCHORDERARRAYBROWSER::clear_key() const {
-    return {gui::VK_F12, "F12", "Clear all Pending Order", 0, "KEYF12CLEARALLPORDER"};
+    return {gui::VK_F12, "F12", "Clear all Pending Order", 0, &ui::PURCHORDERARRAYBROWSER::Msg::KEYF12CLEARALLPORDER};
 }
 
 rt::Value PURCHORDERARRAYBROWSER::POSTINIT(rt::Args a) {

@@ -77,7 +77,7 @@ protected:
         const char* caption = "";
         const char* tip = "";
         int button_width = 0;  // 0: the base's
-        const char* command = "";
+        const rt::Symbol& (*command)() = nullptr;  // the list's own method the key sends
     };
     virtual ClearKey clear_key() const { return {}; }
     // A field of the highlighted row.
@@ -105,9 +105,7 @@ public:
     rt::Value DESTROY(rt::Args a) override;
 
 protected:
-    ClearKey clear_key() const override {
-        return {gui_f5(), "F5", "F5 => Clear All Returns of Current Number", 42, "KEYF6CLEARALLCRDRDTL"};
-    }
+    ClearKey clear_key() const override;
     static int gui_f5();
 };
 

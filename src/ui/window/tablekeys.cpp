@@ -447,18 +447,20 @@ const rt::Class& TBTABLE::static_class() {
                     Method<T>([](T& t, rt::Args) { return rt::send(t, ui::TBTABLE::Msg::TBSELECT()); }));
         struct Switch {
             const char* word;
-            const char* command;
+            const rt::Symbol& (*command)();
             bool T::*guard;
         };
-        static const Switch switches[] = {
-            {"ADD", "TBADD", &T::LADDALLOWED},          {"MODIFY", "TBMODIFY", &T::LMODIFYALLOWED},
-            {"REMOVE", "TBREMOVE", &T::LREMOVEALLOWED}, {"PRINT", "TBPRINT", &T::LPRINTALLOWED},
-            {"F2EDIT", "TBF2EDIT", &T::LF2EDITALLOWED}, {"ORDER", "TBORDER", &T::LADDALLOWED}};
+        static const Switch switches[] = {{"ADD", &ui::TBTABLE::Msg::TBADD, &T::LADDALLOWED},
+                                          {"MODIFY", &ui::TBTABLE::Msg::TBMODIFY, &T::LMODIFYALLOWED},
+                                          {"REMOVE", &ui::TBTABLE::Msg::TBREMOVE, &T::LREMOVEALLOWED},
+                                          {"PRINT", &ui::TBTABLE::Msg::TBPRINT, &T::LPRINTALLOWED},
+                                          {"F2EDIT", &ui::TBTABLE::Msg::TBF2EDIT, &T::LF2EDITALLOWED},
+                                          {"ORDER", &ui::TBTABLE::Msg::TBORDER, &T::LADDALLOWED}};
         for (const Switch& s : switches)
             for (bool on : {true, false}) {
                 std::string name = std::string(on ? "ENABLE" : "DISABLE") + s.word + "BUTTON";
                 d.method(name, Method<T>([s, on](T& t, rt::Args) {
-                             t.switch_command(t.*s.guard, rt::Symbol(s.command), s.word, on);
+                             t.switch_command(t.*s.guard, s.command(), s.word, on);
                              return rt::Value(true);
                          }));
             }
