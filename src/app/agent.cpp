@@ -8,6 +8,7 @@
 #include "admin/curpcompany.names.h"
 #include "app/mainwindow.h"
 #include "app/names.cls.h"
+#include "app/names.command.h"
 #include "app/names.msg.h"
 #include "app/tempclass.h"
 #include "core/appinfo.h"
@@ -39,8 +40,8 @@ namespace {
 // What the program carries of each principal beside its depot list.
 struct PrincipalInfo {
     const char* name;      // the principal's own name, as its flag and methods spell it
-    const char* settings;  // its settings method
-    const char* loader;    // its depot-list loader
+    const rt::Symbol& (*settings)();  // its settings method
+    const rt::Symbol& (*loader)();    // its depot-list loader
     // The firm name put into the current principal (empty: the principal's
     // name is left as it is), the short form of the firm name in the
     // caption and the short name put into CNFHOABBRIV. The short forms and
@@ -52,15 +53,16 @@ struct PrincipalInfo {
 
 std::array<PrincipalInfo, kPrincipals>& infos() {
     static std::array<PrincipalInfo, kPrincipals> a{{
-        {"PARNO", "DEFINEPARNOCONST", "LOADPARNOLOCARRAY", "", "PARNO", "PARNO", false},
-        {"KOV", "DEFINEKOVCONST", "LOADKOVLOCARRAY", "", "KOV", "KOV", false},
-        {"ZUD", "DEFINEZUDCONST", "LOADZUDLOCARRAY", "", "ZUD", "ZUD", false},
-        {"QIV", "DEFINEQIVCONST", "LOADQIVLOCARRAY", "", "QIV", "QIV", false},
-        {"YAL", "DEFINEYALCONST", "LOADYALLOCARRAY", "", "YAL", "YAL", true},
-        {"VEP", "DEFINEVEPCONST", "LOADVEPLOCARRAY", "", "VEP", "VEP", true},
-        {"JOV", "DEFINEJOVCONST", "LOADJOVLOCARRAY", "", "JOV", "JOV", true},
-        {"YOM", "DEFINEYOMCONST", "LOADYOMLOCARRAY", "", "YOM", "YOM", true},
-        {"NUX", "DEFINENUXCONST", "LOADNUXLOCARRAY", "", "NUX", "NUX", false},
+        {"PARNO", &names::app::command::DEFINEPARNOCONST, &names::app::command::LOADPARNOLOCARRAY, "", "PARNO", "PARNO",
+         false},
+        {"KOV", &names::app::command::DEFINEKOVCONST, &names::app::command::LOADKOVLOCARRAY, "", "KOV", "KOV", false},
+        {"ZUD", &names::app::command::DEFINEZUDCONST, &names::app::command::LOADZUDLOCARRAY, "", "ZUD", "ZUD", false},
+        {"QIV", &names::app::command::DEFINEQIVCONST, &names::app::command::LOADQIVLOCARRAY, "", "QIV", "QIV", false},
+        {"YAL", &names::app::command::DEFINEYALCONST, &names::app::command::LOADYALLOCARRAY, "", "YAL", "YAL", true},
+        {"VEP", &names::app::command::DEFINEVEPCONST, &names::app::command::LOADVEPLOCARRAY, "", "VEP", "VEP", true},
+        {"JOV", &names::app::command::DEFINEJOVCONST, &names::app::command::LOADJOVLOCARRAY, "", "JOV", "JOV", true},
+        {"YOM", &names::app::command::DEFINEYOMCONST, &names::app::command::LOADYOMLOCARRAY, "", "YOM", "YOM", true},
+        {"NUX", &names::app::command::DEFINENUXCONST, &names::app::command::LOADNUXLOCARRAY, "", "NUX", "NUX", false},
     }};
     return a;
 }
@@ -86,7 +88,7 @@ rt::Symbol flag_of(Principal p) { return rt::Symbol(std::string(infos()[idx(p)].
 // (nullptr: not assigned by that principal).
 struct SettingRow {
     char object;  // 'G' global, 'S' system, 'K' first-edition constants
-    const char* field;
+    const rt::Symbol& (*field)();  // the setting, a member of the object's class
     char kind;  // 'L' logical ("T"/"F"), 'N' number, 'C' text
     std::array<const char*, kPrincipals> values;
 };
@@ -100,86 +102,86 @@ struct SettingRow {
 // clang-format off
 const SettingRow kSettings[] = {
     // Alike for all nine.
-    {'G', "SUPERPWD", 'L', ALL9("F")},
-    {'G', "ALLOWALL", 'L', ALL9("F")},
-    {'G', "PRINTDATE", 'L', ALL9("F")},
-    {'G', "OMBRELFLAG", 'L', ALL9("F")},
-    {'S', "STOCKBYBATCH", 'L', ALL9("T")},
-    {'S', "MEDICAL", 'L', ALL9("T")},
-    {'S', "USEEXPIRY", 'L', ALL9("T")},
-    {'S', "ROUNDIT", 'L', ALL9("T")},
-    {'S', "EDTCASHRECD", 'L', ALL9("F")},
-    {'S', "EDTDISCOUNT", 'L', ALL9("F")},
-    {'S', "EDTREPLQTY", 'L', ALL9("F")},
-    {'S', "USENEGATIVEACTQTY", 'L', ALL9("F")},
-    {'S', "PDCODEWIDTH", 'N', ALL9("5")},
-    {'S', "CMNOWIDTH", 'N', ALL9("6")},
-    {'S', "ONLYTPDISC", 'N', ALL9("2")},
-    {'S', "SUPSCISNO", 'N', ALL9("0")},
-    {'S', "MENUITEMS", 'C', ALL9("D")},
-    {'S', "STOCKCTRL", 'C', ALL9("1")},
-    {'S', "INVREMPROMPT", 'C', ALL9("               ")},
-    {'S', "TOINVNAME", 'C', ALL9("Stock Transfer To C&F")},
-    {'S', "TRNINPRMPT", 'C', ALL9("Stock Transfer From C&F")},
-    {'K', "LOCKINVOICE", 'L', ALL9("T")},
+    {'G', &GLOBALCONSTCLASS::Msg::SUPERPWD, 'L', ALL9("F")},
+    {'G', &GLOBALCONSTCLASS::Msg::ALLOWALL, 'L', ALL9("F")},
+    {'G', &GLOBALCONSTCLASS::Msg::PRINTDATE, 'L', ALL9("F")},
+    {'G', &GLOBALCONSTCLASS::Msg::OMBRELFLAG, 'L', ALL9("F")},
+    {'S', &SYSCONSTCLASS::Msg::STOCKBYBATCH, 'L', ALL9("T")},
+    {'S', &SYSCONSTCLASS::Msg::MEDICAL, 'L', ALL9("T")},
+    {'S', &SYSCONSTCLASS::Msg::USEEXPIRY, 'L', ALL9("T")},
+    {'S', &SYSCONSTCLASS::Msg::ROUNDIT, 'L', ALL9("T")},
+    {'S', &SYSCONSTCLASS::Msg::EDTCASHRECD, 'L', ALL9("F")},
+    {'S', &SYSCONSTCLASS::Msg::EDTDISCOUNT, 'L', ALL9("F")},
+    {'S', &SYSCONSTCLASS::Msg::EDTREPLQTY, 'L', ALL9("F")},
+    {'S', &SYSCONSTCLASS::Msg::USENEGATIVEACTQTY, 'L', ALL9("F")},
+    {'S', &SYSCONSTCLASS::Msg::PDCODEWIDTH, 'N', ALL9("5")},
+    {'S', &SYSCONSTCLASS::Msg::CMNOWIDTH, 'N', ALL9("6")},
+    {'S', &SYSCONSTCLASS::Msg::ONLYTPDISC, 'N', ALL9("2")},
+    {'S', &SYSCONSTCLASS::Msg::SUPSCISNO, 'N', ALL9("0")},
+    {'S', &SYSCONSTCLASS::Msg::MENUITEMS, 'C', ALL9("D")},
+    {'S', &SYSCONSTCLASS::Msg::STOCKCTRL, 'C', ALL9("1")},
+    {'S', &SYSCONSTCLASS::Msg::INVREMPROMPT, 'C', ALL9("               ")},
+    {'S', &SYSCONSTCLASS::Msg::TOINVNAME, 'C', ALL9("Stock Transfer To C&F")},
+    {'S', &SYSCONSTCLASS::Msg::TRNINPRMPT, 'C', ALL9("Stock Transfer From C&F")},
+    {'K', &KNCONSTCLASS::Msg::LOCKINVOICE, 'L', ALL9("T")},
     // Differing between principals:    PARNO  KOV   ZUD   QIV   YAL   VEP   JOV   YOM   NUX
-    {'G', "PRNSETUPSTR", 'C', {{"", NOPE, "", "", "", NOPE, NOPE, NOPE, NOPE}}},
-    {'G', "PRNRESETSTR", 'C', {{"", NOPE, "", "", "", NOPE, NOPE, NOPE, NOPE}}},
-    {'S', "MULTIPCOMP", 'L', {{"F", "F", "F", "F", "F", "F", "F", NOPE, "F"}}},
-    {'S', "INVEDIT", 'L', {{"T", "T", "T", "T", "T", "T", "T", NOPE, "T"}}},
-    {'S', "EDTPRICE", 'L', {{"F", "F", "F", "F", "F", "T", "T", "F", "F"}}},
-    {'S', "EDTTAXTYPE", 'L', {{"T", "F", "T", "T", "T", "T", "T", "F", "F"}}},
-    {'S', "SALESINBOX", 'L', {{"F", "T", "F", "F", "F", "T", "F", "T", "T"}}},
-    {'S', "BOXLOOSEFLAG", 'C', {{NOPE, "B", NOPE, NOPE, NOPE, "B", NOPE, "B", "B"}}},
-    {'S', "OVERDUEWARN", 'N', {{"1", "2", "2", "1", "1", "1", "2", "2", NOPE}}},
-    {'S', "OVERDUEDAYS", 'N', {{NOPE, "45", "40", NOPE, NOPE, NOPE, NOPE, "50", NOPE}}},
-    {'S', "OVERDUEAMT", 'N', {{NOPE, NOPE, "1000", NOPE, NOPE, NOPE, NOPE, "5000", NOPE}}},
-    {'S', "EDTCDISC", 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", NOPE, "T"}}},
-    {'S', "EDTCDISCON", 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", "T", "T"}}},
-    {'S', "EDTDDINFO", 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", "T", "T"}}},
-    {'S', "EDTCDBYDD", 'L', {{NOPE, "F", "T", NOPE, NOPE, "F", "F", "F", "F"}}},
-    {'S', "MSRPRMPT", 'C', {{"ASE", "MSR", "ASE", "ASE", "ASE", "MSR", "MSR", "O-Rep", "MSR"}}},
-    {'S', "MSRRT", 'C', {{"ASE Rate", NOPE, "ASE Rate", "ASE Rate", "ASE Rate", NOPE, NOPE, NOPE, NOPE}}},
-    {'S', "DMPRMPT", 'C', {{"A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "ABM", "A.S.M"}}},
-    {'S', "RMPRMPT", 'C', {{"R.M", "R.M", "R.S.M", "R.M", "R.M", "R.M", "R.M", "RBM", "R.M"}}},
-    {'S', "ZMPRMPT", 'C', {{"Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "DGM", "Z.M"}}},
-    {'S', "SALEPRMPT", 'C', {{"Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "PTS", "Sale Rate"}}},
-    {'S', "TRADEPRMPT", 'C', {{"Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "PTR", "Trade Rate"}}},
-    {'K', "EDITCASHCR", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
-    {'K', "APPLYCASHDISCON", 'C', {{NOPE, NOPE, "G", NOPE, NOPE, NOPE, NOPE, "N", NOPE}}},
-    {'G', "LSETRESOLUTION", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", "F", NOPE}}},
-    {'S', "MULTISERIES", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", "T", NOPE}}},
+    {'G', &GLOBALCONSTCLASS::Msg::PRNSETUPSTR, 'C', {{"", NOPE, "", "", "", NOPE, NOPE, NOPE, NOPE}}},
+    {'G', &GLOBALCONSTCLASS::Msg::PRNRESETSTR, 'C', {{"", NOPE, "", "", "", NOPE, NOPE, NOPE, NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::MULTIPCOMP, 'L', {{"F", "F", "F", "F", "F", "F", "F", NOPE, "F"}}},
+    {'S', &SYSCONSTCLASS::Msg::INVEDIT, 'L', {{"T", "T", "T", "T", "T", "T", "T", NOPE, "T"}}},
+    {'S', &SYSCONSTCLASS::Msg::EDTPRICE, 'L', {{"F", "F", "F", "F", "F", "T", "T", "F", "F"}}},
+    {'S', &SYSCONSTCLASS::Msg::EDTTAXTYPE, 'L', {{"T", "F", "T", "T", "T", "T", "T", "F", "F"}}},
+    {'S', &SYSCONSTCLASS::Msg::SALESINBOX, 'L', {{"F", "T", "F", "F", "F", "T", "F", "T", "T"}}},
+    {'S', &SYSCONSTCLASS::Msg::BOXLOOSEFLAG, 'C', {{NOPE, "B", NOPE, NOPE, NOPE, "B", NOPE, "B", "B"}}},
+    {'S', &SYSCONSTCLASS::Msg::OVERDUEWARN, 'N', {{"1", "2", "2", "1", "1", "1", "2", "2", NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::OVERDUEDAYS, 'N', {{NOPE, "45", "40", NOPE, NOPE, NOPE, NOPE, "50", NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::OVERDUEAMT, 'N', {{NOPE, NOPE, "1000", NOPE, NOPE, NOPE, NOPE, "5000", NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::EDTCDISC, 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", NOPE, "T"}}},
+    {'S', &SYSCONSTCLASS::Msg::EDTCDISCON, 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", "T", "T"}}},
+    {'S', &SYSCONSTCLASS::Msg::EDTDDINFO, 'L', {{NOPE, "T", "T", NOPE, NOPE, "T", "T", "T", "T"}}},
+    {'S', &SYSCONSTCLASS::Msg::EDTCDBYDD, 'L', {{NOPE, "F", "T", NOPE, NOPE, "F", "F", "F", "F"}}},
+    {'S', &SYSCONSTCLASS::Msg::MSRPRMPT, 'C', {{"ASE", "MSR", "ASE", "ASE", "ASE", "MSR", "MSR", "O-Rep", "MSR"}}},
+    {'S', &SYSCONSTCLASS::Msg::MSRRT, 'C', {{"ASE Rate", NOPE, "ASE Rate", "ASE Rate", "ASE Rate", NOPE, NOPE, NOPE, NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::DMPRMPT, 'C', {{"A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "A.S.M", "ABM", "A.S.M"}}},
+    {'S', &SYSCONSTCLASS::Msg::RMPRMPT, 'C', {{"R.M", "R.M", "R.S.M", "R.M", "R.M", "R.M", "R.M", "RBM", "R.M"}}},
+    {'S', &SYSCONSTCLASS::Msg::ZMPRMPT, 'C', {{"Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "Z.M", "DGM", "Z.M"}}},
+    {'S', &SYSCONSTCLASS::Msg::SALEPRMPT, 'C', {{"Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "Sale Rate", "PTS", "Sale Rate"}}},
+    {'S', &SYSCONSTCLASS::Msg::TRADEPRMPT, 'C', {{"Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "Trade Rate", "PTR", "Trade Rate"}}},
+    {'K', &KNCONSTCLASS::Msg::EDITCASHCR, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::APPLYCASHDISCON, 'C', {{NOPE, NOPE, "G", NOPE, NOPE, NOPE, NOPE, "N", NOPE}}},
+    {'G', &GLOBALCONSTCLASS::Msg::LSETRESOLUTION, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", "F", NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::MULTISERIES, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", "T", NOPE}}},
     // One principal's own:             PARNO  KOV   ZUD   QIV   YAL   VEP   JOV   YOM   NUX
-    {'S', "EDTEXDUTY", 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'S', "EXPIRYRT", 'C', {{NOPE, NOPE, "S", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'S', "BRKGRT", 'C', {{NOPE, NOPE, "S", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', "EDITCASHDISC", 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', "EDITCASHDISCON", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', "EDITDDINFO", 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', "USECASHDISCBYDD", 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', "EDITFREIGHT", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', "EDITOCTROI", 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', "EDITHDRDISC", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', "EDITCDRTTYPE", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', "ALLOWCDADJININV", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', "EDITCDDISC", 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', "CRDRTYPESET", 'C', {{NOPE, NOPE, "B/E/P/R/C/D/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', "REPLTYPESET", 'C', {{NOPE, NOPE, "B/E/M/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'K', "PRETTYPESET", 'C', {{NOPE, NOPE, "B/E/N/P/C/D/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'S', "PKINVNAME", 'C', {{NOPE, "Retail Invoice", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
-    {'G', "PRINTVNO", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "T", NOPE}}},
-    {'G', "GPCDWIDTH", 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "5", NOPE}}},
-    {'G', "TXCDWIDTH", 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "5", NOPE}}},
-    {'G', "PARTYNAMEWIDTH", 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "30", NOPE}}},
-    {'G', "BHNOWIDTH", 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "14", NOPE}}},
-    {'S', "BHNOWIDTH", 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "14", NOPE}}},
-    {'S', "EDTSCHDISC", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
-    {'S', "EDTLOTDISC", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
-    {'S', "EDTHDRDISC", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
-    {'S', "PURPRMPT", 'C', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "Stock Transfer Form HO/Purchase", NOPE}}},
-    {'S', "EXPDATEFORMAT", 'C', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "DD/MM/YYYY", NOPE}}},
-    {'S', "YOMPRINTINVOICE", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE, NOPE}}},
-    {'S', "HIDEMODRCPT", 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "T", NOPE, NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::EDTEXDUTY, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::EXPIRYRT, 'C', {{NOPE, NOPE, "S", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::BRKGRT, 'C', {{NOPE, NOPE, "S", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::EDITCASHDISC, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::EDITCASHDISCON, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::EDITDDINFO, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::USECASHDISCBYDD, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::EDITFREIGHT, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::EDITOCTROI, 'L', {{NOPE, NOPE, "T", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::EDITHDRDISC, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::EDITCDRTTYPE, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::ALLOWCDADJININV, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::EDITCDDISC, 'L', {{NOPE, NOPE, "F", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::CRDRTYPESET, 'C', {{NOPE, NOPE, "B/E/P/R/C/D/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::REPLTYPESET, 'C', {{NOPE, NOPE, "B/E/M/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'K', &KNCONSTCLASS::Msg::PRETTYPESET, 'C', {{NOPE, NOPE, "B/E/N/P/C/D/", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::PKINVNAME, 'C', {{NOPE, "Retail Invoice", NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE}}},
+    {'G', &GLOBALCONSTCLASS::Msg::PRINTVNO, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "T", NOPE}}},
+    {'G', &GLOBALCONSTCLASS::Msg::GPCDWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "5", NOPE}}},
+    {'G', &GLOBALCONSTCLASS::Msg::TXCDWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "5", NOPE}}},
+    {'G', &GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "30", NOPE}}},
+    {'G', &GLOBALCONSTCLASS::Msg::BHNOWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "14", NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::BHNOWIDTH, 'N', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "14", NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::EDTSCHDISC, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::EDTLOTDISC, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::EDTHDRDISC, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::PURPRMPT, 'C', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "Stock Transfer Form HO/Purchase", NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::EXPDATEFORMAT, 'C', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "DD/MM/YYYY", NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::YOMPRINTINVOICE, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "F", NOPE, NOPE}}},
+    {'S', &SYSCONSTCLASS::Msg::HIDEMODRCPT, 'L', {{NOPE, NOPE, NOPE, NOPE, NOPE, NOPE, "T", NOPE, NOPE}}},
 };
 // clang-format on
 #undef ALL9
@@ -195,7 +197,7 @@ Value value_of(char kind, const char* text) {
 
 bool assign_settings(Principal p) {
     for (const SettingRow& r : kSettings)
-        if (const char* v = r.values[idx(p)]) rt::assign(object_of(r.object), rt::Symbol(r.field), value_of(r.kind, v));
+        if (const char* v = r.values[idx(p)]) rt::assign(object_of(r.object), r.field(), value_of(r.kind, v));
     // Percentage discounts get two decimals where the discount is figured on
     // the trade rate or the MRP basis.
     const std::string basis =
@@ -363,7 +365,7 @@ bool load_list(Principal p) {
 
 bool load_current_list(rt::Object& self) {
     Principal p;
-    if (current_principal(p)) rt::send(self, rt::Symbol(infos()[idx(p)].loader));
+    if (current_principal(p)) rt::send(self, infos()[idx(p)].loader());
     return true;
 }
 
@@ -437,7 +439,7 @@ bool assign_address(rt::Object& self) {
 
 bool define_agent_constants(rt::Object& self) {
     Principal p;
-    if (current_principal(p)) rt::send(self, rt::Symbol(infos()[idx(p)].settings));
+    if (current_principal(p)) rt::send(self, infos()[idx(p)].settings());
     working_period();
     rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::OMBRELFLAG(), Value(false));
     return rt::is_true(rt::send(self, ::names::app::msg::ASSIGNCNFADDRESS()));
@@ -470,10 +472,10 @@ void add_agent_commands() {
     for (int i = 0; i < kPrincipals; ++i) {
         const Principal p = static_cast<Principal>(i);
         const PrincipalInfo& info = infos()[idx(p)];
-        add_temp(rt::Symbol(info.settings), [p](rt::Object&, rt::Args) { return Value(assign_settings(p)); });
-        add_temp(rt::Symbol(info.loader), [p](rt::Object&, rt::Args) { return Value(load_list(p)); });
-        add_main(rt::Symbol(info.settings), {rt::Symbol(info.settings)});
-        add_main(rt::Symbol(info.loader), {rt::Symbol(info.loader)});
+        add_temp(info.settings(), [p](rt::Object&, rt::Args) { return Value(assign_settings(p)); });
+        add_temp(info.loader(), [p](rt::Object&, rt::Args) { return Value(load_list(p)); });
+        add_main(info.settings(), {info.settings()});
+        add_main(info.loader(), {info.loader()});
     }
     add_temp(::names::app::msg::LOADLOCARRAY(), [](rt::Object& o, rt::Args) { return Value(load_current_list(o)); });
     add_temp(::names::app::msg::ASSIGNCNFADDRESS(), [](rt::Object& o, rt::Args) { return Value(assign_address(o)); });

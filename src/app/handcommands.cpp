@@ -126,41 +126,43 @@ void add_hand_commands() {
     // The state forms that depend on the edition: the accounts edition's
     // form (its name ending in AC) or this edition's sibling command.
     struct Forward {
-        const char* command;
-        const char* ac_form;
-        const char* sibling;
+        const rt::Symbol& (*command)();
+        const char* ac_form;  // a class the command table names, not carried
+        const rt::Symbol& (*sibling)();
     };
-    for (const Forward& f : {Forward{"VATFORMHARLP3AC", "VATFORMHARLP3AC", "VATFORMLP3"},
-                             Forward{"VATFORMHARLP5AC", "VATFORMHARLP5AC", "VATFORMHARLP5"},
-                             Forward{"VATFORMHARLS7AC", "VATFORMHARLS7AC", "VATFORMHARLS7"},
-                             Forward{"VATFORMHARLS9AC", "VATFORMHARLS9AC", "VATFORMHARLS9"}}) {
-        add_main_command(rt::Symbol(f.command), [f](rt::Object& main, rt::Args) {
-            if (!version_text_is_c()) return sibling_command(main, rt::Symbol(f.sibling));
+    for (const Forward& f :
+         {Forward{&names::app::command::VATFORMHARLP3AC, "VATFORMHARLP3AC", &names::app::command::VATFORMLP3},
+          Forward{&names::app::command::VATFORMHARLP5AC, "VATFORMHARLP5AC", &names::app::command::VATFORMHARLP5},
+          Forward{&names::app::command::VATFORMHARLS7AC, "VATFORMHARLS7AC", &names::app::command::VATFORMHARLS7},
+          Forward{&names::app::command::VATFORMHARLS9AC, "VATFORMHARLS9AC", &names::app::command::VATFORMHARLS9}}) {
+        add_main_command(f.command(), [f](rt::Object& main, rt::Args) {
+            if (!version_text_is_c()) return sibling_command(main, f.sibling());
             return vat_form(main, rt::Symbol(f.ac_form));
         });
     }
     // The forms whose class the edition chooses; VATFORM48 the other way
     // round.
     struct Choice {
-        const char* command;
+        const rt::Symbol& (*command)();
         const char* when_c;
         const char* otherwise;
     };
-    for (const Choice& c :
-         {Choice{"VATFORMHARST38", "VATFORMHARST38AC", "VATFORMHARST38"},
-          Choice{"VATFORM50", "VATFORM50AC", "VATFORM50"}, Choice{"ANNEXURESUP24", "ANNEXURESUP24AC", "ANNEXURESUP24"},
-          Choice{"VATFORM48", "VATFORM48", "VATFORM48AC"}}) {
-        add_main_command(rt::Symbol(c.command), [c](rt::Object& main, rt::Args) {
+    for (const Choice& c : {Choice{&names::app::command::VATFORMHARST38, "VATFORMHARST38AC", "VATFORMHARST38"},
+                            Choice{&names::app::command::VATFORM50, "VATFORM50AC", "VATFORM50"},
+                            Choice{&names::app::command::ANNEXURESUP24, "ANNEXURESUP24AC", "ANNEXURESUP24"},
+                            Choice{&names::app::command::VATFORM48, "VATFORM48", "VATFORM48AC"}}) {
+        add_main_command(c.command(), [c](rt::Object& main, rt::Args) {
             return vat_form(main, rt::Symbol(version_text_is_c() ? c.when_c : c.otherwise));
         });
     }
     // Bihar's DXI: a new one made, or the list of those made.
     struct Dxi {
-        const char* command;
+        const rt::Symbol& (*command)();
         bool purchase;
     };
-    for (const Dxi& d : {Dxi{"VATFORMBIHARDXIPURCHASE", true}, Dxi{"VATFORMBIHARDXI", false}}) {
-        add_main_command(rt::Symbol(d.command), [d](rt::Object& main, rt::Args) {
+    for (const Dxi& d : {Dxi{&names::app::command::VATFORMBIHARDXIPURCHASE, true},
+                         Dxi{&names::app::command::VATFORMBIHARDXI, false}}) {
+        add_main_command(d.command(), [d](rt::Object& main, rt::Args) {
             if (question_answer(names::ui_dialogs::cls::TBYESNOBOX(), "Generate New DXI", "Generate New DXI ?")) {
                 if (!rt::is_class(names::app::absent::VATFORMBIHARDXI())) return Value(true);
                 const Value form =

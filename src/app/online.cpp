@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/mainwindow.h"
+#include "app/names.command.h"
 #include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -229,16 +230,18 @@ void add_ombrel_commands() {
         return Value(OMBRELMAIN(a));
     });
     struct Command {
-        const char* name;
+        const rt::Symbol& (*name)();  // the main window's command
         const char* job;
         bool force;
     };
-    static const Command commands[] = {
-        {"OMBRELREGISTRATION", "OMBRELREGISTRATION", true},    {"DOWNLOADVRQINVOICE", "DOWNLOADVRQINVOICE", false},
-        {"VRQTRANSFERFILES", "VRQTRANSFERFILES", true},        {"VRQPARAMETERS", "VRQPARAMETERS", true},
-        {"UPLOADRURALISTOCK", "OBRIXREGISTRATIONRURAL", true}, {"UPLOADISTOCK", "OBRIXREGISTRATION", true}};
+    static const Command commands[] = {{&names::app::command::OMBRELREGISTRATION, "OMBRELREGISTRATION", true},
+                                       {&names::app::command::DOWNLOADVRQINVOICE, "DOWNLOADVRQINVOICE", false},
+                                       {&names::app::command::VRQTRANSFERFILES, "VRQTRANSFERFILES", true},
+                                       {&names::app::command::VRQPARAMETERS, "VRQPARAMETERS", true},
+                                       {&names::app::command::UPLOADRURALISTOCK, "OBRIXREGISTRATIONRURAL", true},
+                                       {&names::app::command::UPLOADISTOCK, "OBRIXREGISTRATION", true}};
     for (const Command& c : commands)
-        main_window.add_method(rt::Symbol(c.name), [c](rt::Object&, rt::Args) {
+        main_window.add_method(c.name(), [c](rt::Object&, rt::Args) {
             service_job(c.job, c.force);
             return Value(true);
         });

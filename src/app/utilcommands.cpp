@@ -13,6 +13,7 @@
 #include "app/mainwindow.names.h"
 #include "app/names.absent.h"
 #include "app/names.cls.h"
+#include "app/names.command.h"
 #include "app/names.msg.h"
 #include "app/names.value.h"
 #include "app/outside.h"
@@ -234,22 +235,25 @@ void add_util_commands() {
     // The letter templates: written with their defaults, or opened in the
     // text editor (written first only when missing).
     struct Template {
-        const char* define;
-        const char* edit;
+        const rt::Symbol& (*define)();
+        const rt::Symbol& (*edit)();
         const char* kind;
         const char* part;
     };
     static const Template templates[] = {
-        {"DEFINEBANKHDR", "EDITBANKLETHDR", "Bank", "HDR"}, {"DEFINEBANKDTL", "EDITBANKLETDTL", "Bank", "DTL"},
-        {"DEFINEBANKFTR", "EDITBANKLETFTR", "Bank", "FTR"}, {"DEFINECOVHDR", "EDITCOVLETHDR", "Cov", "HDR"},
-        {"DEFINECOVDTL", "EDITCOVLETDTL", "Cov", "DTL"},    {"DEFINECOVFTR", "EDITCOVLETFTR", "Cov", "FTR"}};
+        {&names::app::command::DEFINEBANKHDR, &names::app::command::EDITBANKLETHDR, "Bank", "HDR"},
+        {&names::app::command::DEFINEBANKDTL, &names::app::command::EDITBANKLETDTL, "Bank", "DTL"},
+        {&names::app::command::DEFINEBANKFTR, &names::app::command::EDITBANKLETFTR, "Bank", "FTR"},
+        {&names::app::command::DEFINECOVHDR, &names::app::command::EDITCOVLETHDR, "Cov", "HDR"},
+        {&names::app::command::DEFINECOVDTL, &names::app::command::EDITCOVLETDTL, "Cov", "DTL"},
+        {&names::app::command::DEFINECOVFTR, &names::app::command::EDITCOVLETFTR, "Cov", "FTR"}};
     for (const Template& t : templates) {
-        add_main_command(rt::Symbol(t.define), [t](rt::Object&, rt::Args) {
+        add_main_command(t.define(), [t](rt::Object&, rt::Args) {
             write_template(t.kind, t.part);
             return Value(true);
         });
-        add_main_command(rt::Symbol(t.edit), [t](rt::Object& main, rt::Args) {
-            if (!os::is_file(template_file(t.kind, t.part))) rt::send(main, rt::Symbol(t.define));
+        add_main_command(t.edit(), [t](rt::Object& main, rt::Args) {
+            if (!os::is_file(template_file(t.kind, t.part))) rt::send(main, t.define());
             NOTEPADDISPLAY(Value(template_file(t.kind, t.part)));
             return Value(true);
         });
