@@ -12,7 +12,6 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
-#include "core/names.upper.h"
 #include "core/ui.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/element.h"
@@ -418,7 +417,7 @@ void register_all() {
     // the edit, but the edit keeps the value and the window's own
     // validation does not fail.
     define_spec<DATEFS>(
-        ::names::core::upper::VALIDREPORTDATE(),
+        ::names::core::cls::VALIDREPORTDATE(),
         [](NamedSpec<DATEFS>& s, rt::Args) {
             s.INIT({});
             // An edited date is checked as the edit is left: a refused one
