@@ -17,8 +17,4 @@ inline const rt::Symbol& SENDMAILSMSWIN() { return "SENDMAILSMSWIN"_sym; }
 inline const rt::Symbol& SENDSMSSERVER() { return "SENDSMSSERVER"_sym; }
 inline const rt::Symbol& SMSSETUP() { return "SMSSETUP"_sym; }
 
-// Classes made without RT_CLASS.
-inline const rt::Symbol& NUMERIC10() { return "NUMERIC10"_sym; }
-inline const rt::Symbol& NUMERIC6() { return "NUMERIC6"_sym; }
-
 }  // namespace names::mail_windows::cls

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "mail/names.cls.h"
 #include "mail/queue.h"
 #include "mail/schedule.h"
@@ -269,7 +270,7 @@ Value MAILSCHEDULAR::INIT(rt::Args a) {
                          ::MAILSCHEDULAR::Ctl::OCCPBSMSSETUP()})
         rt::assign(ctl(*this, m), gui::msg::FONT(), gui::make_font(bold));
     rt::assign(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO()), dbf::msg::FIELDSPEC(),
-               Value(rt::create(::names::mail_windows::cls::NUMERIC10())));
+               Value(rt::create(::names::core::cls::NUMERIC10())));
     rt::send(ctl(*this, ::MAILSCHEDULAR::Ctl::ODCMENTRYNO()), gui::msg::HIDE());
     finish(MAILSCHEDULAR_decl::kWindow, a);
     return Value();
@@ -631,7 +632,7 @@ bool MAILSCHEDULARBROWSER::COPYMAILSCH() {
     Value input(rt::create(::names::ui_dialogs::cls::INPUTBOX(), {Value(this)}));
     const Value answer =
         rt::send(input, gui::msg::SHOW(),
-                 {Value(), Value("Enter Entry No to Copy"), Value(rt::create(::names::mail_windows::cls::NUMERIC6())),
+                 {Value(), Value("Enter Entry No to Copy"), Value(rt::create(::names::core::cls::NUMERIC6())),
                   rt::send(server, dbf::msg::FIELDGET(), {Value(MAILLINK::Fld::ENTRYNO())}), Value(true)});
     const long number = answer.is_number() ? answer.as_long() : 0;
     if (number == 0) return false;

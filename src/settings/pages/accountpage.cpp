@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/names.upper.h"
 #include "core/serverhelp.h"
 #include "platform/dbf/messages.h"
@@ -811,11 +812,11 @@ rt::Value VIZOROZAVIZORUZ::INIT(rt::Args a) {
     }
     set_value(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCCASH()), rt::Value());
     rt::assign(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCDIRECTADDMODE()), dbf::msg::FIELDSPEC(),
-               rt::Value(rt::try_create(names::settings_pages::cls::LOGICALFS()).get()));
+               rt::Value(rt::try_create(names::core::cls::LOGICALFS()).get()));
     for (const rt::Symbol& m :
          {settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE1(), settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE4(),
           settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMTAXRATE12()})
-        if (rt::Ref<rt::Object> fs = rt::try_create(names::settings_pages::cls::NUMERIC6_2()))
+        if (rt::Ref<rt::Object> fs = rt::try_create(names::core::cls::NUMERIC6_2()))
             rt::assign(ctl(m), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     rt::Value red = gui::make_color(gui::rgb(54, 0, 108));
     rt::assign(ctl(settings_pages::VIZOROZAVIZORUZ::Ctl::ODCTXTGROUPCODEWIDTH()), gui::msg::TEXTCOLOR(), red);

@@ -3,6 +3,7 @@
 // first bar-code number and the purchase-rate decimals.
 #include <algorithm>
 
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/names.cls.h"
@@ -304,7 +305,7 @@ rt::Value SYSCONSTEDITCONTROLTAB::INIT(rt::Args a) {
         set_limit(ctl(d), 10);
     rt::Value decimals = ctl(settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMPR3DECIMAL());
     set_limit(decimals, 2);
-    if (rt::Ref<rt::Object> fs = rt::try_create(names::settings_pages::cls::NUMERIC2()))
+    if (rt::Ref<rt::Object> fs = rt::try_create(names::core::cls::NUMERIC2()))
         rt::assign(decimals, dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     rt::Value lot = ctl(settings_pages::SYSCONSTEDITCONTROLTAB::Ctl::ODCMFIRSTLOTNO());
     set_limit(lot, 15);

@@ -28,11 +28,4 @@ inline const rt::Symbol& SYSCONSTSYSTEMTAB() { return "SYSCONSTSYSTEMTAB"_sym; }
 inline const rt::Symbol& SYSCONSTTHIRDTAB() { return "SYSCONSTTHIRDTAB"_sym; }
 inline const rt::Symbol& VIZOROZAVIZORUZ() { return "VIZOROZAVIZORUZ"_sym; }
 
-// Classes made without RT_CLASS.
-inline const rt::Symbol& LOGICALFS() { return "LOGICALFS"_sym; }
-inline const rt::Symbol& NUMERIC2() { return "NUMERIC2"_sym; }
-inline const rt::Symbol& NUMERIC3() { return "NUMERIC3"_sym; }
-inline const rt::Symbol& NUMERIC5_2() { return "NUMERIC5_2"_sym; }
-inline const rt::Symbol& NUMERIC6_2() { return "NUMERIC6_2"_sym; }
-
 }  // namespace names::settings_pages::cls

@@ -326,7 +326,7 @@ rt::Value SYSCONSTOTHERSTAB::INIT(rt::Args a) {
                SO::field_spec(names::core::cls::CHARACTER1()));
     set_picture(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMREPLADJPR()), "9999.99");
     rt::assign(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCLOCKEXMONTH()), dbf::msg::FIELDSPEC(),
-               SO::field_spec(names::settings_pages::cls::NUMERIC3()));
+               SO::field_spec(names::core::cls::NUMERIC3()));
     set_picture(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCLOCKEXMONTH()), "999");
     finish(SO::kWindow, names::settings_pages::cls::SYSCONSTOTHERSTAB(), "Dialog Caption", a);
     return rt::Value(this);

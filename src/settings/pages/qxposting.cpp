@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/names.cls.h"
@@ -294,7 +295,7 @@ rt::Value CSYSCONSTPOSTINGTAB::INIT(rt::Args a) {
     set_limit(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), 1);
     set_picture(ctl(settings_pages::CSYSCONSTPOSTINGTAB::Ctl::ODCMPOSTSERIES()), "X");
     for (const Schedule& s : kSchedules)
-        if (rt::Ref<rt::Object> fs = rt::try_create(::names::settings_pages::cls::NUMERIC3()))
+        if (rt::Ref<rt::Object> fs = rt::try_create(::names::core::cls::NUMERIC3()))
             rt::assign(ctl(s.list()), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     finish(PQ::kWindow, ::names::settings_pages::cls::CSYSCONSTPOSTINGTAB(), "", a);
     return rt::Value(this);

@@ -1,6 +1,7 @@
 // The second edition's "Sales" page: invoice series and rounding, item and
 // batch selection, posting of invoices, billing rates, edit rights during
 // entry, discounted bills and the transfer-out settings.
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -635,7 +636,7 @@ rt::Value SYSCONSTSALESTAB::INIT(rt::Args a) {
     set_limit(ctl(settings_pages::SYSCONSTSALESTAB::Ctl::ODCMRNDEFFDATE()), 10);
     for (const rt::Symbol& m : {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESDISC(),
                                 settings_pages::SYSCONSTSALESTAB::Ctl::ODCMCASHSALESRTNDISC()})
-        if (rt::Ref<rt::Object> fs = rt::try_create(names::settings_pages::cls::NUMERIC5_2()))
+        if (rt::Ref<rt::Object> fs = rt::try_create(names::core::cls::NUMERIC5_2()))
             rt::assign(ctl(m), dbf::msg::FIELDSPEC(), rt::Value(fs.get()));
     for (const rt::Symbol& hidden : SA::kHidden) hide(ctl(hidden));
     const rt::Array posting{choice("BILL WISE", rt::Value("B")), choice("DATE WISE", rt::Value("D"))};

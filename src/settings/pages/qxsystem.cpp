@@ -258,7 +258,7 @@ rt::Value CSYSCONSTSYSTEMTAB::INIT(rt::Args a) {
     for (auto [member, fs] :
          {std::pair{settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYOPT(), names::core::cls::CHARACTER1()},
           std::pair{settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMADJQTYPROMPT(), names::core::cls::CHARACTER20()},
-          std::pair{settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT(), names::settings_pages::cls::NUMERIC3()},
+          std::pair{settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMEXPLIMIT(), names::core::cls::NUMERIC3()},
           std::pair{settings_pages::CSYSCONSTSYSTEMTAB::Ctl::ODCMDATEFOREXP(), names::core::cls::CHARACTER1()}}) {
         rt::Value s = spec(fs);
         if (!s.is_nil()) rt::assign(ctl(member), dbf::msg::FIELDSPEC(), s);

@@ -484,10 +484,10 @@ rt::Value SYSCONSTDEFAULTTAB::INIT(rt::Args a) {
         return fs ? rt::Value(fs.get()) : rt::Value();
     };
     rt::assign(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPDCODEWIDTH()), dbf::msg::FIELDSPEC(),
-               spec(names::settings_pages::cls::NUMERIC2()));
+               spec(names::core::cls::NUMERIC2()));
     set_limit(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMPDCODEWIDTH()), 2);
     rt::assign(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD()), dbf::msg::FIELDSPEC(),
-               spec(names::settings_pages::cls::NUMERIC2()));
+               spec(names::core::cls::NUMERIC2()));
     set_limit(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCTAXPERIOD()), 20);
     set_picture(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCMSTD_MSG()), std::string(82, 'X'));
     set_limit(ctl(settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCHISTORYDT()), 10);
