@@ -106,8 +106,10 @@ struct Invoice {
     bool posted = true, remove = false, ask = true;
 };
 
-Outcome update_invoice(DBFSERVER& taxes, DBFSERVER& batches, DBFSERVER& note_headers, DBFSERVER& note_lines,
-                       DBFSERVER& stock, SITAXSYSTEM& ts, tables::TableOf<VINVHDR>& vih, const Invoice& inv) {
+Outcome update_invoice(tables::TableOf<TAXTYPE>& taxes, tables::TableOf<BATCH>& batches,
+                       tables::TableOf<CRDRHDR>& note_headers, tables::TableOf<CRDRDTL>& note_lines,
+                       tables::TableOf<STOCK>& stock, SITAXSYSTEM& ts, tables::TableOf<VINVHDR>& vih,
+                       const Invoice& inv) {
     Outcome out;
     const Value info = rt::is_class(names::tables_kn_documents::cls::PMINFO())
                            ? Value(rt::create(names::tables_kn_documents::cls::PMINFO()))
@@ -318,7 +320,7 @@ bool UPDALLVIHTBL() {
     rt::send(*vih, dbf::msg::SUSPENDNOTIFICATION());
     suspended = true;
 
-    DBFSERVER& taxes = *need[4].table;
+    tables::TableOf<TAXTYPE>& taxes = *need[4].table;
     auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(need[4].table)}));
     const Value start = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
                 end = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
@@ -348,12 +350,12 @@ bool UPDALLVIHTBL() {
                 while (ok) {
                     int32_t d = last + 1;
                     for (size_t i = 0; i < 4; ++i) {
-                        DBFSERVER& h = *need[i].table;
+                        tables::TableOf<INVHDRSERVER>& h = *need[i].table;
                         if (!h.eof()) d = std::min(d, day_of(h));
                     }
                     if (d > last) break;
                     for (size_t i = 0; ok && i < 4; ++i) {
-                        DBFSERVER& h = *need[i].table;
+                        tables::TableOf<INVHDRSERVER>& h = *need[i].table;
                         h.seek(Value(dtos(d)), true);
                         for (; ok && !h.eof() && day_of(h) == d; h.skip(1)) {
                             Invoice inv{kTypes[i],

@@ -634,18 +634,19 @@ bool validate_expired_balances(tables::TableOf<PRODUCT>& products, tables::Table
                     st_in.number(rec) + std::trunc(f) + st_repl.number(rec), f);
             }
             for (int side = 0; side < 2; ++side) {
-                DBFSERVER* n = notes[side].get();
+                tables::TableOf<CRDRDTLSERVER>* n = notes[side].get();
                 if (!n) continue;
                 const double sign = side == 0 ? 1 : -1;
                 n->seek(code, true);
-                for (; !n->eof() && text(*n, CR2DTL::Fld::CDPDCODE()) == key; next_row(*n)) {
-                    const std::string series = text(*n, CR2DTL::Fld::CDSERIES());
+                for (; !n->eof() && text(*n, CRDRDTLSERVER::Fld::CDPDCODE()) == key; next_row(*n)) {
+                    const std::string series = text(*n, CRDRDTLSERVER::Fld::CDSERIES());
                     if (series != "E" && series != "B") continue;
-                    const double units = DECCDQTY(n->get(CR2DTL::Fld::CDQTY()), n->get(CR2DTL::Fld::CDLOWUNIT()));
-                    const double base = num(n->get(CR2DTL::Fld::CDBASEQTY())),
-                                 scheme = num(n->get(CR2DTL::Fld::CDFREEQTY()));
+                    const double units =
+                        DECCDQTY(n->get(CRDRDTLSERVER::Fld::CDQTY()), n->get(CRDRDTLSERVER::Fld::CDLOWUNIT()));
+                    const double base = num(n->get(CRDRDTLSERVER::Fld::CDBASEQTY())),
+                                 scheme = num(n->get(CRDRDTLSERVER::Fld::CDFREEQTY()));
                     const double share = base + scheme == 0 ? 0 : scheme / (base + scheme);
-                    by_notes[side][rt::alltrim(text(*n, CR2DTL::Fld::CDBHNO()))].emplace_back(
+                    by_notes[side][rt::alltrim(text(*n, CRDRDTLSERVER::Fld::CDBHNO()))].emplace_back(
                         sign * units, sign * std::round(units * share * 10) / 10);
                 }
             }
