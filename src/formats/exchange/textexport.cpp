@@ -9,6 +9,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.names.h"
+#include "tables/kit/handle.h"
 
 namespace formats::exchange {
 
@@ -69,7 +70,7 @@ std::string file_line(std::string text) {
 
 // The line on the current row: its pieces joined in stored order, each
 // with its blanks. Leaves the table on the first row of the next line.
-std::string take_line(DBFSERVER& t, int id, const std::string& block) {
+std::string take_line(tables::TableOf<FORMAT>& t, int id, const std::string& block) {
     const Value number = t.get(FORMAT::Fld::FMTLINENO());
     std::string line;
     while (!t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id && block_of(t) == block &&

@@ -21,6 +21,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/returns.names.h"
@@ -63,7 +64,7 @@ std::string name_of(DBFSERVER* product, const Value& code) {
 // order and record.
 using DocumentLines = std::unordered_map<std::string, std::vector<std::pair<std::string, long>>>;
 
-DocumentLines product_lines(DBFSERVER& stock, const std::string& code_trim, const std::string& letter) {
+DocumentLines product_lines(tables::TableOf<C_STOCK>& stock, const std::string& code_trim, const std::string& letter) {
     DocumentLines lines;
     const Value order = rt::send(stock, dbf::msg::INDEXORD());
     const long was = stock.recno();
@@ -257,8 +258,9 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     const std::string batch = rt::alltrim(code).empty() ? std::string() : rt::string_or_empty(arg(a, 15));
     const Value stock_v = arg(a, 16), product_v = arg(a, 17), header_v = arg(a, 18), challan_v = arg(a, 19),
                 ret_header_v = arg(a, 20), ret_line_v = arg(a, 21), server = arg(a, 22);
-    DBFSERVER *stock = table(stock_v), *product = table(product_v), *header = table(header_v),
-              *challan = table(challan_v), *ret_header = table(ret_header_v), *ret_line = table(ret_line_v);
+    tables::TableOf<C_STOCK>* stock = table(stock_v);
+    DBFSERVER *product = table(product_v), *header = table(header_v), *challan = table(challan_v),
+              *ret_header = table(ret_header_v), *ret_line = table(ret_line_v);
     const bool typed = types.is_string();
     const std::string type_list = rt::string_or_empty(types);
     const bool all_parties = party.empty();
