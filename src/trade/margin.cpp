@@ -11,7 +11,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "settings/names.field.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
@@ -19,6 +18,7 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -49,7 +49,7 @@ double epsilon() {
 
 // The tax type's I.C. or tax goes into a rate when its account is the
 // posting account (or none) and the type is not a VAT type.
-bool counts(DBFSERVER& t, rt::Symbol rate, rt::Symbol account) {
+bool counts(tables::TableOf<TAXTYPE>& t, rt::Symbol rate, rt::Symbol account) {
     const std::string ac = tables::trimmed(t, account);
     return tables::num(t.get(rate)) > 0 && (ac.empty() || ac == tables::trimmed(t, TAXTYPE::Fld::TXPOSTAC())) &&
            !rt::is_true(t.get(TAXTYPE::Fld::TXVATFLAG()));
@@ -64,10 +64,10 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
     MarginDetail scratch;
     MarginDetail& out = detail ? *detail : scratch;
     out = MarginDetail();
-    DBFSERVER* taxes = tables::table_of(a[0]);
-    DBFSERVER* stock = tables::table_of(a[1]);
-    DBFSERVER* product = tables::table_of(a[2]);
-    DBFSERVER* batches = tables::table_of(a[3]);
+    tables::TableOf<TAXTYPE>* taxes = tables::table_of(a[0]);
+    tables::TableOf<STOCK>* stock = tables::table_of(a[1]);
+    tables::TableOf<PRODUCT>* product = tables::table_of(a[2]);
+    tables::TableOf<BATCH>* batches = tables::table_of(a[3]);
     const Value& pm = a[4];
     const std::string td_flag =
         pm.is_object() ? rt::string_or_empty(rt::access(pm, PMINFO::Msg::MTDFLAG())) : "";
@@ -99,16 +99,16 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
             tables::trimmed(*stock, STOCK::Fld::STBHNO()).empty())
             return 0;
         R = tables::num(stock->get(STOCK::Fld::STRATE()));
-        sale_mrp = stock->get(EXSTOCK::Fld::STMRP());
+        sale_mrp = stock->get(STOCK::Fld::STMRP());
         if (tables::sys_int(SYSCONSTCLASS::Msg::CARGOWIDTH(), 0) > 0) {
-            const std::string cargo = rt::string_or_empty(stock->get(EXSTOCK::Fld::STCARGO()));
+            const std::string cargo = rt::string_or_empty(stock->get(STOCK::Fld::STCARGO()));
             const double A = margin_cpp::val(rt::substr(cargo, 1, 5)), B = margin_cpp::val(rt::substr(cargo, 6, 4));
-            if (B != 0 && A != 0 && tables::num(stock->get(EXSTOCK::Fld::STFREEQTY())) == 0)
+            if (B != 0 && A != 0 && tables::num(stock->get(STOCK::Fld::STFREEQTY())) == 0)
                 R = margin_cpp::advdiv(R * (B + A), A);
         }
-        const double sbox = tables::at_least_one(stock->get(EXSTOCK::Fld::STBOXSIZE()));
+        const double sbox = tables::at_least_one(stock->get(STOCK::Fld::STBOXSIZE()));
         R /= sbox;
-        const double extdon = tables::num(stock->get(EXSTOCK::Fld::STEXTDON()));
+        const double extdon = tables::num(stock->get(STOCK::Fld::STEXTDON()));
         E = td_flag == "A" ? batch_excise : extdon / sbox;
         T = tables::num(stock->get(STOCK::Fld::STDISCTPR())) / sbox;
         double X = E;
@@ -124,7 +124,7 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
         v[6] = Value(X), v[7] = stock->get(STOCK::Fld::STDISCOUNT()), v[8] = Value(GETDISCTYPE(Value(stock)));
         v[9] = Value(0), v[10] = Value("%"), v[11] = Value(0), v[18] = Value(T), v[20] = a[8], v[25] = Value(0);
         v[28] = stock->get(STOCK::Fld::STPDCODE()), v[29] = stock->get(STOCK::Fld::STBHNO()),
-        v[30] = stock->get(EXSTOCK::Fld::STMRP());
+        v[30] = stock->get(STOCK::Fld::STMRP());
         v[31] = Value(LTI), v[32] = pm, v[33] = Value(1);
         PCALCAMT(rt::Args(v), &p);
         TD = p.trade, IC = p.ic, TX = p.tax, SC = p.surcharge, AD = p.additional;
@@ -166,7 +166,7 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
         C += IC;
         out.purchase += " + IC(" + N(IC) + ")";
     }
-    if (margin_cpp::counts(*taxes, names::settings::field::TXRSTRATE(), TAXTYPE::Fld::TXTAXAC())) {
+    if (margin_cpp::counts(*taxes, TAXTYPE::Fld::TXRSTRATE(), TAXTYPE::Fld::TXTAXAC())) {
         C += TX + SC + AD;
         out.purchase += " + Tax(" + N(TX + SC + AD) + ")";
     }
@@ -200,7 +200,7 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
         ST = SIA;
         out.sale += "+ IC(" + N(SIA) + ")";
     }
-    if (margin_cpp::counts(*taxes, names::settings::field::TXRSTRATE(), TAXTYPE::Fld::TXTAXAC())) {
+    if (margin_cpp::counts(*taxes, TAXTYPE::Fld::TXRSTRATE(), TAXTYPE::Fld::TXTAXAC())) {
         ST += sale_taxes;
         out.sale += "+ tax(" + N(sale_taxes) + ")";
     }
@@ -219,11 +219,11 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
     // The MRP less what it holds of taxes, TPR and excise.
     M = batch_mrp;
     out.mrp = "Mrp Rate(" + N(M) + ")";
-    const double rates = tables::num(taxes->get(TAXTYPE::Fld::TXABTRATE())) +
-                         tables::num(taxes->get(names::settings::field::TXRSTRATE()));
+    const double rates =
+        tables::num(taxes->get(TAXTYPE::Fld::TXABTRATE())) + tables::num(taxes->get(TAXTYPE::Fld::TXRSTRATE()));
     if (rates >= eps && LTI) {
         double D = 0;
-        if (sale_vat || rt::is_true(taxes->get(names::settings::field::TXMRPFLAG()))) {
+        if (sale_vat || rt::is_true(taxes->get(TAXTYPE::Fld::TXMRPFLAG()))) {
             D = M * rates / (100 + rates);
             out.mrp += "- Sales Tax (Reverse Calculation)(" + N(D) + ")";
         } else {

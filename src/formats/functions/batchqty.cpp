@@ -24,10 +24,10 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "tables/common/batch.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/events.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -81,9 +81,9 @@ private:
 };
 
 // The stock line's quantity: charged + whole free + replacement.
-Value line_qty(DBFSERVER& st) {
-    const Value free_whole(static_cast<int64_t>(std::trunc(num(st.get(EXSTOCK::Fld::STFREEQTY())))));
-    return rt::add(rt::add(st.get(STOCK::Fld::STQTYIN()), free_whole), st.get(EXSTOCK::Fld::STREPLQTY()));
+Value line_qty(tables::TableOf<STOCK>& st) {
+    const Value free_whole(static_cast<int64_t>(std::trunc(num(st.get(STOCK::Fld::STFREEQTY())))));
+    return rt::add(rt::add(st.get(STOCK::Fld::STQTYIN()), free_whole), st.get(STOCK::Fld::STREPLQTY()));
 }
 
 // A number a caller's by-reference total starts from: its own, 0 for
@@ -113,7 +113,8 @@ struct Sums {
 
 // The challan lines of the batch: last year's sales challans and this
 // year's packing slips (with the flag), none for a date after the year's start.
-Sums challan_lines(DBFSERVER& st, const Value& date, const Value& code, const Value& batch_no, bool with_slips) {
+Sums challan_lines(tables::TableOf<STOCK>& st, const Value& date, const Value& code, const Value& batch_no,
+                   bool with_slips) {
     Sums s;
     const int32_t start = year_start();
     if (rt::date_or_zero(date) > start) return s;
@@ -122,11 +123,11 @@ Sums challan_lines(DBFSERVER& st, const Value& date, const Value& code, const Va
     st.seek(batch_lines_key(code, batch_no), true);
     while (!st.eof() && same_text(st.get(STOCK::Fld::STPDCODE()), code) &&
            same_text(st.get(STOCK::Fld::STBHNO()), batch_no)) {
-        const int32_t day = rt::date_or_zero(st.get(EXSTOCK::Fld::STDATE()));
-        const std::string sr = rt::string_or_empty(st.get(EXSTOCK::Fld::STSR()));
+        const int32_t day = rt::date_or_zero(st.get(STOCK::Fld::STDATE()));
+        const std::string sr = rt::string_or_empty(st.get(STOCK::Fld::STSR()));
         if ((day < start && tables::letter_in(sr, "SCAOK")) || (day >= start && sr == "K" && with_slips)) {
             s.qty = rt::add(s.qty, line_qty(st));
-            s.free = rt::add(s.free, st.get(EXSTOCK::Fld::STFREEQTY()));
+            s.free = rt::add(s.free, st.get(STOCK::Fld::STFREEQTY()));
         }
         st.skip(1);
     }
@@ -147,7 +148,7 @@ struct QuietMoves {
 rt::Value GETCHLNQTY(rt::Args a) {
     using namespace batchqty_cpp;
     using rt::Value;
-    DBFSERVER& st = table_arg("GETCHLNQTY", a[0], "stock");
+    tables::TableOf<STOCK>& st = table_arg("GETCHLNQTY", a[0], "stock");
     const Sums s = challan_lines(st, a[1], a[2], a[3], rt::is_true(a[6]));
     rt::store(a, 4, s.qty);
     rt::store(a, 5, s.free);
@@ -157,8 +158,8 @@ rt::Value GETCHLNQTY(rt::Args a) {
 rt::Value GETBHCURQTY(rt::Args a) {
     using namespace batchqty_cpp;
     using rt::Value;
-    DBFSERVER& bt = table_arg("GETBHCURQTY", a[0], "batch");
-    DBFSERVER& st = table_arg("GETBHCURQTY", a[1], "stock");
+    tables::TableOf<BATCH>& bt = table_arg("GETBHCURQTY", a[0], "batch");
+    tables::TableOf<STOCK>& st = table_arg("GETBHCURQTY", a[1], "stock");
     const bool with_slips = rt::is_true(a[6]);
     const Value code = bt.get(BATCH::Fld::BHPDCODE());
     const Value batch_no = bt.get(BATCH::Fld::BHNO());
@@ -181,11 +182,11 @@ rt::Value GETBHCURQTY(rt::Args a) {
         st.seek(batch_lines_key(code, batch_no), true);
         while (!st.eof() && same_trimmed(st.get(STOCK::Fld::STPDCODE()), code) &&
                same_text(st.get(STOCK::Fld::STBHNO()), batch_no)) {
-            const int32_t day = rt::date_or_zero(st.get(EXSTOCK::Fld::STDATE()));
-            const std::string sr = rt::string_or_empty(st.get(EXSTOCK::Fld::STSR()));
+            const int32_t day = rt::date_or_zero(st.get(STOCK::Fld::STDATE()));
+            const std::string sr = rt::string_or_empty(st.get(STOCK::Fld::STSR()));
             if (day <= as_on && day >= start && sr != "D" && sr != "N") {
                 const Value q = line_qty(st);
-                const Value f = st.get(EXSTOCK::Fld::STFREEQTY());
+                const Value f = st.get(STOCK::Fld::STFREEQTY());
                 if (tables::letter_in(sr, receipts)) {
                     qty = rt::add(qty, q);
                     free = rt::add(free, f);
@@ -205,7 +206,7 @@ rt::Value GETBHCURQTY(rt::Args a) {
 rt::Value GETLASTTRANS(rt::Args a) {
     using namespace batchqty_cpp;
     using rt::Value;
-    DBFSERVER& st = table_arg("GETLASTTRANS", a[0], "stock");
+    tables::TableOf<STOCK>& st = table_arg("GETLASTTRANS", a[0], "stock");
     const std::string letters = rt::string_or_empty(a[1]);
     const Value code = a[2];
     const Value batch_no = a[3];
@@ -230,10 +231,10 @@ rt::Value GETLASTTRANS(rt::Args a) {
             if (batch_given) key += rt::padr(rt::string_or_empty(batch_no), tables::bhno_width()) + letter;
             st.seek(Value(key + rt::dtos(rt::date_or_zero(from))), true);
             while (!st.eof() && same_trimmed(st.get(STOCK::Fld::STPDCODE()), code) &&
-                   rt::date_or_zero(st.get(EXSTOCK::Fld::STDATE())) <= to_day &&
+                   rt::date_or_zero(st.get(STOCK::Fld::STDATE())) <= to_day &&
                    (!batch_given || (same_text(st.get(STOCK::Fld::STBHNO()), batch_no) &&
-                                     rt::string_or_empty(st.get(EXSTOCK::Fld::STSR())) == letter))) {
-                const Value sr = st.get(EXSTOCK::Fld::STSR());
+                                     rt::string_or_empty(st.get(STOCK::Fld::STSR())) == letter))) {
+                const Value sr = st.get(STOCK::Fld::STSR());
                 body(sr, rt::contains(sr, letter_set), rt::contains(sr, kReceipts),
                      rt::contains(st.get(STOCK::Fld::STSERIES()), sub_series));
                 st.skip(1);
@@ -266,7 +267,7 @@ rt::Value GETLASTTRANS(rt::Args a) {
 rt::Value GETFQTY(rt::Args a) {
     using namespace batchqty_cpp;
     using rt::Value;
-    DBFSERVER& ft = table_arg("GETFQTY", a[0], "free-quantity");
+    tables::TableOf<FREE>& ft = table_arg("GETFQTY", a[0], "free-quantity");
     const Value code = a[1];
     const int32_t day = day_or_today(a[2]);
     Value sum(int64_t{0});
@@ -284,8 +285,8 @@ rt::Value GETFQTY(rt::Args a) {
 rt::Value CHECKBHSTATE(rt::Args a) {
     using namespace batchqty_cpp;
     using rt::Value;
-    DBFSERVER& bt = table_arg("CHECKBHSTATE", a[0], "batch");
-    DBFSERVER& st = table_arg("CHECKBHSTATE", a[1], "stock");
+    tables::TableOf<BATCH>& bt = table_arg("CHECKBHSTATE", a[0], "batch");
+    tables::TableOf<STOCK>& st = table_arg("CHECKBHSTATE", a[1], "stock");
     const bool new_line = rt::is_true(a[7]);
     const Value code = a[2], batch_no = a[4];
     if (code.is_nil() || batch_no.is_nil()) return Value(true);
