@@ -3,10 +3,10 @@
 #include "core/dbfserver.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.field.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "trade/taxline.h"
@@ -16,7 +16,7 @@ using rt::Value;
 using trade::round2;
 
 Value TAXSYSITEM::INIT(rt::Args a) {
-    DBFSERVER* taxes = tables::table_of(a[1]);
+    tables::TableOf<TAXTYPE>* taxes = tables::table_of(a[1]);
     OTAXSYSTEM = a[0];
     if (taxes) {
         if (rt::string_or_empty(taxes->get(TAXTYPE::Fld::TXSEQNO())) != rt::string_or_empty(a[2]))
@@ -27,7 +27,7 @@ Value TAXSYSITEM::INIT(rt::Args a) {
         PURCHAC = taxes->get(TAXTYPE::Fld::TXPOSTAC());
         const bool composition_sale =
             tables::sys_flag(SYSCONSTCLASS::Msg::COMPOSITION()) && rt::string_or_empty(a[3]) == "S";
-        NTAXRT = composition_sale ? 0 : tables::num(taxes->get(names::settings::field::TXRSTRATE()));
+        NTAXRT = composition_sale ? 0 : tables::num(taxes->get(TAXTYPE::Fld::TXRSTRATE()));
         TAXAC = taxes->get(TAXTYPE::Fld::TXTAXAC());
         SCRATE = tables::num(taxes->get(TAXTYPE::Fld::TXSCHRG()));
         SCAC = taxes->get(TAXTYPE::Fld::TXSCHAC());

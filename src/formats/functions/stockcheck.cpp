@@ -36,6 +36,7 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/salesorder.names.h"
@@ -330,7 +331,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     bool order_failed = false;
 
     // The open quantity of the customer order the line fills.
-    DBFSERVER* orders = tables::table_of(a[24]);
+    tables::TableOf<PORDER>* orders = tables::table_of(a[24]);
     if (!a[19].is_empty() && orders) {
         KeepPlace keep(*orders);
         orders->lib_setorder(PORDER::Tag::PO_IN());
@@ -352,7 +353,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                                            std::trunc(q.first_prev) - q.second_prev
                                      : q.this_new + q.first_new + q.second_new;
 
-    DBFSERVER& batches = table_arg(a[23], "batch");
+    tables::TableOf<BATCH>& batches = table_arg(a[23], "batch");
     const Value products_value = a[22];
     DBFSERVER* products = tables::table_of(products_value);
     // Codes shorter than their field find their batch all the same.
@@ -376,7 +377,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
         if (held.is_array()) list = held.array_value();
         bool location_short = false;
         if (multi && locations.open()) {
-            locations.each_row(location, code, [&](DBFSERVER& row) {
+            locations.each_row(location, code, [&](tables::TableOf<STKLOC>& row) {
                 if (num(row.get(STKLOC::Fld::CURQTY())) > 0 && usable_expiry(row.get(STKLOC::Fld::LCBHEXPIRY())))
                     stock += num(row.get(STKLOC::Fld::CURQTY()));
             });
@@ -419,7 +420,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                         result = !order_failed && !t.cancelled && wanted <= stock;
                     }
                 }
-                locations.each_row(location, code, [&](DBFSERVER& row) {
+                locations.each_row(location, code, [&](tables::TableOf<STKLOC>& row) {
                     const Value cur = row.get(STKLOC::Fld::CURQTY());
                     if (num(cur) > 0 && usable_expiry(row.get(STKLOC::Fld::LCBHEXPIRY())))
                         rows.add(Value(rt::Array{code, row.get(STKLOC::Fld::LCBHNO()), cur, Value(int64_t{0}),
