@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "platform/runtime/convert.h"
+#include "settings/sysconst.names.h"
+#include "trade/inquiryqx/names.value.h"
 #include "util/context.h"
 
 namespace trade {
@@ -10,14 +12,19 @@ namespace trade {
 namespace {
 
 constexpr QueryYear kYears[] = {
-    {"PREVIOUS", "LASTYEARCOIS", "LASTYEARFY", "SECONDLASTYEARFY", "Path For Last Year Company Not Found"},
-    {"PREVIOUS2", "SECONDLASTYEARCOIS", "SECONDLASTYEARFY", "THIRDLASTYEARFY",
+    {&names::trade_inquiryqx::value::PREVIOUS, &SYSCONSTCLASS::Msg::LASTYEARCOIS, &SYSCONSTCLASS::Msg::LASTYEARFY,
+     &SYSCONSTCLASS::Msg::SECONDLASTYEARFY, "Path For Last Year Company Not Found"},
+    {&names::trade_inquiryqx::value::PREVIOUS2, &SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS,
+     &SYSCONSTCLASS::Msg::SECONDLASTYEARFY, &SYSCONSTCLASS::Msg::THIRDLASTYEARFY,
      "Path For 2nd Last Year Company Not Found"},
-    {"PREVIOUS3", "THIRDLASTYEARCOIS", "THIRDLASTYEARFY", "FOURTHLASTYEARFY",
+    {&names::trade_inquiryqx::value::PREVIOUS3, &SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS,
+     &SYSCONSTCLASS::Msg::THIRDLASTYEARFY, &SYSCONSTCLASS::Msg::FOURTHLASTYEARFY,
      "Path For 3rd Last Year Company Not Found"},
-    {"PREVIOUS4", "FOURTHLASTYEARCOIS", "FOURTHLASTYEARFY", "FIFTHLASTYEARFY",
+    {&names::trade_inquiryqx::value::PREVIOUS4, &SYSCONSTCLASS::Msg::FOURTHLASTYEARCOIS,
+     &SYSCONSTCLASS::Msg::FOURTHLASTYEARFY, &SYSCONSTCLASS::Msg::FIFTHLASTYEARFY,
      "Path For 4th Last Year Company Not Found"},
-    {"PREVIOUS5", "FIFTHLASTYEARCOIS", "FIFTHLASTYEARFY", nullptr, "Path For 5th Last Year Company Not Found"},
+    {&names::trade_inquiryqx::value::PREVIOUS5, &SYSCONSTCLASS::Msg::FIFTHLASTYEARCOIS,
+     &SYSCONSTCLASS::Msg::FIFTHLASTYEARFY, nullptr, "Path For 5th Last Year Company Not Found"},
 };
 
 }  // namespace
@@ -38,14 +45,13 @@ const QueryYear* query_years(size_t* count) {
 
 const QueryYear* query_year(const rt::Symbol& choice) {
     for (const QueryYear& y : kYears)
-        if (choice == rt::Symbol(y.symbol)) return &y;
+        if (choice == y.symbol()) return &y;
     return nullptr;
 }
 
 const QueryYear* query_year_offered(const std::string& caption) {
     for (const QueryYear& y : kYears) {
-        const std::string setting =
-            rt::string_or_text(util::setting_of(GOSYSCONST, rt::Symbol(y.caption), rt::Value("")));
+        const std::string setting = rt::string_or_text(util::setting_of(GOSYSCONST, y.caption(), rt::Value("")));
         if (setting == caption) return &y;
     }
     return nullptr;

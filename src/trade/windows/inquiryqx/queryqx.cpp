@@ -389,7 +389,7 @@ Value CQUERYFORSALESWINDOW::ASSIGNCURRENTCOMPANY(rt::Args a) {
         util::ui().info_box(Value(this), "Information", "Company Not Found");
         return Value(true);
     }
-    CURRENTCOMP = Value(offered && year_button ? rt::Symbol(offered->symbol) : names::trade_windows::value::CURRENT());
+    CURRENTCOMP = Value(offered && year_button ? offered->symbol() : names::trade_windows::value::CURRENT());
     CUSTSUPQUERY({CURRENTCOMP, OCALLINGWIN, Value(MPARTYCODE), Value(MPDCODE), Value(BHNOPASSED), Value(LSUPQUERYFLAG),
                   Value(CTXTCAPTION), Value(MSALEPURCHASEFLAG), OWIN});
     return Value(true);
@@ -498,13 +498,13 @@ Value CUSTSUPQUERY(rt::Args a) {
         last = rt::send(row, dbf::msg::FIELDGET(), {Value(COMPANY::Fld::COENDDT())});
         next = "N/A";  // no year follows a chosen company
     } else if (const trade::QueryYear* y = trade::query_year(choice)) {
-        const std::string serial = rt::alltrim(queryqx_cpp::sys_text(rt::Symbol(y->serial)));
+        const std::string serial = rt::alltrim(queryqx_cpp::sys_text(y->serial()));
         if (serial.empty()) {
             util::ui().info_box(GOMAINWINDOW, "Information", y->no_serial);
             return Value(false);
         }
         trade::SETCOMPANY(Value(serial), folder, first, last);
-        next = y->next ? SETCAPTION(Value(queryqx_cpp::sys_text(rt::Symbol(y->next)))) : std::string("N/A");
+        next = y->next ? SETCAPTION(Value(queryqx_cpp::sys_text(y->next()))) : std::string("N/A");
     } else if (current) {
         if (GOCURCOMPANY.is_object()) {
             folder = rt::access(GOCURCOMPANY, CURCOMPANYCLASS::Msg::DIR());
