@@ -9,6 +9,7 @@
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
@@ -27,12 +28,12 @@ namespace crnotes_cpp {
 using namespace trade::repostkit;
 
 struct Pass {
-    const char* header;
+    const rt::Symbol& (*header)();
     core::Order header_order;
-    const char* lines;
+    const rt::Symbol& (*lines)();
     core::Order lines_order;
     // Adjusted-document kind letter, its table and order.
-    std::map<std::string, std::pair<const char*, core::Order>> documents;
+    std::map<std::string, std::pair<const rt::Symbol& (*)(), core::Order>> documents;
     const char* text;
 };
 
@@ -49,8 +50,8 @@ public:
 
     void run(const Pass& pass, const std::function<void(const std::string&)>& show) {
         std::string file;
-        rt::Ref<DBFSERVER> headers = tables::open_as_it_stands(rt::Symbol(pass.header), pass.header_order, file);
-        rt::Ref<DBFSERVER> lines = tables::open_as_it_stands(rt::Symbol(pass.lines), pass.lines_order, file);
+        rt::Ref<DBFSERVER> headers = tables::open_as_it_stands(pass.header(), pass.header_order, file);
+        rt::Ref<DBFSERVER> lines = tables::open_as_it_stands(pass.lines(), pass.lines_order, file);
         // A company without the pass's tables has no such notes.
         if (!headers || !lines) {
             tables::close_table(headers);
@@ -73,8 +74,7 @@ public:
                 auto& table = open[kind];
                 if (!table) {
                     std::string name;
-                    rt::Ref<DBFSERVER> t =
-                        tables::open_as_it_stands(rt::Symbol(doc->second.first), doc->second.second, name);
+                    rt::Ref<DBFSERVER> t = tables::open_as_it_stands(doc->second.first(), doc->second.second, name);
                     opened_.push_back(t);
                     table = t.get();
                 }
@@ -168,20 +168,20 @@ bool repost_credit_notes(const std::function<void(const std::string&)>& show) {
     NoteReposting run(log, *stock, start.is_date() ? start.date_value() : 0, end.is_date() ? end.date_value() : 0);
     try {
         static const Pass kPasses[] = {
-            {"CRDRHDR",
+            {&names::tables_kn_stock::cls::CRDRHDR,
              CRDRHDR::Tag::CH_NO(),
-             "CRDRDTL",
+             &names::tables_kn_stock::cls::CRDRDTL,
              CRDRDTL::Tag::CD_NO(),
-             {{"S", {"SIHDR", SIHDR::Tag::SI_NO()}},
-              {"C", {"CMHDR", CMHDR::Tag::CM_NO()}},
-              {"A", {"SI2HDR", SI2HDR::Tag::S2_NO()}},
-              {"K", {"PKHDR", PKHDR::Tag::PH_NO()}}},
+             {{"S", {&names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_NO()}},
+              {"C", {&names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_NO()}},
+              {"A", {&names::tables_kn_documents::cls::SI2HDR, SI2HDR::Tag::S2_NO()}},
+              {"K", {&names::tables_kn_stock::cls::PKHDR, PKHDR::Tag::PH_NO()}}},
              "Please Wait ... Reposting Cr. Notes"},
-            {"CR2HDR",
+            {&names::tables_kn_stock::cls::CR2HDR,
              CR2HDR::Tag::Ch2_no(),
-             "CR2DTL",
+             &names::tables_kn_stock::cls::CR2DTL,
              CR2DTL::Tag::CD2_NO(),
-             {{"P", {"PIHDR", PIHDR::Tag::PI_NO()}}},
+             {{"P", {&names::tables_kn_documents::cls::PIHDR, PIHDR::Tag::PI_NO()}}},
              "Please Wait ... Reposting Ret. To Sup"},
         };
         for (const Pass& pass : kPasses) run.run(pass, show);
