@@ -22,6 +22,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
@@ -114,7 +115,7 @@ bool repost_sales(SalesReposting& req) {
         accounts::RunScope run;
         auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
         auto post_one = [&](const std::string& s) {
-            DBFSERVER& h = *headers;
+            tables::TableOf<INVHDRSERVER>& h = *headers;
             const int64_t no = static_cast<int64_t>(rp_num(h, INVHDRSERVER::Fld::SINO()));
             if (MSR != "C" && MSR != "S" && MSR != "A" && !rt::is_true(h.get(INVHDRSERVER::Fld::SIPOSTING()))) {
                 core::ui().status_text("Deleting From Ledger");
