@@ -30,11 +30,18 @@
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
 #include "settings/names.cls.h"
+#include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/common/party.names.h"
+#include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-stock/names.cls.h"
+#include "tables/kn-stock/notes.names.h"
+#include "tables/kn-stock/stock.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/ui.h"
@@ -43,7 +50,7 @@ using rt::Value;
 
 namespace sample_company_parts {
 
-using Field = std::pair<const char*, Value>;
+using Field = std::pair<rt::Symbol, Value>;
 using Fields = std::vector<Field>;
 
 // A table of the company folder (or the company table), created or brought
@@ -56,7 +63,7 @@ rt::Ref<DBFSERVER> table(const rt::Symbol& cls) {
 }
 
 void write(DBFSERVER& t, const Fields& row) {
-    for (const Field& f : row) t.put(rt::Symbol(f.first), f.second);
+    for (const Field& f : row) t.put(f.first, f.second);
     t.COMMITANDUNLOCK();
 }
 
@@ -113,23 +120,23 @@ std::pair<int32_t, int32_t> books_of(int32_t day) {
 
 void fill_row(DBFSERVER& t, int32_t month_day) {
     const auto [start, end] = books_of(month_day);
-    write(t, {{"COISNO", Value(app::SampleCompany::kCode)},
-              {"CONAME", Value(app::SampleCompany::kName)},
-              {"CODIR", Value(app::SampleCompany::kFolder)},
-              {"COADDRESS", Value("14 MARKET ROAD, ERNAKULAM")},
-              {"COADDRESS1", Value("14 MARKET ROAD")},
-              {"COADDRESS2", Value("NEAR NORTH BRIDGE")},
-              {"COSTATION", Value("ERNAKULAM")},
-              {"COPHONE1", Value("0484-2351234")},
-              {"COSTATE", Value("KERALA")},
-              {"COCOUNTRY", Value("INDIA")},
-              {"COPIN", Value("682018")},
-              {"COSTARTDT", Value::date(start)},
-              {"COENDDT", Value::date(end)},
-              {"COSUPERPWD", scrambled(app::SampleCompany::kSupervisorPassword)},
-              {"COPASSWORD", scrambled(app::SampleCompany::kOperatorPassword)},
-              {"CORSTNO", Value("32070012345")},
-              {"COLICNO", Value("KL-EKM-20B-101")}});
+    write(t, {{COMPANY::Fld::COISNO(), Value(app::SampleCompany::kCode)},
+              {COMPANY::Fld::CONAME(), Value(app::SampleCompany::kName)},
+              {COMPANY::Fld::CODIR(), Value(app::SampleCompany::kFolder)},
+              {COMPANY::Fld::COADDRESS(), Value("14 MARKET ROAD, ERNAKULAM")},
+              {COMPANY::Fld::COADDRESS1(), Value("14 MARKET ROAD")},
+              {COMPANY::Fld::COADDRESS2(), Value("NEAR NORTH BRIDGE")},
+              {COMPANY::Fld::COSTATION(), Value("ERNAKULAM")},
+              {COMPANY::Fld::COPHONE1(), Value("0484-2351234")},
+              {COMPANY::Fld::COSTATE(), Value("KERALA")},
+              {COMPANY::Fld::COCOUNTRY(), Value("INDIA")},
+              {COMPANY::Fld::COPIN(), Value("682018")},
+              {COMPANY::Fld::COSTARTDT(), Value::date(start)},
+              {COMPANY::Fld::COENDDT(), Value::date(end)},
+              {COMPANY::Fld::COSUPERPWD(), scrambled(app::SampleCompany::kSupervisorPassword)},
+              {COMPANY::Fld::COPASSWORD(), scrambled(app::SampleCompany::kOperatorPassword)},
+              {COMPANY::Fld::CORSTNO(), Value("32070012345")},
+              {COMPANY::Fld::COLICNO(), Value("KL-EKM-20B-101")}});
 }
 
 // ---- The month
@@ -140,9 +147,10 @@ struct Month {
 };
 
 void masters(const Month& m) {
-    rows(::names::tables_common::cls::GROUP(), {{{"GPCODE", Value("AST")}, {"GPNAME", Value("ASTER PHARMA")}},
-                                                {{"GPCODE", Value("BRIO")}, {"GPNAME", Value("BRIO LABS")}},
-                                                {{"GPCODE", Value("CF")}, {"GPNAME", Value("CORAL FOODS")}}});
+    rows(::names::tables_common::cls::GROUP(),
+         {{{GROUP::Fld::GPCODE(), Value("AST")}, {GROUP::Fld::GPNAME(), Value("ASTER PHARMA")}},
+          {{GROUP::Fld::GPCODE(), Value("BRIO")}, {GROUP::Fld::GPNAME(), Value("BRIO LABS")}},
+          {{GROUP::Fld::GPCODE(), Value("CF")}, {GROUP::Fld::GPNAME(), Value("CORAL FOODS")}}});
     // The tax types the products use, where the new company's defaults
     // lack them.
     {
@@ -150,15 +158,16 @@ void masters(const Month& m) {
         t->SETORDER(TAXTYPE::Tag::TX_NO(), Value());
         const std::pair<const char*, double> taxes[] = {{"SV0", 0}, {"SV1", 4}, {"SV2", 12.5}};
         for (const auto& [code, rate] : taxes)
-            if (!t->seek(Value(code), false)) append(*t, {{"TXSEQNO", Value(code)}, {"TXRSTRATE", Value(rate)}});
+            if (!t->seek(Value(code), false))
+                append(*t, {{TAXTYPE::Fld::TXSEQNO(), Value(code)}, {TAXTYPE::Fld::TXRSTRATE(), Value(rate)}});
         t->CLOSE();
     }
     auto product = [](const char* code, const char* group, const char* name, const char* packing, const char* tax) {
-        return Fields{{"PDCODE", Value(code)},
-                      {"PDGPCODE", Value(group)},
-                      {"PDNAME", Value(name)},
-                      {"PDPACKING", Value(packing)},
-                      {"PDSTXSEQNO", Value(tax)}};
+        return Fields{{PRODUCT::Fld::PDCODE(), Value(code)},
+                      {PRODUCT::Fld::PDGPCODE(), Value(group)},
+                      {PRODUCT::Fld::PDNAME(), Value(name)},
+                      {PRODUCT::Fld::PDPACKING(), Value(packing)},
+                      {PRODUCT::Fld::PDSTXSEQNO(), Value(tax)}};
     };
     rows(::names::tables_common::cls::PRODUCT(), {product("AST1", "AST", "PARACIP 500 TAB", "10X10", "SV1"),
                                                   product("AST2", "AST", "AMOXIN 250 CAP", "10X10", "SV1"),
@@ -167,41 +176,41 @@ void masters(const Month& m) {
                                                   product("CF3", "CF", "RICE BRAN OIL", "1LTR", "SV0")});
     auto batch = [&m](const char* code, const char* no, int expiry_year, double pts, double ptr, double mrp,
                       bool mrp_with_tax) {
-        return Fields{{"BHPDCODE", Value(code)},
-                      {"BHNO", Value(no)},
-                      {"BHEXPIRY", Value::date(rt::ymd_to_day(m.year + expiry_year, 6, 1))},
-                      {"BHPPRICE", Value(pts)},
-                      {"BHSPRICE", Value(ptr)},
-                      {"BHMRP", Value(mrp)},
-                      {"BHLTI", Value(mrp_with_tax)}};
+        return Fields{{BATCH::Fld::BHPDCODE(), Value(code)},
+                      {BATCH::Fld::BHNO(), Value(no)},
+                      {BATCH::Fld::BHEXPIRY(), Value::date(rt::ymd_to_day(m.year + expiry_year, 6, 1))},
+                      {BATCH::Fld::BHPPRICE(), Value(pts)},
+                      {BATCH::Fld::BHSPRICE(), Value(ptr)},
+                      {BATCH::Fld::BHMRP(), Value(mrp)},
+                      {BATCH::Fld::BHLTI(), Value(mrp_with_tax)}};
     };
     rows(::names::tables_common::cls::BATCH(),
          {batch("AST1", "PC2401", 2, 13.9, 16.5, 22.0, true), batch("AST2", "AM77", 1, 24.0, 29.0, 38.5, true),
           batch("BR7", "CS9", 2, 38.0, 48.0, 62.0, false), batch("BR 9", "VD 1", 1, 47.0, 60.0, 78.0, true),
           batch("CF3", "RB05", 1, 80.0, 94.0, 120.0, false)});
-    rows(::names::tables_common::cls::CUSTOMER(), {{{"CUCODE", Value("C001")},
-                                                    {"CUNAME", Value("CITY MEDICALS")},
-                                                    {"CUADDRESS1", Value("12 MG ROAD")},
-                                                    {"CUADDRESS2", Value("NEAR BUS STAND")},
-                                                    {"CUSTATION", Value("KOCHI")},
-                                                    {"CUPINCODE", Value("682001")},
-                                                    {"CUPHONE", Value("0484-222333")}},
-                                                   {{"CUCODE", Value("AB 7")},
-                                                    {"CUNAME", Value("SHREE SAI  MEDICAL STORES")},
-                                                    {"CUADDRESS1", Value("MARKET JUNCTION")},
-                                                    {"CUSTATION", Value("ALUVA")},
-                                                    {"CUPINCODE", Value("683101")}},
-                                                   {{"CUCODE", Value("R12")},
-                                                    {"CUNAME", Value("RURAL HEALTH STORES")},
-                                                    {"CUSTATION", Value("KALADY")},
-                                                    {"CUPINCODE", Value("683574")},
-                                                    {"CUPHONE", Value("0484-2462")}},
+    rows(::names::tables_common::cls::CUSTOMER(), {{{CUSTOMER::Fld::CUCODE(), Value("C001")},
+                                                    {CUSTOMER::Fld::CUNAME(), Value("CITY MEDICALS")},
+                                                    {CUSTOMER::Fld::CUADDRESS1(), Value("12 MG ROAD")},
+                                                    {CUSTOMER::Fld::CUADDRESS2(), Value("NEAR BUS STAND")},
+                                                    {CUSTOMER::Fld::CUSTATION(), Value("KOCHI")},
+                                                    {CUSTOMER::Fld::CUPINCODE(), Value("682001")},
+                                                    {CUSTOMER::Fld::CUPHONE(), Value("0484-222333")}},
+                                                   {{CUSTOMER::Fld::CUCODE(), Value("AB 7")},
+                                                    {CUSTOMER::Fld::CUNAME(), Value("SHREE SAI  MEDICAL STORES")},
+                                                    {CUSTOMER::Fld::CUADDRESS1(), Value("MARKET JUNCTION")},
+                                                    {CUSTOMER::Fld::CUSTATION(), Value("ALUVA")},
+                                                    {CUSTOMER::Fld::CUPINCODE(), Value("683101")}},
+                                                   {{CUSTOMER::Fld::CUCODE(), Value("R12")},
+                                                    {CUSTOMER::Fld::CUNAME(), Value("RURAL HEALTH STORES")},
+                                                    {CUSTOMER::Fld::CUSTATION(), Value("KALADY")},
+                                                    {CUSTOMER::Fld::CUPINCODE(), Value("683574")},
+                                                    {CUSTOMER::Fld::CUPHONE(), Value("0484-2462")}},
                                                    // The counter's walk-in buyers: every invoice names a customer.
-                                                   {{"CUCODE", Value("CSH")},
-                                                    {"CUNAME", Value("COUNTER CASH SALES")},
-                                                    {"CUADDRESS1", Value("14 MARKET ROAD")},
-                                                    {"CUSTATION", Value("ERNAKULAM")},
-                                                    {"CUPINCODE", Value("682018")}}});
+                                                   {{CUSTOMER::Fld::CUCODE(), Value("CSH")},
+                                                    {CUSTOMER::Fld::CUNAME(), Value("COUNTER CASH SALES")},
+                                                    {CUSTOMER::Fld::CUADDRESS1(), Value("14 MARKET ROAD")},
+                                                    {CUSTOMER::Fld::CUSTATION(), Value("ERNAKULAM")},
+                                                    {CUSTOMER::Fld::CUPINCODE(), Value("682018")}}});
     // The suppliers are accounts of the sundry creditors' schedule.
     for (const auto& [code, name] : {std::pair{"S001", "ASTER PHARMA LTD"}, std::pair{"S002", "BRIO LABS DEPOT"},
                                      std::pair{"S003", "CORAL FOODS AGENCY"}})
@@ -211,19 +220,21 @@ void masters(const Month& m) {
 // An invoice's header; `cash_credit` is its letter, "C" for a cash bill and
 // "R" for a credit bill.
 Fields sale_head(const char* series, int no, Value day, const char* customer, const char* cash_credit = "R") {
-    return {{"SISERIES", Value(series)},
-            {"SINO", Value(no)},
-            {"SIDATE", std::move(day)},
-            {"SISTOCKIST", Value(customer)},
-            {"SICASHCR", Value(cash_credit)}};
+    return {{INVHDRSERVER::Fld::SISERIES(), Value(series)},
+            {INVHDRSERVER::Fld::SINO(), Value(no)},
+            {INVHDRSERVER::Fld::SIDATE(), std::move(day)},
+            {INVHDRSERVER::Fld::SISTOCKIST(), Value(customer)},
+            {INVHDRSERVER::Fld::SICASHCR(), Value(cash_credit)}};
 }
 
 Fields line(const char* kind, const char* series, int no, Value day, const char* product, const char* batch, double qty,
             double free, double discount, double rate, const char* tax) {
-    return {{"STSR", Value(kind)},      {"STSERIES", Value(series)},  {"STSEQNO", Value(no)},
-            {"STDATE", std::move(day)}, {"STPDCODE", Value(product)}, {"STBHNO", Value(batch)},
-            {"STQTYIN", Value(qty)},    {"STFREEQTY", Value(free)},   {"STDISCOUNT", Value(discount)},
-            {"STRATE", Value(rate)},    {"STTXSEQNO", Value(tax)}};
+    return {{STOCK::Fld::STSR(), Value(kind)},           {STOCK::Fld::STSERIES(), Value(series)},
+            {STOCK::Fld::STSEQNO(), Value(no)},          {STOCK::Fld::STDATE(), std::move(day)},
+            {STOCK::Fld::STPDCODE(), Value(product)},    {STOCK::Fld::STBHNO(), Value(batch)},
+            {STOCK::Fld::STQTYIN(), Value(qty)},         {STOCK::Fld::STFREEQTY(), Value(free)},
+            {STOCK::Fld::STDISCOUNT(), Value(discount)}, {STOCK::Fld::STRATE(), Value(rate)},
+            {STOCK::Fld::STTXSEQNO(), Value(tax)}};
 }
 
 // The invoices of the three kinds, credit bills and cash bills (one to the
@@ -258,8 +269,9 @@ void sales(const Month& m) {
 // excise method, and a return to a supplier with its credit-note line.
 void purchases(const Month& m) {
     auto head = [](const char* series, int no, Value day, const char* supplier, const char* method, const char* bill) {
-        return Fields{{"PISERIES", Value(series)}, {"PISEQNO", Value(no)},      {"PIDATE", std::move(day)},
-                      {"PISPCD", Value(supplier)}, {"PIPMNAME", Value(method)}, {"PIINVNO", Value(bill)}};
+        return Fields{{PINVHDRSERVER::Fld::PISERIES(), Value(series)}, {PINVHDRSERVER::Fld::PISEQNO(), Value(no)},
+                      {PINVHDRSERVER::Fld::PIDATE(), std::move(day)},  {PINVHDRSERVER::Fld::PISPCD(), Value(supplier)},
+                      {PINVHDRSERVER::Fld::PIPMNAME(), Value(method)}, {PINVHDRSERVER::Fld::PIINVNO(), Value(bill)}};
     };
     rows(::names::tables_kn_documents::cls::PIHDR(),
          {head("A", 1, m.day(3), "S001", "GENERAL", "AP-1043"), head("A", 2, m.day(14), "S002", "GENERAL", "BL/77"),
@@ -267,26 +279,29 @@ void purchases(const Month& m) {
           head("A", 4, m.day(m.last), "S001", "EXCISE", "AP-1101")});
     auto bought = [](int no, Value day, const char* product, const char* batch, double qty, double free, double rate,
                      double excise) {
-        return Fields{{"STSR", Value("P")},       {"STSERIES", Value("A")},     {"STSEQNO", Value(no)},
-                      {"STDATE", std::move(day)}, {"STPDCODE", Value(product)}, {"STBHNO", Value(batch)},
-                      {"STQTYIN", Value(qty)},    {"STFREEQTY", Value(free)},   {"STRATE", Value(rate)},
-                      {"STEXTDON", Value(excise)}};
+        return Fields{{STOCK::Fld::STSR(), Value("P")},         {STOCK::Fld::STSERIES(), Value("A")},
+                      {STOCK::Fld::STSEQNO(), Value(no)},       {STOCK::Fld::STDATE(), std::move(day)},
+                      {STOCK::Fld::STPDCODE(), Value(product)}, {STOCK::Fld::STBHNO(), Value(batch)},
+                      {STOCK::Fld::STQTYIN(), Value(qty)},      {STOCK::Fld::STFREEQTY(), Value(free)},
+                      {STOCK::Fld::STRATE(), Value(rate)},      {STOCK::Fld::STEXTDON(), Value(excise)}};
     };
     rows(::names::tables_kn_stock::cls::STOCK(),
          {bought(1, m.day(3), "AST1", "PC2401", 100, 10, 13.9, 0), bought(1, m.day(3), "AST2", "AM77", 50, 0, 24, 0),
           bought(2, m.day(14), "BR7", "CS9", 60, 0, 38, 0), bought(2, m.day(14), "BR 9", "VD 1", 24, 2, 47, 0),
           bought(3, m.day(25), "CF3", "RB05", 40, 0, 80, 0),
           bought(4, m.day(m.last), "AST1", "PC2401", 30, 0, 13.9, 0.5)});
-    rows(::names::tables_kn_stock::cls::CR2HDR(), {{{"CHSERIES", Value("t")},
-                                                    {"CHSSR", Value("X")},
-                                                    {"CHSEQNO", Value(1)},
-                                                    {"CHDATE", m.day(20)},
-                                                    {"CHSTOCKIST", Value("S002")}}});
+    rows(::names::tables_kn_stock::cls::CR2HDR(), {{{CR2HDR::Fld::CHSERIES(), Value("t")},
+                                                    {CR2HDR::Fld::CHSSR(), Value("X")},
+                                                    {CR2HDR::Fld::CHSEQNO(), Value(1)},
+                                                    {CR2HDR::Fld::CHDATE(), m.day(20)},
+                                                    {CR2HDR::Fld::CHSTOCKIST(), Value("S002")}}});
     // Each line names the note's party, as its header does.
     auto note = [&m](const char* series, const char* product, const char* batch, double qty, double price) {
-        return Fields{{"CDSERIES", Value(series)}, {"CDSSR", Value("X")},        {"CDSEQNO", Value(1)},
-                      {"CDDATE", m.day(20)},       {"CDPDCODE", Value(product)}, {"CDBHNO", Value(batch)},
-                      {"CDQTY", Value(qty)},       {"CDPRICE", Value(price)},    {"CDSTOCKIST", Value("S002")}};
+        return Fields{{CR2DTL::Fld::CDSERIES(), Value(series)},  {CR2DTL::Fld::CDSSR(), Value("X")},
+                      {CR2DTL::Fld::CDSEQNO(), Value(1)},        {CR2DTL::Fld::CDDATE(), m.day(20)},
+                      {CR2DTL::Fld::CDPDCODE(), Value(product)}, {CR2DTL::Fld::CDBHNO(), Value(batch)},
+                      {CR2DTL::Fld::CDQTY(), Value(qty)},        {CR2DTL::Fld::CDPRICE(), Value(price)},
+                      {CR2DTL::Fld::CDSTOCKIST(), Value("S002")}};
     };
     rows(::names::tables_kn_stock::cls::CR2DTL(), {note("t", "BR7", "CS9", 3, 38), note("c", "BR 9", "VD 1", 2, 47)});
 }
