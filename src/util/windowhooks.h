@@ -7,17 +7,18 @@
 #include <string>
 
 #include "platform/runtime/value.h"
+#include "util/names.field.h"
 
 namespace util {
 
 // A one-choice combo box over the owner: the caption, a one-character
-// field (its field spec named `field`) over the {text, code} rows of
+// field (its field spec named by the constant `field`) over the {text, code} rows of
 // choices with the preset shown, "&Ok" (and "E&xit" with exit_button), the
 // combo and its label sized as given. The window framework installs the
 // box (ui::register_classes); a program without it asks nothing.
 struct ComboQuestion {
     std::string caption{};
-    std::string field = "VALUE";
+    const rt::Symbol& (*field)() = names::util::field::VALUE;
     rt::Value preset{};
     rt::Array choices{};
     bool exit_button = false;

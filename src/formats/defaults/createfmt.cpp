@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "formats/defaults/names.field.h"
 #include "formats/defaults/names.msg.h"
 #include "formats/names.fn.h"
 #include "formats/names.msg.h"
@@ -78,7 +79,7 @@ std::string ask_variant(const char* label, int label_width, std::initializer_lis
     rt::Array rows;
     for (const Choice& c : choices) rows.add(Value(rt::Array{Value(c.text), Value(c.code)}));
     const Value answer = util::ask_combo(GOMAINWINDOW, {.caption = "Default Format",
-                                                        .field = "VARIANT",
+                                                        .field = names::formats_defaults::field::VARIANT,
                                                         .preset = Value(default_code),
                                                         .choices = rows,
                                                         .label = label,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/defaults/names.field.h"
 #include "formats/defaults/names.msg.h"
 #include "formats/defaults/returnpurchasefmt.h"
 #include "formats/defaults/writers.h"
@@ -536,7 +537,7 @@ CopyLayout ask_copy_layout() {
     for (const auto& [text, code] : {std::pair{"Single Copy", "S"}, {"Double Copy", "D"}, {"Single 40 Col.", "C"}})
         items.add(Value(rt::Array{Value(text), Value(code)}));
     const Value answer = util::ask_combo(GOMAINWINDOW, {.caption = "Sales Invoice Format",
-                                                        .field = "INVTYPE",
+                                                        .field = names::formats_defaults::field::INVTYPE,
                                                         .preset = Value("S"),
                                                         .choices = items,
                                                         .width = 150,

@@ -18,6 +18,7 @@
 #include "ui/dialogs/splash.h"
 #include "ui/dialogs/waitwin.h"
 #include "ui/testkit.h"
+#include "util/windowhooks.h"
 
 using namespace uitest;
 
@@ -218,6 +219,52 @@ TEST_F(Asking, ComboBoxAnswersTheChoiceOnOkAndTheStartValueOtherwise) {
         d.close();
     });
     EXPECT_EQ(rt::string_or_empty(r), "T");
+}
+
+// A layer below asks through util::ask_combo: the installed box is made
+// over the question's rows, its field spec named by the question's
+// constant (the default one when it names none), and answers the code
+// chosen with OK, or the preset when left by Exit.
+TEST_F(Asking, ComboQuestionFromBelowNamesItsFieldSpecAndAnswersTheChoice) {
+    ASSERT_TRUE(util::has_combo_box());
+    rt::Array choices{rt::Value(rt::Array{rt::Value("Single"), rt::Value("S")}),
+                      rt::Value(rt::Array{rt::Value("Compressed"), rt::Value("C")}),
+                      rt::Value(rt::Array{rt::Value("Double"), rt::Value("D")})};
+    auto spec_name = [](Dialog& d) {
+        rt::Value spec = rt::access(rt::Value(&d.control("CONTROL")), "FIELDSPEC"_sym);
+        return rt::access(spec, "NAME"_sym).as_symbol().name();
+    };
+    robot.on_modal(Match::cls("INPUTBOXCOMBO"), [&](Dialog& d) {
+        EXPECT_EQ(spec_name(d), "INVTYPE");
+        EXPECT_EQ(d.text("CONTROL"), "Compressed");
+        EXPECT_EQ(d.control("CTEXT").caption(), "Invoice Type");
+        EXPECT_EQ(d.control("CONTROL").size(), (gui::Size{150, 22}));
+        EXPECT_FALSE(d.control("PBEXIT").visible());
+        d.select("CONTROL", "Double");
+        d.click("PBOK");
+    });
+    rt::Value r = util::ask_combo(rt::Value(), {.caption = "Sales Invoice Format",
+                                                .field = []() -> const rt::Symbol& { return "INVTYPE"_sym; },
+                                                .preset = rt::Value("C"),
+                                                .choices = choices,
+                                                .width = 150,
+                                                .label = "Invoice Type"});
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(rt::string_or_empty(r), "D");
+
+    robot.on_modal(Match::cls("INPUTBOXCOMBO"), [&](Dialog& d) {
+        EXPECT_EQ(spec_name(d), "VALUE");
+        EXPECT_TRUE(d.control("PBEXIT").visible());
+        d.select("CONTROL", "Double");
+        d.click("PBEXIT");
+    });
+    r = util::ask_combo(rt::Value(), {.caption = "Default Format",
+                                      .preset = rt::Value("S"),
+                                      .choices = choices,
+                                      .exit_button = true,
+                                      .label = "Wants To : "});
+    EXPECT_TRUE(robot.all_expectations_met());
+    EXPECT_EQ(rt::string_or_empty(r), "S");
 }
 
 // ---- password prompt --------------------------------------------------------------------

@@ -350,7 +350,7 @@ namespace ui {
 
 rt::Value ask_in_combo_box(const rt::Value& owner, const util::ComboQuestion& q) {
     rt::Value spec(rt::create(names::platform_dbf::cls::FIELDSPEC(),
-                              {gui::make_hyperlabel(rt::Symbol(q.field)), rt::Value("C"), rt::Value(1), rt::Value(0)}));
+                              {gui::make_hyperlabel(q.field()), rt::Value("C"), rt::Value(1), rt::Value(0)}));
     rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::INPUTBOXCOMBO(), {owner});
     return rt::send(*box, gui::msg::SHOW(),
                     {rt::Value(), rt::Value(q.caption), spec, q.preset, rt::Value(q.choices), rt::Value(q.exit_button),
