@@ -18,6 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/existingtable.h"

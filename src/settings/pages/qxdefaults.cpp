@@ -3,6 +3,7 @@
 // block, the prompts the edition's windows show, the memo series of a
 // pensioners' shop and the SQL data-source settings.
 #include "core/context.h"
+#include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"

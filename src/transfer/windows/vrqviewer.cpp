@@ -33,6 +33,7 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/ui.h"
 
 namespace grc = names::ui_grid::cls;
 namespace uic = names::ui_controls::cls;
