@@ -24,17 +24,6 @@ std::string vsl_month_label(int32_t day) {
     return std::string(rt::month_name(d.month)) + "-" + year;
 }
 
-struct VslLists {
-    const char* letters;
-    const char* list;
-};
-constexpr VslLists kVslLists[] = {
-    {"Ccw", "WHOLESALEBROWSER"},   {"Ssd", "DISTRIBUTIONBROWSER"}, {"Aab", "THIRDINVOICEBROWSER"},
-    {"Ouv", "TRANSFEROUTBROWSER"}, {"Kkl", "PKHDRBROWSER"},        {"Pet", "PURCHASEBROWSER"},
-    {"Iij", "TRANSFERINBROWSER"},  {"p", "CHLNHDRBROWSER"},        {"or", "CRDRNOTEBROWSER"},
-    {"ET", "RETURNTOSUPBROWSER"},  {"mM", "REPLNOTEBROWSER"},
-};
-
 }  // namespace vatsumlink_cpp
 
 using namespace vatsumlink_cpp;
@@ -101,17 +90,6 @@ std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::v
         }
     }
     return out;
-}
-
-std::optional<Document> document_of(const std::string& voucher_text) {
-    const std::string v = rt::alltrim(voucher_text);
-    if (v.size() < 3) return std::nullopt;
-    const char letter = v[1];
-    for (const VslLists& l : kVslLists)
-        for (const char* c = l.letters; *c; ++c)
-            if (*c == letter)
-                return Document{l.list, std::string(1, v[2]) + rt::padl(v.size() > 4 ? v.substr(4) : "", 6, '0')};
-    return std::nullopt;
 }
 
 }  // namespace accounts::vatsumlink

@@ -1,11 +1,11 @@
 // The VAT summary drill-down without its window: the amounts an account
 // took from the vouchers (GLHDR headers, GLDTL lines) of a principal's sales
 // or purchase series, summed month by month, date by date or voucher by
-// voucher, and the document list a voucher opens.
+// voucher. The document list a voucher opens is the window's
+// (accounts/windows/tax/vatsumlink.h).
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,13 +40,5 @@ enum class Kind { Month = 1, Date = 2, Voucher = 3 };
 // headers are read in order GLHDV, the lines in order GLDNO.
 std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::vector<std::string>& codes,
                              DBFSERVER& headers, DBFSERVER& lines, int32_t from, int32_t to);
-
-// The document list a voucher's text opens, and the key it seeks there:
-// the series character and the number padded with "0" to six places.
-struct Document {
-    const char* list;
-    std::string key;
-};
-std::optional<Document> document_of(const std::string& voucher_text);
 
 }  // namespace accounts::vatsumlink

@@ -113,24 +113,3 @@ TEST_F(VatSumLink, PurchasesOtherClassesAndOtherAccounts) {
     // The period's bounds hold: nothing after June 2008.
     EXPECT_EQ(rows(vs::Kind::Month, "SI", vslday(2008, 5, 4), vslday(2008, 5, 31)).size(), 1u);
 }
-
-TEST_F(VatSumLink, AVoucherOpensTheListOfItsDocumentLetter) {
-    struct Case {
-        const char* voucher;
-        const char* list;
-        const char* key;
-    } cases[] = {
-        {"1S1-000123", "DISTRIBUTIONBROWSER", "1000123"}, {" 1s1-000123 ", "DISTRIBUTIONBROWSER", "1000123"},
-        {"1C2-45", "WHOLESALEBROWSER", "2000045"},        {"1P1-000001", "PURCHASEBROWSER", "1000001"},
-        {"1o1-000007", "CRDRNOTEBROWSER", "1000007"},     {"1m1-000008", "REPLNOTEBROWSER", "1000008"},
-        {"1T1-000009", "RETURNTOSUPBROWSER", "1000009"},  {"1p1-000003", "CHLNHDRBROWSER", "1000003"},
-    };
-    for (const Case& c : cases) {
-        const auto d = vs::document_of(c.voucher);
-        ASSERT_TRUE(d.has_value()) << c.voucher;
-        EXPECT_STREQ(d->list, c.list) << c.voucher;
-        EXPECT_EQ(d->key, c.key) << c.voucher;
-    }
-    EXPECT_FALSE(vs::document_of("1X1-000001").has_value());
-    EXPECT_FALSE(vs::document_of("").has_value());
-}

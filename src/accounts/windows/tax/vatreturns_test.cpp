@@ -381,6 +381,32 @@ TEST_F(VatReturnWindows, TheDrillDownListsMonthsDatesAndVouchers) {
     rt::send(*w, gui::msg::DESTROY());
 }
 
+TEST(VatSumLinkDocuments, AVoucherOpensTheListOfItsDocumentLetter) {
+    struct Case {
+        const char* voucher;
+        const char* list;
+        const char* key;
+    } cases[] = {
+        {"1S1-000123", "DISTRIBUTIONBROWSER", "1000123"}, {" 1s1-000123 ", "DISTRIBUTIONBROWSER", "1000123"},
+        {"1C2-45", "WHOLESALEBROWSER", "2000045"},        {"1P1-000001", "PURCHASEBROWSER", "1000001"},
+        {"1o1-000007", "CRDRNOTEBROWSER", "1000007"},     {"1m1-000008", "REPLNOTEBROWSER", "1000008"},
+        {"1T1-000009", "RETURNTOSUPBROWSER", "1000009"},  {"1p1-000003", "CHLNHDRBROWSER", "1000003"},
+        {"1b1-000004", "THIRDINVOICEBROWSER", "1000004"}, {"1v1-000005", "TRANSFEROUTBROWSER", "1000005"},
+        {"1l1-000006", "PKHDRBROWSER", "1000006"},        {"1j1", "TRANSFERINBROWSER", "1000000"},
+    };
+    for (const Case& c : cases) {
+        const auto d = accounts_windows::vatsumlink::document_of(c.voucher);
+        ASSERT_TRUE(d.has_value()) << c.voucher;
+        EXPECT_EQ(d->list.name(), c.list) << c.voucher;
+        EXPECT_EQ(d->key, c.key) << c.voucher;
+    }
+    // Letters keep their case: "P" is a purchase, "p" a challan, "q" none.
+    EXPECT_FALSE(accounts_windows::vatsumlink::document_of("1q1-000001").has_value());
+    EXPECT_FALSE(accounts_windows::vatsumlink::document_of("1X1-000001").has_value());
+    EXPECT_FALSE(accounts_windows::vatsumlink::document_of(" 1S ").has_value());
+    EXPECT_FALSE(accounts_windows::vatsumlink::document_of("").has_value());
+}
+
 TEST_F(VatReturnWindows, TwoStationsShareTheEntriesAndTheChartNumbers) {
     auto v = open("VATSUM");
     add(*v, {{"VSTYPE", Value("CG")},

@@ -8,6 +8,7 @@
 #include "accounts/windows/cashbook/cashbookwindows.names.h"
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/names.field.h"
+#include "accounts/windows/tax/names.absent.h"
 #include "accounts/windows/tax/names.cls.h"
 #include "accounts/windows/tax/vatsumlink.names.h"
 #include "core/arraydecl.h"
@@ -82,6 +83,22 @@ constexpr core::ArrayFieldDecl kFields[] = {
 }  // namespace VATVOUCHERSERVER_decl
 
 namespace vatsumlinkwin_cpp {
+
+namespace vslw_absent = names::accounts_windows_tax::absent;
+
+// The document lists by the letters of their vouchers, matched with their case.
+struct VslwList {
+    const char* letters;
+    const rt::Symbol& (*list)();
+};
+constexpr VslwList kVslwLists[] = {
+    {"Ccw", &vslw_absent::WHOLESALEBROWSER},    {"Ssd", &vslw_absent::DISTRIBUTIONBROWSER},
+    {"Aab", &vslw_absent::THIRDINVOICEBROWSER}, {"Ouv", &vslw_absent::TRANSFEROUTBROWSER},
+    {"Kkl", &vslw_absent::PKHDRBROWSER},        {"Pet", &vslw_absent::PURCHASEBROWSER},
+    {"Iij", &vslw_absent::TRANSFERINBROWSER},   {"p", &vslw_absent::CHLNHDRBROWSER},
+    {"or", &vslw_absent::CRDRNOTEBROWSER},      {"ET", &vslw_absent::RETURNTOSUPBROWSER},
+    {"mM", &vslw_absent::REPLNOTEBROWSER},
+};
 
 namespace vslw_sums = accounts::vatsumlink;
 namespace vslw_decl = VATSUMLINKWIN_decl;
@@ -264,9 +281,9 @@ Value VATSUMLINKWIN::CELLSELECT(rt::Args a) {
 Value VATSUMLINKWIN::CELLDOUBLECLICK(rt::Args) {
     const Value voucher = vslw_current(*this, 3, ::names::accounts_windows::control::MINVNO());
     if (!voucher.is_string()) return Value(true);
-    const auto doc = vslw_sums::document_of(std::string(voucher.string_value()));
-    if (!doc || !rt::is_class(rt::Symbol(doc->list))) return Value(true);
-    rt::Ref<rt::Object> list = rt::try_create(rt::Symbol(doc->list), {GOMAINWINDOW});
+    const auto doc = accounts_windows::vatsumlink::document_of(std::string(voucher.string_value()));
+    if (!doc || !rt::is_class(doc->list)) return Value(true);
+    rt::Ref<rt::Object> list = rt::try_create(doc->list, {GOMAINWINDOW});
     if (!list) return Value(true);
     rt::try_send(Value(list), dbf::msg::SEEK(), {Value(doc->key)});
     if (auto* main = dynamic_cast<gui::Element*>(GOMAINWINDOW.object_value())) {
@@ -328,3 +345,18 @@ const rt::Class& VATVOUCHERSERVER::static_class() {
         rt::ClassDef<VATVOUCHERSERVER>("VATVOUCHERSERVER", gui::BARRAYSERVER::static_class()).creatable().build();
     return c;
 }
+
+namespace accounts_windows::vatsumlink {
+
+std::optional<Document> document_of(const std::string& voucher_text) {
+    const std::string v = rt::alltrim(voucher_text);
+    if (v.size() < 3) return std::nullopt;
+    const char letter = v[1];
+    for (const VslwList& l : kVslwLists)
+        for (const char* c = l.letters; *c; ++c)
+            if (*c == letter)
+                return Document{l.list(), std::string(1, v[2]) + rt::padl(v.size() > 4 ? v.substr(4) : "", 6, '0')};
+    return std::nullopt;
+}
+
+}  // namespace accounts_windows::vatsumlink

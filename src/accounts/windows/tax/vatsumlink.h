@@ -6,8 +6,26 @@
 // sums are accounts/tax/vatsumlink.h.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/gui/arrayserver.h"
+#include "platform/runtime/symbol.h"
 #include "ui/framework/datawin.h"
+
+namespace accounts_windows::vatsumlink {
+
+// The document list a voucher's text ("1S1-000123") opens, chosen by the
+// letter after the principal's code, and the key it seeks there: the series
+// character and the number padded with "0" to six places. None for a text
+// shorter than three characters or a letter of no list.
+struct Document {
+    rt::Symbol list;
+    std::string key;
+};
+std::optional<Document> document_of(const std::string& voucher_text);
+
+}  // namespace accounts_windows::vatsumlink
 
 // The three lists' rows, each an array server of its own structure: the
 // months (month, amount, month number, series), the month's dates (date,
