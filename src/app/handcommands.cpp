@@ -123,36 +123,37 @@ void add_hand_commands() {
         VIHLIST(Value("V"), Value(&main));
         return Value(true);
     });
+    namespace vat = names::app::absent;
     // The state forms that depend on the edition: the accounts edition's
     // form (its name ending in AC) or this edition's sibling command.
     struct Forward {
         const rt::Symbol& (*command)();
-        const char* ac_form;  // a class the command table names, not carried
+        const rt::Symbol& (*ac_form)();
         const rt::Symbol& (*sibling)();
     };
     for (const Forward& f :
-         {Forward{&names::app::command::VATFORMHARLP3AC, "VATFORMHARLP3AC", &names::app::command::VATFORMLP3},
-          Forward{&names::app::command::VATFORMHARLP5AC, "VATFORMHARLP5AC", &names::app::command::VATFORMHARLP5},
-          Forward{&names::app::command::VATFORMHARLS7AC, "VATFORMHARLS7AC", &names::app::command::VATFORMHARLS7},
-          Forward{&names::app::command::VATFORMHARLS9AC, "VATFORMHARLS9AC", &names::app::command::VATFORMHARLS9}}) {
+         {Forward{&names::app::command::VATFORMHARLP3AC, &vat::VATFORMHARLP3AC, &names::app::command::VATFORMLP3},
+          Forward{&names::app::command::VATFORMHARLP5AC, &vat::VATFORMHARLP5AC, &names::app::command::VATFORMHARLP5},
+          Forward{&names::app::command::VATFORMHARLS7AC, &vat::VATFORMHARLS7AC, &names::app::command::VATFORMHARLS7},
+          Forward{&names::app::command::VATFORMHARLS9AC, &vat::VATFORMHARLS9AC, &names::app::command::VATFORMHARLS9}}) {
         add_main_command(f.command(), [f](rt::Object& main, rt::Args) {
             if (!version_text_is_c()) return sibling_command(main, f.sibling());
-            return vat_form(main, rt::Symbol(f.ac_form));
+            return vat_form(main, f.ac_form());
         });
     }
     // The forms whose class the edition chooses; VATFORM48 the other way
     // round.
     struct Choice {
         const rt::Symbol& (*command)();
-        const char* when_c;
-        const char* otherwise;
+        const rt::Symbol& (*when_c)();
+        const rt::Symbol& (*otherwise)();
     };
-    for (const Choice& c : {Choice{&names::app::command::VATFORMHARST38, "VATFORMHARST38AC", "VATFORMHARST38"},
-                            Choice{&names::app::command::VATFORM50, "VATFORM50AC", "VATFORM50"},
-                            Choice{&names::app::command::ANNEXURESUP24, "ANNEXURESUP24AC", "ANNEXURESUP24"},
-                            Choice{&names::app::command::VATFORM48, "VATFORM48", "VATFORM48AC"}}) {
+    for (const Choice& c : {Choice{&names::app::command::VATFORMHARST38, &vat::VATFORMHARST38AC, &vat::VATFORMHARST38},
+                            Choice{&names::app::command::VATFORM50, &vat::VATFORM50AC, &vat::VATFORM50},
+                            Choice{&names::app::command::ANNEXURESUP24, &vat::ANNEXURESUP24AC, &vat::ANNEXURESUP24},
+                            Choice{&names::app::command::VATFORM48, &vat::VATFORM48, &vat::VATFORM48AC}}) {
         add_main_command(c.command(), [c](rt::Object& main, rt::Args) {
-            return vat_form(main, rt::Symbol(version_text_is_c() ? c.when_c : c.otherwise));
+            return vat_form(main, (version_text_is_c() ? c.when_c : c.otherwise)());
         });
     }
     // Bihar's DXI: a new one made, or the list of those made.
