@@ -10,5 +10,7 @@ inline const rt::Symbol& SCNO() { return "SCNO"_sym; }
 inline const rt::Symbol& MCODE() { return "MCODE"_sym; }
 inline const rt::Symbol& MSCHEDULED() { return "MSCHEDULED"_sym; }
 inline const rt::Symbol& MACCREDITDY() { return "MACCREDITDY"_sym; }
+inline const rt::Symbol& MACNAME() { return "MACNAME"_sym; }
+inline const rt::Symbol& MACOPBAL() { return "MACOPBAL"_sym; }
 
 }  // namespace names::accounts_windows_masters::control

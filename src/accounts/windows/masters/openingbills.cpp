@@ -4,6 +4,7 @@
 
 #include "accounts/masters/openingbills.h"
 #include "accounts/windows/masters/names.cls.h"
+#include "accounts/windows/masters/names.control.h"
 #include "accounts/windows/masters/openingbills.names.h"
 #include "accounts/windows/names.msg.h"
 #include "admin/names.field.h"
@@ -58,30 +59,32 @@ constexpr int kButtonWidth = 43;
 constexpr int kOverToolbar = 30;
 constexpr int kHeaderRoom = 28;
 
+namespace labels = names::accounts_windows_masters::control;
+
 // The header row: x, width, height (pixels).
 struct HeaderCell {
     const rt::Symbol& (*member)();  // the browser's instance variable
     const rt::Symbol& (*cls)();
     const char* text;  // a label's text; nullptr for an edit
     int x, w, h;
-    const char* name;  // hyperlabel name and caption of an edit
+    const rt::Symbol& (*name)();  // hyperlabel name and caption of an edit; nullptr for a label
     const char* caption;
 };
 constexpr HeaderCell kHeader[] = {
     {&BILLBYBILLOPBALBROWSER::Msg::ODCTXTACNAME, &names::ui_controls::cls::TBFIXEDTEXT, "Account:", 2, 45, 20, nullptr,
      nullptr},
-    {&BILLBYBILLOPBALBROWSER::Msg::ODCMACISNO, &names::ui_lookups::cls::EACCOUNTCODESLE, nullptr, 50, 70, 22, "MACISNO",
-     "Account Code"},
+    {&BILLBYBILLOPBALBROWSER::Msg::ODCMACISNO, &names::ui_lookups::cls::EACCOUNTCODESLE, nullptr, 50, 70, 22,
+     &BILLBYBILLOPBALBROWSER::Msg::MACISNO, "Account Code"},
     {&BILLBYBILLOPBALBROWSER::Msg::ODCMACNAME, &names::ui_lookups::cls::EACCOUNTNAMESLE, nullptr, 120, 250, 22,
-     "MACNAME", "Account Name"},
+     &labels::MACNAME, "Account Name"},
     {&BILLBYBILLOPBALBROWSER::Msg::ODCTXTACCREDITDY, &names::ui_controls::cls::TBFIXEDTEXT, "Cr Days:", 372, 45, 20,
      nullptr, nullptr},
     {&BILLBYBILLOPBALBROWSER::Msg::ODCMACCREDITDY, &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 417, 35, 22,
-     "MACCREDITDY", "Cr Days"},
+     &labels::MACCREDITDY, "Cr Days"},
     {&BILLBYBILLOPBALBROWSER::Msg::ODCTXTACOPBAL, &names::ui_controls::cls::TBFIXEDTEXT, "Op.Bal:", 460, 50, 20,
      nullptr, nullptr},
     {&BILLBYBILLOPBALBROWSER::Msg::ODCMACOPBAL, &names::ui_controls::cls::TBSINGLELINEEDIT, nullptr, 510, 90, 22,
-     "MACOPBAL", "Op.Bal"},
+     &labels::MACOPBAL, "Op.Bal"},
 };
 
 }  // namespace BILLBYBILLOPBALBROWSER_decl
@@ -174,7 +177,7 @@ Value BILLBYBILLOPBALBROWSER::ADDOTHERCONTROLS() {
         const bool label = c.text != nullptr;
         Value control(rt::create(c.cls(), {Value(this), Value(id++), gui::make_point({c.x, y}),
                                            gui::make_dimension({c.w, c.h}), label ? Value(c.text) : Value()}));
-        if (!label) rt::assign(control, gui::msg::HYPERLABEL(), gui::make_hyperlabel(rt::Symbol(c.name), c.caption));
+        if (!label) rt::assign(control, gui::msg::HYPERLABEL(), gui::make_hyperlabel(c.name(), c.caption));
         rt::assign(Value(this), c.member(), control);
         rt::send(control, gui::msg::SHOW());
     }
