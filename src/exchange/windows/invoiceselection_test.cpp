@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -349,16 +350,23 @@ TEST_F(ExportedInvoiceListXml, AFileCutShortIsSaidWithItsPlaceAndTheEarlierTable
 // lists: leaving the code edit puts the supplier's name into the name edit,
 // leaving the name edit puts the party's code into the code edit (the
 // supplier's for purchases, the patient's otherwise).
+//
+// The pick lists' classes replace the plain lookup edits of this binary's
+// other windows for good (the registry keeps no earlier entry), so the cases
+// run in a child process of their own and the tests after them meet the
+// classes they were written for.
 class ExportedInvoiceListParty : public ExportedInvoiceList {
 protected:
     gui::test::Robot robot;
-    void SetUp() override {
-        ExportedInvoiceList::SetUp();
-        ui::register_picklist_classes();
-    }
+    void run_the_party_cases();
 };
 
 TEST_F(ExportedInvoiceListParty, LeavingAPartyEditFillsInTheOtherFromTheChosenRow) {
+    EXPECT_EXIT(run_the_party_cases(), ::testing::ExitedWithCode(0), "party cases 3 failed 0");
+}
+
+void ExportedInvoiceListParty::run_the_party_cases() {
+    ui::register_picklist_classes();
     {
         auto s = open("SUPPLIER", Value(2));
         add(*s, {{"SUCODE", Value("S1")}, {"SUNAME", Value("ALPHA DRUGS")}});
@@ -388,12 +396,17 @@ TEST_F(ExportedInvoiceListParty, LeavingAPartyEditFillsInTheOtherFromTheChosenRo
         rt::assign(ui::control(*w, rt::Symbol(std::string("ODC") + c.left)), gui::msg::VALUE(), Value(c.typed));
         d.type("\t");
         robot.run_until_idle();
-        EXPECT_EQ(
-            rt::alltrim(rt::string_or_text(rt::access(ui::control(*w, rt::Symbol(c.other)), gui::msg::TEXTVALUE()))),
-            c.shown);
+        const std::string shown =
+            rt::alltrim(rt::string_or_text(rt::access(ui::control(*w, rt::Symbol(c.other)), gui::msg::TEXTVALUE())));
+        // The child's own report: the parent shows only what it writes to stderr.
+        if (shown != c.shown) std::fprintf(stderr, "%s: %s shows \"%s\"\n", c.typed, c.other, shown.c_str());
+        EXPECT_EQ(shown, c.shown);
         EXPECT_TRUE(boxes().empty());
         rt::send(*w, "PBEXIT"_sym);
     }
+    const bool failed = ::testing::Test::HasFailure();
+    std::fprintf(stderr, "party cases %zu failed %d\n", std::size(cases), failed ? 1 : 0);
+    std::exit(failed ? 1 : 0);
 }
 
 }  // namespace
