@@ -40,8 +40,8 @@ namespace {
 // What the program carries of each principal beside its depot list.
 struct PrincipalInfo {
     const char* name;      // the principal's own name, as its flag and methods spell it
-    const rt::Symbol& (*settings)();  // its settings method
-    const rt::Symbol& (*loader)();    // its depot-list loader
+    rt::NameConstant settings;  // its settings method
+    rt::NameConstant loader;    // its depot-list loader
     // The firm name put into the current principal (empty: the principal's
     // name is left as it is), the short form of the firm name in the
     // caption and the short name put into CNFHOABBRIV. The short forms and
@@ -88,7 +88,7 @@ rt::Symbol flag_of(Principal p) { return rt::Symbol(std::string(infos()[idx(p)].
 // (nullptr: not assigned by that principal).
 struct SettingRow {
     char object;  // 'G' global, 'S' system, 'K' first-edition constants
-    const rt::Symbol& (*field)();  // the setting, a member of the object's class
+    rt::NameConstant field;  // the setting, a member of the object's class
     char kind;  // 'L' logical ("T"/"F"), 'N' number, 'C' text
     std::array<const char*, kPrincipals> values;
 };

@@ -22,7 +22,7 @@ enum class Kind { Whole, Decimal, Text };
 
 struct Key {
     const char* key;
-    const rt::Symbol& (*field)();
+    rt::NameConstant field;
     Kind kind;
 };
 

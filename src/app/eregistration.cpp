@@ -205,7 +205,7 @@ constexpr settings_pages::RezuBinding kBindings[] = {
 };
 
 struct Minimum {
-    const rt::Symbol& (*member)();
+    rt::NameConstant member;
     int minutes;
     bool first_edition_only;
     const char* message;

@@ -127,9 +127,9 @@ void add_hand_commands() {
     // The state forms that depend on the edition: the accounts edition's
     // form (its name ending in AC) or this edition's sibling command.
     struct Forward {
-        const rt::Symbol& (*command)();
-        const rt::Symbol& (*ac_form)();
-        const rt::Symbol& (*sibling)();
+        rt::NameConstant command;
+        rt::NameConstant ac_form;
+        rt::NameConstant sibling;
     };
     for (const Forward& f :
          {Forward{&names::app::command::VATFORMHARLP3AC, &vat::VATFORMHARLP3AC, &names::app::command::VATFORMLP3},
@@ -144,9 +144,9 @@ void add_hand_commands() {
     // The forms whose class the edition chooses; VATFORM48 the other way
     // round.
     struct Choice {
-        const rt::Symbol& (*command)();
-        const rt::Symbol& (*when_c)();
-        const rt::Symbol& (*otherwise)();
+        rt::NameConstant command;
+        rt::NameConstant when_c;
+        rt::NameConstant otherwise;
     };
     for (const Choice& c : {Choice{&names::app::command::VATFORMHARST38, &vat::VATFORMHARST38AC, &vat::VATFORMHARST38},
                             Choice{&names::app::command::VATFORM50, &vat::VATFORM50AC, &vat::VATFORM50},
@@ -158,7 +158,7 @@ void add_hand_commands() {
     }
     // Bihar's DXI: a new one made, or the list of those made.
     struct Dxi {
-        const rt::Symbol& (*command)();
+        rt::NameConstant command;
         bool purchase;
     };
     for (const Dxi& d : {Dxi{&names::app::command::VATFORMBIHARDXIPURCHASE, true},

@@ -230,7 +230,7 @@ void add_ombrel_commands() {
         return Value(OMBRELMAIN(a));
     });
     struct Command {
-        const rt::Symbol& (*name)();  // the main window's command
+        rt::NameConstant name;  // the main window's command
         const char* job;
         bool force;
     };

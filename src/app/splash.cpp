@@ -127,7 +127,7 @@ Value MAINSPLASH::INIT(rt::Args a) {
                 f4 = splash_font("Arial Rounded MT Bold", 9, false, false),
                 f5 = splash_font("MS Sans Serif", 9, true, true);
     const struct {
-        const rt::Symbol& (*member)();
+        rt::NameConstant member;
         const Value* font;
     } fonts[] = {{&Ctl::ODCVERSION, &f1},   {&Ctl::ODCEMAIL, &f2}, {&Ctl::ODCCOMPANY, &f1}, {&Ctl::ODCADDRESS, &f1},
                  {&Ctl::ODCCARE, &f1},      {&Ctl::ODCCARE2, &f1}, {&Ctl::ODCWEB, &f2},     {&Ctl::ODCEMAILLABEL, &f1},

@@ -235,8 +235,8 @@ void add_util_commands() {
     // The letter templates: written with their defaults, or opened in the
     // text editor (written first only when missing).
     struct Template {
-        const rt::Symbol& (*define)();
-        const rt::Symbol& (*edit)();
+        rt::NameConstant define;
+        rt::NameConstant edit;
         const char* kind;
         const char* part;
     };

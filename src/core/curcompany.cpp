@@ -197,7 +197,7 @@ bool CURCOMPANYCLASS::GETCOMP(const Value& code) {
         send(t, dbf::msg::SEEK(), {code});  // not found: the blank values after the last row
     }
     // Each company variable and the value whose column of the company's row it is read from.
-    using VarName = const rt::Symbol& (*)();
+    using VarName = rt::NameConstant;
     namespace v = names::core::var;
     using C = CURCOMPANYCLASS;
     const std::pair<VarName, Value C::*> plain[] = {

@@ -65,7 +65,7 @@ void set_company_opening(CompanyOpening work);
 // loaded: UPDATE finds no company and the company list is empty.
 struct CompanyColumn {
     rt::Value CURCOMPANYCLASS::*value;
-    const rt::Symbol& (*column)();
+    rt::NameConstant column;
 };
 void set_company_columns(std::span<const CompanyColumn> columns);
 // The column the value is read from; nullptr when none was given for it.

@@ -147,7 +147,7 @@ void plain(const rt::Symbol& name, const char* type, int length, int decimals) {
 
 // A fixed field spec with its own hyperlabel, picture or range.
 struct Fixed {
-    const rt::Symbol& (*cls)();  // the class's constant
+    rt::NameConstant cls;  // the class's constant
     const char* type;
     int length;
     int decimals;
@@ -231,7 +231,7 @@ void register_all() {
     namespace spec_cls = ::names::core::cls;
     // The plain specs by class: {class, length, decimals}.
     struct Numbered {
-        const rt::Symbol& (*cls)();
+        rt::NameConstant cls;
         int length, decimals;
     };
     static constexpr Numbered chars[] = {

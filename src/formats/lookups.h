@@ -12,8 +12,8 @@ namespace formats {
 enum class FormatBook { Print, Accounts };
 
 struct FormatLookup {
-    const rt::Symbol& (*edit)() = nullptr;  // the lookup edit's class
-    const rt::Symbol& (*list)() = nullptr;  // the list it opens
+    rt::NameConstant edit = nullptr;  // the lookup edit's class
+    rt::NameConstant list = nullptr;  // the list it opens
 };
 void set_format_lookup(FormatBook book, FormatLookup l);
 FormatLookup format_lookup(FormatBook book);

@@ -38,7 +38,7 @@ struct ReportKind {
     const char* file_suffix;  // after the recipient's code
     bool entry_digits;        // the row's number follows the suffix
     const char* subject;      // nullptr: the representatives' caption + " wise Outstanding"
-    const rt::Symbol& (*report_class)();
+    rt::NameConstant report_class;
 };
 
 // In the order the codes are tested.

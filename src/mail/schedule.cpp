@@ -57,7 +57,7 @@ rt::Array CREATEKNARRAY() {
     rt::Array a{pair("Receipt Entry(KN)        ", "3303"), pair("Purchase Challan(KN)     ", "3306"),
                 pair("Cr/Dr Note(KN)           ", "3311"), pair("Replacement Note(KN)     ", "3312"),
                 pair("Return To Supplier(KN)   ", "3313"), pair("Packing Slip Challan(KN) ", "3279")};
-    using Setting = const rt::Symbol& (*)();
+    using Setting = rt::NameConstant;
     const struct {
         Setting setting;
         const char* value;
@@ -76,7 +76,7 @@ rt::Array CREATEQXARRAY() {
     rt::Array a{pair("Sales Invoice(QX)          ", "30209"), pair("Sales Return(QX)           ", "30194"),
                 pair("Receipt Entry(QX)          ", "30196"), pair("Purchase Invoice(QX)       ", "30251"),
                 pair("Purchase Challan(QX)       ", "30252"), pair("Purchase Return(QX)        ", "30239")};
-    using Setting = const rt::Symbol& (*)();
+    using Setting = rt::NameConstant;
     const struct {
         Setting series, name;
         const char* value;

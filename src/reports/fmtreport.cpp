@@ -39,15 +39,14 @@ namespace rv = names::reports::var;
 // A printer code: the member of the printer codes (FONTCONSTCLASS) that
 // holds it.
 using pc = core::FONTCONSTCLASS::Msg;
-using Code = const rt::Symbol& (*)();
 
 // A print attribute: the printer-code fields joined for the on-codes and
 // for the off-codes, and the Windows font.
 struct Attribute {
-    Code name;
-    std::vector<Code> on;
-    std::vector<Code> off;
-    const rt::Symbol& (*font)();
+    rt::NameConstant name;
+    std::vector<rt::NameConstant> on;
+    std::vector<rt::NameConstant> off;
+    rt::NameConstant font;
 };
 
 // "EXP" is the expanded-print on-code.
@@ -81,30 +80,30 @@ const Attribute kAttributes[] = {
 };
 
 // The memory variables of the attributes, in the order they are published.
-const Code kAttributeVariables[] = {&::TBWINFMTREPORT::Msg::_FONTCONTINUE,
-                                    &fv::_COMP_UL,
-                                    &fv::_COMPRESS,
-                                    &fv::_ELITE,
-                                    &fv::_ELITE_COMP,
-                                    &fv::_ELITE_COMP_UL,
-                                    &fv::_ELITE_UL,
-                                    &fv::_EMPH,
-                                    &fv::_EMPH_DS,
-                                    &fv::_EMPH_UL,
-                                    &fv::_EMPH_DS_UL,
-                                    &fv::_EXP,
-                                    &fv::_EXP_COMP,
-                                    &fv::_EXP_COMP_UL,
-                                    &fv::_EXP_UL,
-                                    &fv::_EXPLARGE,
-                                    &fv::_EXPLARGE_UL,
-                                    &fv::_NORMAL,
-                                    &fv::_NORMAL_UL,
-                                    &fv::_DS,
-                                    &fv::_UL};
+const rt::NameConstant kAttributeVariables[] = {&::TBWINFMTREPORT::Msg::_FONTCONTINUE,
+                                                &fv::_COMP_UL,
+                                                &fv::_COMPRESS,
+                                                &fv::_ELITE,
+                                                &fv::_ELITE_COMP,
+                                                &fv::_ELITE_COMP_UL,
+                                                &fv::_ELITE_UL,
+                                                &fv::_EMPH,
+                                                &fv::_EMPH_DS,
+                                                &fv::_EMPH_UL,
+                                                &fv::_EMPH_DS_UL,
+                                                &fv::_EXP,
+                                                &fv::_EXP_COMP,
+                                                &fv::_EXP_COMP_UL,
+                                                &fv::_EXP_UL,
+                                                &fv::_EXPLARGE,
+                                                &fv::_EXPLARGE_UL,
+                                                &fv::_NORMAL,
+                                                &fv::_NORMAL_UL,
+                                                &fv::_DS,
+                                                &fv::_UL};
 
 // The raw printer codes: variable and printer-code field.
-const std::pair<Code, Code> kDosCodes[] = {
+const std::pair<rt::NameConstant, rt::NameConstant> kDosCodes[] = {
     {&rv::DOSELITE, &pc::ELITE},
     {&rv::DOSELITE_OFF, &pc::ELITE_OFF},
     {&rv::DOSDS, &pc::DS},
@@ -164,8 +163,8 @@ rt::Array TBWINFMTREPORT::attribute(rt::Symbol name) {
     const fmtreport_cpp::Attribute* a = fmtreport_cpp::find_attribute(name);
     if (!a) return rt::Array{Value(""), Value(""), Value(name)};
     std::string on, off;
-    for (fmtreport_cpp::Code f : a->on) on += code(f());
-    for (fmtreport_cpp::Code f : a->off) off += code(f());
+    for (rt::NameConstant f : a->on) on += code(f());
+    for (rt::NameConstant f : a->off) off += code(f());
     return rt::Array{Value(on), Value(off), Value(a->font())};
 }
 
@@ -212,8 +211,8 @@ bool TBWINFMTREPORT::UPDATEFORFORMAT(const Value& keep_checks) {
     set(names::reports::var::_CENTER(), Value(3));
     set(names::reports::var::_LEFT(), Value(1));
     set(names::reports::var::_RIGHT(), Value(2));
-    for (fmtreport_cpp::Code name : fmtreport_cpp::kAttributeVariables) set(name(), Value(attribute(name())));
-    const std::pair<fmtreport_cpp::Code, std::string*> bars[] = {
+    for (rt::NameConstant name : fmtreport_cpp::kAttributeVariables) set(name(), Value(attribute(name())));
+    const std::pair<rt::NameConstant, std::string*> bars[] = {
         {&names::reports::var::_TLCBAR, &TLCBAR},   {&names::reports::var::_HZBAR, &HZBAR},
         {&names::reports::var::_TBAR, &TBAR},       {&names::reports::var::_TRCBAR, &TRCBAR},
         {&names::reports::var::_BAR, &BAR},         {&names::reports::var::_LMCONNECT, &LMCONNECT},

@@ -42,7 +42,7 @@ struct ColumnDecl {
     // The column's name symbol: its owner's constant (a member of the
     // report, a value of its folder's names list); nullptr for a column
     // named at run time (made_name).
-    const rt::Symbol& (*name)();
+    rt::NameConstant name;
     const char* caption;               // caption lines separated by ";"
     const char* spec;                  // field spec: "CHARACTER10", "NUMERICFS(12,2)", "DATEFSYYYY"
     int width = 0;                     // print width in characters; 0: the spec's
@@ -52,10 +52,10 @@ struct ColumnDecl {
     int alignment = 0;                 // 1 left, 2 right, 3 centred; 0: the column's own
     bool printable = true;
     const char* footer = nullptr;      // the text on totals lines ("Total")
-    const rt::Symbol& (*font)() = nullptr;  // the font symbol (a reports value: FONTCONTINUE); nullptr: the report's
+    rt::NameConstant font = nullptr;   // the font symbol (a reports value: FONTCONTINUE); nullptr: the report's
     bool bar = false;                  // a vertical bar follows the column
     int space = 0;                     // extra blanks before the column
-    const rt::Symbol& (*column_class)() = nullptr;  // a TBREPORTCOL subclass, its class constant; nullptr: by kind
+    rt::NameConstant column_class = nullptr;  // a TBREPORTCOL subclass, its class constant; nullptr: by kind
     // The name of a column that is made at run time, one for each row of a
     // table (a book's own columns); taken where name is nullptr.
     rt::Symbol made_name = {};

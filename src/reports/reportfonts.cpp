@@ -33,7 +33,7 @@ namespace fv = names::reports::value;
 
 // The twelve standard fonts: name, size above the base size, bold, underline.
 struct StandardFont {
-    const rt::Symbol& (*name)();
+    rt::NameConstant name;
     int delta;
     bool bold;
     bool underline;
@@ -91,7 +91,7 @@ bool is_barcode_font(rt::Symbol name) { return name == names::reports::value::ZI
 
 double chars_per_column(rt::Symbol font) {
     namespace fv = names::reports::value;
-    static const std::pair<const rt::Symbol& (*)(), double> kPitches[] = {
+    static const std::pair<rt::NameConstant, double> kPitches[] = {
         {&fv::FONTSMALL, 1.7},        {&fv::FONTSMALLUL, 1.7},    {&fv::FONTVERYSMALL, 2.04},
         {&fv::FONTVERYSMALLUL, 2.04}, {&fv::FONTMEDIUM, 1.7 / 2}, {&fv::FONTMEDIUMUL, 1.7 / 2},
         {&fv::FONTLARGE, 0.5},        {&fv::FONTLARGEUL, 0.5},    {&fv::FONTVERYLARGE, 0.5},

@@ -40,10 +40,10 @@ namespace reportparams_cpp {
 struct Inclusion {
     bool TBWINREPORT::*value;
     bool TBWINREPORT::*shown;
-    const rt::Symbol& (*field)();
+    rt::NameConstant field;
     const char* caption;
     const char* help;
-    const rt::Symbol& (*global)();
+    rt::NameConstant global;
 };
 
 const Inclusion kInclusions[] = {

@@ -24,7 +24,7 @@ namespace {
 struct PrinterRow {
     const char* row;
     char type;
-    const rt::Symbol& (*setting)();
+    rt::NameConstant setting;
 };
 
 const PrinterRow kRows[] = {

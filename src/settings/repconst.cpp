@@ -22,7 +22,7 @@ namespace {
 using rt::Value;
 
 struct ReportConstant {
-    const rt::Symbol& (*setting)();
+    rt::NameConstant setting;
     const char* stored;  // the row's name; nullptr: kept only in the user's set
     bool is_switch;
 };

@@ -47,7 +47,7 @@ enum class RezuKind { Text, Whole, Decimal, Date, Logic };
 struct RezuRow {
     const char* row;      // stored row name (PNAME)
     char type;            // type letter of the stored text
-    const rt::Symbol& (*setting)();  // member of GLOBALCONSTCLASS
+    rt::NameConstant setting;  // member of GLOBALCONSTCLASS
     RezuKind kind;
     bool read_back;       // read by GETFASTPARAM
 };

@@ -139,25 +139,24 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
     namespace common = names::tables_common::cls;
     namespace kn_documents = names::tables_kn_documents::cls;
     namespace kn_stock = names::tables_kn_stock::cls;
-    using Name = const rt::Symbol& (*)();
-    const Name kTables[] = {&names::settings::cls::FORMAT,
-                            &common::TAXTYPE,
-                            &kn_stock::STOCK,
-                            &common::PRODUCT,
-                            &common::BATCH,
-                            &common::EXBATCH,
-                            &kn_documents::CMHDR,
-                            &kn_documents::SIHDR,
-                            &kn_documents::SI2HDR,
-                            &kn_documents::TOHDR,
-                            &kn_stock::PACKING,
-                            &kn_stock::CRDRDTL,
-                            &kn_stock::CR2DTL,
-                            &kn_documents::SVDTL2};
+    const rt::NameConstant kTables[] = {&names::settings::cls::FORMAT,
+                                        &common::TAXTYPE,
+                                        &kn_stock::STOCK,
+                                        &common::PRODUCT,
+                                        &common::BATCH,
+                                        &common::EXBATCH,
+                                        &kn_documents::CMHDR,
+                                        &kn_documents::SIHDR,
+                                        &kn_documents::SI2HDR,
+                                        &kn_documents::TOHDR,
+                                        &kn_stock::PACKING,
+                                        &kn_stock::CRDRDTL,
+                                        &kn_stock::CR2DTL,
+                                        &kn_documents::SVDTL2};
     struct Step {
         const char* text;
-        Name table;  // nullptr: the lists' step of its own
-        Name field;  // nullptr: the format lines' step of its own
+        rt::NameConstant table;  // nullptr: the lists' step of its own
+        rt::NameConstant field;  // nullptr: the format lines' step of its own
     };
     const Step steps[] = {
         {"Changing TaxType In Format", &names::settings::cls::FORMAT, nullptr},
@@ -185,8 +184,8 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
     core::ui().run_progress(
         GOMAINWINDOW, "Changeing Tax Type " + old_code + " To " + new_code, false, [&](util::Progress& progress) {
             std::vector<std::pair<rt::Symbol, rt::Ref<DBFSERVER>>> open;
-            for (Name name : kTables) open.push_back({name(), tables::open_checked(name(), Value())});
-            auto table = [&](Name name) -> DBFSERVER* {
+            for (rt::NameConstant name : kTables) open.push_back({name(), tables::open_checked(name(), Value())});
+            auto table = [&](rt::NameConstant name) -> DBFSERVER* {
                 for (auto& [n, t] : open)
                     if (n == name()) return t.get();
                 return nullptr;
@@ -249,11 +248,10 @@ void change_tax_code_second(const std::string& old_code, const std::string& new_
     namespace common = names::tables_common::cls;
     namespace sales = names::tables_second_edition_sales::cls;
     namespace stock = names::tables_second_edition_stock::cls;
-    using Name = const rt::Symbol& (*)();
     struct Step {
         const char* text;
-        Name table;
-        std::initializer_list<Name> fields;
+        rt::NameConstant table;
+        std::initializer_list<rt::NameConstant> fields;
     };
     const Step steps[] = {
         {"Changing TaxType In Product", &common::PRODUCT, {&PRODUCT::Fld::PDSTXSEQNO, &PRODUCT::Fld::PDPTXSEQNO}},
@@ -274,7 +272,8 @@ void change_tax_code_second(const std::string& old_code, const std::string& new_
         for (size_t i = 0; i < std::size(steps); ++i) {
             progress.update(done++, 9, steps[i].text, false);
             if (!open[i]) continue;
-            for (Name f : steps[i].fields) taxcodechange_cpp::rename_in(unit, *open[i], f(), old_code, new_code);
+            for (rt::NameConstant f : steps[i].fields)
+                taxcodechange_cpp::rename_in(unit, *open[i], f(), old_code, new_code);
         }
         unit.finish("The tax code " + old_code + " was not changed to " + new_code);
         for (size_t i = 0; i + 1 < open.size(); ++i) tables::close_table(open[i]);

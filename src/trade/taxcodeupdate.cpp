@@ -108,10 +108,9 @@ int update_tax_codes(const rt::Array& rows) {
     namespace common = names::tables_common::cls;
     namespace sales = names::tables_second_edition_sales::cls;
     namespace stock = names::tables_second_edition_stock::cls;
-    using Name = const rt::Symbol& (*)();
     struct Field {
-        Name table;
-        Name field;
+        rt::NameConstant table;
+        rt::NameConstant field;
     };
     static constexpr Field kFields[] = {{&common::PRODUCT, &PRODUCT::Fld::PDSTXSEQNO},
                                         {&common::PRODUCT, &PRODUCT::Fld::PDPTXSEQNO},

@@ -159,10 +159,10 @@ private:
 };
 
 struct InvoiceKind {
-    const rt::Symbol& (*header)();
+    rt::NameConstant header;
     core::Order order;
     const char* letter;
-    const rt::Symbol& (*caption)();
+    rt::NameConstant caption;
 };
 
 std::string series_text(const rt::Symbol& name, const char* fixed) { return tables::kn_text(name, fixed); }

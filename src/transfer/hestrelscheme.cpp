@@ -121,10 +121,10 @@ DashDate hsc_dash_date(const Value& v) {
 }
 
 struct SchemeKind {
-    const rt::Symbol& (*header)();
+    rt::NameConstant header;
     core::Order order;
     const char* letter;
-    const rt::Symbol& (*caption)();
+    rt::NameConstant caption;
 };
 
 }  // namespace hestrelscheme_detail

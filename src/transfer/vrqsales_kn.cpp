@@ -35,11 +35,11 @@ namespace vrq {
 namespace {
 
 struct InvoiceKind {
-    const rt::Symbol& (*header)();
+    rt::NameConstant header;
     core::Order date_order;
     core::Order number_order;
     const char* letter;
-    const rt::Symbol& (*caption_setting)();
+    rt::NameConstant caption_setting;
 };
 
 }  // namespace

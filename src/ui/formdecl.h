@@ -54,9 +54,6 @@
 
 namespace ui {
 
-// The constant function of a run-time name (&USERSERVER::Fld::URNAME).
-using NameConstant = const rt::Symbol& (*)();
-
 // A code block over the server in a column's place: ui::block("{|s| ...}").
 struct Block {
     const char* text;
@@ -67,7 +64,7 @@ constexpr Block block(const char* text) { return Block{text}; }
 // constant, a code block, or a symbol known only at run time.
 class ColumnField {
 public:
-    constexpr ColumnField(NameConstant name) : name_(name) {}
+    constexpr ColumnField(rt::NameConstant name) : name_(name) {}
     constexpr ColumnField(Block code) : block_(code.text) {}
     ColumnField(std::nullptr_t) = delete;
     ColumnField(const char*) = delete;  // a name by its constant, a code block by ui::block
@@ -80,7 +77,7 @@ public:
 private:
     friend ColumnField field_of(rt::Symbol field);
     constexpr ColumnField() = default;
-    NameConstant name_ = nullptr;
+    rt::NameConstant name_ = nullptr;
     const char* block_ = nullptr;
     rt::Symbol symbol_;
 };
@@ -115,12 +112,12 @@ enum BindFlags : unsigned {
 
 // One control bound to a table field.
 struct FieldBinding {
-    const rt::Symbol& (*member)();  // the control: its window's constant (&WINUSERWINDOW::Ctl::ODCMURNAME)
+    rt::NameConstant member;  // the control: its window's constant (&WINUSERWINDOW::Ctl::ODCMURNAME)
     // The field: the constant of the table class that declares it
     // (&USERSERVER::Fld::URNAME); nullptr for a control the table has no
     // field for, which takes its own spec and whose value the window reads
     // and writes itself.
-    const rt::Symbol& (*field)();
+    rt::NameConstant field;
     unsigned flags = kBound;
     // The control's own field spec where it shows the field otherwise on
     // purpose (a voucher number as a number); nullptr: the field's.
@@ -129,7 +126,7 @@ struct FieldBinding {
 
 // The bindings of a window and the table class that declares their fields.
 struct FieldsDecl {
-    const rt::Symbol& (*table)();  // the table class's constant (&names::admin::cls::USER)
+    rt::NameConstant table;  // the table class's constant (&names::admin::cls::USER)
     std::span<const FieldBinding> fields;
 };
 

@@ -299,7 +299,7 @@ const rt::Symbol& NOSUCHTABLE() { return "NOSUCHTABLE"_sym; }
 TEST_F(FormDecl, ABindingToWhatIsNotThereFailsNamingIt) {
     struct Case {
         ui::FieldBinding binding;
-        const rt::Symbol& (*table)();
+        rt::NameConstant table;
         std::vector<std::string> named;
     };
     using W = FDPRODUCTWIN::Ctl;

@@ -50,7 +50,7 @@ struct ControlDecl {
     const char* member;   // instance variable holding the control; "" for none
     // The class the window makes for it, by its constant
     // (&names::ui_controls::cls::TBPUSHBUTTON); nullptr: the layout's own control.
-    const rt::Symbol& (*cls)();
+    rt::NameConstant cls;
     gui::ControlKind kind;
     const char* text;     // text in the resource
     gui::Rect place;      // dialog units
@@ -72,7 +72,7 @@ struct WindowDecl {
     std::span<const ControlDecl> controls;
     // The table class a data window opens for itself when it is created
     // without a server (its constant; nullptr: none).
-    const rt::Symbol& (*server)() = nullptr;
+    rt::NameConstant server = nullptr;
     // The window's style when not the dialog default (gui::WS_CHILD for a
     // page that lies inside its owner); 0: the default.
     uint32_t style = 0;

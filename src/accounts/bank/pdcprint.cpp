@@ -90,16 +90,15 @@ Value PDCREPORT::DEFINECOLUMNS(rt::Args a) {
     PRINTDT = pp_day(DATEFROM) != pp_day(DATEUPTO);
     const Value r = TBWINREPORT::DEFINECOLUMNS(a);
     using Msg = PDCREPORT::Msg;
-    for (auto [field, name] :
-         std::initializer_list<std::pair<Value*, const rt::Symbol& (*)()>>{{&SRNOCOL, &Msg::SRNOCOL},
-                                                                           {&SNOCOL, &Msg::SNOCOL},
-                                                                           {&ENTDTCOL, &Msg::ENTDTCOL},
-                                                                           {&CHQNOCOL, &Msg::CHQNOCOL},
-                                                                           {&CHQDTCOL, &Msg::CHQDTCOL},
-                                                                           {&BANKCOL, &Msg::BANKCOL},
-                                                                           {&ACNAMECOL, &Msg::ACNAMECOL},
-                                                                           {&CHQAMTCOL, &Msg::CHQAMTCOL},
-                                                                           {&VHNOCOL, &Msg::VHNOCOL}})
+    for (auto [field, name] : std::initializer_list<std::pair<Value*, rt::NameConstant>>{{&SRNOCOL, &Msg::SRNOCOL},
+                                                                                         {&SNOCOL, &Msg::SNOCOL},
+                                                                                         {&ENTDTCOL, &Msg::ENTDTCOL},
+                                                                                         {&CHQNOCOL, &Msg::CHQNOCOL},
+                                                                                         {&CHQDTCOL, &Msg::CHQDTCOL},
+                                                                                         {&BANKCOL, &Msg::BANKCOL},
+                                                                                         {&ACNAMECOL, &Msg::ACNAMECOL},
+                                                                                         {&CHQAMTCOL, &Msg::CHQAMTCOL},
+                                                                                         {&VHNOCOL, &Msg::VHNOCOL}})
         *field = GETCOLUMN(Value(name()));
     return r;
 }

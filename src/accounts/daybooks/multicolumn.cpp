@@ -218,7 +218,7 @@ rt::Array BK_PRINTCOLLINK::CAPTIONSTRARR(const Value& caption, const Value& widt
     return rt::Array{Value(l[0]), Value(l[1])};
 }
 
-void BK_PRINTCOLLINK::add_column(const rt::Symbol& (*name)(), const std::string& heading, const std::string& heading2,
+void BK_PRINTCOLLINK::add_column(rt::NameConstant name, const std::string& heading, const std::string& heading2,
                                  int width, bool printable, int alignment, rt::Symbol made) {
     texts_.push_back(heading + ";" + heading2);
     const char* c = texts_.back().c_str();

@@ -92,7 +92,7 @@ public:
 private:
     // A column named by its constant, or (name nullptr) by the name made
     // for one of the book's own columns.
-    void add_column(const rt::Symbol& (*name)(), const std::string& heading, const std::string& heading2, int width,
+    void add_column(rt::NameConstant name, const std::string& heading, const std::string& heading2, int width,
                     bool printable, int alignment, rt::Symbol made = {});
     reports::ReportDecl decl_{};
     std::deque<std::string> texts_;  // the declared columns' texts

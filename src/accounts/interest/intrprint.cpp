@@ -123,7 +123,7 @@ Value INTRREPORT::DEFINECOLUMNS(rt::Args) {
     reports::define_columns(*this, *declared_report());
     // The amount, a blank, then "Dr" or "Cr".
     struct Picture {
-        const rt::Symbol& (*column)();
+        rt::NameConstant column;
         const char* picture;
     };
     for (const Picture& p : {Picture{&names::accounts_interest::value::BALAMTCOL, "  9999999999.99"},

@@ -24,7 +24,7 @@ using rt::Value;
 
 namespace addressupdate_cpp {
 
-using FieldOf = const rt::Symbol& (*)();
+using FieldOf = rt::NameConstant;
 
 // The address fields in the order of ACADDRESSPOSTNEW's arguments after
 // the code, and the party masters' fields that fill them.

@@ -33,15 +33,15 @@ enum class DepShown { DrCr, BlankZero, Serial, Plain };
 
 struct DepColumn {
     Value DEPPRINT::*member;
-    const rt::Symbol& (*name)();  // the column's name: the member's constant
+    rt::NameConstant name;  // the column's name: the member's constant
     const char* lines[4];  // nullptr: the year's end; "" an empty line; "@" the previous year's end
     const char* spec;
-    const rt::Symbol& (*font)();  // a reports value
+    rt::NameConstant font;  // a reports value
     int alignment;
     DepShown shown;
     const char* picture;
     bool total;
-    const rt::Symbol& (*field)();  // the DEPDTL field of a row's value
+    rt::NameConstant field;  // the DEPDTL field of a row's value
 };
 
 constexpr const char* kDepYearEnd = nullptr;

@@ -47,7 +47,7 @@ struct Entry {
 // VSDATEFROM); an empty message and no field accept the entry.
 struct Refusal {
     std::string message;
-    const rt::Symbol& (*field)() = nullptr;
+    rt::NameConstant field = nullptr;
 };
 Refusal check(const Entry& e);
 

@@ -66,7 +66,7 @@ TEST(VatCredit, TheFirstEmptyValueRefusesTheEntry) {
     struct Case {
         void (*spoil)(vc::Entry&);
         const char* message;
-        const rt::Symbol& (*field)();
+        rt::NameConstant field;
     } cases[] = {
         {[](vc::Entry& x) {
              x.date = 0;

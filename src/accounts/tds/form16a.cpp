@@ -63,7 +63,7 @@ const reports::ReportDecl kDeductor{
     .total_line = false,
 };
 
-reports::ColumnDecl amount(const rt::Symbol& (*name)(), const char* caption) {
+reports::ColumnDecl amount(rt::NameConstant name, const char* caption) {
     return {.name = name,
             .caption = caption,
             .spec = "NUMERICFS(14,2)",
@@ -73,7 +73,7 @@ reports::ColumnDecl amount(const rt::Symbol& (*name)(), const char* caption) {
             .font = kSmall,
             .bar = true};
 }
-reports::ColumnDecl text(const rt::Symbol& (*name)(), const char* caption, const char* spec) {
+reports::ColumnDecl text(rt::NameConstant name, const char* caption, const char* spec) {
     return {.name = name, .caption = caption, .spec = spec, .alignment = 1, .font = kSmall, .bar = true};
 }
 

@@ -627,7 +627,7 @@ bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
     // A bill header's fields as the old year's file stores them: the cash
     // memo's CM..., the invoices' SI... (the invoice headers' own fields).
     struct Bill {
-        using Field = const rt::Symbol& (*)();
+        using Field = rt::NameConstant;
         Field stockist, cashdt, spcode, netamt, othadj, cashamt, series, no, date;
     };
     static constexpr Bill kCashMemo{&CMHDR::Fld::CMSTOCKIST, &CMHDR::Fld::CMCASHDT, &CMHDR::Fld::CMSPCODE,
@@ -877,7 +877,7 @@ struct Master {
     const char* file;
     // Its fields: the openings, the balances and the transfers (a table
     // without transfers has none).
-    using Field = const rt::Symbol& (*)();
+    using Field = rt::NameConstant;
     Field op, opfr, cur, curfr, transfer, frtransfer;
     bool batch;  // keyed by product and batch, else by product
 };

@@ -1227,7 +1227,7 @@ bool FirstEditionClosing::add_company_row() {
         companies->CLOSE();
         return true;
     }
-    static const rt::Symbol& (*const kCarried[])() = {
+    static const rt::NameConstant kCarried[] = {
         &COMPANY::Fld::COADDRESS,  &COMPANY::Fld::COADDRESS1, &COMPANY::Fld::COADDRESS2, &COMPANY::Fld::COSTATION,
         &COMPANY::Fld::COPHONE1,   &COMPANY::Fld::COPHONE2,   &COMPANY::Fld::CORESPHONE, &COMPANY::Fld::COSTATE,
         &COMPANY::Fld::COCOUNTRY,  &COMPANY::Fld::COPIN,      &COMPANY::Fld::COTELEX,    &COMPANY::Fld::COFAX,

@@ -268,7 +268,7 @@ bool UPDATEDATAINKNSRETURN() {
         const char* sr;
         const char* seq;
         const char* to;
-        const rt::Symbol& (*quantity)();
+        rt::NameConstant quantity;
     };
     static const Kind kinds[] = {{"o", "M", "r", &STOCK::Fld::STREPLQTY},
                                  {"o", "R", "o", &STOCK::Fld::STQTYIN},

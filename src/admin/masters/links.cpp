@@ -22,10 +22,10 @@ namespace links_cpp {
 
 // The table and its fields, by their constants.
 struct lk_Kind {
-    const rt::Symbol& (*table)();
+    rt::NameConstant table;
     rt::Value (*order)();
-    const rt::Symbol& (*code_field)();
-    const rt::Symbol& (*link_field)();
+    rt::NameConstant code_field;
+    rt::NameConstant link_field;
     const char* task;
     const char* progress;
 };

@@ -49,8 +49,8 @@ std::string batch_word() {
 }
 
 struct Field {
-    const rt::Symbol& (*cls)();
-    const rt::Symbol& (*field)();
+    rt::NameConstant cls;
+    rt::NameConstant field;
 };
 // The tables whose batch numbers are cleared, in their order.
 constexpr Field kBatchFields[] = {{&names::tables_common::cls::BATCH, &BATCH::Fld::BHNO},

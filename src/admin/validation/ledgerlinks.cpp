@@ -162,11 +162,11 @@ static LinkRepair rebuild_links_run() {
 
 static LinkRepair repoint_run(Pointers which, bool mark) {
     struct Shape {
-        const rt::Symbol& (*cls)();
+        rt::NameConstant cls;
         core::Order order;
-        const rt::Symbol& (*series)();
-        const rt::Symbol& (*voucher)();
-        const rt::Symbol& (*item)();
+        rt::NameConstant series;
+        rt::NameConstant voucher;
+        rt::NameConstant item;
         const char *task, *rows;
     };
     static const Shape kShapes[] = {

@@ -178,8 +178,8 @@ rt::Array KNLOGFILEDESCARR() {
 void add_main_window_commands(const rt::Class& main_window) {
     rt::Class& c = const_cast<rt::Class&>(main_window);
     struct Accessor {
-        const rt::Symbol& (*method)();
-        const rt::Symbol& (*cls)();
+        rt::NameConstant method;
+        rt::NameConstant cls;
     };
     static constexpr Accessor accessors[] = {{&names::util::msg::GETURFILETABLE, &names::admin::cls::URFILE},
                                              {&names::ui_framework::msg::GETURMENUTABLE, &names::admin::cls::URMENU},

@@ -22,9 +22,9 @@ using rt::Value;
 
 namespace exchange_cpp {
 
-using FieldName = const rt::Symbol& (*)();
+using FieldName = rt::NameConstant;
 struct Pair {
-    const rt::Symbol& (*table)();  // the definition table class
+    rt::NameConstant table;        // the definition table class
     rt::Value (*order)();          // its tag
     const char* file;          // its exchange file
     FieldName client, report;  // the table's own fields of the definition's key

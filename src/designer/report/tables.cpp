@@ -100,7 +100,7 @@ REPNOTE* note_table(const Value& v) { return v.is_object() ? dynamic_cast<REPNOT
 
 rt::Symbol REPMAST::font_symbol(std::string_view code) {
     namespace fv = names::reports::value;
-    static const std::pair<const char*, const rt::Symbol& (*)()> fonts[] = {
+    static const std::pair<const char*, rt::NameConstant> fonts[] = {
         {"N", &fv::FONTNORMAL},    {"M", &fv::FONTMEDIUM},       {"L", &fv::FONTLARGE},
         {"S", &fv::FONTSMALL},     {"V", &fv::FONTVERYLARGE},    {"A", &fv::FONTVERYSMALL},
         {"NU", &fv::FONTNORMALUL}, {"MU", &fv::FONTMEDIUMUL},    {"LU", &fv::FONTLARGEUL},

@@ -36,17 +36,14 @@ namespace {
 using rt::Value;
 namespace IMPORTDOC = names::exchange_docimport::file::IMPORTDOC;
 
-// A name of the layout: its constant's function (null where there is none).
-using Name = const rt::Symbol& (*)();
-
 // What each kind writes where.
 struct Layout {
-    Name header_class;
+    rt::NameConstant header_class;
     core::Order header_order;
-    Name line_class;
+    rt::NameConstant line_class;
     const char* document_name;
     // The header's fields the import sets itself.
-    Name kind_field, series_field, number_field, date_field, time_field, modify_date, modify_time;
+    rt::NameConstant kind_field, series_field, number_field, date_field, time_field, modify_date, modify_time;
     const char* kind_letter;  // the header's kind ("" when it has none)
     const char* line_letter;  // the lines' series letter (STSR)
     const char* item_letter;  // the lines' STISEQSR ("" leaves the export's)
@@ -236,7 +233,7 @@ WrittenDocuments write_documents(char kind, const rt::Array& headers, const rt::
     }
 
     std::set<std::string> own_header{"PATIENT", "URCD"};
-    for (Name n :
+    for (rt::NameConstant n :
          {l.kind_field, l.series_field, l.number_field, l.date_field, l.time_field, l.modify_date, l.modify_time})
         if (n) own_header.insert(n().name());
     const std::set<std::string> own_line{"STSR", "STSEQSR", "STSEQNO", "STDATE", "STISEQNO", "PDCD"};

@@ -43,10 +43,10 @@ enum class Kind { Text, Number, Date, Payment };
 
 struct Column {
     const char* id;                // the exported file's column
-    const rt::Symbol& (*field)();  // the field of the header or line it is stored in
+    rt::NameConstant field;        // the field of the header or line it is stored in
     Kind kind;
     // The setting that must be on for the column to be stored (none: always).
-    const rt::Symbol& (*setting)() = nullptr;
+    rt::NameConstant setting = nullptr;
 };
 
 constexpr Column kHeaderColumns[] = {
@@ -89,7 +89,7 @@ const Column* column_of(const Column (&columns)[N], const std::string& id) {
     return nullptr;
 }
 
-bool setting_on(const rt::Symbol& (*name)()) { return !name || tables::sys_flag(name()); }
+bool setting_on(rt::NameConstant name) { return !name || tables::sys_flag(name()); }
 
 }  // namespace
 

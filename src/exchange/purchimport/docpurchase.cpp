@@ -73,7 +73,7 @@ std::string key_of(const Value& v) { return rt::upper(rt::alltrim(rt::string_or_
 struct Caption {
     const char* field;
     const char* caption;
-    const rt::Symbol& (*setting)();  // shown only when this system setting is on
+    rt::NameConstant setting;  // shown only when this system setting is on
 };
 
 constexpr Caption kCaptions[] = {

@@ -92,8 +92,6 @@ using rt::Value;
 
 namespace {
 
-using Name = const rt::Symbol& (*)();
-
 Value structure_of(std::span<const core::ArrayFieldDecl> fields) { return Value(core::array_structure(fields)); }
 
 // The 23 values of PRICESERVER:UPDATEDATA, in argument order. The seven
@@ -101,34 +99,34 @@ Value structure_of(std::span<const core::ArrayFieldDecl> fields) { return Value(
 // the same offer.
 using P = PRICESERVER::Fld;
 using P1 = PRICESERVER1::Fld;
-constexpr Name kPriceValues[] = {&P::SUPPLIERID,
-                                 &P::SUPPLIER,
-                                 &P::UPC,
-                                 &P1::SUPPLIERPRODUCTCODE,
-                                 &P1::SUPPLIERPRODUCTNAME,
-                                 &P1::SUPPLIERPRODUCTPACK,
-                                 &P1::SCHEMEREMARKS,
-                                 &P::PRICE,
-                                 &P::SCHEMEQUANTITY,
-                                 &P::FREEQUANTITY,
-                                 &P1::MINQUANTITY,
-                                 &P::SCHEMEPERCENTAGE,
-                                 &P::STOCKAVAILABILITY,
-                                 &P::MRP,
-                                 &P1::STOCKQTY,
-                                 &P::SCHEMESTART,
-                                 &P::SCHEMEEXPIRES,
-                                 &P::STOCKLASTUPDATED,
-                                 &P::CRDAYS,
-                                 &P1::PSUPCODE,
-                                 &P::LCOST,
-                                 &P::INSUF,
-                                 &P::UPDSTATUS};
+constexpr rt::NameConstant kPriceValues[] = {&P::SUPPLIERID,
+                                             &P::SUPPLIER,
+                                             &P::UPC,
+                                             &P1::SUPPLIERPRODUCTCODE,
+                                             &P1::SUPPLIERPRODUCTNAME,
+                                             &P1::SUPPLIERPRODUCTPACK,
+                                             &P1::SCHEMEREMARKS,
+                                             &P::PRICE,
+                                             &P::SCHEMEQUANTITY,
+                                             &P::FREEQUANTITY,
+                                             &P1::MINQUANTITY,
+                                             &P::SCHEMEPERCENTAGE,
+                                             &P::STOCKAVAILABILITY,
+                                             &P::MRP,
+                                             &P1::STOCKQTY,
+                                             &P::SCHEMESTART,
+                                             &P::SCHEMEEXPIRES,
+                                             &P::STOCKLASTUPDATED,
+                                             &P::CRDAYS,
+                                             &P1::PSUPCODE,
+                                             &P::LCOST,
+                                             &P::INSUF,
+                                             &P::UPDSTATUS};
 
 // The names among them that have no column.
 bool unkept(rt::Symbol name) {
-    for (Name n : {&P1::SUPPLIERPRODUCTCODE, &P1::SUPPLIERPRODUCTNAME, &P1::SUPPLIERPRODUCTPACK, &P1::SCHEMEREMARKS,
-                   &P1::MINQUANTITY, &P1::STOCKQTY, &P1::PSUPCODE})
+    for (rt::NameConstant n : {&P1::SUPPLIERPRODUCTCODE, &P1::SUPPLIERPRODUCTNAME, &P1::SUPPLIERPRODUCTPACK,
+                               &P1::SCHEMEREMARKS, &P1::MINQUANTITY, &P1::STOCKQTY, &P1::PSUPCODE})
         if (name == n()) return true;
     return false;
 }
@@ -136,7 +134,7 @@ bool unkept(rt::Symbol name) {
 // Appends a row when asked, writes the values into the current row's
 // columns of the given names (a name without a column is passed over) and
 // tells the grids.
-void write_row(gui::BARRAYSERVER& s, rt::Args a, std::span<const Name> names) {
+void write_row(gui::BARRAYSERVER& s, rt::Args a, std::span<const rt::NameConstant> names) {
     if (a[0].is_logical() && a[0].logical_value()) s.append(rt::Array());
     if (s.eof()) return;
     for (size_t i = 0; i < names.size(); ++i)
@@ -151,7 +149,7 @@ Value UPCSERVER::INIT(rt::Args) {
 }
 
 Value UPCSERVER::UPDATEDATA(rt::Args a) {
-    static constexpr Name kNames[] = {&Fld::ITEMCODE, &Fld::UPC, &Fld::SKU, &Fld::SELECTED};
+    static constexpr rt::NameConstant kNames[] = {&Fld::ITEMCODE, &Fld::UPC, &Fld::SKU, &Fld::SELECTED};
     write_row(*this, a, kNames);
     return Value();
 }
@@ -191,26 +189,26 @@ Value PRICESERVER1::INIT(rt::Args) {
 Value PRICESERVER1::UPDATEDATA(rt::Args a) {
     // The arguments after the flag, with the availability code (13th) as
     // its text; the next-fetch flag (21st) has no column.
-    static constexpr Name kNames[] = {&Fld::SUPPLIERID,
-                                      &Fld::SUPPLIER,
-                                      &Fld::UPC,
-                                      &Fld::SUPPLIERPRODUCTCODE,
-                                      &Fld::SUPPLIERPRODUCTNAME,
-                                      &Fld::SUPPLIERPRODUCTPACK,
-                                      &Fld::SCHEMEREMARKS,
-                                      &Fld::PRICE,
-                                      &Fld::SCHEMEQUANTITY,
-                                      &Fld::FREEQUANTITY,
-                                      &Fld::MINQUANTITY,
-                                      &Fld::SCHEMEPERCENTAGE,
-                                      &Fld::STOCKAVAILABILITY,
-                                      &Fld::MRP,
-                                      &Fld::STOCKQTY,
-                                      &Fld::SCHEMESTART,
-                                      &Fld::SCHEMEEXPIRES,
-                                      &Fld::STOCKLASTUPDATED,
-                                      &Fld::CRDAYS,
-                                      &Fld::PSUPCODE};
+    static constexpr rt::NameConstant kNames[] = {&Fld::SUPPLIERID,
+                                                  &Fld::SUPPLIER,
+                                                  &Fld::UPC,
+                                                  &Fld::SUPPLIERPRODUCTCODE,
+                                                  &Fld::SUPPLIERPRODUCTNAME,
+                                                  &Fld::SUPPLIERPRODUCTPACK,
+                                                  &Fld::SCHEMEREMARKS,
+                                                  &Fld::PRICE,
+                                                  &Fld::SCHEMEQUANTITY,
+                                                  &Fld::FREEQUANTITY,
+                                                  &Fld::MINQUANTITY,
+                                                  &Fld::SCHEMEPERCENTAGE,
+                                                  &Fld::STOCKAVAILABILITY,
+                                                  &Fld::MRP,
+                                                  &Fld::STOCKQTY,
+                                                  &Fld::SCHEMESTART,
+                                                  &Fld::SCHEMEEXPIRES,
+                                                  &Fld::STOCKLASTUPDATED,
+                                                  &Fld::CRDAYS,
+                                                  &Fld::PSUPCODE};
     std::vector<Value> values(a.begin(), a.begin() + a.size());
     values.resize(22);
     values[13] = Value(availability_text(values[13]));

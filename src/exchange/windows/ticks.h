@@ -22,7 +22,7 @@ void tick_current(const rt::Value& rows, gui::BBROWSER* grid);
 // (&INV_DTL::Fld::TRANSR) and the width.
 struct TickColumn {
     const char* caption;
-    const rt::Symbol& (*field)();
+    rt::NameConstant field;
     int width;
 };
 

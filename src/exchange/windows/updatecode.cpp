@@ -81,7 +81,7 @@ constexpr int kDefaultSchedule = 599;
 // head-office value is typed there.
 struct Column {
     const char* caption;
-    const rt::Symbol& (*field)();
+    rt::NameConstant field;
     int width;
     bool editable;
 };

@@ -286,7 +286,7 @@ Value UPDCOMPWIN::GETPRICEBROWSERCOL() {
     using F = PRICESERVER1::Fld;
     struct Column {
         const char* caption;
-        const rt::Symbol& (*field)();
+        rt::NameConstant field;
         int width;
     };
     static constexpr Column kColumns[] = {{"SupplierID", &F::SUPPLIERID, 20},

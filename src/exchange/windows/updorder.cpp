@@ -129,8 +129,8 @@ constexpr ui::WindowDecl kWindow{"UpdOrder", {0, 0, 584, 326}, "Upload Order ", 
 
 // The panel's edits and their field specs.
 struct PanelEdit {
-    const rt::Symbol& (*member)();
-    const rt::Symbol& (*spec)();
+    rt::NameConstant member;
+    rt::NameConstant spec;
 };
 constexpr PanelEdit kPanel[] = {{&exchange_windows::UPDORDER::Ctl::ODCMLRDATE, &names::platform_dbf::cls::DATEFS},
                                 {&exchange_windows::UPDORDER::Ctl::ODCMLRSUPRATE, &names::core::cls::NUMERIC13_2},
@@ -148,7 +148,7 @@ namespace online = exchange_online;
 // A grid column: caption, its server's field, width.
 struct Column {
     const char* caption;
-    const rt::Symbol& (*field)();
+    rt::NameConstant field;
     int width;
 };
 

@@ -34,7 +34,7 @@ enum class Arg { None, Letter, Variant };
 
 struct Row {
     const char* code;
-    const rt::Symbol& (*method)();
+    rt::NameConstant method;
     Arg arg;
     const char* letter;
 };

@@ -371,9 +371,9 @@ struct OrderLine {
 // of a customer. Both carry the document's name in the header.
 struct OrderSource {
     const char* header;
-    const rt::Symbol& (*header_alias)();
+    rt::NameConstant header_alias;
     const char* lines;
-    const rt::Symbol& (*lines_alias)();
+    rt::NameConstant lines_alias;
     const char *docname, *seqno, *date, *addr1, *addr2, *refno, *refdate;
     const char *product, *cases, *rate;
     const char* title;

@@ -31,7 +31,7 @@ class FORMAT;
 namespace formats {
 
 struct DefaultWriter {
-    const rt::Symbol& (*method)();  // the format table's method name
+    rt::NameConstant method;  // the format table's method name
     rt::Value (*write)(FORMAT& table, rt::Args args);
 };
 

@@ -49,7 +49,7 @@ struct Prefix {
     const char* variable;
 };
 struct FieldTable {
-    const rt::Symbol& (*table)();
+    rt::NameConstant table;
     std::initializer_list<Prefix> prefixes;
 };
 

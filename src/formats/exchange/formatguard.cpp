@@ -20,7 +20,7 @@ namespace formatguard_cpp {
 
 using rt::Value;
 
-using FormatField = const rt::Symbol& (*)();
+using FormatField = rt::NameConstant;
 constexpr FormatField kFields[] = {FORMAT::Fld::FMTSR,     FORMAT::Fld::FMTID,      FORMAT::Fld::FMTBLOCK,
                                    FORMAT::Fld::FMTLINENO, FORMAT::Fld::FMTLINEINO, FORMAT::Fld::FMTLINE,
                                    FORMAT::Fld::FMTACTIVE};

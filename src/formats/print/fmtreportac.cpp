@@ -26,22 +26,22 @@
 
 using rt::Value;
 
-const rt::Symbol& (*const TBWINFMTREPORTAC::kSavedSet[16])() = {&::TBWINFMTREPORTAC::Msg::MSTATIONARY,
-                                                                &::TBWINFMTREPORTAC::Msg::PSTATIONARY,
-                                                                &::TBWINFMTREPORTAC::Msg::MFMTFILE,
-                                                                &::TBWINFMTREPORTAC::Msg::PFMTFILE,
-                                                                &TBWINREPORT::Msg::PAGEWIDTH,
-                                                                &TBWINREPORT::Msg::PAGELENGTH,
-                                                                &TBWINREPORT::Msg::DOSBASED,
-                                                                &TBWINREPORT::Msg::FONTFACE,
-                                                                &TBWINREPORT::Msg::FONTFAMILY,
-                                                                &TBWINREPORT::Msg::FONTSIZE,
-                                                                &::TBWINFMTREPORTAC::Msg::LPRNPROMOLINE,
-                                                                &::TBWINFMTREPORTAC::Msg::NORIENTATION,
-                                                                &::TBWINFMTREPORTAC::Msg::NOOFCOPIES,
-                                                                &::TBWINFMTREPORTAC::Msg::MFMTDESC,
-                                                                &::TBWINFMTREPORTAC::Msg::MFMTID,
-                                                                &::TBWINFMTREPORTAC::Msg::MPORT};
+const rt::NameConstant TBWINFMTREPORTAC::kSavedSet[16] = {&::TBWINFMTREPORTAC::Msg::MSTATIONARY,
+                                                          &::TBWINFMTREPORTAC::Msg::PSTATIONARY,
+                                                          &::TBWINFMTREPORTAC::Msg::MFMTFILE,
+                                                          &::TBWINFMTREPORTAC::Msg::PFMTFILE,
+                                                          &TBWINREPORT::Msg::PAGEWIDTH,
+                                                          &TBWINREPORT::Msg::PAGELENGTH,
+                                                          &TBWINREPORT::Msg::DOSBASED,
+                                                          &TBWINREPORT::Msg::FONTFACE,
+                                                          &TBWINREPORT::Msg::FONTFAMILY,
+                                                          &TBWINREPORT::Msg::FONTSIZE,
+                                                          &::TBWINFMTREPORTAC::Msg::LPRNPROMOLINE,
+                                                          &::TBWINFMTREPORTAC::Msg::NORIENTATION,
+                                                          &::TBWINFMTREPORTAC::Msg::NOOFCOPIES,
+                                                          &::TBWINFMTREPORTAC::Msg::MFMTDESC,
+                                                          &::TBWINFMTREPORTAC::Msg::MFMTID,
+                                                          &::TBWINFMTREPORTAC::Msg::MPORT};
 
 namespace fmtreportac_cpp {
 

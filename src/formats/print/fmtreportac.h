@@ -68,7 +68,7 @@ public:
     bool CREATEFMT();
 
     // The sixteen variables of the saved parameter set, in their order.
-    static const rt::Symbol& (*const kSavedSet[16])();
+    static const rt::NameConstant kSavedSet[16];
 
 protected:
     // The format report's operation of that name (or its base's).

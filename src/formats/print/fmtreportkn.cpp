@@ -33,23 +33,23 @@
 
 using rt::Value;
 
-const rt::Symbol& (*const TBWINFMTREPORTKN::kSavedSet[17])() = {&::TBWINFMTREPORTKN::Msg::MSTATIONARY,
-                                                                &::TBWINFMTREPORTKN::Msg::PSTATIONARY,
-                                                                &::TBWINFMTREPORTKN::Msg::MFMTFILE,
-                                                                &::TBWINFMTREPORTKN::Msg::PFMTFILE,
-                                                                &TBWINREPORT::Msg::PAGEWIDTH,
-                                                                &TBWINREPORT::Msg::PAGELENGTH,
-                                                                &TBWINREPORT::Msg::DOSBASED,
-                                                                &TBWINREPORT::Msg::FONTFACE,
-                                                                &TBWINREPORT::Msg::FONTFAMILY,
-                                                                &TBWINREPORT::Msg::FONTSIZE,
-                                                                &::TBWINFMTREPORTKN::Msg::LPRNPROMOLINE,
-                                                                &::TBWINFMTREPORTKN::Msg::NORIENTATION,
-                                                                &::TBWINFMTREPORTKN::Msg::NOOFCOPIES,
-                                                                &::TBWINFMTREPORTKN::Msg::MFMTDESC,
-                                                                &::TBWINFMTREPORTKN::Msg::MFMTID,
-                                                                &::TBWINFMTREPORTKN::Msg::MPORT,
-                                                                &TBWINREPORT::Msg::LEFTMARGIN};
+const rt::NameConstant TBWINFMTREPORTKN::kSavedSet[17] = {&::TBWINFMTREPORTKN::Msg::MSTATIONARY,
+                                                          &::TBWINFMTREPORTKN::Msg::PSTATIONARY,
+                                                          &::TBWINFMTREPORTKN::Msg::MFMTFILE,
+                                                          &::TBWINFMTREPORTKN::Msg::PFMTFILE,
+                                                          &TBWINREPORT::Msg::PAGEWIDTH,
+                                                          &TBWINREPORT::Msg::PAGELENGTH,
+                                                          &TBWINREPORT::Msg::DOSBASED,
+                                                          &TBWINREPORT::Msg::FONTFACE,
+                                                          &TBWINREPORT::Msg::FONTFAMILY,
+                                                          &TBWINREPORT::Msg::FONTSIZE,
+                                                          &::TBWINFMTREPORTKN::Msg::LPRNPROMOLINE,
+                                                          &::TBWINFMTREPORTKN::Msg::NORIENTATION,
+                                                          &::TBWINFMTREPORTKN::Msg::NOOFCOPIES,
+                                                          &::TBWINFMTREPORTKN::Msg::MFMTDESC,
+                                                          &::TBWINFMTREPORTKN::Msg::MFMTID,
+                                                          &::TBWINFMTREPORTKN::Msg::MPORT,
+                                                          &TBWINREPORT::Msg::LEFTMARGIN};
 
 namespace fmtreportkn_cpp {
 
@@ -58,38 +58,37 @@ namespace fmv = ::names::formats::var;
 namespace fv = ::names::reports::value;
 namespace rv = ::names::reports::var;
 using sc = ::SYSCONSTCLASS::Msg;
-using Code = const rt::Symbol& (*)();
 
 // The private variables of a run, in the order they are declared.
-const Code kCompany[] = {&rv::OTBR,      &cv::MSTATION, &cv::MNAME,     &cv::MADDRESS, &cv::MADDRESS1,
-                         &cv::MADDRESS2, &cv::MPHONE1,  &cv::MPHONE2,   &cv::MTELEX,   &cv::MFAX,
-                         &cv::MSIGNAUTH, &cv::MRSTNO,   &cv::MCSTNO,    &cv::MLICNO,   &cv::MLICNO2,
-                         &cv::MMOBILE,   &cv::MEMAIL,   &cv::MRESPHONE, &cv::MPIN};
-const Code kPrincipal[] = {&fmv::PCOALIAS, &fmv::PREMARKS, &fmv::PADDRESS1, &fmv::PADDRESS2};
-const Code kSettingsObjects[] = {&rv::GCONST, &rv::SCONST, &rv::CCOMPANY, &fmv::UCONST, &fmv::CPCOMPANY};
-const Code kAttributes[] = {&rv::_LEFT,        &rv::_RIGHT,
-                            &rv::_CENTER,      &TBWINFMTREPORT::Msg::_FONTCONTINUE,
-                            &fv::_COMPRESS,    &fv::_COMP_UL,
-                            &fv::_ELITE,       &fv::_ELITE_UL,
-                            &fv::_ELITE_COMP,  &fv::_ELITE_COMP_UL,
-                            &fv::_EMPH,        &fv::_EMPH_DS,
-                            &fv::_EXP,         &fv::_EXP_COMP,
-                            &fv::_EXP_COMP_UL, &fv::_EXP_UL,
-                            &fv::_EXPLARGE,    &fv::_EXPLARGE_UL,
-                            &fv::_NORMAL,      &fv::_NORMAL_UL,
-                            &fv::_DS,          &fv::_UL,
-                            &fv::_EMPH_UL,     &fv::_EMPH_DS_UL};
+const rt::NameConstant kCompany[] = {&rv::OTBR,      &cv::MSTATION, &cv::MNAME,     &cv::MADDRESS, &cv::MADDRESS1,
+                                     &cv::MADDRESS2, &cv::MPHONE1,  &cv::MPHONE2,   &cv::MTELEX,   &cv::MFAX,
+                                     &cv::MSIGNAUTH, &cv::MRSTNO,   &cv::MCSTNO,    &cv::MLICNO,   &cv::MLICNO2,
+                                     &cv::MMOBILE,   &cv::MEMAIL,   &cv::MRESPHONE, &cv::MPIN};
+const rt::NameConstant kPrincipal[] = {&fmv::PCOALIAS, &fmv::PREMARKS, &fmv::PADDRESS1, &fmv::PADDRESS2};
+const rt::NameConstant kSettingsObjects[] = {&rv::GCONST, &rv::SCONST, &rv::CCOMPANY, &fmv::UCONST, &fmv::CPCOMPANY};
+const rt::NameConstant kAttributes[] = {&rv::_LEFT,        &rv::_RIGHT,
+                                        &rv::_CENTER,      &TBWINFMTREPORT::Msg::_FONTCONTINUE,
+                                        &fv::_COMPRESS,    &fv::_COMP_UL,
+                                        &fv::_ELITE,       &fv::_ELITE_UL,
+                                        &fv::_ELITE_COMP,  &fv::_ELITE_COMP_UL,
+                                        &fv::_EMPH,        &fv::_EMPH_DS,
+                                        &fv::_EXP,         &fv::_EXP_COMP,
+                                        &fv::_EXP_COMP_UL, &fv::_EXP_UL,
+                                        &fv::_EXPLARGE,    &fv::_EXPLARGE_UL,
+                                        &fv::_NORMAL,      &fv::_NORMAL_UL,
+                                        &fv::_DS,          &fv::_UL,
+                                        &fv::_EMPH_UL,     &fv::_EMPH_DS_UL};
 // The system settings the format lines read, each under the setting's
 // name; all of the system constants but the last two.
-const Code kSystemSettings[] = {&sc::MULTIPCOMP, &sc::MEDICAL,     &sc::USEEXPIRY,  &sc::BTNAME,      &sc::MSRRT,
-                                &sc::RSTPRMPT,   &sc::TAXPRMPT,    &sc::MSRPRMPT,   &sc::OTHPRICE,    &sc::DRUGLICNO,
-                                &sc::DISCTYPE,   &sc::EDTDISCTYPE, &sc::ROUNDIT,    &sc::PDCODEWIDTH, &sc::SCRATE,
-                                &sc::SALESINBOX, &sc::PDBOXWIDTH,  &sc::CARGOWIDTH, &sc::STD_MSG,     &sc::STD_SP,
-                                &sc::STD_TXTYPE, &sc::STRATEWIDTH, &sc::ROUNDDT};
-const Code kBoxCharacters[] = {&rv::_TLCBAR, &rv::_HZBAR,     &rv::_TBAR,    &rv::_TRCBAR,
-                               &rv::_BAR,    &rv::_LMCONNECT, &rv::_PLUSBAR, &rv::_RMCONNECT,
-                               &rv::_BLCBAR, &rv::_INVTBAR,   &rv::_BRCBAR};
-const Code kDosCodes[] = {
+const rt::NameConstant kSystemSettings[] = {
+    &sc::MULTIPCOMP, &sc::MEDICAL,     &sc::USEEXPIRY,  &sc::BTNAME,      &sc::MSRRT,      &sc::RSTPRMPT,
+    &sc::TAXPRMPT,   &sc::MSRPRMPT,    &sc::OTHPRICE,   &sc::DRUGLICNO,   &sc::DISCTYPE,   &sc::EDTDISCTYPE,
+    &sc::ROUNDIT,    &sc::PDCODEWIDTH, &sc::SCRATE,     &sc::SALESINBOX,  &sc::PDBOXWIDTH, &sc::CARGOWIDTH,
+    &sc::STD_MSG,    &sc::STD_SP,      &sc::STD_TXTYPE, &sc::STRATEWIDTH, &sc::ROUNDDT};
+const rt::NameConstant kBoxCharacters[] = {&rv::_TLCBAR, &rv::_HZBAR,     &rv::_TBAR,    &rv::_TRCBAR,
+                                           &rv::_BAR,    &rv::_LMCONNECT, &rv::_PLUSBAR, &rv::_RMCONNECT,
+                                           &rv::_BLCBAR, &rv::_INVTBAR,   &rv::_BRCBAR};
+const rt::NameConstant kDosCodes[] = {
     &rv::DOSELITE,      &rv::DOSELITE_OFF, &rv::DOSDS,        &rv::DOSDS_OFF,     &rv::DOSEXP,
     &rv::DOSEXP_OFF,    &rv::DOSCOMPRESS,  &rv::DOSCOMP_OFF,  &rv::DOSUL,         &rv::DOSUL_OFF,
     &rv::DOSEXP_COMP,   &rv::DOSEXP_C_OFF, &rv::DOSDS_EXP,    &rv::DOSDS_EXP_OFF, &rv::DOSNLQ_ON,
@@ -105,8 +104,8 @@ const std::pair<const char*, const char*> kTypeCaptions[] = {
     {"SR", "Cr/Dr Note"},       {"CH", "Issue Cheque"}, {"OG", "Sales Order Form"}};
 
 template <size_t N>
-void declare(rt::dyn::PrivateFrame& frame, const Code (&names)[N]) {
-    for (Code n : names) frame.declare(n());
+void declare(rt::dyn::PrivateFrame& frame, const rt::NameConstant (&names)[N]) {
+    for (rt::NameConstant n : names) frame.declare(n());
 }
 
 Value setting(const Value& holder, const rt::Symbol& name) { return util::setting_of(holder, name, Value()); }
@@ -211,7 +210,7 @@ Value TBWINFMTREPORTKN::UPDATEPARAM(const Value& window) {
 }
 
 bool TBWINFMTREPORTKN::UPDATESYSCONST() {
-    for (Code name : kSystemSettings) rt::dyn::set(name(), setting(GOSYSCONST, name()));
+    for (rt::NameConstant name : kSystemSettings) rt::dyn::set(name(), setting(GOSYSCONST, name()));
     rt::dyn::set(GLOBALCONSTCLASS::Msg::INTRATE(), setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::INTRATE()));
     rt::dyn::set(::names::formats::var::NCMNOWIDTH(), Value(kDocNoWidth));
     return true;

@@ -76,7 +76,7 @@ public:
     bool CREATEFMT();
 
     // The seventeen variables of the saved parameter set, in their order.
-    static const rt::Symbol& (*const kSavedSet[17])();
+    static const rt::NameConstant kSavedSet[17];
 
 protected:
     // The format report's operation of that name (or its base's).

@@ -26,11 +26,10 @@ namespace fmtreportqx_cpp {
 namespace cv = ::names::core::var;
 namespace fv = ::names::reports::value;
 namespace rv = ::names::reports::var;
-using Code = const rt::Symbol& (*)();
 using sc = ::SYSCONSTCLASS::Msg;
 
 // The second edition's settings the format lines read, in their order.
-const Code kSystemSettings[] = {
+const rt::NameConstant kSystemSettings[] = {
     &sc::REGNOPROMPT,  &sc::USECASHREGNO, &sc::USEEXPIRY,    &sc::EXTRAFPROMPT, &sc::EXTRAFWIDTH,  &sc::RSTPRMPT,
     &sc::LTPRMPT,      &sc::LTABRV,       &sc::DTPRMPT,      &sc::PTPRMPT,      &sc::BHPRMPT,      &sc::STRIPPRMPT,
     &sc::TABPRMPT,     &sc::EDITLOTDISC,  &sc::EDITCASHADDR, &sc::STDDTCD,      &sc::STDMSG,       &sc::STRATEWIDTH,
@@ -39,44 +38,44 @@ const Code kSystemSettings[] = {
 
 // The private variables of a print run before the settings, in their order:
 // these, CARGO1 to CARGO20, and the rest.
-const Code kRunVariablesHead[] = {
+const rt::NameConstant kRunVariablesHead[] = {
     &rv::OTBR,         &cv::MSTATION, &cv::MNAME,   &cv::MADDRESS,  &cv::MADDRESS1, &cv::MADDRESS2,
     &cv::MPHONE1,      &cv::MPHONE2,  &cv::MTELEX,  &cv::MFAX,      &cv::MSIGNAUTH, &cv::MRSTNO,
     &cv::MCSTNO,       &cv::MLICNO,   &cv::MLICNO2, &cv::MRESPHONE, &cv::MPIN,      &TBWINFMTREPORT::Var::COPIES,
     &rv::USEDOSLENGTH, &rv::LDOSBASED};
 constexpr int kCargoes = 20;
-const Code kRunVariablesHeadRest[] = {&TBWINFMTREPORT::Var::OFONT,
-                                      &rv::GCONST,
-                                      &rv::SCONST,
-                                      &rv::CCOMPANY,
-                                      &rv::_LEFT,
-                                      &rv::_RIGHT,
-                                      &rv::_CENTER,
-                                      &TBWINFMTREPORT::Msg::_FONTCONTINUE,
-                                      &fv::_COMPRESS,
-                                      &fv::_COMP_UL,
-                                      &fv::_ELITE,
-                                      &fv::_ELITE_UL,
-                                      &fv::_ELITE_COMP,
-                                      &fv::_ELITE_COMP_UL,
-                                      &fv::_EMPH,
-                                      &fv::_EMPH_DS,
-                                      &fv::_EXP,
-                                      &fv::_EXP_COMP,
-                                      &fv::_EXP_COMP_UL,
-                                      &fv::_EXP_UL,
-                                      &fv::_EXPLARGE,
-                                      &fv::_EXPLARGE_UL,
-                                      &fv::_NORMAL,
-                                      &fv::_NORMAL_UL,
-                                      &fv::_DS,
-                                      &fv::_UL,
-                                      &fv::_EMPH_UL,
-                                      &fv::_EMPH_DS_UL,
-                                      &::TBWINFMTREPORTQX::Msg::_ZIPBARFONT};
+const rt::NameConstant kRunVariablesHeadRest[] = {&TBWINFMTREPORT::Var::OFONT,
+                                                  &rv::GCONST,
+                                                  &rv::SCONST,
+                                                  &rv::CCOMPANY,
+                                                  &rv::_LEFT,
+                                                  &rv::_RIGHT,
+                                                  &rv::_CENTER,
+                                                  &TBWINFMTREPORT::Msg::_FONTCONTINUE,
+                                                  &fv::_COMPRESS,
+                                                  &fv::_COMP_UL,
+                                                  &fv::_ELITE,
+                                                  &fv::_ELITE_UL,
+                                                  &fv::_ELITE_COMP,
+                                                  &fv::_ELITE_COMP_UL,
+                                                  &fv::_EMPH,
+                                                  &fv::_EMPH_DS,
+                                                  &fv::_EXP,
+                                                  &fv::_EXP_COMP,
+                                                  &fv::_EXP_COMP_UL,
+                                                  &fv::_EXP_UL,
+                                                  &fv::_EXPLARGE,
+                                                  &fv::_EXPLARGE_UL,
+                                                  &fv::_NORMAL,
+                                                  &fv::_NORMAL_UL,
+                                                  &fv::_DS,
+                                                  &fv::_UL,
+                                                  &fv::_EMPH_UL,
+                                                  &fv::_EMPH_DS_UL,
+                                                  &::TBWINFMTREPORTQX::Msg::_ZIPBARFONT};
 
 // ... and after them.
-const Code kRunVariablesTail[] = {
+const rt::NameConstant kRunVariablesTail[] = {
     &rv::_TLCBAR,       &rv::_HZBAR,        &rv::_TBAR,        &rv::_TRCBAR,     &rv::_BAR,         &rv::_LMCONNECT,
     &rv::_PLUSBAR,      &rv::_RMCONNECT,    &rv::_BLCBAR,      &rv::_INVTBAR,    &rv::_BRCBAR,      &rv::DOSELITE,
     &rv::DOSELITE_OFF,  &rv::DOSDS,         &rv::DOSDS_OFF,    &rv::DOSEXP,      &rv::DOSEXP_OFF,   &rv::DOSCOMPRESS,
@@ -123,11 +122,11 @@ Value TBWINFMTREPORTQX::take(const formats::FormatPrintRequest& q) {
 
 Value TBWINFMTREPORTQX::STARTPRINTING() {
     rt::dyn::PrivateFrame frame;
-    for (fmtreportqx_cpp::Code name : fmtreportqx_cpp::kRunVariablesHead) frame.declare(name());
+    for (rt::NameConstant name : fmtreportqx_cpp::kRunVariablesHead) frame.declare(name());
     for (int i = 1; i <= fmtreportqx_cpp::kCargoes; ++i) frame.declare(rt::Symbol("CARGO" + std::to_string(i)));
-    for (fmtreportqx_cpp::Code name : fmtreportqx_cpp::kRunVariablesHeadRest) frame.declare(name());
-    for (fmtreportqx_cpp::Code name : fmtreportqx_cpp::kSystemSettings) frame.declare(name());
-    for (fmtreportqx_cpp::Code name : fmtreportqx_cpp::kRunVariablesTail) frame.declare(name());
+    for (rt::NameConstant name : fmtreportqx_cpp::kRunVariablesHeadRest) frame.declare(name());
+    for (rt::NameConstant name : fmtreportqx_cpp::kSystemSettings) frame.declare(name());
+    for (rt::NameConstant name : fmtreportqx_cpp::kRunVariablesTail) frame.declare(name());
     rt::dyn::set(names::reports::var::USEDOSLENGTH(), Value(true));
     rt::dyn::set(names::reports::var::LDOSBASED(), Value(false));
     rt::dyn::set(names::reports::var::_USELESS(), Value(0));
@@ -142,7 +141,7 @@ Value TBWINFMTREPORTQX::STARTPRINTING() {
 }
 
 bool TBWINFMTREPORTQX::UPDATESYSCONST() {
-    for (fmtreportqx_cpp::Code name : fmtreportqx_cpp::kSystemSettings)
+    for (rt::NameConstant name : fmtreportqx_cpp::kSystemSettings)
         rt::dyn::set(name(), util::setting_of(GOSYSCONST, name(), Value()));
     return true;
 }

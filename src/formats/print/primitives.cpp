@@ -28,7 +28,7 @@ namespace primitives_cpp {
 enum class Pitch { Normal, Small, VerySmall, Elite, Large, Medium, Unknown };
 
 struct FontPitch {
-    const rt::Symbol& (*font)();
+    rt::NameConstant font;
     Pitch pitch;
 };
 

@@ -210,13 +210,12 @@ Value FORMATEDITOR::TBFORMAT(rt::Args a) {
 
 void FORMATEDITOR::switch_line_commands(bool on) {
     // ADD, MODIFY, REMOVE and OK, on and off.
-    using Name = const rt::Symbol& (*)();
     namespace L = names::formats_windows::msg;
     namespace F = names::ui_framework::msg;
-    static constexpr Name kOn[] = {&L::ENABLEADDBUTTON, &L::ENABLEMODIFYBUTTON, &L::ENABLEREMOVEBUTTON,
-                                   &F::ENABLEOKBUTTON};
-    static constexpr Name kOff[] = {&F::DISABLEADDBUTTON, &F::DISABLEMODIFYBUTTON, &F::DISABLEREMOVEBUTTON,
-                                    &F::DISABLEOKBUTTON};
+    static constexpr rt::NameConstant kOn[] = {&L::ENABLEADDBUTTON, &L::ENABLEMODIFYBUTTON, &L::ENABLEREMOVEBUTTON,
+                                               &F::ENABLEOKBUTTON};
+    static constexpr rt::NameConstant kOff[] = {&F::DISABLEADDBUTTON, &F::DISABLEMODIFYBUTTON, &F::DISABLEREMOVEBUTTON,
+                                                &F::DISABLEOKBUTTON};
     for (size_t i = 0; i < 4; ++i) hook((on ? kOn[i] : kOff[i])());
 }
 

@@ -30,8 +30,8 @@ public:
     rt::Array BLOCKSARRAY;
     // The lookup edit of the "Import As" row and the format list it opens
     // (null: a plain edit).
-    const rt::Symbol& (*description_lookup)() = formats::format_lookup(formats::FormatBook::Print).edit;
-    const rt::Symbol& (*description_list)() = formats::format_lookup(formats::FormatBook::Print).list;
+    rt::NameConstant description_lookup = formats::format_lookup(formats::FormatBook::Print).edit;
+    rt::NameConstant description_list = formats::format_lookup(formats::FormatBook::Print).list;
     // A text file goes in as an accounts format (IMPORTTEXTFORMATAC).
     bool accounts_text = false;
 

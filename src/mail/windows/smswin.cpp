@@ -135,10 +135,9 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"SMSSetup", {0, 0, 268, 214}, "SMS Settings", {"MS Shell Dlg", 8}, kControls};
 
 // Control and setting, in the order the settings are saved.
-using Name = const rt::Symbol& (*)();
 struct Field {
-    Name member;
-    Name setting;
+    rt::NameConstant member;
+    rt::NameConstant setting;
 };
 constexpr Field kFields[] = {
     {&::SMSSETUP::Ctl::ODCMSENDAPI, &GLOBALCONSTCLASS::Msg::SMSSENDMSG},

@@ -48,6 +48,10 @@ private:
     const SymbolRep* rep_ = nullptr;
 };
 
+// The address of a name's constant function, as rows hold it so that they
+// stay constexpr (&CLS::Fld::CODE, &names::core::cls::DBSERVER).
+using NameConstant = const Symbol& (*)();
+
 // Looks a name up without interning it; the null symbol when it was never made.
 Symbol find_symbol(std::string_view name);
 

@@ -174,12 +174,11 @@ struct Unit {
 constexpr Unit kUnits[] = {{"DECIMALS", 2}, {"RUPEES", 0}, {"THOUSANDS", -3}, {"LAKHS", -5}, {"CRORES", -7}};
 
 // The numeric edits: member, length, picture, field spec.
-using Name = const rt::Symbol& (*)();
 struct NumberEdit {
-    Name member;
+    rt::NameConstant member;
     int length;
     const char* picture;
-    Name spec;
+    rt::NameConstant spec;
 };
 constexpr NumberEdit kNumbers[] = {
     {&::F2OPTIONSWINDOW::Ctl::ODCSTARTPGNO, 5, "99999", &names::core::cls::NUMERIC5},

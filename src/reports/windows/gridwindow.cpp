@@ -125,12 +125,12 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"GridWindow", {0, 0, 510, 276}, "Report", {"MS Shell Dlg", 8}, kControls};
 
-using Name = const rt::Symbol& (*)();
-constexpr Name kButtons[] = {&::GRIDWINDOW::Ctl::OCCPBEXPORTTOEXCEL,   &::GRIDWINDOW::Ctl::OCCPBEXPORTTOTEXTFILE,
-                             &::GRIDWINDOW::Ctl::OCCPBEXPORTTODBFFILE, &::GRIDWINDOW::Ctl::OCCPBSEARCH,
-                             &::GRIDWINDOW::Ctl::OCCPBCOLUMN,          &::GRIDWINDOW::Ctl::OCCPBFREEZECOL,
-                             &::GRIDWINDOW::Ctl::OCCPBSHOWGRAPH,       &::GRIDWINDOW::Ctl::OCCEMAILREP,
-                             &::GRIDWINDOW::Ctl::OCCPRINTREPORT,       &::GRIDWINDOW::Ctl::OCCDESTROY};
+constexpr rt::NameConstant kButtons[] = {
+    &::GRIDWINDOW::Ctl::OCCPBEXPORTTOEXCEL,   &::GRIDWINDOW::Ctl::OCCPBEXPORTTOTEXTFILE,
+    &::GRIDWINDOW::Ctl::OCCPBEXPORTTODBFFILE, &::GRIDWINDOW::Ctl::OCCPBSEARCH,
+    &::GRIDWINDOW::Ctl::OCCPBCOLUMN,          &::GRIDWINDOW::Ctl::OCCPBFREEZECOL,
+    &::GRIDWINDOW::Ctl::OCCPBSHOWGRAPH,       &::GRIDWINDOW::Ctl::OCCEMAILREP,
+    &::GRIDWINDOW::Ctl::OCCPRINTREPORT,       &::GRIDWINDOW::Ctl::OCCDESTROY};
 
 }  // namespace GRIDWINDOW_decl
 

@@ -97,11 +97,11 @@ constexpr ui::ControlDecl kControls[] = {
 };
 constexpr ui::WindowDecl kWindow{"SelectColumn", {0, 0, 424, 150}, "", {"MS Shell Dlg", 8}, kControls};
 
-using Name = const rt::Symbol& (*)();
-constexpr Name kArrows[] = {&::SELECTCOLUMN::Ctl::OCCPBSELECTALLCOL, &::SELECTCOLUMN::Ctl::OCCPBDESELECTALLCOL,
-                            &::SELECTCOLUMN::Ctl::OCCPBSELECTCOL,    &::SELECTCOLUMN::Ctl::OCCPBDESELECTCOL,
-                            &::SELECTCOLUMN::Ctl::OCCPBSELECTALLVAL, &::SELECTCOLUMN::Ctl::OCCPBDESELECTALLVAL,
-                            &::SELECTCOLUMN::Ctl::OCCPBSELECTVAL,    &::SELECTCOLUMN::Ctl::OCCPBDESELECTVAL};
+constexpr rt::NameConstant kArrows[] = {
+    &::SELECTCOLUMN::Ctl::OCCPBSELECTALLCOL, &::SELECTCOLUMN::Ctl::OCCPBDESELECTALLCOL,
+    &::SELECTCOLUMN::Ctl::OCCPBSELECTCOL,    &::SELECTCOLUMN::Ctl::OCCPBDESELECTCOL,
+    &::SELECTCOLUMN::Ctl::OCCPBSELECTALLVAL, &::SELECTCOLUMN::Ctl::OCCPBDESELECTALLVAL,
+    &::SELECTCOLUMN::Ctl::OCCPBSELECTVAL,    &::SELECTCOLUMN::Ctl::OCCPBDESELECTVAL};
 
 }  // namespace SELECTCOLUMN_decl
 

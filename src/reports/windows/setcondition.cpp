@@ -60,12 +60,12 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"SetConditionWindow", {0, 0, 278, 67}, "Set Condition for the columns to Print",
                                  {"MS Shell Dlg", 8}, kControls};
 
-using Name = const rt::Symbol& (*)();
-constexpr Name kBold[] = {&::SETCONDITIONWINDOW::Ctl::ODCAPPLY1,     &::SETCONDITIONWINDOW::Ctl::ODCAPPLY2,
-                          &::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL, &::SETCONDITIONWINDOW::Ctl::OCCPBSAVE,
-                          &::SETCONDITIONWINDOW::Ctl::OCCPBEXIT,     &::SETCONDITIONWINDOW::Ctl::ODCTXT1,
-                          &::SETCONDITIONWINDOW::Ctl::ODCTXT2,       &::SETCONDITIONWINDOW::Ctl::ODCTXTCOLUMN,
-                          &::SETCONDITIONWINDOW::Ctl::ODCTXT3,       &::SETCONDITIONWINDOW::Ctl::ODCTXT4};
+constexpr rt::NameConstant kBold[] = {
+    &::SETCONDITIONWINDOW::Ctl::ODCAPPLY1,     &::SETCONDITIONWINDOW::Ctl::ODCAPPLY2,
+    &::SETCONDITIONWINDOW::Ctl::ODCPRINTTOTAL, &::SETCONDITIONWINDOW::Ctl::OCCPBSAVE,
+    &::SETCONDITIONWINDOW::Ctl::OCCPBEXIT,     &::SETCONDITIONWINDOW::Ctl::ODCTXT1,
+    &::SETCONDITIONWINDOW::Ctl::ODCTXT2,       &::SETCONDITIONWINDOW::Ctl::ODCTXTCOLUMN,
+    &::SETCONDITIONWINDOW::Ctl::ODCTXT3,       &::SETCONDITIONWINDOW::Ctl::ODCTXT4};
 
 }  // namespace SETCONDITIONWINDOW_decl
 

@@ -547,13 +547,13 @@ constexpr ui::WindowDecl kWindow{"VizOrozaVIZOruz", {0, 0, 367, 260}, "",       
 // goes back into its setting.
 enum class Kind { Sound, Whole, Text, Decimal, Date, Logical, Schedule, Width };
 struct Pair {
-    const rt::Symbol& (*member)();
+    rt::NameConstant member;
     const char* row;
-    const rt::Symbol& (*setting)();
+    rt::NameConstant setting;
     Kind kind;
     int schedule_default = 0;          // a schedule's fixed default
     const char* remembered = nullptr;  // a width's remembered field
-    const rt::Symbol& (*list)() = nullptr;  // a last-year serial's list
+    rt::NameConstant list = nullptr;   // a last-year serial's list
 };
 constexpr Pair kPairs[] = {
     {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCSOUND, "SOUND", &GLOBALCONSTCLASS::Msg::SOUND, Kind::Sound},
@@ -655,9 +655,9 @@ constexpr Pair kPairs[] = {
 
 // The four posting accounts: code edit, name list, setting.
 struct Account {
-    const rt::Symbol& (*code)();
-    const rt::Symbol& (*list)();
-    const rt::Symbol& (*setting)();
+    rt::NameConstant code;
+    rt::NameConstant list;
+    rt::NameConstant setting;
 };
 constexpr Account kAccounts[] = {
     {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEAC, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMREBATEACNAME,
@@ -670,11 +670,11 @@ constexpr Account kAccounts[] = {
      &GLOBALCONSTCLASS::Msg::HEDUCESSAC}};
 // The five last-year levels: list, serial edit, year edit, serial and year settings.
 struct Level {
-    const rt::Symbol& (*list)();
-    const rt::Symbol& (*serial)();
-    const rt::Symbol& (*year)();
-    const rt::Symbol& (*serial_setting)();
-    const rt::Symbol& (*year_setting)();
+    rt::NameConstant list;
+    rt::NameConstant serial;
+    rt::NameConstant year;
+    rt::NameConstant serial_setting;
+    rt::NameConstant year_setting;
 };
 constexpr Level kLevels[] = {
     {&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCONAME, &settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMLASTYEARCOIS,
@@ -699,7 +699,7 @@ constexpr Level kLevels[] = {
 };
 // The width edits: name, lowest, highest.
 struct Width {
-    const rt::Symbol& (*name)();
+    rt::NameConstant name;
     int64_t low, high;
 };
 constexpr Width kWidths[] = {{&settings_pages::VIZOROZAVIZORUZ::Ctl::ODCMGPCDWIDTH, 5, 7},

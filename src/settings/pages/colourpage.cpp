@@ -274,7 +274,7 @@ constexpr ui::WindowDecl kWindow{"SysConstColorTab", {0, 0, 367, 251}, "",      
 // after and the colour setting it edits.
 struct Row {
     const char* key;
-    const rt::Symbol& (*setting)();
+    rt::NameConstant setting;
 };
 constexpr Row kRows[] = {
     {"APPBKGND", &GLOBALCONSTCLASS::Msg::APPBKGND},           {"WINBKGND", &GLOBALCONSTCLASS::Msg::WINBKGND},

@@ -15,7 +15,7 @@ namespace settings_pages {
 // (settings/edconst.h, declared_row): a tick for a logical, the text, the
 // whole or decimal number, the date.
 struct Binding {
-    const rt::Symbol& (*member)();  // the page's control (&PAGE::Ctl::ODCMEDTPRICE)
+    rt::NameConstant member;  // the page's control (&PAGE::Ctl::ODCMEDTPRICE)
     const char* row;     // the parameter row's name
 };
 

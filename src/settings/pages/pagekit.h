@@ -52,7 +52,7 @@ enum class Shown : uint8_t {
 //       {&WIN::Ctl::ODCMSTOCKTIMER, "STOCKTIMER", Shown::Minutes},  // seconds shown in minutes
 //   };
 struct RezuBinding {
-    const rt::Symbol& (*member)();  // the window's control constant
+    rt::NameConstant member;  // the window's control constant
     const char* row;
     Shown shown = Shown::AsDeclared;
 };

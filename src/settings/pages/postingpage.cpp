@@ -71,7 +71,7 @@ constexpr ui::WindowDecl kWindow{"SYSCONSTPOSTINGTAB", {0, 0, 373, 268}, "", {"M
 
 // The setting is also the key of its stored row.
 struct Account {
-    const rt::Symbol& (*setting)();
+    rt::NameConstant setting;
     rt::Symbol code;  // the code edit's member
     rt::Symbol list;  // the name list's member
 };
@@ -93,7 +93,7 @@ const Account kAccounts[] = {
 };
 // Settings the Account page edits in the global settings object, kept in
 // the system constants too.
-constexpr const rt::Symbol& (*kCopied[])() = {
+constexpr rt::NameConstant kCopied[] = {
     &GLOBALCONSTCLASS::Msg::REBATEAC,        &GLOBALCONSTCLASS::Msg::INTRAC,
     &GLOBALCONSTCLASS::Msg::LASTYEARCOIS,    &GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS,
     &GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, &GLOBALCONSTCLASS::Msg::FOULASTYEARCOIS,

@@ -137,7 +137,7 @@ constexpr ui::WindowDecl kWindow{"SYSCONSTPROMPTTAB", {0, 0, 373, 267}, "",     
 // The setting is also the key of its stored row.
 struct Prompt {
     rt::Symbol member;
-    const rt::Symbol& (*setting)();
+    rt::NameConstant setting;
     int limit;
 };
 const Prompt kPrompts[] = {
@@ -165,7 +165,7 @@ const Prompt kPrompts[] = {
 };
 // The names that an emptied edit falls back to.
 struct Fallback {
-    const rt::Symbol& (*setting)();
+    rt::NameConstant setting;
     const char* text;
 };
 constexpr Fallback kFallbacks[] = {{&SYSCONSTCLASS::Msg::WSALEPRMPT, "Wholesale Invoice"},

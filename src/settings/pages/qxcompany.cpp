@@ -122,8 +122,8 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CompanyOptionWindow", {0, 0, 250, 156}, "Company Information", {"MS Shell Dlg", 8}, kControls};
 
-constexpr const rt::Symbol& (*kAccounts[])() = {&SYSCONSTCLASS::Msg::PDISCAC, &SYSCONSTCLASS::Msg::POTHADJAC,
-                                                &SYSCONSTCLASS::Msg::PAMTDIFFAC, &SYSCONSTCLASS::Msg::PTAXDIFFAC};
+constexpr rt::NameConstant kAccounts[] = {&SYSCONSTCLASS::Msg::PDISCAC, &SYSCONSTCLASS::Msg::POTHADJAC,
+                                          &SYSCONSTCLASS::Msg::PAMTDIFFAC, &SYSCONSTCLASS::Msg::PTAXDIFFAC};
 }  // namespace COMPANYOPTIONWINDOW_decl
 
 namespace {

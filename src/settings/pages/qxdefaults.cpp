@@ -545,7 +545,7 @@ constexpr const char* kDefaultBlock =
     "{|mPdName,mPdType | PDCODELEN:=6,PREFIX:=Left(mPdType,1)+Left(OnlyAlpha(mPdName),2)}";
 // The links to the companies of the previous years, kept in the global
 // settings: {global setting, system setting}.
-constexpr std::pair<const rt::Symbol& (*)(), const rt::Symbol& (*)()> kYears[] = {
+constexpr std::pair<rt::NameConstant, rt::NameConstant> kYears[] = {
     {&GLOBALCONSTCLASS::Msg::LASTYEARCOIS, &SYSCONSTCLASS::Msg::LASTYEARCOIS},
     {&GLOBALCONSTCLASS::Msg::SECLASTYEARCOIS, &SYSCONSTCLASS::Msg::SECONDLASTYEARCOIS},
     {&GLOBALCONSTCLASS::Msg::THILASTYEARCOIS, &SYSCONSTCLASS::Msg::THIRDLASTYEARCOIS},

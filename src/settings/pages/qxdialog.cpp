@@ -134,7 +134,7 @@ bool CHECKPOSTACCODE(const rt::Value& code_control, const rt::Value& name_contro
 rt::Array QXLOGFILEDESCARR() {
     struct Kind {
         const char* caption;
-        const rt::Symbol& (*table)();
+        rt::NameConstant table;
         const char* code;
     };
     static constexpr Kind kKinds[] = {

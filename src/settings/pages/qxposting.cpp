@@ -247,14 +247,14 @@ namespace PQ = CSYSCONSTPOSTINGTAB_decl;
 
 // An account setting with its code edit and its list of names.
 struct Account {
-    const rt::Symbol& (*setting)();
-    const rt::Symbol& (*code)();
-    const rt::Symbol& (*names)();
+    rt::NameConstant setting;
+    rt::NameConstant code;
+    rt::NameConstant names;
 };
 // A schedule setting with its list.
 struct Schedule {
-    const rt::Symbol& (*setting)();
-    const rt::Symbol& (*list)();
+    rt::NameConstant setting;
+    rt::NameConstant list;
 };
 using S = SYSCONSTCLASS::Msg;
 using C = settings_pages::CSYSCONSTPOSTINGTAB::Ctl;

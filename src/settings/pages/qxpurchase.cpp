@@ -362,7 +362,7 @@ constexpr GroupBindings kSettings{"PURCHASEQXTABARRAY", kBindings};
 struct Posted {
     rt::Symbol box;
     rt::Symbol series;
-    const rt::Symbol& (*setting)();
+    rt::NameConstant setting;
 };
 const Posted kPosted[] = {
     {settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMPOSTTRI(), settings_pages::SYSCONSTPURCHASETAB::Ctl::ODCMTRISR(),

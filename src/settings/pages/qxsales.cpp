@@ -552,7 +552,7 @@ constexpr GroupBindings kSettings{"SALESQXTABARRAY", kBindings};
 struct Posted {
     rt::Symbol box;
     rt::Symbol series;
-    const rt::Symbol& (*setting)();
+    rt::NameConstant setting;
 };
 const Posted kPosted[] = {
     {settings_pages::SYSCONSTSALESTAB::Ctl::ODCMPOSTTRO(), settings_pages::SYSCONSTSALESTAB::Ctl::ODCMTROSR(),

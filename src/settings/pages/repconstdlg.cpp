@@ -199,7 +199,7 @@ constexpr Choice kProducts[] = {{"Attributes", "ATT"}, {"Generic Names", "GEN"}}
 struct Bound {
     rt::Symbol member;
     const char* row;
-    const rt::Symbol& (*setting)();
+    rt::NameConstant setting;
 };
 // The lists and edits, then the switches.
 const Bound kTexts[] = {
@@ -208,7 +208,7 @@ const Bound kTexts[] = {
     {settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT(), "REPUSERRT", &SYSCONSTCLASS::Msg::REPUSERRATEPROMPT},
     {settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB(), "REPUSERRTCB", &SYSCONSTCLASS::Msg::REPUSERRATECB},
     {settings_pages::DEFREPCONST::Ctl::ODCPRODLISTOPT(), "REPPRODLISTOPT", &SYSCONSTCLASS::Msg::REPPRODLISTOPT}};
-constexpr const rt::Symbol& (*kSwitches[])() = {
+constexpr rt::NameConstant kSwitches[] = {
     &GLOBALCONSTCLASS::Msg::INCLCHLNQTY,  &GLOBALCONSTCLASS::Msg::INCLFREEQTY,  &GLOBALCONSTCLASS::Msg::INCLRPLQTY,
     &GLOBALCONSTCLASS::Msg::ADDTAX,       &GLOBALCONSTCLASS::Msg::ADDABT,       &GLOBALCONSTCLASS::Msg::LESSDISC,
     &GLOBALCONSTCLASS::Msg::LESSRTN,      &GLOBALCONSTCLASS::Msg::LESSEXPBRK,   &GLOBALCONSTCLASS::Msg::PRINTZEROQTY,

@@ -425,7 +425,7 @@ constexpr Binding kBindings[] = {
 };
 constexpr GroupBindings kSettings{"DEFAULTKNTABARRAY", kBindings};
 // The four return-tax lists in the order of CDTAXOPT's characters.
-constexpr const rt::Symbol& (*kReturnLists[])() = {
+constexpr rt::NameConstant kReturnLists[] = {
     &settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCSRCDTAXOPT, &settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCEXCDTAXOPT,
     &settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCBRCDTAXOPT, &settings_pages::SYSCONSTDEFAULTTAB::Ctl::ODCNRCDTAXOPT};
 }  // namespace SYSCONSTDEFAULTTAB_decl

@@ -414,7 +414,7 @@ constexpr GroupBindings kSettings{"SYSTEMKNTABARRAY", kBindings};
 // Widths that take one of two values: above `low` the high one.
 struct Snapped {
     rt::Symbol member;
-    const rt::Symbol& (*setting)();
+    rt::NameConstant setting;
     int low, high;
 };
 const Snapped kSnapped[] = {
@@ -424,8 +424,8 @@ const Snapped kSnapped[] = {
 };
 // Lists whose codes are numbers written out.
 struct NumberList {
-    const rt::Symbol& (*member)();
-    const rt::Symbol& (*setting)();
+    rt::NameConstant member;
+    rt::NameConstant setting;
 };
 constexpr NumberList kNumberLists[] = {
     {&settings_pages::SYSCONSTSYSTEMTAB::Ctl::ODCMREPORTSTYLE, &SYSCONSTCLASS::Msg::REPORTSTYLE},

@@ -60,10 +60,10 @@ rt::Ref<DBFSERVER> open_if_present(const rt::Symbol& name, const Value& order, c
 enum class Test { Seek, SoftCompare, Search };
 
 struct Check {
-    const rt::Symbol& (*table)();
+    rt::NameConstant table;
     Test test;
     rt::Value (*tag)();            // the order sought (seek); nullptr: none (search)
-    const rt::Symbol& (*field)();  // the field searched, or compared after a soft seek; nullptr: none (seek)
+    rt::NameConstant field;        // the field searched, or compared after a soft seek; nullptr: none (seek)
     std::function<std::string()> text;
 };
 

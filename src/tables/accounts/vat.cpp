@@ -145,7 +145,7 @@ namespace VATHDR_decl {
 
 using tables::accounts::field_text;
 
-constexpr const rt::Symbol& (*const kHeaderFields[])() = {
+constexpr const rt::NameConstant kHeaderFields[] = {
     &VATHDR::Fld::GLTRNTYPE, &VATHDR::Fld::GLVTSERIES, &VATHDR::Fld::GLVHNO,     &VATHDR::Fld::GLDATE,
     &VATHDR::Fld::GLACISNO,  &VATHDR::Fld::GLACNAME,   &VATHDR::Fld::GLSTATION,  &VATHDR::Fld::GLAMOUNT,
     &VATHDR::Fld::GLCASHCR,  &VATHDR::Fld::GLREFNO,    &VATHDR::Fld::GLREFDT,    &VATHDR::Fld::GLINVNO,
@@ -645,7 +645,7 @@ Value GLHDR::CLOSE() {
 DBFSERVER* GLHDR::lines() { return GLDTL_.is_object() ? dynamic_cast<DBFSERVER*>(GLDTL_.object_value()) : nullptr; }
 
 namespace GLHDR_decl {
-constexpr const rt::Symbol& (*const kVoucherFields[])() = {
+constexpr const rt::NameConstant kVoucherFields[] = {
     &GLHDR::Fld::GLVTSERIES, &GLHDR::Fld::GLVHNO,  &GLHDR::Fld::GLDATE,  &GLHDR::Fld::GLACISNO, &GLHDR::Fld::GLAMOUNT,
     &GLHDR::Fld::GLCASHCR,   &GLHDR::Fld::GLREFNO, &GLHDR::Fld::GLREFDT, &GLHDR::Fld::GLTINNO,  &GLHDR::Fld::GLPART};
 }

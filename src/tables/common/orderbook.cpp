@@ -221,7 +221,7 @@ rt::Value C_FDDTL::PDNAME() {
 rt::Array C_FDDTL::PURCHORDERBROWSERCOLS() {
     static const struct {
         const char* caption;
-        const rt::Symbol& (*field)();
+        rt::NameConstant field;
         int width;
     } cols[] = {{"Series", &Fld::FDSSR, 10}, {"Entry No.", &Fld::FDSEQNO, 10}, {"Date", &Fld::FDDATE, 12},
                 {"Pd Cd", &Fld::PDCD, 10},   {"Qty1", &Fld::QTY1, 10},         {"Qty2", &Fld::QTY2, 10},

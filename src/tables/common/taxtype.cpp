@@ -215,7 +215,7 @@ double TAXTYPE::GETTAXSCAMOUNTNEW(rt::Args a) {
 }
 
 rt::Value TAXTYPE::ADDONEREC(rt::Args a) {
-    static constexpr const rt::Symbol& (*const kFields[])() = {
+    static constexpr const rt::NameConstant kFields[] = {
         &Fld::TXSEQNO,   &Fld::TXDESC,     &Fld::TXRSTRATE,  &Fld::TXABTRATE, &Fld::TXCSTRATE,
         &Fld::TXPOSTAC,  &Fld::TXTAXAC,    &Fld::TXFLAG,     &Fld::TXABTFLAG, &Fld::TXABTDESC,
         &Fld::TXTAXDESC, &Fld::TXSCDESC,   &Fld::TXADSCDESC, &Fld::TXVATFLAG, &Fld::TXCSTFLAG,
@@ -227,9 +227,9 @@ rt::Value TAXTYPE::ADDONEREC(rt::Args a) {
 }
 
 bool TAXTYPE::APPENDRECORD(rt::Args a) {
-    static constexpr const rt::Symbol& (*const kFields[])() = {&Fld::TXSEQNO,   &Fld::TXDESC,   &Fld::TXRSTRATE,
-                                                               &Fld::TXCSTFLAG, &Fld::TXPOSTAC, &Fld::TXTAXAC,
-                                                               &Fld::TXFLAG,    &Fld::TXSCHRG,  &Fld::TXSCHAC};
+    static constexpr const rt::NameConstant kFields[] = {&Fld::TXSEQNO,   &Fld::TXDESC,   &Fld::TXRSTRATE,
+                                                         &Fld::TXCSTFLAG, &Fld::TXPOSTAC, &Fld::TXTAXAC,
+                                                         &Fld::TXFLAG,    &Fld::TXSCHRG,  &Fld::TXSCHAC};
     if (!APPEND(Value())) return true;
     for (size_t i = 0; i < std::size(kFields); ++i) put(kFields[i](), a[i]);
     put(::TAXTYPE::Fld::TXABTFLAG(), Value("B"));

@@ -349,8 +349,8 @@ namespace exchange_tables {
 // carried into the numeric field through a numbers file of the company
 // folder (matched by position in natural order).
 struct NumberUpgrade {
-    const rt::Symbol& (*series)();
-    const rt::Symbol& (*number)();
+    rt::NameConstant series;
+    rt::NameConstant number;
     const char* numbers_file;
     const char* reading_text;
     const char* writing_text;

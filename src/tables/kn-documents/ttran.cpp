@@ -28,8 +28,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value TTRAN::APPENDINTRAN(rt::Args a) {
     if (rt::is_true(a[0]) && !APPEND(Value())) return Value(true);
     if (!RECLOCK(Value())) return Value(true);
-    static const rt::Symbol& (*const kOrder[])() = {&Fld::SRNO,    &Fld::TRANSR,    &Fld::TRANNAME, &Fld::TRANNO,
-                                                    &Fld::PARTYCD, &Fld::PARTYNAME, &Fld::AMOUNT};
+    static const rt::NameConstant kOrder[] = {&Fld::SRNO,    &Fld::TRANSR,    &Fld::TRANNAME, &Fld::TRANNO,
+                                              &Fld::PARTYCD, &Fld::PARTYNAME, &Fld::AMOUNT};
     for (size_t i = 0; i < 7; ++i) FIELDPUT(Value(kOrder[i]()), i + 1 < a.size() ? a[i + 1] : Value());
     COMMITANDUNLOCK();
     return Value(true);

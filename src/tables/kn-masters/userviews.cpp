@@ -24,7 +24,7 @@ namespace userviews_cpp {
 
 // The second edition's user fields (its old file has no class of its own)
 // and the USER fields they fill.
-using UserField = const rt::Symbol& (*)();
+using UserField = rt::NameConstant;
 constexpr std::pair<const char*, UserField> kTakenOver[] = {
     {"URCD", USERSERVER::Fld::URCODE},         {"URNAME", USERSERVER::Fld::URNAME},
     {"PASSWORD", USERSERVER::Fld::URPASSWORD}, {"ADDRESS1", USERSERVER::Fld::URADDRESS1},

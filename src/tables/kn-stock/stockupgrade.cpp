@@ -76,10 +76,10 @@ rt::Ref<DBFSERVER> lookup_table(rt::Symbol cls, const Value& order) {
 // Where the stockist of a row comes from: its header.
 struct StockistSource {
     const char* letters;
-    const rt::Symbol& (*table)();
+    rt::NameConstant table;
     core::Order order;
     const char* prefix;  // the note series before the sub-series
-    const rt::Symbol& (*field)();
+    rt::NameConstant field;
 };
 
 }  // namespace kn_stock_upgrade

@@ -237,7 +237,7 @@ Value C_PATMST::PAIMPORT() {
 }
 
 Value PANMST::UPDATEPANSIONERINFO(rt::Args a) {
-    static const rt::Symbol& (*const kFields[])() = {
+    static const rt::NameConstant kFields[] = {
         &Fld::PANAME,   &Fld::BOOKNO,    &Fld::RENNO,    &Fld::RENDT,    &Fld::DISTRICT, &Fld::LIMIT,  &Fld::EXTORDNO,
         &Fld::EXTORDDT, &Fld::EXTORDAMT, &Fld::TOTALAMT, &Fld::SCCODENO, &Fld::SCCODEDT, &Fld::BALANCE};
     if (!seek(a[0], false)) {

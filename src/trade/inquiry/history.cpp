@@ -126,9 +126,9 @@ struct DayOrder {
 
 struct Header {
     const char* letter;
-    const rt::Symbol& (*cls)();
+    rt::NameConstant cls;
     core::Order order;
-    const rt::Symbol& (*customer)();
+    rt::NameConstant customer;
 };
 
 // The day's writes: absolute values of existing rows and the new rows, and

@@ -61,7 +61,7 @@ namespace inquiry_rows_cpp {
 
 // A column of a structure named by its server's field constant.
 struct FieldColumn {
-    const rt::Symbol& (*field)();
+    rt::NameConstant field;
     const char* type;
     int length, decimals;
 };
@@ -102,12 +102,9 @@ void put(gui::BARRAYSERVER& s, const rt::Symbol& column, const Value& v) {
 
 Value field(DBFSERVER& t, const rt::Symbol& name) { return t.get(name); }
 
-// A field name of a table, as its table class spells it.
-using Name = const rt::Symbol& (*)();
-
 // The field names of a kind's source lines.
 struct Names {
-    Name sr, seqno, date, bhno, qty, free, repl, rate, disc, netdisc, box, tax, mrp, sdisc, lot, series;
+    rt::NameConstant sr, seqno, date, bhno, qty, free, repl, rate, disc, netdisc, box, tax, mrp, sdisc, lot, series;
 };
 constexpr Names kStock{&STOCK::Fld::STSR,      &STOCK::Fld::STSEQNO,    &STOCK::Fld::STDATE,    &STOCK::Fld::STBHNO,
                        &STOCK::Fld::STQTYIN,   &STOCK::Fld::STFREEQTY,  &STOCK::Fld::STREPLQTY, &STOCK::Fld::STRATE,
@@ -461,7 +458,7 @@ bool KNFILLSTARRSERVER(rt::Args a) {
     const Names& n = names_of(k);
     const double box = tables::num(field(t, n.box()));
     const bool as_stored = sales_in_box();
-    auto per_box = [&](Name name) {
+    auto per_box = [&](rt::NameConstant name) {
         const double v = tables::num(field(t, name()));
         return Value(as_stored ? v : v / std::max(box, 1.0));
     };

@@ -21,10 +21,10 @@ std::string query_return_set(bool returns, bool expiry_breakage);
 // the year button offers after it (nullptr: none, "N/A"), and the message
 // when its serial is not set.
 struct QueryYear {
-    const rt::Symbol& (*symbol)();   // the choice that names the year
-    const rt::Symbol& (*serial)();   // the system setting of its company's serial
-    const rt::Symbol& (*caption)();  // the system setting of its caption
-    const rt::Symbol& (*next)();     // the next year's caption setting; nullptr: none
+    rt::NameConstant symbol;   // the choice that names the year
+    rt::NameConstant serial;   // the system setting of its company's serial
+    rt::NameConstant caption;  // the system setting of its caption
+    rt::NameConstant next;     // the next year's caption setting; nullptr: none
     const char* no_serial;
 };
 

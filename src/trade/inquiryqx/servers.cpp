@@ -102,10 +102,10 @@ Value CSTARRAYSERVER::UPDATEDATA(rt::Args a) {
         notify(9);
     }
     // The arguments come in their own order: the type before the series.
-    static constexpr const rt::Symbol& (*kTargets[])() = {
-        &Fld::TRANTYPE,   &Fld::STSR,  &Fld::STSEQSR, &Fld::STSEQNO, &Fld::STDATE,
-        &Fld::STPDNAME,   &Fld::BHNO,  &Fld::QTY1,    &Fld::QTY2,    &Fld::SCHBASEQTY,
-        &Fld::SCHFREEQTY, &Fld::NETRT, &Fld::AMT,     &Fld::DISC,    &Fld::NETDISC};
+    static constexpr rt::NameConstant kTargets[] = {&Fld::TRANTYPE, &Fld::STSR,       &Fld::STSEQSR,    &Fld::STSEQNO,
+                                                    &Fld::STDATE,   &Fld::STPDNAME,   &Fld::BHNO,       &Fld::QTY1,
+                                                    &Fld::QTY2,     &Fld::SCHBASEQTY, &Fld::SCHFREEQTY, &Fld::NETRT,
+                                                    &Fld::AMT,      &Fld::DISC,       &Fld::NETDISC};
     for (size_t i = 0; i < std::size(kTargets); ++i) inquiryqx_servers::put_column(*this, kTargets[i](), arg(i + 1));
     rt::send(*this, dbf::msg::COMMIT());
     return Value();

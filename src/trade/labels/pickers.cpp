@@ -50,7 +50,7 @@ bool select_rows(const Value& owner, const Value& caption, const Value& origin, 
 // What a product row's source code is compared with, and the tag read.
 struct Basis {
     core::Order tag;
-    const rt::Symbol& (*field)();
+    rt::NameConstant field;
 };
 Basis basis_of(const std::string& by) {
     if (by == "S") return {PRODUCT::Tag::PD_SH(), &PRODUCT::Fld::PDSHELFID};

@@ -27,7 +27,7 @@ namespace updserver_cpp {
 
 // The columns in the order UPDATEDATA takes their values.
 using F = UPDSERVER::Fld;
-constexpr const rt::Symbol& (*kColumns[])() = {&F::PDCODE, &F::PDNAME, &F::PDPACKING, &F::PDCATNM, &F::PDCATNAME};
+constexpr rt::NameConstant kColumns[] = {&F::PDCODE, &F::PDNAME, &F::PDPACKING, &F::PDCATNM, &F::PDCATNAME};
 
 Value us_get(gui::BARRAYSERVER& s, rt::Symbol name) {
     const int i = s.field_index(name);

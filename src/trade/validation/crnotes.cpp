@@ -28,12 +28,12 @@ namespace crnotes_cpp {
 using namespace trade::repostkit;
 
 struct Pass {
-    const rt::Symbol& (*header)();
+    rt::NameConstant header;
     core::Order header_order;
-    const rt::Symbol& (*lines)();
+    rt::NameConstant lines;
     core::Order lines_order;
     // Adjusted-document kind letter, its table and order.
-    std::map<std::string, std::pair<const rt::Symbol& (*)(), core::Order>> documents;
+    std::map<std::string, std::pair<rt::NameConstant, core::Order>> documents;
     const char* text;
 };
 

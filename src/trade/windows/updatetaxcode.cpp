@@ -67,7 +67,7 @@ namespace updatetaxcode_cpp {
 // The grid's columns over the suggestion row's fields.
 struct UtcColumn {
     const char* caption;
-    const rt::Symbol& (*field)();
+    rt::NameConstant field;
     int width;
 };
 using F = ::CUPDATETAXCODE::Fld;

@@ -138,7 +138,7 @@ struct RetailCtl {
 };
 
 // A control's member as the rows of options name it: its constant's function.
-using CtlName = const rt::Symbol& (*)();
+using CtlName = rt::NameConstant;
 
 // The rows of a window's declaration made of its groups, in their order.
 template <std::size_t... N>

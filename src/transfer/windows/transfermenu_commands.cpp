@@ -88,7 +88,7 @@ using Fn = Value (*)(rt::Object&, rt::Args);
 
 // An item of the menus (or a command of the main window) and its handler.
 struct Command {
-    const rt::Symbol& (*name)();
+    rt::NameConstant name;
     Fn fn;
 };
 

@@ -227,7 +227,7 @@ const rt::Class& TBFORM::static_class() {
             .access("F2EDITABLECONTROLS", Getter<F>([](F&) { return rt::Value(rt::Array()); }));
         struct Switch {
             const char* name;
-            const rt::Symbol& (*command)();
+            rt::NameConstant command;
             bool detail;
         };
         static const Switch switches[] = {{"OK", &F::Msg::TBOK, false},

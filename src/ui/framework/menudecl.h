@@ -53,12 +53,10 @@ struct MenuRow {
 
 inline constexpr MenuRow kMenuSeparator{.separator = true};
 
-// The constant of a class's name (names::<lib>::cls::FOO): a menu names its
-// class through it, so that a misspelt class does not compile.
-using ClassName = const rt::Symbol& (*)();
-
 struct MenuDecl {
-    ClassName cls;         // the menu class
+    // The menu class, by the constant of its name (names::<lib>::cls::FOO),
+    // so that a misspelt class does not compile.
+    rt::NameConstant cls;
     const char* resource;  // the layout's resource name
     std::span<const MenuRow> rows;
     // false: numbered pop-ups keep their number and name in the layout but

@@ -33,9 +33,9 @@ struct LookupRow {
         kDmField = 64,   // the key is the list table's field DMFIELD, in order 1
     };
     const char* name;
-    const ::rt::Symbol& (*list)();     // the browse list's class
-    const ::rt::Symbol& (*qx_list)();  // the second edition's, nullptr: no twin
-    const ::rt::Symbol& (*spec)();     // the field spec's class
+    ::rt::NameConstant list;     // the browse list's class
+    ::rt::NameConstant qx_list;  // the second edition's, nullptr: no twin
+    ::rt::NameConstant spec;     // the field spec's class
     ::rt::Value (*search)();  // the search order's tag (a listed tag's constant); nullptr: none
     int search_no;        // or its number
     ::rt::Value (*ret)();  // the return order's tag; nullptr: the search order

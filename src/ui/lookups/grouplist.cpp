@@ -96,11 +96,11 @@ rt::Value by_name(rt::Args a) {
 }
 
 struct Builder {
-    const rt::Symbol& (*function)();  // the function the list is built by
+    rt::NameConstant function;  // the function the list is built by
     rt::NativeFn fn;
     MasterListKind kind;
-    const rt::Symbol& (*code)();
-    const rt::Symbol& (*name)();
+    rt::NameConstant code;
+    rt::NameConstant name;
     bool upper;
     const char* caption;
 };

@@ -52,11 +52,11 @@ public:
     RT_METHOD(POSTINIT)
     struct Spec {
         const char* name;
-        const rt::Symbol& (*table)();
+        rt::NameConstant table;
         const char* caption;
-        const rt::Symbol& (*code)();  // field of the table
+        rt::NameConstant code;        // field of the table
         const char* label;            // column caption of the name
-        const rt::Symbol& (*name_field)();
+        rt::NameConstant name_field;
     };
     explicit MasterList(const Spec* spec, const rt::Class* cls) : spec_(spec), cls_(cls) {}
     const rt::Class& rt_class() const override { return cls_ ? *cls_ : TBTABLE::static_class(); }

@@ -32,8 +32,8 @@ namespace ui {
 
 // A picture button's member and the bitmap class it shows.
 struct Picture {
-    const rt::Symbol& (*member)();
-    const rt::Symbol& (*cls)();
+    rt::NameConstant member;
+    rt::NameConstant cls;
 };
 
 namespace MAINOPTIONWINDOW_decl {

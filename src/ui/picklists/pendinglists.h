@@ -77,7 +77,7 @@ protected:
         const char* caption = "";
         const char* tip = "";
         int button_width = 0;  // 0: the base's
-        const rt::Symbol& (*command)() = nullptr;  // the list's own method the key sends
+        rt::NameConstant command = nullptr;  // the list's own method the key sends
     };
     virtual ClearKey clear_key() const { return {}; }
     // A field of the highlighted row.

@@ -24,9 +24,9 @@ class PendingLookup : public EMPTYTBTABLESLE {
     RT_FAMILY(PendingLookup)
 public:
     // A field of the table a kind reads, as its owner's constant (CLASS::Fld::X).
-    using FieldName = const rt::Symbol& (*)();
+    using FieldName = rt::NameConstant;
     // A class a kind makes, as its constant (names::LIB::cls::X).
-    using ClassName = const rt::Symbol& (*)();
+    using ClassName = rt::NameConstant;
     // The fields the challan fill reads of the lines it lists.
     struct ChallanLineFields {
         FieldName party, pending1, pending2;

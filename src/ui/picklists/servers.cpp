@@ -44,21 +44,19 @@ namespace ui {
 
 namespace picklist_servers {
 
-using Name = const rt::Symbol& (*)();
-
 rt::Value column_row(const core::ArrayFieldDecl& f, int length) {
     return rt::Value(rt::Array{rt::Value(f.name), rt::Value(f.type), rt::Value(length), rt::Value(f.decimals)});
 }
 
-bool is_one_of(const rt::Symbol& name, std::span<const Name> names) {
-    for (Name n : names)
+bool is_one_of(const rt::Symbol& name, std::span<const rt::NameConstant> names) {
+    for (rt::NameConstant n : names)
         if (n() == name) return true;
     return false;
 }
 
 // The product columns, in the order UPDATEDATA receives them (the shelf
 // after the two group columns, unlike the server's own order).
-constexpr Name kProductArgs[] = {
+constexpr rt::NameConstant kProductArgs[] = {
     PDSERVER::Fld::PDNAME,    PDSERVER::Fld::PDCODE,     PDSERVER::Fld::PDPACKING,  PDSERVER::Fld::PDCATCD,
     PDSERVER::Fld::CURQTY,    PDSERVER::Fld::PDGPCODE,   PDSERVER::Fld::PDGPNAME,   PDSERVER::Fld::PDSHELFID,
     PDSERVER::Fld::PDGENCODE, PDSERVER::Fld::PDGENNAME,  PDSERVER::Fld::UNITCD,     PDSERVER::Fld::UNITPUR,
@@ -68,10 +66,10 @@ constexpr Name kProductArgs[] = {
     PDSERVER::Fld::UPC};
 
 // The quantity columns of each kind.
-constexpr Name kBoxQty[] = {STOCKQRYDETAIL::Fld::STCQTY, STOCKQRYDETAIL::Fld::STFQTY, STOCKQRYDETAIL::Fld::STRQTY,
-                            STOCKQRYDETAIL::Fld::STTQTY};
-constexpr Name kNumQty[] = {STOCKQRYDETAIL::Fld::STQTYIN, STOCKQRYDETAIL::Fld::STFREEQTY,
-                            STOCKQRYDETAIL::Fld::STREPLQTY, STOCKQRYDETAIL::Fld::STOTQTY1};
+constexpr rt::NameConstant kBoxQty[] = {STOCKQRYDETAIL::Fld::STCQTY, STOCKQRYDETAIL::Fld::STFQTY,
+                                        STOCKQRYDETAIL::Fld::STRQTY, STOCKQRYDETAIL::Fld::STTQTY};
+constexpr rt::NameConstant kNumQty[] = {STOCKQRYDETAIL::Fld::STQTYIN, STOCKQRYDETAIL::Fld::STFREEQTY,
+                                        STOCKQRYDETAIL::Fld::STREPLQTY, STOCKQRYDETAIL::Fld::STOTQTY1};
 
 bool item_by_lot_no() {
     SYSCONSTCLASS* s = settings::sys_const();
@@ -128,7 +126,7 @@ rt::Value PDSERVER::UPDATEDATA(rt::Args a) {
         notify(9);
     }
     size_t i = 1;
-    for (Name name : kProductArgs) set_column(name(), a[i++]);
+    for (rt::NameConstant name : kProductArgs) set_column(name(), a[i++]);
     return rt::Value();
 }
 
@@ -155,7 +153,8 @@ void PD_GPGENBARRAY::follow_relation() {
 // ---- STOCKQRYDETAIL -------------------------------------------------------------------------
 
 rt::Value STOCKQRYDETAIL::INIT(rt::Args) {
-    const std::span<const Name> other = sales_in_box() ? std::span<const Name>(kNumQty) : kBoxQty;
+    const std::span<const rt::NameConstant> other =
+        sales_in_box() ? std::span<const rt::NameConstant>(kNumQty) : kBoxQty;
     rt::Array s;
     for (const core::ArrayFieldDecl& f : STOCKQRYDETAIL_decl::kFields) {
         const rt::Symbol name(f.name);
@@ -171,7 +170,7 @@ rt::Value STOCKQRYDETAIL::UPDATEDATA(rt::Args a) {
         notify(9);
     }
     const bool boxes = field_index(STOCKQRYDETAIL::Fld::STCQTY()) != 0;
-    const Name* qty = boxes ? kBoxQty : kNumQty;
+    const rt::NameConstant* qty = boxes ? kBoxQty : kNumQty;
     put_column(*this, STOCKQRYDETAIL::Fld::PKTYPE(), a[0]);
     put_column(*this, STOCKQRYDETAIL::Fld::STSR(), a[2]);
     put_column(*this, STOCKQRYDETAIL::Fld::STTRNTYPE(), a[3]);
@@ -195,8 +194,8 @@ namespace picklist_servers {
 
 // One access and one assign per column name.
 template <class S>
-void column_properties(rt::ClassDef<S>& def, std::initializer_list<Name> names) {
-    for (Name n : names) {
+void column_properties(rt::ClassDef<S>& def, std::initializer_list<rt::NameConstant> names) {
+    for (rt::NameConstant n : names) {
         const rt::Symbol sym = n();
         def.access(sym.name(), Getter<S>([sym](S& s) { return get_column(s, sym); }));
         def.assign(sym.name(), Setter<S>([sym](S& s, const rt::Value& v) { return put_column(s, sym, v); }));

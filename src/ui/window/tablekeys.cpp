@@ -447,7 +447,7 @@ const rt::Class& TBTABLE::static_class() {
                     Method<T>([](T& t, rt::Args) { return rt::send(t, ui::TBTABLE::Msg::TBSELECT()); }));
         struct Switch {
             const char* word;
-            const rt::Symbol& (*command)();
+            rt::NameConstant command;
             bool T::*guard;
         };
         static const Switch switches[] = {{"ADD", &ui::TBTABLE::Msg::TBADD, &T::LADDALLOWED},

@@ -287,8 +287,8 @@ constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::BKTYPE, kBindings
 // The print check boxes and the heading each fills when ticked with its
 // heading empty.
 struct DefaultHeading {
-    const rt::Symbol& (*box)();
-    const rt::Symbol& (*edit)();
+    rt::NameConstant box;
+    rt::NameConstant edit;
     const char* text;
 };
 constexpr DefaultHeading kHeadings[] = {
@@ -304,7 +304,7 @@ constexpr DefaultHeading kHeadings[] = {
 };
 
 // The controls of the print layout, enabled only for a multi-column book.
-constexpr const rt::Symbol& (*kLayout[])() = {
+constexpr rt::NameConstant kLayout[] = {
     &DAYBOOKWINDOW::Ctl::ODCMBKPRNDATE,    &DAYBOOKWINDOW::Ctl::ODCMBKDTCD,       &DAYBOOKWINDOW::Ctl::ODCMBKPRNVNO,
     &DAYBOOKWINDOW::Ctl::ODCMBKVNOCD,      &DAYBOOKWINDOW::Ctl::ODCMBKPRNREFNO,   &DAYBOOKWINDOW::Ctl::ODCMBKREFCD,
     &DAYBOOKWINDOW::Ctl::ODCMBKPRNREFDT,   &DAYBOOKWINDOW::Ctl::ODCMBKREFDTCD,    &DAYBOOKWINDOW::Ctl::ODCMBKPRNDREF,

@@ -63,8 +63,8 @@ namespace labels = names::accounts_windows_masters::control;
 
 // The header row: x, width, height (pixels).
 struct HeaderCell {
-    const rt::Symbol& (*member)();  // the browser's instance variable
-    const rt::Symbol& (*cls)();
+    rt::NameConstant member;  // the browser's instance variable
+    rt::NameConstant cls;
     const char* text;  // a label's text; nullptr for an edit
     int x, w, h;
     const rt::Symbol& (*name)();  // hyperlabel name and caption of an edit; nullptr for a label

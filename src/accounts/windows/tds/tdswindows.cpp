@@ -267,8 +267,8 @@ constexpr ui::ColumnDecl kColumns[] = {
 // The five account pairs: code edit, name edit, whether the name edit
 // opens its list on Enter.
 struct Pair {
-    const rt::Symbol& (*code)();
-    const rt::Symbol& (*name)();
+    rt::NameConstant code;
+    rt::NameConstant name;
     bool enter;
 };
 constexpr Pair kPairs[] = {

@@ -332,7 +332,7 @@ namespace accounts_windows {
 
 void add_import_commands(const rt::Class& main_window) {
     struct Command {
-        const rt::Symbol& (*name)();  // the main window's command
+        rt::NameConstant name;  // the main window's command
         const char* code;
         const char* caption;
     };

@@ -176,7 +176,7 @@ namespace opbalwins_cpp {
 // A grid column: caption, its array's field, width.
 struct Column {
     const char* caption;
-    const rt::Symbol& (*field)();
+    rt::NameConstant field;
     int width;
 };
 using UF = UPDATEOPBAL::Fld;

@@ -105,8 +105,7 @@ constexpr ui::WindowDecl kWindow{
     "CheckCorruptionWindow", {0, 0, 377, 210}, "Check Corruption", {"MS Shell Dlg", 8}, kControls};
 
 // A control, by its window's constant.
-using ControlName = const rt::Symbol& (*)();
-const ControlName kBold[] = {
+const rt::NameConstant kBold[] = {
     &CHECKCORRUPTIONWINDOW::Ctl::ODCSC_FILENAME,    &CHECKCORRUPTIONWINDOW::Ctl::OCCPBSELECT,
     &CHECKCORRUPTIONWINDOW::Ctl::OCCPBSELECTALL,    &CHECKCORRUPTIONWINDOW::Ctl::OCCPBINVERTALL,
     &CHECKCORRUPTIONWINDOW::Ctl::OCCPBDESELECTALL,  &CHECKCORRUPTIONWINDOW::Ctl::OCCPBBROWSEDATA,
@@ -120,7 +119,7 @@ constexpr core::ArrayFieldDecl kFields[] = {
 
 // The grid's column of each field row element, in the structure's order.
 struct FieldColumn {
-    const rt::Symbol& (*name)();
+    rt::NameConstant name;
     const char* caption;
     int width;
     bool editable;
@@ -192,11 +191,10 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "RemoveCorruptionWindow", {0, 0, 378, 224}, "Remove Corruption", {"MS Shell Dlg", 8}, kControls};
 
-using ControlName = const rt::Symbol& (*)();
-const ControlName kButtons[] = {&REMOVECORRUPTIONWINDOW::Ctl::OCCPBSELECT, &REMOVECORRUPTIONWINDOW::Ctl::OCCPBSELECTALL,
-                                &REMOVECORRUPTIONWINDOW::Ctl::OCCPBINVERTALL,
-                                &REMOVECORRUPTIONWINDOW::Ctl::OCCPBDESELECTALL,
-                                &REMOVECORRUPTIONWINDOW::Ctl::OCCREMOVECORRUPTION};
+const rt::NameConstant kButtons[] = {
+    &REMOVECORRUPTIONWINDOW::Ctl::OCCPBSELECT, &REMOVECORRUPTIONWINDOW::Ctl::OCCPBSELECTALL,
+    &REMOVECORRUPTIONWINDOW::Ctl::OCCPBINVERTALL, &REMOVECORRUPTIONWINDOW::Ctl::OCCPBDESELECTALL,
+    &REMOVECORRUPTIONWINDOW::Ctl::OCCREMOVECORRUPTION};
 
 }  // namespace REMOVECORRUPTIONWINDOW_decl
 
@@ -296,7 +294,7 @@ using namespace checkwindow_cpp;
 Value CHECKCORRUPTIONWINDOW::INIT(rt::Args a) {
     begin(CHECKCORRUPTIONWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (CHECKCORRUPTIONWINDOW_decl::ControlName b : CHECKCORRUPTIONWINDOW_decl::kBold)
+    for (rt::NameConstant b : CHECKCORRUPTIONWINDOW_decl::kBold)
         rt::assign(ui::control(*this, b()), gui::msg::FONT(), bold);
     finish(CHECKCORRUPTIONWINDOW_decl::kWindow, a);
     return Value();
@@ -602,7 +600,7 @@ const rt::Class& CHECKCORRUPTIONWINDOW::static_class() {
 Value REMOVECORRUPTIONWINDOW::INIT(rt::Args a) {
     begin(REMOVECORRUPTIONWINDOW_decl::kWindow, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (REMOVECORRUPTIONWINDOW_decl::ControlName b : REMOVECORRUPTIONWINDOW_decl::kButtons)
+    for (rt::NameConstant b : REMOVECORRUPTIONWINDOW_decl::kButtons)
         rt::assign(ui::control(*this, b()), gui::msg::FONT(), bold);
     finish(REMOVECORRUPTIONWINDOW_decl::kWindow, a);
     return Value();
@@ -658,7 +656,7 @@ Value REMOVECORRUPTIONWINDOW::POSTINIT(rt::Args a) {
                 t->go_top();
                 rt::send(*g, dbf::msg::GOTOP());
             }
-            for (REMOVECORRUPTIONWINDOW_decl::ControlName b : REMOVECORRUPTIONWINDOW_decl::kButtons)
+            for (rt::NameConstant b : REMOVECORRUPTIONWINDOW_decl::kButtons)
                 rt::send(ui::control(*this, b()), gui::msg::HIDE());
         }
     }

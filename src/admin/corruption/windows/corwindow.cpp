@@ -96,7 +96,7 @@ constexpr core::ArrayFieldDecl kFields[] = {
 
 // One table of the file list.
 struct Table {
-    const rt::Symbol& (*cls)();  // the table's class; its name is the table's
+    rt::NameConstant cls;  // the table's class; its name is the table's
     bool prefixed;
     rt::Value (*order)();
     const char* status;

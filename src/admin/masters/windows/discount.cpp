@@ -169,7 +169,6 @@ Value ds_put(gui::BARRAYSERVER& s, rt::Symbol name, const Value& v) {
 }
 
 using DW = CREATEDISCOUNTWIN::Ctl;
-using lookup_name = const rt::Symbol& (*)();
 // A control of the window, by its member's constant (ODC... ).
 Value dw_control(rt::Object& w, const rt::Symbol& name) { return ui::control(w, name); }
 Value dw_value(rt::Object& w, const rt::Symbol& name) { return rt::access(dw_control(w, name), gui::msg::VALUE()); }
@@ -328,7 +327,7 @@ Value CREATEDISCOUNTWIN::POSTINIT(rt::Args a) {
     };
     // The look-ups of the discount's own box and of the filter's box.
     struct Box {
-        lookup_name customer_code, customer_name, group_code, category_name;
+        rt::NameConstant customer_code, customer_name, group_code, category_name;
     };
     for (const Box& box : {Box{&DW::ODCMMDCUCODE, &DW::ODCMMDCUNAME, &DW::ODCMMDGPCODE, &DW::ODCMPDCATNAME},
                            Box{&DW::ODCMMDCUCODE1, &DW::ODCMMDCUNAME1, &DW::ODCMMDGPCODE1, &DW::ODCMPDCATNAME1}}) {
@@ -363,11 +362,11 @@ Value CREATEDISCOUNTWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
     if (!alive() || !f || f->gotfocus) return r;
     const std::string name(f->NAMESYM().name());
     struct Partner {
-        lookup_name lost;  // its control (the event names it without the "ODC")
-        lookup_name partner;
+        rt::NameConstant lost;  // its control (the event names it without the "ODC")
+        rt::NameConstant partner;
         rt::Value (*order)();
-        lookup_name key_field;
-        lookup_name field;
+        rt::NameConstant key_field;
+        rt::NameConstant field;
         Value* table;
     };
     const Partner partners[] = {

@@ -167,31 +167,28 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 namespace links_win {
 
-// A control of the form, by its window's constant.
-using lw_Name = const rt::Symbol& (*)();
-
 // What tells the customers' link windows from the suppliers'.
 struct lw_Party {
     masters::LinkParty party;
-    lw_Name table;  // the masters, by code in `order`, by name in `name_order`
+    rt::NameConstant table;  // the masters, by code in `order`, by name in `name_order`
     ::rt::Value (*order)();
     ::rt::Value (*name_order)();
-    lw_Name code_field;  // the master's code, name and service code
-    lw_Name name_field;
-    lw_Name link_field;
-    lw_Name rows;  // the import job's rows and the message it goes on by
-    lw_Name go_on;
-    lw_Name rows_class;  // the mapping rows' server, the form, the link list
-    lw_Name form_class;
-    lw_Name link_list;
+    rt::NameConstant code_field;  // the master's code, name and service code
+    rt::NameConstant name_field;
+    rt::NameConstant link_field;
+    rt::NameConstant rows;  // the import job's rows and the message it goes on by
+    rt::NameConstant go_on;
+    rt::NameConstant rows_class;  // the mapping rows' server, the form, the link list
+    rt::NameConstant form_class;
+    rt::NameConstant link_list;
     const char* link_caption;
     // The form's members: the branch code and name lookups, the service's
     // code and name.
-    lw_Name code_edit;
-    lw_Name name_edit;
-    lw_Name service_code;
-    lw_Name service_name;
-    lw_Name labels[2];
+    rt::NameConstant code_edit;
+    rt::NameConstant name_edit;
+    rt::NameConstant service_code;
+    rt::NameConstant service_name;
+    rt::NameConstant labels[2];
     const char* empty_code;  // the record check's message
     // The mapping list is not left while a row lacks its branch code
     // (this text); nullptr: such a row changes nothing.
@@ -440,11 +437,13 @@ const rt::Class& SULINKBROWSER::static_class() {
 
 namespace links_win {
 
-Value lw_ctl(rt::Object& w, lw_Name member) { return ui::control(w, member()); }
-Value lw_get(rt::Object& w, lw_Name member) { return rt::access(lw_ctl(w, member), gui::msg::VALUE()); }
-void lw_put(rt::Object& w, lw_Name member, const Value& v) { rt::assign(lw_ctl(w, member), gui::msg::VALUE(), v); }
+Value lw_ctl(rt::Object& w, rt::NameConstant member) { return ui::control(w, member()); }
+Value lw_get(rt::Object& w, rt::NameConstant member) { return rt::access(lw_ctl(w, member), gui::msg::VALUE()); }
+void lw_put(rt::Object& w, rt::NameConstant member, const Value& v) {
+    rt::assign(lw_ctl(w, member), gui::msg::VALUE(), v);
+}
 // The control's name: its member without the "ODC" in front.
-rt::Symbol lw_name(lw_Name member) { return rt::Symbol(member().view().substr(3)); }
+rt::Symbol lw_name(rt::NameConstant member) { return rt::Symbol(member().view().substr(3)); }
 
 }  // namespace links_win
 
@@ -454,7 +453,7 @@ Value LinkForm::INIT(rt::Args a) {
     const lw_Party& p = party();
     begin(p.form, a);
     const Value bold = ui::bold_font(8, "Microsoft Sans Serif");
-    for (lw_Name n : p.labels) rt::assign(lw_ctl(*this, n), gui::msg::FONT(), bold);
+    for (rt::NameConstant n : p.labels) rt::assign(lw_ctl(*this, n), gui::msg::FONT(), bold);
     finish(p.form, a);
     return Value();
 }
@@ -494,7 +493,9 @@ bool LinkForm::link_mode() {
 Value LinkForm::TBREAD(rt::Args a) {
     const lw_Party& p = party();
     Value s = server_value();
-    auto field = [&](lw_Name f) { return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(f().name())})); };
+    auto field = [&](rt::NameConstant f) {
+        return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(f().name())}));
+    };
     // From the link list the row is the master itself: its service code
     // and its own code (the service's name is not kept).
     lw_put(*this, p.service_code, Value(field(p.link_field)));
@@ -503,7 +504,7 @@ Value LinkForm::TBREAD(rt::Args a) {
     lw_put(*this, p.code_edit, Value(code));
     lw_put(*this, p.name_edit,
            Value(tables::held_field(masters_, p.order(), code, p.code_field(), p.name_field())));
-    for (lw_Name n : {p.code_edit, p.name_edit})
+    for (rt::NameConstant n : {p.code_edit, p.name_edit})
         rt::send(lw_ctl(*this, n), link_mode() ? gui::msg::DISABLE() : gui::msg::ENABLE());
     return ui::TBFORM::TBREAD(a);
 }

@@ -244,7 +244,7 @@ bool BALANCEVALIDWINDOW::USESERVER(rt::Args a) {
     }
     struct Column {
         const char* caption;
-        const rt::Symbol& (*field)();
+        rt::NameConstant field;
         int width;
     };
     using F = BALANCEVALIDWINDOW::Fld;

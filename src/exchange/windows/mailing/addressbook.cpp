@@ -146,8 +146,8 @@ namespace {
 // The entry form's edits of the address book's fields, in the form's order
 // (the category's name, PROF's, is not the book's).
 struct FormEdit {
-    const rt::Symbol& (*edit)();
-    const rt::Symbol& (*field)();
+    rt::NameConstant edit;
+    rt::NameConstant field;
 };
 using MC = MAILINGLISTWINDOW::Ctl;
 constexpr FormEdit kEdits[] = {
@@ -584,8 +584,8 @@ Value VIEWINFORMATIONWINDOW::SHOW(rt::Args a) {
     };
     // Each label shows the book's field of its name.
     struct Shown {
-        const rt::Symbol& (*label)();
-        const rt::Symbol& (*field)();
+        rt::NameConstant label;
+        rt::NameConstant field;
     };
     static constexpr Shown kShown[] = {
         {&Ctl::ODCTXTCSNAME, &NAME::Fld::CSNAME},     {&Ctl::ODCTXTCSADDR1, &NAME::Fld::CSADDR1},

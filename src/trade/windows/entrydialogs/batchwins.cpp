@@ -200,11 +200,10 @@ double bw_arg(const Value& v) { return v.is_nil() ? 0.0 : tables::num(v); }
 bool bw_flag(const Value& v) { return rt::is_true(v); }
 
 // The eight values that follow the MRP, in the order of BatchRates.
-using Name = const rt::Symbol& (*)();
-constexpr Name kRateEdits[] = {&NEWBATCHWINDOW::Ctl::ODCMBHMRP,    &NEWBATCHWINDOW::Ctl::ODCMBHTPRICE,
-                               &NEWBATCHWINDOW::Ctl::ODCMBHSPRICE, &NEWBATCHWINDOW::Ctl::ODCMBHIPRICE,
-                               &NEWBATCHWINDOW::Ctl::ODCMBHPPRICE, &NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY,
-                               &NEWBATCHWINDOW::Ctl::ODCMBHNPRICE, &NEWBATCHWINDOW::Ctl::ODCMBHTPR};
+constexpr rt::NameConstant kRateEdits[] = {&NEWBATCHWINDOW::Ctl::ODCMBHMRP,    &NEWBATCHWINDOW::Ctl::ODCMBHTPRICE,
+                                           &NEWBATCHWINDOW::Ctl::ODCMBHSPRICE, &NEWBATCHWINDOW::Ctl::ODCMBHIPRICE,
+                                           &NEWBATCHWINDOW::Ctl::ODCMBHPPRICE, &NEWBATCHWINDOW::Ctl::ODCMBHEXDUTY,
+                                           &NEWBATCHWINDOW::Ctl::ODCMBHNPRICE, &NEWBATCHWINDOW::Ctl::ODCMBHTPR};
 
 trade::entry::BatchRates bw_screen(rt::Object& w) {
     return {bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHMRP()),    bw_number(w, ::NEWBATCHWINDOW::Ctl::ODCMBHTPRICE()),
@@ -437,10 +436,10 @@ Value DISPBHMARGINWINDOW::INIT(rt::Args a) {
         return gui::make_font(f);
     }();
     using C = DISPBHMARGINWINDOW::Ctl;
-    static constexpr Name kTexts[] = {&C::ODCTEXT1, &C::ODCTEXT2, &C::ODCTEXT3, &C::ODCTEXT4,
-                                      &C::ODCTEXT5, &C::ODCTEXT6, &C::ODCTEXT7};
-    static constexpr Name kMargins[] = {&C::ODCMARGIN1, &C::ODCMARGIN2, &C::ODCMARGIN3, &C::ODCMARGIN4,
-                                        &C::ODCMARGIN5, &C::ODCMARGIN6, &C::ODCMARGIN7};
+    static constexpr rt::NameConstant kTexts[] = {&C::ODCTEXT1, &C::ODCTEXT2, &C::ODCTEXT3, &C::ODCTEXT4,
+                                                  &C::ODCTEXT5, &C::ODCTEXT6, &C::ODCTEXT7};
+    static constexpr rt::NameConstant kMargins[] = {&C::ODCMARGIN1, &C::ODCMARGIN2, &C::ODCMARGIN3, &C::ODCMARGIN4,
+                                                    &C::ODCMARGIN5, &C::ODCMARGIN6, &C::ODCMARGIN7};
     for (size_t i = 0; i < 7; ++i) {
         const rt::Symbol& text = kTexts[i]();
         const rt::Symbol& margin = kMargins[i]();

@@ -114,9 +114,8 @@ constexpr const char* kIssueKinds = "C\\S\\A\\O\\K\\L\\P\\p\\I\\B\\r\\M\\w\\d\\b
 
 // One earlier year: its company code setting, the caption setting that
 // offers it, the caption offered after it, and its two messages.
-using Name = const rt::Symbol& (*)();
 struct Year {
-    Name symbol, code, caption, next;
+    rt::NameConstant symbol, code, caption, next;
     const char *no_code, *no_folder;
 };
 namespace V = names::trade_windows::value;
