@@ -18,7 +18,7 @@ namespace util {
 // box (ui::register_classes); a program without it asks nothing.
 struct ComboQuestion {
     std::string caption{};
-    const rt::Symbol& (*field)() = names::util::field::VALUE;
+    rt::NameConstant field = names::util::field::VALUE;
     rt::Value preset{};
     rt::Array choices{};
     bool exit_button = false;

@@ -67,7 +67,7 @@ struct HeaderCell {
     rt::NameConstant cls;
     const char* text;  // a label's text; nullptr for an edit
     int x, w, h;
-    const rt::Symbol& (*name)();  // hyperlabel name and caption of an edit; nullptr for a label
+    rt::NameConstant name;  // hyperlabel name and caption of an edit; nullptr for a label
     const char* caption;
 };
 constexpr HeaderCell kHeader[] = {

@@ -89,7 +89,7 @@ namespace vslw_absent = names::accounts_windows_tax::absent;
 // The document lists by the letters of their vouchers, matched with their case.
 struct VslwList {
     const char* letters;
-    const rt::Symbol& (*list)();
+    rt::NameConstant list;
 };
 constexpr VslwList kVslwLists[] = {
     {"Ccw", &vslw_absent::WHOLESALEBROWSER},    {"Ssd", &vslw_absent::DISTRIBUTIONBROWSER},
