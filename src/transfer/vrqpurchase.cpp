@@ -12,6 +12,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
@@ -186,7 +187,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             const std::string key = series + tables::six_digits(number);
             if (!invoices.enter(
                     key,
-                    [&](DBFSERVER& h) {
+                    [&](tables::TableOf<PINVHDRSERVER>& h) {
                         return tables::field_text(h, PINVHDRSERVER::Fld::PISERIES()) == series &&
                                tables::num(h.get(PINVHDRSERVER::Fld::PISEQNO())) == tables::num(number);
                     },
@@ -244,7 +245,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             const std::string six = tables::six_digits(number);
             if (!returns.enter(
                     series + sub + six,
-                    [&](DBFSERVER& h) {
+                    [&](tables::TableOf<CR2HDR>& h) {
                         return tables::field_text(h, CR2HDR::Fld::CHSERIES()) == series &&
                                tables::field_text(h, CR2HDR::Fld::CHSSR()) == sub &&
                                tables::num(h.get(CR2HDR::Fld::CHSEQNO())) == tables::num(number);
