@@ -11,12 +11,12 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
-#include "settings/names.field.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
@@ -120,30 +120,30 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     const Value disc_ac(tables::sys_text(SYSCONSTCLASS::Msg::DISC_AC()));
     const bool repl_adjusted = tables::sys_text(SYSCONSTCLASS::Msg::REPLADJSR()).find('L') != std::string::npos;
     const bool only_tp = tables::sys_int(SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1;
-    DBFSERVER* lines = tables::table_of(d.lines);
-    DBFSERVER* taxes = tables::table_of(d.taxes);
+    tables::TableOf<CRDRDTLSERVER>* lines = tables::table_of(d.lines);
+    tables::TableOf<TAXTYPE>* taxes = tables::table_of(d.taxes);
     const std::string key = d.letter + d.series + tables::six_digits(Value(d.number));
     if (lines) lines->seek(Value(key), true);
     for (; lines && !lines->eof(); lines->skip(1)) {
-        if (tables::field_text(*lines, CR2DTL::Fld::CDSERIES()) != d.letter ||
-            tables::num(lines->get(CR2DTL::Fld::CDSEQNO())) != static_cast<double>(d.number) ||
-            tables::field_text(*lines, CR2DTL::Fld::CDSSR()) != d.series)
+        if (tables::field_text(*lines, CRDRDTLSERVER::Fld::CDSERIES()) != d.letter ||
+            tables::num(lines->get(CRDRDTLSERVER::Fld::CDSEQNO())) != static_cast<double>(d.number) ||
+            tables::field_text(*lines, CRDRDTLSERVER::Fld::CDSSR()) != d.series)
             break;
         const Value info =
             tables::CALCCDRECAMT({d.lines, d.headers, d.taxes, d.batches, Value(static_cast<double>(d.kind)), Value(),
                                   d.purchase_type, Value()});
-        if (taxes) taxes->seek(lines->get(CR2DTL::Fld::CDTXSEQNO()), false);
+        if (taxes) taxes->seek(lines->get(CRDRDTLSERVER::Fld::CDTXSEQNO()), false);
         const bool mrp_to_mrp =
             info.is_object() && rt::is_true(rt::access(info, names::tables_kn_stock::var::MRPTOMRPFLAG()));
         if (mrp_to_mrp && !repl_adjusted) continue;
-        const std::string type = tables::field_text(*lines, CR2DTL::Fld::CDTYPE());
+        const std::string type = tables::field_text(*lines, CRDRDTLSERVER::Fld::CDTYPE());
         const bool account_line = type == "C" || type == "D";
-        const std::string remarks = tables::trimmed(*lines, CR2DTL::Fld::CDREMARKS());
+        const std::string remarks = tables::trimmed(*lines, CRDRDTLSERVER::Fld::CDREMARKS());
         const std::string line_narration = account_line && !remarks.empty() ? remarks : narration;
-        const bool tax_method = tables::field_text(*lines, CR2DTL::Fld::CDTXMETHOD()) == "T";
+        const bool tax_method = tables::field_text(*lines, CRDRDTLSERVER::Fld::CDTXMETHOD()) == "T";
         Value account, tax_ac(std::string(7, ' '));
         if (account_line) {
-            account = lines->get(CR2DTL::Fld::CDPOSTAC());
+            account = lines->get(CRDRDTLSERVER::Fld::CDPOSTAC());
         } else if (tax_method) {
             account = taxes ? taxes->get(TAXTYPE::Fld::TXPOSTAC()) : Value("");
             tax_ac = taxes ? taxes->get(TAXTYPE::Fld::TXTAXAC()) : Value("");
@@ -158,7 +158,7 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
         const double carried = tax_method ? 0 : tax + sc + adsc;
         const bool separate_discount = d.kind != 4 && !mrp_to_mrp && nv_has(disc_ac) && taxes &&
                                        rt::is_true(taxes->get(TAXTYPE::Fld::TXBEFOREDS())) &&
-                                       !(only_tp && tables::num(taxes->get(names::settings::field::TXRSTRATE())) != 0);
+                                       !(only_tp && tables::num(taxes->get(TAXTYPE::Fld::TXRSTRATE())) != 0);
         if (separate_discount) {
             nv_add(v, account, sign * (amt + carried), line_narration);
             nv_add(v, disc_ac, -sign * discounts, line_narration);

@@ -12,11 +12,11 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "settings/names.field.h"
 #include "settings/sysconst.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/purmas.names.h"
@@ -92,7 +92,7 @@ double CALCBHNETRT(rt::Args a) {
     const double amount = PCALCAMT(rt::Args(line.data(), line.size()), &out);
     const double tax_total = out.tax + out.surcharge + out.additional;
 
-    DBFSERVER* taxes = tables::table_of(a[0]);
+    tables::TableOf<TAXTYPE>* taxes = tables::table_of(a[0]);
     if (taxes) taxes->seek(a[2], false);
     auto num = [&](const rt::Symbol& f) { return taxes ? tables::num(taxes->get(f)) : 0.0; };
     auto text = [&](const rt::Symbol& f) {
@@ -119,7 +119,7 @@ double CALCBHNETRT(rt::Args a) {
     const double divisor = qty + std::trunc(free);
     double rate = per(net * box, divisor);
     const bool free_tax = taxes && rt::is_true(taxes->get(TAXTYPE::Fld::TXFQTYFLAG())) &&
-                          rt::is_true(taxes->get(names::settings::field::TXMRPFLAG()));
+                          rt::is_true(taxes->get(TAXTYPE::Fld::TXMRPFLAG()));
     if (qty == 0 && free > 0 && free_tax) rate = round2(rate + per(tax_total, divisor));
     return rate;
 }
@@ -201,7 +201,7 @@ double CALC_SNETRATE(rt::Args a) {
         (tpr_type == "S" || tpr_type == "M" || tpr_type == "SM"))
         R += tables::num(a[3]);
     double D = flag == "E" ? round2(R + R * tables::num(a[2]) / 100) : R;
-    DBFSERVER* taxes = tables::table_of(a[6]);
+    tables::TableOf<TAXTYPE>* taxes = tables::table_of(a[6]);
     double IP = 0;
     bool lte = false;
     if (taxes && !rt::alltrim(rt::string_or_empty(a[7])).empty()) {
@@ -211,7 +211,7 @@ double CALC_SNETRATE(rt::Args a) {
     }
     const bool vat_incl = taxes && rt::is_true(taxes->get(TAXTYPE::Fld::TXVATINCL()));
     if ((IP != 0 || vat_incl) && (flag == "I" || lte)) {
-        const double B = taxes && rt::is_true(taxes->get(names::settings::field::TXMRPFLAG())) ? tables::num(a[8]) : D;
+        const double B = taxes && rt::is_true(taxes->get(TAXTYPE::Fld::TXMRPFLAG())) ? tables::num(a[8]) : D;
         if (!vat_incl) {
             const double V = netrates_cpp::up_to_hundredth(round_to(B * IP / 100, 4));
             D = round2(D - V);
@@ -226,13 +226,13 @@ double CALC_SNETRATE(rt::Args a) {
 double CALCPURCHRATE(const Value& taxes_v, double purchase_rate, double trade_rate, double mrp, const Value& flag,
                      const Value& code) {
     if (!(trade_rate > 0)) return purchase_rate;
-    DBFSERVER* taxes = tables::table_of(taxes_v);
+    tables::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_v);
     if (!taxes) return purchase_rate;
     taxes->seek(code, false);
     const double incl = tables::num(taxes->get(TAXTYPE::Fld::TXINCL()));
     if (rt::string_or_empty(taxes->get(TAXTYPE::Fld::TXFLAG())) == "P" && incl > 0) {
         double B = trade_rate;
-        if (rt::is_true(taxes->get(names::settings::field::TXMRPFLAG()))) {
+        if (rt::is_true(taxes->get(TAXTYPE::Fld::TXMRPFLAG()))) {
             B = mrp;
             if (rt::string_or_empty(flag) == "I" || rt::is_true(taxes->get(TAXTYPE::Fld::TXLTEFLAG())))
                 B = mrp - mrp * tables::num(taxes->get(TAXTYPE::Fld::TXABATERT())) / 100;

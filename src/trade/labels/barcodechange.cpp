@@ -13,6 +13,7 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.names.h"
@@ -44,11 +45,11 @@ private:
 
 // The first product (in order PD1_LN) that carries the number: its code, or
 // empty when none does.
-std::string product_with_lot(DBFSERVER& products, double lot) {
+std::string product_with_lot(tables::TableOf<PRODUCT>& products, double lot) {
     KeepOrder keep(products);
     products.lib_setorder(PRODUCT::Tag::PD1_LN());
     if (!products.seek(Value(lot), false)) return {};
-    if (products.eof() || tables::num(products.get(BATCH::Fld::LOTNO())) != lot) return {};
+    if (products.eof() || tables::num(products.get(PRODUCT::Fld::LOTNO())) != lot) return {};
     return trim(tables::field_text(products, PRODUCT::Fld::PDCODE()));
 }
 
@@ -57,13 +58,13 @@ std::string batch_name(const std::string& code, const std::string& batch) {
 }
 
 // The stock lines of one product and batch, in order St_pb.
-void add_stock_lines(labels::LotWrite& w, DBFSERVER& stock, const std::string& code, const std::string& batch,
-                     double lot) {
+void add_stock_lines(labels::LotWrite& w, tables::TableOf<C_STOCK>& stock, const std::string& code,
+                     const std::string& batch, double lot) {
     const std::string c = trim(code);
     const std::string b = rt::rtrim(batch);
     stock.seek(Value(rt::padr(c, 12) + batch), true);
     while (!stock.eof() && trim(tables::field_text(stock, C_STOCK::Fld::PDCD())) == c &&
-           rt::rtrim(tables::field_text(stock, BATCH::Fld::BHNO())) == b) {
+           rt::rtrim(tables::field_text(stock, C_STOCK::Fld::BHNO())) == b) {
         w.add(stock, stock.recno(), lot, "Stock line of " + c + " " + trim(batch));
         stock.skip(1);
     }
@@ -82,7 +83,7 @@ void status(const std::string& text) { util::ui().status_text(text); }
 using namespace barcodechange_cpp;
 
 bool CHECKLOTINBATCH(const Value& batches, const Value& lot, const Value& product) {
-    DBFSERVER* t = change_server(batches);
+    tables::TableOf<BATCH>* t = change_server(batches);
     if (!t) throw rt::Error::arg("CHECKLOTINBATCH", {batches}, "Argument error: an open batch table expected");
     const double n = tables::num(lot);
     const std::string own = trim(rt::string_or_empty(product));
@@ -117,8 +118,8 @@ double lot_of_text(const std::string& text) {
     return stop == part.size() ? v : std::strtod(part.substr(0, stop).c_str(), nullptr);
 }
 
-ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const BarcodeChange& c, LotWriteResult* written,
-                             const RowProgress& progress) {
+ChangeOutcome change_barcode(tables::TableOf<PRODUCT>& products, tables::TableOf<BATCH>& batches,
+                             const BarcodeChange& c, LotWriteResult* written, const RowProgress& progress) {
     auto& ui = util::ui();
     products.lib_setorder(PRODUCT::Tag::PD_CD());
     if (trim(c.product_name).empty()) {
@@ -134,7 +135,7 @@ ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const Barc
     double own = 0;
     if (products.seek(Value(code), false) &&
         trim(tables::field_text(products, PRODUCT::Fld::PDCODE())) == code)
-        own = tables::num(products.get(BATCH::Fld::LOTNO()));
+        own = tables::num(products.get(PRODUCT::Fld::LOTNO()));
     if (own == 0) {
         if (!CHECKLOTINBATCH(Value(&batches), Value(n))) return ChangeOutcome::Refused;
         if (!product_with_lot(products, n).empty()) {
@@ -202,8 +203,8 @@ ChangeOutcome change_barcode(DBFSERVER& products, DBFSERVER& batches, const Barc
     return ChangeOutcome::Done;
 }
 
-LotWriteResult update_lot_in_batches(DBFSERVER& products, DBFSERVER& batches, const rt::Array& picked,
-                                     const RowProgress& progress) {
+LotWriteResult update_lot_in_batches(tables::TableOf<PRODUCT>& products, tables::TableOf<BATCH>& batches,
+                                     const rt::Array& picked, const RowProgress& progress) {
     LotWrite w;
     rt::Ref<DBFSERVER> stock = open_stock();
     if (stock) w.also_recover(*stock);
@@ -218,7 +219,7 @@ LotWriteResult update_lot_in_batches(DBFSERVER& products, DBFSERVER& batches, co
         if (!products.seek(Value(code), false) ||
             trim(tables::field_text(products, PRODUCT::Fld::PDCODE())) != code)
             continue;
-        const double lot = tables::num(products.get(BATCH::Fld::LOTNO()));
+        const double lot = tables::num(products.get(PRODUCT::Fld::LOTNO()));
         if (lot == 0) continue;
         status("Updating " + code + " Barcode .Please Wait...");
         batches.seek(Value(rt::padr(code, 12)), true);
@@ -233,7 +234,8 @@ LotWriteResult update_lot_in_batches(DBFSERVER& products, DBFSERVER& batches, co
     return r;
 }
 
-LotWriteResult resequence_barcodes(DBFSERVER& batches, DBFSERVER& stock, double first, const RowProgress& progress) {
+LotWriteResult resequence_barcodes(tables::TableOf<BATCH>& batches, tables::TableOf<C_STOCK>& stock, double first,
+                                   const RowProgress& progress) {
     LotWrite w;
     rt::Ref<DBFSERVER> products = tables::open_table(
         names::tables_common::cls::PRODUCT(), {Value(), Value(true), Value(false), Value(), PRODUCT::Tag::PD_CD()});
@@ -262,7 +264,7 @@ LotWriteResult resequence_barcodes(DBFSERVER& batches, DBFSERVER& stock, double 
     return r;
 }
 
-LotWriteResult resequence_stock_barcodes(DBFSERVER& batches, DBFSERVER& stock, double first,
+LotWriteResult resequence_stock_barcodes(tables::TableOf<BATCH>& batches, tables::TableOf<STOCK>& stock, double first,
                                          const RowProgress& progress) {
     LotWrite w;
     rt::Ref<DBFSERVER> products = tables::open_table(

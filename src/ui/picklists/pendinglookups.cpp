@@ -13,8 +13,8 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
-#include "tables/kn-documents/formreg.names.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
@@ -466,8 +466,8 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
     if (!arr) return rt::Value(false);
     OFDTBL = list_table();
     METHODOWNER = a[2];
-    DBFSERVER* lines = tables::table_of(OFDTBL);
-    DBFSERVER* headers = tables::table_of(a[1]);
+    tables::TableOf<C_FDDTL>* lines = tables::table_of(OFDTBL);
+    tables::TableOf<C_FHHDR>* headers = tables::table_of(a[1]);
     arr->CLEAR();
     if (lines && headers) {
         rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
@@ -478,11 +478,11 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
         lines->SETORDER(C_FDDTL::Tag::FD_NO(), rt::Value());
         const std::string supplier = rt::string_or_text(a[0]);
         headers->seek(rt::Value(supplier), true);
-        while (!headers->eof() && same_code(headers->get(C_FDDTL::Fld::SUPCD()), supplier)) {
-            if (rt::string_or_text(headers->get(FORMHDR::Fld::FHSR())) == "E") {
-                const std::string sr = rt::string_or_text(headers->get(FORMHDR::Fld::FHSR())),
+        while (!headers->eof() && same_code(headers->get(C_FHHDR::Fld::SUPCD()), supplier)) {
+            if (rt::string_or_text(headers->get(C_FHHDR::Fld::FHSR())) == "E") {
+                const std::string sr = rt::string_or_text(headers->get(C_FHHDR::Fld::FHSR())),
                                   ssr = rt::string_or_text(headers->get(C_FHHDR::Fld::FHSSR())),
-                                  no = six(headers->get(FORMHDR::Fld::FHSEQNO()));
+                                  no = six(headers->get(C_FHHDR::Fld::FHSEQNO()));
                 lines->seek(rt::Value(sr + ssr + no), true);
                 while (!lines->eof() && rt::string_or_text(lines->get(C_FDDTL::Fld::FDSR())) == sr &&
                        rt::string_or_text(lines->get(C_FDDTL::Fld::FDSSR())) == ssr &&
@@ -537,7 +537,7 @@ rt::Value PendingLookup::FILLPENDINGRETURN(rt::Args a) {
 rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
     auto* arr = as<FILTERARRAYSERVER>(rows());
     if (!arr) return rt::Value(false);
-    DBFSERVER* returns = tables::table_of(list_table());
+    tables::TableOf<C_SRHDR>* returns = tables::table_of(list_table());
     arr->CLEAR();
     if (returns) {
         rt::send(*returns, dbf::msg::SUSPENDNOTIFICATION());
