@@ -656,7 +656,7 @@ bool GLHDR::UPDATEGLDATA(rt::Args a) {
         for (size_t k = 0; k < 10; ++k) put(GLHDR_decl::kVoucherFields[k](), a[k]);
         COMMITANDUNLOCK();
     }
-    DBFSERVER* dtl = lines();
+    tables::TableOf<GLDTL>* dtl = lines();
     if (!dtl || !a[10].is_array()) return true;
     const rt::Array codes = a[10].array_value();
     const rt::Array amounts = a[11].is_array() ? a[11].array_value() : rt::Array();
@@ -678,7 +678,7 @@ rt::Array GLHDR::GETGLDATA() {
     rt::Array out;
     for (const auto f : GLHDR_decl::kVoucherFields) out.add(get(f()));
     rt::Array codes, amounts;
-    if (DBFSERVER* dtl = lines()) {
+    if (tables::TableOf<GLDTL>* dtl = lines()) {
         const std::string series = tables::accounts::field_text(*this, GLHDR::Fld::GLVTSERIES()),
                           no = tables::accounts::field_text(*this, GLHDR::Fld::GLVHNO());
         dtl->seek(Value(series + no), false);
@@ -695,7 +695,7 @@ rt::Array GLHDR::GETGLDATA() {
 }
 
 double GLHDR::GETGLDTLAMOUNT(rt::Args a) {
-    DBFSERVER* dtl = lines();
+    tables::TableOf<GLDTL>* dtl = lines();
     if (!dtl) return 0;
     const std::string code = rt::padr(rt::string_or_empty(a[0]), 10), list = rt::string_or_empty(a[1]);
     const int32_t first = a[2].is_date() ? a[2].date_value() : 0, last = a[3].is_date() ? a[3].date_value() : 0;

@@ -26,6 +26,7 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
@@ -63,11 +64,11 @@ struct Valuation {
     BATCH& batch;
     rt::Args a;
     DBFSERVER* stock = nullptr;
-    DBFSERVER* taxes = nullptr;
+    tables::TableOf<TAXTYPE>* taxes = nullptr;
     DBFSERVER* purchase_types = nullptr;
-    DBFSERVER* group = nullptr;
-    DBFSERVER* invoices = nullptr;
-    DBFSERVER* transfers = nullptr;
+    tables::TableOf<GROUP>* group = nullptr;
+    tables::TableOf<PINVHDRSERVER>* invoices = nullptr;
+    tables::TableOf<PINVHDRSERVER>* transfers = nullptr;
     bool detail = false;
     bool agent = false;
     std::string caller;
@@ -100,7 +101,8 @@ struct Valuation {
         mrp = b.get(BATCH::Fld::BHMRP());
         lti = b.get(BATCH::Fld::BHLTI());
         part = rt::string_or_empty(b.get(BATCH::Fld::BHPART()));
-        if (DBFSERVER* products = tables::table_of(a[1])) pdisc = tables::num(products->get(PRODUCT::Fld::PDPDISC()));
+        if (tables::TableOf<PRODUCT>* products = tables::table_of(a[1]))
+            pdisc = tables::num(products->get(PRODUCT::Fld::PDPDISC()));
     }
 
     Value stock_field(const rt::Symbol& f) const { return stock->get(f); }
@@ -121,7 +123,7 @@ struct Valuation {
     // The header of a receipt line, when its letter has one: the purchase
     // type's name and the header discount %.
     bool header_of(const std::string& letter, std::string& name, double& discount) const {
-        DBFSERVER* header = letter == "P" ? invoices : (letter == "I" ? transfers : nullptr);
+        tables::TableOf<PINVHDRSERVER>* header = letter == "P" ? invoices : (letter == "I" ? transfers : nullptr);
         if (!header) return false;
         name.clear();
         discount = 0;

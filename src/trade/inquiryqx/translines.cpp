@@ -17,6 +17,7 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.h"
@@ -206,9 +207,9 @@ Value PDTRANSDTL(rt::Args a) {
         return Value(false);
     }
     auto as_table = [](const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; };
-    DBFSERVER* product = as_table(products);
+    tables::TableOf<PRODUCT>* product = as_table(products);
     DBFSERVER* note = as_table(notes);
-    DBFSERVER* stock = as_table(stock_v);
+    tables::TableOf<C_STOCK>* stock = as_table(stock_v);
 
     rt::Array docs;
     if (summary.is_array()) {
@@ -245,7 +246,7 @@ Value PDTRANSDTL(rt::Args a) {
                 const std::string reason =
                     found ? tables::field_text(*stock, C_STOCK::Fld::STISEQSR()) : std::string();
                 if (found && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == product_code &&
-                    translines_cpp::batch_passes(filter, stock->get(BATCH::Fld::BHNO())) && side_notes &&
+                    translines_cpp::batch_passes(filter, stock->get(C_STOCK::Fld::BHNO())) && side_notes &&
                     reason.size() == 1 && reasons.find(reason) != std::string::npos) {
                     // C_CNDTL's or CNDTLLP's lines: CNDTLLP declares the amount alike.
                     const double amount = std::fabs(tables::num(note->get(C_CNDTL::Fld::AMOUNT())));
@@ -257,11 +258,11 @@ Value PDTRANSDTL(rt::Args a) {
             stock->seek(Value(key), false);
             while (!stock->eof()) {
                 const std::string here =
-                    translines_cpp::doc_key(stock->get(EXSTOCK::Fld::STSR()), stock->get(EXSTOCK::Fld::STSEQSR()),
-                                            stock->get(EXSTOCK::Fld::STSEQNO()));
+                    translines_cpp::doc_key(stock->get(C_STOCK::Fld::STSR()), stock->get(C_STOCK::Fld::STSEQSR()),
+                                            stock->get(C_STOCK::Fld::STSEQNO()));
                 if (here != key) break;
                 if (tables::field_text(*stock, C_STOCK::Fld::PDCD()) == product_code &&
-                    translines_cpp::batch_passes(filter, stock->get(BATCH::Fld::BHNO()))) {
+                    translines_cpp::batch_passes(filter, stock->get(C_STOCK::Fld::BHNO()))) {
                     const double qty = tables::num(stock->get(C_STOCK::Fld::TOTQTY1())) +
                                        tables::num(ADVDIV(stock->get(C_STOCK::Fld::TOTQTY2()),
                                                           stock->get(C_STOCK::Fld::CONVFACTOR())));
