@@ -26,6 +26,7 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
@@ -68,8 +69,8 @@ std::string batch_key(const std::string& code, const Value& batch_no) {
 // Onto the product (order PD_CD) and its batch (order BH_PB) of a line;
 // the line's conversion factor, the product's strip size when it gives
 // none.
-Value find_rows(DBFSERVER& products, DBFSERVER& batches, const std::string& code, const Value& batch_no,
-                const Value& factor, bool& have_product, bool& have_batch) {
+Value find_rows(tables::TableOf<PRODUCT>& products, tables::TableOf<BATCH>& batches, const std::string& code,
+                const Value& batch_no, const Value& factor, bool& have_product, bool& have_batch) {
     products.SETORDER(PRODUCT::Tag::PD_CD(), Value());
     have_product = products.seek(Value(code), false);
     batches.SETORDER(BATCH::Tag::BH_PB(), Value());
@@ -224,8 +225,8 @@ std::string NEXTISEQNO(const std::string& series, const std::string& sequence_se
     return s;
 }
 
-bool UPDSTOCK(DBFSERVER& products, DBFSERVER& batches, const std::string& code, const Value& batch_no, double qty1,
-              double qty2, const Value& factor, core::UndoLog* log) {
+bool UPDSTOCK(tables::TableOf<PRODUCT>& products, tables::TableOf<BATCH>& batches, const std::string& code,
+              const Value& batch_no, double qty1, double qty2, const Value& factor, core::UndoLog* log) {
     Standing keep_products(products), keep_batches(batches);
     bool have_product = false, have_batch = false;
     const Value f = find_rows(products, batches, code, batch_no, factor, have_product, have_batch);
@@ -251,9 +252,9 @@ bool UPDSTOCK(DBFSERVER& products, DBFSERVER& batches, const std::string& code, 
     return true;
 }
 
-bool UPDFREE(DBFSERVER& products, DBFSERVER& batches, const std::string& code, const Value& batch_no, double qty1,
-             double qty2, double scheme_base, double scheme_free, const Value& factor, double sign,
-             core::UndoLog* log) {
+bool UPDFREE(tables::TableOf<PRODUCT>& products, tables::TableOf<BATCH>& batches, const std::string& code,
+             const Value& batch_no, double qty1, double qty2, double scheme_base, double scheme_free,
+             const Value& factor, double sign, core::UndoLog* log) {
     products.seek(Value(code), false);
     Standing keep_batches(batches);
     batches.SETORDER(BATCH::Tag::BH_PB(), Value());

@@ -22,6 +22,7 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -84,11 +85,11 @@ std::string bill_key(const std::string& series_letter, const Value& number, cons
     return series + six + std::string(2, static_cast<char>(129));
 }
 
-std::string adjusted_side(DBFSERVER& l) {
+std::string adjusted_side(tables::TableOf<LINK>& l) {
     return tables::field_text(l, LINK::Fld::LINKEDGLSR()) + tables::field_text(l, LINK::Fld::LINKEDGLVN()) +
            tables::field_text(l, LINK::Fld::LINKEDGLIS());
 }
-std::string adjusting_side(DBFSERVER& l) {
+std::string adjusting_side(tables::TableOf<LINK>& l) {
     return tables::field_text(l, LINK::Fld::LINKGLSR()) + tables::field_text(l, LINK::Fld::LINKGLVN()) +
            tables::field_text(l, LINK::Fld::LINKGLIS());
 }
@@ -146,8 +147,8 @@ Value PRINTSTENTRY(Args a) {
 
 Value GETPYMTCOMM(Args a) {
     using namespace statement_cpp;
-    DBFSERVER& links = table_arg(a[0], "link");
-    DBFSERVER& ledger = table_arg(a[1], "ledger");
+    tables::TableOf<LINK>& links = table_arg(a[0], "link");
+    tables::TableOf<GRLEDGER>& ledger = table_arg(a[1], "ledger");
     const std::string series = rt::string_or_empty(a[2]);
     const double bill = tables::num(a[5]);
     const int32_t bill_day = day_of(a[7]);
