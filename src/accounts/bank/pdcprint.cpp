@@ -103,11 +103,11 @@ Value PDCREPORT::DEFINECOLUMNS(rt::Args a) {
     return r;
 }
 
-bool PDCREPORT::belongs(DBFSERVER& h) const {
+bool PDCREPORT::belongs(tables::TableOf<PDCHDR>& h) const {
     return rt::alltrim(pp_txt(h, PDCHDR::Fld::PDCSR())) == rt::alltrim(MPDCSR);
 }
 
-bool PDCREPORT::in_period(DBFSERVER& h) const {
+bool PDCREPORT::in_period(tables::TableOf<PDCHDR>& h) const {
     if (pp_day(DATEUPTO) == 0) return true;
     const int32_t d = pp_day(h.get(CONSENTDT ? PDCHDR::Fld::PDCDATE() : PDCHDR::Fld::PDCCHQDT()));
     return d >= pp_day(DATEFROM) && d <= pp_day(DATEUPTO);
@@ -208,7 +208,7 @@ void PDCREPORT::produce(reports::Rows& rows) {
     // A walk that meets a move it cannot make (a table cut short) ends the
     // run without delivery: no list read in part is shown.
     try {
-        DBFSERVER& h = *pp_table(OPDCHDR);
+        tables::TableOf<PDCHDR>& h = *pp_table(OPDCHDR);
         auto bills = pp_open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
         bills_ = bills.get();
         if (!LSHOWPARAM) {

@@ -19,6 +19,7 @@
 #include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "util/helpers.h"
 #include "util/words.h"
 
@@ -137,7 +138,7 @@ Value INTRREPORT::DEFINECOLUMNS(rt::Args) {
 Value INTRREPORT::START(rt::Args) {
     open_tables();
     LPRINTLINE = false;
-    DBFSERVER* head = interest_table(OIHEADER);
+    tables::TableOf<IHEADER>* head = interest_table(OIHEADER);
     const bool found = head && head->seek(Value(static_cast<double>(IHNO)), false);
     const Value from = found ? head->get(IHEADER::Fld::IHDATEFROM()) : Value();
     const Value upto = found ? head->get(IHEADER::Fld::IHDATEUPTO()) : Value();
@@ -157,7 +158,7 @@ Value INTRREPORT::START(rt::Args) {
 }
 
 void INTRREPORT::produce(reports::Rows& rows) {
-    DBFSERVER* head = interest_table(OIHEADER);
+    tables::TableOf<IHEADER>* head = interest_table(OIHEADER);
     auto* lines = dynamic_cast<IDETAIL*>(interest_table(OIDETAIL));
     if (!head || !lines) return;
     if (lines) lines->seek(Value(rt::padl(std::to_string(IHNO), 5, '0')), true);
@@ -182,7 +183,7 @@ void INTRREPORT::produce(reports::Rows& rows) {
 
 void INTRREPORT::DETAILLINE(reports::Rows& rows) {
     auto* l = dynamic_cast<IDETAIL*>(interest_table(OIDETAIL));
-    DBFSERVER* head = interest_table(OIHEADER);
+    tables::TableOf<IHEADER>* head = interest_table(OIHEADER);
     if (!l || !head) return;
     const std::string part = rt::padr(rt::string_or_empty(l->get(IDETAIL::Fld::IDPART())), 80);
     const size_t first = wide() ? 48 : 36, rest = wide() ? 32 : 44;
