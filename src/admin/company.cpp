@@ -10,8 +10,10 @@
 #include "core/context.h"
 #include "core/curcompany.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
@@ -20,45 +22,48 @@
 #include "platform/runtime/strfuncs.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace COMPANY_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"COISNO", "COISNO", "CHARACTER5"},
-    {"CONAME", "CONAME", "CHARACTER50"},
-    {"CODIR", "CODIR", "CHARACTER10"},
-    {"COADDRESS", "COADDRESS", "CHARACTER80"},
-    {"COADDRESS1", "COADDRESS1", "CHARACTER136"},
-    {"COADDRESS2", "COADDRESS2", "CHARACTER136"},
-    {"COSTATION", "COSTATION", "CHARACTER20"},
-    {"COPHONE1", "COPHONE1", "CHARACTER20"},
-    {"COPHONE2", "COPHONE2", "CHARACTER20"},
-    {"CORESPHONE", "CORESPHONE", "CHARACTER20"},
-    {"COMOBILE", "COMOBILE", "CHARACTER20"},
-    {"COSTATE", "COSTATE", "CHARACTER20"},
-    {"COCOUNTRY", "COCOUNTRY", "CHARACTER20"},
-    {"COPIN", "COPIN", "CHARACTER10"},
-    {"COTELEX", "COTELEX", "CHARACTER20"},
-    {"COFAX", "COFAX", "CHARACTER20"},
-    {"COEMAIL", "COEMAIL", "CHARACTER50"},
-    {"COSIGNAUTH", "COSIGNAUTH", "CHARACTER20"},
-    {"COSTARTDT", "COSTARTDT", "DATEFS"},
-    {"COENDDT", "COENDDT", "DATEFS"},
-    {"COPASSWORD", "COPASSWORD", "CHARACTER8"},
-    {"COSUPERPWD", "COSUPERPWD", "CHARACTER8"},
-    {"CORSTNO", "CORSTNO", "CHARACTER20"},
-    {"CORSTDATE", "CORSTDATE", "DATEFS"},
-    {"COCSTNO", "COCSTNO", "CHARACTER20"},
-    {"COCSTDATE", "COCSTDATE", "DATEFS"},
-    {"COLICNO", "COLICNO", "CHARACTER20"},
-    {"COLICNO2", "COLICNO2", "CHARACTER20"},
-    {"COLICDATE", "COLICDATE", "DATEFS"},
-    {"COPANNO", "COPANNO", "CHARACTER10"},
-    {"COTDSACNO", "COTDSACNO", "CHARACTER10"},
-    {"COSTREGNO", "COSTREGNO", "CHARACTER30"},
-    {"COFOODLIC", "COFOODLIC", "CHARACTER50"},
-    {"COCIN", "COCIN", "CHARACTER50"},
+    {"COISNO", "COISNO", &fsc::CHARACTER5},
+    {"CONAME", "CONAME", &fsc::CHARACTER50},
+    {"CODIR", "CODIR", &fsc::CHARACTER10},
+    {"COADDRESS", "COADDRESS", &fsc::CHARACTER80},
+    {"COADDRESS1", "COADDRESS1", &fsc::CHARACTER136},
+    {"COADDRESS2", "COADDRESS2", &fsc::CHARACTER136},
+    {"COSTATION", "COSTATION", &fsc::CHARACTER20},
+    {"COPHONE1", "COPHONE1", &fsc::CHARACTER20},
+    {"COPHONE2", "COPHONE2", &fsc::CHARACTER20},
+    {"CORESPHONE", "CORESPHONE", &fsc::CHARACTER20},
+    {"COMOBILE", "COMOBILE", &fsc::CHARACTER20},
+    {"COSTATE", "COSTATE", &fsc::CHARACTER20},
+    {"COCOUNTRY", "COCOUNTRY", &fsc::CHARACTER20},
+    {"COPIN", "COPIN", &fsc::CHARACTER10},
+    {"COTELEX", "COTELEX", &fsc::CHARACTER20},
+    {"COFAX", "COFAX", &fsc::CHARACTER20},
+    {"COEMAIL", "COEMAIL", &fsc::CHARACTER50},
+    {"COSIGNAUTH", "COSIGNAUTH", &fsc::CHARACTER20},
+    {"COSTARTDT", "COSTARTDT", &dbfsc::DATEFS},
+    {"COENDDT", "COENDDT", &dbfsc::DATEFS},
+    {"COPASSWORD", "COPASSWORD", &fsc::CHARACTER8},
+    {"COSUPERPWD", "COSUPERPWD", &fsc::CHARACTER8},
+    {"CORSTNO", "CORSTNO", &fsc::CHARACTER20},
+    {"CORSTDATE", "CORSTDATE", &dbfsc::DATEFS},
+    {"COCSTNO", "COCSTNO", &fsc::CHARACTER20},
+    {"COCSTDATE", "COCSTDATE", &dbfsc::DATEFS},
+    {"COLICNO", "COLICNO", &fsc::CHARACTER20},
+    {"COLICNO2", "COLICNO2", &fsc::CHARACTER20},
+    {"COLICDATE", "COLICDATE", &dbfsc::DATEFS},
+    {"COPANNO", "COPANNO", &fsc::CHARACTER10},
+    {"COTDSACNO", "COTDSACNO", &fsc::CHARACTER10},
+    {"COSTREGNO", "COSTREGNO", &fsc::CHARACTER30},
+    {"COFOODLIC", "COFOODLIC", &fsc::CHARACTER50},
+    {"COCIN", "COCIN", &fsc::CHARACTER50},
 };
 constexpr core::TagDecl kTags[] = {
     {"CO_NM", "UPPER(CONAME)", "", core::kKeyBlock},

@@ -4,25 +4,29 @@
 #include "core/names.cls.h"
 #include "core/order.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
 namespace LOGDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LOGID", "LOGID", "NUMERIC6"},
-    {"USERID", "USERID", "CHARACTER5"},
-    {"LOGINDATE", "LOGINDATE", "DATEFS"},
-    {"LOGINTIME", "LOGINTIME", "CHARACTER8"},
-    {"LOGOFFDATE", "LOGOFFDATE", "DATEFS"},
-    {"LOGOFFTIME", "LOGOFFTIME", "CHARACTER8"},
-    {"LOGMACHID", "LOGMACHID", "CHARACTER100"},
-    {"LOGSTATUS", "LOGSTATUS", "CHARACTER1"},
-    {"LASTUPDDT", "LASTUPDDT", "DATEFS"},
-    {"LASTUPDTM", "LASTUPDTM", "CHARACTER8"},
+    {"LOGID", "LOGID", &fsc::NUMERIC6},
+    {"USERID", "USERID", &fsc::CHARACTER5},
+    {"LOGINDATE", "LOGINDATE", &dbfsc::DATEFS},
+    {"LOGINTIME", "LOGINTIME", &fsc::CHARACTER8},
+    {"LOGOFFDATE", "LOGOFFDATE", &dbfsc::DATEFS},
+    {"LOGOFFTIME", "LOGOFFTIME", &fsc::CHARACTER8},
+    {"LOGMACHID", "LOGMACHID", &fsc::CHARACTER100},
+    {"LOGSTATUS", "LOGSTATUS", &fsc::CHARACTER1},
+    {"LASTUPDDT", "LASTUPDDT", &dbfsc::DATEFS},
+    {"LASTUPDTM", "LASTUPDTM", &fsc::CHARACTER8},
 };
 constexpr core::TagDecl kTags[] = {
     {"LG_ID", "PADL(LOGID,6,'0')", "", core::kKeyBlock},
@@ -36,13 +40,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace LOGHIS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LOGID", "LOGID", "NUMERIC6"},
-    {"USERID", "USERID", "CHARACTER5"},
-    {"LOGINDATE", "LOGINDATE", "DATEFS"},
-    {"LOGINTIME", "LOGINTIME", "CHARACTER8"},
-    {"LOGOFFDATE", "LOGOFFDATE", "DATEFS"},
-    {"LOGOFFTIME", "LOGOFFTIME", "CHARACTER8"},
-    {"LOGMACHID", "LOGMACHID", "CHARACTER100"},
+    {"LOGID", "LOGID", &fsc::NUMERIC6},
+    {"USERID", "USERID", &fsc::CHARACTER5},
+    {"LOGINDATE", "LOGINDATE", &dbfsc::DATEFS},
+    {"LOGINTIME", "LOGINTIME", &fsc::CHARACTER8},
+    {"LOGOFFDATE", "LOGOFFDATE", &dbfsc::DATEFS},
+    {"LOGOFFTIME", "LOGOFFTIME", &fsc::CHARACTER8},
+    {"LOGMACHID", "LOGMACHID", &fsc::CHARACTER100},
 };
 constexpr core::TagDecl kTags[] = {
     {"LH_ID", "PADL(LOGID,6,'0')", "", core::kKeyBlock},
@@ -56,9 +60,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace GLBMSG_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MESSAGE", "MESSAGE", "CHARACTER255", "Message"},     {"SENDERURID", "SENDERURID", "CHARACTER5", "senderid"},
-    {"RECDURID", "RECDURID", "CHARACTER5", "recdurid"},    {"RECDMACHID", "RECDMACHID", "CHARACTER100", "recdmacid"},
-    {"MSGSTATUS", "MSGSTATUS", "CHARACTER1", "Msgstatus"},
+    {"MESSAGE", "MESSAGE", &fsc::CHARACTER255, "Message"},
+    {"SENDERURID", "SENDERURID", &fsc::CHARACTER5, "senderid"},
+    {"RECDURID", "RECDURID", &fsc::CHARACTER5, "recdurid"},
+    {"RECDMACHID", "RECDMACHID", &fsc::CHARACTER100, "recdmacid"},
+    {"MSGSTATUS", "MSGSTATUS", &fsc::CHARACTER1, "Msgstatus"},
 };
 constexpr core::TagDecl kTags[] = {
     {"GL_URID", "RECDURID+RECDMACHID+MSGSTATUS", "", core::kKeyBlock},

@@ -1,14 +1,17 @@
 #include "admin/pcompany.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+
+namespace fsc = names::core::cls;
 
 namespace PCOMPANY_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PCNAME", "PCNAME", "CHARACTER30", "Name"},      {"PCCODE", "PCCODE", "CHARACTER1", "Code"},
-    {"PCADDR1", "PCADDR1", "CHARACTER30", "Address"}, {"PCADDR2", "PCADDR2", "CHARACTER30", "Address"},
-    {"PCDIR", "PCDIR", "CHARACTER10", "Directory"},   {"PCREMARKS", "PCREMARKS", "CHARACTER80", "Remark"},
-    {"PCALIAS", "PCALIAS", "CHARACTER5", "Alias"},    {"PCDCFLAG", "PCDCFLAG", "CHARACTER1", "Flag"},
+    {"PCNAME", "PCNAME", &fsc::CHARACTER30, "Name"},      {"PCCODE", "PCCODE", &fsc::CHARACTER1, "Code"},
+    {"PCADDR1", "PCADDR1", &fsc::CHARACTER30, "Address"}, {"PCADDR2", "PCADDR2", &fsc::CHARACTER30, "Address"},
+    {"PCDIR", "PCDIR", &fsc::CHARACTER10, "Directory"},   {"PCREMARKS", "PCREMARKS", &fsc::CHARACTER80, "Remark"},
+    {"PCALIAS", "PCALIAS", &fsc::CHARACTER5, "Alias"},    {"PCDCFLAG", "PCDCFLAG", &fsc::CHARACTER1, "Flag"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PC_NM", "UPPER(PCNAME)", "", core::kKeyBlock},

@@ -4,6 +4,7 @@
 #include "admin/urfile.names.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
@@ -12,15 +13,17 @@
 #include "platform/runtime/transform.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace URFILESERVER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"URCODE", "URCODE", "CHARACTER5", "Code"},
-    {"URFILENAME", "URFILENAME", "CHARACTER20", "FILE NAME"},
-    {"URDESCISNO", "URDESCISNO", "NUMERIC3", "DESC ISNO"},
-    {"URDESC", "URDESC", "CHARACTER80", "DESCRIPTION"},
+    {"URCODE", "URCODE", &fsc::CHARACTER5, "Code"},
+    {"URFILENAME", "URFILENAME", &fsc::CHARACTER20, "FILE NAME"},
+    {"URDESCISNO", "URDESCISNO", &fsc::NUMERIC3, "DESC ISNO"},
+    {"URDESC", "URDESC", &fsc::CHARACTER80, "DESCRIPTION"},
 };
 constexpr core::TagDecl kTags[] = {
     {"UR_CN", "URCODE+Upper(URFILENAME)+Padl(URDESCISNO,3,'0')", "", core::kKeyBlock},

@@ -4,6 +4,7 @@
 
 #include "admin/oldfile.h"
 #include "admin/urmenu.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
@@ -11,13 +12,15 @@
 #include "platform/runtime/strfuncs.h"
 #include "util/helpers.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace URMENUSERVER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"UMURCODE", "UMURCODE", "CHARACTER5", "User Code"},
-    {"UMMENUID", "UMMENUID", "CHARACTER80", "Menu ID"},
+    {"UMURCODE", "UMURCODE", &fsc::CHARACTER5, "User Code"},
+    {"UMMENUID", "UMMENUID", &fsc::CHARACTER80, "Menu ID"},
 };
 constexpr core::TagDecl kTags[] = {{"UM_CD", "UMURCODE", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"URMENU.CDX", kTags}};

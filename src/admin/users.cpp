@@ -17,32 +17,35 @@
 #include "util/context.h"
 #include "util/helpers.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace USERSERVER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"URCODE", "URCODE", "CHARACTER5", "Code"},
-    {"URNAME", "URNAME", "CHARACTER25", "Name"},
-    {"URPASSWORD", "URPASSWORD", "CHARACTER8", "Password"},
-    {"URADDRESS1", "URADDRESS1", "CHARACTER30", "Address 1"},
-    {"URADDRESS2", "URADDRESS2", "CHARACTER30", "Address 2"},
-    {"URSTATION", "URSTATION", "CHARACTER15", "Station"},
-    {"URPHONE", "URPHONE", "CHARACTER15", "Phone"},
-    {"URDESIG", "URDESIG", "CHARACTER20", "Designation"},
-    {"URSUPER", "URSUPER", "LOGICALFS", "Superwiser"},
-    {"URLOCKDATE", "URLOCKDATE", "DATEFS", "Lock Date"},
-    {"URLOCKDAYS", "URLOCKDAYS", "NUMERIC3", "Lock Days"},
-    {"URSSR", "URSSR", "CHARACTER1", "Preferred Series"},
-    {"URMACHINE", "URMACHINE", "CHARACTER15", "Machine ID"},
-    {"URMENUHIDE", "URMENUHIDE", "LOGICALFS", "Menu Hide"},
-    {"URSSRP", "URSSRP", "CHARACTER1", "Preferred Series(Purchase)"},
-    {"URMOBILE", "URMOBILE", "CHARACTER50", "Mobile"},
-    {"UREMAIL", "UREMAIL", "CHARACTER100", "Email"},
-    {"URSHOWEXP", "URSHOWEXP", "LOGICALFS", "Show Expiry"},
-    {"URNETCHK", "URNETCHK", "LOGICALFS", "Check Net Connection"},
-    {"URMAXLIMIT", "URMAXLIMIT", "NUMERIC8_2", "User Limit"},
-    {"URSOFTCODE", "URSOFTCODE", "CHARACTER2", "Software Code"},
+    {"URCODE", "URCODE", &fsc::CHARACTER5, "Code"},
+    {"URNAME", "URNAME", &fsc::CHARACTER25, "Name"},
+    {"URPASSWORD", "URPASSWORD", &fsc::CHARACTER8, "Password"},
+    {"URADDRESS1", "URADDRESS1", &fsc::CHARACTER30, "Address 1"},
+    {"URADDRESS2", "URADDRESS2", &fsc::CHARACTER30, "Address 2"},
+    {"URSTATION", "URSTATION", &fsc::CHARACTER15, "Station"},
+    {"URPHONE", "URPHONE", &fsc::CHARACTER15, "Phone"},
+    {"URDESIG", "URDESIG", &fsc::CHARACTER20, "Designation"},
+    {"URSUPER", "URSUPER", &fsc::LOGICALFS, "Superwiser"},
+    {"URLOCKDATE", "URLOCKDATE", &dbfsc::DATEFS, "Lock Date"},
+    {"URLOCKDAYS", "URLOCKDAYS", &fsc::NUMERIC3, "Lock Days"},
+    {"URSSR", "URSSR", &fsc::CHARACTER1, "Preferred Series"},
+    {"URMACHINE", "URMACHINE", &fsc::CHARACTER15, "Machine ID"},
+    {"URMENUHIDE", "URMENUHIDE", &fsc::LOGICALFS, "Menu Hide"},
+    {"URSSRP", "URSSRP", &fsc::CHARACTER1, "Preferred Series(Purchase)"},
+    {"URMOBILE", "URMOBILE", &fsc::CHARACTER50, "Mobile"},
+    {"UREMAIL", "UREMAIL", &fsc::CHARACTER100, "Email"},
+    {"URSHOWEXP", "URSHOWEXP", &fsc::LOGICALFS, "Show Expiry"},
+    {"URNETCHK", "URNETCHK", &fsc::LOGICALFS, "Check Net Connection"},
+    {"URMAXLIMIT", "URMAXLIMIT", &fsc::NUMERIC8_2, "User Limit"},
+    {"URSOFTCODE", "URSOFTCODE", &fsc::CHARACTER2, "Software Code"},
 };
 constexpr core::TagDecl kTags[] = {
     {"UR_CD", "URCODE", "", core::kKeyBlock},

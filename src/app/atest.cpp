@@ -1,10 +1,13 @@
 #include "app/atest.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+
+namespace fsc = names::core::cls;
 
 namespace ATEST_decl {
 
-constexpr core::FieldDecl kFields[] = {{"ENTRYNO", "EntryNo", "NUMERIC12_2"}};
+constexpr core::FieldDecl kFields[] = {{"ENTRYNO", "EntryNo", &fsc::NUMERIC12_2}};
 constexpr core::TagDecl kTags[] = {{"E_No", "EntryNo", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"ATest.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};

@@ -12,6 +12,7 @@
 #include "core/tabledecl.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -21,19 +22,22 @@
 #include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace VERINFO_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"VERNAME", "VERNAME", "CHARACTER25", "Version Name"},
-    {"VERDATE", "VERDATE", "DATEFS", "Version Date"},
-    {"VERWINFLAG", "VERWINFLAG", "LOGICALFS", "Version Windows/Dos"},
-    {"VERID", "VERID", "CHARACTER12", "Version ID"},
-    {"VERPCCODE", "VERPCCODE", "CHARACTER1", "Principle Code"},
-    {"VERFLAG", "VERFLAG", "CHARACTER1", "DOS/Windows Flag"},
-    {"VERPKFLAG", "VERPKFLAG", "CHARACTER2", "KN/QX/AC Flag"},
-    {"VERINSTDT", "VERINSTDT", "DATEFS", "Installation Date"},
+    {"VERNAME", "VERNAME", &fsc::CHARACTER25, "Version Name"},
+    {"VERDATE", "VERDATE", &dbfsc::DATEFS, "Version Date"},
+    {"VERWINFLAG", "VERWINFLAG", &fsc::LOGICALFS, "Version Windows/Dos"},
+    {"VERID", "VERID", &fsc::CHARACTER12, "Version ID"},
+    {"VERPCCODE", "VERPCCODE", &fsc::CHARACTER1, "Principle Code"},
+    {"VERFLAG", "VERFLAG", &fsc::CHARACTER1, "DOS/Windows Flag"},
+    {"VERPKFLAG", "VERPKFLAG", &fsc::CHARACTER2, "KN/QX/AC Flag"},
+    {"VERINSTDT", "VERINSTDT", &dbfsc::DATEFS, "Installation Date"},
 };
 constexpr core::TagDecl kTags[] = {
     {"VER_ID", "VERID+DTOS(VERDATE)+VERPKFLAG", "", core::kKeyBlock},

@@ -105,8 +105,8 @@ public:
 
     // ---- For table classes written in C++.
     // A new field spec of a class (names::core::cls::CHARACTER10()) with its
-    // creation arguments: spec(cls::QTYWIDTHFS(), {3}). A spec written as
-    // text in a declaration is core::make_field_spec's.
+    // creation arguments: spec(cls::QTYWIDTHFS(), {3}). A declaration's spec
+    // (core::SpecDecl) is core::make_field_spec's.
     static rt::Value spec(const rt::Symbol& spec_class, rt::Args args = {});
     // FIELDDESC and INDEXLIST of a class declared as data (core/tabledecl.h):
     // the lists of the nearest class in the object's class chain that

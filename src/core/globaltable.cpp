@@ -26,6 +26,8 @@
 #include "platform/runtime/transform.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace {
@@ -44,8 +46,8 @@ std::string str7(double n) { return rt::str(Value(n), 7); }
 namespace GLOBALTABLE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TRNID", "TRNID", "CHARACTER1"}, {"USERID", "USERID", "CHARACTER15"}, {"SR", "SR", "CHARACTER5"},
-    {"NO", "NO", "CHARACTER40"},      {"FLAG", "FLAG", "CHARACTER1"},
+    {"TRNID", "TRNID", &fsc::CHARACTER1}, {"USERID", "USERID", &fsc::CHARACTER15}, {"SR", "SR", &fsc::CHARACTER5},
+    {"NO", "NO", &fsc::CHARACTER40},      {"FLAG", "FLAG", &fsc::CHARACTER1},
 };
 constexpr core::TagDecl kTags[] = {{"GLOBAL", "TRNID+SR+NO+USERID"}};
 constexpr core::IndexDecl kIndexes[] = {{"GLOBAL.CDX", kTags}};

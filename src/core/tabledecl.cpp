@@ -55,6 +55,31 @@ Value spec_argument(std::string_view text, std::string_view a) {
 
 namespace core {
 
+namespace {
+
+// The creation arguments written inside the brackets of a spec; text is
+// the whole spec, for the errors. They are split at commas outside quotes.
+std::vector<Value> spec_arguments(std::string_view text, std::string_view inside) {
+    std::vector<Value> args;
+    size_t start = 0;
+    char quote = 0;
+    for (size_t k = 0; k <= inside.size(); ++k) {
+        char c = k < inside.size() ? inside[k] : ',';
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == ',') {
+            if (!trim_view(inside).empty()) args.push_back(spec_argument(text, inside.substr(start, k - start)));
+            start = k + 1;
+        }
+    }
+    if (quote) bad_spec(text, "unclosed quote");
+    return args;
+}
+
+}  // namespace
+
 Value make_field_spec(std::string_view text) {
     std::string_view t = trim_view(text);
     size_t open = t.find('(');
@@ -64,25 +89,22 @@ Value make_field_spec(std::string_view text) {
     std::vector<Value> args;
     if (open != std::string_view::npos) {
         if (t.back() != ')') bad_spec(text, "no closing bracket");
-        std::string_view inside = t.substr(open + 1, t.size() - open - 2);
-        // Arguments are split at commas outside quotes.
-        size_t start = 0;
-        char quote = 0;
-        for (size_t k = 0; k <= inside.size(); ++k) {
-            char c = k < inside.size() ? inside[k] : ',';
-            if (quote) {
-                if (c == quote) quote = 0;
-            } else if (c == '\'' || c == '"') {
-                quote = c;
-            } else if (c == ',') {
-                if (!trim_view(inside).empty()) args.push_back(spec_argument(text, inside.substr(start, k - start)));
-                start = k + 1;
-            }
-        }
-        if (quote) bad_spec(text, "unclosed quote");
+        args = spec_arguments(text, t.substr(open + 1, t.size() - open - 2));
     }
     register_field_specs();
     return Value(rt::create(rt::Symbol(cls), rt::Args(args)));
+}
+
+std::string SpecDecl::text() const {
+    std::string out = cls().name();
+    if (args) out += "(" + std::string(args) + ")";
+    return out;
+}
+
+Value make_field_spec(const SpecDecl& spec) {
+    if (!spec.args) return make_field_spec(spec.cls());
+    std::vector<Value> args = spec_arguments(spec.text(), spec.args);
+    return make_field_spec(spec.cls(), rt::Args(args));
 }
 
 Value make_field_spec(const rt::Symbol& spec_class, rt::Args args) {
@@ -98,8 +120,11 @@ namespace {
 // copied so is made by its class at each build). A table is opened many
 // times in a run, and each open builds its rows again.
 struct MadeRow {
-    std::string symbol, stored, spec, caption;
-    bool has_caption = false;
+    std::string symbol, stored, caption;
+    rt::Symbol spec_class;
+    const rt::Symbol& (*spec_class_fn)() = nullptr;
+    std::string spec_args;
+    bool has_args = false, has_caption = false;
     Value symbol_value, stored_value, caption_value;
     rt::Ref<rt::Object> pattern;
 };
@@ -113,7 +138,8 @@ struct MadeRows {
         for (size_t i = 0; i < rows.size(); ++i) {
             const FieldDecl& f = fields[i];
             const MadeRow& r = rows[i];
-            if (r.symbol != f.symbol || r.stored != f.stored || r.spec != f.spec ||
+            if (r.symbol != f.symbol || r.stored != f.stored || r.spec_class != f.spec.cls() ||
+                r.has_args != (f.spec.args != nullptr) || (f.spec.args && r.spec_args != f.spec.args) ||
                 r.has_caption != (f.caption != nullptr) || (f.caption && r.caption != f.caption))
                 return false;
         }
@@ -149,7 +175,8 @@ uint64_t declared_text_hash(std::span<const FieldDecl> fields) {
     for (const FieldDecl& f : fields) {
         add(f.symbol);
         add(f.stored);
-        add(f.spec);
+        add(f.spec.cls().name().c_str());
+        add(f.spec.args);
         add(f.caption);
     }
     return h;
@@ -158,7 +185,7 @@ uint64_t declared_text_hash(std::span<const FieldDecl> fields) {
 Value made_spec_of(const MadeRow& r) {
     if (r.pattern)
         if (rt::Ref<rt::Object> copy = copy_of_made_spec(*r.pattern)) return Value(copy);
-    return make_field_spec(r.spec);
+    return make_field_spec(SpecDecl(r.spec_class_fn, r.has_args ? r.spec_args.c_str() : nullptr));
 }
 
 rt::Array made_rows_array(const MadeRows& made) {
@@ -195,7 +222,10 @@ rt::Array build_fields(std::span<const FieldDecl> fields) {
             MadeRow r;
             r.symbol = f.symbol;
             r.stored = f.stored;
-            r.spec = f.spec;
+            r.spec_class = f.spec.cls();
+            r.spec_class_fn = f.spec.cls;
+            r.has_args = f.spec.args != nullptr;
+            if (f.spec.args) r.spec_args = f.spec.args;
             r.has_caption = f.caption != nullptr;
             if (f.caption) r.caption = f.caption;
             r.symbol_value = Value(rt::Symbol(f.symbol));

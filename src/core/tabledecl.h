@@ -4,10 +4,12 @@
 // with from them, anew on every call (so field specs and keys that read the
 // settings follow the settings of the moment).
 //
+//   namespace fsc = names::core::cls;  // the field spec classes' constants
+//
 //   namespace TRTABLE_decl {  // one namespace per class: files are compiled in batches
 //   constexpr core::FieldDecl kFields[] = {
-//       {"TRNID", "TRNID", "CHARACTER1", "Type"},      // {symbol, stored name, field spec, caption}
-//       {"QTY", "QTY", "QTYWIDTHFS(3)"},               // no caption: a row of three elements
+//       {"TRNID", "TRNID", &fsc::CHARACTER1, "Type"},  // {symbol, stored name, field spec, caption}
+//       {"QTY", "QTY", {&fsc::QTYWIDTHFS, "3"}},       // no caption: a row of three elements
 //   };
 //   constexpr core::TagDecl kTags[] = {
 //       {"TR_ID", "TRNID+STR(QTY,8)"},                 // {tag, key text, FOR text, flags}
@@ -37,6 +39,7 @@
 // other indexes declares only indexes).
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,19 +50,38 @@
 
 namespace core {
 
-// One column: {field symbol, stored name, field spec, caption}. The field
-// spec is a field-spec class name, followed by its creation arguments in
-// brackets when it takes any: "CHARACTER10", "QTYWIDTHFS(3)",
-// "CHARACTERFS(40)", "FIELDSPEC(#RATE,'N',8,2)" (whole numbers, texts in
-// quotes, #symbols, .T. and .F.). A new object is made on every build.
+// A field spec of a declaration: its class by the class's constant
+// (&names::core::cls::CHARACTER10), with its creation arguments as they
+// would stand in brackets when it takes any ({&cls::QTYWIDTHFS, "3,1"},
+// {&names::platform_dbf::cls::FIELDSPEC, "#RATE,'N',8,2"}: whole numbers,
+// texts in quotes, #symbols, .T. and .F.). A class named by text does not
+// compile.
+struct SpecDecl {
+    const rt::Symbol& (*cls)();
+    const char* args;  // nullptr: none
+
+    constexpr SpecDecl(const rt::Symbol& (*spec_class)(), const char* arguments = nullptr)
+        : cls(spec_class), args(arguments) {}
+    SpecDecl(std::nullptr_t) = delete;
+
+    // The spec as a class name and its bracketed arguments: "QTYWIDTHFS(3,1)".
+    std::string text() const;
+};
+
+// A new field-spec object of a declared spec; an argument error for
+// arguments that do not read as such.
+rt::Value make_field_spec(const SpecDecl& spec);
+
+// One column: {field symbol, stored name, field spec, caption}. A new spec
+// object is made on every build.
 struct FieldDecl {
     const char* symbol;
     const char* stored;
-    const char* spec;
+    SpecDecl spec;
     const char* caption;  // nullptr: the row has no caption element
 
-    constexpr FieldDecl(const char* sym, const char* name, const char* spec_class, const char* cap = nullptr)
-        : symbol(sym), stored(name), spec(spec_class), caption(cap) {}
+    constexpr FieldDecl(const char* sym, const char* name, SpecDecl spec_decl, const char* cap = nullptr)
+        : symbol(sym), stored(name), spec(spec_decl), caption(cap) {}
 };
 
 // Options of a tag; combine with |.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <type_traits>
 
 #include "core/dbfmaintain.h"
 #include "core/dbfserver.h"
@@ -16,11 +17,15 @@
 #include "core/testkit.h"
 #include "core/testtables.h"
 #include "core/trnlog.names.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using namespace testkit;
 using rt::Value;
@@ -40,16 +45,16 @@ std::string px_key(DBFSERVER& s) {
 std::string pb_key(DBFSERVER& s) { return "BHPDCODE+PADL(ALLTRIM(BHNO)," + bhno_width(s) + ")"; }
 
 constexpr core::FieldDecl kBatchFields[] = {
-    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
-    {"BHPDCODE", "BHPDCODE", "CHARACTER12", "Product Code"},
-    {"BHSTOCKDT", "BHSTOCKDT", "DATEFS", "Stock Date"},
-    {"BHEXPIRY", "BHEXPIRY", "DATEFS", "Expiry Date"},
-    {"BHMRP", "BHMRP", "RATEFS", "M.R.P."},
-    {"BHOPQTY", "BHOPQTY", "QTYWIDTHFS(3)", "Opening Qty."},
-    {"BHBOXSIZE", "BHBOXSIZE", "BOXSIZEFS", "Boxsize"},
-    {"BHLTI", "BHLTI", "LOGICALFS", "Local Tax Incl."},
-    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
-    {"MFGCODE", "BHMFGCD", "CHARACTER7"},  // read as MFGCODE, stored as BHMFGCD; no caption
+    {"BHNO", "BHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"BHPDCODE", "BHPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"BHSTOCKDT", "BHSTOCKDT", &dbfsc::DATEFS, "Stock Date"},
+    {"BHEXPIRY", "BHEXPIRY", &dbfsc::DATEFS, "Expiry Date"},
+    {"BHMRP", "BHMRP", &fsc::RATEFS, "M.R.P."},
+    {"BHOPQTY", "BHOPQTY", {&fsc::QTYWIDTHFS, "3"}, "Opening Qty."},
+    {"BHBOXSIZE", "BHBOXSIZE", &fsc::BOXSIZEFS, "Boxsize"},
+    {"BHLTI", "BHLTI", &fsc::LOGICALFS, "Local Tax Incl."},
+    {"LOTNO", "LOTNO", &fsc::NUMERIC15, "BarCode"},
+    {"MFGCODE", "BHMFGCD", &fsc::CHARACTER7},  // read as MFGCODE, stored as BHMFGCD; no caption
 };
 constexpr core::TagDecl kBatchTags[] = {
     {"BH_PX", px_key},
@@ -355,6 +360,35 @@ TEST_F(TableDecl, FieldSpecTexts) {
     EXPECT_EQ(dump(core::make_field_spec(names::core::cls::CHARACTER10())), "CHARACTER10(C,10,0)");
     EXPECT_EQ(dump(core::make_field_spec(names::core::cls::CONDITIONFS(), {Value("N"), Value(12), Value(2)})),
               "CONDITIONFS(F,12,2)");
+
+    // A declaration's spec: the class's constant, its arguments as they stand in brackets.
+    // A class named by text, or by nothing, does not compile.
+    static_assert(!std::is_constructible_v<core::FieldDecl, const char*, const char*, const char*>);
+    static_assert(!std::is_constructible_v<core::SpecDecl, std::nullptr_t>);
+    static_assert(std::is_constructible_v<core::FieldDecl, const char*, const char*, core::SpecDecl>);
+    struct Declared {
+        core::SpecDecl spec;
+        const char* text;
+        const char* shape;
+    } declared[] = {{&fsc::CHARACTER10, "CHARACTER10", "CHARACTER10(C,10,0)"},
+                    {{&fsc::QTYWIDTHFS, " 3 "}, "QTYWIDTHFS( 3 )", "QTYWIDTHFS(N,8,0)"},
+                    {{&fsc::QTYWIDTHFS, ""}, "QTYWIDTHFS()", "QTYWIDTHFS(N,5,0)"},
+                    {{&fsc::CONDITIONFS, "\"C\",3"}, "CONDITIONFS(\"C\",3)", "CONDITIONFS(C,3,0)"},
+                    {{&dbfsc::FIELDSPEC, "#RATE,'N',8,2"}, "FIELDSPEC(#RATE,'N',8,2)", "FIELDSPEC(N,8,2)"}};
+    for (const Declared& d : declared) {
+        EXPECT_EQ(d.spec.text(), d.text);
+        EXPECT_EQ(dump(core::make_field_spec(d.spec)), d.shape) << d.text;
+    }
+    // Arguments that do not read are refused, the error naming the whole spec.
+    for (const char* bad : {"x", "'N,1", "1.5", "3)"}) {
+        try {
+            core::make_field_spec(core::SpecDecl{&fsc::CHARACTERFS, bad});
+            ADD_FAILURE() << bad;
+        } catch (const rt::Error& e) {
+            EXPECT_NE(e.description.find("CHARACTERFS(" + std::string(bad) + ")"), std::string::npos)
+                << bad << ": " << e.description;
+        }
+    }
 
     for (const char* bad : {"QTYWIDTHFS(3", "(3)", "", "CHARACTERFS(x)", "CONDITIONFS('N,1)", "CHARACTERFS(1.5)",
                             "NOSUCHSPEC"})

@@ -3,10 +3,12 @@
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "core/trnlog.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -14,6 +16,9 @@
 #include "platform/runtime/text.h"
 #include "util/context.h"
 #include "util/seqno.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
@@ -27,13 +32,13 @@ double stored(const Value& v, int decimals) {
 namespace TRNLOG_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TLTRNID", "TLTRNID", "CHARACTER10"},    {"TLSEQNO", "TLSEQNO", "CHARACTER20"},
-    {"TLISEQNO", "TLISEQNO", "CHARACTER2"},   {"TLDESC1", "TLDESC1", "CHARACTER250"},
-    {"TLDESC2", "TLDESC2", "CHARACTER250"},   {"TLDESC3", "TLDESC3", "CHARACTER250"},
-    {"TLURCODE", "TLURCODE", "CHARACTER5"},   {"TLDATE", "TLDATE", "DATEFS"},
-    {"TLTIME", "TLTIME", "CHARACTER5"},       {"TLTOTITEM", "TLTOTITEM", "NUMERIC4"},
-    {"TLTOTQTY", "TLTOTQTY", "NUMERIC12"},    {"TLCHKAMT", "TLCHKAMT", "NUMERIC12_2"},
-    {"TLVERIFIED", "TLVERIFIED", "LOGICALFS"}, {"TLFLAG", "TLFLAG", "CHARACTER1"},
+    {"TLTRNID", "TLTRNID", &fsc::CHARACTER10},     {"TLSEQNO", "TLSEQNO", &fsc::CHARACTER20},
+    {"TLISEQNO", "TLISEQNO", &fsc::CHARACTER2},    {"TLDESC1", "TLDESC1", &fsc::CHARACTER250},
+    {"TLDESC2", "TLDESC2", &fsc::CHARACTER250},    {"TLDESC3", "TLDESC3", &fsc::CHARACTER250},
+    {"TLURCODE", "TLURCODE", &fsc::CHARACTER5},    {"TLDATE", "TLDATE", &dbfsc::DATEFS},
+    {"TLTIME", "TLTIME", &fsc::CHARACTER5},        {"TLTOTITEM", "TLTOTITEM", &fsc::NUMERIC4},
+    {"TLTOTQTY", "TLTOTQTY", &fsc::NUMERIC12},     {"TLCHKAMT", "TLCHKAMT", &fsc::NUMERIC12_2},
+    {"TLVERIFIED", "TLVERIFIED", &fsc::LOGICALFS}, {"TLFLAG", "TLFLAG", &fsc::CHARACTER1},
 };
 constexpr core::TagDecl kTags[] = {{"TL_SR", "TLTRNID+TLSEQNO+TLISEQNO"}};
 constexpr core::IndexDecl kIndexes[] = {{"TRNLOG.CDX", kTags}};

@@ -12,12 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "core/names.cls.h"
 #include "core/register.h"
 #include "core/tabledecl.h"
 #include "core/testkit.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/writefault/writefault.h"
 #include "platform/runtime/date.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using namespace testkit;
 using rt::Value;
@@ -25,9 +30,11 @@ using rt::Value;
 namespace {
 
 inline constexpr core::FieldDecl kUndoFields[] = {
-    {"CODE", "CODE", "CHARACTER6", "Code"},   {"AMT", "AMT", "NUMERIC10_2", "Amount"},
-    {"QTY", "QTY", "FIELDSPEC(#QTY,'N',5,0)", "Quantity"}, {"OK", "OK", "LOGICFS", "Flag"},
-    {"DT", "DT", "DATEFSYYYY", "Date"},
+    {"CODE", "CODE", &fsc::CHARACTER6, "Code"},
+    {"AMT", "AMT", &fsc::NUMERIC10_2, "Amount"},
+    {"QTY", "QTY", {&dbfsc::FIELDSPEC, "#QTY,'N',5,0"}, "Quantity"},
+    {"OK", "OK", &dbfsc::LOGICFS, "Flag"},
+    {"DT", "DT", &fsc::DATEFSYYYY, "Date"},
 };
 inline constexpr core::TableDecl kUndoTable{kUndoFields, {}};
 

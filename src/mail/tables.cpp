@@ -1,29 +1,34 @@
 #include "mail/tables.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "mail/tables.names.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
 namespace MAILSCH_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ENTRYNO", "ENTRYNO", "NUMERIC6", "Entry No"},
-    {"MAILFLAG", "MAILFLAG", "CHARACTER1", "Mail Flag"},
-    {"TRANFLAG", "TRANFLAG", "CHARACTER1", "Transaction"},
-    {"UPDATEDT", "UPDATEDT", "DATEFS", "Update Date"},
-    {"REPOPT", "REPOPT", "CHARACTER1", "Report Option"},
-    {"REPDAYNAME", "REPDAYNAME", "CHARACTER2", "Report DayName"},
-    {"REPDAY", "REPDAY", "CHARACTER2", "Report Day"},
-    {"TRANID", "TRANID", "CHARACTER6", "TransactionId"},
-    {"TRANNAME", "TRANNAME", "CHARACTER50", "TransactionName"},
-    {"FROMDAY", "FROMDAY", "CHARACTER2", "From Day"},
-    {"TODAY", "TODAY", "CHARACTER2", "To Day"},
-    {"SENDTO", "SENDTO", "CHARACTER3", "SendTo"},
-    {"SENDTOLIST", "SENDTOLIST", "CHARACTER1", "SendToList"},
-    {"MESSAGE", "MESSAGE", "CHARACTER300", "Message"},
+    {"ENTRYNO", "ENTRYNO", &fsc::NUMERIC6, "Entry No"},
+    {"MAILFLAG", "MAILFLAG", &fsc::CHARACTER1, "Mail Flag"},
+    {"TRANFLAG", "TRANFLAG", &fsc::CHARACTER1, "Transaction"},
+    {"UPDATEDT", "UPDATEDT", &dbfsc::DATEFS, "Update Date"},
+    {"REPOPT", "REPOPT", &fsc::CHARACTER1, "Report Option"},
+    {"REPDAYNAME", "REPDAYNAME", &fsc::CHARACTER2, "Report DayName"},
+    {"REPDAY", "REPDAY", &fsc::CHARACTER2, "Report Day"},
+    {"TRANID", "TRANID", &fsc::CHARACTER6, "TransactionId"},
+    {"TRANNAME", "TRANNAME", &fsc::CHARACTER50, "TransactionName"},
+    {"FROMDAY", "FROMDAY", &fsc::CHARACTER2, "From Day"},
+    {"TODAY", "TODAY", &fsc::CHARACTER2, "To Day"},
+    {"SENDTO", "SENDTO", &fsc::CHARACTER3, "SendTo"},
+    {"SENDTOLIST", "SENDTOLIST", &fsc::CHARACTER1, "SendToList"},
+    {"MESSAGE", "MESSAGE", &fsc::CHARACTER300, "Message"},
 };
 constexpr core::TagDecl kTags[] = {
     {"MSC_NO", "ENTRYNO", "", core::kKeyBlock},
@@ -38,17 +43,17 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace MRWLMAIL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ENTRYNO", "ENTRYNO", "NUMERIC6", "Entry No"},
-    {"SUBJECT", "SUBJECT", "CHARACTERFS(255)", "Subject"},
-    {"RECEIVER", "RECEIVER", "CHARACTERFS(255)", "Receiver"},
-    {"MRWLDT", "MRWLDT", "DATEFSYYYY", "Date"},
-    {"BCC", "BCC", "CHARACTERFS(255)", "Bcc"},
-    {"CC", "CC", "CHARACTERFS(255)", "CC"},
-    {"MESSAGE", "MESSAGE", "CHARACTERFS(255)", "Message"},
-    {"ATTACH", "ATTACH", "CHARACTERFS(255)", "Attachment"},
-    {"SENT", "SENT", "LOGICFS", "Sent"},
-    {"ENTRYDT", "ENTRYDT", "DATEFSYYYY", "Date"},
-    {"CANCEL", "CANCEL", "LOGICFS", "Cancel"},
+    {"ENTRYNO", "ENTRYNO", &fsc::NUMERIC6, "Entry No"},
+    {"SUBJECT", "SUBJECT", {&fsc::CHARACTERFS, "255"}, "Subject"},
+    {"RECEIVER", "RECEIVER", {&fsc::CHARACTERFS, "255"}, "Receiver"},
+    {"MRWLDT", "MRWLDT", &fsc::DATEFSYYYY, "Date"},
+    {"BCC", "BCC", {&fsc::CHARACTERFS, "255"}, "Bcc"},
+    {"CC", "CC", {&fsc::CHARACTERFS, "255"}, "CC"},
+    {"MESSAGE", "MESSAGE", {&fsc::CHARACTERFS, "255"}, "Message"},
+    {"ATTACH", "ATTACH", {&fsc::CHARACTERFS, "255"}, "Attachment"},
+    {"SENT", "SENT", &dbfsc::LOGICFS, "Sent"},
+    {"ENTRYDT", "ENTRYDT", &fsc::DATEFSYYYY, "Date"},
+    {"CANCEL", "CANCEL", &dbfsc::LOGICFS, "Cancel"},
 };
 constexpr core::TagDecl kTags[] = {
     {"SM_NO", "ENTRYNO", "", core::kKeyBlock},
@@ -62,13 +67,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace MRWLSMS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ENTRYNO", "ENTRYNO", "NUMERIC6", "Entry No"},
-    {"MOBILE", "MOBILE", "CHARACTERFS(100)", "Mobile No"},
-    {"MRWLDT", "MRWLDT", "DATEFSYY", "Date"},
-    {"MESSAGE", "MESSAGE", "CHARACTERFS(255)", "Message"},
-    {"SENT", "SENT", "LOGICFS", "Sent"},
-    {"ENTRYDT", "ENTRYDT", "DATEFSYYYY", "Date"},
-    {"CANCEL", "CANCEL", "LOGICFS", "Cancel"},
+    {"ENTRYNO", "ENTRYNO", &fsc::NUMERIC6, "Entry No"}, {"MOBILE", "MOBILE", {&fsc::CHARACTERFS, "100"}, "Mobile No"},
+    {"MRWLDT", "MRWLDT", &fsc::DATEFSYY, "Date"},       {"MESSAGE", "MESSAGE", {&fsc::CHARACTERFS, "255"}, "Message"},
+    {"SENT", "SENT", &dbfsc::LOGICFS, "Sent"},          {"ENTRYDT", "ENTRYDT", &fsc::DATEFSYYYY, "Date"},
+    {"CANCEL", "CANCEL", &dbfsc::LOGICFS, "Cancel"},
 };
 constexpr core::TagDecl kTags[] = {{"SS_NO", "ENTRYNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"MrwlSms.CDX", kTags}};
@@ -79,9 +81,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace MAILLINK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ENTRYNO", "ENTRYNO", "NUMERIC6", "Entry No"},
-    {"SENDTO", "SENDTO", "CHARACTER3", "Send To"},
-    {"ACISNO", "ACISNO", "CHARACTER7", "Party Code"},
+    {"ENTRYNO", "ENTRYNO", &fsc::NUMERIC6, "Entry No"},
+    {"SENDTO", "SENDTO", &fsc::CHARACTER3, "Send To"},
+    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "Party Code"},
 };
 constexpr core::TagDecl kTags[] = {{"ML_NO", "PADL(ENTRYNO,6,\"0\")+SENDTO+ACISNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"MAILLINK.CDX", kTags}};

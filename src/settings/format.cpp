@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <map>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/dbf/claim.h"
@@ -19,6 +20,8 @@
 #include "settings/names.fn.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+
 namespace {
 
 using rt::Value;
@@ -26,10 +29,13 @@ using rt::Value;
 namespace FORMAT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FMTSR", "FMTSR", "CHARACTER2", "Transaction Type"},   {"FMTID", "FMTID", "NUMERIC3", "Format ID"},
-    {"FMTBLOCK", "FMTBLOCK", "CHARACTER40", "Block ID"},     {"FMTLINENO", "FMTLINENO", "NUMERIC3", "Line No."},
-    {"FMTLINEINO", "FMTLINEINO", "NUMERIC3", "Line Seq. No."}, {"FMTLINE", "FMTLINE", "CHARACTER255", "Line to Eval"},
-    {"FMTACTIVE", "FMTACTIVE", "LOGICALFS", "Format Status"},
+    {"FMTSR", "FMTSR", &fsc::CHARACTER2, "Transaction Type"},
+    {"FMTID", "FMTID", &fsc::NUMERIC3, "Format ID"},
+    {"FMTBLOCK", "FMTBLOCK", &fsc::CHARACTER40, "Block ID"},
+    {"FMTLINENO", "FMTLINENO", &fsc::NUMERIC3, "Line No."},
+    {"FMTLINEINO", "FMTLINEINO", &fsc::NUMERIC3, "Line Seq. No."},
+    {"FMTLINE", "FMTLINE", &fsc::CHARACTER255, "Line to Eval"},
+    {"FMTACTIVE", "FMTACTIVE", &fsc::LOGICALFS, "Format Status"},
 };
 constexpr core::TagDecl kTags[] = {
     {"FMT_ID", "PadL(FMTID,3,'0')"},

@@ -1,14 +1,19 @@
 #include "settings/knparam.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+
+namespace fsc = names::core::cls;
 
 namespace {
 
 namespace KNPARAM_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FNAME", "FNAME", "CHARACTER12", "File Name"},   {"PPCODE", "PPCODE", "CHARACTER1", "Principle code"},
-    {"PNAME", "PNAME", "CHARACTER50", "Param Name"}, {"PVALUE", "PVALUE", "CHARACTER255", "Param Value"},
+    {"FNAME", "FNAME", &fsc::CHARACTER12, "File Name"},
+    {"PPCODE", "PPCODE", &fsc::CHARACTER1, "Principle code"},
+    {"PNAME", "PNAME", &fsc::CHARACTER50, "Param Name"},
+    {"PVALUE", "PVALUE", &fsc::CHARACTER255, "Param Value"},
 };
 constexpr core::TagDecl kTags[] = {{"PP_FP", "PPCODE+PNAME"}, {"PP_FF", "UPPER(FNAME)+PPCODE+PNAME"}};
 constexpr core::IndexDecl kIndexes[] = {{"KNPARAM.CDX", kTags}};

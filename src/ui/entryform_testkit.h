@@ -4,6 +4,8 @@
 // defined here, inline).
 #pragma once
 
+#include <core/names.cls.h>  // by the include path: beside this file, core/ is the window layer's
+
 #include <string>
 
 #include "core/context.h"
@@ -24,13 +26,15 @@
 #include "ui/window/table.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+
 namespace formkit {
 
 constexpr core::FieldDecl kFields[] = {
-    {"DOCNO", "DOCNO", "NUMERIC6", "Doc No"},
-    {"DOCDT", "DOCDT", "DATEFSYYYY", "Date"},
-    {"PARTY", "PARTY", "CHARACTER20", "Party"},
-    {"AMT", "AMT", "NUMERIC8_2", "Amount"},
+    {"DOCNO", "DOCNO", &fsc::NUMERIC6, "Doc No"},
+    {"DOCDT", "DOCDT", &fsc::DATEFSYYYY, "Date"},
+    {"PARTY", "PARTY", &fsc::CHARACTER20, "Party"},
+    {"AMT", "AMT", &fsc::NUMERIC8_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {{"QD_NO", "DOCNO"}};
 constexpr core::IndexDecl kIndexes[] = {{"QDOC.CDX", kTags}};

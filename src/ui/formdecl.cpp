@@ -84,16 +84,17 @@ void use_columns(const rt::Value& grid, const rt::Value& server, std::span<const
              {server, rt::Value(), rt::Value(), rt::Value(), rt::Value(column_rows(columns))});
 }
 
-std::string declared_spec(const FieldsDecl& d, const FieldBinding& b) { return declared_field(d, b).spec; }
+std::string declared_spec(const FieldsDecl& d, const FieldBinding& b) { return declared_field(d, b).spec.text(); }
 
 void give_field_specs(rt::Object& window, const FieldsDecl& d) {
     for (const FieldBinding& b : d.fields) {
         if (!b.field && !b.own_spec)
             refuse("FIELDBINDING", "binding " + b.member().name() + " names neither a field nor a spec");
-        const char* spec = b.field ? declared_field(d, b).spec : nullptr;
+        const core::FieldDecl* field = b.field ? &declared_field(d, b) : nullptr;
         rt::Value c = bound_control(window, b);
         if (b.flags & kNoSpec) continue;
-        rt::assign(c, dbf::msg::FIELDSPEC(), core::make_field_spec(b.own_spec ? b.own_spec : spec));
+        rt::assign(c, dbf::msg::FIELDSPEC(),
+                   b.own_spec ? core::make_field_spec(b.own_spec) : core::make_field_spec(field->spec));
     }
 }
 
@@ -101,7 +102,8 @@ void blank_fields(rt::Object& window, const FieldsDecl& d) {
     for (const FieldBinding& b : d.fields) {
         if ((b.flags & kOwnValue) || !b.field) continue;
         rt::Value c = bound_control(window, b);
-        const rt::Value spec = core::make_field_spec(b.own_spec ? b.own_spec : declared_field(d, b).spec);
+        const rt::Value spec =
+            b.own_spec ? core::make_field_spec(b.own_spec) : core::make_field_spec(declared_field(d, b).spec);
         const std::string type = rt::string_or_empty(rt::access(spec, FIELDSPEC::Msg::VALTYPE()));
         rt::Value blank;
         if (type == "D")

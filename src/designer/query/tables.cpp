@@ -2,18 +2,21 @@
 
 #include <vector>
 
+#include "core/names.cls.h"
 #include "core/storedfields.h"
 #include "core/tabledecl.h"
 #include "designer/query/tables.names.h"
 #include "platform/runtime/strfuncs.h"
+
+namespace fsc = names::core::cls;
 
 using rt::Value;
 
 namespace QRYMAST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"QRYCODE", "QryCode", "CHARACTER6"},
-    {"QRYNAME", "QryName", "CHARACTER30"},
+    {"QRYCODE", "QryCode", &fsc::CHARACTER6},
+    {"QRYNAME", "QryName", &fsc::CHARACTER30},
 };
 constexpr core::TagDecl kTags[] = {{"Qry_CD", "QRYCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"QryMast.CDX", kTags}};
@@ -26,9 +29,9 @@ namespace QRYFILES_decl {
 // The level is declared under the name LOOPLEVEL; the designer reads and
 // writes it by its stored name FILELEVEL, which the table answers as well.
 constexpr core::FieldDecl kFields[] = {
-    {"QRYCODE", "QryCode", "CHARACTER6"},        {"FILENAME", "FileName", "CHARACTER8"},
-    {"INDEXORDER", "IndexOrder", "CHARACTER10"}, {"LOOPLEVEL", "FileLevel", "NUMERIC3"},
-    {"RELATION", "Relation", "CHARACTER8"},      {"CBRELATION", "CBRelation", "CHARACTER255"},
+    {"QRYCODE", "QryCode", &fsc::CHARACTER6},        {"FILENAME", "FileName", &fsc::CHARACTER8},
+    {"INDEXORDER", "IndexOrder", &fsc::CHARACTER10}, {"LOOPLEVEL", "FileLevel", &fsc::NUMERIC3},
+    {"RELATION", "Relation", &fsc::CHARACTER8},      {"CBRELATION", "CBRelation", &fsc::CHARACTER255},
 };
 constexpr core::StoredField kStoredFields[] = {{"FILELEVEL", "LOOPLEVEL"}};
 static_assert(core::stored_as_declared(kFields, kStoredFields));
@@ -43,11 +46,11 @@ namespace QRYDTL_decl {
 // The print condition is declared under the name PRNIT; its stored name
 // PRINT reads and writes it as well.
 constexpr core::FieldDecl kFields[] = {
-    {"QRYCODE", "QryCode", "CHARACTER6"},   {"COLUMNNO", "ColumnNo", "NUMERIC3"},
-    {"TYPE", "Type", "CHARACTER1"},         {"FIELDNAME", "FieldName", "CHARACTER25"},
-    {"CAPTION", "Caption", "CHARACTER30"},  {"FIELDTYPE", "FieldType", "CHARACTER1"},
-    {"WIDTH", "Width", "NUMERIC3"},         {"DECIMALS", "Decimals", "NUMERIC2"},
-    {"CDBLOCK", "CDBlock", "CHARACTER255"}, {"PRNIT", "Print", "CHARACTER255"},
+    {"QRYCODE", "QryCode", &fsc::CHARACTER6},   {"COLUMNNO", "ColumnNo", &fsc::NUMERIC3},
+    {"TYPE", "Type", &fsc::CHARACTER1},         {"FIELDNAME", "FieldName", &fsc::CHARACTER25},
+    {"CAPTION", "Caption", &fsc::CHARACTER30},  {"FIELDTYPE", "FieldType", &fsc::CHARACTER1},
+    {"WIDTH", "Width", &fsc::NUMERIC3},         {"DECIMALS", "Decimals", &fsc::NUMERIC2},
+    {"CDBLOCK", "CDBlock", &fsc::CHARACTER255}, {"PRNIT", "Print", &fsc::CHARACTER255},
 };
 constexpr core::TagDecl kTags[] = {{"Qry_CD", "QRYCODE+Str(COLUMNNO)"}};
 constexpr core::IndexDecl kIndexes[] = {{"QryDtl.CDX", kTags}};
@@ -58,13 +61,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace QRYPARAM_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"QRYCODE", "QryCode", "CHARACTER6"},     {"ROW", "Row", "NUMERIC5_2"},
-    {"COLUMN", "Column", "NUMERIC5_2"},       {"CAPTION", "Caption", "CHARACTER30"},
-    {"CAPWIDTH", "CapWidth", "NUMERIC3"},     {"VARNAME", "VarName", "CHARACTER30"},
-    {"VARTYPE", "VarType", "CHARACTER20"},    {"WIDTH", "Width", "NUMERIC3"},
-    {"FIELDSPC", "FieldSpc", "CHARACTER40"},  {"UEXTRA", "uExtra", "CHARACTER255"},
-    {"ACTCLASS", "ActClass", "CHARACTER40"},  {"LRETVAL", "lRetVal", "LOGICALFS"},
-    {"PARAMTYPE", "ParamType", "CHARACTER1"},
+    {"QRYCODE", "QryCode", &fsc::CHARACTER6},     {"ROW", "Row", &fsc::NUMERIC5_2},
+    {"COLUMN", "Column", &fsc::NUMERIC5_2},       {"CAPTION", "Caption", &fsc::CHARACTER30},
+    {"CAPWIDTH", "CapWidth", &fsc::NUMERIC3},     {"VARNAME", "VarName", &fsc::CHARACTER30},
+    {"VARTYPE", "VarType", &fsc::CHARACTER20},    {"WIDTH", "Width", &fsc::NUMERIC3},
+    {"FIELDSPC", "FieldSpc", &fsc::CHARACTER40},  {"UEXTRA", "uExtra", &fsc::CHARACTER255},
+    {"ACTCLASS", "ActClass", &fsc::CHARACTER40},  {"LRETVAL", "lRetVal", &fsc::LOGICALFS},
+    {"PARAMTYPE", "ParamType", &fsc::CHARACTER1},
 };
 constexpr core::TagDecl kTags[] = {{"Qry_CD", "QRYCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"QryParam.CDX", kTags}};
@@ -75,10 +78,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace QRYNOTE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"QRYCODE", "QryCode", "CHARACTER6"},
-    {"QRYBLOCK", "QryBlock", "CHARACTER1"},
-    {"LEVEL", "Level", "NUMERIC3"},
-    {"NOTE", "Note", "CHARACTER255"},
+    {"QRYCODE", "QryCode", &fsc::CHARACTER6},
+    {"QRYBLOCK", "QryBlock", &fsc::CHARACTER1},
+    {"LEVEL", "Level", &fsc::NUMERIC3},
+    {"NOTE", "Note", &fsc::CHARACTER255},
 };
 constexpr core::TagDecl kTags[] = {{"Qry_No", "QryCode+QryBlock+PadL(Level,3,\"0\")"}};
 constexpr core::IndexDecl kIndexes[] = {{"QryNote.CDX", kTags}};

@@ -6,19 +6,23 @@
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "designer/report/tables.names.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.value.h"
 #include "tables/kit/values.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace REPMAST_decl {
 constexpr core::FieldDecl kFields[] = {
-    {"REPCODE", "RepCode", "CHARACTER6"},      {"REPNAME", "RepName", "CHARACTER80"},
-    {"REPCLCODE", "RepClCode", "CHARACTER6"},  {"MODIFYDATE", "ModifyDate", "DATEFS"},
-    {"REMARK", "Remark", "CHARACTER255"},      {"FONTNAME", "FontName", "CHARACTER2"},
-    {"CREATEMENU", "CreateMenu", "LOGICALFS"},
+    {"REPCODE", "RepCode", &fsc::CHARACTER6},      {"REPNAME", "RepName", &fsc::CHARACTER80},
+    {"REPCLCODE", "RepClCode", &fsc::CHARACTER6},  {"MODIFYDATE", "ModifyDate", &dbfsc::DATEFS},
+    {"REMARK", "Remark", &fsc::CHARACTER255},      {"FONTNAME", "FontName", &fsc::CHARACTER2},
+    {"CREATEMENU", "CreateMenu", &fsc::LOGICALFS},
 };
 constexpr core::TagDecl kTags[] = {{"REP_CD", "REPCLCODE+REPCODE", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"RepMast.CDX", kTags}};
@@ -27,16 +31,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace REPDTL_decl {
 constexpr core::FieldDecl kFields[] = {
-    {"REPCODE", "RepCode", "CHARACTER6"},       {"REPCLCODE", "RepClCode", "CHARACTER6"},
-    {"COLUMNNO", "ColumnNo", "NUMERIC3"},       {"TYPE", "Type", "CHARACTER1"},
-    {"FIELDNAME", "FieldName", "CHARACTER25"},  {"CAPTION", "Caption", "CHARACTER30"},
-    {"FIELDTYPE", "FieldType", "CHARACTER1"},   {"WIDTH", "Width", "NUMERIC3"},
-    {"DECIMALS", "Decimals", "NUMERIC2"},       {"EXTRASPACE", "ExtraSpace", "NUMERIC2"},
-    {"ALIGNMENT", "Alignment", "CHARACTER1"},   {"CDBLOCK", "CDBlock", "CHARACTER255"},
-    {"PRINT", "Print", "CHARACTER255"},         {"PRINTTOTAL", "PrintTotal", "LOGICALFS"},
-    {"DRAWBAR", "DrawBar", "LOGICALFS"},        {"SYMTBCOL", "SymTbCol", "CHARACTER40"},
-    {"PICTBLOCK", "PictBlock", "CHARACTER255"}, {"VALBLOCK", "ValBlock", "CHARACTER255"},
-    {"SHOWINGR", "ShowInGr", "CHARACTER5"},
+    {"REPCODE", "RepCode", &fsc::CHARACTER6},       {"REPCLCODE", "RepClCode", &fsc::CHARACTER6},
+    {"COLUMNNO", "ColumnNo", &fsc::NUMERIC3},       {"TYPE", "Type", &fsc::CHARACTER1},
+    {"FIELDNAME", "FieldName", &fsc::CHARACTER25},  {"CAPTION", "Caption", &fsc::CHARACTER30},
+    {"FIELDTYPE", "FieldType", &fsc::CHARACTER1},   {"WIDTH", "Width", &fsc::NUMERIC3},
+    {"DECIMALS", "Decimals", &fsc::NUMERIC2},       {"EXTRASPACE", "ExtraSpace", &fsc::NUMERIC2},
+    {"ALIGNMENT", "Alignment", &fsc::CHARACTER1},   {"CDBLOCK", "CDBlock", &fsc::CHARACTER255},
+    {"PRINT", "Print", &fsc::CHARACTER255},         {"PRINTTOTAL", "PrintTotal", &fsc::LOGICALFS},
+    {"DRAWBAR", "DrawBar", &fsc::LOGICALFS},        {"SYMTBCOL", "SymTbCol", &fsc::CHARACTER40},
+    {"PICTBLOCK", "PictBlock", &fsc::CHARACTER255}, {"VALBLOCK", "ValBlock", &fsc::CHARACTER255},
+    {"SHOWINGR", "ShowInGr", &fsc::CHARACTER5},
 };
 constexpr core::TagDecl kTags[] = {{"REP_CD", "REPCLCODE+REPCODE+Str(COLUMNNO)", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"RepDtl.CDX", kTags}};
@@ -45,9 +49,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace REPFILES_decl {
 constexpr core::FieldDecl kFields[] = {
-    {"REPCODE", "RepCode", "CHARACTER6"},   {"REPCLCODE", "RepClCode", "CHARACTER6"},
-    {"FILENAME", "FileName", "CHARACTER8"}, {"INDEXORDER", "IndexOrder", "CHARACTER10"},
-    {"ISLOOP", "IsLoop", "LOGICALFS"},      {"LOOPLEVEL", "LoopLevel", "NUMERIC3"},
+    {"REPCODE", "RepCode", &fsc::CHARACTER6},   {"REPCLCODE", "RepClCode", &fsc::CHARACTER6},
+    {"FILENAME", "FileName", &fsc::CHARACTER8}, {"INDEXORDER", "IndexOrder", &fsc::CHARACTER10},
+    {"ISLOOP", "IsLoop", &fsc::LOGICALFS},      {"LOOPLEVEL", "LoopLevel", &fsc::NUMERIC3},
 };
 constexpr core::TagDecl kTags[] = {{"REP_CD", "REPCLCODE+REPCODE+PadL(LoopLevel,3,\"0\")", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"RepFileDtl.CDX", kTags}};
@@ -56,13 +60,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace REPPARAM_decl {
 constexpr core::FieldDecl kFields[] = {
-    {"REPCODE", "RepCode", "CHARACTER6"},  {"REPCLCODE", "RepClCode", "CHARACTER6"},
-    {"ROW", "Row", "NUMERIC5_2"},          {"COLUMN", "Column", "NUMERIC5_2"},
-    {"CAPTION", "Caption", "CHARACTER30"}, {"CAPWIDTH", "CapWidth", "NUMERIC3"},
-    {"VARNAME", "VarName", "CHARACTER30"}, {"VARTYPE", "VarType", "CHARACTER20"},
-    {"WIDTH", "Width", "NUMERIC3"},        {"FIELDSPC", "FieldSpc", "CHARACTER40"},
-    {"UEXTRA", "uExtra", "CHARACTER255"},  {"ACTCLASS", "ActClass", "CHARACTER40"},
-    {"LRETVAL", "lRetVal", "LOGICALFS"},
+    {"REPCODE", "RepCode", &fsc::CHARACTER6},  {"REPCLCODE", "RepClCode", &fsc::CHARACTER6},
+    {"ROW", "Row", &fsc::NUMERIC5_2},          {"COLUMN", "Column", &fsc::NUMERIC5_2},
+    {"CAPTION", "Caption", &fsc::CHARACTER30}, {"CAPWIDTH", "CapWidth", &fsc::NUMERIC3},
+    {"VARNAME", "VarName", &fsc::CHARACTER30}, {"VARTYPE", "VarType", &fsc::CHARACTER20},
+    {"WIDTH", "Width", &fsc::NUMERIC3},        {"FIELDSPC", "FieldSpc", &fsc::CHARACTER40},
+    {"UEXTRA", "uExtra", &fsc::CHARACTER255},  {"ACTCLASS", "ActClass", &fsc::CHARACTER40},
+    {"LRETVAL", "lRetVal", &fsc::LOGICALFS},
 };
 constexpr core::TagDecl kTags[] = {{"REP_CD", "REPCLCODE+REPCODE", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"RepParam.CDX", kTags}};
@@ -71,9 +75,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace REPNOTE_decl {
 constexpr core::FieldDecl kFields[] = {
-    {"REPCODE", "RepCode", "CHARACTER6"},   {"REPCLCODE", "RepClCode", "CHARACTER6"},
-    {"REPBLOCK", "RepBlock", "CHARACTER1"}, {"LEVEL", "Level", "NUMERIC3"},
-    {"NOTE", "Note", "CHARACTER255"},
+    {"REPCODE", "RepCode", &fsc::CHARACTER6},   {"REPCLCODE", "RepClCode", &fsc::CHARACTER6},
+    {"REPBLOCK", "RepBlock", &fsc::CHARACTER1}, {"LEVEL", "Level", &fsc::NUMERIC3},
+    {"NOTE", "Note", &fsc::CHARACTER255},
 };
 constexpr core::TagDecl kTags[] = {{"Rep_No", "RepClCode+RepCode+RepBlock+PadL(Level,3,\"0\")", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"RepNote.CDX", kTags}};

@@ -5,7 +5,9 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -30,51 +32,54 @@
 #include "util/seqno.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace BKTYPE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"BKISNO", "BKISNO", "CHARACTER2", "BkIsNo"},
-    {"BKNAME", "BKNAME", "CHARACTER30", "Name"},
-    {"BKTYPE", "BKTYPE", "CHARACTER1", "Type"},
-    {"BKACISNO", "BKACISNO", "CHARACTER7", "Account Isno"},
-    {"BKVTSERIES", "BKVTSERIES", "CHARACTER255", "Voucher Series"},
-    {"BKDRAMT", "BKDRAMT", "CHARACTER12", "Debit Amount"},
-    {"BKCRAMT", "BKCRAMT", "CHARACTER12", "Credit Amount"},
-    {"BKPAGESKIP", "BKPAGESKIP", "LOGICALFS", "Page Skip"},
-    {"BKBLOCK", "BKBLOCK", "CHARACTER255", "Block"},
-    {"BKPRNDATE", "BKPRNDATE", "LOGICALFS", "Prn Date"},
-    {"BKPRNVNO", "BKPRNVNO", "LOGICALFS", "Prn Voucher No."},
-    {"BKPRNREFNO", "BKPRNREFNO", "LOGICALFS", "Prn Ref. No."},
-    {"BKPRNREFDT", "BKPRNREFDT", "LOGICALFS", "Prn Ref. Date"},
-    {"BKPRNDREF", "BKPRNDREF", "LOGICALFS", "Prnd Ref"},
-    {"BKPRNACNM", "BKPRNACNM", "LOGICALFS", "Prn Account Name"},
-    {"BKPRNACST", "BKPRNACST", "LOGICALFS", "Prn Account St"},
-    {"BKPRNSTLEN", "BKPRNSTLEN", "NUMERIC2", "Prn St Length"},
-    {"BKPRNACLEN", "BKPRNACLEN", "NUMERIC2", "Prn Account Length"},
-    {"BKPRNPART", "BKPRNPART", "LOGICALFS", "Prn Part"},
-    {"BKPRNNET", "BKPRNNET", "LOGICALFS", "Prn Net"},
-    {"BKPRNNETFL", "BKPRNNETFL", "LOGICALFS", "Prn Net Flag"},
-    {"BKPRNNETCW", "BKPRNNETCW", "NUMERIC2", "Prn Net CW"},
-    {"BKDTCD", "BKDTCD", "CHARACTER6", "Dt Cd"},
-    {"BKVNOCD", "BKVNOCD", "CHARACTER6", "VNo Cd"},
-    {"BKREFCD", "BKREFCD", "CHARACTER10", "Ref Cd"},
-    {"BKDREFCD", "BKDREFCD", "CHARACTER10", "Dref Cd"},
-    {"BKREFDTCD", "BKREFDTCD", "CHARACTER6", "Ref DtCd"},
-    {"BKACCD", "BKACCD", "CHARACTER30", "Ac Cd"},
-    {"BKSTCD", "BKSTCD", "CHARACTER20", "St Cd"},
-    {"BKPARTCD", "BKPARTCD", "CHARACTER40", "Part Cd"},
-    {"BKPARTFL", "BKPARTFL", "LOGICALFS", "Part Flag"},
-    {"BKNETCD", "BKNETCD", "CHARACTER20", "Net Cd"},
-    {"BKPREBLOCK", "BKPREBLOCK", "CHARACTER255", "Pre Block"},
-    {"BKENDBLOCK", "BKENDBLOCK", "CHARACTER255", "End Block"},
-    {"BKRECBLOCK", "BKRECBLOCK", "CHARACTER255", "Rec Block"},
-    {"BKWBLOCK", "BKWBLOCK", "CHARACTER255", "W Block"},
-    {"BKWPREBLOC", "BKWPREBLOC", "CHARACTER255", "WPre Block"},
-    {"BKWENDBLOC", "BKWENDBLOC", "CHARACTER255", "WEnd Block"},
-    {"BKWRECBLOC", "BKWRECBLOC", "CHARACTER255", "WRec Block"},
-    {"BKPRNCODE", "BKPRNCODE", "LOGICALFS", "Prn Code"},
+    {"BKISNO", "BKISNO", &fsc::CHARACTER2, "BkIsNo"},
+    {"BKNAME", "BKNAME", &fsc::CHARACTER30, "Name"},
+    {"BKTYPE", "BKTYPE", &fsc::CHARACTER1, "Type"},
+    {"BKACISNO", "BKACISNO", &fsc::CHARACTER7, "Account Isno"},
+    {"BKVTSERIES", "BKVTSERIES", &fsc::CHARACTER255, "Voucher Series"},
+    {"BKDRAMT", "BKDRAMT", &fsc::CHARACTER12, "Debit Amount"},
+    {"BKCRAMT", "BKCRAMT", &fsc::CHARACTER12, "Credit Amount"},
+    {"BKPAGESKIP", "BKPAGESKIP", &fsc::LOGICALFS, "Page Skip"},
+    {"BKBLOCK", "BKBLOCK", &fsc::CHARACTER255, "Block"},
+    {"BKPRNDATE", "BKPRNDATE", &fsc::LOGICALFS, "Prn Date"},
+    {"BKPRNVNO", "BKPRNVNO", &fsc::LOGICALFS, "Prn Voucher No."},
+    {"BKPRNREFNO", "BKPRNREFNO", &fsc::LOGICALFS, "Prn Ref. No."},
+    {"BKPRNREFDT", "BKPRNREFDT", &fsc::LOGICALFS, "Prn Ref. Date"},
+    {"BKPRNDREF", "BKPRNDREF", &fsc::LOGICALFS, "Prnd Ref"},
+    {"BKPRNACNM", "BKPRNACNM", &fsc::LOGICALFS, "Prn Account Name"},
+    {"BKPRNACST", "BKPRNACST", &fsc::LOGICALFS, "Prn Account St"},
+    {"BKPRNSTLEN", "BKPRNSTLEN", &fsc::NUMERIC2, "Prn St Length"},
+    {"BKPRNACLEN", "BKPRNACLEN", &fsc::NUMERIC2, "Prn Account Length"},
+    {"BKPRNPART", "BKPRNPART", &fsc::LOGICALFS, "Prn Part"},
+    {"BKPRNNET", "BKPRNNET", &fsc::LOGICALFS, "Prn Net"},
+    {"BKPRNNETFL", "BKPRNNETFL", &fsc::LOGICALFS, "Prn Net Flag"},
+    {"BKPRNNETCW", "BKPRNNETCW", &fsc::NUMERIC2, "Prn Net CW"},
+    {"BKDTCD", "BKDTCD", &fsc::CHARACTER6, "Dt Cd"},
+    {"BKVNOCD", "BKVNOCD", &fsc::CHARACTER6, "VNo Cd"},
+    {"BKREFCD", "BKREFCD", &fsc::CHARACTER10, "Ref Cd"},
+    {"BKDREFCD", "BKDREFCD", &fsc::CHARACTER10, "Dref Cd"},
+    {"BKREFDTCD", "BKREFDTCD", &fsc::CHARACTER6, "Ref DtCd"},
+    {"BKACCD", "BKACCD", &fsc::CHARACTER30, "Ac Cd"},
+    {"BKSTCD", "BKSTCD", &fsc::CHARACTER20, "St Cd"},
+    {"BKPARTCD", "BKPARTCD", &fsc::CHARACTER40, "Part Cd"},
+    {"BKPARTFL", "BKPARTFL", &fsc::LOGICALFS, "Part Flag"},
+    {"BKNETCD", "BKNETCD", &fsc::CHARACTER20, "Net Cd"},
+    {"BKPREBLOCK", "BKPREBLOCK", &fsc::CHARACTER255, "Pre Block"},
+    {"BKENDBLOCK", "BKENDBLOCK", &fsc::CHARACTER255, "End Block"},
+    {"BKRECBLOCK", "BKRECBLOCK", &fsc::CHARACTER255, "Rec Block"},
+    {"BKWBLOCK", "BKWBLOCK", &fsc::CHARACTER255, "W Block"},
+    {"BKWPREBLOC", "BKWPREBLOC", &fsc::CHARACTER255, "WPre Block"},
+    {"BKWENDBLOC", "BKWENDBLOC", &fsc::CHARACTER255, "WEnd Block"},
+    {"BKWRECBLOC", "BKWRECBLOC", &fsc::CHARACTER255, "WRec Block"},
+    {"BKPRNCODE", "BKPRNCODE", &fsc::LOGICALFS, "Prn Code"},
 };
 constexpr core::TagDecl kTags[] = {
     {"BK_NM", "UPPER(BKNAME)", "", core::kKeyBlock},
@@ -88,17 +93,17 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace BKDETAIL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"BDBKISNO", "BDBKISNO", "CHARACTER2", "IsNo"},
-    {"BDISNO", "BDISNO", "CHARACTER2", "BDisno"},
-    {"BDTYPE", "BDTYPE", "CHARACTER1", "Type"},
-    {"BDACISNO", "BDACISNO", "CHARACTER7", "Account Isno"},
-    {"BDSCISNO", "BDSCISNO", "NUMERIC3", "Schedule Isno"},
-    {"BDDRFLAG", "BDDRFLAG", "CHARACTER1", "DR Flag"},
-    {"BDCRFLAG", "BDCRFLAG", "CHARACTER1", "CR Flag"},
-    {"BDCOLDESC", "BDCOLDESC", "CHARACTER20", "Column Description"},
-    {"BDCOLWIDTH", "BDCOLWIDTH", "NUMERIC2", "Column Width "},
-    {"BDCOND", "BDCOND", "CHARACTER255", "Condition"},
-    {"BDWCOND", "BDWCOND", "CHARACTER255", "WCondition"},
+    {"BDBKISNO", "BDBKISNO", &fsc::CHARACTER2, "IsNo"},
+    {"BDISNO", "BDISNO", &fsc::CHARACTER2, "BDisno"},
+    {"BDTYPE", "BDTYPE", &fsc::CHARACTER1, "Type"},
+    {"BDACISNO", "BDACISNO", &fsc::CHARACTER7, "Account Isno"},
+    {"BDSCISNO", "BDSCISNO", &fsc::NUMERIC3, "Schedule Isno"},
+    {"BDDRFLAG", "BDDRFLAG", &fsc::CHARACTER1, "DR Flag"},
+    {"BDCRFLAG", "BDCRFLAG", &fsc::CHARACTER1, "CR Flag"},
+    {"BDCOLDESC", "BDCOLDESC", &fsc::CHARACTER20, "Column Description"},
+    {"BDCOLWIDTH", "BDCOLWIDTH", &fsc::NUMERIC2, "Column Width "},
+    {"BDCOND", "BDCOND", &fsc::CHARACTER255, "Condition"},
+    {"BDWCOND", "BDWCOND", &fsc::CHARACTER255, "WCondition"},
 };
 constexpr core::TagDecl kTags[] = {{"BD_SR", "BDBKISNO+BDISNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"BKDETAIL.CDX", kTags}};
@@ -109,19 +114,19 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace BLEDGER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GLVTSERIES", "GLVTSERIES", "CHARACTER3", "Series"},
-    {"GLVHNO", "GLVHNO", "CHARACTER6", "Voucher No"},
-    {"GLISNO", "GLISNO", "CHARACTER2", "IsNo"},
-    {"GLDATE", "GLDATE", "DATEFS", "Date"},
-    {"GLACISNO", "GLACISNO", "CHARACTER7", "Acisno"},
-    {"GLPART", "GLPART", "CHARACTER80", "Part"},
-    {"GLAMOUNT", "GLAMOUNT", "NUMERIC13_2", "Amount"},
-    {"GLREFVNO", "GLREFVNO", "CHARACTER12", "Ref. Voucher No"},
-    {"GLLINK", "GLLINK", "NUMERIC13_2", "Link"},
-    {"GLLINKED", "GLLINKED", "NUMERIC13_2", "Linked"},
-    {"GLDUEDATE", "GLDUEDATE", "DATEFS", "Due Date"},
-    {"GLEXPORTED", "GLEXPORTED", "CHARACTER1", "Exported"},
-    {"GLBDATE", "GLBDATE", "DATEFS", "BDate"},
+    {"GLVTSERIES", "GLVTSERIES", &fsc::CHARACTER3, "Series"},
+    {"GLVHNO", "GLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GLISNO", "GLISNO", &fsc::CHARACTER2, "IsNo"},
+    {"GLDATE", "GLDATE", &dbfsc::DATEFS, "Date"},
+    {"GLACISNO", "GLACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"GLPART", "GLPART", &fsc::CHARACTER80, "Part"},
+    {"GLAMOUNT", "GLAMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"GLREFVNO", "GLREFVNO", &fsc::CHARACTER12, "Ref. Voucher No"},
+    {"GLLINK", "GLLINK", &fsc::NUMERIC13_2, "Link"},
+    {"GLLINKED", "GLLINKED", &fsc::NUMERIC13_2, "Linked"},
+    {"GLDUEDATE", "GLDUEDATE", &dbfsc::DATEFS, "Due Date"},
+    {"GLEXPORTED", "GLEXPORTED", &fsc::CHARACTER1, "Exported"},
+    {"GLBDATE", "GLBDATE", &dbfsc::DATEFS, "BDate"},
 };
 constexpr core::TagDecl kTags[] = {
     {"BGL_SR", "GLVTSERIES+GLVHNO+GLISNO", "", core::kKeyBlock},
@@ -138,18 +143,18 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace CHQISSUE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CHQSEQNO", "CHQSEQNO", "NUMERIC6", "Seq No."},
-    {"CHQRECDDT", "CHQRECDDT", "DATEFSYY", "Cheque Date"},
-    {"CHQNO", "CHQNO", "CHARACTER10", "Cheque No."},
-    {"CHQDATE", "CHQDATE", "DATEFSYY", "Cheque Date"},
-    {"CHQBACISNO", "CHQBACISNO", "CHARACTER7", "Bank Acisno"},
-    {"CHQPACISNO", "CHQPACISNO", "CHARACTER7", "Acisno"},
-    {"CHQAMOUNT", "CHQAMOUNT", "NUMERIC15_2", "Amount"},
-    {"CHQFORPDC", "CHQFORPDC", "LOGICFS", "Cheque For Pdc"},
-    {"CHQREMARK", "CHQREMARK", "CHARACTER80", "Remarks"},
-    {"CHQVHSR", "CHQVHSR", "CHARACTER3", "VhSr"},
-    {"CHQVHNO", "CHQVHNO", "CHARACTER6", "VhNo"},
-    {"CHQPAYEE", "CHQPAYEE", "CHARACTER80", "Payee Name"},
+    {"CHQSEQNO", "CHQSEQNO", &fsc::NUMERIC6, "Seq No."},
+    {"CHQRECDDT", "CHQRECDDT", &fsc::DATEFSYY, "Cheque Date"},
+    {"CHQNO", "CHQNO", &fsc::CHARACTER10, "Cheque No."},
+    {"CHQDATE", "CHQDATE", &fsc::DATEFSYY, "Cheque Date"},
+    {"CHQBACISNO", "CHQBACISNO", &fsc::CHARACTER7, "Bank Acisno"},
+    {"CHQPACISNO", "CHQPACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"CHQAMOUNT", "CHQAMOUNT", &fsc::NUMERIC15_2, "Amount"},
+    {"CHQFORPDC", "CHQFORPDC", &dbfsc::LOGICFS, "Cheque For Pdc"},
+    {"CHQREMARK", "CHQREMARK", &fsc::CHARACTER80, "Remarks"},
+    {"CHQVHSR", "CHQVHSR", &fsc::CHARACTER3, "VhSr"},
+    {"CHQVHNO", "CHQVHNO", &fsc::CHARACTER6, "VhNo"},
+    {"CHQPAYEE", "CHQPAYEE", &fsc::CHARACTER80, "Payee Name"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CH_SQ", "CHQSEQNO", "", core::kKeyBlock},
@@ -165,21 +170,21 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PDCHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PDCSR", "PDCSR", "CHARACTER3", "Sr"},
-    {"PDCSEQNO", "PDCSEQNO", "NUMERIC6", "Entry No"},
-    {"PDCDATE", "PDCDATE", "DATEFS", "Entry Date"},
-    {"PDCACISNO", "PDCACISNO", "CHARACTER7", "Account Code"},
-    {"PDCAMTRECD", "PDCAMTRECD", "NUMERIC10_2", "Amt. Recd."},
-    {"PDCREBATE", "PDCREBATE", "NUMERIC8_2", "Rebate"},
-    {"PDCINTR", "PDCINTR", "NUMERIC8_2", "Interest"},
-    {"PDCCHQNO", "PDCCHQNO", "CHARACTER10", "Cheque No."},
-    {"PDCCHQDT", "PDCCHQDT", "DATEFS", "Cheque Date"},
-    {"PDCBANK", "PDCBANK", "CHARACTER40", "Bank Name"},
-    {"PDCPRESENT", "PDCPRESENT", "LOGICALFS", "Presented"},
-    {"PDCTYPE", "PDCTYPE", "CHARACTER1", "Category"},
-    {"PDCGLVTSR", "PDCGLVTSR", "CHARACTER3", "GLVTSERIES"},
-    {"PDCGLVHNO", "PDCGLVHNO", "CHARACTER6", "GLVHNO"},
-    {"PDCGLISNO", "PDCGLISNO", "CHARACTER2", "GLISNO"},
+    {"PDCSR", "PDCSR", &fsc::CHARACTER3, "Sr"},
+    {"PDCSEQNO", "PDCSEQNO", &fsc::NUMERIC6, "Entry No"},
+    {"PDCDATE", "PDCDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"PDCACISNO", "PDCACISNO", &fsc::CHARACTER7, "Account Code"},
+    {"PDCAMTRECD", "PDCAMTRECD", &fsc::NUMERIC10_2, "Amt. Recd."},
+    {"PDCREBATE", "PDCREBATE", &fsc::NUMERIC8_2, "Rebate"},
+    {"PDCINTR", "PDCINTR", &fsc::NUMERIC8_2, "Interest"},
+    {"PDCCHQNO", "PDCCHQNO", &fsc::CHARACTER10, "Cheque No."},
+    {"PDCCHQDT", "PDCCHQDT", &dbfsc::DATEFS, "Cheque Date"},
+    {"PDCBANK", "PDCBANK", &fsc::CHARACTER40, "Bank Name"},
+    {"PDCPRESENT", "PDCPRESENT", &fsc::LOGICALFS, "Presented"},
+    {"PDCTYPE", "PDCTYPE", &fsc::CHARACTER1, "Category"},
+    {"PDCGLVTSR", "PDCGLVTSR", &fsc::CHARACTER3, "GLVTSERIES"},
+    {"PDCGLVHNO", "PDCGLVHNO", &fsc::CHARACTER6, "GLVHNO"},
+    {"PDCGLISNO", "PDCGLISNO", &fsc::CHARACTER2, "GLISNO"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PDC_NO", "PDCSR+PadL(PDCSEQNO,6,'0')", "", core::kKeyBlock},
@@ -196,20 +201,20 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PDCDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PD2SR", "PD2SR", "CHARACTER3", "Sr"},
-    {"PD2SEQNO", "PD2SEQNO", "NUMERIC6", "Entry No."},
-    {"PD2BILLSR", "PD2BILLSR", "CHARACTER3", "Bill Series"},
-    {"PD2BILLNO", "PD2BILLNO", "NUMERIC6", "Bill No."},
-    {"PD2BILLAMT", "PD2BILLAMT", "NUMERIC10_2", "Bill Amount"},
-    {"PD2DUEAMT", "PD2DUEAMT", "NUMERIC10_2", "Due Amount"},
-    {"PD2AMTRECD", "PD2AMTRECD", "NUMERIC10_2", "Recd. Amount"},
-    {"PD2REBATE", "PD2REBATE", "NUMERIC8_2", "Rebate"},
-    {"PD2INTR", "PD2INTR", "NUMERIC8_2", "Interest"},
-    {"PD2GLVHNO", "PD2GLVHNO", "CHARACTER6", "Voucher No."},
-    {"PD2GLISNO", "PD2GLISNO", "CHARACTER2", "Seq. No."},
-    {"PD2SHSSR", "PD2SHSSR", "CHARACTER1", "Series"},
-    {"PD2BILLDT", "PD2BILLDT", "DATEFS", "BillDate"},
-    {"PD2ISNO", "PD2ISNO", "CHARACTER2", "PDCISNO"},
+    {"PD2SR", "PD2SR", &fsc::CHARACTER3, "Sr"},
+    {"PD2SEQNO", "PD2SEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"PD2BILLSR", "PD2BILLSR", &fsc::CHARACTER3, "Bill Series"},
+    {"PD2BILLNO", "PD2BILLNO", &fsc::NUMERIC6, "Bill No."},
+    {"PD2BILLAMT", "PD2BILLAMT", &fsc::NUMERIC10_2, "Bill Amount"},
+    {"PD2DUEAMT", "PD2DUEAMT", &fsc::NUMERIC10_2, "Due Amount"},
+    {"PD2AMTRECD", "PD2AMTRECD", &fsc::NUMERIC10_2, "Recd. Amount"},
+    {"PD2REBATE", "PD2REBATE", &fsc::NUMERIC8_2, "Rebate"},
+    {"PD2INTR", "PD2INTR", &fsc::NUMERIC8_2, "Interest"},
+    {"PD2GLVHNO", "PD2GLVHNO", &fsc::CHARACTER6, "Voucher No."},
+    {"PD2GLISNO", "PD2GLISNO", &fsc::CHARACTER2, "Seq. No."},
+    {"PD2SHSSR", "PD2SHSSR", &fsc::CHARACTER1, "Series"},
+    {"PD2BILLDT", "PD2BILLDT", &dbfsc::DATEFS, "BillDate"},
+    {"PD2ISNO", "PD2ISNO", &fsc::CHARACTER2, "PDCISNO"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PD2_NO", "PD2SR+PadL(PD2SEQNO,6,'0')+PD2ISNO", "", core::kKeyBlock},

@@ -5,9 +5,11 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/printcodes.names.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -25,20 +27,23 @@
 #include "util/context.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace ACCOUNT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ACISNO", "ACISNO", "CHARACTER7", "AcIsNo"},
-    {"ACNAME", "ACNAME", "CHARACTER40", "Name"},
-    {"ACSTATION", "ACSTATION", "CHARACTER20", "Station"},
-    {"ACOPBAL", "ACOPBAL", "NUMERIC15_2", "Opening Balance"},
-    {"ACCURBAL", "ACCURBAL", "NUMERIC15_2", "Current Balance"},
-    {"ACSCISNO", "ACSCISNO", "NUMERIC3", "Schedule Isno"},
-    {"ACREPBAL", "ACREPBAL", "NUMERIC15_2", "Rep. Balance"},
-    {"ACCREDITDY", "ACCREDITDY", "NUMERIC3", "Credit Days"},
-    {"ACPNAME", "ACPNAME", "CHARACTER80", "Name To Print"},
+    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"ACNAME", "ACNAME", &fsc::CHARACTER40, "Name"},
+    {"ACSTATION", "ACSTATION", &fsc::CHARACTER20, "Station"},
+    {"ACOPBAL", "ACOPBAL", &fsc::NUMERIC15_2, "Opening Balance"},
+    {"ACCURBAL", "ACCURBAL", &fsc::NUMERIC15_2, "Current Balance"},
+    {"ACSCISNO", "ACSCISNO", &fsc::NUMERIC3, "Schedule Isno"},
+    {"ACREPBAL", "ACREPBAL", &fsc::NUMERIC15_2, "Rep. Balance"},
+    {"ACCREDITDY", "ACCREDITDY", &fsc::NUMERIC3, "Credit Days"},
+    {"ACPNAME", "ACPNAME", &fsc::CHARACTER80, "Name To Print"},
 };
 constexpr core::TagDecl kTags[] = {
     {"AC_NM", "UPPER(ACNAME)", "", core::kKeyBlock},
@@ -56,9 +61,9 @@ constexpr const char* kBalancePicture = "9999999999.99";
 namespace CLDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ACDATE", "ACDATE", "DATEFS", "Date"},
-    {"ACISNO", "ACISNO", "CHARACTER7", "AcIsNo"},
-    {"ACBAL", "ACBAL", "NUMERIC15_2", "Balance"},
+    {"ACDATE", "ACDATE", &dbfsc::DATEFS, "Date"},
+    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"ACBAL", "ACBAL", &fsc::NUMERIC15_2, "Balance"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CL_DT", "DTOS(ACDATE)+ACISNO", "", core::kKeyBlock},
@@ -73,17 +78,17 @@ constexpr core::TableDecl kTable{kFields, {}};
 namespace SCHEDULE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SCISNO", "SCISNO", "NUMERIC3", "IsNo"},
-    {"SCNAME", "SCNAME", "CHARACTER40", "Name"},
-    {"SCCODE", "SCCODE", "CHARACTER1", "Code"},
-    {"SCGLFLAG", "SCGLFLAG", "LOGICALFS", "Gl Flag"},
-    {"SCSDFLAG", "SCSDFLAG", "LOGICALFS", "SD Flag"},
-    {"SCMISNO", "SCMISNO", "NUMERIC3", "MIsNo"},
-    {"SCCURBAL", "SCCURBAL", "NUMERIC15_2", "Current Balance"},
-    {"SCREPBAL", "SCREPBAL", "NUMERIC15_2", "Rep. Balance"},
-    {"SCBSFLAG", "SCBSFLAG", "CHARACTER1", "BS Flag"},
-    {"SCBSISNO", "SCBSISNO", "NUMERIC3", "BS IsNo"},
-    {"SMBSFLAG", "SMBSFLAG", "CHARACTER1", "BS Flag"},
+    {"SCISNO", "SCISNO", &fsc::NUMERIC3, "IsNo"},
+    {"SCNAME", "SCNAME", &fsc::CHARACTER40, "Name"},
+    {"SCCODE", "SCCODE", &fsc::CHARACTER1, "Code"},
+    {"SCGLFLAG", "SCGLFLAG", &fsc::LOGICALFS, "Gl Flag"},
+    {"SCSDFLAG", "SCSDFLAG", &fsc::LOGICALFS, "SD Flag"},
+    {"SCMISNO", "SCMISNO", &fsc::NUMERIC3, "MIsNo"},
+    {"SCCURBAL", "SCCURBAL", &fsc::NUMERIC15_2, "Current Balance"},
+    {"SCREPBAL", "SCREPBAL", &fsc::NUMERIC15_2, "Rep. Balance"},
+    {"SCBSFLAG", "SCBSFLAG", &fsc::CHARACTER1, "BS Flag"},
+    {"SCBSISNO", "SCBSISNO", &fsc::NUMERIC3, "BS IsNo"},
+    {"SMBSFLAG", "SMBSFLAG", &fsc::CHARACTER1, "BS Flag"},
 };
 constexpr core::TagDecl kTags[] = {
     {"SC_NM", "UPPER(SCNAME)", "", core::kKeyBlock},

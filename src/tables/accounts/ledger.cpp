@@ -12,6 +12,7 @@
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/messages.h"
@@ -45,23 +46,26 @@
 #include "util/helpers.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace GRLEDGER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GLVTSERIES", "GLVTSERIES", "CHARACTER3", "Series"},
-    {"GLVHNO", "GLVHNO", "CHARACTER6", "Voucher No"},
-    {"GLISNO", "GLISNO", "CHARACTER2", "IsNo"},
-    {"GLDATE", "GLDATE", "DATEFS", "Date"},
-    {"GLACISNO", "GLACISNO", "CHARACTER7", "AcIsNo"},
-    {"GLAMOUNT", "GLAMOUNT", "NUMERIC13_2", "Amount"},
-    {"GLREFVNO", "GLREFVNO", "CHARACTER12", "Ref. Voucher No."},
-    {"GLLINK", "GLLINK", "NUMERIC13_2", "Link"},
-    {"GLLINKED", "GLLINKED", "NUMERIC13_2", "Linked"},
-    {"GLDUEDATE", "GLDUEDATE", "DATEFS", "Date"},
-    {"GLEXPORTED", "GLEXPORTED", "CHARACTER1", "Exported"},
-    {"GLPRTOLD", "GLPRTOLD", "CHARACTER1", "Part Old"},
+    {"GLVTSERIES", "GLVTSERIES", &fsc::CHARACTER3, "Series"},
+    {"GLVHNO", "GLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GLISNO", "GLISNO", &fsc::CHARACTER2, "IsNo"},
+    {"GLDATE", "GLDATE", &dbfsc::DATEFS, "Date"},
+    {"GLACISNO", "GLACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"GLAMOUNT", "GLAMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"GLREFVNO", "GLREFVNO", &fsc::CHARACTER12, "Ref. Voucher No."},
+    {"GLLINK", "GLLINK", &fsc::NUMERIC13_2, "Link"},
+    {"GLLINKED", "GLLINKED", &fsc::NUMERIC13_2, "Linked"},
+    {"GLDUEDATE", "GLDUEDATE", &dbfsc::DATEFS, "Date"},
+    {"GLEXPORTED", "GLEXPORTED", &fsc::CHARACTER1, "Exported"},
+    {"GLPRTOLD", "GLPRTOLD", &fsc::CHARACTER1, "Part Old"},
 };
 constexpr core::TagDecl kTags[] = {
     {"GL_SR", "GLVTSERIES+GLVHNO+GLISNO", "", core::kKeyBlock},
@@ -77,9 +81,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace GLPART_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GPVTSERIES", "GPVTSERIES", "CHARACTER3", "Series"}, {"GPVHNO", "GPVHNO", "CHARACTER6", "Voucher No"},
-    {"GPISNO", "GPISNO", "CHARACTER2", "Isno"},           {"GPSEQNO", "GPSEQNO", "CHARACTER3", "Sequence No"},
-    {"GPPART", "GPPART", "CHARACTER40", "Part"},
+    {"GPVTSERIES", "GPVTSERIES", &fsc::CHARACTER3, "Series"}, {"GPVHNO", "GPVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GPISNO", "GPISNO", &fsc::CHARACTER2, "Isno"},           {"GPSEQNO", "GPSEQNO", &fsc::CHARACTER3, "Sequence No"},
+    {"GPPART", "GPPART", &fsc::CHARACTER40, "Part"},
 };
 constexpr core::TagDecl kTags[] = {{"GP_SR", "GPVTSERIES+GPVHNO+GPISNO+GPSEQNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"GLPART.CDX", kTags}};
@@ -90,14 +94,14 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace VHEADER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"VHDATE", "VHDATE", "DATEFS", "Date"},
-    {"VHVTSERIES", "VHVTSERIES", "CHARACTER3", "Series"},
-    {"VHNO", "VHNO", "CHARACTER6", "Voucher No"},
-    {"VHACISNO", "VHACISNO", "CHARACTER7", "AcIsNo"},
-    {"VHAMOUNT", "VHAMOUNT", "NUMERIC13_2", "Amount"},
-    {"VHREFVNO", "VHREFVNO", "CHARACTER10", "Ref. Voucher No"},
-    {"VHREFDATE", "VHREFDATE", "DATEFS", "Ref. Date"},
-    {"VHPRTOLD", "VHPRTOld", "CHARACTER1", "Prt Old"},
+    {"VHDATE", "VHDATE", &dbfsc::DATEFS, "Date"},
+    {"VHVTSERIES", "VHVTSERIES", &fsc::CHARACTER3, "Series"},
+    {"VHNO", "VHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"VHACISNO", "VHACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"VHAMOUNT", "VHAMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"VHREFVNO", "VHREFVNO", &fsc::CHARACTER10, "Ref. Voucher No"},
+    {"VHREFDATE", "VHREFDATE", &dbfsc::DATEFS, "Ref. Date"},
+    {"VHPRTOLD", "VHPRTOld", &fsc::CHARACTER1, "Prt Old"},
 };
 constexpr core::TagDecl kTags[] = {
     {"VH_SR", "VHVTSERIES+VHNO", "", core::kKeyBlock},
@@ -111,26 +115,26 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace VNTYPE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"VTSERIES", "VTSERIES", "CHARACTER3", "Series"},
-    {"VTNAME", "VTNAME", "CHARACTER20", "Name"},
-    {"VTSTDPART", "VTSTDPART", "CHARACTER80", "Std Part"},
-    {"VTSTDEPART", "VTSTDEPART", "CHARACTER80", "Std EPart"},
-    {"VTACISNO", "VTACISNO", "CHARACTER7", "AcIsNo"},
-    {"VTACDRCRFL", "VTACDRCRFL", "LOGICALFS", "Dr. Cr. Flag"},
-    {"VTACEDITFL", "VTACEDITFL", "LOGICALFS", "Edit Flag"},
-    {"VTPARTCONT", "VTPARTCONT", "LOGICALFS", "Part Cont"},
-    {"VTBKCODE", "VTBKCODE", "CHARACTER2", "BK Code"},
-    {"VTPRNPART", "VTPRNPART", "LOGICALFS", "Prn Part"},
-    {"VTPRNEPART", "VTPRNEPART", "LOGICALFS", "PrnE Part"},
-    {"VTCREDITDY", "VTCREDITDY", "NUMERIC3", "Credit Days"},
-    {"VTBLOCK", "VTBLOCK", "CHARACTER255", "Block"},
-    {"VTPRNBLOCK", "VTPRNBLOCK", "CHARACTER255", "Prn Block"},
-    {"VTRVPROMPT", "VTRVPROMPT", "CHARACTER10", "Rv Prompt"},
-    {"VTRVTYPE", "VTRVTYPE", "CHARACTER1", "Rv Type"},
-    {"VTRVDEC", "VTRVDEC", "NUMERIC1", "Rv Dec"},
-    {"VTTALLYID", "VTTALLYID", "CHARACTER4", "Tally Id"},
-    {"VTWBLOCK", "VTWBLOCK", "CHARACTER255", "WBlock"},
-    {"VTWPRNBLOC", "VTWPRNBLOC", "CHARACTER255", "WPrnBlock"},
+    {"VTSERIES", "VTSERIES", &fsc::CHARACTER3, "Series"},
+    {"VTNAME", "VTNAME", &fsc::CHARACTER20, "Name"},
+    {"VTSTDPART", "VTSTDPART", &fsc::CHARACTER80, "Std Part"},
+    {"VTSTDEPART", "VTSTDEPART", &fsc::CHARACTER80, "Std EPart"},
+    {"VTACISNO", "VTACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"VTACDRCRFL", "VTACDRCRFL", &fsc::LOGICALFS, "Dr. Cr. Flag"},
+    {"VTACEDITFL", "VTACEDITFL", &fsc::LOGICALFS, "Edit Flag"},
+    {"VTPARTCONT", "VTPARTCONT", &fsc::LOGICALFS, "Part Cont"},
+    {"VTBKCODE", "VTBKCODE", &fsc::CHARACTER2, "BK Code"},
+    {"VTPRNPART", "VTPRNPART", &fsc::LOGICALFS, "Prn Part"},
+    {"VTPRNEPART", "VTPRNEPART", &fsc::LOGICALFS, "PrnE Part"},
+    {"VTCREDITDY", "VTCREDITDY", &fsc::NUMERIC3, "Credit Days"},
+    {"VTBLOCK", "VTBLOCK", &fsc::CHARACTER255, "Block"},
+    {"VTPRNBLOCK", "VTPRNBLOCK", &fsc::CHARACTER255, "Prn Block"},
+    {"VTRVPROMPT", "VTRVPROMPT", &fsc::CHARACTER10, "Rv Prompt"},
+    {"VTRVTYPE", "VTRVTYPE", &fsc::CHARACTER1, "Rv Type"},
+    {"VTRVDEC", "VTRVDEC", &fsc::NUMERIC1, "Rv Dec"},
+    {"VTTALLYID", "VTTALLYID", &fsc::CHARACTER4, "Tally Id"},
+    {"VTWBLOCK", "VTWBLOCK", &fsc::CHARACTER255, "WBlock"},
+    {"VTWPRNBLOC", "VTWPRNBLOC", &fsc::CHARACTER255, "WPrnBlock"},
 };
 constexpr core::TagDecl kTags[] = {
     {"VT_NM", "UPPER(VTNAME)", "", core::kKeyBlock},
@@ -144,9 +148,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace STDPART_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SPVTSERIES", "SPVTSERIES", "CHARACTER3", "Series"},
-    {"SPACISNO", "SPACISNO", "CHARACTER7", "AcIsNo"},
-    {"SPPART", "SPPART", "CHARACTER80", "Part"},
+    {"SPVTSERIES", "SPVTSERIES", &fsc::CHARACTER3, "Series"},
+    {"SPACISNO", "SPACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"SPPART", "SPPART", &fsc::CHARACTER80, "Part"},
 };
 constexpr core::TagDecl kTags[] = {
     {"SP_VAP", "SPPART", "", core::kKeyBlock},
@@ -160,14 +164,14 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace LINK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LINKGLSR", "LINKGLSR", "CHARACTER3", "Series"},
-    {"LINKGLVN", "LINKGLVN", "CHARACTER6", "Voucher No"},
-    {"LINKGLIS", "LINKGLIS", "CHARACTER2", "IsNO"},
-    {"LINKEDGLSR", "LINKEDGLSR", "CHARACTER3", "LSeries"},
-    {"LINKEDGLVN", "LINKEDGLVN", "CHARACTER6", "LVoucher No"},
-    {"LINKEDGLIS", "LINKEDGLIS", "CHARACTER2", "LIsNo"},
-    {"LINKAMOUNT", "LINKAMOUNT", "NUMERIC13_2", "Amount"},
-    {"LINKREMARK", "LINKREMARK", "CHARACTER40", "Remark"},
+    {"LINKGLSR", "LINKGLSR", &fsc::CHARACTER3, "Series"},
+    {"LINKGLVN", "LINKGLVN", &fsc::CHARACTER6, "Voucher No"},
+    {"LINKGLIS", "LINKGLIS", &fsc::CHARACTER2, "IsNO"},
+    {"LINKEDGLSR", "LINKEDGLSR", &fsc::CHARACTER3, "LSeries"},
+    {"LINKEDGLVN", "LINKEDGLVN", &fsc::CHARACTER6, "LVoucher No"},
+    {"LINKEDGLIS", "LINKEDGLIS", &fsc::CHARACTER2, "LIsNo"},
+    {"LINKAMOUNT", "LINKAMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"LINKREMARK", "LINKREMARK", &fsc::CHARACTER40, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {
     {"LINK_SR", "LINKGLSR+LINKGLVN+LINKGLIS", "", core::kKeyBlock},
@@ -181,10 +185,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace GLLINK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GLVHSR", "GLVHSR", "CHARACTER3", "Series"},
-    {"GLVHNO", "GLVHNO", "CHARACTER6", "Voucher No"},
-    {"GLISNO", "GLISNO", "CHARACTER2", "IsNO"},
-    {"GLLINKDATA", "GLLINKDATA", "CHARACTER255", "Linkdata"},
+    {"GLVHSR", "GLVHSR", &fsc::CHARACTER3, "Series"},
+    {"GLVHNO", "GLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GLISNO", "GLISNO", &fsc::CHARACTER2, "IsNO"},
+    {"GLLINKDATA", "GLLINKDATA", &fsc::CHARACTER255, "Linkdata"},
 };
 constexpr core::TagDecl kTags[] = {{"GL_LKNO", "GLVHSR+GLVHNO+GLISNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"GLLink.CDX", kTags}};

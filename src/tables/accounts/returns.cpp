@@ -2,7 +2,9 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -15,22 +17,25 @@
 #include "tables/kit/values.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace IHEADER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"IHNO", "IHNO", "NUMERIC5", "No"},
-    {"IHDATE", "IHDATE", "DATEFS", "Date"},
-    {"IHBASIS", "IHBASIS", "CHARACTER1", "Basis"},
-    {"IHSCISNO", "IHSCISNO", "NUMERIC3", "ScIsNo"},
-    {"IHACISNO", "IHACISNO", "CHARACTER7", "AcIsNo"},
-    {"IHDATEFROM", "IHDATEFROM", "DATEFS", "Date From"},
-    {"IHDATEUPTO", "IHDATEUPTO", "DATEFS", "Date Upto"},
-    {"IHRATE", "IHRATE", "NUMERIC7_2", "Rate"},
-    {"IHPRODUCT", "IHPRODUCT", "NUMERIC14", "Product"},
-    {"IHINTEREST", "IHINTEREST", "NUMERIC14_2", "Interest"},
-    {"IHETYPE", "IHETYPE", "CHARACTER1", "EType"},
+    {"IHNO", "IHNO", &fsc::NUMERIC5, "No"},
+    {"IHDATE", "IHDATE", &dbfsc::DATEFS, "Date"},
+    {"IHBASIS", "IHBASIS", &fsc::CHARACTER1, "Basis"},
+    {"IHSCISNO", "IHSCISNO", &fsc::NUMERIC3, "ScIsNo"},
+    {"IHACISNO", "IHACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"IHDATEFROM", "IHDATEFROM", &dbfsc::DATEFS, "Date From"},
+    {"IHDATEUPTO", "IHDATEUPTO", &dbfsc::DATEFS, "Date Upto"},
+    {"IHRATE", "IHRATE", &fsc::NUMERIC7_2, "Rate"},
+    {"IHPRODUCT", "IHPRODUCT", &fsc::NUMERIC14, "Product"},
+    {"IHINTEREST", "IHINTEREST", &fsc::NUMERIC14_2, "Interest"},
+    {"IHETYPE", "IHETYPE", &fsc::CHARACTER1, "EType"},
 };
 constexpr core::TagDecl kTags[] = {{"IH_SR", "IHNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"IHEADER.CDX", kTags}};
@@ -41,19 +46,19 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace IDETAIL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"IDIHNO", "IDIHNO", "NUMERIC5", "No"},
-    {"IDGLSERIES", "IDGLSERIES", "CHARACTER3", "Series"},
-    {"IDGLVHNO", "IDGLVHNO", "CHARACTER6", "Voucher No"},
-    {"IDGLISNO", "IDGLISNO", "CHARACTER2", "IsNo"},
-    {"IDGLDATE", "IDGLDATE", "DATEFS", "Date"},
-    {"IDGLAMOUNT", "IDGLAMOUNT", "NUMERIC15_2", "Amount"},
-    {"IDDATE", "IDDATE", "DATEFS", "Date"},
-    {"IDPART", "IDPART", "CHARACTER80", "Part"},
-    {"IDAMOUNT", "IDAMOUNT", "NUMERIC15_2", "Amount"},
-    {"IDBALANCE", "IDBALANCE", "NUMERIC15_2", "Balance Amount"},
-    {"IDDAYS", "IDDAYS", "NUMERIC7", "Days"},
-    {"IDRATE", "IDRATE", "NUMERIC7_2", "Rate"},
-    {"IDREFVNO", "IDREFVNO", "CHARACTER10", "Ref. Voucher No"},
+    {"IDIHNO", "IDIHNO", &fsc::NUMERIC5, "No"},
+    {"IDGLSERIES", "IDGLSERIES", &fsc::CHARACTER3, "Series"},
+    {"IDGLVHNO", "IDGLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"IDGLISNO", "IDGLISNO", &fsc::CHARACTER2, "IsNo"},
+    {"IDGLDATE", "IDGLDATE", &dbfsc::DATEFS, "Date"},
+    {"IDGLAMOUNT", "IDGLAMOUNT", &fsc::NUMERIC15_2, "Amount"},
+    {"IDDATE", "IDDATE", &dbfsc::DATEFS, "Date"},
+    {"IDPART", "IDPART", &fsc::CHARACTER80, "Part"},
+    {"IDAMOUNT", "IDAMOUNT", &fsc::NUMERIC15_2, "Amount"},
+    {"IDBALANCE", "IDBALANCE", &fsc::NUMERIC15_2, "Balance Amount"},
+    {"IDDAYS", "IDDAYS", &fsc::NUMERIC7, "Days"},
+    {"IDRATE", "IDRATE", &fsc::NUMERIC7_2, "Rate"},
+    {"IDREFVNO", "IDREFVNO", &fsc::CHARACTER10, "Ref. Voucher No"},
 };
 constexpr core::TagDecl kTags[] = {
     {"ID_DT", "PADL(IDIHNO,5,\"0\")+DTOS(IDGLDATE)", "", core::kKeyBlock},
@@ -67,23 +72,23 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace INTCRDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ENTRYNO", "ENTRYNO", "NUMERIC6", "Entry No"},
-    {"RCPTNO", "RCPTNO", "CHARACTER9", "Receipt No"},
-    {"RCPTDT", "RCPTDT", "DATEFSYY", "Receipt Date"},
-    {"ACISNO", "ACISNO", "CHARACTER7", "Customer Code"},
-    {"INVNO", "INVNO", "CHARACTER9", "Invoice No"},
-    {"INVDT", "INVDT", "DATEFSYY", "Invoice Date"},
-    {"DUEDT", "DUEDT", "DATEFSYY", "Due Date"},
-    {"NETAMT", "NETAMT", "NUMERIC13_2", "Invoice Amount"},
-    {"RECDAMT", "RECDAMT", "NUMERIC13_2", "Received Amount"},
-    {"CHQNO", "CHQNO", "CHARACTER20", "Cash/Chq. No"},
-    {"CHQDT", "CHQDT", "DATEFSYY", "Chq. Date"},
-    {"LTPDAYS", "LTPDAYS", "NUMERIC4", "Late Payment Days"},
-    {"INTRATE", "INTRATE", "NUMERIC5_2", "Interest Rate"},
-    {"INTAMT", "INTAMT", "NUMERIC13_2", "Interest Amount"},
-    {"CREATE", "CREATE", "LOGICALFS", "Cr/Dr. Create"},
-    {"CRDRNO", "CRDRNO", "CHARACTER9", "Cr/Dr. No."},
-    {"DUEAMT", "DUEAMT", "NUMERIC13_2", "Due Amount"},
+    {"ENTRYNO", "ENTRYNO", &fsc::NUMERIC6, "Entry No"},
+    {"RCPTNO", "RCPTNO", &fsc::CHARACTER9, "Receipt No"},
+    {"RCPTDT", "RCPTDT", &fsc::DATEFSYY, "Receipt Date"},
+    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "Customer Code"},
+    {"INVNO", "INVNO", &fsc::CHARACTER9, "Invoice No"},
+    {"INVDT", "INVDT", &fsc::DATEFSYY, "Invoice Date"},
+    {"DUEDT", "DUEDT", &fsc::DATEFSYY, "Due Date"},
+    {"NETAMT", "NETAMT", &fsc::NUMERIC13_2, "Invoice Amount"},
+    {"RECDAMT", "RECDAMT", &fsc::NUMERIC13_2, "Received Amount"},
+    {"CHQNO", "CHQNO", &fsc::CHARACTER20, "Cash/Chq. No"},
+    {"CHQDT", "CHQDT", &fsc::DATEFSYY, "Chq. Date"},
+    {"LTPDAYS", "LTPDAYS", &fsc::NUMERIC4, "Late Payment Days"},
+    {"INTRATE", "INTRATE", &fsc::NUMERIC5_2, "Interest Rate"},
+    {"INTAMT", "INTAMT", &fsc::NUMERIC13_2, "Interest Amount"},
+    {"CREATE", "CREATE", &fsc::LOGICALFS, "Cr/Dr. Create"},
+    {"CRDRNO", "CRDRNO", &fsc::CHARACTER9, "Cr/Dr. No."},
+    {"DUEAMT", "DUEAMT", &fsc::NUMERIC13_2, "Due Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"ENTRYNO", "ENTRYNO", "", core::kKeyBlock},
@@ -99,25 +104,25 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace TDSDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TDSSEQNO", "TDSSEQNO", "NUMERIC6", "Entry No"},
-    {"TDSDATE", "TDSDATE", "DATEFSYY", "Date"},
-    {"ACISNO", "ACISNO", "CHARACTER7", "Account Code"},
-    {"TAXACISNO", "TAXACISNO", "CHARACTER7", "Tax Code"},
-    {"TDSAMT", "TDSAMT", "NUMERIC12_2", "Tds Amount"},
-    {"TDSSCCODE", "TDSSCCODE", "CHARACTER7", "Surcharge Code"},
-    {"TDSSCAMT", "TDSSCAMT", "NUMERIC12_2", "Surcharge Amount"},
-    {"TDSEDUCODE", "TDSEDUCODE", "CHARACTER7", "Education Code"},
-    {"TDSEDUCESS", "TDSEDUCESS", "NUMERIC12_2", "Education Cess"},
-    {"WDACISNO", "WDACISNO", "CHARACTER7", "Payment Account"},
-    {"WDAMOUNT", "WDAMOUNT", "NUMERIC12_2", "Payment Amount"},
-    {"CHEQUENO", "CHEQUENO", "CHARACTER20", "Cheque No"},
-    {"BSRCODE", "BSRCODE", "CHARACTER20", "Bank BSR code"},
-    {"DEPOSITDT", "DEPOSITDT", "DATEFSYY", "Deposit Date"},
-    {"TRNCHLNNO", "TRNCHLNNO", "CHARACTER20", "Challan No"},
-    {"REMARK", "REMARK", "CHARACTER80", "Remarks"},
-    {"TDSVHVTSR", "TDSVHVTSR", "CHARACTER3", "Sr"},
-    {"TDSVHNO", "TDSVHNO", "CHARACTER6", "Voucher No"},
-    {"TFRMSEQNO", "TFRMSEQNO", "NUMERIC6", "Trn Entry No"},
+    {"TDSSEQNO", "TDSSEQNO", &fsc::NUMERIC6, "Entry No"},
+    {"TDSDATE", "TDSDATE", &fsc::DATEFSYY, "Date"},
+    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "Account Code"},
+    {"TAXACISNO", "TAXACISNO", &fsc::CHARACTER7, "Tax Code"},
+    {"TDSAMT", "TDSAMT", &fsc::NUMERIC12_2, "Tds Amount"},
+    {"TDSSCCODE", "TDSSCCODE", &fsc::CHARACTER7, "Surcharge Code"},
+    {"TDSSCAMT", "TDSSCAMT", &fsc::NUMERIC12_2, "Surcharge Amount"},
+    {"TDSEDUCODE", "TDSEDUCODE", &fsc::CHARACTER7, "Education Code"},
+    {"TDSEDUCESS", "TDSEDUCESS", &fsc::NUMERIC12_2, "Education Cess"},
+    {"WDACISNO", "WDACISNO", &fsc::CHARACTER7, "Payment Account"},
+    {"WDAMOUNT", "WDAMOUNT", &fsc::NUMERIC12_2, "Payment Amount"},
+    {"CHEQUENO", "CHEQUENO", &fsc::CHARACTER20, "Cheque No"},
+    {"BSRCODE", "BSRCODE", &fsc::CHARACTER20, "Bank BSR code"},
+    {"DEPOSITDT", "DEPOSITDT", &fsc::DATEFSYY, "Deposit Date"},
+    {"TRNCHLNNO", "TRNCHLNNO", &fsc::CHARACTER20, "Challan No"},
+    {"REMARK", "REMARK", &fsc::CHARACTER80, "Remarks"},
+    {"TDSVHVTSR", "TDSVHVTSR", &fsc::CHARACTER3, "Sr"},
+    {"TDSVHNO", "TDSVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"TFRMSEQNO", "TFRMSEQNO", &fsc::NUMERIC6, "Trn Entry No"},
 };
 constexpr core::TagDecl kTags[] = {
     {"TDS_NO", "PadL(TDSSEQNO,6,'0')", "", core::kKeyBlock},
@@ -133,12 +138,17 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace TFRMHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TFRMSEQNO", "TFRMSEQNO", "NUMERIC6", "Entry No"},     {"TFRMACISNO", "TFRMACISNO", "CHARACTER7", "Acisno"},
-    {"FRTACKOW", "FRTACKOW", "CHARACTER20", "First Ack."},  {"SECACKOW", "SECACKOW", "CHARACTER20", "Second Ack."},
-    {"TRDACKOW", "TRDACKOW", "CHARACTER20", "Third Ack."},  {"FTHACKOW", "FTHACKOW", "CHARACTER20", "Fourth Ack."},
-    {"NATURE", "NATURE", "CHARACTER20", "Nature"},          {"TFRISDATE", "TFRISDATE", "DATEFSYY", "Issue Date"},
-    {"TFRPLACE", "TFRPLACE", "CHARACTER30", "Place"},       {"TFRNAME", "TFRNAME", "CHARACTER50", "Name"},
-    {"TFRDESIG", "TFRDESIG", "CHARACTER30", "Designation"},
+    {"TFRMSEQNO", "TFRMSEQNO", &fsc::NUMERIC6, "Entry No"},
+    {"TFRMACISNO", "TFRMACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"FRTACKOW", "FRTACKOW", &fsc::CHARACTER20, "First Ack."},
+    {"SECACKOW", "SECACKOW", &fsc::CHARACTER20, "Second Ack."},
+    {"TRDACKOW", "TRDACKOW", &fsc::CHARACTER20, "Third Ack."},
+    {"FTHACKOW", "FTHACKOW", &fsc::CHARACTER20, "Fourth Ack."},
+    {"NATURE", "NATURE", &fsc::CHARACTER20, "Nature"},
+    {"TFRISDATE", "TFRISDATE", &fsc::DATEFSYY, "Issue Date"},
+    {"TFRPLACE", "TFRPLACE", &fsc::CHARACTER30, "Place"},
+    {"TFRNAME", "TFRNAME", &fsc::CHARACTER50, "Name"},
+    {"TFRDESIG", "TFRDESIG", &fsc::CHARACTER30, "Designation"},
 };
 constexpr core::TagDecl kTags[] = {
     {"TFR_NO", "PadL(TFRMSEQNO,6,'0')", "", core::kKeyBlock},
@@ -153,9 +163,9 @@ namespace FBTMAST_decl {
 
 // The rate is reached as FBTRATE and stored as FBTATE; the rows carry no captions.
 constexpr core::FieldDecl kFields[] = {
-    {"FBTCODE", "FBTCODE", "NUMERIC3"},
-    {"FBTDESC", "FBTDESC", "CHARACTER40"},
-    {"FBTRATE", "FBTATE", "NUMERIC7_2"},
+    {"FBTCODE", "FBTCODE", &fsc::NUMERIC3},
+    {"FBTDESC", "FBTDESC", &fsc::CHARACTER40},
+    {"FBTRATE", "FBTATE", &fsc::NUMERIC7_2},
 };
 constexpr core::TagDecl kTags[] = {{"FBT_CD", "PadL(FBTCODE,3,'0')", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"FBTMAST.CDX", kTags}};
@@ -166,8 +176,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace FBTAC_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FBTCODE", "FBTCODE", "NUMERIC3"},
-    {"FBTACISNO", "FBTACISNO", "CHARACTER7"},
+    {"FBTCODE", "FBTCODE", &fsc::NUMERIC3},
+    {"FBTACISNO", "FBTACISNO", &fsc::CHARACTER7},
 };
 constexpr core::TagDecl kTags[] = {{"FBT_CD", "PadL(FBTCODE,3,'0')+FBTACISNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"FBTAC.CDX", kTags}};
@@ -178,24 +188,24 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace VATPAY_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"VPSEQNO", "VPSEQNO", "NUMERIC6", "Entry No"},
-    {"VPFRDATE", "VPFRDATE", "DATEFS", "Tax Period From Date"},
-    {"VPTODATE", "VPTODATE", "DATEFS", "Tax Period To Date"},
-    {"VPDUEDATE", "VPDUEDATE", "DATEFS", "Due Date"},
-    {"VPTAXDUE", "VPTAXDUE", "NUMERIC12_2", "Tax Due"},
-    {"VPDPAMT", "VPDPAMT", "NUMERIC12_2", "Deposit Amount"},
-    {"VPDPDATE", "VPDPDATE", "DATEFS", "Deposit Date"},
-    {"VPDELAY", "VPDELAY", "NUMERIC4", "Delay"},
-    {"VPINTPAY", "VPINTPAY", "NUMERIC12_2", "Interest Payable"},
-    {"VPINTDATE", "VPINTDATE", "DATEFS", "Date of deposit of Interest"},
-    {"VPREMARK", "VPREMARK", "CHARACTER255", "Remark"},
-    {"VPCHLNNO", "VPCHLNNO", "CHARACTER10", "Challan No"},
-    {"VPBACISNO", "VPBACISNO", "CHARACTER7", "Bank ISNO"},
-    {"VPBRANCH", "VPBRANCH", "CHARACTER30", "Bank Branch"},
-    {"VPTNAME", "VPTNAME", "CHARACTER30", "Treasury Name"},
-    {"VPLTFEE", "VPLTFEE", "NUMERIC12_2", "Late Fee"},
-    {"VPVHVTSR", "VPVHVTSR", "CHARACTER3", "Sr"},
-    {"VPVHNO", "VPVHNO", "CHARACTER6", "VhNo"},
+    {"VPSEQNO", "VPSEQNO", &fsc::NUMERIC6, "Entry No"},
+    {"VPFRDATE", "VPFRDATE", &dbfsc::DATEFS, "Tax Period From Date"},
+    {"VPTODATE", "VPTODATE", &dbfsc::DATEFS, "Tax Period To Date"},
+    {"VPDUEDATE", "VPDUEDATE", &dbfsc::DATEFS, "Due Date"},
+    {"VPTAXDUE", "VPTAXDUE", &fsc::NUMERIC12_2, "Tax Due"},
+    {"VPDPAMT", "VPDPAMT", &fsc::NUMERIC12_2, "Deposit Amount"},
+    {"VPDPDATE", "VPDPDATE", &dbfsc::DATEFS, "Deposit Date"},
+    {"VPDELAY", "VPDELAY", &fsc::NUMERIC4, "Delay"},
+    {"VPINTPAY", "VPINTPAY", &fsc::NUMERIC12_2, "Interest Payable"},
+    {"VPINTDATE", "VPINTDATE", &dbfsc::DATEFS, "Date of deposit of Interest"},
+    {"VPREMARK", "VPREMARK", &fsc::CHARACTER255, "Remark"},
+    {"VPCHLNNO", "VPCHLNNO", &fsc::CHARACTER10, "Challan No"},
+    {"VPBACISNO", "VPBACISNO", &fsc::CHARACTER7, "Bank ISNO"},
+    {"VPBRANCH", "VPBRANCH", &fsc::CHARACTER30, "Bank Branch"},
+    {"VPTNAME", "VPTNAME", &fsc::CHARACTER30, "Treasury Name"},
+    {"VPLTFEE", "VPLTFEE", &fsc::NUMERIC12_2, "Late Fee"},
+    {"VPVHVTSR", "VPVHVTSR", &fsc::CHARACTER3, "Sr"},
+    {"VPVHNO", "VPVHNO", &fsc::CHARACTER6, "VhNo"},
 };
 constexpr core::TagDecl kTags[] = {
     {"VP_SR", "VPSEQNO", "", core::kKeyBlock},
@@ -209,14 +219,14 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace VATSUM_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"VSTYPE", "VSTYPE", "CHARACTERFS(2)", "Entry Type"},
-    {"VSDATE", "VSDATE", "DATEFS", "Entry Date"},
-    {"VSDESC", "VSDESC", "CHARACTER255", "Desctription"},
-    {"VSTOTALAMT", "VSTOTALAMT", "NUMERIC13_2", "Total Amt"},
-    {"VSMONTHS", "VSMONTHS", "NUMERIC3", "Total Months"},
-    {"VSMONTHAMT", "VSMONTHAMT", "NUMERIC13_2", "Monthly Adjustable Amt"},
-    {"VSDATEFROM", "VSDATEFROM", "DATEFS", "Adjustable Date From"},
-    {"VSDATEUPTO", "VSDATEUPTO", "DATEFS", "Adjustable Date Upto"},
+    {"VSTYPE", "VSTYPE", {&fsc::CHARACTERFS, "2"}, "Entry Type"},
+    {"VSDATE", "VSDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"VSDESC", "VSDESC", &fsc::CHARACTER255, "Desctription"},
+    {"VSTOTALAMT", "VSTOTALAMT", &fsc::NUMERIC13_2, "Total Amt"},
+    {"VSMONTHS", "VSMONTHS", &fsc::NUMERIC3, "Total Months"},
+    {"VSMONTHAMT", "VSMONTHAMT", &fsc::NUMERIC13_2, "Monthly Adjustable Amt"},
+    {"VSDATEFROM", "VSDATEFROM", &dbfsc::DATEFS, "Adjustable Date From"},
+    {"VSDATEUPTO", "VSDATEUPTO", &dbfsc::DATEFS, "Adjustable Date Upto"},
 };
 constexpr core::TagDecl kTags[] = {
     {"VS_DT", "VSDATE", "", core::kKeyBlock},
@@ -230,16 +240,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace ITCDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ITCBILLSR", "ITCBILLSR", "CHARACTER3", "Sr"},
-    {"ITCBILLNO", "ITCBILLNO", "NUMERIC6", "Bill No"},
-    {"ITCBILLDT", "ITCBILLDT", "DATEFS", "Bill Date"},
-    {"ITCACISNO", "ITCACISNO", "CHARACTER7", "Acisno"},
-    {"ITCNETAMT", "ITCNETAMT", "NUMERIC12_2", "Net Amount"},
-    {"ITCTAXABLE", "ITCTAXABLE", "NUMERIC12_2", "Taxable Amount"},
-    {"ITCVATAMT", "ITCVATAMT", "NUMERIC12_2", "Tax Amount"},
-    {"ITCAMT", "ITCAMT", "NUMERIC12_2", "Itc Amount"},
-    {"ITCTAXPAY", "ITCTAXPAY", "NUMERIC12_2", "Tax Payable"},
-    {"ITCFORMNO", "ITCFORMNO", "CHARACTER20", "Form No"},
+    {"ITCBILLSR", "ITCBILLSR", &fsc::CHARACTER3, "Sr"},
+    {"ITCBILLNO", "ITCBILLNO", &fsc::NUMERIC6, "Bill No"},
+    {"ITCBILLDT", "ITCBILLDT", &dbfsc::DATEFS, "Bill Date"},
+    {"ITCACISNO", "ITCACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"ITCNETAMT", "ITCNETAMT", &fsc::NUMERIC12_2, "Net Amount"},
+    {"ITCTAXABLE", "ITCTAXABLE", &fsc::NUMERIC12_2, "Taxable Amount"},
+    {"ITCVATAMT", "ITCVATAMT", &fsc::NUMERIC12_2, "Tax Amount"},
+    {"ITCAMT", "ITCAMT", &fsc::NUMERIC12_2, "Itc Amount"},
+    {"ITCTAXPAY", "ITCTAXPAY", &fsc::NUMERIC12_2, "Tax Payable"},
+    {"ITCFORMNO", "ITCFORMNO", &fsc::CHARACTER20, "Form No"},
 };
 constexpr core::TagDecl kTags[] = {
     {"ITC_SR", "ITCBILLSR+PadL(ITCBILLNO,6,'0')", "", core::kKeyBlock},
@@ -255,9 +265,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace DEPHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"DPHSR", "DPHSR", "CHARACTER2", "Sr."},           {"DPHNO", "DPHNO", "NUMERIC6", "No."},
-    {"DPHDATE", "DPHDATE", "DATEFSYY", " Date"},       {"DPHFRDATE", "DPHFRDATE", "DATEFSYY", "From Date"},
-    {"DPHTODATE", "DPHTODATE", "DATEFSYY", "To Date"},
+    {"DPHSR", "DPHSR", &fsc::CHARACTER2, "Sr."},           {"DPHNO", "DPHNO", &fsc::NUMERIC6, "No."},
+    {"DPHDATE", "DPHDATE", &fsc::DATEFSYY, " Date"},       {"DPHFRDATE", "DPHFRDATE", &fsc::DATEFSYY, "From Date"},
+    {"DPHTODATE", "DPHTODATE", &fsc::DATEFSYY, "To Date"},
 };
 constexpr core::TagDecl kTags[] = {
     {"DPH_NO", "DPHSR+PadL(DPHNO,6,'0')", "", core::kKeyBlock},
@@ -271,23 +281,23 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace DEPDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"DPDSR", "DPDSR", "CHARACTER2", "Seq No."},
-    {"DPDNO", "DPDNO", "NUMERIC6", "Dp no"},
-    {"DPDACISNO", "DPDACISNO", "CHARACTER7", "Acisno"},
-    {"DEPACISNO", "DEPACISNO", "CHARACTER7", "EAcisno"},
-    {"DPDOPBAL", "DPDOPBAL", "NUMERIC15_2", "OpBal"},
-    {"DPDDR", "DPDDR", "NUMERIC13_2", "Dr"},
-    {"DPDCR", "DPDCR", "NUMERIC13_2", "Cr"},
-    {"DPDBALAMT", "DPDBALAMT", "NUMERIC15_2", "Bal Amt"},
-    {"DPDDPOPBAL", "DPDDPOPBAL", "NUMERIC15_2", "dOpBal"},
-    {"DPDDPPROV", "DPDDPPROV", "NUMERIC13_2", "DApprov"},
-    {"DPDDEDADJ", "DPDDEDADJ", "NUMERIC13_2", "Adj."},
-    {"DPDTDPAMT", "DPDTDPAMT", "NUMERIC15_2", "DpAmt"},
-    {"DPDCURBAL", "DPDCURBAL", "NUMERIC15_2", "CCur Bal"},
-    {"DPDLCURBAL", "DPDLCURBAL", "NUMERIC15_2", "DCurBal"},
-    {"DPDDPRATE", "DPDDPRATE", "NUMERIC6_2", "Rate"},
-    {"DPDVHSR", "DPDVHSR", "CHARACTER3", "Sr"},
-    {"DPDVHNO", "DPDVHNO", "CHARACTER6", "Vh no"},
+    {"DPDSR", "DPDSR", &fsc::CHARACTER2, "Seq No."},
+    {"DPDNO", "DPDNO", &fsc::NUMERIC6, "Dp no"},
+    {"DPDACISNO", "DPDACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"DEPACISNO", "DEPACISNO", &fsc::CHARACTER7, "EAcisno"},
+    {"DPDOPBAL", "DPDOPBAL", &fsc::NUMERIC15_2, "OpBal"},
+    {"DPDDR", "DPDDR", &fsc::NUMERIC13_2, "Dr"},
+    {"DPDCR", "DPDCR", &fsc::NUMERIC13_2, "Cr"},
+    {"DPDBALAMT", "DPDBALAMT", &fsc::NUMERIC15_2, "Bal Amt"},
+    {"DPDDPOPBAL", "DPDDPOPBAL", &fsc::NUMERIC15_2, "dOpBal"},
+    {"DPDDPPROV", "DPDDPPROV", &fsc::NUMERIC13_2, "DApprov"},
+    {"DPDDEDADJ", "DPDDEDADJ", &fsc::NUMERIC13_2, "Adj."},
+    {"DPDTDPAMT", "DPDTDPAMT", &fsc::NUMERIC15_2, "DpAmt"},
+    {"DPDCURBAL", "DPDCURBAL", &fsc::NUMERIC15_2, "CCur Bal"},
+    {"DPDLCURBAL", "DPDLCURBAL", &fsc::NUMERIC15_2, "DCurBal"},
+    {"DPDDPRATE", "DPDDPRATE", &fsc::NUMERIC6_2, "Rate"},
+    {"DPDVHSR", "DPDVHSR", &fsc::CHARACTER3, "Sr"},
+    {"DPDVHNO", "DPDVHNO", &fsc::CHARACTER6, "Vh no"},
 };
 constexpr core::TagDecl kTags[] = {{"DPD_NO", "DPDSR+PadL(DPDNO,6,'0')", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"DEPDTL.CDX", kTags}};
@@ -298,9 +308,12 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace DLYEXHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"DLYENTRYNO", "DLYENTRYNO", "NUMERIC6", "Entry No"}, {"DLYENTRYDT", "DLYENTRYDT", "DATEFS", "Entry Date"},
-    {"DLYACISNO", "DLYACISNO", "CHARACTER7", "Acisno"},   {"DLYTOTAMT", "DLYTOTAMT", "NUMERIC12_2", "Total Amount"},
-    {"DLYREMARK", "DLYREMARK", "CHARACTER255", "Remark"}, {"DLYCRDR", "DLYCRDR", "CHARACTER1", "CRDR Flag"},
+    {"DLYENTRYNO", "DLYENTRYNO", &fsc::NUMERIC6, "Entry No"},
+    {"DLYENTRYDT", "DLYENTRYDT", &dbfsc::DATEFS, "Entry Date"},
+    {"DLYACISNO", "DLYACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"DLYTOTAMT", "DLYTOTAMT", &fsc::NUMERIC12_2, "Total Amount"},
+    {"DLYREMARK", "DLYREMARK", &fsc::CHARACTER255, "Remark"},
+    {"DLYCRDR", "DLYCRDR", &fsc::CHARACTER1, "CRDR Flag"},
 };
 constexpr core::TagDecl kTags[] = {
     {"DLY_NO", "PadL(DLYENTRYNO,6,'0')", "", core::kKeyBlock},
@@ -314,10 +327,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace DLYEXDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"EXENTRYNO", "EXENTRYNO", "NUMERIC6", "Entry No"},
-    {"EXACISNO", "EXACISNO", "CHARACTER7", "Acisno"},
-    {"EXAMOUNT", "EXAMOUNT", "NUMERIC12_2", "Expenses Amount"},
-    {"EXREMARK", "EXREMARK", "CHARACTER80", "Remark"},
+    {"EXENTRYNO", "EXENTRYNO", &fsc::NUMERIC6, "Entry No"},
+    {"EXACISNO", "EXACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"EXAMOUNT", "EXAMOUNT", &fsc::NUMERIC12_2, "Expenses Amount"},
+    {"EXREMARK", "EXREMARK", &fsc::CHARACTER80, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {{"DEX_NO", "PadL(EXENTRYNO,6,'0')", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"DLYEXDTL.CDX", kTags}};

@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -28,27 +30,30 @@
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace VATHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GLTRNTYPE", "GLTRNTYPE", "CHARACTER2", "Transaction Type"},
-    {"GLVTSERIES", "GLVTSERIES", "CHARACTER3", "Series"},
-    {"GLVHNO", "GLVHNO", "CHARACTER6", "Voucher No"},
-    {"GLACISNO", "GLACISNO", "CHARACTER7", "Acisno"},
-    {"GLACNAME", "GLACNAME", "CHARACTER40", "Account Name"},
-    {"GLSTATION", "GLSTATION", "CHARACTER20", "Station"},
-    {"GLAMOUNT", "GLAMOUNT", "NUMERIC13_2", "Amount"},
-    {"GLCASHCR", "GLCASHCR", "CHARACTER1", "Cash Or Credit"},
-    {"GLDATE", "GLDATE", "DATEFS", "Date"},
-    {"GLREFNO", "GLREFNO", "CHARACTER20", "Ref. No"},
-    {"GLREFDT", "GLREFDT", "DATEFS", "Date"},
-    {"GLINVNO", "GLINVNO", "CHARACTER20", "Invoice No"},
-    {"GLINVDT", "GLINVDT", "DATEFS", "Invoice Date"},
-    {"GLTINNO", "GLTINNO", "CHARACTER20", "Tin No"},
-    {"GLPERMITNO", "GLPERMITNO", "CHARACTER20", "Prmit No"},
-    {"GLPART", "GLPART", "CHARACTER255", "Part"},
+    {"GLTRNTYPE", "GLTRNTYPE", &fsc::CHARACTER2, "Transaction Type"},
+    {"GLVTSERIES", "GLVTSERIES", &fsc::CHARACTER3, "Series"},
+    {"GLVHNO", "GLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GLACISNO", "GLACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"GLACNAME", "GLACNAME", &fsc::CHARACTER40, "Account Name"},
+    {"GLSTATION", "GLSTATION", &fsc::CHARACTER20, "Station"},
+    {"GLAMOUNT", "GLAMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"GLCASHCR", "GLCASHCR", &fsc::CHARACTER1, "Cash Or Credit"},
+    {"GLDATE", "GLDATE", &dbfsc::DATEFS, "Date"},
+    {"GLREFNO", "GLREFNO", &fsc::CHARACTER20, "Ref. No"},
+    {"GLREFDT", "GLREFDT", &dbfsc::DATEFS, "Date"},
+    {"GLINVNO", "GLINVNO", &fsc::CHARACTER20, "Invoice No"},
+    {"GLINVDT", "GLINVDT", &dbfsc::DATEFS, "Invoice Date"},
+    {"GLTINNO", "GLTINNO", &fsc::CHARACTER20, "Tin No"},
+    {"GLPERMITNO", "GLPERMITNO", &fsc::CHARACTER20, "Prmit No"},
+    {"GLPART", "GLPART", &fsc::CHARACTER255, "Part"},
 };
 constexpr core::TagDecl kTags[] = {
     {"VATHVD", "GLVTSERIES+DToS(GLDATE)", "", core::kKeyBlock},
@@ -65,10 +70,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace VATDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GLVTSERIES", "GLVTSERIES", "CHARACTER3", "Series"},   {"GLVHNO", "GLVHNO", "CHARACTER6", "Voucher No"},
-    {"GLTXSEQNO", "GLTXSEQNO", "CHARACTER7", "Tax Seq No"}, {"GLPOSTAMT", "GLPOSTAMT", "NUMERIC13_2", "Posting Amount"},
-    {"GLTAXAMT", "GLTAXAMT", "NUMERIC13_2", "Tax Amount"},  {"GLTAXABLE", "GLTAXABLE", "NUMERIC13_2", "Taxable Amount"},
-    {"GLTAXRATE", "GLTAXRATE", "NUMERIC8_4", "Tax Rate"},
+    {"GLVTSERIES", "GLVTSERIES", &fsc::CHARACTER3, "Series"},
+    {"GLVHNO", "GLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GLTXSEQNO", "GLTXSEQNO", &fsc::CHARACTER7, "Tax Seq No"},
+    {"GLPOSTAMT", "GLPOSTAMT", &fsc::NUMERIC13_2, "Posting Amount"},
+    {"GLTAXAMT", "GLTAXAMT", &fsc::NUMERIC13_2, "Tax Amount"},
+    {"GLTAXABLE", "GLTAXABLE", &fsc::NUMERIC13_2, "Taxable Amount"},
+    {"GLTAXRATE", "GLTAXRATE", &fsc::NUMERIC8_4, "Tax Rate"},
 };
 constexpr core::TagDecl kTags[] = {
     {"VATDNO", "GLVTSERIES+GLVHNO", "", core::kKeyBlock},
@@ -82,11 +90,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace GLHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GLVTSERIES", "GLVTSERIES", "CHARACTER3", "Series"}, {"GLVHNO", "GLVHNO", "CHARACTER6", "Voucher No"},
-    {"GLACISNO", "GLACISNO", "CHARACTER7", "Acisno"},     {"GLAMOUNT", "GLAMOUNT", "NUMERIC13_2", "Amount"},
-    {"GLCASHCR", "GLCASHCR", "CHARACTER1", "Cash Cr"},    {"GLDATE", "GLDATE", "DATEFS", "Date"},
-    {"GLREFNO", "GLREFNO", "CHARACTER20", "Ref. No"},     {"GLREFDT", "GLREFDT", "DATEFS", "Ref. Date"},
-    {"GLTINNO", "GLTINNO", "CHARACTER20", "Tin No."},     {"GLPART", "GLPART", "CHARACTER255", "Part"},
+    {"GLVTSERIES", "GLVTSERIES", &fsc::CHARACTER3, "Series"}, {"GLVHNO", "GLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GLACISNO", "GLACISNO", &fsc::CHARACTER7, "Acisno"},     {"GLAMOUNT", "GLAMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"GLCASHCR", "GLCASHCR", &fsc::CHARACTER1, "Cash Cr"},    {"GLDATE", "GLDATE", &dbfsc::DATEFS, "Date"},
+    {"GLREFNO", "GLREFNO", &fsc::CHARACTER20, "Ref. No"},     {"GLREFDT", "GLREFDT", &dbfsc::DATEFS, "Ref. Date"},
+    {"GLTINNO", "GLTINNO", &fsc::CHARACTER20, "Tin No."},     {"GLPART", "GLPART", &fsc::CHARACTER255, "Part"},
 };
 constexpr core::TagDecl kTags[] = {
     {"GLHDV", "DToS(GLDATE)+GLVTSERIES+GLVHNO", "", core::kKeyBlock},
@@ -102,10 +110,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace GLDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GLVTSERIES", "GLVTSERIES", "CHARACTER3", "Series"},
-    {"GLVHNO", "GLVHNO", "CHARACTER6", "Voucher No"},
-    {"GLACISNO", "GLACISNO", "CHARACTER10", "Acisno"},
-    {"GLAMOUNT", "GLAMOUNT", "NUMERIC13_2", "Amount"},
+    {"GLVTSERIES", "GLVTSERIES", &fsc::CHARACTER3, "Series"},
+    {"GLVHNO", "GLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GLACISNO", "GLACISNO", &fsc::CHARACTER10, "Acisno"},
+    {"GLAMOUNT", "GLAMOUNT", &fsc::NUMERIC13_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"GLDNO", "GLVTSERIES+GLVHNO", "", core::kKeyBlock},

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/listbox.names.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
@@ -44,6 +46,9 @@
 #include "util/context.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 std::string batch_pb_key(DBFSERVER&) { return "BHPDCODE+" + tables::batch_key_part(::BATCH::Fld::BHNO()); }
@@ -57,41 +62,41 @@ std::string batch_px_key(DBFSERVER&) {
 namespace BATCH_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
-    {"BHPDCODE", "BHPDCODE", "CHARACTER12", "Product Code"},
-    {"BHSTOCKDT", "BHSTOCKDT", "DATEFS", "Stock Date"},
-    {"BHEXPIRY", "BHEXPIRY", "DATEFS", "Expiry Date"},
-    {"BHMRP", "BHMRP", "RATEFS", "M.R.P."},
-    {"BHLTI", "BHLTI", "LOGICALFS", "Local Tax Incl."},
-    {"BHPPRICE", "BHPPRICE", "RATEFS3DEC", "Purchase Price"},
-    {"BHTPRICE", "BHTPRICE", "RATEFS", "Trade Price"},
-    {"BHSPRICE", "BHSPRICE", "RATEFS", "Sales Price"},
-    {"BHIPRICE", "BHIPRICE", "RATEFS", "Inst. Price"},
-    {"BHNPRICE", "BHNPRICE", "RATEFS", "Net Price"},
-    {"BHOPQTY", "BHOPQTY", "QTYWIDTHFS(3)", "Opening Qty."},
-    {"BHOPFRQTY", "BHOPFRQTY", "NUMERIC12_4", "Opening Free Qty."},
-    {"BHTRANSFER", "BHTRANSFER", "QTYWIDTHFS(2)", "Transfer"},
-    {"BHFRTRANS", "BHFRTRANS", "NUMERIC10_2", "Free Transfer"},
-    {"BHCURQTY", "BHCURQTY", "QTYWIDTHFS(3)", "Current Qty."},
-    {"BHCURFRQTY", "BHCURFRQTY", "NUMERIC12_4", "Current Free Qty."},
-    {"BHEXDUTY", "BHEXDUTY", "NUMERIC11_4", "Excise Duty"},
-    {"BHTPR", "BHTPR", "NUMERIC7_2", "TPR"},
-    {"BHBOXSIZE", "BHBOXSIZE", "BOXSIZEFS", "Boxsize"},
-    {"BHMFG", "BHMFG", "DATEFS", "Manufacturing Date"},
-    {"BHINACTIVE", "BHINACTIVE", "LOGICFS", "Inactive Flag"},
-    {"BHSTXSEQNO", "BHSTXSEQNO", "CHARACTER7", "Tax Type For Sale"},
-    {"BHPTXSEQNO", "BHPTXSEQNO", "CHARACTER7", "Tax Type For Purchase"},
-    {"BHPART", "BHPART", "CHARACTER20", "Scheme Qty"},
-    {"BHOPQTY2", "BHOPQTY2", "QTYWIDTHFS(2)", "Opening Qty.2"},
-    {"BHCURQTY2", "BHCURQTY2", "QTYWIDTHFS(2)", "Current Qty.2"},
-    {"LT", "LT", "CHARACTER1", "Local Tax"},
-    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
-    {"PURRTINCTX", "PURRTINCTX", "LOGICALFS", "Purchase Rate Includes Tax"},
-    {"VATPERUNIT", "VATPERUNIT", "RATEFS", "VAT Per Unit"},
-    {"ADJQTY1", "ADJQTY1", "NUMERIC15", "Adjustment Qty."},
-    {"ADJQTY2", "ADJQTY2", "NUMERIC15", "Adjustment Qty2"},
-    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
-    {"BHMFGCD", "BHMFGCD", "CHARACTER7", "Group"},
+    {"BHNO", "BHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"BHPDCODE", "BHPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"BHSTOCKDT", "BHSTOCKDT", &dbfsc::DATEFS, "Stock Date"},
+    {"BHEXPIRY", "BHEXPIRY", &dbfsc::DATEFS, "Expiry Date"},
+    {"BHMRP", "BHMRP", &fsc::RATEFS, "M.R.P."},
+    {"BHLTI", "BHLTI", &fsc::LOGICALFS, "Local Tax Incl."},
+    {"BHPPRICE", "BHPPRICE", &fsc::RATEFS3DEC, "Purchase Price"},
+    {"BHTPRICE", "BHTPRICE", &fsc::RATEFS, "Trade Price"},
+    {"BHSPRICE", "BHSPRICE", &fsc::RATEFS, "Sales Price"},
+    {"BHIPRICE", "BHIPRICE", &fsc::RATEFS, "Inst. Price"},
+    {"BHNPRICE", "BHNPRICE", &fsc::RATEFS, "Net Price"},
+    {"BHOPQTY", "BHOPQTY", {&fsc::QTYWIDTHFS, "3"}, "Opening Qty."},
+    {"BHOPFRQTY", "BHOPFRQTY", &fsc::NUMERIC12_4, "Opening Free Qty."},
+    {"BHTRANSFER", "BHTRANSFER", {&fsc::QTYWIDTHFS, "2"}, "Transfer"},
+    {"BHFRTRANS", "BHFRTRANS", &fsc::NUMERIC10_2, "Free Transfer"},
+    {"BHCURQTY", "BHCURQTY", {&fsc::QTYWIDTHFS, "3"}, "Current Qty."},
+    {"BHCURFRQTY", "BHCURFRQTY", &fsc::NUMERIC12_4, "Current Free Qty."},
+    {"BHEXDUTY", "BHEXDUTY", &fsc::NUMERIC11_4, "Excise Duty"},
+    {"BHTPR", "BHTPR", &fsc::NUMERIC7_2, "TPR"},
+    {"BHBOXSIZE", "BHBOXSIZE", &fsc::BOXSIZEFS, "Boxsize"},
+    {"BHMFG", "BHMFG", &dbfsc::DATEFS, "Manufacturing Date"},
+    {"BHINACTIVE", "BHINACTIVE", &dbfsc::LOGICFS, "Inactive Flag"},
+    {"BHSTXSEQNO", "BHSTXSEQNO", &fsc::CHARACTER7, "Tax Type For Sale"},
+    {"BHPTXSEQNO", "BHPTXSEQNO", &fsc::CHARACTER7, "Tax Type For Purchase"},
+    {"BHPART", "BHPART", &fsc::CHARACTER20, "Scheme Qty"},
+    {"BHOPQTY2", "BHOPQTY2", {&fsc::QTYWIDTHFS, "2"}, "Opening Qty.2"},
+    {"BHCURQTY2", "BHCURQTY2", {&fsc::QTYWIDTHFS, "2"}, "Current Qty.2"},
+    {"LT", "LT", &fsc::CHARACTER1, "Local Tax"},
+    {"LTRT", "LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
+    {"PURRTINCTX", "PURRTINCTX", &fsc::LOGICALFS, "Purchase Rate Includes Tax"},
+    {"VATPERUNIT", "VATPERUNIT", &fsc::RATEFS, "VAT Per Unit"},
+    {"ADJQTY1", "ADJQTY1", &fsc::NUMERIC15, "Adjustment Qty."},
+    {"ADJQTY2", "ADJQTY2", &fsc::NUMERIC15, "Adjustment Qty2"},
+    {"LOTNO", "LOTNO", &fsc::NUMERIC15, "BarCode"},
+    {"BHMFGCD", "BHMFGCD", &fsc::CHARACTER7, "Group"},
 };
 constexpr core::TagDecl kTags[] = {
     {"BH_PX", batch_px_key}, {"BH_PB", batch_pb_key}, {"BH_NO", "BHNO"}, {"BH_BP", "BHNO+PADR(ALLTRIM(BHPDCODE),12)"},

@@ -1,23 +1,28 @@
 #include "tables/common/cashreg.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "tables/common/cashreg.names.h"
 #include "tables/kit/batchkey.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 namespace CASHREG_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ENTRYNO", "ENTRYNO", "NUMERIC4", "Entry No"},
-    {"USERCD", "USERCD", "CHARACTER5", "User Code"},
-    {"UDATE", "UDATE", "DATEFSYY", "Date"},
-    {"UTIME", "UTIME", "CHARACTER15", "Time "},
-    {"ACISNO", "ACISNO", "CHARACTER40", "Account Name"},
-    {"NARRATION", "NARRATION", "CHARACTER255", "Narration"},
-    {"AMTRCD", "AMTRCD", "NUMERIC14_2", "Amount Received"},
-    {"AMTPAID", "AMTPAID", "NUMERIC14_2", "Amount Paid"},
-    {"OPBAL", "OPBAL", "NUMERIC14_2", "Opening Balance"},
-    {"CLBAL", "CLBAL", "NUMERIC14_2", "Closing Balance"},
-    {"SESSION", "SESSION", "NUMERIC4", "Session ID"},
+    {"ENTRYNO", "ENTRYNO", &fsc::NUMERIC4, "Entry No"},
+    {"USERCD", "USERCD", &fsc::CHARACTER5, "User Code"},
+    {"UDATE", "UDATE", &fsc::DATEFSYY, "Date"},
+    {"UTIME", "UTIME", &fsc::CHARACTER15, "Time "},
+    {"ACISNO", "ACISNO", &fsc::CHARACTER40, "Account Name"},
+    {"NARRATION", "NARRATION", &fsc::CHARACTER255, "Narration"},
+    {"AMTRCD", "AMTRCD", &fsc::NUMERIC14_2, "Amount Received"},
+    {"AMTPAID", "AMTPAID", &fsc::NUMERIC14_2, "Amount Paid"},
+    {"OPBAL", "OPBAL", &fsc::NUMERIC14_2, "Opening Balance"},
+    {"CLBAL", "CLBAL", &fsc::NUMERIC14_2, "Closing Balance"},
+    {"SESSION", "SESSION", &fsc::NUMERIC4, "Session ID"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CA_CD", "DTOS(UDATE)+USERCD+PADL(SESSION,4)+PadL(ENTRYNO,4)"},
@@ -32,10 +37,10 @@ namespace DOCEXPO_decl {
 
 // The rows carry no caption.
 constexpr core::FieldDecl kFields[] = {
-    {"DOCSR", "DOCSR", "CHARACTER1"},        {"DOCSEQNO", "DOCSEQNO", "CHARACTER10"},
-    {"DOCISEQNO", "DOCISEQNO", "NUMERIC5"},  {"TRNTYPE", "TRNTYPE", "CHARACTER20"},
-    {"COLUMNID", "COLUMNID", "CHARACTER20"}, {"VALUE", "VALUE", "CHARACTER50"},
-    {"FIELDID", "FIELDID", "CHARACTER10"},   {"DOCSERIES", "DOCSERIES", "CHARACTER1"},
+    {"DOCSR", "DOCSR", &fsc::CHARACTER1},        {"DOCSEQNO", "DOCSEQNO", &fsc::CHARACTER10},
+    {"DOCISEQNO", "DOCISEQNO", &fsc::NUMERIC5},  {"TRNTYPE", "TRNTYPE", &fsc::CHARACTER20},
+    {"COLUMNID", "COLUMNID", &fsc::CHARACTER20}, {"VALUE", "VALUE", &fsc::CHARACTER50},
+    {"FIELDID", "FIELDID", &fsc::CHARACTER10},   {"DOCSERIES", "DOCSERIES", &fsc::CHARACTER1},
 };
 constexpr core::TagDecl kTags[] = {
     {"DOC_NO", "DOCSR+DOCSEQNO+PadL(DOCISEQNO,5,'0')"},
@@ -51,14 +56,14 @@ namespace EXPMSG_decl {
 std::string key(DBFSERVER&) { return "EPDCODE+" + tables::batch_key_part(EXPMSG::Fld::EBHNO()); }
 
 constexpr core::FieldDecl kFields[] = {
-    {"EPDCODE", "EPDCODE", "CHARACTER12", "Product Code"},
-    {"EPDNAME", "EPDNAME", "CHARACTER40", "Prouuct Name"},
-    {"EPDPACKING", "EPDPACKING", "CHARACTER10", "Product Packing"},
-    {"EBHNO", "EBHNO", "BNOWIDTHFS", "Batch"},
-    {"EBHBOXSIZE", "EBHBOXSIZE", "BOXSIZEFS", "BoxSize"},
-    {"EBHCURQTY", "EBHCURQTY", "QTYWIDTHFS(3)", "CurQty"},
-    {"EBHMRP", "EBHMRP", "RATEFS", "Mrp"},
-    {"EBHEXPIRY", "EBHEXPIRY", "DATEFS", "Expiry"},
+    {"EPDCODE", "EPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"EPDNAME", "EPDNAME", &fsc::CHARACTER40, "Prouuct Name"},
+    {"EPDPACKING", "EPDPACKING", &fsc::CHARACTER10, "Product Packing"},
+    {"EBHNO", "EBHNO", &fsc::BNOWIDTHFS, "Batch"},
+    {"EBHBOXSIZE", "EBHBOXSIZE", &fsc::BOXSIZEFS, "BoxSize"},
+    {"EBHCURQTY", "EBHCURQTY", {&fsc::QTYWIDTHFS, "3"}, "CurQty"},
+    {"EBHMRP", "EBHMRP", &fsc::RATEFS, "Mrp"},
+    {"EBHEXPIRY", "EBHEXPIRY", &dbfsc::DATEFS, "Expiry"},
 };
 constexpr core::TagDecl kTags[] = {{"EX_PD", key}};
 constexpr core::IndexDecl kIndexes[] = {{"EXPMSG.CDX", kTags}};

@@ -4,6 +4,7 @@
 
 #include "admin/names.field.h"
 #include "core/dbfserver.names.h"
+#include "core/names.cls.h"
 #include "core/serverhelp.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
@@ -23,23 +24,25 @@
 #include "util/context.h"
 #include "util/files.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace CATMST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PDCATCD", "PDCATCD", "CHARACTER3", "Product Type Code"},
-    {"PDCATNAME", "PDCATNAME", "CHARACTER30", "Product Type Name"},
-    {"TXSCD", "TXSCD", "CHARACTER7", "Sale Tax Type"},
-    {"TXPCD", "TXPCD", "CHARACTER7", "Purchase Tax Type"},
-    {"PDCATCOLOR", "PDCATCOLOR", "CHARACTER9", "Product Type Color"},
-    {"ALLOWCSALE", "ALLOWCSALE", "LOGICALFS", "Allow Counter Sale"},
-    {"DISCOUNT", "DISCOUNT", "NUMERIC6_2", "Discount"},
-    {"SMARGIN", "SMARGIN", "NUMERIC6_2", "SMargin"},
-    {"TMARGIN", "TMARGIN", "NUMERIC6_2", "TMargin"},
-    {"IMARGIN", "IMARGIN", "NUMERIC6_2", "IMargin"},
-    {"MINSM_SAL", "MINSM_SAL", "NUMERIC5_2", "Minimum Sales margin"},
-    {"MINSM_PUR", "MINSM_PUR", "NUMERIC5_2", "Minimum Purchase margin"},
+    {"PDCATCD", "PDCATCD", &fsc::CHARACTER3, "Product Type Code"},
+    {"PDCATNAME", "PDCATNAME", &fsc::CHARACTER30, "Product Type Name"},
+    {"TXSCD", "TXSCD", &fsc::CHARACTER7, "Sale Tax Type"},
+    {"TXPCD", "TXPCD", &fsc::CHARACTER7, "Purchase Tax Type"},
+    {"PDCATCOLOR", "PDCATCOLOR", &fsc::CHARACTER9, "Product Type Color"},
+    {"ALLOWCSALE", "ALLOWCSALE", &fsc::LOGICALFS, "Allow Counter Sale"},
+    {"DISCOUNT", "DISCOUNT", &fsc::NUMERIC6_2, "Discount"},
+    {"SMARGIN", "SMARGIN", &fsc::NUMERIC6_2, "SMargin"},
+    {"TMARGIN", "TMARGIN", &fsc::NUMERIC6_2, "TMargin"},
+    {"IMARGIN", "IMARGIN", &fsc::NUMERIC6_2, "IMargin"},
+    {"MINSM_SAL", "MINSM_SAL", &fsc::NUMERIC5_2, "Minimum Sales margin"},
+    {"MINSM_PUR", "MINSM_PUR", &fsc::NUMERIC5_2, "Minimum Purchase margin"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CT_CD", "PDCATCD", "", core::kKeyBlock},
@@ -53,12 +56,12 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_UNIT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"UNITCD", "UNITCD", "CHARACTER5", "Unit Code"},
-    {"UNIT1", "UNIT1", "CHARACTER10", "Upper Unit Name"},
-    {"UNIT2", "UNIT2", "CHARACTER10", "Lower Unit Name"},
-    {"CONVFACTOR", "CONVFACTOR", "NUMERIC9_4", "Conversion Factor"},
-    {"SELL_LOOSE", "SELL_LOOSE", "LOGICALFS", "Sell Loose"},
-    {"OLDCD", "OLDCD", "CHARACTER5", "Old Unit Code"},
+    {"UNITCD", "UNITCD", &fsc::CHARACTER5, "Unit Code"},
+    {"UNIT1", "UNIT1", &fsc::CHARACTER10, "Upper Unit Name"},
+    {"UNIT2", "UNIT2", &fsc::CHARACTER10, "Lower Unit Name"},
+    {"CONVFACTOR", "CONVFACTOR", &fsc::NUMERIC9_4, "Conversion Factor"},
+    {"SELL_LOOSE", "SELL_LOOSE", &fsc::LOGICALFS, "Sell Loose"},
+    {"OLDCD", "OLDCD", &fsc::CHARACTER5, "Old Unit Code"},
 };
 constexpr core::TagDecl kTags[] = {
     {"UN_CD", "UNITCD", "", core::kKeyBlock},
@@ -72,13 +75,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PDLINK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PDLSUPCODE", "PDLSUPCODE", "CHARACTER10", "CSupplier Code"},
-    {"PDLSPDCODE", "PDLSPDCODE", "CHARACTER20", "CNew Product Code"},
-    {"PDLMPDCODE", "PDLMPDCODE", "CHARACTER12", "CExisting Product Code"},
-    {"SUPPDNAME", "SUPPDNAME", "CHARACTER40", "Sup Product Name"},
-    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
-    {"SUPPDCD", "SUPPDCD", "CHARACTER20", "Supplier Product Code"},
-    {"MSTPDCD", "MSTPDCD", "CHARACTER12", "Master Product Code"},
+    {"PDLSUPCODE", "PDLSUPCODE", &fsc::CHARACTER10, "CSupplier Code"},
+    {"PDLSPDCODE", "PDLSPDCODE", &fsc::CHARACTER20, "CNew Product Code"},
+    {"PDLMPDCODE", "PDLMPDCODE", &fsc::CHARACTER12, "CExisting Product Code"},
+    {"SUPPDNAME", "SUPPDNAME", &fsc::CHARACTER40, "Sup Product Name"},
+    {"SUPCD", "SUPCD", &fsc::CHARACTER7, "Supplier Code"},
+    {"SUPPDCD", "SUPPDCD", &fsc::CHARACTER20, "Supplier Product Code"},
+    {"MSTPDCD", "MSTPDCD", &fsc::CHARACTER12, "Master Product Code"},
 };
 constexpr core::TagDecl kTags[] = {{"PDL_SP", "PDLSUPCODE+PDLSPDCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"PDLINK.CDX", kTags}};

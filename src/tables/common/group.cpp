@@ -1,37 +1,40 @@
 #include "tables/common/group.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "tables/common/group.names.h"
+
+namespace fsc = names::core::cls;
 
 using rt::Value;
 
 namespace GROUP_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GPCODE", "GPCODE", "CHARACTER7", "Group Code"},
-    {"GPNAME", "GPNAME", "CHARACTER30", "Group Name"},
-    {"GPPMNAME", "GPPMNAME", "CHARACTER10", "Purchase Method"},
-    {"GPADDVAL", "GPADDVAL", "LOGICALFS", "Add Sales Value"},
-    {"GPMGPCODE", "GPMGPCODE", "CHARACTER7", "Master Group"},
-    {"GPLILESSBY", "GPLILESSBY", "NUMERIC8_2", "Expiry Deduction % LT Incl"},
-    {"GPLELESSBY", "GPLELESSBY", "NUMERIC8_2", "Expiry Deduction % LT Excl"},
-    {"GPLIBLESS", "GPLIBLESS", "NUMERIC8_2", "Breakage Deduction % LT Incl"},
-    {"GPLEBLESS", "GPLEBLESS", "NUMERIC8_2", "Breakage Deduction % LT Excl"},
-    {"GPLIRLESS", "GPLIRLESS", "NUMERIC8_2", "Repl. Deduction % LT Incl"},
-    {"GPLERLESS", "GPLERLESS", "NUMERIC8_2", "Repl. Deduction % LT Excl"},
-    {"SHORTNAME", "SHORTNAME", "CHARACTER10", "Short Name"},
-    {"ADRESS1", "ADRESS1", "CHARACTER30", "Address1"},
-    {"ADRESS2", "ADRESS2", "CHARACTER30", "Address2"},
-    {"STATE", "STATE", "CHARACTER10", "State"},
-    {"TXSCD", "TXSCD", "CHARACTER7", "Sale Tax Type"},
-    {"TXPCD", "TXPCD", "CHARACTER7", "Purchase Tax Type"},
-    {"LT", "LT", "CHARACTER1", "Local Tax"},
-    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
-    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
-    {"LTILESSBY", "LTILESSBY", "NUMERIC8_2", "Local Tax-I Less By"},
-    {"LTELESSBY", "LTELESSBY", "NUMERIC8_2", "Local Tax-E Less By"},
-    {"MARGIN", "MARGIN", "NUMERIC8_2", "Margin"},
-    {"STMTSTDT", "STMTSTDT", "CHARACTER2", "Statement Start Date"},
+    {"GPCODE", "GPCODE", &fsc::CHARACTER7, "Group Code"},
+    {"GPNAME", "GPNAME", &fsc::CHARACTER30, "Group Name"},
+    {"GPPMNAME", "GPPMNAME", &fsc::CHARACTER10, "Purchase Method"},
+    {"GPADDVAL", "GPADDVAL", &fsc::LOGICALFS, "Add Sales Value"},
+    {"GPMGPCODE", "GPMGPCODE", &fsc::CHARACTER7, "Master Group"},
+    {"GPLILESSBY", "GPLILESSBY", &fsc::NUMERIC8_2, "Expiry Deduction % LT Incl"},
+    {"GPLELESSBY", "GPLELESSBY", &fsc::NUMERIC8_2, "Expiry Deduction % LT Excl"},
+    {"GPLIBLESS", "GPLIBLESS", &fsc::NUMERIC8_2, "Breakage Deduction % LT Incl"},
+    {"GPLEBLESS", "GPLEBLESS", &fsc::NUMERIC8_2, "Breakage Deduction % LT Excl"},
+    {"GPLIRLESS", "GPLIRLESS", &fsc::NUMERIC8_2, "Repl. Deduction % LT Incl"},
+    {"GPLERLESS", "GPLERLESS", &fsc::NUMERIC8_2, "Repl. Deduction % LT Excl"},
+    {"SHORTNAME", "SHORTNAME", &fsc::CHARACTER10, "Short Name"},
+    {"ADRESS1", "ADRESS1", &fsc::CHARACTER30, "Address1"},
+    {"ADRESS2", "ADRESS2", &fsc::CHARACTER30, "Address2"},
+    {"STATE", "STATE", &fsc::CHARACTER10, "State"},
+    {"TXSCD", "TXSCD", &fsc::CHARACTER7, "Sale Tax Type"},
+    {"TXPCD", "TXPCD", &fsc::CHARACTER7, "Purchase Tax Type"},
+    {"LT", "LT", &fsc::CHARACTER1, "Local Tax"},
+    {"LTRT", "LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
+    {"SUPCD", "SUPCD", &fsc::CHARACTER7, "Supplier Code"},
+    {"LTILESSBY", "LTILESSBY", &fsc::NUMERIC8_2, "Local Tax-I Less By"},
+    {"LTELESSBY", "LTELESSBY", &fsc::NUMERIC8_2, "Local Tax-E Less By"},
+    {"MARGIN", "MARGIN", &fsc::NUMERIC8_2, "Margin"},
+    {"STMTSTDT", "STMTSTDT", &fsc::CHARACTER2, "Statement Start Date"},
 };
 constexpr core::TagDecl kTags[] = {
     {"GP_CD", "GPCODE"},

@@ -5,6 +5,7 @@
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -20,14 +21,17 @@
 #include "tables/kit/values.h"
 #include "util/files.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace GENMAST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GENCODE", "GENCODE", "CHARACTER5", "Gen Code"},        {"GENNAME", "GENNAME", "CHARACTER50", "Gen Name"},
-    {"GENSHDCD", "GENSHDCD", "CHARACTER5", "Schedule Code"}, {"CTRLPRICE", "CTRLPRICE", "NUMERIC12_2", "Price"},
-    {"UNITCODE", "UNITCODE", "CHARACTER10", "Unit"},
+    {"GENCODE", "GENCODE", &fsc::CHARACTER5, "Gen Code"},        {"GENNAME", "GENNAME", &fsc::CHARACTER50, "Gen Name"},
+    {"GENSHDCD", "GENSHDCD", &fsc::CHARACTER5, "Schedule Code"}, {"CTRLPRICE", "CTRLPRICE", &fsc::NUMERIC12_2, "Price"},
+    {"UNITCODE", "UNITCODE", &fsc::CHARACTER10, "Unit"},
 };
 constexpr core::TagDecl kTags[] = {
     {"GEN_CD", "GENCODE", "", core::kKeyBlock},
@@ -42,8 +46,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace SHDMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SHDCODE", "SHDCODE", "CHARACTER5", "Schedule Code"},
-    {"SHDDESC", "SHDDESC", "CHARACTER50", "Schedule Discription"},
+    {"SHDCODE", "SHDCODE", &fsc::CHARACTER5, "Schedule Code"},
+    {"SHDDESC", "SHDDESC", &fsc::CHARACTER50, "Schedule Discription"},
 };
 constexpr core::TagDecl kTags[] = {{"SHD_CD", "Upper(SHDCODE)"}};
 constexpr core::IndexDecl kIndexes[] = {{"SHDMAS.CDX", kTags}};
@@ -54,10 +58,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace BRAND_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GENERIC", "GENERIC", "CHARACTER50", "Generic"},
-    {"BRAND", "BRAND", "CHARACTER50", "Brand "},
-    {"COMPANY", "COMPANY", "CHARACTER50", "Company"},
-    {"TYPE", "TYPE", "CHARACTER50", "TYPE"},
+    {"GENERIC", "GENERIC", &fsc::CHARACTER50, "Generic"},
+    {"BRAND", "BRAND", &fsc::CHARACTER50, "Brand "},
+    {"COMPANY", "COMPANY", &fsc::CHARACTER50, "Company"},
+    {"TYPE", "TYPE", &fsc::CHARACTER50, "TYPE"},
 };
 constexpr core::TagDecl kTags[] = {{"BD_CD", "Upper(BRAND)"}};
 constexpr core::IndexDecl kIndexes[] = {{"BRAND.CDX", kTags}};
@@ -68,13 +72,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace UPC_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SKU", "SKU", "CHARACTER50", "SKU"},
-    {"MFGNAME", "MFGNAME", "CHARACTER50", "MFGNAME"},
-    {"UPC", "UPC", "CHARACTER20", "UPC"},
-    {"CPU", "CPU", "NUMERIC15_2", "Ceiling Price Per Unit"},
-    {"CPB", "CPB", "NUMERIC15_2", "Ceiling Price Per Basic Pack"},
-    {"DPCO", "DPCO", "LOGICFS", "DPCO"},
-    {"GENCODE", "GENCODE", "CHARACTER5", "Gen Code"},
+    {"SKU", "SKU", &fsc::CHARACTER50, "SKU"},
+    {"MFGNAME", "MFGNAME", &fsc::CHARACTER50, "MFGNAME"},
+    {"UPC", "UPC", &fsc::CHARACTER20, "UPC"},
+    {"CPU", "CPU", &fsc::NUMERIC15_2, "Ceiling Price Per Unit"},
+    {"CPB", "CPB", &fsc::NUMERIC15_2, "Ceiling Price Per Basic Pack"},
+    {"DPCO", "DPCO", &dbfsc::LOGICFS, "DPCO"},
+    {"GENCODE", "GENCODE", &fsc::CHARACTER5, "Gen Code"},
 };
 constexpr core::TagDecl kTags[] = {{"UPC_CD", "UPC"}, {"UPC_SKU", "UPPER(SKU)"}};
 constexpr core::IndexDecl kIndexes[] = {{"UPC.CDX", kTags}};

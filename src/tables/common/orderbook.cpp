@@ -6,6 +6,7 @@
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -29,43 +30,46 @@
 #include "util/files.h"
 #include "util/seqno.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace C_FDDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FDSR", "FDSR", "CHARACTER1", "Series"},
-    {"FDSSR", "FDSSR", "CHARACTER1", "Entry Series"},
-    {"FDSEQNO", "FDSEQNO", "NUMERIC6", "Entry No."},
-    {"FDDATE", "FDDATE", "DATEFS", "Entry Date"},
-    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
-    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
-    {"QTY1", "QTY1", "NUMERIC8_2", "Total Qty1"},
-    {"QTY2", "QTY2", "NUMERIC8_2", "Total Qty2"},
-    {"RATE", "RATE", "RATEFS", "Rate"},
-    {"ORDERED", "ORDERED", "LOGICALFS", "Ordered to Supplier"},
-    {"SUPPLIED", "SUPPLIED", "LOGICALFS", "Supplied by Supplier"},
-    {"PURCDATE", "PURCDATE", "DATEFS", "Supplied On"},
-    {"FDISEQNO", "FDISEQNO", "NUMERIC6", "Seq.No."},
-    {"UPC", "UPC", "CHARACTER20", "UPC"},
-    {"SKU", "SKU", "CHARACTER20", "SKU"},
-    {"WORDERNO", "WORDERNO", "CHARACTER25", "Web Order No"},
-    {"BATCHID", "BATCHID", "CHARACTER50", "Batch ID"},
-    {"SUPID", "SUPID", "CHARACTER20", "SUppplierID"},
-    {"SUPPDCD", "SUPPDCD", "CHARACTER20", "Supplier Product Code"},
-    {"BUYPDCD", "BUYPDCD", "CHARACTER20", "Buyer Product Code"},
-    {"BUYPDNAME", "BUYPDNAME", "CHARACTER40", "Buyer Product Name"},
-    {"BUYPDPACK", "BUYPDPACK", "CHARACTER10", "Buyer Product Packing"},
-    {"RECDDATE", "RECDDATE", "DATEFS", "Received Date"},
-    {"BUYERID", "BUYERID", "CHARACTER30", "BuyerID"},
-    {"INVSR", "INVSR", "CHARACTER2", "Invoice Series"},
-    {"INVSEQSR", "INVSEQSR", "CHARACTER1", "Series"},
-    {"INVSEQNO", "INVSEQNO", "NUMERIC6", "Entry No."},
-    {"DUEQTY", "DUEQTY", "NUMERIC8_2", "Due Qty"},
-    {"CHECKED", "CHECKED", "LOGICALFS", "Checked"},
-    {"FDREMARK", "FDREMARK", "CHARACTER250", "Remark"},
-    {"FDPCCODE", "FDPCCODE", "CHARACTER1", "Principle code"},
-    {"FDSPCODE", "FDSPCODE", "CHARACTER5", "Sales Person"},
+    {"FDSR", "FDSR", &fsc::CHARACTER1, "Series"},
+    {"FDSSR", "FDSSR", &fsc::CHARACTER1, "Entry Series"},
+    {"FDSEQNO", "FDSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"FDDATE", "FDDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"SUPCD", "SUPCD", &fsc::CHARACTER7, "Supplier Code"},
+    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"QTY1", "QTY1", &fsc::NUMERIC8_2, "Total Qty1"},
+    {"QTY2", "QTY2", &fsc::NUMERIC8_2, "Total Qty2"},
+    {"RATE", "RATE", &fsc::RATEFS, "Rate"},
+    {"ORDERED", "ORDERED", &fsc::LOGICALFS, "Ordered to Supplier"},
+    {"SUPPLIED", "SUPPLIED", &fsc::LOGICALFS, "Supplied by Supplier"},
+    {"PURCDATE", "PURCDATE", &dbfsc::DATEFS, "Supplied On"},
+    {"FDISEQNO", "FDISEQNO", &fsc::NUMERIC6, "Seq.No."},
+    {"UPC", "UPC", &fsc::CHARACTER20, "UPC"},
+    {"SKU", "SKU", &fsc::CHARACTER20, "SKU"},
+    {"WORDERNO", "WORDERNO", &fsc::CHARACTER25, "Web Order No"},
+    {"BATCHID", "BATCHID", &fsc::CHARACTER50, "Batch ID"},
+    {"SUPID", "SUPID", &fsc::CHARACTER20, "SUppplierID"},
+    {"SUPPDCD", "SUPPDCD", &fsc::CHARACTER20, "Supplier Product Code"},
+    {"BUYPDCD", "BUYPDCD", &fsc::CHARACTER20, "Buyer Product Code"},
+    {"BUYPDNAME", "BUYPDNAME", &fsc::CHARACTER40, "Buyer Product Name"},
+    {"BUYPDPACK", "BUYPDPACK", &fsc::CHARACTER10, "Buyer Product Packing"},
+    {"RECDDATE", "RECDDATE", &dbfsc::DATEFS, "Received Date"},
+    {"BUYERID", "BUYERID", &fsc::CHARACTER30, "BuyerID"},
+    {"INVSR", "INVSR", &fsc::CHARACTER2, "Invoice Series"},
+    {"INVSEQSR", "INVSEQSR", &fsc::CHARACTER1, "Series"},
+    {"INVSEQNO", "INVSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"DUEQTY", "DUEQTY", &fsc::NUMERIC8_2, "Due Qty"},
+    {"CHECKED", "CHECKED", &fsc::LOGICALFS, "Checked"},
+    {"FDREMARK", "FDREMARK", &fsc::CHARACTER250, "Remark"},
+    {"FDPCCODE", "FDPCCODE", &fsc::CHARACTER1, "Principle code"},
+    {"FDSPCODE", "FDSPCODE", &fsc::CHARACTER5, "Sales Person"},
 };
 constexpr core::TagDecl kTags[] = {
     {"FD_NO", "FDSR+FDSSR+PadL(FDSEQNO,6,'0')+PadL(FDISEQNO,6,'0')+WORDERNO", "", core::kKeyBlock},

@@ -1,18 +1,23 @@
 #include "tables/common/postdue.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "tables/common/postdue.names.h"
 #include "tables/kit/values.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
 namespace POSTDUE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PPSR", "PPSR", "CHARACTER1", "Series"},
-    {"PPDATE", "PPDATE", "DATEFS", "Date"},
+    {"PPSR", "PPSR", &fsc::CHARACTER1, "Series"},
+    {"PPDATE", "PPDATE", &dbfsc::DATEFS, "Date"},
 };
 constexpr core::TagDecl kTags[] = {{"Pp_sr", "PPSR+dtos(PPDATE)"}};
 constexpr core::IndexDecl kIndexes[] = {{"POSTDUE.CDX", kTags}};

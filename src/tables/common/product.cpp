@@ -4,9 +4,11 @@
 #include <functional>
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/convert.h"
@@ -33,58 +35,61 @@
 #include "tables/kn-stock/names.cls.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace PRODUCT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PDCODE", "PDCODE", "CHARACTER12", "Code"},
-    {"PDNAME", "PDNAME", "CHARACTER40", "Name"},
-    {"PDPACKING", "PDPACKING", "CHARACTER10", "Packing"},
-    {"PDCASELOT", "PDCASELOT", "NUMERIC6", "Cases"},
-    {"PDOPQTY", "PDOPQTY", "QTYWIDTHFS(3,1)", "Opening Qty."},
-    {"PDOPFRQTY", "PDOPFRQTY", "NUMERIC12_4", "Op. Free Qty."},
-    {"PDTRANSFER", "PDTRANSFER", "QTYWIDTHFS(2,1)", "Transfer"},
-    {"PDFRTRANS", "PDFRTRANS", "NUMERIC10_2", "Free Transfer"},
-    {"PDCURQTY", "PDCURQTY", "QTYWIDTHFS(3,1)", "Current Qty."},
-    {"PDCURFRQTY", "PDCURFRQTY", "NUMERIC12_4", "Cur. Free Qty."},
-    {"PDGPCODE", "PDGPCODE", "CHARACTER7", "Group Code"},
-    {"PDPRINTORD", "PDPRINTORD", "NUMERIC2", "Print Order"},
-    {"PDMINSTOCK", "PDMINSTOCK", "QTYWIDTHFS(2,1)", "Minimum Stock"},
-    {"PDMAXSTOCK", "PDMAXSTOCK", "QTYWIDTHFS(2,1)", "Maximum Stock"},
-    {"PDDISDT", "PDDISDT", "DATEFS", "Discontinue Date"},
-    {"PDWT", "PDWT", "NUMERIC8_3", "Weight"},
-    {"PDOCTROI", "PDOCTROI", "LOGICALFS", "Octroi"},
-    {"PDOCTROIRT", "PDOCTROIRT", "NUMERIC8_4", "Octroi Rate"},
-    {"PDSTXSEQNO", "PDSTXSEQNO", "CHARACTER7", "Sales Tax Type"},
-    {"PDPTXSEQNO", "PDPTXSEQNO", "CHARACTER7", "Purch. Tax Type"},
-    {"PDKTSCODE", "PDKTSCODE", "CHARACTER12", "KTS Code"},
-    {"PDKTSRATE", "PDKTSRATE", "RATEFS4DEC", "KTS Rate"},
-    {"PDLOWUNIT", "PDLOWUNIT", "NUMERIC8_3", "Strip Size"},
-    {"PDBOXSIZE", "PDBOXSIZE", "BOXSIZEFS", "Box size"},
-    {"PDPDISC", "PDPDISC", "NUMERIC5_2", "Purch. Discount"},
-    {"PDSHELFID", "PDSHELFID", "CHARACTER15", "Shelf Id"},
-    {"PDGENCODE", "PDGENCODE", "CHARACTER5", "Generic Code"},
-    {"PDLTI", "PDLTI", "LOGICALFS", "Local Tax"},
-    {"PDOPQTY2", "PDOPQTY2", "QTYWIDTHFS(2,1)", "Opening Qty.2"},
-    {"PDCURQTY2", "PDCURQTY2", "QTYWIDTHFS(2,1)", "Current Qty.2"},
-    {"PDCATCD", "PDCATCD", "CHARACTER3", "Product Type"},
-    {"UDF1", "UDF1", "CHARACTER20", "UDF1 Name"},
-    {"UDF2", "UDF2", "CHARACTER20", "UDF2 Name"},
-    {"LT", "LT", "CHARACTER1", "Local Tax"},
-    {"ADJQTY1", "ADJQTY1", "NUMERIC15", "Adjustment Qty1"},
-    {"ADJQTY2", "ADJQTY2", "NUMERIC15", "Adjustment Qty2"},
-    {"UNITCD", "UNITCD", "CHARACTER5", "Unit Code"},
-    {"UNITPUR", "UNITPUR", "LOGICALFS", "Unit Purchase"},
-    {"SCHEDULE", "SCHEDULE", "LOGICALFS", "Scheduled Product"},
-    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
-    {"RECONDATE", "RECONDATE", "DATEFS", "Reconcile Date"},
-    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
-    {"UPC", "UPC", "CHARACTER20", "UPC"},
-    {"UPCPDNAME", "UPCPDNAME", "CHARACTER50", "UPC Name"},
-    {"PDDISCADJ", "PDDISCADJ", "NUMERIC6_2", "Prod. Adj"},
-    {"PDMODIFYDT", "PDMODIFYDT", "DATEFSYYYY", "Modify Date"},
-    {"PDMODIFYTM", "PDMODIFYTM", "CHARACTER8", "Modify Time"},
+    {"PDCODE", "PDCODE", &fsc::CHARACTER12, "Code"},
+    {"PDNAME", "PDNAME", &fsc::CHARACTER40, "Name"},
+    {"PDPACKING", "PDPACKING", &fsc::CHARACTER10, "Packing"},
+    {"PDCASELOT", "PDCASELOT", &fsc::NUMERIC6, "Cases"},
+    {"PDOPQTY", "PDOPQTY", {&fsc::QTYWIDTHFS, "3,1"}, "Opening Qty."},
+    {"PDOPFRQTY", "PDOPFRQTY", &fsc::NUMERIC12_4, "Op. Free Qty."},
+    {"PDTRANSFER", "PDTRANSFER", {&fsc::QTYWIDTHFS, "2,1"}, "Transfer"},
+    {"PDFRTRANS", "PDFRTRANS", &fsc::NUMERIC10_2, "Free Transfer"},
+    {"PDCURQTY", "PDCURQTY", {&fsc::QTYWIDTHFS, "3,1"}, "Current Qty."},
+    {"PDCURFRQTY", "PDCURFRQTY", &fsc::NUMERIC12_4, "Cur. Free Qty."},
+    {"PDGPCODE", "PDGPCODE", &fsc::CHARACTER7, "Group Code"},
+    {"PDPRINTORD", "PDPRINTORD", &fsc::NUMERIC2, "Print Order"},
+    {"PDMINSTOCK", "PDMINSTOCK", {&fsc::QTYWIDTHFS, "2,1"}, "Minimum Stock"},
+    {"PDMAXSTOCK", "PDMAXSTOCK", {&fsc::QTYWIDTHFS, "2,1"}, "Maximum Stock"},
+    {"PDDISDT", "PDDISDT", &dbfsc::DATEFS, "Discontinue Date"},
+    {"PDWT", "PDWT", &fsc::NUMERIC8_3, "Weight"},
+    {"PDOCTROI", "PDOCTROI", &fsc::LOGICALFS, "Octroi"},
+    {"PDOCTROIRT", "PDOCTROIRT", &fsc::NUMERIC8_4, "Octroi Rate"},
+    {"PDSTXSEQNO", "PDSTXSEQNO", &fsc::CHARACTER7, "Sales Tax Type"},
+    {"PDPTXSEQNO", "PDPTXSEQNO", &fsc::CHARACTER7, "Purch. Tax Type"},
+    {"PDKTSCODE", "PDKTSCODE", &fsc::CHARACTER12, "KTS Code"},
+    {"PDKTSRATE", "PDKTSRATE", &fsc::RATEFS4DEC, "KTS Rate"},
+    {"PDLOWUNIT", "PDLOWUNIT", &fsc::NUMERIC8_3, "Strip Size"},
+    {"PDBOXSIZE", "PDBOXSIZE", &fsc::BOXSIZEFS, "Box size"},
+    {"PDPDISC", "PDPDISC", &fsc::NUMERIC5_2, "Purch. Discount"},
+    {"PDSHELFID", "PDSHELFID", &fsc::CHARACTER15, "Shelf Id"},
+    {"PDGENCODE", "PDGENCODE", &fsc::CHARACTER5, "Generic Code"},
+    {"PDLTI", "PDLTI", &fsc::LOGICALFS, "Local Tax"},
+    {"PDOPQTY2", "PDOPQTY2", {&fsc::QTYWIDTHFS, "2,1"}, "Opening Qty.2"},
+    {"PDCURQTY2", "PDCURQTY2", {&fsc::QTYWIDTHFS, "2,1"}, "Current Qty.2"},
+    {"PDCATCD", "PDCATCD", &fsc::CHARACTER3, "Product Type"},
+    {"UDF1", "UDF1", &fsc::CHARACTER20, "UDF1 Name"},
+    {"UDF2", "UDF2", &fsc::CHARACTER20, "UDF2 Name"},
+    {"LT", "LT", &fsc::CHARACTER1, "Local Tax"},
+    {"ADJQTY1", "ADJQTY1", &fsc::NUMERIC15, "Adjustment Qty1"},
+    {"ADJQTY2", "ADJQTY2", &fsc::NUMERIC15, "Adjustment Qty2"},
+    {"UNITCD", "UNITCD", &fsc::CHARACTER5, "Unit Code"},
+    {"UNITPUR", "UNITPUR", &fsc::LOGICALFS, "Unit Purchase"},
+    {"SCHEDULE", "SCHEDULE", &fsc::LOGICALFS, "Scheduled Product"},
+    {"LOTNO", "LOTNO", &fsc::NUMERIC15, "BarCode"},
+    {"RECONDATE", "RECONDATE", &dbfsc::DATEFS, "Reconcile Date"},
+    {"LTRT", "LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
+    {"UPC", "UPC", &fsc::CHARACTER20, "UPC"},
+    {"UPCPDNAME", "UPCPDNAME", &fsc::CHARACTER50, "UPC Name"},
+    {"PDDISCADJ", "PDDISCADJ", &fsc::NUMERIC6_2, "Prod. Adj"},
+    {"PDMODIFYDT", "PDMODIFYDT", &fsc::DATEFSYYYY, "Modify Date"},
+    {"PDMODIFYTM", "PDMODIFYTM", &fsc::CHARACTER8, "Modify Time"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PD_CD", "PDCODE"},
@@ -108,10 +113,10 @@ std::span<const core::FieldDecl> product_field_rows() { return PRODUCT_decl::kFi
 namespace C_PDMST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
-    {"PDNAME", "PDNAME", "CHARACTER40", "Product Name"},
-    {"PACKING", "PACKING", "CHARACTER7", "Packing"},
-    {"PDCATCD", "PDCATCD", "CHARACTER3", "Product Type"},
+    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"PDNAME", "PDNAME", &fsc::CHARACTER40, "Product Name"},
+    {"PACKING", "PACKING", &fsc::CHARACTER7, "Packing"},
+    {"PDCATCD", "PDCATCD", &fsc::CHARACTER3, "Product Type"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PD_CD", "PDCD"},

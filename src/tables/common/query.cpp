@@ -1,13 +1,16 @@
 #include "tables/common/query.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+
+namespace fsc = names::core::cls;
 
 namespace QUERYHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"QRYCODE", "QRYCODE", "NUMERIC6", "Code"},       {"QRYTYPE", "QRYTYPE", "CHARACTER1", "Type"},
-    {"QRYNAME", "QRYNAME", "CHARACTER50", "Name"},    {"QRYFORMAT", "QRYFORMAT", "CHARACTER50", "Format"},
-    {"QRYMENUID", "QRYMENUID", "NUMERIC5", "Menuid"},
+    {"QRYCODE", "QRYCODE", &fsc::NUMERIC6, "Code"},       {"QRYTYPE", "QRYTYPE", &fsc::CHARACTER1, "Type"},
+    {"QRYNAME", "QRYNAME", &fsc::CHARACTER50, "Name"},    {"QRYFORMAT", "QRYFORMAT", &fsc::CHARACTER50, "Format"},
+    {"QRYMENUID", "QRYMENUID", &fsc::NUMERIC5, "Menuid"},
 };
 constexpr core::TagDecl kTags[] = {
     {"QH_SR", "QRYCODE"},
@@ -22,9 +25,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace QUERYDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"QRYCODE", "QRYCODE", "NUMERIC6", "Code"},
-    {"QRYSUB", "QRYSUB", "CHARACTER20", "SubReport"},
-    {"QRY", "QRY", "MEMO10", "Query"},
+    {"QRYCODE", "QRYCODE", &fsc::NUMERIC6, "Code"},
+    {"QRYSUB", "QRYSUB", &fsc::CHARACTER20, "SubReport"},
+    {"QRY", "QRY", &fsc::MEMO10, "Query"},
 };
 constexpr core::TagDecl kTags[] = {{"QD_SR", "QRYCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"QUERYDTL.CDX", kTags}};

@@ -3,7 +3,9 @@
 #include "core/appinfo.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
@@ -16,24 +18,27 @@
 #include "tables/kit/values.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace DXIHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SPFLAG", "SPFLAG", "CHARACTER1", "Sale/Purchase Flag"},
-    {"SEQNO", "SEQNO", "NUMERIC6", "No"},
-    {"FRDT", "FRDT", "DATEFS", "From Date"},
-    {"TODT", "TODT", "DATEFS", "To Date"},
-    {"SLNO", "SLNO", "CHARACTER10", "SLNo"},
-    {"BOOKNO", "BOOKNO", "CHARACTER10", "Book No"},
-    {"SRNO", "SRNO", "NUMERIC5", "Serial No"},
-    {"STOKIST", "STOCKIST", "CHARACTER7", "Stockist"},
-    {"SIGNPER", "SIGNPER", "CHARACTER40", "Sign Person"},
-    {"FILEDT", "FILEDT", "DATEFS", "File Date"},
-    {"TRNTYPE", "TRNTYPE", "CHARACTER2", "Transaction Type"},
-    {"TINNO", "TINNO", "CHARACTER20", "Tin No"},
-    {"TXCDSTR", "TXCDSTR", "CHARACTER255", "Tax String"},
+    {"SPFLAG", "SPFLAG", &fsc::CHARACTER1, "Sale/Purchase Flag"},
+    {"SEQNO", "SEQNO", &fsc::NUMERIC6, "No"},
+    {"FRDT", "FRDT", &dbfsc::DATEFS, "From Date"},
+    {"TODT", "TODT", &dbfsc::DATEFS, "To Date"},
+    {"SLNO", "SLNO", &fsc::CHARACTER10, "SLNo"},
+    {"BOOKNO", "BOOKNO", &fsc::CHARACTER10, "Book No"},
+    {"SRNO", "SRNO", &fsc::NUMERIC5, "Serial No"},
+    {"STOKIST", "STOCKIST", &fsc::CHARACTER7, "Stockist"},
+    {"SIGNPER", "SIGNPER", &fsc::CHARACTER40, "Sign Person"},
+    {"FILEDT", "FILEDT", &dbfsc::DATEFS, "File Date"},
+    {"TRNTYPE", "TRNTYPE", &fsc::CHARACTER2, "Transaction Type"},
+    {"TINNO", "TINNO", &fsc::CHARACTER20, "Tin No"},
+    {"TXCDSTR", "TXCDSTR", &fsc::CHARACTER255, "Tax String"},
 };
 constexpr core::TagDecl kTags[] = {
     {"DXH_SR", "SPFLAG+PadL(SEQNO,6,'0')", "", core::kKeyBlock},
@@ -49,16 +54,16 @@ namespace DXIDTL_decl {
 // The flag's stored name is written "SPFLAG " in the layout; a field name
 // keeps no trailing blank in the file.
 constexpr core::FieldDecl kFields[] = {
-    {"SPFLAG", "SPFLAG", "CHARACTER1", "Sale/PurchaseFlag"},
-    {"SEQNO", "SEQNO", "NUMERIC6", "No"},
-    {"BILLDT", "BILLDT", "DATEFS", "Bii Date"},
-    {"BILLSR", "BILLSR", "CHARACTER3", "Bill Sr"},
-    {"BILLNO", "BILLNO", "CHARACTER6", "Bill No"},
-    {"SALEAMT", "SALEAMT", "NUMERIC13_2", "Sale Amount"},
-    {"TAXABLE", "TAXABLE", "NUMERIC13_2", "Taxable Amount"},
-    {"TAXAMT", "TAXAMT", "NUMERIC13_2", "Tax Amount"},
-    {"NETAMT", "NETAMT", "NUMERIC13_2", "Net Amount"},
-    {"TRNTYPE", "TRNTYPE", "CHARACTER2", "Transaction Type"},
+    {"SPFLAG", "SPFLAG", &fsc::CHARACTER1, "Sale/PurchaseFlag"},
+    {"SEQNO", "SEQNO", &fsc::NUMERIC6, "No"},
+    {"BILLDT", "BILLDT", &dbfsc::DATEFS, "Bii Date"},
+    {"BILLSR", "BILLSR", &fsc::CHARACTER3, "Bill Sr"},
+    {"BILLNO", "BILLNO", &fsc::CHARACTER6, "Bill No"},
+    {"SALEAMT", "SALEAMT", &fsc::NUMERIC13_2, "Sale Amount"},
+    {"TAXABLE", "TAXABLE", &fsc::NUMERIC13_2, "Taxable Amount"},
+    {"TAXAMT", "TAXAMT", &fsc::NUMERIC13_2, "Tax Amount"},
+    {"NETAMT", "NETAMT", &fsc::NUMERIC13_2, "Net Amount"},
+    {"TRNTYPE", "TRNTYPE", &fsc::CHARACTER2, "Transaction Type"},
 };
 constexpr core::TagDecl kTags[] = {{"DXD_NO", "SPFLAG+PadL(SEQNO ,6,'0')", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"DXIDTL.CDX", kTags}};

@@ -2,17 +2,22 @@
 
 #include <cstdio>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "tables/kit/declare.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 // ---- The head office's maps and totals -------------------------------------------------------
 
 namespace LOCDIR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PREFIX", "PREFIX", "CHARACTERFS(5)"},  {"LOCATION", "LOCATION", "CHARACTERFS(20)"},
-    {"SEQNO", "SEQNO", "CHARACTERFS(2)"},    {"DATADIR", "DATADIR", "CHARACTERFS(80)"},
-    {"BRANCH", "BRANCH", "CHARACTERFS(20)"},
+    {"PREFIX", "PREFIX", {&fsc::CHARACTERFS, "5"}},  {"LOCATION", "LOCATION", {&fsc::CHARACTERFS, "20"}},
+    {"SEQNO", "SEQNO", {&fsc::CHARACTERFS, "2"}},    {"DATADIR", "DATADIR", {&fsc::CHARACTERFS, "80"}},
+    {"BRANCH", "BRANCH", {&fsc::CHARACTERFS, "20"}},
 };
 constexpr core::TagDecl kTags[] = {
     {"LC_PF", "PREFIX", "", core::kKeyBlock},
@@ -26,19 +31,19 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace ACSUM_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"BRCODE", "BRCODE", "CHARACTERFS(2)"},
-    {"SCISNO", "SCISNO", "NUMERICFS(3)"},
-    {"SCNAME", "SCNAME", "CHARACTERFS(40)"},
-    {"ACISNO", "ACISNO", "CHARACTER7"},
-    {"ACNAME", "ACNAME", "CHARACTERFS(30)"},
-    {"AMTCR", "AMTCR", "NUMERICFS(15,2)"},
-    {"AMTDR", "AMTDR", "NUMERICFS(15,2)"},
-    {"MONTH", "MONTH", "NUMERICFS(2)"},
-    {"YEAR", "YEAR", "NUMERICFS(4)"},
-    {"OLDACISNO", "OLDACISNO", "CHARACTER7"},
-    {"OLDSCISNO", "OLDSCISNO", "NUMERICFS(3)"},
-    {"OLDSCNAME", "OLDSCNAME", "CHARACTERFS(40)"},
-    {"OLDACNAME", "OLDACNAME", "CHARACTERFS(30)"},
+    {"BRCODE", "BRCODE", {&fsc::CHARACTERFS, "2"}},
+    {"SCISNO", "SCISNO", {&fsc::NUMERICFS, "3"}},
+    {"SCNAME", "SCNAME", {&fsc::CHARACTERFS, "40"}},
+    {"ACISNO", "ACISNO", &fsc::CHARACTER7},
+    {"ACNAME", "ACNAME", {&fsc::CHARACTERFS, "30"}},
+    {"AMTCR", "AMTCR", {&fsc::NUMERICFS, "15,2"}},
+    {"AMTDR", "AMTDR", {&fsc::NUMERICFS, "15,2"}},
+    {"MONTH", "MONTH", {&fsc::NUMERICFS, "2"}},
+    {"YEAR", "YEAR", {&fsc::NUMERICFS, "4"}},
+    {"OLDACISNO", "OLDACISNO", &fsc::CHARACTER7},
+    {"OLDSCISNO", "OLDSCISNO", {&fsc::NUMERICFS, "3"}},
+    {"OLDSCNAME", "OLDSCNAME", {&fsc::CHARACTERFS, "40"}},
+    {"OLDACNAME", "OLDACNAME", {&fsc::CHARACTERFS, "30"}},
 };
 constexpr core::TagDecl kTags[] = {
     {"AC_NM", "UPPER(ACNAME)+(BRCODE)", "", core::kKeyBlock},
@@ -54,11 +59,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace TXSUM_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"BRCODE", "BRCODE", "CHARACTERFS(2)"},     {"TRTYPE", "TRTYPE", "CHARACTERFS(2)"},
-    {"TAXTYPE", "TAXTYPE", "CHARACTER7"},       {"POSTAMT", "POSTAMT", "NUMERICFS(15,2)"},
-    {"MONTH", "MONTH", "NUMERICFS(2)"},         {"YEAR", "YEAR", "NUMERICFS(4)"},
-    {"TAXRATE", "TAXRATE", "NUMERICFS(15,2)"},  {"TAXAMT", "TAXAMT", "NUMERICFS(15,2)"},
-    {"OLDTAXTYPE", "OLDTAXTYPE", "CHARACTER7"},
+    {"BRCODE", "BRCODE", {&fsc::CHARACTERFS, "2"}},    {"TRTYPE", "TRTYPE", {&fsc::CHARACTERFS, "2"}},
+    {"TAXTYPE", "TAXTYPE", &fsc::CHARACTER7},          {"POSTAMT", "POSTAMT", {&fsc::NUMERICFS, "15,2"}},
+    {"MONTH", "MONTH", {&fsc::NUMERICFS, "2"}},        {"YEAR", "YEAR", {&fsc::NUMERICFS, "4"}},
+    {"TAXRATE", "TAXRATE", {&fsc::NUMERICFS, "15,2"}}, {"TAXAMT", "TAXAMT", {&fsc::NUMERICFS, "15,2"}},
+    {"OLDTAXTYPE", "OLDTAXTYPE", &fsc::CHARACTER7},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -67,14 +72,14 @@ constexpr core::TableDecl kTable{kFields, {}};
 namespace ACCMAST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ACISNO", "ACISNO", "CHARACTER7", "AcIsNo"},
-    {"ACNAME", "ACNAME", "CHARACTERFS(30)", "Name"},
-    {"ACNEWISNO", "ACNEWISNO", "CHARACTER7", "New Acisno"},
-    {"BRCODE", "BRCODE", "CHARACTERFS(2)", "Branch Code"},
-    {"ACSCISNO", "ACSCISNO", "NUMERICFS(3)", "Schedule Isno"},
-    {"SCNAME", "SCNAME", "CHARACTERFS(40)", "Sc Name"},
-    {"SCNEWISNO", "SCNEWISNO", "NUMERICFS(3)", "New Scisno"},
-    {"ACNEWNAME", "ACNEWNAME", "CHARACTERFS(40)", "Ac New Name"},
+    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"ACNAME", "ACNAME", {&fsc::CHARACTERFS, "30"}, "Name"},
+    {"ACNEWISNO", "ACNEWISNO", &fsc::CHARACTER7, "New Acisno"},
+    {"BRCODE", "BRCODE", {&fsc::CHARACTERFS, "2"}, "Branch Code"},
+    {"ACSCISNO", "ACSCISNO", {&fsc::NUMERICFS, "3"}, "Schedule Isno"},
+    {"SCNAME", "SCNAME", {&fsc::CHARACTERFS, "40"}, "Sc Name"},
+    {"SCNEWISNO", "SCNEWISNO", {&fsc::NUMERICFS, "3"}, "New Scisno"},
+    {"ACNEWNAME", "ACNEWNAME", {&fsc::CHARACTERFS, "40"}, "Ac New Name"},
 };
 constexpr core::TagDecl kTags[] = {
     {"HA_NM", "UPPER(ACNAME)+BRCODE", "", core::kKeyBlock},
@@ -94,19 +99,19 @@ namespace SCHMAST_decl {
 // The account schedule's columns with the head office's number and the
 // branch code after the name.
 constexpr core::FieldDecl kFields[] = {
-    {"SCISNO", "SCISNO", "NUMERIC3", "IsNo"},
-    {"SCNAME", "SCNAME", "CHARACTER40", "Name"},
-    {"SCNEWISNO", "SCNEWISNO", "NUMERICFS(3)", "New Scisno"},
-    {"BRCODE", "BRCODE", "CHARACTERFS(2)", "Branch Code"},
-    {"SCCODE", "SCCODE", "CHARACTER1", "Code"},
-    {"SCGLFLAG", "SCGLFLAG", "LOGICALFS", "Gl Flag"},
-    {"SCSDFLAG", "SCSDFLAG", "LOGICALFS", "SD Flag"},
-    {"SCMISNO", "SCMISNO", "NUMERIC3", "MIsNo"},
-    {"SCCURBAL", "SCCURBAL", "NUMERIC15_2", "Current Balance"},
-    {"SCREPBAL", "SCREPBAL", "NUMERIC15_2", "Rep. Balance"},
-    {"SCBSFLAG", "SCBSFLAG", "CHARACTER1", "BS Flag"},
-    {"SCBSISNO", "SCBSISNO", "NUMERIC3", "BS IsNo"},
-    {"SMBSFLAG", "SMBSFLAG", "CHARACTER1", "BS Flag"},
+    {"SCISNO", "SCISNO", &fsc::NUMERIC3, "IsNo"},
+    {"SCNAME", "SCNAME", &fsc::CHARACTER40, "Name"},
+    {"SCNEWISNO", "SCNEWISNO", {&fsc::NUMERICFS, "3"}, "New Scisno"},
+    {"BRCODE", "BRCODE", {&fsc::CHARACTERFS, "2"}, "Branch Code"},
+    {"SCCODE", "SCCODE", &fsc::CHARACTER1, "Code"},
+    {"SCGLFLAG", "SCGLFLAG", &fsc::LOGICALFS, "Gl Flag"},
+    {"SCSDFLAG", "SCSDFLAG", &fsc::LOGICALFS, "SD Flag"},
+    {"SCMISNO", "SCMISNO", &fsc::NUMERIC3, "MIsNo"},
+    {"SCCURBAL", "SCCURBAL", &fsc::NUMERIC15_2, "Current Balance"},
+    {"SCREPBAL", "SCREPBAL", &fsc::NUMERIC15_2, "Rep. Balance"},
+    {"SCBSFLAG", "SCBSFLAG", &fsc::CHARACTER1, "BS Flag"},
+    {"SCBSISNO", "SCBSISNO", &fsc::NUMERIC3, "BS IsNo"},
+    {"SMBSFLAG", "SMBSFLAG", &fsc::CHARACTER1, "BS Flag"},
 };
 constexpr core::TagDecl kTags[] = {
     {"HS_NM", "UPPER(SCNAME)", "", core::kKeyBlock},
@@ -122,31 +127,31 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace TAXMAST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TXCD", "TXCD", "CHARACTER7", "Tax Code"},
-    {"BRCODE", "BRCODE", "CHARACTERFS(2)", "Branch Code"},
-    {"NEWTXCD", "NEWTXCD", "CHARACTER7", "New Tax Code"},
-    {"DESC", "DESC", "CHARACTERFS(10)", "Description"},
-    {"CATEGORY", "CATEGORY", "CHARACTERFS(1)", "Sales/Purchase"},
-    {"POSTAC", "POSTAC", "CHARACTER7", "Posting A/c"},
-    {"TAXAC", "TAXAC", "CHARACTER7", "Tax A/c"},
-    {"TAXRT", "TAXRT", "NUMERIC5_2", "Tax Rate"},
-    {"SCRATE", "SCRATE", "NUMERICFS(8,5)", "Surcharge Rate"},
-    {"SCAC", "SCAC", "CHARACTER7", "Surcharge A/c"},
-    {"ABTRATE", "ABTRATE", "NUMERICFS(8,5)", "ABT Rate"},
-    {"ABTFLAG", "ABTFLAG", "CHARACTERFS(1)", "ABT Flag"},
-    {"ABTDESC", "ABTDESC", "CHARACTERFS(10)", "ABT Description"},
-    {"BEFOREDS", "BEFOREDS", "LOGICALFS", "Calculate Tax Before Discount"},
-    {"MRPFLAG", "MRPFLAG", "LOGICALFS", "Tax Calculation Based On MRP"},
-    {"LTEFLAG", "LTEFLAG", "LOGICALFS", "Abatement Rebate For LTE"},
-    {"FQTYFLAG", "FQTYFLAG", "LOGICALFS", "Charge Tax On Free Goods"},
-    {"ICFQFLAG", "ICFQFLAG", "LOGICALFS", "Add I.C. On Free Goods"},
-    {"FQGVFLAG", "FQGVFLAG", "LOGICALFS", "Tax of Free Goods on Gross Value"},
-    {"TXINCL", "TXINCL", "NUMERICFS(8,5)", "Tax Inclusive in Rates"},
-    {"TXINCLLTE", "TXINCLLTE", "LOGICALFS", "Tax Inclusive in Rates for LTE"},
-    {"ABATERT", "ABATERT", "NUMERICFS(8,5)", "Abatement Rate"},
-    {"PROMORT", "PROMORT", "NUMERICFS(8,5)", "Promotional Rate"},
-    {"TXCSTFLAG", "TXCSTFLAG", "LOGICALFS", "Inter State Flag"},
-    {"TXFORM", "TXFORM", "CHARACTERFS(10)", "Form"},
+    {"TXCD", "TXCD", &fsc::CHARACTER7, "Tax Code"},
+    {"BRCODE", "BRCODE", {&fsc::CHARACTERFS, "2"}, "Branch Code"},
+    {"NEWTXCD", "NEWTXCD", &fsc::CHARACTER7, "New Tax Code"},
+    {"DESC", "DESC", {&fsc::CHARACTERFS, "10"}, "Description"},
+    {"CATEGORY", "CATEGORY", {&fsc::CHARACTERFS, "1"}, "Sales/Purchase"},
+    {"POSTAC", "POSTAC", &fsc::CHARACTER7, "Posting A/c"},
+    {"TAXAC", "TAXAC", &fsc::CHARACTER7, "Tax A/c"},
+    {"TAXRT", "TAXRT", &fsc::NUMERIC5_2, "Tax Rate"},
+    {"SCRATE", "SCRATE", {&fsc::NUMERICFS, "8,5"}, "Surcharge Rate"},
+    {"SCAC", "SCAC", &fsc::CHARACTER7, "Surcharge A/c"},
+    {"ABTRATE", "ABTRATE", {&fsc::NUMERICFS, "8,5"}, "ABT Rate"},
+    {"ABTFLAG", "ABTFLAG", {&fsc::CHARACTERFS, "1"}, "ABT Flag"},
+    {"ABTDESC", "ABTDESC", {&fsc::CHARACTERFS, "10"}, "ABT Description"},
+    {"BEFOREDS", "BEFOREDS", &fsc::LOGICALFS, "Calculate Tax Before Discount"},
+    {"MRPFLAG", "MRPFLAG", &fsc::LOGICALFS, "Tax Calculation Based On MRP"},
+    {"LTEFLAG", "LTEFLAG", &fsc::LOGICALFS, "Abatement Rebate For LTE"},
+    {"FQTYFLAG", "FQTYFLAG", &fsc::LOGICALFS, "Charge Tax On Free Goods"},
+    {"ICFQFLAG", "ICFQFLAG", &fsc::LOGICALFS, "Add I.C. On Free Goods"},
+    {"FQGVFLAG", "FQGVFLAG", &fsc::LOGICALFS, "Tax of Free Goods on Gross Value"},
+    {"TXINCL", "TXINCL", {&fsc::NUMERICFS, "8,5"}, "Tax Inclusive in Rates"},
+    {"TXINCLLTE", "TXINCLLTE", &fsc::LOGICALFS, "Tax Inclusive in Rates for LTE"},
+    {"ABATERT", "ABATERT", {&fsc::NUMERICFS, "8,5"}, "Abatement Rate"},
+    {"PROMORT", "PROMORT", {&fsc::NUMERICFS, "8,5"}, "Promotional Rate"},
+    {"TXCSTFLAG", "TXCSTFLAG", &fsc::LOGICALFS, "Inter State Flag"},
+    {"TXFORM", "TXFORM", {&fsc::CHARACTERFS, "10"}, "Form"},
 };
 constexpr core::TagDecl kTags[] = {
     {"TX_CD", "PadR(TXCD,7)+BRCODE", "", core::kKeyBlock},
@@ -162,20 +167,20 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace M1_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"Z", "Z", "CHARACTER2", "Branch ID"},          {"D", "D", "DATEFS", "Date"},
-    {"C", "C", "CHARACTER7", "Account Code"},       {"N", "N", "CHARACTER50", "Account Name"},
-    {"G", "G", "CHARACTER40", "Group Name"},        {"A1", "A1", "CHARACTER20", "Staiton"},
-    {"A2", "A2", "NUMERIC15_2", "Opening Balance"}, {"A3", "A3", "NUMERIC15_2", "Current Balance"},
-    {"A4", "A4", "NUMERIC3", "Schedule Isno"},      {"A6", "A6", "NUMERIC3", "Credit Days"},
-    {"A7", "A7", "CHARACTER30", "Name To Print"},   {"A8", "A8", "CHARACTER30", "Address1"},
-    {"A9", "A9", "CHARACTER30", "Address2"},        {"C1", "C1", "CHARACTER30", "Address3"},
-    {"C3", "C3", "CHARACTER7", "Pincode"},          {"C4", "C4", "CHARACTER20", "Location"},
-    {"C5", "C5", "CHARACTER20", "Phone1"},          {"C6", "C6", "CHARACTER20", "Phone2"},
-    {"C7", "C7", "CHARACTER20", "Mobile"},          {"C8", "C8", "CHARACTER20", "Fax"},
-    {"C9", "C9", "CHARACTER20", "Pager"},           {"D1", "D1", "CHARACTER30", "Email"},
-    {"D2", "D2", "CHARACTER30", "Website"},         {"D3", "D3", "CHARACTER40", "Remarks"},
-    {"D4", "D4", "CHARACTER20", "Tin No."},         {"D5", "D5", "DATEFS", "Tin Date"},
-    {"D6", "D6", "CHARACTER20", "CST No."},         {"D7", "D7", "CHARACTER10", "PAN No."},
+    {"Z", "Z", &fsc::CHARACTER2, "Branch ID"},          {"D", "D", &dbfsc::DATEFS, "Date"},
+    {"C", "C", &fsc::CHARACTER7, "Account Code"},       {"N", "N", &fsc::CHARACTER50, "Account Name"},
+    {"G", "G", &fsc::CHARACTER40, "Group Name"},        {"A1", "A1", &fsc::CHARACTER20, "Staiton"},
+    {"A2", "A2", &fsc::NUMERIC15_2, "Opening Balance"}, {"A3", "A3", &fsc::NUMERIC15_2, "Current Balance"},
+    {"A4", "A4", &fsc::NUMERIC3, "Schedule Isno"},      {"A6", "A6", &fsc::NUMERIC3, "Credit Days"},
+    {"A7", "A7", &fsc::CHARACTER30, "Name To Print"},   {"A8", "A8", &fsc::CHARACTER30, "Address1"},
+    {"A9", "A9", &fsc::CHARACTER30, "Address2"},        {"C1", "C1", &fsc::CHARACTER30, "Address3"},
+    {"C3", "C3", &fsc::CHARACTER7, "Pincode"},          {"C4", "C4", &fsc::CHARACTER20, "Location"},
+    {"C5", "C5", &fsc::CHARACTER20, "Phone1"},          {"C6", "C6", &fsc::CHARACTER20, "Phone2"},
+    {"C7", "C7", &fsc::CHARACTER20, "Mobile"},          {"C8", "C8", &fsc::CHARACTER20, "Fax"},
+    {"C9", "C9", &fsc::CHARACTER20, "Pager"},           {"D1", "D1", &fsc::CHARACTER30, "Email"},
+    {"D2", "D2", &fsc::CHARACTER30, "Website"},         {"D3", "D3", &fsc::CHARACTER40, "Remarks"},
+    {"D4", "D4", &fsc::CHARACTER20, "Tin No."},         {"D5", "D5", &dbfsc::DATEFS, "Tin Date"},
+    {"D6", "D6", &fsc::CHARACTER20, "CST No."},         {"D7", "D7", &fsc::CHARACTER10, "PAN No."},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -184,30 +189,30 @@ constexpr core::TableDecl kTable{kFields, {}};
 namespace M2_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"Z", "Z", "CHARACTER2", "Branch ID"},
-    {"D", "D", "DATEFS", "Date"},
-    {"C", "C", "CHARACTER20", "Reg No"},
-    {"N", "N", "CHARACTER40", "Patient Name"},
-    {"Y", "Y", "CHARACTER40", "Category Name"},
-    {"I", "I", "DATEFS", "Issue Date"},
-    {"E", "E", "DATEFS", "Expiry Date"},
-    {"O", "O", "NUMERIC5_2", "Discount"},
-    {"B", "B", "NUMERIC12_2", "Op.Bal"},
-    {"A", "A", "CHARACTER90", "Address1+Address2+Address3"},
-    {"H", "H", "DATEFS", "BirthDate"},
-    {"S", "S", "DATEFS", "Ann.Date"},
-    {"P", "P", "CHARACTER7", "Posting Account"},
-    {"A1", "A1", "CHARACTER15", "Phone"},
-    {"A2", "A2", "CHARACTER7", "Doctor Code"},
-    {"A3", "A3", "NUMERIC12_2", "Current Balance"},
-    {"A4", "A4", "NUMERIC12_2", "Due Opening Balance"},
-    {"A5", "A5", "CHARACTER1", "Billing Rate On"},
-    {"A6", "A6", "NUMERIC5_2", "Add Percentage"},
-    {"A7", "A7", "CHARACTER1", "Status"},
-    {"A8", "A8", "CHARACTER12", "Mobile No."},
-    {"A9", "A9", "CHARACTER50", "Patient EMail"},
-    {"B1", "B1", "CHARACTER1", "Cash-Credit"},
-    {"B2", "B2", "CHARACTER80", "Remark"},
+    {"Z", "Z", &fsc::CHARACTER2, "Branch ID"},
+    {"D", "D", &dbfsc::DATEFS, "Date"},
+    {"C", "C", &fsc::CHARACTER20, "Reg No"},
+    {"N", "N", &fsc::CHARACTER40, "Patient Name"},
+    {"Y", "Y", &fsc::CHARACTER40, "Category Name"},
+    {"I", "I", &dbfsc::DATEFS, "Issue Date"},
+    {"E", "E", &dbfsc::DATEFS, "Expiry Date"},
+    {"O", "O", &fsc::NUMERIC5_2, "Discount"},
+    {"B", "B", &fsc::NUMERIC12_2, "Op.Bal"},
+    {"A", "A", &fsc::CHARACTER90, "Address1+Address2+Address3"},
+    {"H", "H", &dbfsc::DATEFS, "BirthDate"},
+    {"S", "S", &dbfsc::DATEFS, "Ann.Date"},
+    {"P", "P", &fsc::CHARACTER7, "Posting Account"},
+    {"A1", "A1", &fsc::CHARACTER15, "Phone"},
+    {"A2", "A2", &fsc::CHARACTER7, "Doctor Code"},
+    {"A3", "A3", &fsc::NUMERIC12_2, "Current Balance"},
+    {"A4", "A4", &fsc::NUMERIC12_2, "Due Opening Balance"},
+    {"A5", "A5", &fsc::CHARACTER1, "Billing Rate On"},
+    {"A6", "A6", &fsc::NUMERIC5_2, "Add Percentage"},
+    {"A7", "A7", &fsc::CHARACTER1, "Status"},
+    {"A8", "A8", &fsc::CHARACTER12, "Mobile No."},
+    {"A9", "A9", &fsc::CHARACTER50, "Patient EMail"},
+    {"B1", "B1", &fsc::CHARACTER1, "Cash-Credit"},
+    {"B2", "B2", &fsc::CHARACTER80, "Remark"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -217,9 +222,9 @@ namespace M4_decl {
 
 // The doctors; G holds the birth and anniversary dates as text.
 constexpr core::FieldDecl kFields[] = {
-    {"Z", "Z", "CHARACTER2", "Branch ID"},   {"D", "D", "DATEFS", "Date"},
-    {"C", "C", "CHARACTER7", "Doctor Code"}, {"N", "N", "CHARACTER50", "Doctor Name"},
-    {"G", "G", "CHARACTER40", "Dates"},
+    {"Z", "Z", &fsc::CHARACTER2, "Branch ID"},   {"D", "D", &dbfsc::DATEFS, "Date"},
+    {"C", "C", &fsc::CHARACTER7, "Doctor Code"}, {"N", "N", &fsc::CHARACTER50, "Doctor Name"},
+    {"G", "G", &fsc::CHARACTER40, "Dates"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -228,18 +233,18 @@ constexpr core::TableDecl kTable{kFields, {}};
 namespace M5_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"Z", "Z", "CHARACTER2", "Branch ID"},         {"D", "D", "DATEFS", "Date"},
-    {"C", "C", "CHARACTER7", "Product Code"},      {"N", "N", "CHARACTER50", "Product Name"},
-    {"G", "G", "CHARACTER40", "Group Name"},       {"T", "T", "CHARACTER10", "Product Type"},
-    {"A1", "A1", "CHARACTER7", "Packing"},         {"A2", "A2", "CHARACTER10", "Unit1"},
-    {"A3", "A3", "CHARACTER10", "Unit2"},          {"A4", "A4", "CHARACTER50", "Generic Name"},
-    {"A5", "A5", "CHARACTER20", "UDF1 Name"},      {"A6", "A6", "CHARACTER20", "UDF2 Name"},
-    {"A7", "A7", "CHARACTER7", "Sale Tax Type"},   {"A8", "A8", "CHARACTER7", "Purchase Tax Type"},
-    {"A9", "A9", "CHARACTER15", "Shelf-Id"},       {"B1", "B1", "NUMERIC4", "Conversion Factor"},
-    {"B2", "B2", "CHARACTER1", "Local Tax"},       {"B3", "B3", "NUMERIC5_2", "Local Tax Rate"},
-    {"C1", "C1", "NUMERIC6", "Minimum Level"},     {"C2", "C2", "NUMERIC6", "Maximum Level"},
-    {"C3", "C3", "DATEFS", "Discontinue Date"},    {"C5", "C5", "NUMERIC1", "Unit Purchase"},
-    {"C6", "C6", "NUMERIC1", "Scheduled Product"}, {"C7", "C7", "NUMERIC15", "BarCode"},
+    {"Z", "Z", &fsc::CHARACTER2, "Branch ID"},         {"D", "D", &dbfsc::DATEFS, "Date"},
+    {"C", "C", &fsc::CHARACTER7, "Product Code"},      {"N", "N", &fsc::CHARACTER50, "Product Name"},
+    {"G", "G", &fsc::CHARACTER40, "Group Name"},       {"T", "T", &fsc::CHARACTER10, "Product Type"},
+    {"A1", "A1", &fsc::CHARACTER7, "Packing"},         {"A2", "A2", &fsc::CHARACTER10, "Unit1"},
+    {"A3", "A3", &fsc::CHARACTER10, "Unit2"},          {"A4", "A4", &fsc::CHARACTER50, "Generic Name"},
+    {"A5", "A5", &fsc::CHARACTER20, "UDF1 Name"},      {"A6", "A6", &fsc::CHARACTER20, "UDF2 Name"},
+    {"A7", "A7", &fsc::CHARACTER7, "Sale Tax Type"},   {"A8", "A8", &fsc::CHARACTER7, "Purchase Tax Type"},
+    {"A9", "A9", &fsc::CHARACTER15, "Shelf-Id"},       {"B1", "B1", &fsc::NUMERIC4, "Conversion Factor"},
+    {"B2", "B2", &fsc::CHARACTER1, "Local Tax"},       {"B3", "B3", &fsc::NUMERIC5_2, "Local Tax Rate"},
+    {"C1", "C1", &fsc::NUMERIC6, "Minimum Level"},     {"C2", "C2", &fsc::NUMERIC6, "Maximum Level"},
+    {"C3", "C3", &dbfsc::DATEFS, "Discontinue Date"},  {"C5", "C5", &fsc::NUMERIC1, "Unit Purchase"},
+    {"C6", "C6", &fsc::NUMERIC1, "Scheduled Product"}, {"C7", "C7", &fsc::NUMERIC15, "BarCode"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -249,17 +254,17 @@ namespace M6_decl {
 
 // The customers, then the vendors.
 constexpr core::FieldDecl kFields[] = {
-    {"Z", "Z", "CHARACTER2", "Branch ID"},     {"D", "D", "DATEFS", "Date"},
-    {"C", "C", "CHARACTER7", "Customer Code"}, {"N", "N", "CHARACTER35", "Customer Name"},
-    {"A", "A", "CHARACTER30", "Address1"},     {"B", "B", "CHARACTER30", "Address2"},
-    {"F", "F", "CHARACTER30", "Address3"},     {"S", "S", "CHARACTERFS(30)", "Station"},
-    {"P", "P", "CHARACTER20", "Phone"},        {"I", "I", "CHARACTER7", "Customer Account"},
-    {"T", "T", "NUMERIC3", "Credit Days"},     {"L", "L", "CHARACTER25", "Drug License No."},
-    {"O", "O", "CHARACTER20", "Pager No."},    {"M", "M", "CHARACTER20", "Mobile No."},
-    {"E", "E", "CHARACTER50", "Email"},        {"G", "G", "CHARACTER1", "Customer Status"},
-    {"H", "H", "CHARACTER25", "CST No."},      {"J", "J", "CHARACTER25", "ST No."},
-    {"K", "K", "DATEFS", "ST Date"},           {"R", "R", "NUMERIC1", "Round off"},
-    {"Q", "Q", "NUMERIC1", "Week Day"},
+    {"Z", "Z", &fsc::CHARACTER2, "Branch ID"},     {"D", "D", &dbfsc::DATEFS, "Date"},
+    {"C", "C", &fsc::CHARACTER7, "Customer Code"}, {"N", "N", &fsc::CHARACTER35, "Customer Name"},
+    {"A", "A", &fsc::CHARACTER30, "Address1"},     {"B", "B", &fsc::CHARACTER30, "Address2"},
+    {"F", "F", &fsc::CHARACTER30, "Address3"},     {"S", "S", {&fsc::CHARACTERFS, "30"}, "Station"},
+    {"P", "P", &fsc::CHARACTER20, "Phone"},        {"I", "I", &fsc::CHARACTER7, "Customer Account"},
+    {"T", "T", &fsc::NUMERIC3, "Credit Days"},     {"L", "L", &fsc::CHARACTER25, "Drug License No."},
+    {"O", "O", &fsc::CHARACTER20, "Pager No."},    {"M", "M", &fsc::CHARACTER20, "Mobile No."},
+    {"E", "E", &fsc::CHARACTER50, "Email"},        {"G", "G", &fsc::CHARACTER1, "Customer Status"},
+    {"H", "H", &fsc::CHARACTER25, "CST No."},      {"J", "J", &fsc::CHARACTER25, "ST No."},
+    {"K", "K", &dbfsc::DATEFS, "ST Date"},         {"R", "R", &fsc::NUMERIC1, "Round off"},
+    {"Q", "Q", &fsc::NUMERIC1, "Week Day"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -268,35 +273,35 @@ constexpr core::TableDecl kTable{kFields, {}};
 namespace T3_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"Z", "Z", "CHARACTER2", "Branch ID"},
-    {"D", "D", "DATEFS", "Date"},
-    {"A1", "A1", "CHARACTER7", "Tax Code"},
-    {"A2", "A2", "CHARACTER10", "Description"},
-    {"A3", "A3", "CHARACTER1", "Sales/Purchase"},
-    {"A4", "A4", "CHARACTER7", "Posting A/c"},
-    {"A5", "A5", "CHARACTER7", "Tax A/c"},
-    {"A6", "A6", "NUMERIC5_2", "Tax Rate"},
-    {"A7", "A7", "NUMERIC8_5", "Surcharge Rate"},
-    {"A8", "A8", "CHARACTER7", "Surcharge A/c"},
-    {"A9", "A9", "NUMERIC8_5", "ABT Rate"},
-    {"B1", "B1", "CHARACTER1", "ABT Flag"},
-    {"B2", "B2", "CHARACTER10", "ABT Description"},
-    {"B3", "B3", "NUMERIC1", "Calculate Tax Before Discount"},
-    {"B4", "B4", "NUMERIC1", "Tax Calculation Based On MRP"},
-    {"B5", "B5", "NUMERIC1", "Abatement Rebate For LTE"},
-    {"B6", "B6", "NUMERIC1", "Charge Tax On Free Goods"},
-    {"B7", "B7", "NUMERIC1", "Add I.C. On Free Goods"},
-    {"B8", "B8", "NUMERIC1", "Tax of Free Goods on Gross Value"},
-    {"B9", "B9", "NUMERIC8_5", "Tax Inclusive in Rates"},
-    {"C1", "C1", "NUMERIC1", "Tax Inclusive in Rates for LTE"},
-    {"C2", "C2", "NUMERIC8_5", "Abatement Rate"},
-    {"C3", "C3", "NUMERIC8_5", "Promotional Rate"},
-    {"C4", "C4", "NUMERIC1", "Inter State Flag"},
-    {"C5", "C5", "CHARACTER10", "Form"},
-    {"C6", "C6", "CHARACTER20", "Commodity"},
-    {"C7", "C7", "CHARACTER10", "Schedule No"},
-    {"C8", "C8", "CHARACTER10", "Schedule SR No. For Vat Forms"},
-    {"C9", "C9", "NUMERIC1", "Tax Rate Inc. For Vat"},
+    {"Z", "Z", &fsc::CHARACTER2, "Branch ID"},
+    {"D", "D", &dbfsc::DATEFS, "Date"},
+    {"A1", "A1", &fsc::CHARACTER7, "Tax Code"},
+    {"A2", "A2", &fsc::CHARACTER10, "Description"},
+    {"A3", "A3", &fsc::CHARACTER1, "Sales/Purchase"},
+    {"A4", "A4", &fsc::CHARACTER7, "Posting A/c"},
+    {"A5", "A5", &fsc::CHARACTER7, "Tax A/c"},
+    {"A6", "A6", &fsc::NUMERIC5_2, "Tax Rate"},
+    {"A7", "A7", &fsc::NUMERIC8_5, "Surcharge Rate"},
+    {"A8", "A8", &fsc::CHARACTER7, "Surcharge A/c"},
+    {"A9", "A9", &fsc::NUMERIC8_5, "ABT Rate"},
+    {"B1", "B1", &fsc::CHARACTER1, "ABT Flag"},
+    {"B2", "B2", &fsc::CHARACTER10, "ABT Description"},
+    {"B3", "B3", &fsc::NUMERIC1, "Calculate Tax Before Discount"},
+    {"B4", "B4", &fsc::NUMERIC1, "Tax Calculation Based On MRP"},
+    {"B5", "B5", &fsc::NUMERIC1, "Abatement Rebate For LTE"},
+    {"B6", "B6", &fsc::NUMERIC1, "Charge Tax On Free Goods"},
+    {"B7", "B7", &fsc::NUMERIC1, "Add I.C. On Free Goods"},
+    {"B8", "B8", &fsc::NUMERIC1, "Tax of Free Goods on Gross Value"},
+    {"B9", "B9", &fsc::NUMERIC8_5, "Tax Inclusive in Rates"},
+    {"C1", "C1", &fsc::NUMERIC1, "Tax Inclusive in Rates for LTE"},
+    {"C2", "C2", &fsc::NUMERIC8_5, "Abatement Rate"},
+    {"C3", "C3", &fsc::NUMERIC8_5, "Promotional Rate"},
+    {"C4", "C4", &fsc::NUMERIC1, "Inter State Flag"},
+    {"C5", "C5", &fsc::CHARACTER10, "Form"},
+    {"C6", "C6", &fsc::CHARACTER20, "Commodity"},
+    {"C7", "C7", &fsc::CHARACTER10, "Schedule No"},
+    {"C8", "C8", &fsc::CHARACTER10, "Schedule SR No. For Vat Forms"},
+    {"C9", "C9", &fsc::NUMERIC1, "Tax Rate Inc. For Vat"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -309,41 +314,41 @@ namespace M3_decl {
 // After the document's own fields, the ledger account it posts to, that
 // account's name and its schedule's name (C5 to C7).
 constexpr core::FieldDecl kFields[] = {
-    {"Z", "Z", "CHARACTER2", "Branch ID"},
-    {"D", "D", "DATEFS", "Date"},
-    {"C", "C", "CHARACTER7", "Transaction Id"},
-    {"Y", "Y", "CHARACTER20", "Party "},
-    {"R", "R", "CHARACTER25", "Refer By (Doctor)"},
-    {"A", "A", "NUMERIC15_2", "Net Bill Amount"},
-    {"H", "H", "NUMERIC15_2", "Cash Received"},
-    {"P", "P", "CHARACTER7", "Posting Account"},
-    {"U", "U", "CHARACTER5", "User Code"},
-    {"N", "N", "CHARACTER40", "Patient Name"},
-    {"I", "I", "NUMERIC10_2", "Cash Discount"},
-    {"A1", "A1", "NUMERIC9_2", "Other Adjustment"},
-    {"A2", "A2", "DATEFS", "Due Date"},
-    {"A3", "A3", "NUMERIC5_2", "Discount Percentage"},
-    {"A4", "A4", "NUMERIC10_2", "Discount"},
-    {"A5", "A5", "NUMERIC5_2", "Round Off"},
-    {"A7", "A7", "CHARACTER5", "Sales Person Code"},
-    {"A8", "A8", "NUMERIC1", "Invoice Printed"},
-    {"A9", "A9", "CHARACTER10", "Bill No."},
-    {"B1", "B1", "DATEFS", "Bill Date"},
-    {"B2", "B2", "CHARACTER1", "Cash/Credit Bill"},
-    {"B3", "B3", "CHARACTER6", "Cheque No."},
-    {"B4", "B4", "DATEFS", "Cheque Date"},
-    {"B5", "B5", "NUMERIC10_2", "Cheque Amount"},
-    {"B6", "B6", "CHARACTER30", "Bank Name"},
-    {"B7", "B7", "CHARACTER7", "Tax Code"},
-    {"B8", "B8", "NUMERIC9_2", "Tax Amount"},
-    {"B9", "B9", "NUMERIC1", "Rates Incl Tax"},
-    {"C1", "C1", "CHARACTER1", "Sr"},
-    {"C2", "C2", "CHARACTER1", "ShSr"},
-    {"C3", "C3", "CHARACTER5", "InvNo"},
-    {"C4", "C4", "NUMERIC1", "PostingFlag"},
-    {"C5", "C5", "CHARACTERFS(7)", "Account Code"},
-    {"C6", "C6", "CHARACTERFS(30)", "Account Name"},
-    {"C7", "C7", "CHARACTERFS(40)", "Group Name"},
+    {"Z", "Z", &fsc::CHARACTER2, "Branch ID"},
+    {"D", "D", &dbfsc::DATEFS, "Date"},
+    {"C", "C", &fsc::CHARACTER7, "Transaction Id"},
+    {"Y", "Y", &fsc::CHARACTER20, "Party "},
+    {"R", "R", &fsc::CHARACTER25, "Refer By (Doctor)"},
+    {"A", "A", &fsc::NUMERIC15_2, "Net Bill Amount"},
+    {"H", "H", &fsc::NUMERIC15_2, "Cash Received"},
+    {"P", "P", &fsc::CHARACTER7, "Posting Account"},
+    {"U", "U", &fsc::CHARACTER5, "User Code"},
+    {"N", "N", &fsc::CHARACTER40, "Patient Name"},
+    {"I", "I", &fsc::NUMERIC10_2, "Cash Discount"},
+    {"A1", "A1", &fsc::NUMERIC9_2, "Other Adjustment"},
+    {"A2", "A2", &dbfsc::DATEFS, "Due Date"},
+    {"A3", "A3", &fsc::NUMERIC5_2, "Discount Percentage"},
+    {"A4", "A4", &fsc::NUMERIC10_2, "Discount"},
+    {"A5", "A5", &fsc::NUMERIC5_2, "Round Off"},
+    {"A7", "A7", &fsc::CHARACTER5, "Sales Person Code"},
+    {"A8", "A8", &fsc::NUMERIC1, "Invoice Printed"},
+    {"A9", "A9", &fsc::CHARACTER10, "Bill No."},
+    {"B1", "B1", &dbfsc::DATEFS, "Bill Date"},
+    {"B2", "B2", &fsc::CHARACTER1, "Cash/Credit Bill"},
+    {"B3", "B3", &fsc::CHARACTER6, "Cheque No."},
+    {"B4", "B4", &dbfsc::DATEFS, "Cheque Date"},
+    {"B5", "B5", &fsc::NUMERIC10_2, "Cheque Amount"},
+    {"B6", "B6", &fsc::CHARACTER30, "Bank Name"},
+    {"B7", "B7", &fsc::CHARACTER7, "Tax Code"},
+    {"B8", "B8", &fsc::NUMERIC9_2, "Tax Amount"},
+    {"B9", "B9", &fsc::NUMERIC1, "Rates Incl Tax"},
+    {"C1", "C1", &fsc::CHARACTER1, "Sr"},
+    {"C2", "C2", &fsc::CHARACTER1, "ShSr"},
+    {"C3", "C3", &fsc::CHARACTER5, "InvNo"},
+    {"C4", "C4", &fsc::NUMERIC1, "PostingFlag"},
+    {"C5", "C5", {&fsc::CHARACTERFS, "7"}, "Account Code"},
+    {"C6", "C6", {&fsc::CHARACTERFS, "30"}, "Account Name"},
+    {"C7", "C7", {&fsc::CHARACTERFS, "40"}, "Group Name"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -354,60 +359,60 @@ namespace T1_decl {
 // The stock lines; T1TEMP has the same columns. After the line's own
 // fields, the product's and the batch's (E8, F1 to F7).
 constexpr core::FieldDecl kFields[] = {
-    {"Z", "Z", "CHARACTER2", "Branch ID"},
-    {"D", "D", "DATEFS", "Transaction Date"},
-    {"C", "C", "CHARACTER7", "Transaction Id"},
-    {"P", "P", "CHARACTER7", "Product Code"},
-    {"B", "B", "BNOWIDTHFS", "Batch No"},
-    {"M", "M", "NUMERIC12_2", "Mrp"},
-    {"X", "X", "DATEFS", "Expiry Date"},
-    {"Q", "Q", "NUMERIC12_4", "Quantity (IN)in Decimals"},
-    {"O", "O", "NUMERIC12_4", "Quantity (OUT)in Decimals"},
-    {"R", "R", "NUMERIC12_2", "Rate"},
-    {"N", "N", "NUMERIC12_2", "Tax Rate On Mrp"},
-    {"V", "V", "NUMERIC12_2", "Tax Rate On Vat"},
-    {"S", "S", "NUMERIC8_2", "Scheme Discount"},
-    {"U", "U", "NUMERIC8_2", "Product Discount"},
-    {"L", "L", "NUMERIC8_2", "Lot Discount"},
-    {"A", "A", "NUMERIC15_2", "Net Amount (Without Tax)"},
-    {"A2", "A2", "DATEFS", "Entry Date"},
-    {"A3", "A3", "NUMERIC7", "Charged Qty. "},
-    {"A4", "A4", "NUMERIC4", "Total Qty2"},
-    {"A5", "A5", "NUMERIC7_2", "Scheme Base Qty"},
-    {"A6", "A6", "NUMERIC7_2", "Free Qty."},
-    {"A7", "A7", "CHARACTER7", "Tax Type"},
-    {"A8", "A8", "NUMERIC4", "Conversion Factor"},
-    {"A9", "A9", "NUMERICFS(18,2)", "Rate"},
-    {"B1", "B1", "NUMERIC7_2", "TPR"},
-    {"B2", "B2", "NUMERIC1", "Rate Includes Tax"},
-    {"B3", "B3", "CHARACTER1", "Local Tax"},
-    {"B4", "B4", "NUMERIC5_2", "Local Tax Rate"},
-    {"B5", "B5", "NUMERIC5_2", "Discount"},
-    {"B6", "B6", "CHARACTER1", "Discount Basis"},
-    {"B7", "B7", "NUMERIC7_2", "Discount Basis Value"},
-    {"B8", "B8", "CHARACTER1", "Discount Type"},
-    {"B9", "B9", "NUMERIC5_2", "Net Discount"},
-    {"C1", "C1", "NUMERIC7_2", "Scheme Discount"},
-    {"C2", "C2", "CHARACTER1", "Scheme Disc Type"},
-    {"C3", "C3", "NUMERIC8_2", "Lot Discount"},
-    {"C4", "C4", "NUMERIC15", "LotNo"},
-    {"E3", "E3", "CHARACTER1", "Sr"},
-    {"E4", "E4", "CHARACTER1", "ShSr"},
-    {"E5", "E5", "CHARACTER5", "InvNo"},
-    {"E6", "E6", "CHARACTER1", "Sequence Series"},
-    {"E7", "E7", "NUMERIC12_2", "Stock NetRate"},
-    {"C5", "C5", "CHARACTERFS(50)", "Product Name"},
-    {"C6", "C6", "CHARACTER7", "SalesTaxCode"},
-    {"C7", "C7", "CHARACTER7", "PurchaseTaxCode"},
-    {"C8", "C8", "CHARACTER7", "Vendor Product Code"},
-    {"E8", "E8", "NUMERICFS(4)", "Product Conversion Factor"},
-    {"F1", "F1", "CHARACTERFS(10)", "Product Category"},
-    {"F2", "F2", "CHARACTERFS(30)", "Product Group"},
-    {"F3", "F3", "NUMERICFS(12,2)", "Purchase Price"},
-    {"F4", "F4", "NUMERICFS(12,2)", "Sale Price"},
-    {"F5", "F5", "CHARACTERFS(1)", "Local Tax"},
-    {"F6", "F6", "NUMERICFS(5,2)", "Local Tax Rate"},
-    {"F7", "F7", "NUMERICFS(1)", "Purchase Rate Includes Tax"},
+    {"Z", "Z", &fsc::CHARACTER2, "Branch ID"},
+    {"D", "D", &dbfsc::DATEFS, "Transaction Date"},
+    {"C", "C", &fsc::CHARACTER7, "Transaction Id"},
+    {"P", "P", &fsc::CHARACTER7, "Product Code"},
+    {"B", "B", &fsc::BNOWIDTHFS, "Batch No"},
+    {"M", "M", &fsc::NUMERIC12_2, "Mrp"},
+    {"X", "X", &dbfsc::DATEFS, "Expiry Date"},
+    {"Q", "Q", &fsc::NUMERIC12_4, "Quantity (IN)in Decimals"},
+    {"O", "O", &fsc::NUMERIC12_4, "Quantity (OUT)in Decimals"},
+    {"R", "R", &fsc::NUMERIC12_2, "Rate"},
+    {"N", "N", &fsc::NUMERIC12_2, "Tax Rate On Mrp"},
+    {"V", "V", &fsc::NUMERIC12_2, "Tax Rate On Vat"},
+    {"S", "S", &fsc::NUMERIC8_2, "Scheme Discount"},
+    {"U", "U", &fsc::NUMERIC8_2, "Product Discount"},
+    {"L", "L", &fsc::NUMERIC8_2, "Lot Discount"},
+    {"A", "A", &fsc::NUMERIC15_2, "Net Amount (Without Tax)"},
+    {"A2", "A2", &dbfsc::DATEFS, "Entry Date"},
+    {"A3", "A3", &fsc::NUMERIC7, "Charged Qty. "},
+    {"A4", "A4", &fsc::NUMERIC4, "Total Qty2"},
+    {"A5", "A5", &fsc::NUMERIC7_2, "Scheme Base Qty"},
+    {"A6", "A6", &fsc::NUMERIC7_2, "Free Qty."},
+    {"A7", "A7", &fsc::CHARACTER7, "Tax Type"},
+    {"A8", "A8", &fsc::NUMERIC4, "Conversion Factor"},
+    {"A9", "A9", {&fsc::NUMERICFS, "18,2"}, "Rate"},
+    {"B1", "B1", &fsc::NUMERIC7_2, "TPR"},
+    {"B2", "B2", &fsc::NUMERIC1, "Rate Includes Tax"},
+    {"B3", "B3", &fsc::CHARACTER1, "Local Tax"},
+    {"B4", "B4", &fsc::NUMERIC5_2, "Local Tax Rate"},
+    {"B5", "B5", &fsc::NUMERIC5_2, "Discount"},
+    {"B6", "B6", &fsc::CHARACTER1, "Discount Basis"},
+    {"B7", "B7", &fsc::NUMERIC7_2, "Discount Basis Value"},
+    {"B8", "B8", &fsc::CHARACTER1, "Discount Type"},
+    {"B9", "B9", &fsc::NUMERIC5_2, "Net Discount"},
+    {"C1", "C1", &fsc::NUMERIC7_2, "Scheme Discount"},
+    {"C2", "C2", &fsc::CHARACTER1, "Scheme Disc Type"},
+    {"C3", "C3", &fsc::NUMERIC8_2, "Lot Discount"},
+    {"C4", "C4", &fsc::NUMERIC15, "LotNo"},
+    {"E3", "E3", &fsc::CHARACTER1, "Sr"},
+    {"E4", "E4", &fsc::CHARACTER1, "ShSr"},
+    {"E5", "E5", &fsc::CHARACTER5, "InvNo"},
+    {"E6", "E6", &fsc::CHARACTER1, "Sequence Series"},
+    {"E7", "E7", &fsc::NUMERIC12_2, "Stock NetRate"},
+    {"C5", "C5", {&fsc::CHARACTERFS, "50"}, "Product Name"},
+    {"C6", "C6", &fsc::CHARACTER7, "SalesTaxCode"},
+    {"C7", "C7", &fsc::CHARACTER7, "PurchaseTaxCode"},
+    {"C8", "C8", &fsc::CHARACTER7, "Vendor Product Code"},
+    {"E8", "E8", {&fsc::NUMERICFS, "4"}, "Product Conversion Factor"},
+    {"F1", "F1", {&fsc::CHARACTERFS, "10"}, "Product Category"},
+    {"F2", "F2", {&fsc::CHARACTERFS, "30"}, "Product Group"},
+    {"F3", "F3", {&fsc::NUMERICFS, "12,2"}, "Purchase Price"},
+    {"F4", "F4", {&fsc::NUMERICFS, "12,2"}, "Sale Price"},
+    {"F5", "F5", {&fsc::CHARACTERFS, "1"}, "Local Tax"},
+    {"F6", "F6", {&fsc::NUMERICFS, "5,2"}, "Local Tax Rate"},
+    {"F7", "F7", {&fsc::NUMERICFS, "1"}, "Purchase Rate Includes Tax"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -417,10 +422,13 @@ namespace T2_decl {
 
 // One ledger amount: the account with its name N and its schedule's name S.
 constexpr core::FieldDecl kFields[] = {
-    {"Z", "Z", "CHARACTER2", "Branch ID"},  {"D", "D", "DATEFS", "Date"},
-    {"C", "C", "CHARACTER8", "Voucher Id"}, {"T", "T", "CHARACTER7", "Account Code"},
-    {"N", "N", "CHARACTERFS(30)", "Account Name"}, {"A", "A", "NUMERIC15_2", "Amount"},
-    {"S", "S", "CHARACTERFS(40)", "Group Name"},
+    {"Z", "Z", &fsc::CHARACTER2, "Branch ID"},
+    {"D", "D", &dbfsc::DATEFS, "Date"},
+    {"C", "C", &fsc::CHARACTER8, "Voucher Id"},
+    {"T", "T", &fsc::CHARACTER7, "Account Code"},
+    {"N", "N", {&fsc::CHARACTERFS, "30"}, "Account Name"},
+    {"A", "A", &fsc::NUMERIC15_2, "Amount"},
+    {"S", "S", {&fsc::CHARACTERFS, "40"}, "Group Name"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -429,13 +437,13 @@ constexpr core::TableDecl kTable{kFields, {}};
 namespace P1_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"Z", "Z", "CHARACTER2", "Branch ID"},         {"D", "D", "DATEFS", "Date"},
-    {"C", "C", "CHARACTER7", "Transaction Id"},    {"T", "T", "CHARACTER15", "Time"},
-    {"P", "P", "CHARACTER40", "Old Patient Name"}, {"R", "R", "CHARACTER20", "Old Reg No"},
-    {"Q", "Q", "CHARACTER40", "New Patient Name"}, {"S", "S", "CHARACTER20", "New Reg No"},
-    {"OC", "OC", "CHARACTER7", "Old Doctor Code"}, {"ON", "ON", "CHARACTER35", "Old Doctor Name"},
-    {"NC", "NC", "CHARACTER7", "New Doctor Code"}, {"NN", "NN", "CHARACTER35", "New Doctor Name"},
-    {"U", "U", "LOGICALFS", "UpdateFlag"},
+    {"Z", "Z", &fsc::CHARACTER2, "Branch ID"},         {"D", "D", &dbfsc::DATEFS, "Date"},
+    {"C", "C", &fsc::CHARACTER7, "Transaction Id"},    {"T", "T", &fsc::CHARACTER15, "Time"},
+    {"P", "P", &fsc::CHARACTER40, "Old Patient Name"}, {"R", "R", &fsc::CHARACTER20, "Old Reg No"},
+    {"Q", "Q", &fsc::CHARACTER40, "New Patient Name"}, {"S", "S", &fsc::CHARACTER20, "New Reg No"},
+    {"OC", "OC", &fsc::CHARACTER7, "Old Doctor Code"}, {"ON", "ON", &fsc::CHARACTER35, "Old Doctor Name"},
+    {"NC", "NC", &fsc::CHARACTER7, "New Doctor Code"}, {"NN", "NN", &fsc::CHARACTER35, "New Doctor Name"},
+    {"U", "U", &fsc::LOGICALFS, "UpdateFlag"},
 };
 constexpr core::TagDecl kTags[] = {{"P1_ZC", "Z+C", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"P1.CDX", kTags}};
@@ -446,10 +454,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace R1_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"Z", "Z", "CHARACTER2", "Branch ID"},         {"D", "D", "DATEFS", "Transaction Date"},
-    {"M", "M", "DATEFS", "Modification Date"},     {"C", "C", "CHARACTER7", "Transaction Id"},
-    {"P", "P", "CHARACTER7", "Product Code"},      {"B", "B", "BNOWIDTHFS", "Batch No"},
-    {"H", "H", "LOGICALFS", "Header Delete Flag"}, {"U", "U", "LOGICALFS", "UpdateFlag"},
+    {"Z", "Z", &fsc::CHARACTER2, "Branch ID"},         {"D", "D", &dbfsc::DATEFS, "Transaction Date"},
+    {"M", "M", &dbfsc::DATEFS, "Modification Date"},   {"C", "C", &fsc::CHARACTER7, "Transaction Id"},
+    {"P", "P", &fsc::CHARACTER7, "Product Code"},      {"B", "B", &fsc::BNOWIDTHFS, "Batch No"},
+    {"H", "H", &fsc::LOGICALFS, "Header Delete Flag"}, {"U", "U", &fsc::LOGICALFS, "UpdateFlag"},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 
@@ -457,7 +465,7 @@ constexpr core::TableDecl kTable{kFields, {}};
 
 namespace D1_decl {
 
-constexpr core::FieldDecl kFields[] = {{"Z", "Z", "CHARACTER2", "Branch ID"}, {"D", "D", "DATEFS", "Date"}};
+constexpr core::FieldDecl kFields[] = {{"Z", "Z", &fsc::CHARACTER2, "Branch ID"}, {"D", "D", &dbfsc::DATEFS, "Date"}};
 constexpr core::TableDecl kTable{kFields, {}};
 
 }  // namespace D1_decl

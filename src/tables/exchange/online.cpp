@@ -1,58 +1,63 @@
 #include "tables/exchange/online.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 namespace INV_DTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TRANSR", "TRANSR", "CHARACTER4", "Transaction Series"},
-    {"TRANNO", "TRANNO", "CHARACTER10", "Transcation No."},
-    {"TRANDT", "TRANDT", "DATEFS", "Transcation Date"},
-    {"CHNO", "CHNO", "CHARACTER10", "Challan No."},
-    {"CHDT", "CHDT", "DATEFS", "Challan Date"},
-    {"SUPCODE", "SUPCODE", "CHARACTER20", "Supplier Code"},
-    {"SUPPDCODE", "SUPPDCODE", "CHARACTER20", "Supplier Product Code"},
-    {"SUPPDNAME", "SUPPDNAME", "CHARACTER40", "Supplier Product Name"},
-    {"SUPPDPACK", "SUPPDPACK", "CHARACTER10", "Supplier Product Packing"},
-    {"BUYCODE", "BUYCODE", "CHARACTER20", "Buyer Code"},
-    {"BUYPDCODE", "BUYPDCODE", "CHARACTER20", "Buyer Product Code"},
-    {"UPC", "UPC", "CHARACTER20", "Universal Product Code"},
-    {"REASON", "REASON", "CHARACTER1", "Reason"},
-    {"BATCH", "BATCH", "CHARACTER20", "Batch"},
-    {"QTY", "QTY", "NUMERIC10_2", "Quantity"},
-    {"FREEQTY", "FREEQTY", "NUMERIC10_2", "Free Qty"},
-    {"MRP", "MRP", "NUMERIC12_2", "MRP"},
-    {"RATE", "RATE", "NUMERIC12_2", "RATE"},
-    {"EXPDT", "EXPDT", "DATEFS", "Expiry Date"},
-    {"PACKCONV", "PACKCONV", "NUMERIC6", "Packing Conversion"},
-    {"AMOUNT", "AMOUNT", "NUMERIC15_2", "Amount"},
-    {"TDISCOUNT", "TDISCOUNT", "NUMERIC5_2", "Trade Discount"},
-    {"TDISCAMT", "TDISCAMT", "NUMERIC15_2", "Trade Discount Amount"},
-    {"ADDSCH", "ADDSCH", "NUMERIC8_4", "Add.Sch"},
-    {"ADDSCHAMT", "ADDSCHAMT", "NUMERIC15_2", "Add.Sch Amt"},
-    {"ADDDISC", "ADDDISC", "NUMERIC5_2", "Add.Discount"},
-    {"ADDDISCAMT", "ADDDISCAMT", "NUMERIC15_2", "Add.Discount Amount"},
-    {"VATAPP", "VATAPP", "CHARACTER10", "Vat App."},
-    {"VAT", "VAT", "NUMERIC8_2", "Vat"},
-    {"ADDTAX", "ADDTAX", "NUMERIC8_2", "Add. Tax"},
-    {"DBDISC", "DBDISC", "NUMERIC15_2", "Deduct Disc"},
-    {"MRPINCL", "MRPINCL", "LOGICFS", "Mrp Incl"},
-    {"CST", "CST", "NUMERIC10_2", "CST"},
-    {"SGST", "SGST", "NUMERIC10_2", "SGST"},
-    {"CGST", "CGST", "NUMERIC10_2", "CGST"},
-    {"IGST", "IGST", "NUMERIC10_2", "IGST"},
-    {"BASEQTY", "BASEQTY", "NUMERIC10_2", "Base Quantity"},
-    {"BASEFRQTY", "BASEFRQTY", "NUMERIC10_2", "Base Free Qty"},
-    {"DUEDT", "DUEDT", "DATEFS", "Due Date"},
-    {"REMARKS", "REMARKS", "CHARACTER255", "Remarks"},
-    {"VERIFY", "VERIFY", "LOGICFS", "Verify"},
-    {"BATCHID", "BATCHID", "CHARACTER20", "Batch ID"},
-    {"SUPNAME", "SUPNAME", "CHARACTER40", "Supplier Name"},
-    {"BUYERID", "BUYERID", "CHARACTER30", "Buyer ID"},
-    {"SKU", "SKU", "CHARACTER20", "SKU"},
-    {"CHECKED", "CHECKED", "LOGICFS", "CHECKED"},
-    {"COMPNAME", "COMPNAME", "CHARACTER30", "Company Name"},
-    {"NETAMT", "NETAMT", "NUMERIC15_2", "Net Invoice Amount"},
+    {"TRANSR", "TRANSR", &fsc::CHARACTER4, "Transaction Series"},
+    {"TRANNO", "TRANNO", &fsc::CHARACTER10, "Transcation No."},
+    {"TRANDT", "TRANDT", &dbfsc::DATEFS, "Transcation Date"},
+    {"CHNO", "CHNO", &fsc::CHARACTER10, "Challan No."},
+    {"CHDT", "CHDT", &dbfsc::DATEFS, "Challan Date"},
+    {"SUPCODE", "SUPCODE", &fsc::CHARACTER20, "Supplier Code"},
+    {"SUPPDCODE", "SUPPDCODE", &fsc::CHARACTER20, "Supplier Product Code"},
+    {"SUPPDNAME", "SUPPDNAME", &fsc::CHARACTER40, "Supplier Product Name"},
+    {"SUPPDPACK", "SUPPDPACK", &fsc::CHARACTER10, "Supplier Product Packing"},
+    {"BUYCODE", "BUYCODE", &fsc::CHARACTER20, "Buyer Code"},
+    {"BUYPDCODE", "BUYPDCODE", &fsc::CHARACTER20, "Buyer Product Code"},
+    {"UPC", "UPC", &fsc::CHARACTER20, "Universal Product Code"},
+    {"REASON", "REASON", &fsc::CHARACTER1, "Reason"},
+    {"BATCH", "BATCH", &fsc::CHARACTER20, "Batch"},
+    {"QTY", "QTY", &fsc::NUMERIC10_2, "Quantity"},
+    {"FREEQTY", "FREEQTY", &fsc::NUMERIC10_2, "Free Qty"},
+    {"MRP", "MRP", &fsc::NUMERIC12_2, "MRP"},
+    {"RATE", "RATE", &fsc::NUMERIC12_2, "RATE"},
+    {"EXPDT", "EXPDT", &dbfsc::DATEFS, "Expiry Date"},
+    {"PACKCONV", "PACKCONV", &fsc::NUMERIC6, "Packing Conversion"},
+    {"AMOUNT", "AMOUNT", &fsc::NUMERIC15_2, "Amount"},
+    {"TDISCOUNT", "TDISCOUNT", &fsc::NUMERIC5_2, "Trade Discount"},
+    {"TDISCAMT", "TDISCAMT", &fsc::NUMERIC15_2, "Trade Discount Amount"},
+    {"ADDSCH", "ADDSCH", &fsc::NUMERIC8_4, "Add.Sch"},
+    {"ADDSCHAMT", "ADDSCHAMT", &fsc::NUMERIC15_2, "Add.Sch Amt"},
+    {"ADDDISC", "ADDDISC", &fsc::NUMERIC5_2, "Add.Discount"},
+    {"ADDDISCAMT", "ADDDISCAMT", &fsc::NUMERIC15_2, "Add.Discount Amount"},
+    {"VATAPP", "VATAPP", &fsc::CHARACTER10, "Vat App."},
+    {"VAT", "VAT", &fsc::NUMERIC8_2, "Vat"},
+    {"ADDTAX", "ADDTAX", &fsc::NUMERIC8_2, "Add. Tax"},
+    {"DBDISC", "DBDISC", &fsc::NUMERIC15_2, "Deduct Disc"},
+    {"MRPINCL", "MRPINCL", &dbfsc::LOGICFS, "Mrp Incl"},
+    {"CST", "CST", &fsc::NUMERIC10_2, "CST"},
+    {"SGST", "SGST", &fsc::NUMERIC10_2, "SGST"},
+    {"CGST", "CGST", &fsc::NUMERIC10_2, "CGST"},
+    {"IGST", "IGST", &fsc::NUMERIC10_2, "IGST"},
+    {"BASEQTY", "BASEQTY", &fsc::NUMERIC10_2, "Base Quantity"},
+    {"BASEFRQTY", "BASEFRQTY", &fsc::NUMERIC10_2, "Base Free Qty"},
+    {"DUEDT", "DUEDT", &dbfsc::DATEFS, "Due Date"},
+    {"REMARKS", "REMARKS", &fsc::CHARACTER255, "Remarks"},
+    {"VERIFY", "VERIFY", &dbfsc::LOGICFS, "Verify"},
+    {"BATCHID", "BATCHID", &fsc::CHARACTER20, "Batch ID"},
+    {"SUPNAME", "SUPNAME", &fsc::CHARACTER40, "Supplier Name"},
+    {"BUYERID", "BUYERID", &fsc::CHARACTER30, "Buyer ID"},
+    {"SKU", "SKU", &fsc::CHARACTER20, "SKU"},
+    {"CHECKED", "CHECKED", &dbfsc::LOGICFS, "CHECKED"},
+    {"COMPNAME", "COMPNAME", &fsc::CHARACTER30, "Company Name"},
+    {"NETAMT", "NETAMT", &fsc::NUMERIC15_2, "Net Invoice Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"IN_NO", "TRANSR+TRANNO", "", core::kKeyBlock},
@@ -68,17 +73,17 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PAYINFO_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"BATCHID", "BATCHID", "CHARACTER20", "Batch ID"},
-    {"BUYERID", "BUYERID", "CHARACTER20", "Buyer Id"},
-    {"BUYERNAME", "BUYERNAME", "CHARACTER40", "Buyer Name"},
-    {"BILLNO", "BILLNO", "CHARACTER10", "Bill No."},
-    {"BILLDATE", "BILLDATE", "DATEFS", "Bill Date"},
-    {"BILLAMT", "BILLAMT", "NUMERIC15_2", "Bill Amount"},
-    {"RECDAMT", "RECDAMT", "NUMERIC15_2", "Rcd Amt"},
-    {"RECDDT", "RECDDT", "DATEFS", "Rcd Date"},
-    {"CONFORMNO", "CONFORMNO", "CHARACTER20", "Conf No"},
-    {"PAYMENTID", "PAYMENTID", "CHARACTER6", "Payment Id"},
-    {"SUPCODE", "SUPCODE", "CHARACTER7", "Sup Code"},
+    {"BATCHID", "BATCHID", &fsc::CHARACTER20, "Batch ID"},
+    {"BUYERID", "BUYERID", &fsc::CHARACTER20, "Buyer Id"},
+    {"BUYERNAME", "BUYERNAME", &fsc::CHARACTER40, "Buyer Name"},
+    {"BILLNO", "BILLNO", &fsc::CHARACTER10, "Bill No."},
+    {"BILLDATE", "BILLDATE", &dbfsc::DATEFS, "Bill Date"},
+    {"BILLAMT", "BILLAMT", &fsc::NUMERIC15_2, "Bill Amount"},
+    {"RECDAMT", "RECDAMT", &fsc::NUMERIC15_2, "Rcd Amt"},
+    {"RECDDT", "RECDDT", &dbfsc::DATEFS, "Rcd Date"},
+    {"CONFORMNO", "CONFORMNO", &fsc::CHARACTER20, "Conf No"},
+    {"PAYMENTID", "PAYMENTID", &fsc::CHARACTER6, "Payment Id"},
+    {"SUPCODE", "SUPCODE", &fsc::CHARACTER7, "Sup Code"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PY_SU", "SUPCODE+BILLNO", "", core::kKeyBlock},
@@ -91,9 +96,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace OMUPDDT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TRANSR", "TRANSR", "CHARACTER3", "TranSr"},
-    {"LASTDT", "LASTDT", "DATEFS", "Date"},
-    {"LASTTM", "LASTTM", "CHARACTER8", "Time"},
+    {"TRANSR", "TRANSR", &fsc::CHARACTER3, "TranSr"},
+    {"LASTDT", "LASTDT", &dbfsc::DATEFS, "Date"},
+    {"LASTTM", "LASTTM", &fsc::CHARACTER8, "Time"},
 };
 constexpr core::TagDecl kTags[] = {
     {"OM_SR", "TRANSR", "", core::kKeyBlock},
@@ -106,27 +111,27 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace EREQUEST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"UPC", "UPC", "CHARACTER20", "UPC"},
-    {"SUPCODE", "SUPCODE", "CHARACTER7", "Sup Code"},
-    {"SUPPDCODE", "SUPPDCODE", "CHARACTER20", "PdCode"},
-    {"SUPPDNAME", "SUPPDNAME", "CHARACTER40", "Name"},
-    {"SUPPDPACK", "SUPPDPACK", "CHARACTER10", "Pack"},
-    {"RATE", "RATE", "NUMERIC12_2", "Rate"},
-    {"SCHBASEQTY", "SCHBASEQTY", "NUMERIC10_2", "Base Qty"},
-    {"SCHFREEQTY", "SCHFREEQTY", "NUMERIC10_2", "Free Qty"},
-    {"SCHMINQTY", "SCHMINQTY", "NUMERIC10_2", "Min Qty"},
-    {"SCHPERCENT", "SCHPERCENT", "NUMERIC6_2", "%"},
-    {"SCHSTARTDT", "SCHSTARTDT", "DATEFS", "Date"},
-    {"SCHENDDT", "SCHENDDT", "DATEFS", "Date"},
-    {"SCHREMARK", "SCHREMARK", "CHARACTER50", "Remark"},
-    {"STOCKIN", "STOCKIN", "CHARACTER1", "Stock"},
-    {"STOCKUPDDT", "STOCKUPDDT", "DATEFS", "Date"},
-    {"MRP", "MRP", "NUMERIC12_2", "Mrp"},
-    {"STOCKQTY", "STOCKQTY", "NUMERIC10_2", "St Qty"},
-    {"REFID", "REFID", "CHARACTER50", "Ref.Id"},
-    {"ISNEXTF", "ISNEXTF", "NUMERIC10", "ISNEXTF"},
-    {"GETRESPONS", "GETRESPONS", "LOGICFS", "Response"},
-    {"ESUP", "ESUP", "CHARACTER20", "Supid"},
+    {"UPC", "UPC", &fsc::CHARACTER20, "UPC"},
+    {"SUPCODE", "SUPCODE", &fsc::CHARACTER7, "Sup Code"},
+    {"SUPPDCODE", "SUPPDCODE", &fsc::CHARACTER20, "PdCode"},
+    {"SUPPDNAME", "SUPPDNAME", &fsc::CHARACTER40, "Name"},
+    {"SUPPDPACK", "SUPPDPACK", &fsc::CHARACTER10, "Pack"},
+    {"RATE", "RATE", &fsc::NUMERIC12_2, "Rate"},
+    {"SCHBASEQTY", "SCHBASEQTY", &fsc::NUMERIC10_2, "Base Qty"},
+    {"SCHFREEQTY", "SCHFREEQTY", &fsc::NUMERIC10_2, "Free Qty"},
+    {"SCHMINQTY", "SCHMINQTY", &fsc::NUMERIC10_2, "Min Qty"},
+    {"SCHPERCENT", "SCHPERCENT", &fsc::NUMERIC6_2, "%"},
+    {"SCHSTARTDT", "SCHSTARTDT", &dbfsc::DATEFS, "Date"},
+    {"SCHENDDT", "SCHENDDT", &dbfsc::DATEFS, "Date"},
+    {"SCHREMARK", "SCHREMARK", &fsc::CHARACTER50, "Remark"},
+    {"STOCKIN", "STOCKIN", &fsc::CHARACTER1, "Stock"},
+    {"STOCKUPDDT", "STOCKUPDDT", &dbfsc::DATEFS, "Date"},
+    {"MRP", "MRP", &fsc::NUMERIC12_2, "Mrp"},
+    {"STOCKQTY", "STOCKQTY", &fsc::NUMERIC10_2, "St Qty"},
+    {"REFID", "REFID", &fsc::CHARACTER50, "Ref.Id"},
+    {"ISNEXTF", "ISNEXTF", &fsc::NUMERIC10, "ISNEXTF"},
+    {"GETRESPONS", "GETRESPONS", &dbfsc::LOGICFS, "Response"},
+    {"ESUP", "ESUP", &fsc::CHARACTER20, "Supid"},
 };
 constexpr core::TagDecl kTags[] = {
     {"OM_RF", "REFID+UPC", "", core::kKeyBlock},
@@ -140,9 +145,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace OMREF_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"REFDATE", "REFDATE", "DATEFS", "Ref.Date"},
-    {"REFID", "REFID", "CHARACTER50", "RefID"},
-    {"UPC", "UPC", "CHARACTER20", "UPC"},
+    {"REFDATE", "REFDATE", &dbfsc::DATEFS, "Ref.Date"},
+    {"REFID", "REFID", &fsc::CHARACTER50, "RefID"},
+    {"UPC", "UPC", &fsc::CHARACTER20, "UPC"},
 };
 constexpr core::TagDecl kTags[] = {
     {"OM_DT", "Dtos(REFDATE)+REFID", "", core::kKeyBlock},
@@ -156,30 +161,30 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace EORDER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"UPC", "UPC", "CHARACTER20", "UPC"},
-    {"ESUP", "ESUP", "CHARACTER20", "Supid"},
-    {"SUPCODE", "SUPCODE", "CHARACTER7", "Sup Code"},
-    {"SUPPDCODE", "SUPPDCODE", "CHARACTER20", "PdCode"},
-    {"SUPPDNAME", "SUPPDNAME", "CHARACTER40", "Name"},
-    {"SUPPDPACK", "SUPPDPACK", "CHARACTER10", "Pack"},
-    {"RATE", "RATE", "NUMERIC12_2", "Rate"},
-    {"SCHBASEQTY", "SCHBASEQTY", "NUMERIC10_2", "Base Qty"},
-    {"SCHFREEQTY", "SCHFREEQTY", "NUMERIC10_2", "Free Qty"},
-    {"SCHMINQTY", "SCHMINQTY", "NUMERIC10_2", "Min Qty"},
-    {"SCHPERCENT", "SCHPERCENT", "NUMERIC6_2", "%"},
-    {"SCHSTARTDT", "SCHSTARTDT", "DATEFS", "Date"},
-    {"SCHENDDT", "SCHENDDT", "DATEFS", "Date"},
-    {"SCHREMARK", "SCHREMARK", "CHARACTER50", "Remark"},
-    {"STOCKIN", "STOCKIN", "CHARACTER2", "Stock"},
-    {"STOCKUPDDT", "STOCKUPDDT", "DATEFS", "Date"},
-    {"MRP", "MRP", "NUMERIC12_2", "Mrp"},
-    {"STOCKQTY", "STOCKQTY", "NUMERIC10_2", "St Qty"},
-    {"UPDDTTM", "UPDDTTM", "CHARACTER30", "Date Time"},
-    {"SUPNAME", "SUPNAME", "CHARACTER40", "Sup Name"},
-    {"COSTRATE", "COSTRATE", "NUMERIC12_2", "Cost RAte"},
-    {"STOCKSTAT", "STOCKSTAT", "CHARACTER5", "Stock State"},
-    {"CRDAYS", "CRDAYS", "NUMERIC3", "Cr.Days"},
-    {"ORDQTY", "ORDQTY", "NUMERIC12", "Ord Qty"},
+    {"UPC", "UPC", &fsc::CHARACTER20, "UPC"},
+    {"ESUP", "ESUP", &fsc::CHARACTER20, "Supid"},
+    {"SUPCODE", "SUPCODE", &fsc::CHARACTER7, "Sup Code"},
+    {"SUPPDCODE", "SUPPDCODE", &fsc::CHARACTER20, "PdCode"},
+    {"SUPPDNAME", "SUPPDNAME", &fsc::CHARACTER40, "Name"},
+    {"SUPPDPACK", "SUPPDPACK", &fsc::CHARACTER10, "Pack"},
+    {"RATE", "RATE", &fsc::NUMERIC12_2, "Rate"},
+    {"SCHBASEQTY", "SCHBASEQTY", &fsc::NUMERIC10_2, "Base Qty"},
+    {"SCHFREEQTY", "SCHFREEQTY", &fsc::NUMERIC10_2, "Free Qty"},
+    {"SCHMINQTY", "SCHMINQTY", &fsc::NUMERIC10_2, "Min Qty"},
+    {"SCHPERCENT", "SCHPERCENT", &fsc::NUMERIC6_2, "%"},
+    {"SCHSTARTDT", "SCHSTARTDT", &dbfsc::DATEFS, "Date"},
+    {"SCHENDDT", "SCHENDDT", &dbfsc::DATEFS, "Date"},
+    {"SCHREMARK", "SCHREMARK", &fsc::CHARACTER50, "Remark"},
+    {"STOCKIN", "STOCKIN", &fsc::CHARACTER2, "Stock"},
+    {"STOCKUPDDT", "STOCKUPDDT", &dbfsc::DATEFS, "Date"},
+    {"MRP", "MRP", &fsc::NUMERIC12_2, "Mrp"},
+    {"STOCKQTY", "STOCKQTY", &fsc::NUMERIC10_2, "St Qty"},
+    {"UPDDTTM", "UPDDTTM", &fsc::CHARACTER30, "Date Time"},
+    {"SUPNAME", "SUPNAME", &fsc::CHARACTER40, "Sup Name"},
+    {"COSTRATE", "COSTRATE", &fsc::NUMERIC12_2, "Cost RAte"},
+    {"STOCKSTAT", "STOCKSTAT", &fsc::CHARACTER5, "Stock State"},
+    {"CRDAYS", "CRDAYS", &fsc::NUMERIC3, "Cr.Days"},
+    {"ORDQTY", "ORDQTY", &fsc::NUMERIC12, "Ord Qty"},
 };
 constexpr core::TagDecl kTags[] = {
     {"OD_UPC", "UPC+ESUP", "", core::kKeyBlock},
@@ -193,14 +198,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace EPOHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ORDSSR", "ORDSSR", "CHARACTER1", "OrdSr"},
-    {"ORDSEQNO", "ORDSEQNO", "NUMERIC6", "OrdSeqno"},
-    {"ORDDATE", "ORDDATE", "DATEFS", "Date"},
-    {"ORDSPCODE", "ORDSPCODE", "CHARACTER5", "SPCode"},
-    {"ORDCUCODE", "ORDCUCODE", "CHARACTER7", "CuCode"},
-    {"ORDSTATUS", "ORDSTATUS", "LOGICFS", "Status"},
-    {"ORDURCODE", "ORDURCODE", "CHARACTER5", "UrCode"},
-    {"ORDTIME", "ORDTIME", "CHARACTER5", "Time"},
+    {"ORDSSR", "ORDSSR", &fsc::CHARACTER1, "OrdSr"},        {"ORDSEQNO", "ORDSEQNO", &fsc::NUMERIC6, "OrdSeqno"},
+    {"ORDDATE", "ORDDATE", &dbfsc::DATEFS, "Date"},         {"ORDSPCODE", "ORDSPCODE", &fsc::CHARACTER5, "SPCode"},
+    {"ORDCUCODE", "ORDCUCODE", &fsc::CHARACTER7, "CuCode"}, {"ORDSTATUS", "ORDSTATUS", &dbfsc::LOGICFS, "Status"},
+    {"ORDURCODE", "ORDURCODE", &fsc::CHARACTER5, "UrCode"}, {"ORDTIME", "ORDTIME", &fsc::CHARACTER5, "Time"},
 };
 constexpr core::TagDecl kTags[] = {
     {"EH_NO", "ORDSSR+Padl(ORDSEQNO,6,'0')", "", core::kKeyBlock},
@@ -213,13 +214,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace EPODTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"POORDSSR", "POORDSSR", "CHARACTER1", "OrdSr"},
-    {"POSEQNO", "POSEQNO", "NUMERIC6", "OrdSeqno"},
-    {"POISEQNO", "POISEQNO", "NUMERIC6", "ISeqno"},
-    {"POPDCODE", "POPDCODE", "CHARACTER12", "PdCode"},
-    {"POORDQTY", "POORDQTY", "NUMERIC7", "Qty"},
-    {"PORATE", "PORATE", "NUMERIC10_2", "Rate"},
-    {"POREMARK", "POREMARK", "CHARACTER80", "Remark"},
+    {"POORDSSR", "POORDSSR", &fsc::CHARACTER1, "OrdSr"},   {"POSEQNO", "POSEQNO", &fsc::NUMERIC6, "OrdSeqno"},
+    {"POISEQNO", "POISEQNO", &fsc::NUMERIC6, "ISeqno"},    {"POPDCODE", "POPDCODE", &fsc::CHARACTER12, "PdCode"},
+    {"POORDQTY", "POORDQTY", &fsc::NUMERIC7, "Qty"},       {"PORATE", "PORATE", &fsc::NUMERIC10_2, "Rate"},
+    {"POREMARK", "POREMARK", &fsc::CHARACTER80, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {
     {"ED_NO", "POORDSSR+Padl(POSEQNO,6,'0')+Padl(POISEQNO,6,'0')", "", core::kKeyBlock},
@@ -232,11 +230,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace MACADDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"URCODE", "URCODE", "CHARACTER5", "User"},
-    {"MACADDRESS", "MACADDRESS", "CHARACTER30", "Address"},
-    {"MACSTATUS", "MACSTATUS", "CHARACTER1", "MacStatus"},
-    {"APPID", "APPID", "CHARACTER50", "Appid"},
-    {"STATUS", "STATUS", "CHARACTER1", "Status"},
+    {"URCODE", "URCODE", &fsc::CHARACTER5, "User"},
+    {"MACADDRESS", "MACADDRESS", &fsc::CHARACTER30, "Address"},
+    {"MACSTATUS", "MACSTATUS", &fsc::CHARACTER1, "MacStatus"},
+    {"APPID", "APPID", &fsc::CHARACTER50, "Appid"},
+    {"STATUS", "STATUS", &fsc::CHARACTER1, "Status"},
 };
 constexpr core::TagDecl kTags[] = {
     {"MAC_AD", "MACADDRESS", "", core::kKeyBlock},
@@ -249,10 +247,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace EUPC_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ITEMCODE", "ITEMCODE", "CHARACTER10", "Item code"},
-    {"UPC", "UPC", "CHARACTER20", "UPC"},
-    {"SKU", "SKU", "CHARACTER50", "EProduct Name"},
-    {"PDNAME", "PDNAME", "CHARACTER40", "Product Name"},
+    {"ITEMCODE", "ITEMCODE", &fsc::CHARACTER10, "Item code"},
+    {"UPC", "UPC", &fsc::CHARACTER20, "UPC"},
+    {"SKU", "SKU", &fsc::CHARACTER50, "EProduct Name"},
+    {"PDNAME", "PDNAME", &fsc::CHARACTER40, "Product Name"},
 };
 constexpr core::TagDecl kTags[] = {
     {"EU_CD", "UPC", "", core::kKeyBlock},

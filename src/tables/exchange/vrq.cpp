@@ -1,69 +1,74 @@
 #include "tables/exchange/vrq.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/exchange/vrq.names.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
 namespace SALESTK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"STMTDATE", "STMTDATE", "DATEFS", "Statement date"},
-    {"MGCODE", "MGCODE", "CHARACTER7", "Master Group Code"},
-    {"GPCODE", "GPCODE", "CHARACTER7", "Group Code"},
-    {"PDCODE", "PDCODE", "CHARACTER12", "Product Code"},
-    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
-    {"OPQTY", "OPQTY", "NUMERIC10", "Opening Qty. "},
-    {"OPRATE", "OPRATE", "NUMERIC10_2", "Opening Rate"},
-    {"CLQTY", "CLQTY", "NUMERIC10", "Closing Qty. "},
-    {"CLRATE", "CLRATE", "NUMERIC10_2", "Closing Rate"},
-    {"PURCHQTY", "PURCHQTY", "NUMERIC10", "Purchase Qty. "},
-    {"PURCHFRQTY", "PURCHFRQTY", "NUMERIC10", "Purchase Free Qty. "},
-    {"PURCHRATE", "PURCHRATE", "NUMERIC10_2", "Purchase Rate"},
-    {"LASTPURDT", "LASTPURDT", "DATEFS", "Last Purchase date"},
-    {"RPLCUQTY", "RPLCUQTY", "NUMERIC10", "Repl From Customer Qty. "},
-    {"RPLCUFRQTY", "RPLCUFRQTY", "NUMERIC10", "Repl From Customer Free Qty. "},
-    {"RPLCURATE", "RPLCURATE", "NUMERIC10_2", "Repl From Customer Rate"},
-    {"RETSUQTY", "RETSUQTY", "NUMERIC10", "Return to Supplier Qty. "},
-    {"RETSUFRQTY", "RETSUFRQTY", "NUMERIC10", "Return to Supplier Free Qty. "},
-    {"RETSURATE", "RETSURATE", "NUMERIC10_2", "Return to Supplier Rate"},
-    {"TIQTY", "TIQTY", "NUMERIC10", "Transfer in Qty. "},
-    {"TIFRQTY", "TIFRQTY", "NUMERIC10", "Transfer in Free Qty. "},
-    {"TIRATE", "TIRATE", "NUMERIC10_2", "Transfer in Rate"},
-    {"SALQTY", "SALQTY", "NUMERIC10", "Sale Qty. "},
-    {"SALFRQTY", "SALFRQTY", "NUMERIC10", "Sale Free Qty. "},
-    {"SALRATE", "SALRATE", "NUMERIC10_2", "Sale Rate"},
-    {"RPLSUQTY", "RPLSUQTY", "NUMERIC10", "Repl to Supplier Qty. "},
-    {"RPLSUFRQTY", "RPLSUFRQTY", "NUMERIC10", "Repl to Supplier Free Qty. "},
-    {"RPLSURATE", "RPLSURATE", "NUMERIC10_2", "Repl to Supplier Rate"},
-    {"RETCUQTY", "RETCUQTY", "NUMERIC10", "Return From Customer Qty. "},
-    {"RETCUFRQTY", "RETCUFRQTY", "NUMERIC10", "Return From Customer Free Qty. "},
-    {"RETCURATE", "RETCURATE", "NUMERIC10_2", "Return From Customer Rate"},
-    {"TOQTY", "TOQTY", "NUMERIC10", "Transfer Out Qty. "},
-    {"TOFRQTY", "TOFRQTY", "NUMERIC10", "Transfer Out Free Qty. "},
-    {"TORATE", "TORATE", "NUMERIC10_2", "Transfer Out Rate"},
-    {"SHORTQTY", "SHORTQTY", "NUMERIC10", "Short Qty. "},
-    {"SHORTRATE", "SHORTRATE", "NUMERIC10_2", "Short Rate"},
-    {"SURPQTY", "SURPQTY", "NUMERIC10", "Surplus Qty. "},
-    {"SURPRATE", "SURPRATE", "NUMERIC10_2", "Surplus Rate"},
-    {"BRKQTY", "BRKQTY", "NUMERIC10", "Breakage Qty. "},
-    {"BRKRATE", "BRKRATE", "NUMERIC10_2", "Breakage Rate"},
-    {"SAMPQTY", "SAMPQTY", "NUMERIC10", "Sample Dist. Qty. "},
-    {"SAMPRATE", "SAMPRATE", "NUMERIC10_2", "Sample Dist. Rate"},
-    {"REOQTY", "REOQTY", "NUMERIC10", "Reorder Qty. "},
-    {"REORATE", "REORATE", "NUMERIC10_2", "Reorder Rate"},
-    {"DUMPQTY", "DUMPQTY", "NUMERIC10", "Dump Qty. "},
-    {"DUMPRATE", "DUMPRATE", "NUMERIC10_2", "Dump Rate"},
-    {"NREXPQTY", "NREXPQTY", "NUMERIC10", ""},
-    {"NREXPRATE", "NREXPRATE", "NUMERIC10_2", ""},
-    {"HOLDQTY", "HOLDQTY", "NUMERIC10", "Hold Qty. "},
-    {"HORDRATE", "HORDRATE", "NUMERIC10_2", "Hold Rate"},
-    {"STOCKMRP", "STOCKMRP", "NUMERIC10_2", "MRP Rate"},
-    {"EXPQTYIN", "EXPQTYIN", "NUMERIC10_2", "Expiry Qty in"},
-    {"EXPQTYOUT", "EXPQTYOUT", "NUMERIC10_2", "Expiry Qty Out"},
-    {"TRADERATE", "TRADERATE", "NUMERIC10_2", "Trade Rate"},
+    {"STMTDATE", "STMTDATE", &dbfsc::DATEFS, "Statement date"},
+    {"MGCODE", "MGCODE", &fsc::CHARACTER7, "Master Group Code"},
+    {"GPCODE", "GPCODE", &fsc::CHARACTER7, "Group Code"},
+    {"PDCODE", "PDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"BHNO", "BHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"OPQTY", "OPQTY", &fsc::NUMERIC10, "Opening Qty. "},
+    {"OPRATE", "OPRATE", &fsc::NUMERIC10_2, "Opening Rate"},
+    {"CLQTY", "CLQTY", &fsc::NUMERIC10, "Closing Qty. "},
+    {"CLRATE", "CLRATE", &fsc::NUMERIC10_2, "Closing Rate"},
+    {"PURCHQTY", "PURCHQTY", &fsc::NUMERIC10, "Purchase Qty. "},
+    {"PURCHFRQTY", "PURCHFRQTY", &fsc::NUMERIC10, "Purchase Free Qty. "},
+    {"PURCHRATE", "PURCHRATE", &fsc::NUMERIC10_2, "Purchase Rate"},
+    {"LASTPURDT", "LASTPURDT", &dbfsc::DATEFS, "Last Purchase date"},
+    {"RPLCUQTY", "RPLCUQTY", &fsc::NUMERIC10, "Repl From Customer Qty. "},
+    {"RPLCUFRQTY", "RPLCUFRQTY", &fsc::NUMERIC10, "Repl From Customer Free Qty. "},
+    {"RPLCURATE", "RPLCURATE", &fsc::NUMERIC10_2, "Repl From Customer Rate"},
+    {"RETSUQTY", "RETSUQTY", &fsc::NUMERIC10, "Return to Supplier Qty. "},
+    {"RETSUFRQTY", "RETSUFRQTY", &fsc::NUMERIC10, "Return to Supplier Free Qty. "},
+    {"RETSURATE", "RETSURATE", &fsc::NUMERIC10_2, "Return to Supplier Rate"},
+    {"TIQTY", "TIQTY", &fsc::NUMERIC10, "Transfer in Qty. "},
+    {"TIFRQTY", "TIFRQTY", &fsc::NUMERIC10, "Transfer in Free Qty. "},
+    {"TIRATE", "TIRATE", &fsc::NUMERIC10_2, "Transfer in Rate"},
+    {"SALQTY", "SALQTY", &fsc::NUMERIC10, "Sale Qty. "},
+    {"SALFRQTY", "SALFRQTY", &fsc::NUMERIC10, "Sale Free Qty. "},
+    {"SALRATE", "SALRATE", &fsc::NUMERIC10_2, "Sale Rate"},
+    {"RPLSUQTY", "RPLSUQTY", &fsc::NUMERIC10, "Repl to Supplier Qty. "},
+    {"RPLSUFRQTY", "RPLSUFRQTY", &fsc::NUMERIC10, "Repl to Supplier Free Qty. "},
+    {"RPLSURATE", "RPLSURATE", &fsc::NUMERIC10_2, "Repl to Supplier Rate"},
+    {"RETCUQTY", "RETCUQTY", &fsc::NUMERIC10, "Return From Customer Qty. "},
+    {"RETCUFRQTY", "RETCUFRQTY", &fsc::NUMERIC10, "Return From Customer Free Qty. "},
+    {"RETCURATE", "RETCURATE", &fsc::NUMERIC10_2, "Return From Customer Rate"},
+    {"TOQTY", "TOQTY", &fsc::NUMERIC10, "Transfer Out Qty. "},
+    {"TOFRQTY", "TOFRQTY", &fsc::NUMERIC10, "Transfer Out Free Qty. "},
+    {"TORATE", "TORATE", &fsc::NUMERIC10_2, "Transfer Out Rate"},
+    {"SHORTQTY", "SHORTQTY", &fsc::NUMERIC10, "Short Qty. "},
+    {"SHORTRATE", "SHORTRATE", &fsc::NUMERIC10_2, "Short Rate"},
+    {"SURPQTY", "SURPQTY", &fsc::NUMERIC10, "Surplus Qty. "},
+    {"SURPRATE", "SURPRATE", &fsc::NUMERIC10_2, "Surplus Rate"},
+    {"BRKQTY", "BRKQTY", &fsc::NUMERIC10, "Breakage Qty. "},
+    {"BRKRATE", "BRKRATE", &fsc::NUMERIC10_2, "Breakage Rate"},
+    {"SAMPQTY", "SAMPQTY", &fsc::NUMERIC10, "Sample Dist. Qty. "},
+    {"SAMPRATE", "SAMPRATE", &fsc::NUMERIC10_2, "Sample Dist. Rate"},
+    {"REOQTY", "REOQTY", &fsc::NUMERIC10, "Reorder Qty. "},
+    {"REORATE", "REORATE", &fsc::NUMERIC10_2, "Reorder Rate"},
+    {"DUMPQTY", "DUMPQTY", &fsc::NUMERIC10, "Dump Qty. "},
+    {"DUMPRATE", "DUMPRATE", &fsc::NUMERIC10_2, "Dump Rate"},
+    {"NREXPQTY", "NREXPQTY", &fsc::NUMERIC10, ""},
+    {"NREXPRATE", "NREXPRATE", &fsc::NUMERIC10_2, ""},
+    {"HOLDQTY", "HOLDQTY", &fsc::NUMERIC10, "Hold Qty. "},
+    {"HORDRATE", "HORDRATE", &fsc::NUMERIC10_2, "Hold Rate"},
+    {"STOCKMRP", "STOCKMRP", &fsc::NUMERIC10_2, "MRP Rate"},
+    {"EXPQTYIN", "EXPQTYIN", &fsc::NUMERIC10_2, "Expiry Qty in"},
+    {"EXPQTYOUT", "EXPQTYOUT", &fsc::NUMERIC10_2, "Expiry Qty Out"},
+    {"TRADERATE", "TRADERATE", &fsc::NUMERIC10_2, "Trade Rate"},
 };
 constexpr core::TagDecl kTags[] = {
     {"SGP_PD", "DTOS(STMTDATE)+GPCODE+PDCODE"},
@@ -77,10 +82,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PDOPBAL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PDCODE", "PDCODE", "CHARACTER12", "Product Code"},
-    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
-    {"STMTDATE", "STMTDATE", "DATEFS", "Statement date"},
-    {"OPQTY", "OPQTY", "NUMERIC10", "Opening Balance"},
+    {"PDCODE", "PDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"BHNO", "BHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"STMTDATE", "STMTDATE", &dbfsc::DATEFS, "Statement date"},
+    {"OPQTY", "OPQTY", &fsc::NUMERIC10, "Opening Balance"},
 };
 constexpr core::TagDecl kTags[] = {{"PD_OP", "PDCODE+BHNO+DTOS(STMTDATE)"}};
 constexpr core::IndexDecl kIndexes[] = {{"PDOPBAL.CDX", kTags}};
@@ -91,9 +96,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace GSRVFRQ_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SERVICE", "SERVICE", "CHARACTER10", "SERVICE"},
-    {"MGCODE", "MGCODE", "CHARACTER7", "Master Group Code"},
-    {"FREQUENCY", "FREQUENCY", "CHARACTER1", "FREQUENCY"},
+    {"SERVICE", "SERVICE", &fsc::CHARACTER10, "SERVICE"},
+    {"MGCODE", "MGCODE", &fsc::CHARACTER7, "Master Group Code"},
+    {"FREQUENCY", "FREQUENCY", &fsc::CHARACTER1, "FREQUENCY"},
 };
 constexpr core::TagDecl kTags[] = {{"GP_SV", "SERVICE+MGCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"GSRVFRQ.CDX", kTags}};
@@ -104,10 +109,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace ILOG_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FILENAME", "FILENAME", "CHARACTER50", "Filename"},
-    {"LOGDATE", "LOGDATE", "DATEFS", "Log date"},
-    {"FLAG", "FLAG", "CHARACTER1", " flag"},
-    {"SERVICE", "SERVICE", "CHARACTER10", "SERVICE"},
+    {"FILENAME", "FILENAME", &fsc::CHARACTER50, "Filename"},
+    {"LOGDATE", "LOGDATE", &dbfsc::DATEFS, "Log date"},
+    {"FLAG", "FLAG", &fsc::CHARACTER1, " flag"},
+    {"SERVICE", "SERVICE", &fsc::CHARACTER10, "SERVICE"},
 };
 constexpr core::TagDecl kTags[] = {
     {"IL_LG", "FILENAME"},

@@ -1,29 +1,34 @@
 #include "tables/kn-documents/adjhdr.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "settings/sysconst.names.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/adjhdr.names.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace ADJHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ADSR", "ADSR", "CHARACTER1", "Series"},
-    {"ADSERIES", "ADSERIES", "CHARACTER1", "SSeries"},
-    {"ADLOCCODE", "ADLOCCODE", "CHARACTER2", "Location"},
-    {"ADSEQNO", "ADSEQNO", "NUMERIC6", "Entry No."},
-    {"ADDATE", "ADDATE", "DATEFS", "Entry Date"},
-    {"ADDOCNO", "ADDOCNO", "CHARACTER10", "Document No."},
-    {"ADDOCDATE", "ADDOCDATE", "DATEFS", "Document Date"},
-    {"ADACCD", "ADACCD", "CHARACTER7", "Party Name"},
-    {"ADPURCHAC", "ADPURCHAC", "CHARACTER7", "Purchase A/c"},
-    {"ADTAXAC", "ADTAXAC", "CHARACTER7", "Tax A/c"},
-    {"ADTAXAMT", "ADTAXAMT", "NUMERIC8_2", "Tax Amount"},
-    {"ADNETAMT", "ADNETAMT", "NUMERIC10_2", "Net Amount"},
+    {"ADSR", "ADSR", &fsc::CHARACTER1, "Series"},
+    {"ADSERIES", "ADSERIES", &fsc::CHARACTER1, "SSeries"},
+    {"ADLOCCODE", "ADLOCCODE", &fsc::CHARACTER2, "Location"},
+    {"ADSEQNO", "ADSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"ADDATE", "ADDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"ADDOCNO", "ADDOCNO", &fsc::CHARACTER10, "Document No."},
+    {"ADDOCDATE", "ADDOCDATE", &dbfsc::DATEFS, "Document Date"},
+    {"ADACCD", "ADACCD", &fsc::CHARACTER7, "Party Name"},
+    {"ADPURCHAC", "ADPURCHAC", &fsc::CHARACTER7, "Purchase A/c"},
+    {"ADTAXAC", "ADTAXAC", &fsc::CHARACTER7, "Tax A/c"},
+    {"ADTAXAMT", "ADTAXAMT", &fsc::NUMERIC8_2, "Tax Amount"},
+    {"ADNETAMT", "ADNETAMT", &fsc::NUMERIC10_2, "Net Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"Ad_no", "ADSR+ADSERIES+PADL(ADSEQNO,6,\"0\")"},

@@ -1,5 +1,6 @@
 #include "tables/kn-documents/cashdtl.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -9,13 +10,15 @@
 #include "tables/kn-documents/cashdtl.names.h"
 #include "tables/kn-documents/invoice.names.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace CASHDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"INVNO", "INVNO", "CHARACTER10", "Invoice No With series"},
-    {"RECFLAG", "RECFLAG", "LOGICALFS", "Flag"},
+    {"INVNO", "INVNO", &fsc::CHARACTER10, "Invoice No With series"},
+    {"RECFLAG", "RECFLAG", &fsc::LOGICALFS, "Flag"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CI_DT", "INVNO"},

@@ -1,20 +1,28 @@
 #include "tables/kn-documents/formreg.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kn-documents/formreg.names.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
 namespace FORMHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FHSR", "FHSR", "CHARACTER10", "Form Type"},           {"FHSEQNO", "FHSEQNO", "CHARACTER10", "Form No"},
-    {"FHRDATE", "FHRDATE", "DATEFS", "Date of Receipt"},    {"FHIDATE", "FHIDATE", "DATEFS", "Date of Issue"},
-    {"FHTYPE", "FHTYPE", "CHARACTER1", "Transaction Type"}, {"FHACISNO", "FHACISNO", "CHARACTER7", "Party Code"},
-    {"FHSTATUS", "FHSTATUS", "CHARACTER1", "Form Status"},
+    {"FHSR", "FHSR", &fsc::CHARACTER10, "Form Type"},
+    {"FHSEQNO", "FHSEQNO", &fsc::CHARACTER10, "Form No"},
+    {"FHRDATE", "FHRDATE", &dbfsc::DATEFS, "Date of Receipt"},
+    {"FHIDATE", "FHIDATE", &dbfsc::DATEFS, "Date of Issue"},
+    {"FHTYPE", "FHTYPE", &fsc::CHARACTER1, "Transaction Type"},
+    {"FHACISNO", "FHACISNO", &fsc::CHARACTER7, "Party Code"},
+    {"FHSTATUS", "FHSTATUS", &fsc::CHARACTER1, "Form Status"},
 };
 constexpr core::TagDecl kTags[] = {
     {"FH_NO", "FHSR+FHSEQNO", "", core::kKeyBlock},
@@ -28,12 +36,12 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace FORMDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FDSR", "FDSR", "CHARACTER10", "Form Type"},
-    {"FDSEQNO", "FDSEQNO", "CHARACTER10", "Form No"},
-    {"FDEINVNO", "FDEINVNO", "CHARACTER10", "Entry No"},
-    {"FDINVNO", "FDINVNO", "CHARACTER20", "Invoice No"},
-    {"FDDATE", "FDDATE", "DATEFS", "Date"},
-    {"FDAMOUNT", "FDAMOUNT", "NUMERIC12_2", "Amount"},
+    {"FDSR", "FDSR", &fsc::CHARACTER10, "Form Type"},
+    {"FDSEQNO", "FDSEQNO", &fsc::CHARACTER10, "Form No"},
+    {"FDEINVNO", "FDEINVNO", &fsc::CHARACTER10, "Entry No"},
+    {"FDINVNO", "FDINVNO", &fsc::CHARACTER20, "Invoice No"},
+    {"FDDATE", "FDDATE", &dbfsc::DATEFS, "Date"},
+    {"FDAMOUNT", "FDAMOUNT", &fsc::NUMERIC12_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"FD_NO", "FDSR+FDSEQNO", "", core::kKeyBlock},

@@ -7,9 +7,11 @@
 #include <string_view>
 
 #include "core/dbfserver.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -32,6 +34,9 @@
 #include "tables/kn-documents/invoice.names.h"
 #include "util/context.h"
 #include "util/files.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
@@ -177,40 +182,40 @@ namespace PINVHDRSERVER_decl {
 
 // The purchase documents' columns, the same for both (PIHDR and TIHDR).
 constexpr core::FieldDecl kFields[] = {
-    {"PISERIES", "PISERIES", "CHARACTER1", "Series"},
-    {"PILOCCODE", "PILOCCODE", "CHARACTER2", "Location"},
-    {"PISEQNO", "PISEQNO", "NUMERIC6", "Entry No."},
-    {"PIDATE", "PIDATE", "DATEFS", "Date"},
-    {"PIINVNO", "PIINVNO", "CHARACTER20", "Bill No."},
-    {"PIINVDATE", "PIINVDATE", "DATEFS", "Bill Date"},
-    {"PISPCD", "PISPCD", "CHARACTER7", "Stockist Code"},
-    {"PICASH", "PICASH", "LOGICALFS", "Mode of Payment"},
-    {"PINETAMT", "PINETAMT", "NUMERIC12_2", "Net Amount"},
-    {"PITAXAMT", "PITAXAMT", "NUMERIC10_2", "Tax Amount"},
-    {"PIFREIGHT", "PIFREIGHT", "NUMERIC10_2", "Freight"},
-    {"PIDISCOUNT", "PIDISCOUNT", "NUMERIC7_3", "Discount"},
-    {"PIOTHADJ", "PIOTHADJ", "NUMERIC10_2", "Other Adjustment"},
-    {"PIDUEDATE", "PIDUEDATE", "DATEFS", "Due Date"},
-    {"PIPACKNO", "PIPACKNO", "CHARACTER10", "Challan No."},
-    {"PIPACKDATE", "PIPACKDATE", "DATEFS", "Challan Date"},
-    {"PIORDNO", "PIORDNO", "CHARACTER10", "Order No."},
-    {"PIORDDT", "PIORDDT", "DATEFS", "Order Date"},
-    {"PIGRNO", "PIGRNO", "CHARACTER20", "GR No."},
-    {"PIGRDATE", "PIGRDATE", "DATEFS", "GR Date"},
-    {"PICASES", "PICASES", "NUMERIC5", "Cases"},
-    {"PILOOSECS", "PILOOSECS", "NUMERIC3", "Loose Cases"},
-    {"PIPMNAME", "PIPMNAME", "CHARACTER10", "Purchase Method"},
-    {"PIPERMITNO", "PIPERMITNO", "CHARACTER20", "Permit No."},
-    {"PICRDRSR", "PICRDRSR", "CHARACTER1", "Cr Dr Note Sr."},
-    {"PICRDRNO", "PICRDRNO", "NUMERIC6", "Cr Dr Note No"},
-    {"PIPOSTING", "PIPOSTING", "LOGICALFS", "Posting in A/c"},  // transfers in only
-    {"PIURCODE", "PIURCODE", "CHARACTER5", "User CODE"},
-    {"PITIME", "PITIME", "CHARACTER5", "Time"},
-    {"PIPRINTED", "PIPRINTED", "LOGICALFS", "Printed"},
-    {"PITRANS", "PITRANS", "CHARACTER30", "Transport"},
-    {"PITXSEQNO", "PITXSEQNO", "CHARACTER7", "Tax Type"},
-    {"PIMODIFYDT", "PIMODIFYDT", "DATEFS", "Modified Date"},
-    {"PIMODIFYTM", "PIMODIFYTM", "CHARACTER8", "Modified Time"},
+    {"PISERIES", "PISERIES", &fsc::CHARACTER1, "Series"},
+    {"PILOCCODE", "PILOCCODE", &fsc::CHARACTER2, "Location"},
+    {"PISEQNO", "PISEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"PIDATE", "PIDATE", &dbfsc::DATEFS, "Date"},
+    {"PIINVNO", "PIINVNO", &fsc::CHARACTER20, "Bill No."},
+    {"PIINVDATE", "PIINVDATE", &dbfsc::DATEFS, "Bill Date"},
+    {"PISPCD", "PISPCD", &fsc::CHARACTER7, "Stockist Code"},
+    {"PICASH", "PICASH", &fsc::LOGICALFS, "Mode of Payment"},
+    {"PINETAMT", "PINETAMT", &fsc::NUMERIC12_2, "Net Amount"},
+    {"PITAXAMT", "PITAXAMT", &fsc::NUMERIC10_2, "Tax Amount"},
+    {"PIFREIGHT", "PIFREIGHT", &fsc::NUMERIC10_2, "Freight"},
+    {"PIDISCOUNT", "PIDISCOUNT", &fsc::NUMERIC7_3, "Discount"},
+    {"PIOTHADJ", "PIOTHADJ", &fsc::NUMERIC10_2, "Other Adjustment"},
+    {"PIDUEDATE", "PIDUEDATE", &dbfsc::DATEFS, "Due Date"},
+    {"PIPACKNO", "PIPACKNO", &fsc::CHARACTER10, "Challan No."},
+    {"PIPACKDATE", "PIPACKDATE", &dbfsc::DATEFS, "Challan Date"},
+    {"PIORDNO", "PIORDNO", &fsc::CHARACTER10, "Order No."},
+    {"PIORDDT", "PIORDDT", &dbfsc::DATEFS, "Order Date"},
+    {"PIGRNO", "PIGRNO", &fsc::CHARACTER20, "GR No."},
+    {"PIGRDATE", "PIGRDATE", &dbfsc::DATEFS, "GR Date"},
+    {"PICASES", "PICASES", &fsc::NUMERIC5, "Cases"},
+    {"PILOOSECS", "PILOOSECS", &fsc::NUMERIC3, "Loose Cases"},
+    {"PIPMNAME", "PIPMNAME", &fsc::CHARACTER10, "Purchase Method"},
+    {"PIPERMITNO", "PIPERMITNO", &fsc::CHARACTER20, "Permit No."},
+    {"PICRDRSR", "PICRDRSR", &fsc::CHARACTER1, "Cr Dr Note Sr."},
+    {"PICRDRNO", "PICRDRNO", &fsc::NUMERIC6, "Cr Dr Note No"},
+    {"PIPOSTING", "PIPOSTING", &fsc::LOGICALFS, "Posting in A/c"},  // transfers in only
+    {"PIURCODE", "PIURCODE", &fsc::CHARACTER5, "User CODE"},
+    {"PITIME", "PITIME", &fsc::CHARACTER5, "Time"},
+    {"PIPRINTED", "PIPRINTED", &fsc::LOGICALFS, "Printed"},
+    {"PITRANS", "PITRANS", &fsc::CHARACTER30, "Transport"},
+    {"PITXSEQNO", "PITXSEQNO", &fsc::CHARACTER7, "Tax Type"},
+    {"PIMODIFYDT", "PIMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
+    {"PIMODIFYTM", "PIMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
 };
 
 }  // namespace PINVHDRSERVER_decl

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -27,40 +29,43 @@
 #include "tables/names.msg.h"
 #include "util/seqno.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace FRFMHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FHSR", "FHSR", "CHARACTER1", "Series"},
-    {"FHSERIES", "FHSERIES", "CHARACTER1", "SSeries"},
-    {"FHLOCCODE", "FHLOCCODE", "CHARACTER2", "Location"},
-    {"FHDOCNAME", "FHDOCNAME", "CHARACTER40", "Document Name"},
-    {"FHSEQNO", "FHSEQNO", "NUMERIC6", "Entry No."},
-    {"FHDATE", "FHDATE", "DATEFS", "Entry Date"},
-    {"FHREFNO", "FHREFNO", "CHARACTER10", "Ref.No."},
-    {"FHREFDATE", "FHREFDATE", "DATEFS", "Ref.Date"},
-    {"FHSPCD", "FHSPCD", "CHARACTER7", "Stockist Code"},
-    {"FHADDR1", "FHADDR1", "CHARACTER30", "Address 1"},
-    {"FHADDR2", "FHADDR2", "CHARACTER30", "Address 2"},
-    {"FHRTTYPE", "FHRTTYPE", "CHARACTER1", "Caculation On"},
-    {"FHAL1TYPE", "FHAL1TYPE", "CHARACTER1", "Add/Less Type 1"},
-    {"FHAL1DESC", "FHAL1DESC", "CHARACTER30", "Description 1"},
-    {"FHAL1AMT", "FHAL1AMT", "NUMERIC8_2", "Amount 1"},
-    {"FHAL1RSPER", "FHAL1RSPER", "CHARACTER1", "In Rs/Per 1"},
-    {"FHAL2TYPE", "FHAL2TYPE", "CHARACTER1", "Add/Less Type 2"},
-    {"FHAL2DESC", "FHAL2DESC", "CHARACTER30", "Description 2"},
-    {"FHAL2AMT", "FHAL2AMT", "NUMERIC8_2", "Amount 2"},
-    {"FHAL2RSPER", "FHAL2RSPER", "CHARACTER1", "In Rs/Per 2"},
-    {"FHORDPER1", "FHORDPER1", "NUMERIC6_2", "Order% 1"},
-    {"FHORDPER2", "FHORDPER2", "NUMERIC5_2", "Order% 2"},
-    {"FHORDPER3", "FHORDPER3", "NUMERIC5_2", "Order% 3"},
-    {"FHCASELOT", "FHCASELOT", "LOGICALFS", "Consider Case Lot"},
-    {"FHURCODE", "FHURCODE", "CHARACTER5", "User CODE"},
-    {"FHTIME", "FHTIME", "CHARACTER5", "Time"},
-    {"FHPRINTED", "FHPRINTED", "LOGICALFS", "Printed"},
-    {"FHMODIFYDT", "FHMODIFYDT", "DATEFS", "Modified Date"},
-    {"FHMODIFYTM", "FHMODIFYTM", "CHARACTER8", "Modified Time"},
+    {"FHSR", "FHSR", &fsc::CHARACTER1, "Series"},
+    {"FHSERIES", "FHSERIES", &fsc::CHARACTER1, "SSeries"},
+    {"FHLOCCODE", "FHLOCCODE", &fsc::CHARACTER2, "Location"},
+    {"FHDOCNAME", "FHDOCNAME", &fsc::CHARACTER40, "Document Name"},
+    {"FHSEQNO", "FHSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"FHDATE", "FHDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"FHREFNO", "FHREFNO", &fsc::CHARACTER10, "Ref.No."},
+    {"FHREFDATE", "FHREFDATE", &dbfsc::DATEFS, "Ref.Date"},
+    {"FHSPCD", "FHSPCD", &fsc::CHARACTER7, "Stockist Code"},
+    {"FHADDR1", "FHADDR1", &fsc::CHARACTER30, "Address 1"},
+    {"FHADDR2", "FHADDR2", &fsc::CHARACTER30, "Address 2"},
+    {"FHRTTYPE", "FHRTTYPE", &fsc::CHARACTER1, "Caculation On"},
+    {"FHAL1TYPE", "FHAL1TYPE", &fsc::CHARACTER1, "Add/Less Type 1"},
+    {"FHAL1DESC", "FHAL1DESC", &fsc::CHARACTER30, "Description 1"},
+    {"FHAL1AMT", "FHAL1AMT", &fsc::NUMERIC8_2, "Amount 1"},
+    {"FHAL1RSPER", "FHAL1RSPER", &fsc::CHARACTER1, "In Rs/Per 1"},
+    {"FHAL2TYPE", "FHAL2TYPE", &fsc::CHARACTER1, "Add/Less Type 2"},
+    {"FHAL2DESC", "FHAL2DESC", &fsc::CHARACTER30, "Description 2"},
+    {"FHAL2AMT", "FHAL2AMT", &fsc::NUMERIC8_2, "Amount 2"},
+    {"FHAL2RSPER", "FHAL2RSPER", &fsc::CHARACTER1, "In Rs/Per 2"},
+    {"FHORDPER1", "FHORDPER1", &fsc::NUMERIC6_2, "Order% 1"},
+    {"FHORDPER2", "FHORDPER2", &fsc::NUMERIC5_2, "Order% 2"},
+    {"FHORDPER3", "FHORDPER3", &fsc::NUMERIC5_2, "Order% 3"},
+    {"FHCASELOT", "FHCASELOT", &fsc::LOGICALFS, "Consider Case Lot"},
+    {"FHURCODE", "FHURCODE", &fsc::CHARACTER5, "User CODE"},
+    {"FHTIME", "FHTIME", &fsc::CHARACTER5, "Time"},
+    {"FHPRINTED", "FHPRINTED", &fsc::LOGICALFS, "Printed"},
+    {"FHMODIFYDT", "FHMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
+    {"FHMODIFYTM", "FHMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
 };
 constexpr core::TagDecl kTags[] = {
     {"FH_NO", "FHSR+FHSERIES+PADL(FHSEQNO,6,\"0\")", "", core::kKeyBlock},
@@ -74,33 +79,33 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace FRFMDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FDSR", "FDSR", "CHARACTER1", "Series"},
-    {"FDSERIES", "FDSERIES", "CHARACTER1", "SSeries"},
-    {"FDLOCCODE", "FDLOCCODE", "CHARACTER2", "Location"},
-    {"FDSEQNO", "FDSEQNO", "NUMERIC6", "Entry No."},
-    {"FDPDCODE", "FDPDCODE", "CHARACTER12", "Product Code"},
-    {"FDQTY", "FDQTY", "QTYWIDTHFS", "Quantity"},
-    {"FDFREEQTY", "FDFREEQTY", "NUMERIC5", "Free Qty."},
-    {"FDCASES", "FDCASES", "NUMERIC5", "Cases"},
-    {"FDQTY1", "FDQTY1", "QTYWIDTHFS", "Quantity 1"},
-    {"FDQTY2", "FDQTY2", "QTYWIDTHFS", "Quantity 2"},
-    {"FDQTY3", "FDQTY3", "QTYWIDTHFS", "Quantity 3"},
-    {"FDSCHDT1", "FDSCHDT1", "DATEFS", "Date From"},
-    {"FDSCHDT2", "FDSCHDT2", "DATEFS", "Date Upto"},
-    {"FDRATE", "FDRATE", "RATEFS", "Rate"},
-    {"FDREMARK", "FDREMARK", "CHARACTER40", "Remarks"},
-    {"FDDISC", "FDDISC", "NUMERIC7_3", "Discount"},
-    {"FDBOXSIZE", "FDBOXSIZE", "BOXSIZEFS", "BoxSize"},
-    {"FDISEQNO", "FDISEQNO", "NUMERIC6", "Seq. No."},
-    {"FDSPCD", "FDSPCD", "CHARACTER7", "Supplier Code"},
-    {"FDDATE", "FDDATE", "DATEFS", "Entry Date"},
-    {"FDDUEQTY", "FDDUEQTY", "QTYWIDTHFS", "Due Qty."},
-    {"FDCANCLQTY", "FDCANCLQTY", "QTYWIDTHFS", "Cancel Qty."},
-    {"FDTXSEQNO", "FDTXSEQNO", "CHARACTER7", "Tax Code"},
-    {"FDESR", "FDESR", "CHARACTER1", "Series"},
-    {"FDESSR", "FDESSR", "CHARACTER1", "Entry Series"},
-    {"FDESEQNO", "FDESEQNO", "NUMERIC6", "Entry No."},
-    {"FDEISEQNO", "FDEISEQNO", "NUMERIC6", "Seq.No."},
+    {"FDSR", "FDSR", &fsc::CHARACTER1, "Series"},
+    {"FDSERIES", "FDSERIES", &fsc::CHARACTER1, "SSeries"},
+    {"FDLOCCODE", "FDLOCCODE", &fsc::CHARACTER2, "Location"},
+    {"FDSEQNO", "FDSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"FDPDCODE", "FDPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"FDQTY", "FDQTY", &fsc::QTYWIDTHFS, "Quantity"},
+    {"FDFREEQTY", "FDFREEQTY", &fsc::NUMERIC5, "Free Qty."},
+    {"FDCASES", "FDCASES", &fsc::NUMERIC5, "Cases"},
+    {"FDQTY1", "FDQTY1", &fsc::QTYWIDTHFS, "Quantity 1"},
+    {"FDQTY2", "FDQTY2", &fsc::QTYWIDTHFS, "Quantity 2"},
+    {"FDQTY3", "FDQTY3", &fsc::QTYWIDTHFS, "Quantity 3"},
+    {"FDSCHDT1", "FDSCHDT1", &dbfsc::DATEFS, "Date From"},
+    {"FDSCHDT2", "FDSCHDT2", &dbfsc::DATEFS, "Date Upto"},
+    {"FDRATE", "FDRATE", &fsc::RATEFS, "Rate"},
+    {"FDREMARK", "FDREMARK", &fsc::CHARACTER40, "Remarks"},
+    {"FDDISC", "FDDISC", &fsc::NUMERIC7_3, "Discount"},
+    {"FDBOXSIZE", "FDBOXSIZE", &fsc::BOXSIZEFS, "BoxSize"},
+    {"FDISEQNO", "FDISEQNO", &fsc::NUMERIC6, "Seq. No."},
+    {"FDSPCD", "FDSPCD", &fsc::CHARACTER7, "Supplier Code"},
+    {"FDDATE", "FDDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"FDDUEQTY", "FDDUEQTY", &fsc::QTYWIDTHFS, "Due Qty."},
+    {"FDCANCLQTY", "FDCANCLQTY", &fsc::QTYWIDTHFS, "Cancel Qty."},
+    {"FDTXSEQNO", "FDTXSEQNO", &fsc::CHARACTER7, "Tax Code"},
+    {"FDESR", "FDESR", &fsc::CHARACTER1, "Series"},
+    {"FDESSR", "FDESSR", &fsc::CHARACTER1, "Entry Series"},
+    {"FDESEQNO", "FDESEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"FDEISEQNO", "FDEISEQNO", &fsc::NUMERIC6, "Seq.No."},
 };
 constexpr core::TagDecl kTags[] = {
     {"FD_NO", "FDSR+FDSERIES+PADL(FDSEQNO,6,\"0\")+PadL(FDISEQNO,6,\"0\")", "", core::kKeyBlock},

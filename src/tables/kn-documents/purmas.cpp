@@ -1,28 +1,31 @@
 #include "tables/kn-documents/purmas.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/purmas.names.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace PURMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PMNAME", "PMNAME", "CHARACTER10", "Name"},
-    {"PMEXFLAG", "PMEXFLAG", "CHARACTER1", "EXFlag"},
-    {"PMTDFLAG", "PMTDFLAG", "CHARACTER1", "TDFlag"},
-    {"PMTPFLAG", "PMTPFLAG", "LOGICALFS", "TPFlag"},
-    {"PMSPFLAG", "PMSPFLAG", "CHARACTER1", "SPFlag"},
-    {"PMTXFLAG", "PMTXFLAG", "LOGICALFS", "TXFlag"},
-    {"PMIPFLAG", "PMIPFLAG", "LOGICALFS", "IPFlag"},
-    {"PMFREIGHTA", "PMFREIGHTA", "CHARACTER7", "Freight A/c"},
-    {"PMOTHADJAC", "PMOTHADJAC", "CHARACTER7", "Other Adj A/c"},
-    {"PMDIFFAC", "PMDIFFAC", "CHARACTER7", "Diff. A/c"},
-    {"PMTXDIFFAC", "PMTXDIFFAC", "CHARACTER7", "Tax Diff.A/c"},
-    {"PMDISCAC", "PMDISCAC", "CHARACTER7", "Discount A/c"},
+    {"PMNAME", "PMNAME", &fsc::CHARACTER10, "Name"},
+    {"PMEXFLAG", "PMEXFLAG", &fsc::CHARACTER1, "EXFlag"},
+    {"PMTDFLAG", "PMTDFLAG", &fsc::CHARACTER1, "TDFlag"},
+    {"PMTPFLAG", "PMTPFLAG", &fsc::LOGICALFS, "TPFlag"},
+    {"PMSPFLAG", "PMSPFLAG", &fsc::CHARACTER1, "SPFlag"},
+    {"PMTXFLAG", "PMTXFLAG", &fsc::LOGICALFS, "TXFlag"},
+    {"PMIPFLAG", "PMIPFLAG", &fsc::LOGICALFS, "IPFlag"},
+    {"PMFREIGHTA", "PMFREIGHTA", &fsc::CHARACTER7, "Freight A/c"},
+    {"PMOTHADJAC", "PMOTHADJAC", &fsc::CHARACTER7, "Other Adj A/c"},
+    {"PMDIFFAC", "PMDIFFAC", &fsc::CHARACTER7, "Diff. A/c"},
+    {"PMTXDIFFAC", "PMTXDIFFAC", &fsc::CHARACTER7, "Tax Diff.A/c"},
+    {"PMDISCAC", "PMDISCAC", &fsc::CHARACTER7, "Discount A/c"},
 };
 constexpr core::TagDecl kTags[] = {{"PM_NM", "UPPER(PMNAME)", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"PURMAS.CDX", kTags}};

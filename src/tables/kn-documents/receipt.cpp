@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -26,26 +28,29 @@
 #include "util/context.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace RCHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"RHSEQNO", "RHSEQNO", "NUMERIC6", "Entry No."},
-    {"RHDATE", "RHDATE", "DATEFS", "Date"},
-    {"RHSPCODE", "RHSPCODE", "CHARACTER5", "Sales Person"},
-    {"RHCASHAC", "RHCASHAC", "CHARACTER7", "Cash A/c"},
-    {"RHREBATEAC", "RHREBATEAC", "CHARACTER7", "Rebate A/c"},
-    {"RHINTRAC", "RHINTRAC", "CHARACTER7", "Interest A/c"},
-    {"RHTOTAMT", "RHTOTAMT", "NUMERIC10_2", "Total Amount"},
-    {"RHREBATAMT", "RHREBATAMT", "NUMERIC10_2", "Rebate Amt."},
-    {"RHINTRAMT", "RHINTRAMT", "NUMERIC10_2", "Interest Amt."},
-    {"RHSTATION", "RHSTATION", "CHARACTER15", "Station"},
-    {"RHURCODE", "RHURCODE", "CHARACTER5", "User Code"},
-    {"RHTIME", "RHTIME", "CHARACTER5", "Time"},
-    {"RHPRINTED", "RHPRINTED", "LOGICALFS", "Printed"},
-    {"RHMODIFYDT", "RHMODIFYDT", "DATEFS", "Modified Date"},
-    {"RHMODIFYTM", "RHMODIFYTM", "CHARACTER8", "Modified Time"},
+    {"RHSEQNO", "RHSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"RHDATE", "RHDATE", &dbfsc::DATEFS, "Date"},
+    {"RHSPCODE", "RHSPCODE", &fsc::CHARACTER5, "Sales Person"},
+    {"RHCASHAC", "RHCASHAC", &fsc::CHARACTER7, "Cash A/c"},
+    {"RHREBATEAC", "RHREBATEAC", &fsc::CHARACTER7, "Rebate A/c"},
+    {"RHINTRAC", "RHINTRAC", &fsc::CHARACTER7, "Interest A/c"},
+    {"RHTOTAMT", "RHTOTAMT", &fsc::NUMERIC10_2, "Total Amount"},
+    {"RHREBATAMT", "RHREBATAMT", &fsc::NUMERIC10_2, "Rebate Amt."},
+    {"RHINTRAMT", "RHINTRAMT", &fsc::NUMERIC10_2, "Interest Amt."},
+    {"RHSTATION", "RHSTATION", &fsc::CHARACTER15, "Station"},
+    {"RHURCODE", "RHURCODE", &fsc::CHARACTER5, "User Code"},
+    {"RHTIME", "RHTIME", &fsc::CHARACTER5, "Time"},
+    {"RHPRINTED", "RHPRINTED", &fsc::LOGICALFS, "Printed"},
+    {"RHMODIFYDT", "RHMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
+    {"RHMODIFYTM", "RHMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
 };
 constexpr core::TagDecl kTags[] = {
     {"RH_NO", "RHSEQNO"},
@@ -59,18 +64,18 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace RCDTL1_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"RD1SEQNO", "RD1SEQNO", "NUMERIC6", "Entry No."},
-    {"RD1TYPE", "RD1TYPE", "CHARACTER1", "Category"},
-    {"RD1SR", "RD1SR", "CHARACTER1", "Series"},
-    {"RD1RCPTNO", "RD1RCPTNO", "NUMERIC5", "Rcpt. No."},
-    {"RD1CUCODE", "RD1CUCODE", "CHARACTER7", "Customer Code"},
-    {"RD1AMTRECD", "RD1AMTRECD", "NUMERIC10_2", "Amt. Recd."},
-    {"RD1REBATE", "RD1REBATE", "NUMERIC8_2", "Rebate"},
-    {"RD1INTR", "RD1INTR", "NUMERIC8_2", "Interest"},
-    {"RD1CHQNO", "RD1CHQNO", "CHARACTER10", "Cheque No."},
-    {"RD1CHQDT", "RD1CHQDT", "DATEFS", "Cheque Date"},
-    {"RD1BANK", "RD1BANK", "CHARACTER30", "Bank Name"},
-    {"RD1REMARK", "RD1REMARK", "CHARACTER255", "Remark"},
+    {"RD1SEQNO", "RD1SEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"RD1TYPE", "RD1TYPE", &fsc::CHARACTER1, "Category"},
+    {"RD1SR", "RD1SR", &fsc::CHARACTER1, "Series"},
+    {"RD1RCPTNO", "RD1RCPTNO", &fsc::NUMERIC5, "Rcpt. No."},
+    {"RD1CUCODE", "RD1CUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"RD1AMTRECD", "RD1AMTRECD", &fsc::NUMERIC10_2, "Amt. Recd."},
+    {"RD1REBATE", "RD1REBATE", &fsc::NUMERIC8_2, "Rebate"},
+    {"RD1INTR", "RD1INTR", &fsc::NUMERIC8_2, "Interest"},
+    {"RD1CHQNO", "RD1CHQNO", &fsc::CHARACTER10, "Cheque No."},
+    {"RD1CHQDT", "RD1CHQDT", &dbfsc::DATEFS, "Cheque Date"},
+    {"RD1BANK", "RD1BANK", &fsc::CHARACTER30, "Bank Name"},
+    {"RD1REMARK", "RD1REMARK", &fsc::CHARACTER255, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {
     {"RD1_NO", "RD1SEQNO"},
@@ -84,17 +89,17 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace RCDTL2_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"RD2SEQNO", "RD2SEQNO", "NUMERIC6", "Entry No."},
-    {"RD2SR", "RD2SR", "CHARACTER1", "Series"},
-    {"RD2RCPTNO", "RD2RCPTNO", "NUMERIC5", "Rcpt. No."},
-    {"RD2BILLSR", "RD2BILLSR", "CHARACTER3", "Bill Series"},
-    {"RD2BILLNO", "RD2BILLNO", "NUMERIC6", "Bill No."},
-    {"RD2GLVHNO", "RD2GLVHNO", "CHARACTER6", "Voucher No."},
-    {"RD2GLISNO", "RD2GLISNO", "CHARACTER2", "Seq. No."},
-    {"RD2DUEAMT", "RD2DUEAMT", "NUMERIC10_2", "Due Amount"},
-    {"RD2AMTRECD", "RD2AMTRECD", "NUMERIC10_2", "Recd. Amount"},
-    {"RD2REBATE", "RD2REBATE", "NUMERIC8_2", "Rebate"},
-    {"RD2INTR", "RD2INTR", "NUMERIC8_2", "Interest"},
+    {"RD2SEQNO", "RD2SEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"RD2SR", "RD2SR", &fsc::CHARACTER1, "Series"},
+    {"RD2RCPTNO", "RD2RCPTNO", &fsc::NUMERIC5, "Rcpt. No."},
+    {"RD2BILLSR", "RD2BILLSR", &fsc::CHARACTER3, "Bill Series"},
+    {"RD2BILLNO", "RD2BILLNO", &fsc::NUMERIC6, "Bill No."},
+    {"RD2GLVHNO", "RD2GLVHNO", &fsc::CHARACTER6, "Voucher No."},
+    {"RD2GLISNO", "RD2GLISNO", &fsc::CHARACTER2, "Seq. No."},
+    {"RD2DUEAMT", "RD2DUEAMT", &fsc::NUMERIC10_2, "Due Amount"},
+    {"RD2AMTRECD", "RD2AMTRECD", &fsc::NUMERIC10_2, "Recd. Amount"},
+    {"RD2REBATE", "RD2REBATE", &fsc::NUMERIC8_2, "Rebate"},
+    {"RD2INTR", "RD2INTR", &fsc::NUMERIC8_2, "Interest"},
 };
 constexpr core::TagDecl kTags[] = {
     {"Rd2_sr", "RD2SR+padl(RD2RCPTNO,5,\"0\")"},

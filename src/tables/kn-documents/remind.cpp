@@ -1,5 +1,6 @@
 #include "tables/kn-documents/remind.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -10,21 +11,23 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/remind.names.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace REMIND_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CUCODE", "CUCODE", "CHARACTER7", "Customer Code"},
-    {"SUCODE", "SUCODE", "CHARACTER7", "Supplier Code"},
-    {"TIMEOFR", "TIMEOFR", "CHARACTER11", "Time of Remainder"},
-    {"CTCD", "CTCD", "CHARACTER20", "Prescription "},
-    {"INVNO", "INVNO", "CHARACTER9", "Invoice No"},
-    {"REMARKS", "REMARKS", "CHARACTER40", "Remarks"},
-    {"EFLAG", "EFLAG", "CHARACTER1", "Entry Flag"},
-    {"RDAY", "RDAY", "NUMERIC2", "Day"},
-    {"RMONTH", "RMONTH", "NUMERIC2", "Month"},
-    {"RYEAR", "RYEAR", "NUMERIC4", "Year"},
+    {"CUCODE", "CUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"SUCODE", "SUCODE", &fsc::CHARACTER7, "Supplier Code"},
+    {"TIMEOFR", "TIMEOFR", &fsc::CHARACTER11, "Time of Remainder"},
+    {"CTCD", "CTCD", &fsc::CHARACTER20, "Prescription "},
+    {"INVNO", "INVNO", &fsc::CHARACTER9, "Invoice No"},
+    {"REMARKS", "REMARKS", &fsc::CHARACTER40, "Remarks"},
+    {"EFLAG", "EFLAG", &fsc::CHARACTER1, "Entry Flag"},
+    {"RDAY", "RDAY", &fsc::NUMERIC2, "Day"},
+    {"RMONTH", "RMONTH", &fsc::NUMERIC2, "Month"},
+    {"RYEAR", "RYEAR", &fsc::NUMERIC4, "Year"},
 };
 constexpr core::TagDecl kTags[] = {
     {"RM_DT", "PadL(RDAY,2,'0')+PadL(RMONTH,2,'0')+PadL(RYEAR,4,'0')+TIMEOFR"},

@@ -1,33 +1,36 @@
 #include "tables/kn-documents/reportlayout.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+
+namespace fsc = names::core::cls;
 
 namespace REPOHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"RPHSEQNO", "RPHSEQNO", "CHARACTER5", "Report Code"},
-    {"RPHREPONM", "RPHREPONM", "CHARACTER40", "Report Name"},
-    {"RPHBASIS", "RPHBASIS", "NUMERIC1", "Report Basis"},
-    {"RPHPRNGPNM", "RPHPRNGPNM", "LOGICALFS", "Print Group Name"},
-    {"RPHPGSKIP", "RPHPGSKIP", "LOGICALFS", "Page Skip for each Group"},
-    {"RPHCOMPFL", "RPHCOMPFL", "CHARACTER1", "Report Style"},
-    {"RPHRTBASIS", "RPHRTBASIS", "CHARACTER1", "Basis to Print Batch No."},
-    {"RPHBHSPCOL", "RPHBHSPCOL", "LOGICALFS", "Batch in Seperate Col."},
-    {"RPHBOXTYPE", "RPHBOXTYPE", "NUMERIC1", "Line Style"},
-    {"RPHBLNKLN", "RPHBLNKLN", "NUMERIC1", "Blank Line after Product"},
-    {"RPHLINE", "RPHLINE", "LOGICALFS", "Print Line after Product"},
-    {"RPHQTYSUM", "RPHQTYSUM", "LOGICALFS", "Print Total of Batch Qty."},
-    {"RPHPDQTSUM", "RPHPDQTSUM", "LOGICALFS", "Print Total of Product Qty."},
-    {"RPHAMTSUM", "RPHAMTSUM", "LOGICALFS", "Print Amount Total"},
-    {"RPHTOPLINE", "RPHTOPLINE", "CHARACTER300", "Top Line"},
-    {"RPHHDLINE1", "RPHHDLINE1", "CHARACTER300", "Header Line 1"},
-    {"RPHHDLINE2", "RPHHDLINE2", "CHARACTER300", "Header Line 2"},
-    {"RPHMIDLINE", "RPHMIDLINE", "CHARACTER300", "Mid Line"},
-    {"RPHULINE", "RPHULINE", "CHARACTER300", "Under Line"},
-    {"RPHBLKLINE", "RPHBLKLINE", "CHARACTER300", "Blank Line"},
-    {"RPHTOTLINE", "RPHTOTLINE", "CHARACTER300", "Total Line"},
-    {"RPHTWOCOL", "RPHTWOCOL", "LOGICALFS", "Print in Two Column."},
-    {"RPHNILSTK", "RPHNILSTK", "LOGICALFS", "Print Nil Stock also"},
+    {"RPHSEQNO", "RPHSEQNO", &fsc::CHARACTER5, "Report Code"},
+    {"RPHREPONM", "RPHREPONM", &fsc::CHARACTER40, "Report Name"},
+    {"RPHBASIS", "RPHBASIS", &fsc::NUMERIC1, "Report Basis"},
+    {"RPHPRNGPNM", "RPHPRNGPNM", &fsc::LOGICALFS, "Print Group Name"},
+    {"RPHPGSKIP", "RPHPGSKIP", &fsc::LOGICALFS, "Page Skip for each Group"},
+    {"RPHCOMPFL", "RPHCOMPFL", &fsc::CHARACTER1, "Report Style"},
+    {"RPHRTBASIS", "RPHRTBASIS", &fsc::CHARACTER1, "Basis to Print Batch No."},
+    {"RPHBHSPCOL", "RPHBHSPCOL", &fsc::LOGICALFS, "Batch in Seperate Col."},
+    {"RPHBOXTYPE", "RPHBOXTYPE", &fsc::NUMERIC1, "Line Style"},
+    {"RPHBLNKLN", "RPHBLNKLN", &fsc::NUMERIC1, "Blank Line after Product"},
+    {"RPHLINE", "RPHLINE", &fsc::LOGICALFS, "Print Line after Product"},
+    {"RPHQTYSUM", "RPHQTYSUM", &fsc::LOGICALFS, "Print Total of Batch Qty."},
+    {"RPHPDQTSUM", "RPHPDQTSUM", &fsc::LOGICALFS, "Print Total of Product Qty."},
+    {"RPHAMTSUM", "RPHAMTSUM", &fsc::LOGICALFS, "Print Amount Total"},
+    {"RPHTOPLINE", "RPHTOPLINE", &fsc::CHARACTER300, "Top Line"},
+    {"RPHHDLINE1", "RPHHDLINE1", &fsc::CHARACTER300, "Header Line 1"},
+    {"RPHHDLINE2", "RPHHDLINE2", &fsc::CHARACTER300, "Header Line 2"},
+    {"RPHMIDLINE", "RPHMIDLINE", &fsc::CHARACTER300, "Mid Line"},
+    {"RPHULINE", "RPHULINE", &fsc::CHARACTER300, "Under Line"},
+    {"RPHBLKLINE", "RPHBLKLINE", &fsc::CHARACTER300, "Blank Line"},
+    {"RPHTOTLINE", "RPHTOTLINE", &fsc::CHARACTER300, "Total Line"},
+    {"RPHTWOCOL", "RPHTWOCOL", &fsc::LOGICALFS, "Print in Two Column."},
+    {"RPHNILSTK", "RPHNILSTK", &fsc::LOGICALFS, "Print Nil Stock also"},
 };
 constexpr core::TagDecl kTags[] = {
     {"RPH_CD", "RPHSEQNO"},
@@ -41,11 +44,15 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace REPODTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"RPDSEQNO", "RPDSEQNO", "CHARACTER5", "Code"},           {"RPDSNO", "RPDSNO", "CHARACTER2", "S.No."},
-    {"RPDCODE", "RPDCODE", "CHARACTER5", "Column Name"},      {"RPDDESC", "RPDDESC", "CHARACTER40", "First Line"},
-    {"RPDDESC1", "RPDDESC1", "CHARACTER40", "Second Line"},   {"RPDLEN", "RPDLEN", "NUMERIC2", "Width"},
-    {"RPDPRNFLAG", "RPDPRNFLAG", "LOGICALFS", "Print"},       {"RPDBLK", "RPDBLK", "CHARACTER240", "Code Block"},
-    {"RPDWBLK", "RPDWBLK", "CHARACTER240", "Dos Code Block"},
+    {"RPDSEQNO", "RPDSEQNO", &fsc::CHARACTER5, "Code"},
+    {"RPDSNO", "RPDSNO", &fsc::CHARACTER2, "S.No."},
+    {"RPDCODE", "RPDCODE", &fsc::CHARACTER5, "Column Name"},
+    {"RPDDESC", "RPDDESC", &fsc::CHARACTER40, "First Line"},
+    {"RPDDESC1", "RPDDESC1", &fsc::CHARACTER40, "Second Line"},
+    {"RPDLEN", "RPDLEN", &fsc::NUMERIC2, "Width"},
+    {"RPDPRNFLAG", "RPDPRNFLAG", &fsc::LOGICALFS, "Print"},
+    {"RPDBLK", "RPDBLK", &fsc::CHARACTER240, "Code Block"},
+    {"RPDWBLK", "RPDWBLK", &fsc::CHARACTER240, "Dos Code Block"},
 };
 constexpr core::TagDecl kTags[] = {
     {"Repod_cd", "RPDSEQNO+RPDSNO"},

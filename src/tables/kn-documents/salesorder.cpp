@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -24,40 +26,43 @@
 #include "tables/kn-stock/stock.names.h"
 #include "tables/names.msg.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace POHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ORDSR", "ORDSR", "CHARACTER1", "Series"},
-    {"ORDSSR", "ORDSSR", "CHARACTER1", "Entry Series"},
-    {"ORDSEQNO", "ORDSEQNO", "NUMERIC6", "Entry No."},
-    {"DOCNAME", "DOCNAME", "CHARACTER40", "Document Name"},
-    {"ORDDATE", "ORDDATE", "DATEFS", "Entry Date"},
-    {"REFNO", "REFNO", "CHARACTER10", "Reference No."},
-    {"REFDATE", "REFDATE", "DATEFS", "Reference Date"},
-    {"ORDCUCODE", "ORDCUCODE", "CHARACTER7", "Party Code"},
-    {"ADDR1", "ADDR1", "CHARACTER30", "Address1"},
-    {"ADDR2", "ADDR2", "CHARACTER30", "Address2"},
-    {"RATEFLAG", "RATEFLAG", "CHARACTER1", "Value On"},
-    {"AL1TYPE", "AL1TYPE", "CHARACTER1", "Add/Less Flag1"},
-    {"AL1DESC", "AL1DESC", "CHARACTER30", "Description1"},
-    {"AL1AMT", "AL1AMT", "NUMERIC8_2", "Add/Less Amount1"},
-    {"AL1RSPER", "AL1RSPER", "CHARACTER1", "Rs1/Per1"},
-    {"AL2TYPE", "AL2TYPE", "CHARACTER1", "Add/Less Flag2"},
-    {"AL2DESC", "AL2DESC", "CHARACTER30", "Description2"},
-    {"AL2AMT", "AL2AMT", "NUMERIC8_2", "Add/Less Amount2"},
-    {"AL2RSPER", "AL2RSPER", "CHARACTER1", "Rs2/Per2"},
-    {"URCODE", "URCODE", "CHARACTER5", "User Code"},
-    {"ORDTIME", "ORDTIME", "CHARACTER5", "Time"},
-    {"ORDLOCCODE", "ORDLOCCODE", "CHARACTER2", "Location"},
-    {"ORDPER1", "ORDPER1", "NUMERIC6_2", "Order% 1"},
-    {"ORDPER2", "ORDPER2", "NUMERIC5_2", "Order% 2"},
-    {"ORDPER3", "ORDPER3", "NUMERIC5_2", "Order% 3"},
-    {"ORDCASELOT", "ORDCASELOT", "LOGICALFS", "Consider Case Lot"},
-    {"ORDPRINTED", "ORDPRINTED", "LOGICALFS", "Printed"},
-    {"ORMODIFYDT", "ORMODIFYDT", "DATEFS", "Modified Date"},
-    {"ORMODIFYTM", "ORMODIFYTM", "CHARACTER8", "Modified Time"},
+    {"ORDSR", "ORDSR", &fsc::CHARACTER1, "Series"},
+    {"ORDSSR", "ORDSSR", &fsc::CHARACTER1, "Entry Series"},
+    {"ORDSEQNO", "ORDSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"DOCNAME", "DOCNAME", &fsc::CHARACTER40, "Document Name"},
+    {"ORDDATE", "ORDDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"REFNO", "REFNO", &fsc::CHARACTER10, "Reference No."},
+    {"REFDATE", "REFDATE", &dbfsc::DATEFS, "Reference Date"},
+    {"ORDCUCODE", "ORDCUCODE", &fsc::CHARACTER7, "Party Code"},
+    {"ADDR1", "ADDR1", &fsc::CHARACTER30, "Address1"},
+    {"ADDR2", "ADDR2", &fsc::CHARACTER30, "Address2"},
+    {"RATEFLAG", "RATEFLAG", &fsc::CHARACTER1, "Value On"},
+    {"AL1TYPE", "AL1TYPE", &fsc::CHARACTER1, "Add/Less Flag1"},
+    {"AL1DESC", "AL1DESC", &fsc::CHARACTER30, "Description1"},
+    {"AL1AMT", "AL1AMT", &fsc::NUMERIC8_2, "Add/Less Amount1"},
+    {"AL1RSPER", "AL1RSPER", &fsc::CHARACTER1, "Rs1/Per1"},
+    {"AL2TYPE", "AL2TYPE", &fsc::CHARACTER1, "Add/Less Flag2"},
+    {"AL2DESC", "AL2DESC", &fsc::CHARACTER30, "Description2"},
+    {"AL2AMT", "AL2AMT", &fsc::NUMERIC8_2, "Add/Less Amount2"},
+    {"AL2RSPER", "AL2RSPER", &fsc::CHARACTER1, "Rs2/Per2"},
+    {"URCODE", "URCODE", &fsc::CHARACTER5, "User Code"},
+    {"ORDTIME", "ORDTIME", &fsc::CHARACTER5, "Time"},
+    {"ORDLOCCODE", "ORDLOCCODE", &fsc::CHARACTER2, "Location"},
+    {"ORDPER1", "ORDPER1", &fsc::NUMERIC6_2, "Order% 1"},
+    {"ORDPER2", "ORDPER2", &fsc::NUMERIC5_2, "Order% 2"},
+    {"ORDPER3", "ORDPER3", &fsc::NUMERIC5_2, "Order% 3"},
+    {"ORDCASELOT", "ORDCASELOT", &fsc::LOGICALFS, "Consider Case Lot"},
+    {"ORDPRINTED", "ORDPRINTED", &fsc::LOGICALFS, "Printed"},
+    {"ORMODIFYDT", "ORMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
+    {"ORMODIFYTM", "ORMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PO_NO", "ORDSR+ORDSSR+PadL(ORDSEQNO,6,'0')", "", core::kKeyBlock},
@@ -70,33 +75,33 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PORDER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"POORDSR", "POORDSR", "CHARACTER1", "Seq. No."},
-    {"POORDSSR", "POORDSSR", "CHARACTER1", "Series"},
-    {"POSEQNO", "POSEQNO", "NUMERIC6", "Seq. No."},
-    {"POORDNO", "POORDNO", "CHARACTER10", "Order No."},
-    {"POINVSR", "POINVSR", "CHARACTER2", "InvoiceSr."},
-    {"POINVNO", "POINVNO", "NUMERIC6", "Invoice No."},
-    {"PODATE", "PODATE", "DATEFS", "Date"},
-    {"POCUCODE", "POCUCODE", "CHARACTER7", "Customer Code"},
-    {"POPDCODE", "POPDCODE", "CHARACTER12", "Product Code"},
-    {"POORDQTY", "POORDQTY", "NUMERIC7", "Order Qty."},
-    {"POORDFRQTY", "POORDFRQTY", "NUMERIC7", "Free Qty."},
-    {"PODUEQTY", "PODUEQTY", "NUMERIC7", "Due Qty."},
-    {"POCANCLQTY", "POCANCLQTY", "NUMERIC7", "Cancel Qty."},
-    {"POBOXSIZE", "POBOXSIZE", "BOXSIZEFS", "Box Size"},
-    {"POTMORDNO", "POTMORDNO", "CHARACTER20", "Tamsor Order No."},
-    {"PORATE", "PORATE", "RATEFS", "Rate"},
-    {"POISEQNO", "POISEQNO", "NUMERIC6", "ISeq.No."},
-    {"POREMARK", "POREMARK", "CHARACTER255", "Remark"},
-    {"POCASES", "POCASES", "NUMERIC5", "Cases"},
-    {"POQTY1", "POQTY1", "QTYWIDTHFS", "Quantity 1"},
-    {"POQTY2", "POQTY2", "QTYWIDTHFS", "Quantity 2"},
-    {"POQTY3", "POQTY3", "QTYWIDTHFS", "Quantity 3"},
-    {"POSCHDT1", "POSCHDT1", "DATEFS", "Date From"},
-    {"POSCHDT2", "POSCHDT2", "DATEFS", "Date Upto"},
-    {"PODISC", "PODISC", "NUMERIC7_3", "Discount"},
-    {"POTXSEQNO", "POTXSEQNO", "CHARACTER7", "Tax Code"},
-    {"POLOCCODE", "POLOCCODE", "CHARACTER2", "Location"},
+    {"POORDSR", "POORDSR", &fsc::CHARACTER1, "Seq. No."},
+    {"POORDSSR", "POORDSSR", &fsc::CHARACTER1, "Series"},
+    {"POSEQNO", "POSEQNO", &fsc::NUMERIC6, "Seq. No."},
+    {"POORDNO", "POORDNO", &fsc::CHARACTER10, "Order No."},
+    {"POINVSR", "POINVSR", &fsc::CHARACTER2, "InvoiceSr."},
+    {"POINVNO", "POINVNO", &fsc::NUMERIC6, "Invoice No."},
+    {"PODATE", "PODATE", &dbfsc::DATEFS, "Date"},
+    {"POCUCODE", "POCUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"POPDCODE", "POPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"POORDQTY", "POORDQTY", &fsc::NUMERIC7, "Order Qty."},
+    {"POORDFRQTY", "POORDFRQTY", &fsc::NUMERIC7, "Free Qty."},
+    {"PODUEQTY", "PODUEQTY", &fsc::NUMERIC7, "Due Qty."},
+    {"POCANCLQTY", "POCANCLQTY", &fsc::NUMERIC7, "Cancel Qty."},
+    {"POBOXSIZE", "POBOXSIZE", &fsc::BOXSIZEFS, "Box Size"},
+    {"POTMORDNO", "POTMORDNO", &fsc::CHARACTER20, "Tamsor Order No."},
+    {"PORATE", "PORATE", &fsc::RATEFS, "Rate"},
+    {"POISEQNO", "POISEQNO", &fsc::NUMERIC6, "ISeq.No."},
+    {"POREMARK", "POREMARK", &fsc::CHARACTER255, "Remark"},
+    {"POCASES", "POCASES", &fsc::NUMERIC5, "Cases"},
+    {"POQTY1", "POQTY1", &fsc::QTYWIDTHFS, "Quantity 1"},
+    {"POQTY2", "POQTY2", &fsc::QTYWIDTHFS, "Quantity 2"},
+    {"POQTY3", "POQTY3", &fsc::QTYWIDTHFS, "Quantity 3"},
+    {"POSCHDT1", "POSCHDT1", &dbfsc::DATEFS, "Date From"},
+    {"POSCHDT2", "POSCHDT2", &dbfsc::DATEFS, "Date Upto"},
+    {"PODISC", "PODISC", &fsc::NUMERIC7_3, "Discount"},
+    {"POTXSEQNO", "POTXSEQNO", &fsc::CHARACTER7, "Tax Code"},
+    {"POLOCCODE", "POLOCCODE", &fsc::CHARACTER2, "Location"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PO_IN", "POORDSR+POORDSSR+PadL(POSEQNO,6,'0')+PadL(POISEQNO,6,'0')", "", core::kKeyBlock},

@@ -1,5 +1,6 @@
 #include "tables/kn-documents/salesperson.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "settings/sysconst.names.h"
 #include "tables/kit/oldstructure.h"
@@ -7,34 +8,36 @@
 #include "tables/kit/settings.h"
 #include "tables/kn-documents/salesperson.names.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace SPMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SPCODE", "SPCODE", "CHARACTER5", "Code"},
-    {"SPNAME", "SPNAME", "CHARACTER30", "Name"},
-    {"SPACISNO", "SPACISNO", "CHARACTER7", "Posting A/c"},
-    {"SPADDRESS1", "SPADDRESS1", "CHARACTER30", "Address1"},
-    {"SPADDRESS2", "SPADDRESS2", "CHARACTER30", "Address2"},
-    {"SPADDRESS3", "SPADDRESS3", "CHARACTER30", "Address3"},
-    {"SPCREDITDY", "SPCREDITDY", "NUMERIC3", "Credit Days"},
-    {"SPCRLIMIT", "SPCRLIMIT", "NUMERIC9_2", "Credit Limit"},
-    {"SPCOMBASIS", "SPCOMBASIS", "CHARACTER1", "Commission Basis"},
-    {"SPDTBASIS", "SPDTBASIS", "CHARACTER1", "Date Basis"},
-    {"SPVALBASIS", "SPVALBASIS", "CHARACTER1", "Value Basis"},
-    {"SPDAYS1", "SPDAYS1", "NUMERIC3", "Days 1"},
-    {"SPCOMRT1", "SPCOMRT1", "NUMERIC5_2", "Commission Rate 1"},
-    {"SPDAYS2", "SPDAYS2", "NUMERIC3", "Days 2"},
-    {"SPCOMRT2", "SPCOMRT2", "NUMERIC5_2", "Commission Rate 2"},
-    {"SPDAYS3", "SPDAYS3", "NUMERIC3", "Days 3"},
-    {"SPCOMRT3", "SPCOMRT3", "NUMERIC5_2", "Commission Rate 3"},
-    {"SPDAYS4", "SPDAYS4", "NUMERIC3", "Days 4"},
-    {"SPCOMRT4", "SPCOMRT4", "NUMERIC5_2", "Commission Rate 4"},
-    {"SPCOMRTN", "SPCOMRTN", "NUMERIC5_2", "Commission on Sales Rtn."},
-    {"SPCRLOCKDY", "SPCRLOCKDY", "NUMERIC3", "Over Due Days"},
-    {"SPEMAIL", "SPEMAIL", "CHARACTER100", "Email"},
-    {"SPMOBILE", "SPMOBILE", "CHARACTER50", "Mobile"},
+    {"SPCODE", "SPCODE", &fsc::CHARACTER5, "Code"},
+    {"SPNAME", "SPNAME", &fsc::CHARACTER30, "Name"},
+    {"SPACISNO", "SPACISNO", &fsc::CHARACTER7, "Posting A/c"},
+    {"SPADDRESS1", "SPADDRESS1", &fsc::CHARACTER30, "Address1"},
+    {"SPADDRESS2", "SPADDRESS2", &fsc::CHARACTER30, "Address2"},
+    {"SPADDRESS3", "SPADDRESS3", &fsc::CHARACTER30, "Address3"},
+    {"SPCREDITDY", "SPCREDITDY", &fsc::NUMERIC3, "Credit Days"},
+    {"SPCRLIMIT", "SPCRLIMIT", &fsc::NUMERIC9_2, "Credit Limit"},
+    {"SPCOMBASIS", "SPCOMBASIS", &fsc::CHARACTER1, "Commission Basis"},
+    {"SPDTBASIS", "SPDTBASIS", &fsc::CHARACTER1, "Date Basis"},
+    {"SPVALBASIS", "SPVALBASIS", &fsc::CHARACTER1, "Value Basis"},
+    {"SPDAYS1", "SPDAYS1", &fsc::NUMERIC3, "Days 1"},
+    {"SPCOMRT1", "SPCOMRT1", &fsc::NUMERIC5_2, "Commission Rate 1"},
+    {"SPDAYS2", "SPDAYS2", &fsc::NUMERIC3, "Days 2"},
+    {"SPCOMRT2", "SPCOMRT2", &fsc::NUMERIC5_2, "Commission Rate 2"},
+    {"SPDAYS3", "SPDAYS3", &fsc::NUMERIC3, "Days 3"},
+    {"SPCOMRT3", "SPCOMRT3", &fsc::NUMERIC5_2, "Commission Rate 3"},
+    {"SPDAYS4", "SPDAYS4", &fsc::NUMERIC3, "Days 4"},
+    {"SPCOMRT4", "SPCOMRT4", &fsc::NUMERIC5_2, "Commission Rate 4"},
+    {"SPCOMRTN", "SPCOMRTN", &fsc::NUMERIC5_2, "Commission on Sales Rtn."},
+    {"SPCRLOCKDY", "SPCRLOCKDY", &fsc::NUMERIC3, "Over Due Days"},
+    {"SPEMAIL", "SPEMAIL", &fsc::CHARACTER100, "Email"},
+    {"SPMOBILE", "SPMOBILE", &fsc::CHARACTER50, "Mobile"},
 };
 constexpr core::TagDecl kTags[] = {
     {"Sp_cd", "SPCODE", "", core::kKeyBlock},
@@ -48,17 +51,17 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace SPOSDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SPNO", "SPNO", "NUMERIC6", "SpNo"},
-    {"SPSPCODE", "SPSPCODE", "CHARACTER5", "Sp Code"},
-    {"SPSTOCKIST", "SPSTOCKIST", "CHARACTER7", "Stockist"},
-    {"SPSR", "SPSR", "CHARACTER1", "Sr"},
-    {"SPINVNO", "SPINVNO", "NUMERIC6", "Invoice No"},
-    {"SPDATE", "SPDATE", "DATEFSYY", "Invocie Date"},
-    {"SPNETAMT", "SPNETAMT", "NUMERIC12_2", "Net Amount"},
-    {"SPCASHAMT", "SPCASHAMT", "NUMERIC12_2", "Cash Amount"},
-    {"SPOTHADJ", "SPOTHADJ", "NUMERIC10_2", "Other Adj"},
-    {"SPCASHDT", "SPCASHDT", "DATEFSYY", "Cash Date"},
-    {"SPINVSR", "SPINVSR", "CHARACTER1", "Series"},
+    {"SPNO", "SPNO", &fsc::NUMERIC6, "SpNo"},
+    {"SPSPCODE", "SPSPCODE", &fsc::CHARACTER5, "Sp Code"},
+    {"SPSTOCKIST", "SPSTOCKIST", &fsc::CHARACTER7, "Stockist"},
+    {"SPSR", "SPSR", &fsc::CHARACTER1, "Sr"},
+    {"SPINVNO", "SPINVNO", &fsc::NUMERIC6, "Invoice No"},
+    {"SPDATE", "SPDATE", &fsc::DATEFSYY, "Invocie Date"},
+    {"SPNETAMT", "SPNETAMT", &fsc::NUMERIC12_2, "Net Amount"},
+    {"SPCASHAMT", "SPCASHAMT", &fsc::NUMERIC12_2, "Cash Amount"},
+    {"SPOTHADJ", "SPOTHADJ", &fsc::NUMERIC10_2, "Other Adj"},
+    {"SPCASHDT", "SPCASHDT", &fsc::DATEFSYY, "Cash Date"},
+    {"SPINVSR", "SPINVSR", &fsc::CHARACTER1, "Series"},
 };
 constexpr core::TagDecl kTags[] = {
     {"SPOS_NO", "SPNO", "", core::kKeyBlock},

@@ -1,7 +1,9 @@
 #include "tables/kn-documents/statement.h"
 
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
@@ -14,17 +16,20 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/statement.names.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace SMTHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"STMTNO", "STMTNO", "NUMERIC6", "No"},
-    {"STMTDT", "STMTDT", "DATEFS", "St Date"},
-    {"STMTFRDT", "STMTFRDT", "DATEFS", "From Date"},
-    {"STMTTODT", "STMTTODT", "DATEFS", "To Date"},
-    {"STOCKIST", "STOCKIST", "CHARACTER7", "Stockist"},
-    {"STNETAMT", "STNETAMT", "NUMERIC12_2", "Net Amt"},
+    {"STMTNO", "STMTNO", &fsc::NUMERIC6, "No"},
+    {"STMTDT", "STMTDT", &dbfsc::DATEFS, "St Date"},
+    {"STMTFRDT", "STMTFRDT", &dbfsc::DATEFS, "From Date"},
+    {"STMTTODT", "STMTTODT", &dbfsc::DATEFS, "To Date"},
+    {"STOCKIST", "STOCKIST", &fsc::CHARACTER7, "Stockist"},
+    {"STNETAMT", "STNETAMT", &fsc::NUMERIC12_2, "Net Amt"},
 };
 constexpr core::TagDecl kTags[] = {
     {"STM_SR", "STMTNO", "", core::kKeyBlock},
@@ -38,13 +43,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace SMTDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"STMTNO", "STMTNO", "NUMERIC6", "No"},
-    {"BILLDT", "BILLDT", "DATEFS", "Date"},
-    {"BILLSR", "BILLSR", "CHARACTER3", "Bill Sr"},
-    {"BILLNO", "BILLNO", "NUMERIC6", "Bill No"},
-    {"BILLAMT", "BILLAMT", "NUMERIC10_2", "Bill Amount"},
-    {"BILLDUEAMT", "BILLDUEAMT", "NUMERIC10_2", "Due Amount"},
-    {"REMARK", "REMARK", "CHARACTER255", "Remarks"},
+    {"STMTNO", "STMTNO", &fsc::NUMERIC6, "No"},
+    {"BILLDT", "BILLDT", &dbfsc::DATEFS, "Date"},
+    {"BILLSR", "BILLSR", &fsc::CHARACTER3, "Bill Sr"},
+    {"BILLNO", "BILLNO", &fsc::NUMERIC6, "Bill No"},
+    {"BILLAMT", "BILLAMT", &fsc::NUMERIC10_2, "Bill Amount"},
+    {"BILLDUEAMT", "BILLDUEAMT", &fsc::NUMERIC10_2, "Due Amount"},
+    {"REMARK", "REMARK", &fsc::CHARACTER255, "Remarks"},
 };
 constexpr core::TagDecl kTags[] = {
     {"STM_NO", "STMTNO", "", core::kKeyBlock},

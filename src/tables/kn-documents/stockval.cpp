@@ -1,6 +1,8 @@
 #include "tables/kn-documents/stockval.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "settings/sysconst.names.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
@@ -9,23 +11,26 @@
 #include "tables/kn-documents/stockval.names.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace SVHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SHSEQNO", "SHSEQNO", "NUMERIC6", "Entry No."},
-    {"SHDATE", "SHDATE", "DATEFS", "Date"},
-    {"SHSTKVAL", "SHSTKVAL", "NUMERIC13_2", ""},
-    {"SHGPCODE", "SHGPCODE", "CHARACTER7", "Group Code"},
-    {"SHPMNAME", "SHPMNAME", "CHARACTER10", "Purchase Method"},
-    {"SHPURVAL", "SHPURVAL", "NUMERIC13_2", "Purch. Value"},
-    {"SHDISCVAL", "SHDISCVAL", "NUMERIC13_2", "Disc. Value"},
-    {"SHEXVAL", "SHEXVAL", "NUMERIC13_2", "ExDuty Value"},
-    {"SHTPRVAL", "SHTPRVAL", "NUMERIC13_2", "TPR Value"},
-    {"SHTAXVAL", "SHTAXVAL", "NUMERIC13_2", "Tax Value"},
-    {"SHVALRATE", "SHVALRATE", "CHARACTER1", "Value By"},
-    {"SHINCCHLN", "SHINCCHLN", "LOGICALFS", "Incl. Challan"},
+    {"SHSEQNO", "SHSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"SHDATE", "SHDATE", &dbfsc::DATEFS, "Date"},
+    {"SHSTKVAL", "SHSTKVAL", &fsc::NUMERIC13_2, ""},
+    {"SHGPCODE", "SHGPCODE", &fsc::CHARACTER7, "Group Code"},
+    {"SHPMNAME", "SHPMNAME", &fsc::CHARACTER10, "Purchase Method"},
+    {"SHPURVAL", "SHPURVAL", &fsc::NUMERIC13_2, "Purch. Value"},
+    {"SHDISCVAL", "SHDISCVAL", &fsc::NUMERIC13_2, "Disc. Value"},
+    {"SHEXVAL", "SHEXVAL", &fsc::NUMERIC13_2, "ExDuty Value"},
+    {"SHTPRVAL", "SHTPRVAL", &fsc::NUMERIC13_2, "TPR Value"},
+    {"SHTAXVAL", "SHTAXVAL", &fsc::NUMERIC13_2, "Tax Value"},
+    {"SHVALRATE", "SHVALRATE", &fsc::CHARACTER1, "Value By"},
+    {"SHINCCHLN", "SHINCCHLN", &fsc::LOGICALFS, "Incl. Challan"},
 };
 constexpr core::TagDecl kTags[] = {
     {"Sh_no", "SHSEQNO", "", core::kKeyBlock},
@@ -38,20 +43,20 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace SVDTL1_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SV1SEQNO", "SV1SEQNO", "NUMERIC6", "Entry No."},
-    {"SV1ISEQNO", "SV1ISEQNO", "CHARACTER2", "Detail No."},
-    {"SV1PDCODE", "SV1PDCODE", "CHARACTER12", "Product Code"},
-    {"SV1QTY", "SV1QTY", "QTYWIDTHFS(2)", "Quantity"},
-    {"SV1BASEQTY", "SV1BASEQTY", "QTYWIDTHFS(2)", "Base Qty."},
-    {"SV1FREEQTY", "SV1FREEQTY", "NUMERIC7", "Free Qty."},
-    {"SV1NPRICE", "SV1NPRICE", "RATEFS4DEC", "Net Price"},
-    {"SV1PURVAL", "SV1PURVAL", "NUMERIC14_2", "Purch. Value"},
-    {"SV1DISCVAL", "SV1DISCVAL", "NUMERIC14_2", "Disc. Value"},
-    {"SV1EXVAL", "SV1EXVAL", "NUMERIC14_2", "ExDuty Value"},
-    {"SV1TPRVAL", "SV1TPRVAL", "NUMERIC14_2", "TPR Value"},
-    {"SV1TAXVAL", "SV1TAXVAL", "NUMERIC14_2", "Tax Value"},
-    {"SV1AMOUNT", "SV1AMOUNT", "NUMERIC14_2", "Amount"},
-    {"SV1FLAG", "SV1FLAG", "CHARACTER1", "Status"},
+    {"SV1SEQNO", "SV1SEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"SV1ISEQNO", "SV1ISEQNO", &fsc::CHARACTER2, "Detail No."},
+    {"SV1PDCODE", "SV1PDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"SV1QTY", "SV1QTY", {&fsc::QTYWIDTHFS, "2"}, "Quantity"},
+    {"SV1BASEQTY", "SV1BASEQTY", {&fsc::QTYWIDTHFS, "2"}, "Base Qty."},
+    {"SV1FREEQTY", "SV1FREEQTY", &fsc::NUMERIC7, "Free Qty."},
+    {"SV1NPRICE", "SV1NPRICE", &fsc::RATEFS4DEC, "Net Price"},
+    {"SV1PURVAL", "SV1PURVAL", &fsc::NUMERIC14_2, "Purch. Value"},
+    {"SV1DISCVAL", "SV1DISCVAL", &fsc::NUMERIC14_2, "Disc. Value"},
+    {"SV1EXVAL", "SV1EXVAL", &fsc::NUMERIC14_2, "ExDuty Value"},
+    {"SV1TPRVAL", "SV1TPRVAL", &fsc::NUMERIC14_2, "TPR Value"},
+    {"SV1TAXVAL", "SV1TAXVAL", &fsc::NUMERIC14_2, "Tax Value"},
+    {"SV1AMOUNT", "SV1AMOUNT", &fsc::NUMERIC14_2, "Amount"},
+    {"SV1FLAG", "SV1FLAG", &fsc::CHARACTER1, "Status"},
 };
 constexpr core::TagDecl kTags[] = {
     {"Sv1_no", "padl(SV1SEQNO,6,\"0\")+SV1ISEQNO", "", core::kKeyBlock},
@@ -64,28 +69,28 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace SVDTL2_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SV2SEQNO", "SV2SEQNO", "NUMERIC6", "Entry No."},
-    {"SV2ISEQNO", "SV2ISEQNO", "CHARACTER2", "Detail No."},
-    {"SV2SR", "SV2SR", "CHARACTER1", "Series"},
-    {"SV2PISEQNO", "SV2PISEQNO", "NUMERIC6", "Seq. No."},
-    {"SV2PMNAME", "SV2PMNAME", "CHARACTER10", "Purchase Method"},
-    {"SV2PDCODE", "SV2PDCODE", "CHARACTER12", "Product Code"},
-    {"SV2BHNO", "SV2BHNO", "BNOWIDTHFS", "Batch No."},
-    {"SV2QTY", "SV2QTY", "QTYWIDTHFS(4)", "Quantity"},
-    {"SV2BASEQTY", "SV2BASEQTY", "NUMERIC10", "Base Qty."},
-    {"SV2FREEQTY", "SV2FREEQTY", "NUMERIC10", "Free Qty."},
-    {"SV2PPRICE", "SV2PPRICE", "RATEFS3DEC", "Purch. Price"},
-    {"SV2NPRICE", "SV2NPRICE", "RATEFS4DEC", "Net Price"},
-    {"SV2DISC", "SV2DISC", "NUMERIC8_4", "Inv. Disc."},
-    {"SV2DDISC", "SV2DDISC", "NUMERIC6_2", "Prod. Disc."},
-    {"SV2EXDUTY", "SV2EXDUTY", "NUMERIC9_2", "Unit Excise"},
-    {"SV2TPR", "SV2TPR", "NUMERIC7_2", "TPR"},
-    {"SV2TXSEQNO", "SV2TXSEQNO", "CHARACTER7", "Tax Type"},
-    {"SV2AMOUNT", "SV2AMOUNT", "NUMERIC13_2", "Amount"},
-    {"SV2TAXVAL", "SV2TAXVAL", "NUMERIC13_2", "Tax Value"},
-    {"SV2LOCCODE", "SV2LOCCODE", "CHARACTER2", "Location"},
-    {"SV2STXCODE", "SV2STXCODE", "CHARACTER7", "Sales Tax Type"},
-    {"SV2PISSR", "SV2PISSR", "CHARACTER1", "SSeries"},
+    {"SV2SEQNO", "SV2SEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"SV2ISEQNO", "SV2ISEQNO", &fsc::CHARACTER2, "Detail No."},
+    {"SV2SR", "SV2SR", &fsc::CHARACTER1, "Series"},
+    {"SV2PISEQNO", "SV2PISEQNO", &fsc::NUMERIC6, "Seq. No."},
+    {"SV2PMNAME", "SV2PMNAME", &fsc::CHARACTER10, "Purchase Method"},
+    {"SV2PDCODE", "SV2PDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"SV2BHNO", "SV2BHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"SV2QTY", "SV2QTY", {&fsc::QTYWIDTHFS, "4"}, "Quantity"},
+    {"SV2BASEQTY", "SV2BASEQTY", &fsc::NUMERIC10, "Base Qty."},
+    {"SV2FREEQTY", "SV2FREEQTY", &fsc::NUMERIC10, "Free Qty."},
+    {"SV2PPRICE", "SV2PPRICE", &fsc::RATEFS3DEC, "Purch. Price"},
+    {"SV2NPRICE", "SV2NPRICE", &fsc::RATEFS4DEC, "Net Price"},
+    {"SV2DISC", "SV2DISC", &fsc::NUMERIC8_4, "Inv. Disc."},
+    {"SV2DDISC", "SV2DDISC", &fsc::NUMERIC6_2, "Prod. Disc."},
+    {"SV2EXDUTY", "SV2EXDUTY", &fsc::NUMERIC9_2, "Unit Excise"},
+    {"SV2TPR", "SV2TPR", &fsc::NUMERIC7_2, "TPR"},
+    {"SV2TXSEQNO", "SV2TXSEQNO", &fsc::CHARACTER7, "Tax Type"},
+    {"SV2AMOUNT", "SV2AMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"SV2TAXVAL", "SV2TAXVAL", &fsc::NUMERIC13_2, "Tax Value"},
+    {"SV2LOCCODE", "SV2LOCCODE", &fsc::CHARACTER2, "Location"},
+    {"SV2STXCODE", "SV2STXCODE", &fsc::CHARACTER7, "Sales Tax Type"},
+    {"SV2PISSR", "SV2PISSR", &fsc::CHARACTER1, "SSeries"},
 };
 constexpr core::TagDecl kTags[] = {
     {"Sv2_no", "padl(SV2SEQNO,6,\"0\")+SV2ISEQNO", "", core::kKeyBlock},

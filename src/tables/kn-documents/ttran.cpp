@@ -1,21 +1,24 @@
 #include "tables/kn-documents/ttran.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "tables/kn-documents/ttran.names.h"
+
+namespace fsc = names::core::cls;
 
 using rt::Value;
 
 namespace TTRAN_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SRNO", "SRNO", "NUMERIC6", "SrNo"},
-    {"TRANSR", "TRANSR", "CHARACTER2", "TranSr"},
-    {"TRANNAME", "TRANNAME", "CHARACTER40", "PartyName"},
-    {"TRANNO", "TRANNO", "NUMERIC6", "Seqno"},
-    {"PARTYCD", "PARYTCD", "CHARACTER7", "PartyCode"},
-    {"PARTYNAME", "PARYTNAME", "CHARACTER40", "PartyName"},
-    {"AMOUNT", "AMOUNT", "NUMERIC13_2", "Amount"},
+    {"SRNO", "SRNO", &fsc::NUMERIC6, "SrNo"},
+    {"TRANSR", "TRANSR", &fsc::CHARACTER2, "TranSr"},
+    {"TRANNAME", "TRANNAME", &fsc::CHARACTER40, "PartyName"},
+    {"TRANNO", "TRANNO", &fsc::NUMERIC6, "Seqno"},
+    {"PARTYCD", "PARYTCD", &fsc::CHARACTER7, "PartyCode"},
+    {"PARTYNAME", "PARYTNAME", &fsc::CHARACTER40, "PartyName"},
+    {"AMOUNT", "AMOUNT", &fsc::NUMERIC13_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"TTR_NO", "PadL(SRNO,6,'0')+TRANSR+PadL(TRANNO,6,'0')", "", core::kKeyBlock},

@@ -1,5 +1,6 @@
 #include "tables/kn-documents/vinvhdr.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/numbertext.h"
@@ -8,15 +9,17 @@
 #include "tables/kit/values.h"
 #include "tables/kn-documents/vinvhdr.names.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace VINVHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"VIHVTSR", "VIHVTSR", "CHARACTER2"},      {"VIHVTSSR", "VIHVTSSR", "CHARACTER1"},
-    {"VIHVHNO", "VIHVHNO", "NUMERIC6"},        {"VIHVATNO", "VIHVATNO", "NUMERIC6"},
-    {"VIHVATAMT", "VIHVATAMT", "NUMERIC10_2"}, {"VIHMRPNO", "VIHMRPNO", "NUMERIC6"},
-    {"VIHMRPAMT", "VIHMRPAMT", "NUMERIC10_2"}, {"VIHTXSEQNO", "VIHTXSEQNO", "CHARACTER255"},
+    {"VIHVTSR", "VIHVTSR", &fsc::CHARACTER2},      {"VIHVTSSR", "VIHVTSSR", &fsc::CHARACTER1},
+    {"VIHVHNO", "VIHVHNO", &fsc::NUMERIC6},        {"VIHVATNO", "VIHVATNO", &fsc::NUMERIC6},
+    {"VIHVATAMT", "VIHVATAMT", &fsc::NUMERIC10_2}, {"VIHMRPNO", "VIHMRPNO", &fsc::NUMERIC6},
+    {"VIHMRPAMT", "VIHMRPAMT", &fsc::NUMERIC10_2}, {"VIHTXSEQNO", "VIHTXSEQNO", &fsc::CHARACTER255},
 };
 constexpr core::TagDecl kTags[] = {
     {"VIH_NO", "VIHVTSR+VIHVTSSR+PADL(VIHVHNO,6,'0')", "", core::kKeyBlock},

@@ -2,44 +2,49 @@
 
 #include <vector>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "tables/kit/byname.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
 namespace LOG_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"USERNAME", "USERNAME", "CHARACTER30", "SR+InvNo+','+Invdate"},
-    {"DTOFCHANGE", "DTOFCHANGE", "DATEFS", "CurrentDate"},
-    {"TMOFCHANGE", "TMOFCHANGE", "CHARACTER8", "CurrentTime"},
-    {"PDCODE", "PDCODE", "CHARACTER12", "Product Code"},
-    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No"},
-    {"OBHOPQTY", "OBHOPQTY", "NUMERIC13_2", " "},
-    {"OBHCURQTY", "OBHCURQTY", "NUMERIC13_2", " "},
-    {"OPDOPQTY", "OPDOPQTY", "NUMERIC13_2", " "},
-    {"OPDCURQTY", "OPDCURQTY", "NUMERIC13_2", " "},
-    {"OEXPIRY", "OEXPIRY", "DATEFS", " "},
-    {"OMRP", "OMRP", "RATEFS", " "},
-    {"OSPRICE", "OSPRICE", "RATEFS", " "},
-    {"OPPRICE", "OPPRICE", "RATEFS", " "},
-    {"OTPRICE", "OTPRICE", "RATEFS", " "},
-    {"OIPRICE", "OIPRICE", "RATEFS", " "},
-    {"OEXDUTY", "OEXDUTY", "NUMERIC8_2", " "},
-    {"NBHOPQTY", "NBHOPQTY", "NUMERIC7", " "},
-    {"NBHCURQTY", "NBHCURQTY", "NUMERIC7", " "},
-    {"NPDOPQTY", "NPDOPQTY", "NUMERIC7", " "},
-    {"NPDCURQTY", "NPDCURQTY", "NUMERIC7", " "},
-    {"NEXPIRY", "NEXPIRY", "DATEFS", " "},
-    {"NMRP", "NMRP", "RATEFS", " "},
-    {"NSPRICE", "NSPRICE", "RATEFS", " "},
-    {"NPPRICE", "NPPRICE", "RATEFS", " "},
-    {"NTPRICE", "NTPRICE", "RATEFS", " "},
-    {"NIPRICE", "NIPRICE", "RATEFS", " "},
-    {"NEXDUTY", "NEXDUTY", "NUMERIC8_2", " "},
-    {"FLAG", "FLAG", "CHARACTER2", " "},
-    {"OBHLTI", "OBHLTI", "LOGICALFS", " "},
-    {"NBHLTI", "NBHLTI", "LOGICALFS", " "},
+    {"USERNAME", "USERNAME", &fsc::CHARACTER30, "SR+InvNo+','+Invdate"},
+    {"DTOFCHANGE", "DTOFCHANGE", &dbfsc::DATEFS, "CurrentDate"},
+    {"TMOFCHANGE", "TMOFCHANGE", &fsc::CHARACTER8, "CurrentTime"},
+    {"PDCODE", "PDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"BHNO", "BHNO", &fsc::BNOWIDTHFS, "Batch No"},
+    {"OBHOPQTY", "OBHOPQTY", &fsc::NUMERIC13_2, " "},
+    {"OBHCURQTY", "OBHCURQTY", &fsc::NUMERIC13_2, " "},
+    {"OPDOPQTY", "OPDOPQTY", &fsc::NUMERIC13_2, " "},
+    {"OPDCURQTY", "OPDCURQTY", &fsc::NUMERIC13_2, " "},
+    {"OEXPIRY", "OEXPIRY", &dbfsc::DATEFS, " "},
+    {"OMRP", "OMRP", &fsc::RATEFS, " "},
+    {"OSPRICE", "OSPRICE", &fsc::RATEFS, " "},
+    {"OPPRICE", "OPPRICE", &fsc::RATEFS, " "},
+    {"OTPRICE", "OTPRICE", &fsc::RATEFS, " "},
+    {"OIPRICE", "OIPRICE", &fsc::RATEFS, " "},
+    {"OEXDUTY", "OEXDUTY", &fsc::NUMERIC8_2, " "},
+    {"NBHOPQTY", "NBHOPQTY", &fsc::NUMERIC7, " "},
+    {"NBHCURQTY", "NBHCURQTY", &fsc::NUMERIC7, " "},
+    {"NPDOPQTY", "NPDOPQTY", &fsc::NUMERIC7, " "},
+    {"NPDCURQTY", "NPDCURQTY", &fsc::NUMERIC7, " "},
+    {"NEXPIRY", "NEXPIRY", &dbfsc::DATEFS, " "},
+    {"NMRP", "NMRP", &fsc::RATEFS, " "},
+    {"NSPRICE", "NSPRICE", &fsc::RATEFS, " "},
+    {"NPPRICE", "NPPRICE", &fsc::RATEFS, " "},
+    {"NTPRICE", "NTPRICE", &fsc::RATEFS, " "},
+    {"NIPRICE", "NIPRICE", &fsc::RATEFS, " "},
+    {"NEXDUTY", "NEXDUTY", &fsc::NUMERIC8_2, " "},
+    {"FLAG", "FLAG", &fsc::CHARACTER2, " "},
+    {"OBHLTI", "OBHLTI", &fsc::LOGICALFS, " "},
+    {"NBHLTI", "NBHLTI", &fsc::LOGICALFS, " "},
 };
 constexpr core::TableDecl kTable{kFields, {}};  // no index file
 

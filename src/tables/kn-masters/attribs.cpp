@@ -1,13 +1,16 @@
 #include "tables/kn-masters/attribs.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+
+namespace fsc = names::core::cls;
 
 namespace ATTRIBS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ATCODE", "ATCODE", "CHARACTER3", "Code"},
-    {"ATNAME", "ATNAME", "CHARACTER40", "Name"},
-    {"ATDESC", "ATDESC", "CHARACTER255", "Description"},
+    {"ATCODE", "ATCODE", &fsc::CHARACTER3, "Code"},
+    {"ATNAME", "ATNAME", &fsc::CHARACTER40, "Name"},
+    {"ATDESC", "ATDESC", &fsc::CHARACTER255, "Description"},
 };
 constexpr core::TagDecl kTags[] = {{"AT_CD", "ATCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"ATTRIBS.CDX", kTags}};
@@ -18,8 +21,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace ATLIST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ALATCODE", "ALATCODE", "CHARACTER3", "Attribute code"},
-    {"ALPDCODE", "ALPDCODE", "CHARACTER12", "Product Code"},
+    {"ALATCODE", "ALATCODE", &fsc::CHARACTER3, "Attribute code"},
+    {"ALPDCODE", "ALPDCODE", &fsc::CHARACTER12, "Product Code"},
 };
 constexpr core::TagDecl kTags[] = {{"AL_ATPD", "ALATCODE+ALPDCODE"}, {"AL_PDAT", "ALPDCODE+ALATCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"ATLIST.CDX", kTags}};

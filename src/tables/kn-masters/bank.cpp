@@ -1,21 +1,26 @@
 #include "tables/kn-masters/bank.h"
 
 #include "core/dbfserver.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/selftable.h"
 #include "tables/kn-masters/bank.names.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace BANKMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"BANKNAME", "BANKNAME", "CHARACTER30", "Name"},     {"BANKADD1", "BANKADD1", "CHARACTER30", "Address1"},
-    {"BANKADD2", "BANKADD2", "CHARACTER30", "Address2"}, {"BANKADD3", "BANKADD3", "CHARACTER30", "Address3"},
-    {"BANKSTN", "BANKSTN", "CHARACTER15", "Station"},
+    {"BANKNAME", "BANKNAME", &fsc::CHARACTER30, "Name"},     {"BANKADD1", "BANKADD1", &fsc::CHARACTER30, "Address1"},
+    {"BANKADD2", "BANKADD2", &fsc::CHARACTER30, "Address2"}, {"BANKADD3", "BANKADD3", &fsc::CHARACTER30, "Address3"},
+    {"BANKSTN", "BANKSTN", &fsc::CHARACTER15, "Station"},
 };
 constexpr core::TagDecl kTags[] = {{"BK_NM", "BANKNAME"}};
 constexpr core::IndexDecl kIndexes[] = {{"BANKMAS.CDX", kTags}};
@@ -26,18 +31,18 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace BANKLET_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"BLNO", "BLNO", "NUMERIC6", "No."},
-    {"BLDATE", "BLDATE", "DATEFS", "Date"},
-    {"BLREFNO", "BLREFNO", "CHARACTER10", "Ref. No."},
-    {"BLREFDT", "BLREFDT", "DATEFS", "Ref. Date"},
-    {"BLORDNO", "BLORDNO", "CHARACTER10", "Order no."},
-    {"BLSTOCKIST", "BLSTOCKIST", "CHARACTER7", "Stockist Code"},
-    {"BLINVNO", "BLINVNO", "CHARACTER60", "Inv. No."},
-    {"BLCHEQUENO", "BLCHEQUENO", "CHARACTER10", "Cheque No."},
-    {"BLCHEQUEDT", "BLCHEQUEDT", "DATEFS", "Cheque Date"},
-    {"BLAMOUNT", "BLAMOUNT", "NUMERIC10_2", "Amount"},
-    {"BLCASES", "BLCASES", "NUMERIC6", "Cases"},
-    {"BLLOOSECS", "BLLOOSECS", "NUMERIC5", "Loose Cases"},
+    {"BLNO", "BLNO", &fsc::NUMERIC6, "No."},
+    {"BLDATE", "BLDATE", &dbfsc::DATEFS, "Date"},
+    {"BLREFNO", "BLREFNO", &fsc::CHARACTER10, "Ref. No."},
+    {"BLREFDT", "BLREFDT", &dbfsc::DATEFS, "Ref. Date"},
+    {"BLORDNO", "BLORDNO", &fsc::CHARACTER10, "Order no."},
+    {"BLSTOCKIST", "BLSTOCKIST", &fsc::CHARACTER7, "Stockist Code"},
+    {"BLINVNO", "BLINVNO", &fsc::CHARACTER60, "Inv. No."},
+    {"BLCHEQUENO", "BLCHEQUENO", &fsc::CHARACTER10, "Cheque No."},
+    {"BLCHEQUEDT", "BLCHEQUEDT", &dbfsc::DATEFS, "Cheque Date"},
+    {"BLAMOUNT", "BLAMOUNT", &fsc::NUMERIC10_2, "Amount"},
+    {"BLCASES", "BLCASES", &fsc::NUMERIC6, "Cases"},
+    {"BLLOOSECS", "BLLOOSECS", &fsc::NUMERIC5, "Loose Cases"},
 };
 constexpr core::TagDecl kTags[] = {{"BL_NO", "BLNO"}, {"BL_CD", "DTOS(BLDATE)+BLORDNO+BLSTOCKIST"}};
 constexpr core::IndexDecl kIndexes[] = {{"BANKLET.CDX", kTags}};

@@ -1,19 +1,22 @@
 #include "tables/kn-masters/curates.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kn-masters/curates.names.h"
 
+namespace fsc = names::core::cls;
+
 namespace CURATES_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CUCODE", "CUCODE", "CHARACTER7", "Customer Code"},
-    {"PDCODE", "PDCODE", "CHARACTER12", "Product Code"},
-    {"MRP", "MRP", "RATEFS", "MRP"},
-    {"SPRICE", "SPRICE", "RATEFS", "Sales Price"},
-    {"TPRICE", "TPRICE", "RATEFS", "Trade Price"},
+    {"CUCODE", "CUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"PDCODE", "PDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"MRP", "MRP", &fsc::RATEFS, "MRP"},
+    {"SPRICE", "SPRICE", &fsc::RATEFS, "Sales Price"},
+    {"TPRICE", "TPRICE", &fsc::RATEFS, "Trade Price"},
 };
 constexpr core::TagDecl kTags[] = {{"CU_RT", "CUCODE+PDCODE+PadL(MRP,10)"}};
 constexpr core::IndexDecl kIndexes[] = {{"CURATES.CDX", kTags}};

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -25,21 +26,23 @@
 #include "tables/kn-documents/names.cls.h"
 #include "tables/kn-masters/discmas.names.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace DISCMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MDGPCODE", "MDGPCODE", "CHARACTER7", "Group Code"},
-    {"MDPDCODE", "MDPDCODE", "CHARACTER12", "Product Code"},
-    {"MDCUCODE", "MDCUCODE", "CHARACTER7", "Customer Code"},
-    {"MDMINAMT", "MDMINAMT", "NUMERIC9_2", "Min Inv.Amt. Required  "},
-    {"MDCASH", "MDCASH", "NUMERIC5_2", "Cash Disc."},
-    {"MDCREDIT", "MDCREDIT", "NUMERIC5_2", "Credit Disc."},
-    {"MDSCHDISC", "MDSCHDISC", "NUMERIC5_2", "Scheme Disc."},
-    {"MDLESS", "MDLESS", "MDLESSFS", "Less By"},
-    {"MDSPCOMRT", "MDSPCOMRT", "NUMERIC5_2", "Sales Person Commission"},
-    {"MDCATCODE", "MDCATCODE", "CHARACTER3", "Category Code"},
+    {"MDGPCODE", "MDGPCODE", &fsc::CHARACTER7, "Group Code"},
+    {"MDPDCODE", "MDPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"MDCUCODE", "MDCUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"MDMINAMT", "MDMINAMT", &fsc::NUMERIC9_2, "Min Inv.Amt. Required  "},
+    {"MDCASH", "MDCASH", &fsc::NUMERIC5_2, "Cash Disc."},
+    {"MDCREDIT", "MDCREDIT", &fsc::NUMERIC5_2, "Credit Disc."},
+    {"MDSCHDISC", "MDSCHDISC", &fsc::NUMERIC5_2, "Scheme Disc."},
+    {"MDLESS", "MDLESS", &fsc::MDLESSFS, "Less By"},
+    {"MDSPCOMRT", "MDSPCOMRT", &fsc::NUMERIC5_2, "Sales Person Commission"},
+    {"MDCATCODE", "MDCATCODE", &fsc::CHARACTER3, "Category Code"},
 };
 constexpr core::TagDecl kTags[] = {{"MD_CD", "MDCUCODE+MDCATCODE+MDGPCODE+MDPDCODE+Str(MDMINAMT,9,2)"}};
 constexpr core::IndexDecl kIndexes[] = {{"DISCMAS.CDX", kTags}};
@@ -50,13 +53,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace DISCSUP_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MDGPCODE", "MDGPCODE", "CHARACTER7", "Group Code"},
-    {"MDPDCODE", "MDPDCODE", "CHARACTER12", "Product Code"},
-    {"MDCUCODE", "MDCUCODE", "CHARACTER7", "Supplier Code"},
-    {"MDMINAMT", "MDMINAMT", "NUMERIC9_2", "Min Inv.Amt. Required  "},
-    {"MDCREDIT", "MDCREDIT", "NUMERIC5_2", "Credit Disc."},
-    {"MDLESS", "MDLESS", "MDLESSFS", "Less By"},
-    {"MDCATCODE", "MDCATCODE", "CHARACTER3", "Category Code"},
+    {"MDGPCODE", "MDGPCODE", &fsc::CHARACTER7, "Group Code"},
+    {"MDPDCODE", "MDPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"MDCUCODE", "MDCUCODE", &fsc::CHARACTER7, "Supplier Code"},
+    {"MDMINAMT", "MDMINAMT", &fsc::NUMERIC9_2, "Min Inv.Amt. Required  "},
+    {"MDCREDIT", "MDCREDIT", &fsc::NUMERIC5_2, "Credit Disc."},
+    {"MDLESS", "MDLESS", &fsc::MDLESSFS, "Less By"},
+    {"MDCATCODE", "MDCATCODE", &fsc::CHARACTER3, "Category Code"},
 };
 constexpr core::IndexDecl kIndexes[] = {{"DISCSUP.CDX", DISCMAS_decl::kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};

@@ -1,6 +1,8 @@
 #include "tables/kn-masters/itemrt.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
@@ -10,19 +12,22 @@
 #include "tables/kit/values.h"
 #include "tables/kn-masters/itemrt.names.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace ITEMRT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"IRPDCODE", "IRPDCODE", "CHARACTER12", "Product Code"},
-    {"IRCUCODE", "IRCUCODE", "CHARACTER7", "Customer Code"},
-    {"IRDATE", "IRDATE", "DATEFS", "Date"},
-    {"IRRATE", "IRRATE", "RATEFS", "Rate"},
-    {"IRBOXSIZE", "IRBOXSIZE", "BOXSIZEFS", "Boxsize"},
-    {"IRSICMSR", "IRSICMSR", "CHARACTER1", "Series"},
-    {"IRSICMNO", "IRSICMNO", "NUMERIC6", "Entry No."},
-    {"IRSICMSERI", "IRSICMSERI", "CHARACTER1", "Series"},
+    {"IRPDCODE", "IRPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"IRCUCODE", "IRCUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"IRDATE", "IRDATE", &dbfsc::DATEFS, "Date"},
+    {"IRRATE", "IRRATE", &fsc::RATEFS, "Rate"},
+    {"IRBOXSIZE", "IRBOXSIZE", &fsc::BOXSIZEFS, "Boxsize"},
+    {"IRSICMSR", "IRSICMSR", &fsc::CHARACTER1, "Series"},
+    {"IRSICMNO", "IRSICMNO", &fsc::NUMERIC6, "Entry No."},
+    {"IRSICMSERI", "IRSICMSERI", &fsc::CHARACTER1, "Series"},
 };
 constexpr core::TagDecl kTags[] = {{"Ir_pd", "IRPDCODE+IRCUCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"ITEMRT.CDX", kTags}};

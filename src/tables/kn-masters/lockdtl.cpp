@@ -1,5 +1,6 @@
 #include "tables/kn-masters/lockdtl.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -10,6 +11,8 @@
 #include "tables/kn-masters/lockdtl.names.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace LOCKDTL_decl {
@@ -19,12 +22,12 @@ std::string key(DBFSERVER&) {
 }
 
 constexpr core::FieldDecl kFields[] = {
-    {"ILCUCODE", "ILCUCODE", "CHARACTER7", "Supplier Code"},
-    {"ILCATCODE", "ILCATCODE", "CHARACTER3", "Category Code"},
-    {"ILMGCODE", "ILMGCODE", "CHARACTER7", "Master Group Code"},
-    {"ILGPCODE", "ILGPCODE", "CHARACTER7", "Group Code"},
-    {"ILPDCODE", "ILPDCODE", "CHARACTER12", "Product Code"},
-    {"ILBHNO", "ILBHNO", "BNOWIDTHFS", "Batch No."},
+    {"ILCUCODE", "ILCUCODE", &fsc::CHARACTER7, "Supplier Code"},
+    {"ILCATCODE", "ILCATCODE", &fsc::CHARACTER3, "Category Code"},
+    {"ILMGCODE", "ILMGCODE", &fsc::CHARACTER7, "Master Group Code"},
+    {"ILGPCODE", "ILGPCODE", &fsc::CHARACTER7, "Group Code"},
+    {"ILPDCODE", "ILPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"ILBHNO", "ILBHNO", &fsc::BNOWIDTHFS, "Batch No."},
 };
 constexpr core::TagDecl kTags[] = {{"IL_CD", key}};
 constexpr core::IndexDecl kIndexes[] = {{"LOCKDTL.CDX", kTags}};

@@ -1,18 +1,23 @@
 #include "tables/kn-masters/msgroup.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "settings/sysconst.names.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-masters/msgroup.names.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
 namespace MSGROUP_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MGCODE", "MGCODE", "CHARACTER7", "Code"},
-    {"MGNAME", "MGNAME", "CHARACTER30", "Name"},
+    {"MGCODE", "MGCODE", &fsc::CHARACTER7, "Code"},
+    {"MGNAME", "MGNAME", &fsc::CHARACTER30, "Name"},
 };
 constexpr core::TagDecl kTags[] = {{"MG_CD", "MGCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"MSGROUP.CDX", kTags}};
@@ -23,9 +28,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace MSGINFO_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MSGSR", "MSGSR", "CHARACTER2", "Series"},
-    {"MSGISNO", "MSGISNO", "NUMERIC2", "Srno"},
-    {"MESSAGE", "MESSAGE", "CHARACTER80", "Message"},
+    {"MSGSR", "MSGSR", &fsc::CHARACTER2, "Series"},
+    {"MSGISNO", "MSGISNO", &fsc::NUMERIC2, "Srno"},
+    {"MESSAGE", "MESSAGE", &fsc::CHARACTER80, "Message"},
 };
 constexpr core::TagDecl kTags[] = {{"MSG_SR", "MSGSR+PadL(MSGISNO,2,'0')"}, {"MSG_MSG", "UPPER(MESSAGE)"}};
 constexpr core::IndexDecl kIndexes[] = {{"MsgInfo.CDX", kTags}};
@@ -36,14 +41,14 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace ZVSPMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ZVSPCODE", "ZVSPCODE", "CHARACTER5", "Code"},
-    {"ZVSPNAME", "ZVSPNAME", "CHARACTER30", "Name"},
-    {"ZVDATE", "ZVDATE", "DATEFS", "Date"},
-    {"ZVCLMADE", "ZVCLMADE", "NUMERIC4", "Client Made"},
-    {"ZVCLPROD", "ZVCLPROD", "NUMERIC4", "Product Sold"},
-    {"ZVLINESD", "ZVLINESD", "NUMERIC6", "Lines Sold"},
-    {"ZVBEAT", "ZVBEAT", "CHARACTER15", "Beat Name"},
-    {"ZVSVALUE", "ZVSVALUE", "NUMERIC10", "Sale Value"},
+    {"ZVSPCODE", "ZVSPCODE", &fsc::CHARACTER5, "Code"},
+    {"ZVSPNAME", "ZVSPNAME", &fsc::CHARACTER30, "Name"},
+    {"ZVDATE", "ZVDATE", &dbfsc::DATEFS, "Date"},
+    {"ZVCLMADE", "ZVCLMADE", &fsc::NUMERIC4, "Client Made"},
+    {"ZVCLPROD", "ZVCLPROD", &fsc::NUMERIC4, "Product Sold"},
+    {"ZVLINESD", "ZVLINESD", &fsc::NUMERIC6, "Lines Sold"},
+    {"ZVBEAT", "ZVBEAT", &fsc::CHARACTER15, "Beat Name"},
+    {"ZVSVALUE", "ZVSVALUE", &fsc::NUMERIC10, "Sale Value"},
 };
 constexpr core::TagDecl kTags[] = {{"ZVSP_CD", "ZVSPCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"ZVSPMAS.CDX", kTags}};

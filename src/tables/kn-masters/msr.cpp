@@ -1,34 +1,39 @@
 #include "tables/kn-masters/msr.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kn-masters/msr.names.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace MSR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MRCODE", "MRCODE", "CHARACTER5", "Code"},
-    {"MRNAME", "MRNAME", "CHARACTER30", "Name"},
-    {"MRPRNCODE", "MRPRNCODE", "CHARACTER10", "Code To Print"},
-    {"MRHEADQTR", "MRHEADQTR", "CHARACTER30", "HeadQuarter"},
-    {"MRDM", "MRDM", "CHARACTER5", "D.M."},
-    {"MRMGCODE", "MRMGCODE", "CHARACTER7", "Master Group"},
-    {"MRADDRESS1", "MRADDRESS1", "CHARACTER30", "Address 1"},
-    {"MRADDRESS2", "MRADDRESS2", "CHARACTER30", "Address 2"},
-    {"MRADDRESS3", "MRADDRESS3", "CHARACTER30", "Address 3"},
-    {"MRSTATION", "MRSTATION", "CHARACTER15", "Station"},
-    {"MRPINCODE", "MRPINCODE", "CHARACTER7", "PIN Code"},
-    {"MRPHONE1", "MRPHONE1", "CHARACTER20", "Phone 1"},
-    {"MRPHONE2", "MRPHONE2", "CHARACTER20", "Phone 2"},
-    {"MREMAIL", "MREMAIL", "CHARACTER100", "Email"},
-    {"MRMOBILE", "MRMOBILE", "CHARACTER50", "Mobile"},
-    {"MRGPCODE", "MRGPCODE", "CHARACTER255", "Group Code"},
-    {"MRCCMAIL", "MRCCMAIL", "CHARACTER255", "CC Email"},
+    {"MRCODE", "MRCODE", &fsc::CHARACTER5, "Code"},
+    {"MRNAME", "MRNAME", &fsc::CHARACTER30, "Name"},
+    {"MRPRNCODE", "MRPRNCODE", &fsc::CHARACTER10, "Code To Print"},
+    {"MRHEADQTR", "MRHEADQTR", &fsc::CHARACTER30, "HeadQuarter"},
+    {"MRDM", "MRDM", &fsc::CHARACTER5, "D.M."},
+    {"MRMGCODE", "MRMGCODE", &fsc::CHARACTER7, "Master Group"},
+    {"MRADDRESS1", "MRADDRESS1", &fsc::CHARACTER30, "Address 1"},
+    {"MRADDRESS2", "MRADDRESS2", &fsc::CHARACTER30, "Address 2"},
+    {"MRADDRESS3", "MRADDRESS3", &fsc::CHARACTER30, "Address 3"},
+    {"MRSTATION", "MRSTATION", &fsc::CHARACTER15, "Station"},
+    {"MRPINCODE", "MRPINCODE", &fsc::CHARACTER7, "PIN Code"},
+    {"MRPHONE1", "MRPHONE1", &fsc::CHARACTER20, "Phone 1"},
+    {"MRPHONE2", "MRPHONE2", &fsc::CHARACTER20, "Phone 2"},
+    {"MREMAIL", "MREMAIL", &fsc::CHARACTER100, "Email"},
+    {"MRMOBILE", "MRMOBILE", &fsc::CHARACTER50, "Mobile"},
+    {"MRGPCODE", "MRGPCODE", &fsc::CHARACTER255, "Group Code"},
+    {"MRCCMAIL", "MRCCMAIL", &fsc::CHARACTER255, "CC Email"},
 };
 constexpr core::TagDecl kTags[] = {{"MR_CD", "MRCODE"}, {"MR_NM", "UPPER(MRNAME)"}, {"MR_DM", "MRDM"}};
 constexpr core::IndexDecl kIndexes[] = {{"MSR.CDX", kTags}};
@@ -39,16 +44,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace DM_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"DMCODE", "DMCODE", "CHARACTER5", "Code"},
-    {"DMNAME", "DMNAME", "CHARACTER30", "Name"},
-    {"DMRM", "DMRM", "CHARACTER30", "Regional Manager"},
-    {"DMDIVISION", "DMDIVISION", "CHARACTER20", "Division"},
-    {"DMDIVCODE", "DMDIVCODE", "CHARACTER8", "Div. Code"},
-    {"DMREGION", "DMREGION", "CHARACTER20", "Region"},
-    {"DMSM", "DMSM", "CHARACTER30", "Zonal Manager"},
-    {"DMEMAIL", "DMEMAIL", "CHARACTER100", "Email"},
-    {"DMMOBILE", "DMMOBILE", "CHARACTER50", "Mobile"},
-    {"DMCCMAIL", "DMCCMAIL", "CHARACTER255", "CC Email"},
+    {"DMCODE", "DMCODE", &fsc::CHARACTER5, "Code"},
+    {"DMNAME", "DMNAME", &fsc::CHARACTER30, "Name"},
+    {"DMRM", "DMRM", &fsc::CHARACTER30, "Regional Manager"},
+    {"DMDIVISION", "DMDIVISION", &fsc::CHARACTER20, "Division"},
+    {"DMDIVCODE", "DMDIVCODE", &fsc::CHARACTER8, "Div. Code"},
+    {"DMREGION", "DMREGION", &fsc::CHARACTER20, "Region"},
+    {"DMSM", "DMSM", &fsc::CHARACTER30, "Zonal Manager"},
+    {"DMEMAIL", "DMEMAIL", &fsc::CHARACTER100, "Email"},
+    {"DMMOBILE", "DMMOBILE", &fsc::CHARACTER50, "Mobile"},
+    {"DMCCMAIL", "DMCCMAIL", &fsc::CHARACTER255, "CC Email"},
 };
 constexpr core::TagDecl kTags[] = {{"Dm_cd", "DMCODE"}, {"Dm_nm", "UPPER(DMNAME)"}};
 constexpr core::IndexDecl kIndexes[] = {{"DM.CDX", kTags}};
@@ -59,9 +64,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace MS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MSCUCODE", "MSCUCODE", "CHARACTER7", "Customer"},     {"MSMRCODE", "MSMRCODE", "CHARACTER5", "MSR"},
-    {"MSRATIO", "MSRATIO", "NUMERIC6_2", "Percentage"},     {"MSSTCODE", "MSSTCODE", "CHARACTER15", "Station"},
-    {"MSMGCODE", "MSMGCODE", "CHARACTER5", "Master Group"},
+    {"MSCUCODE", "MSCUCODE", &fsc::CHARACTER7, "Customer"},     {"MSMRCODE", "MSMRCODE", &fsc::CHARACTER5, "MSR"},
+    {"MSRATIO", "MSRATIO", &fsc::NUMERIC6_2, "Percentage"},     {"MSSTCODE", "MSSTCODE", &fsc::CHARACTER15, "Station"},
+    {"MSMGCODE", "MSMGCODE", &fsc::CHARACTER5, "Master Group"},
 };
 constexpr core::TagDecl kTags[] = {
     {"MS_CU", "MSCUCODE"},           {"MS_MR", "MSMRCODE"},           {"MSMRCU", "MSMRCODE+MSCUCODE"},
@@ -75,12 +80,12 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace MP_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MPPDCODE", "MPPDCODE", "CHARACTER12", "Product Code"},
-    {"MPMRCODE", "MPMRCODE", "CHARACTER5", "M.S.R."},
-    {"MPMONTH", "MPMONTH", "DATEFS", "Month"},
-    {"MPMTARGET", "MPMTARGET", "NUMERIC7", "Target"},
-    {"MPATARGET", "MPATARGET", "NUMERIC7", "Annual Target"},
-    {"MPPRGSALE", "MPPRGSALE", "NUMERIC7", "Actual Sale"},
+    {"MPPDCODE", "MPPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"MPMRCODE", "MPMRCODE", &fsc::CHARACTER5, "M.S.R."},
+    {"MPMONTH", "MPMONTH", &dbfsc::DATEFS, "Month"},
+    {"MPMTARGET", "MPMTARGET", &fsc::NUMERIC7, "Target"},
+    {"MPATARGET", "MPATARGET", &fsc::NUMERIC7, "Annual Target"},
+    {"MPPRGSALE", "MPPRGSALE", &fsc::NUMERIC7, "Actual Sale"},
 };
 constexpr core::TagDecl kTags[] = {
     {"Mp_pd", "MPMRCODE+MPPdCODE+PADL(MONTH(MpMONTH),2,\"0\")"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "admin/names.field.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -17,15 +18,17 @@
 #include "tables/kit/values.h"
 #include "tables/kn-masters/note.names.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace NOTE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"NTSR", "NTSR", "CHARACTER1", "Series"},
-    {"NTSERIES", "NTSERIES", "CHARACTER1", "Sseries"},
-    {"NTNO", "NTNO", "NUMERIC6", "Seq. No."},
-    {"NTNOTE", "NTNOTE", "CHARACTER80", "Remark"},
+    {"NTSR", "NTSR", &fsc::CHARACTER1, "Series"},
+    {"NTSERIES", "NTSERIES", &fsc::CHARACTER1, "Sseries"},
+    {"NTNO", "NTNO", &fsc::NUMERIC6, "Seq. No."},
+    {"NTNOTE", "NTNOTE", &fsc::CHARACTER80, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {{"Nt_no", "NTSR+NTSERIES+PADL(NTNO,6,\"0\")"}};
 constexpr core::IndexDecl kIndexes[] = {{"NOTE.CDX", kTags}};

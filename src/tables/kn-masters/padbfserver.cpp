@@ -9,6 +9,7 @@
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/os/files.h"
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/strfuncs.h"
@@ -19,28 +20,31 @@
 #include "util/context.h"
 #include "util/files.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace NAME_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CSCD", "CSCD", "CHARACTER5", "Alias"},
-    {"CSPFCD", "CSPFCD", "CHARACTER5", "Category"},
-    {"CSNAME", "CSNAME", "CHARACTER40", "Name"},
-    {"CSPNAME", "CSPNAME", "CHARACTER40", "Name to Print"},
-    {"CSADDR1", "CSADDR1", "CHARACTER35", "Address 1"},
-    {"CSADDR2", "CSADDR2", "CHARACTER35", "Address 2"},
-    {"CSADDR3", "CSADDR3", "CHARACTER35", "Address 3"},
-    {"CSADDR4", "CSADDR4", "CHARACTER35", "Address 4"},
-    {"CSPLNAME", "CSPLNAME", "CHARACTER20", "Station"},
-    {"CSPIN", "CSPIN", "CHARACTER7", "Pin Code"},
-    {"CSPHONE1", "CSPHONE1", "CHARACTER20", "Phone (O)"},
-    {"CSPHONE2", "CSPHONE2", "CHARACTER20", "Phone (R)"},
-    {"CSFAX", "CSFAX", "CHARACTER20", "Fax"},
-    {"CSPAGER", "CSPAGER", "CHARACTER15", "Pager"},
-    {"CSMOBILE", "CSMOBILE", "CHARACTER15", "Mobile"},
-    {"CSEMAIL", "CSEMAIL", "CHARACTER30", "E-mail"},
-    {"CSWEB", "CSWEB", "CHARACTER30", "Web"},
+    {"CSCD", "CSCD", &fsc::CHARACTER5, "Alias"},
+    {"CSPFCD", "CSPFCD", &fsc::CHARACTER5, "Category"},
+    {"CSNAME", "CSNAME", &fsc::CHARACTER40, "Name"},
+    {"CSPNAME", "CSPNAME", &fsc::CHARACTER40, "Name to Print"},
+    {"CSADDR1", "CSADDR1", &fsc::CHARACTER35, "Address 1"},
+    {"CSADDR2", "CSADDR2", &fsc::CHARACTER35, "Address 2"},
+    {"CSADDR3", "CSADDR3", &fsc::CHARACTER35, "Address 3"},
+    {"CSADDR4", "CSADDR4", &fsc::CHARACTER35, "Address 4"},
+    {"CSPLNAME", "CSPLNAME", &fsc::CHARACTER20, "Station"},
+    {"CSPIN", "CSPIN", &fsc::CHARACTER7, "Pin Code"},
+    {"CSPHONE1", "CSPHONE1", &fsc::CHARACTER20, "Phone (O)"},
+    {"CSPHONE2", "CSPHONE2", &fsc::CHARACTER20, "Phone (R)"},
+    {"CSFAX", "CSFAX", &fsc::CHARACTER20, "Fax"},
+    {"CSPAGER", "CSPAGER", &fsc::CHARACTER15, "Pager"},
+    {"CSMOBILE", "CSMOBILE", &fsc::CHARACTER15, "Mobile"},
+    {"CSEMAIL", "CSEMAIL", &fsc::CHARACTER30, "E-mail"},
+    {"CSWEB", "CSWEB", &fsc::CHARACTER30, "Web"},
 };
 constexpr core::TagDecl kTags[] = {
     {"NM_CD", "CSCD", "", core::kKeyBlock},
@@ -55,13 +59,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace NAMEEXT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"NENAME", "NENAME", "CHARACTER8", "Field Name"},
-    {"NETYPE", "NETYPE", "CHARACTER1", "Data Type"},
-    {"NEWIDTH", "NEWIDTH", "NUMERIC3", "Width"},
-    {"NEDECIMAL", "NEDECIMAL", "NUMERIC2", "Decimals"},
-    {"NEDESC", "NEDESC", "CHARACTER20", "Description"},
-    {"NEDEFAULT", "NEDEFAULT", "LOGICALFS", "Is Default Field"},
-    {"NEINDEX", "NEINDEX", "LOGICALFS", "Is Index Key"},
+    {"NENAME", "NENAME", &fsc::CHARACTER8, "Field Name"},
+    {"NETYPE", "NETYPE", &fsc::CHARACTER1, "Data Type"},
+    {"NEWIDTH", "NEWIDTH", &fsc::NUMERIC3, "Width"},
+    {"NEDECIMAL", "NEDECIMAL", &fsc::NUMERIC2, "Decimals"},
+    {"NEDESC", "NEDESC", &fsc::CHARACTER20, "Description"},
+    {"NEDEFAULT", "NEDEFAULT", &fsc::LOGICALFS, "Is Default Field"},
+    {"NEINDEX", "NEINDEX", &fsc::LOGICALFS, "Is Index Key"},
 };
 constexpr core::TagDecl kTags[] = {{"NE_NM", "UPPER(NENAME)", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"NAMEEXT.CDX", kTags}};
@@ -72,8 +76,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PLACE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PLNAME", "PLNAME", "CHARACTER20"},
-    {"PLSTDCD", "PLSTDCD", "CHARACTER10"},
+    {"PLNAME", "PLNAME", &fsc::CHARACTER20},
+    {"PLSTDCD", "PLSTDCD", &fsc::CHARACTER10},
 };
 constexpr core::TagDecl kTags[] = {{"PL_NM", "UPPER(PLNAME)", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"PLACE.CDX", kTags}};
@@ -84,8 +88,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PROF_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PFCD", "PFCD", "CHARACTER5"},
-    {"PFNAME", "PFNAME", "CHARACTER30"},
+    {"PFCD", "PFCD", &fsc::CHARACTER5},
+    {"PFNAME", "PFNAME", &fsc::CHARACTER30},
 };
 constexpr core::TagDecl kTags[] = {
     {"PF_CD", "PFCD", "", core::kKeyBlock},
@@ -99,10 +103,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace LETHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LHCODE", "LHCODE", "CHARACTER8"},
-    {"LHNAME", "LHNAME", "CHARACTER25"},
-    {"LHCLDTL", "LHCLDTL", "LOGICALFS"},
-    {"LHEDITDTL", "LHEDITDTL", "LOGICALFS"},
+    {"LHCODE", "LHCODE", &fsc::CHARACTER8},
+    {"LHNAME", "LHNAME", &fsc::CHARACTER25},
+    {"LHCLDTL", "LHCLDTL", &fsc::LOGICALFS},
+    {"LHEDITDTL", "LHEDITDTL", &fsc::LOGICALFS},
 };
 constexpr core::TagDecl kTags[] = {
     {"LH_CD", "LHCODE", "", core::kKeyBlock},
@@ -116,9 +120,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace LETDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LDLHCODE", "LDLHCODE", "CHARACTER8"}, {"LDFIELD", "LDFIELD", "CHARACTER3"},
-    {"LDPROMPT", "LDPROMPT", "CHARACTER20"}, {"LDTYPE", "LDTYPE", "CHARACTER1"},
-    {"LDWIDTH", "LDWIDTH", "NUMERIC3"},      {"LDDEC", "LDDEC", "NUMERIC2"},
+    {"LDLHCODE", "LDLHCODE", &fsc::CHARACTER8},  {"LDFIELD", "LDFIELD", &fsc::CHARACTER3},
+    {"LDPROMPT", "LDPROMPT", &fsc::CHARACTER20}, {"LDTYPE", "LDTYPE", &fsc::CHARACTER1},
+    {"LDWIDTH", "LDWIDTH", &fsc::NUMERIC3},      {"LDDEC", "LDDEC", &fsc::NUMERIC2},
 };
 constexpr core::TagDecl kTags[] = {
     {"LD_CD", "LDLHCODE", "", core::kKeyBlock},
@@ -132,9 +136,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace LETMAST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LMNO", "LMNO", "NUMERIC5"},         {"LMDATE", "LMDATE", "DATEFS"},
-    {"LMLHCODE", "LMLHCODE", "CHARACTER8"}, {"LMSENDBY", "LMSENDBY", "CHARACTER5"},
-    {"LMCLCODE", "LMCLCODE", "CHARACTER6"}, {"LMREMARK", "LMREMARK", "CHARACTER40"},
+    {"LMNO", "LMNO", &fsc::NUMERIC5},           {"LMDATE", "LMDATE", &dbfsc::DATEFS},
+    {"LMLHCODE", "LMLHCODE", &fsc::CHARACTER8}, {"LMSENDBY", "LMSENDBY", &fsc::CHARACTER5},
+    {"LMCLCODE", "LMCLCODE", &fsc::CHARACTER6}, {"LMREMARK", "LMREMARK", &fsc::CHARACTER40},
 };
 constexpr core::TagDecl kTags[] = {
     {"LM_NO", "LMNO", "", core::kKeyBlock},

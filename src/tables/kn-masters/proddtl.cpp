@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -9,14 +10,16 @@
 #include "tables/kit/values.h"
 #include "tables/kn-masters/proddtl.names.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace PRODDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PLCD", "PLCD", "CHARACTER2", "Seq. No."},
-    {"PLPDCODE", "PLPDCODE", "CHARACTER12", "Product Code"},
-    {"PLPDDESC", "PLPDDESC", "CHARACTER40", "Description"},
+    {"PLCD", "PLCD", &fsc::CHARACTER2, "Seq. No."},
+    {"PLPDCODE", "PLPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"PLPDDESC", "PLPDDESC", &fsc::CHARACTER40, "Description"},
 };
 constexpr core::TagDecl kTags[] = {{"Pl_cd", "PLPDCODE+PLCD"}};
 constexpr core::IndexDecl kIndexes[] = {{"PRODDTL.CDX", kTags}};

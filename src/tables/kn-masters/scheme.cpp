@@ -7,9 +7,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
@@ -33,24 +35,27 @@
 #include "util/helpers.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace SCHMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SMSR", "SMSR", "CHARACTER1", "Scheme For"},
-    {"SMPDCODE", "SMPDCODE", "CHARACTER12", "Product Code"},
-    {"SMIDATE", "SMIDATE", "DATEFS", "Start Date"},
-    {"SMFDATE", "SMFDATE", "DATEFS", "End Date"},
-    {"SMBASEQTY", "SMBASEQTY", "NUMERIC4", "Base Qty."},
-    {"SMFREEQTY", "SMFREEQTY", "NUMERIC6_1", "Free Qty."},
-    {"SMBHNO", "SMBHNO", "BNOWIDTHFS", "Batch No."},
-    {"SMSDISCOUN", "SMSDISCOUN", "NUMERIC7_2", "Scheme Disc"},
-    {"SMSDISCTYP", "SMSDISCTYP", "CHARACTER1", "Discount Type"},
-    {"SMSTOCKIST", "SMSTOCKIST", "CHARACTER7", "Stockist Code"},
-    {"SMCATEGORY", "SMCATEGORY", "CHARACTER3", "Category"},
-    {"SMFRPDCODE", "SMFRPDCODE", "CHARACTER12", "Scheme Product"},
-    {"SMAUTO", "SMAUTO", "LOGICFS", "Auto Issue Scheme for Sales"},
+    {"SMSR", "SMSR", &fsc::CHARACTER1, "Scheme For"},
+    {"SMPDCODE", "SMPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"SMIDATE", "SMIDATE", &dbfsc::DATEFS, "Start Date"},
+    {"SMFDATE", "SMFDATE", &dbfsc::DATEFS, "End Date"},
+    {"SMBASEQTY", "SMBASEQTY", &fsc::NUMERIC4, "Base Qty."},
+    {"SMFREEQTY", "SMFREEQTY", &fsc::NUMERIC6_1, "Free Qty."},
+    {"SMBHNO", "SMBHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"SMSDISCOUN", "SMSDISCOUN", &fsc::NUMERIC7_2, "Scheme Disc"},
+    {"SMSDISCTYP", "SMSDISCTYP", &fsc::CHARACTER1, "Discount Type"},
+    {"SMSTOCKIST", "SMSTOCKIST", &fsc::CHARACTER7, "Stockist Code"},
+    {"SMCATEGORY", "SMCATEGORY", &fsc::CHARACTER3, "Category"},
+    {"SMFRPDCODE", "SMFRPDCODE", &fsc::CHARACTER12, "Scheme Product"},
+    {"SMAUTO", "SMAUTO", &dbfsc::LOGICFS, "Auto Issue Scheme for Sales"},
 };
 constexpr core::TagDecl kTags[] = {
     {"SM_CD", "SMSR+SMPDCODE+SMBHNO+DToS(SMIDATE)+Str(SMBASEQTY,4)"},

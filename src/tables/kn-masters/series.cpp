@@ -1,13 +1,16 @@
 #include "tables/kn-masters/series.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+
+namespace fsc = names::core::cls;
 
 namespace SERIES_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SRSERIES", "SRSERIES", "CHARACTER1", "Series"},
-    {"SRLOCCODE", "SRLOCCODE", "CHARACTER2", "SRLOCCODE"},
-    {"SRDESC", "SRDESC", "CHARACTER80", "Description"},
+    {"SRSERIES", "SRSERIES", &fsc::CHARACTER1, "Series"},
+    {"SRLOCCODE", "SRLOCCODE", &fsc::CHARACTER2, "SRLOCCODE"},
+    {"SRDESC", "SRDESC", &fsc::CHARACTER80, "Description"},
 };
 constexpr core::TagDecl kTags[] = {{"SR_SR", "SRSERIES+SRLOCCODE", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"SERIES.CDX", kTags}};

@@ -1,6 +1,8 @@
 #include "tables/kn-stock/challan.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -24,23 +26,26 @@
 #include "tables/kn-stock/location.names.h"
 #include "tables/names.msg.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace CHLNHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LHSERIES", "LHSERIES", "CHARACTER1", "Series"},
-    {"LHLOCCODE", "LHLOCCODE", "CHARACTER2", "Location"},
-    {"LHSEQNO", "LHSEQNO", "NUMERIC6", "Entry No."},
-    {"LHDATE", "LHDATE", "DATEFS", "Entry Date"},
-    {"LHCHALANNO", "LHCHALANNO", "CHARACTER10", "Challan No."},
-    {"LHCHALANDT", "LHCHALANDT", "DATEFS", "Challan Date"},
-    {"LHSPCD", "LHSPCD", "CHARACTER7", "Stockist Code"},
-    {"LHURCODE", "LHURCODE", "CHARACTER5", "User CODE"},
-    {"LHTIME", "LHTIME", "CHARACTER5", "Time"},
-    {"LHPRINTED", "LHPRINTED", "LOGICALFS", "Printed"},
-    {"LHMODIFYDT", "LHMODIFYDT", "DATEFS", "Modified Date"},
-    {"LHMODIFYTM", "LHMODIFYTM", "CHARACTER8", "Modified Time"},
+    {"LHSERIES", "LHSERIES", &fsc::CHARACTER1, "Series"},
+    {"LHLOCCODE", "LHLOCCODE", &fsc::CHARACTER2, "Location"},
+    {"LHSEQNO", "LHSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"LHDATE", "LHDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"LHCHALANNO", "LHCHALANNO", &fsc::CHARACTER10, "Challan No."},
+    {"LHCHALANDT", "LHCHALANDT", &dbfsc::DATEFS, "Challan Date"},
+    {"LHSPCD", "LHSPCD", &fsc::CHARACTER7, "Stockist Code"},
+    {"LHURCODE", "LHURCODE", &fsc::CHARACTER5, "User CODE"},
+    {"LHTIME", "LHTIME", &fsc::CHARACTER5, "Time"},
+    {"LHPRINTED", "LHPRINTED", &fsc::LOGICALFS, "Printed"},
+    {"LHMODIFYDT", "LHMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
+    {"LHMODIFYTM", "LHMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
 };
 constexpr core::TagDecl kTags[] = {
     {"LH_NO", "LHSERIES+PadL(LHSEQNO,6,'0')", "", core::kKeyBlock},
@@ -54,28 +59,28 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace CHLNDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LDSERIES", "LDSERIES", "CHARACTER1", "Series"},
-    {"LDLOCCODE", "LDLOCCODE", "CHARACTER2", "Location"},
-    {"LDSEQNO", "LDSEQNO", "NUMERIC6", "Entry No."},
-    {"LDISEQNO", "LDISEQNO", "NUMERIC6", "Detail No."},
-    {"LDDATE", "LDDATE", "DATEFS", "Entry Date"},
-    {"LDSPCODE", "LDSPCODE", "CHARACTER7", "Stockist Code"},
-    {"LDPDCODE", "LDPDCODE", "CHARACTER12", "Product Code"},
-    {"LDBHNO", "LDBHNO", "BNOWIDTHFS", "Batch No."},
-    {"LDQTY", "LDQTY", "QTYWIDTHFS", "Quantity"},
-    {"LDFREEQTY", "LDFREEQTY", "NUMERIC8_2", "Free Qty"},
-    {"LDSCHBASE", "LDSCHBASE", "NUMERIC4", "Scheme Base Qty"},
-    {"LDSCHFREE", "LDSCHFREE", "NUMERIC3", "Scheme Free Qty"},
-    {"LDBOXSIZE", "LDBOXSIZE", "BOXSIZEFS", "Boxsize"},
-    {"LDPART", "LDPART", "STPARTFS", ""},  // caption: the remark prompt
-    {"LDCARGO", "LDCARGO", "STCARGOFS", "Cargo"},
-    {"LDMRP", "LDMRP", "RATEFS", "M.R.P."},
-    {"LDPSERIES", "LDPSERIES", "CHARACTER1", "Purchase Series"},
-    {"LDPSEQNO", "LDPSEQNO", "NUMERIC6", "Purchase Bill No."},
-    {"LDOSERIES", "LDOSERIES", "CHARACTER1", "AdjustedSeries"},
-    {"LDOSSR", "LDOSSR", "CHARACTER1", "Adjusted SSr"},
-    {"LDPOSEQNO", "LDPOSEQNO", "NUMERIC6", "Adjusted Order Seqno."},
-    {"LDOISEQNO", "LDOISEQNO", "NUMERIC6", "Adjusted Order iSeqno."},
+    {"LDSERIES", "LDSERIES", &fsc::CHARACTER1, "Series"},
+    {"LDLOCCODE", "LDLOCCODE", &fsc::CHARACTER2, "Location"},
+    {"LDSEQNO", "LDSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"LDISEQNO", "LDISEQNO", &fsc::NUMERIC6, "Detail No."},
+    {"LDDATE", "LDDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"LDSPCODE", "LDSPCODE", &fsc::CHARACTER7, "Stockist Code"},
+    {"LDPDCODE", "LDPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"LDBHNO", "LDBHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"LDQTY", "LDQTY", &fsc::QTYWIDTHFS, "Quantity"},
+    {"LDFREEQTY", "LDFREEQTY", &fsc::NUMERIC8_2, "Free Qty"},
+    {"LDSCHBASE", "LDSCHBASE", &fsc::NUMERIC4, "Scheme Base Qty"},
+    {"LDSCHFREE", "LDSCHFREE", &fsc::NUMERIC3, "Scheme Free Qty"},
+    {"LDBOXSIZE", "LDBOXSIZE", &fsc::BOXSIZEFS, "Boxsize"},
+    {"LDPART", "LDPART", &fsc::STPARTFS, ""},  // caption: the remark prompt
+    {"LDCARGO", "LDCARGO", &fsc::STCARGOFS, "Cargo"},
+    {"LDMRP", "LDMRP", &fsc::RATEFS, "M.R.P."},
+    {"LDPSERIES", "LDPSERIES", &fsc::CHARACTER1, "Purchase Series"},
+    {"LDPSEQNO", "LDPSEQNO", &fsc::NUMERIC6, "Purchase Bill No."},
+    {"LDOSERIES", "LDOSERIES", &fsc::CHARACTER1, "AdjustedSeries"},
+    {"LDOSSR", "LDOSSR", &fsc::CHARACTER1, "Adjusted SSr"},
+    {"LDPOSEQNO", "LDPOSEQNO", &fsc::NUMERIC6, "Adjusted Order Seqno."},
+    {"LDOISEQNO", "LDOISEQNO", &fsc::NUMERIC6, "Adjusted Order iSeqno."},
 };
 constexpr core::TagDecl kTags[] = {
     {"LD_NO", "LDSERIES+PADL(LDSEQNO,6,\"0\")+PADL(LDISEQNO,6,\"0\")", "", core::kKeyBlock},

@@ -6,9 +6,11 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
@@ -38,40 +40,43 @@
 #include "util/helpers.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace PACKING_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PKSERIES", "PKSERIES", "CHARACTER1", "Series"},
-    {"PKSEQNO", "PKSEQNO", "NUMERIC6", "Entry No."},
-    {"PKLOCCODE", "PKLOCCODE", "CHARACTER2", "Location"},
-    {"PKISEQNO", "PKISEQNO", "NUMERIC6", "Detail No."},
-    {"PKDATE", "PKDATE", "DATEFS", "Date"},
-    {"PKSTOCKIST", "PKSTOCKIST", "CHARACTER7", "Stockist Code"},
-    {"PKPDCODE", "PKPDCODE", "CHARACTER12", "Product Code"},
-    {"PKBHNO", "PKBHNO", "BNOWIDTHFS", "Batch No."},
-    {"PKRATE", "PKRATE", "RATEFS", "Rate"},
-    {"PKDISCOUNT", "PKDISCOUNT", "STDISCOUNTFS", "Discount"},
-    {"PKDISCTPR", "PKDISCTPR", "STDISCTPRFS", "Net Discount"},
-    {"PKDISCTYPE", "PKDISCTYPE", "CHARACTER1", "Discount Type"},
-    {"PKSDISCTYP", "PKSDISCTYP", "CHARACTER1", "Scheme Disc Type"},
-    {"PKSDISCOUN", "PKSDISCOUN", "NUMERIC7_2", "Scheme Discount"},
-    {"PKLOTDISC", "PKLOTDISC", "NUMERIC8_2", "Lot Discount"},
-    {"PKQTY", "PKQTY", "QTYWIDTHFS", "Quantity"},
-    {"PKFREEQTY", "PKFREEQTY", "NUMERIC8_2", "Free Qty."},
-    {"PKSCHBASE", "PKSCHBASE", "NUMERIC4", "Scheme Base Qty"},
-    {"PKSCHFREE", "PKSCHFREE", "NUMERIC3", "Scheme Free Qty"},
-    {"PKBOXSIZE", "PKBOXSIZE", "BOXSIZEFS", "Box Size"},
-    {"PKREPLQTY", "PKREPLQTY", "NUMERIC5", "Replacement Qty."},
-    {"PKTXSEQNO", "PKTXSEQNO", "CHARACTER7", "Tax Type"},
-    {"PKSTSR", "PKSTSR", "CHARACTER1", "Converted Series"},
-    {"PKSTSERIES", "PKSTSERIES", "CHARACTER1", "Converted SSeries"},
-    {"PKSTSEQNO", "PKSTSEQNO", "NUMERIC6", "Converted Entry No."},
-    {"PKPART", "PKPART", "STPARTFS", ""},  // captioned by the remark prompt of the settings
-    {"PKCARGO", "PKCARGO", "STCARGOFS", "Cargo"},
-    {"PKTOSALE", "PKTOSALE", "LOGICALFS", "Subject To Sales"},
-    {"PKMRP", "PKMRP", "RATEFS", "M.R.P."},
+    {"PKSERIES", "PKSERIES", &fsc::CHARACTER1, "Series"},
+    {"PKSEQNO", "PKSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"PKLOCCODE", "PKLOCCODE", &fsc::CHARACTER2, "Location"},
+    {"PKISEQNO", "PKISEQNO", &fsc::NUMERIC6, "Detail No."},
+    {"PKDATE", "PKDATE", &dbfsc::DATEFS, "Date"},
+    {"PKSTOCKIST", "PKSTOCKIST", &fsc::CHARACTER7, "Stockist Code"},
+    {"PKPDCODE", "PKPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"PKBHNO", "PKBHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"PKRATE", "PKRATE", &fsc::RATEFS, "Rate"},
+    {"PKDISCOUNT", "PKDISCOUNT", &fsc::STDISCOUNTFS, "Discount"},
+    {"PKDISCTPR", "PKDISCTPR", &fsc::STDISCTPRFS, "Net Discount"},
+    {"PKDISCTYPE", "PKDISCTYPE", &fsc::CHARACTER1, "Discount Type"},
+    {"PKSDISCTYP", "PKSDISCTYP", &fsc::CHARACTER1, "Scheme Disc Type"},
+    {"PKSDISCOUN", "PKSDISCOUN", &fsc::NUMERIC7_2, "Scheme Discount"},
+    {"PKLOTDISC", "PKLOTDISC", &fsc::NUMERIC8_2, "Lot Discount"},
+    {"PKQTY", "PKQTY", &fsc::QTYWIDTHFS, "Quantity"},
+    {"PKFREEQTY", "PKFREEQTY", &fsc::NUMERIC8_2, "Free Qty."},
+    {"PKSCHBASE", "PKSCHBASE", &fsc::NUMERIC4, "Scheme Base Qty"},
+    {"PKSCHFREE", "PKSCHFREE", &fsc::NUMERIC3, "Scheme Free Qty"},
+    {"PKBOXSIZE", "PKBOXSIZE", &fsc::BOXSIZEFS, "Box Size"},
+    {"PKREPLQTY", "PKREPLQTY", &fsc::NUMERIC5, "Replacement Qty."},
+    {"PKTXSEQNO", "PKTXSEQNO", &fsc::CHARACTER7, "Tax Type"},
+    {"PKSTSR", "PKSTSR", &fsc::CHARACTER1, "Converted Series"},
+    {"PKSTSERIES", "PKSTSERIES", &fsc::CHARACTER1, "Converted SSeries"},
+    {"PKSTSEQNO", "PKSTSEQNO", &fsc::NUMERIC6, "Converted Entry No."},
+    {"PKPART", "PKPART", &fsc::STPARTFS, ""},  // captioned by the remark prompt of the settings
+    {"PKCARGO", "PKCARGO", &fsc::STCARGOFS, "Cargo"},
+    {"PKTOSALE", "PKTOSALE", &fsc::LOGICALFS, "Subject To Sales"},
+    {"PKMRP", "PKMRP", &fsc::RATEFS, "M.R.P."},
 };
 constexpr size_t kPartRow = 26;
 constexpr core::TagDecl kTags[] = {

@@ -1,7 +1,9 @@
 #include "tables/kn-stock/pkhdr.h"
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
@@ -24,28 +26,31 @@
 #include "tables/kn-stock/pkhdr.names.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace PKHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PHSEQNO", "PHSEQNO", "NUMERIC6", "Entry No."},
-    {"PHDATE", "PHDATE", "DATEFS", "Date"},
-    {"PHSTOCKIST", "PHSTOCKIST", "CHARACTER7", "Customer Code"},
-    {"PHREMARKS", "PHREMARKS", "CHARACTER80", "Remarks"},
-    {"PHCRDRSR", "PHCRDRSR", "CHARACTER1", "Cr/Dr Series"},
-    {"PHCRDRNO", "PHCRDRNO", "NUMERIC6", "Cr/Dr No."},
-    {"PHNETAMT", "PHNETAMT", "NUMERIC10_2", "Net Amount"},
-    {"PHCASHCR", "PHCASHCR", "CHARACTER1", "Cash/Credit"},
-    {"PHURCODE", "PHURCODE", "CHARACTER5", "User CODE"},
-    {"PHTIME", "PHTIME", "CHARACTER5", "Time"},
-    {"PHPRINTED", "PHPRINTED", "LOGICALFS", "Printed"},
-    {"PHSPCODE", "PHSPCODE", "CHARACTER5", "Sales Person"},
-    {"PHLOCCODE", "PHLOCCODE", "CHARACTER2", "Location"},
-    {"PHSERIES", "PHSERIES", "CHARACTER1", "Series"},
-    {"PHCRDRSSR", "PHCRDRSSR", "CHARACTER1", "Cr/Dr sSeries"},
-    {"PHMODIFYDT", "PHMODIFYDT", "DATEFS", "Modified Date"},
-    {"PHMODIFYTM", "PHMODIFYTM", "CHARACTER8", "Modified Time"},
+    {"PHSEQNO", "PHSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"PHDATE", "PHDATE", &dbfsc::DATEFS, "Date"},
+    {"PHSTOCKIST", "PHSTOCKIST", &fsc::CHARACTER7, "Customer Code"},
+    {"PHREMARKS", "PHREMARKS", &fsc::CHARACTER80, "Remarks"},
+    {"PHCRDRSR", "PHCRDRSR", &fsc::CHARACTER1, "Cr/Dr Series"},
+    {"PHCRDRNO", "PHCRDRNO", &fsc::NUMERIC6, "Cr/Dr No."},
+    {"PHNETAMT", "PHNETAMT", &fsc::NUMERIC10_2, "Net Amount"},
+    {"PHCASHCR", "PHCASHCR", &fsc::CHARACTER1, "Cash/Credit"},
+    {"PHURCODE", "PHURCODE", &fsc::CHARACTER5, "User CODE"},
+    {"PHTIME", "PHTIME", &fsc::CHARACTER5, "Time"},
+    {"PHPRINTED", "PHPRINTED", &fsc::LOGICALFS, "Printed"},
+    {"PHSPCODE", "PHSPCODE", &fsc::CHARACTER5, "Sales Person"},
+    {"PHLOCCODE", "PHLOCCODE", &fsc::CHARACTER2, "Location"},
+    {"PHSERIES", "PHSERIES", &fsc::CHARACTER1, "Series"},
+    {"PHCRDRSSR", "PHCRDRSSR", &fsc::CHARACTER1, "Cr/Dr sSeries"},
+    {"PHMODIFYDT", "PHMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
+    {"PHMODIFYTM", "PHMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PH_NO", "PHSERIES+PadL(PHSEQNO,6,'0')", "", core::kKeyBlock},

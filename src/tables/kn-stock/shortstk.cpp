@@ -1,8 +1,10 @@
 #include "tables/kn-stock/shortstk.h"
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/order.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
@@ -22,20 +24,23 @@
 #include "tables/kn-stock/shortstk.names.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace SHORTSTK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SSSR", "SSSR", "CHARACTER2", "Series"},
-    {"SSINVNO", "SSINVNO", "NUMERIC6", "Invoice No."},
-    {"SSDATE", "SSDATE", "DATEFS", "Date"},
-    {"SSPDCODE", "SSPDCODE", "CHARACTER12", "Product Code"},
-    {"SSCUCODE", "SSCUCODE", "CHARACTER7", "Customer Code"},
-    {"SSINVQTY", "SSINVQTY", "NUMERIC6", "Invoice Quantity"},
-    {"SSSTKQTY", "SSSTKQTY", "NUMERIC6", "Stock Quantity"},
-    {"SSINVSR", "SSINVSR", "CHARACTER1", "sSeries"},
-    {"SSREMARK", "SSREMARK", "CHARACTER1", "REMARK"},
+    {"SSSR", "SSSR", &fsc::CHARACTER2, "Series"},
+    {"SSINVNO", "SSINVNO", &fsc::NUMERIC6, "Invoice No."},
+    {"SSDATE", "SSDATE", &dbfsc::DATEFS, "Date"},
+    {"SSPDCODE", "SSPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"SSCUCODE", "SSCUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"SSINVQTY", "SSINVQTY", &fsc::NUMERIC6, "Invoice Quantity"},
+    {"SSSTKQTY", "SSSTKQTY", &fsc::NUMERIC6, "Stock Quantity"},
+    {"SSINVSR", "SSINVSR", &fsc::CHARACTER1, "sSeries"},
+    {"SSREMARK", "SSREMARK", &fsc::CHARACTER1, "REMARK"},
 };
 constexpr core::TagDecl kTags[] = {{"SS_NO", "SSSR+SSINVSR+PADL(SSINVNO,6,'0')", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"SHORTSTK.CDX", kTags}};

@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -27,47 +29,50 @@
 #include "util/helpers.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace STOCK_decl {
 
 // The ledger's columns; STHIST has the same.
 constexpr core::FieldDecl kFields[] = {
-    {"STSR", "STSR", "CHARACTER1", "SSeries"},
-    {"STSERIES", "STSERIES", "CHARACTER1", "Series"},
-    {"STLOCCODE", "STLOCCODE", "CHARACTER2", "Location"},
-    {"STSEQNO", "STSEQNO", "NUMERIC6", "Seq.No."},
-    {"STDATE", "STDATE", "DATEFS", "Date"},
-    {"STOSEQNO", "STOSEQNO", "NUMERIC6", "Sale/Puc.Challan iseqno"},
-    {"STPDCODE", "STPDCODE", "CHARACTER12", "Product Code"},
-    {"STBHNO", "STBHNO", "BNOWIDTHFS", "Batch No."},
-    {"STRATE", "STRATE", "RATEFS3DEC", "Rate"},
-    {"STEXTDON", "STEXTDON", "NUMERIC11_4", "Ex duty"},
-    {"STQTYOUT", "STQTYOUT", "QTYWIDTHFS", "Order Qty."},
-    {"STQTYIN", "STQTYIN", "QTYWIDTHFS", "Charged Qty. "},
-    {"STFREEQTY", "STFREEQTY", "NUMERIC8_2", "Free Qty."},
-    {"STSCHBASE", "STSCHBASE", "NUMERIC4", "Scheme Base Qty"},
-    {"STSCHFREE", "STSCHFREE", "NUMERIC3", "Scheme Free Qty"},
-    {"STREPLQTY", "STREPLQTY", "NUMERIC5", "Repl. Qty."},
-    {"STTXSEQNO", "STTXSEQNO", "CHARACTER7", "Tax Type"},
-    {"STBOXSIZE", "STBOXSIZE", "BOXSIZEFS", "Box Size"},
-    {"STDISCOUNT", "STDISCOUNT", "STDISCOUNTFS", "Net Discount"},
-    {"STDISCTPR", "STDISCTPR", "STDISCTPRFS", "Discount"},
-    {"STDISCTYPE", "STDISCTYPE", "CHARACTER1", "Discount Type"},
-    {"STSDISCTYP", "STSDISCTYP", "CHARACTER1", "Scheme Disc Type"},
-    {"STSDISCOUN", "STSDISCOUN", "NUMERIC7_2", "Scheme Discount"},
-    {"STLOTDISC", "STLOTDISC", "NUMERIC8_2", "Lot Discount"},
-    {"STPART", "STPART", "STPARTFS", "Part"},
-    {"STCARGO", "STCARGO", "STCARGOFS", "Cargo"},
-    {"STSTOCKIST", "STSTOCKIST", "CHARACTER7", "Stockist Code"},
-    {"STMRP", "STMRP", "RATEFS", "M.R.P."},
-    {"STPOSEQNO", "STPOSEQNO", "NUMERIC6", "P.O.No"},
-    {"STOSERIES", "STOSERIES", "CHARACTER1", "P.O.Series"},
-    {"STOSSR", "STOSSR", "CHARACTER1", "P.O.SSeries"},
-    {"STOISEQNO", "STOISEQNO", "NUMERIC6", "P.O.iSeqno."},
-    {"STCHSERIES", "STCHSERIES", "CHARACTER1", "ChallnSeries"},
-    {"STCHSEQNO", "STCHSEQNO", "NUMERIC6", "Challan No"},
-    {"STLOTNO", "STLOTNO", "NUMERIC15", "BarCode"},
+    {"STSR", "STSR", &fsc::CHARACTER1, "SSeries"},
+    {"STSERIES", "STSERIES", &fsc::CHARACTER1, "Series"},
+    {"STLOCCODE", "STLOCCODE", &fsc::CHARACTER2, "Location"},
+    {"STSEQNO", "STSEQNO", &fsc::NUMERIC6, "Seq.No."},
+    {"STDATE", "STDATE", &dbfsc::DATEFS, "Date"},
+    {"STOSEQNO", "STOSEQNO", &fsc::NUMERIC6, "Sale/Puc.Challan iseqno"},
+    {"STPDCODE", "STPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"STBHNO", "STBHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"STRATE", "STRATE", &fsc::RATEFS3DEC, "Rate"},
+    {"STEXTDON", "STEXTDON", &fsc::NUMERIC11_4, "Ex duty"},
+    {"STQTYOUT", "STQTYOUT", &fsc::QTYWIDTHFS, "Order Qty."},
+    {"STQTYIN", "STQTYIN", &fsc::QTYWIDTHFS, "Charged Qty. "},
+    {"STFREEQTY", "STFREEQTY", &fsc::NUMERIC8_2, "Free Qty."},
+    {"STSCHBASE", "STSCHBASE", &fsc::NUMERIC4, "Scheme Base Qty"},
+    {"STSCHFREE", "STSCHFREE", &fsc::NUMERIC3, "Scheme Free Qty"},
+    {"STREPLQTY", "STREPLQTY", &fsc::NUMERIC5, "Repl. Qty."},
+    {"STTXSEQNO", "STTXSEQNO", &fsc::CHARACTER7, "Tax Type"},
+    {"STBOXSIZE", "STBOXSIZE", &fsc::BOXSIZEFS, "Box Size"},
+    {"STDISCOUNT", "STDISCOUNT", &fsc::STDISCOUNTFS, "Net Discount"},
+    {"STDISCTPR", "STDISCTPR", &fsc::STDISCTPRFS, "Discount"},
+    {"STDISCTYPE", "STDISCTYPE", &fsc::CHARACTER1, "Discount Type"},
+    {"STSDISCTYP", "STSDISCTYP", &fsc::CHARACTER1, "Scheme Disc Type"},
+    {"STSDISCOUN", "STSDISCOUN", &fsc::NUMERIC7_2, "Scheme Discount"},
+    {"STLOTDISC", "STLOTDISC", &fsc::NUMERIC8_2, "Lot Discount"},
+    {"STPART", "STPART", &fsc::STPARTFS, "Part"},
+    {"STCARGO", "STCARGO", &fsc::STCARGOFS, "Cargo"},
+    {"STSTOCKIST", "STSTOCKIST", &fsc::CHARACTER7, "Stockist Code"},
+    {"STMRP", "STMRP", &fsc::RATEFS, "M.R.P."},
+    {"STPOSEQNO", "STPOSEQNO", &fsc::NUMERIC6, "P.O.No"},
+    {"STOSERIES", "STOSERIES", &fsc::CHARACTER1, "P.O.Series"},
+    {"STOSSR", "STOSSR", &fsc::CHARACTER1, "P.O.SSeries"},
+    {"STOISEQNO", "STOISEQNO", &fsc::NUMERIC6, "P.O.iSeqno."},
+    {"STCHSERIES", "STCHSERIES", &fsc::CHARACTER1, "ChallnSeries"},
+    {"STCHSEQNO", "STCHSEQNO", &fsc::NUMERIC6, "Challan No"},
+    {"STLOTNO", "STLOTNO", &fsc::NUMERIC15, "BarCode"},
 };
 constexpr core::TagDecl kTags[] = {
     {"St_no", "STSR+STSERIES+PADL(STSEQNO,6,\"0\")"},

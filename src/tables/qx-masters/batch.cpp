@@ -2,8 +2,10 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
@@ -15,6 +17,9 @@
 #include "tables/qx-masters/batch.names.h"
 #include "util/context.h"
 #include "util/words.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
@@ -65,41 +70,41 @@ std::string batch_word() { return rt::string_or_empty(core::setting(GOSYSCONST, 
 namespace C_BATCH_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
-    {"PDCD", "BHPDCODE", "CHARACTER12", "Product Code"},
-    {"BHSTOCKDT", "BHSTOCKDT", "DATEFS", "Stock Date"},
-    {"EXPIRY", "BHEXPIRY", "DATEFS", "Expiry Date"},
-    {"MRP", "BHMRP", "RATEFS", "M.R.P."},
-    {"BHLTI", "BHLTI", "LOGICALFS", "Local Tax Incl."},
-    {"PURRT", "BHPPRICE", "RATEFS", "Purchase Price"},
-    {"TRADERT", "BHTPRICE", "RATEFS", "Trade Price"},
-    {"SALRT", "BHSPRICE", "RATEFS", "Sales Price"},
-    {"BHIPRICE", "BHIPRICE", "RATEFS", "Inst. Price"},
-    {"NETRT", "BHNPRICE", "RATEFS", "Net Price"},
-    {"OPQTY1", "BHOPQTY", "NUMERIC8", "Opening Qty."},
-    {"OPFRQTY", "BHOPFRQTY", "NUMERIC12_4", "Opening Free Qty."},
-    {"BHTRANSFER", "BHTRANSFER", "NUMERIC8", "Transfer"},
-    {"BHFRTRANS", "BHFRTRANS", "NUMERIC10_2", "Free Transfer"},
-    {"CURQTY1", "BHCURQTY", "NUMERIC8", "Current Qty."},
-    {"CURFRQTY", "BHCURFRQTY", "NUMERIC12_4", "Current Free Qty."},
-    {"EXDUTY", "BHEXDUTY", "NUMERIC9_4", "Excise Duty"},
-    {"TPR", "BHTPR", "NUMERIC7_2", "TPR"},
-    {"BHBOXSIZE", "BHBOXSIZE", "NUMERIC10", "Boxsize"},
-    {"MFGDATE", "BHMFG", "DATEFS", "Manufacturing Date"},
-    {"BHINACTIVE", "BHINACTIVE", "LOGICFS", "Inactive Flag"},
-    {"BHSTXSEQNO", "BHSTXSEQNO", "CHARACTER7", "Tax Type For Sale"},
-    {"BHPTXSEQNO", "BHPTXSEQNO", "CHARACTER7", "Tax Type For Purchase"},
-    {"BHPART", "BHPART", "CHARACTER20", "Scheme Qty"},
-    {"OPQTY2", "BHOPQTY2", "NUMERIC8", "Opening Qty.2"},
-    {"CURQTY2", "BHCURQTY2", "NUMERIC8", "Current Qty.2"},
-    {"LT", "LT", "CHARACTER1", "Local Tax"},
-    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
-    {"PURRTINCTX", "PURRTINCTX", "LOGICALFS", "Purchase Rate Includes Tax"},
-    {"VATPERUNIT", "VATPERUNIT", "RATEFS", "VAT Per Unit"},
-    {"ADJQTY1", "ADJQTY1", "NUMERIC15", "Adjustment Qty."},
-    {"ADJQTY2", "ADJQTY2", "NUMERIC15", "Adjustment Qty2"},
-    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
-    {"BHMFGCD", "BHMFGCD", "CHARACTER7", "Group"},
+    {"BHNO", "BHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"PDCD", "BHPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"BHSTOCKDT", "BHSTOCKDT", &dbfsc::DATEFS, "Stock Date"},
+    {"EXPIRY", "BHEXPIRY", &dbfsc::DATEFS, "Expiry Date"},
+    {"MRP", "BHMRP", &fsc::RATEFS, "M.R.P."},
+    {"BHLTI", "BHLTI", &fsc::LOGICALFS, "Local Tax Incl."},
+    {"PURRT", "BHPPRICE", &fsc::RATEFS, "Purchase Price"},
+    {"TRADERT", "BHTPRICE", &fsc::RATEFS, "Trade Price"},
+    {"SALRT", "BHSPRICE", &fsc::RATEFS, "Sales Price"},
+    {"BHIPRICE", "BHIPRICE", &fsc::RATEFS, "Inst. Price"},
+    {"NETRT", "BHNPRICE", &fsc::RATEFS, "Net Price"},
+    {"OPQTY1", "BHOPQTY", &fsc::NUMERIC8, "Opening Qty."},
+    {"OPFRQTY", "BHOPFRQTY", &fsc::NUMERIC12_4, "Opening Free Qty."},
+    {"BHTRANSFER", "BHTRANSFER", &fsc::NUMERIC8, "Transfer"},
+    {"BHFRTRANS", "BHFRTRANS", &fsc::NUMERIC10_2, "Free Transfer"},
+    {"CURQTY1", "BHCURQTY", &fsc::NUMERIC8, "Current Qty."},
+    {"CURFRQTY", "BHCURFRQTY", &fsc::NUMERIC12_4, "Current Free Qty."},
+    {"EXDUTY", "BHEXDUTY", &fsc::NUMERIC9_4, "Excise Duty"},
+    {"TPR", "BHTPR", &fsc::NUMERIC7_2, "TPR"},
+    {"BHBOXSIZE", "BHBOXSIZE", &fsc::NUMERIC10, "Boxsize"},
+    {"MFGDATE", "BHMFG", &dbfsc::DATEFS, "Manufacturing Date"},
+    {"BHINACTIVE", "BHINACTIVE", &dbfsc::LOGICFS, "Inactive Flag"},
+    {"BHSTXSEQNO", "BHSTXSEQNO", &fsc::CHARACTER7, "Tax Type For Sale"},
+    {"BHPTXSEQNO", "BHPTXSEQNO", &fsc::CHARACTER7, "Tax Type For Purchase"},
+    {"BHPART", "BHPART", &fsc::CHARACTER20, "Scheme Qty"},
+    {"OPQTY2", "BHOPQTY2", &fsc::NUMERIC8, "Opening Qty.2"},
+    {"CURQTY2", "BHCURQTY2", &fsc::NUMERIC8, "Current Qty.2"},
+    {"LT", "LT", &fsc::CHARACTER1, "Local Tax"},
+    {"LTRT", "LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
+    {"PURRTINCTX", "PURRTINCTX", &fsc::LOGICALFS, "Purchase Rate Includes Tax"},
+    {"VATPERUNIT", "VATPERUNIT", &fsc::RATEFS, "VAT Per Unit"},
+    {"ADJQTY1", "ADJQTY1", &fsc::NUMERIC15, "Adjustment Qty."},
+    {"ADJQTY2", "ADJQTY2", &fsc::NUMERIC15, "Adjustment Qty2"},
+    {"LOTNO", "LOTNO", &fsc::NUMERIC15, "BarCode"},
+    {"BHMFGCD", "BHMFGCD", &fsc::CHARACTER7, "Group"},
 };
 // Stock basis 1, "Expiry Date + Batch No".
 constexpr core::TagDecl kByExpiry[] = {

@@ -1,34 +1,39 @@
 #include "tables/qx-masters/card.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/qx-masters/card.names.h"
 #include "tables/qx-masters/product.names.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
 namespace CARDMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CARDNO", "CARDNO", "CHARACTERFS(16)", "CARDNO"},
-    {"HOLDERNM", "HOLDERNM", "CHARACTERFS(40)", "Name"},
-    {"MOBILE", "MOBILE", "CHARACTERFS(10)", "MOBILE"},
-    {"EMAIL", "EMAIL", "CHARACTERFS(100)", "EMAIL"},
-    {"ADDRESS1", "ADDRESS1", "CHARACTERFS(30)", "ADDRESS1"},
-    {"ADDRESS2", "ADDRESS2", "CHARACTERFS(30)", "ADDRESS2"},
-    {"ADDRESS3", "ADDRESS3", "CHARACTERFS(30)", "ADDRESS3"},
-    {"STATION", "STATION", "CHARACTERFS(15)", "STATION"},
-    {"LOCALITY", "LOCALITY", "CHARACTERFS(20)", "LOCALITY"},
-    {"PINCODE", "PINCODE", "CHARACTERFS(10)", "Pin"},
-    {"AGE", "AGE", "NUMERICFS(3,0)", "AGE"},
-    {"SEX", "SEX", "CHARACTERFS(1)", "SEX"},
-    {"DOB", "DOB", "DATEFS", "date of birth"},
-    {"DOA", "DOA", "DATEFS", "date of Marrige"},
-    {"OPBAL", "OPBAL", "NUMERICFS(9,0)", "Opening Points"},
-    {"CURBAL", "CURBAL", "NUMERICFS(9,0)", "Current Points"},
-    {"MEMBERS", "MEMBERS", "CHARACTERFS(255)", "Member Name"},
-    {"CDPRINTED", "CDPRINTED", "LOGICFS", "Printed"},
+    {"CARDNO", "CARDNO", {&fsc::CHARACTERFS, "16"}, "CARDNO"},
+    {"HOLDERNM", "HOLDERNM", {&fsc::CHARACTERFS, "40"}, "Name"},
+    {"MOBILE", "MOBILE", {&fsc::CHARACTERFS, "10"}, "MOBILE"},
+    {"EMAIL", "EMAIL", {&fsc::CHARACTERFS, "100"}, "EMAIL"},
+    {"ADDRESS1", "ADDRESS1", {&fsc::CHARACTERFS, "30"}, "ADDRESS1"},
+    {"ADDRESS2", "ADDRESS2", {&fsc::CHARACTERFS, "30"}, "ADDRESS2"},
+    {"ADDRESS3", "ADDRESS3", {&fsc::CHARACTERFS, "30"}, "ADDRESS3"},
+    {"STATION", "STATION", {&fsc::CHARACTERFS, "15"}, "STATION"},
+    {"LOCALITY", "LOCALITY", {&fsc::CHARACTERFS, "20"}, "LOCALITY"},
+    {"PINCODE", "PINCODE", {&fsc::CHARACTERFS, "10"}, "Pin"},
+    {"AGE", "AGE", {&fsc::NUMERICFS, "3,0"}, "AGE"},
+    {"SEX", "SEX", {&fsc::CHARACTERFS, "1"}, "SEX"},
+    {"DOB", "DOB", &dbfsc::DATEFS, "date of birth"},
+    {"DOA", "DOA", &dbfsc::DATEFS, "date of Marrige"},
+    {"OPBAL", "OPBAL", {&fsc::NUMERICFS, "9,0"}, "Opening Points"},
+    {"CURBAL", "CURBAL", {&fsc::NUMERICFS, "9,0"}, "Current Points"},
+    {"MEMBERS", "MEMBERS", {&fsc::CHARACTERFS, "255"}, "Member Name"},
+    {"CDPRINTED", "CDPRINTED", &dbfsc::LOGICFS, "Printed"},
 };
 // The card-number key is written with a blank before the field name.
 constexpr core::TagDecl kTags[] = {
@@ -43,9 +48,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_CATHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CTCD", "CTCD", "CHARACTER5", "Prescription Code"},
-    {"CTNAME", "CTNAME", "CHARACTER20", "Prescription Name"},
-    {"DAYS", "DAYS", "NUMERIC1", "No. of Days"},
+    {"CTCD", "CTCD", &fsc::CHARACTER5, "Prescription Code"},
+    {"CTNAME", "CTNAME", &fsc::CHARACTER20, "Prescription Name"},
+    {"DAYS", "DAYS", &fsc::NUMERIC1, "No. of Days"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CTH_CD", "CTCD", "", core::kKeyBlock},
@@ -59,11 +64,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_CATDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CTCD", "CTCD", "CHARACTER5", "Prescription Code"},
-    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
-    {"QTY1", "QTY1", "NUMERIC5", "Qty1"},
-    {"QTY2", "QTY2", "NUMERIC6_2", "Qty2"},
-    {"MULTIPLY", "MULTIPLY", "LOGICALFS", "Muliply by No. of Days"},
+    {"CTCD", "CTCD", &fsc::CHARACTER5, "Prescription Code"},
+    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"QTY1", "QTY1", &fsc::NUMERIC5, "Qty1"},
+    {"QTY2", "QTY2", &fsc::NUMERIC6_2, "Qty2"},
+    {"MULTIPLY", "MULTIPLY", &fsc::LOGICALFS, "Muliply by No. of Days"},
 };
 constexpr core::TagDecl kTags[] = {{"CTD_CD", "CTCD", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"C_CATDTL.CDX", kTags}};

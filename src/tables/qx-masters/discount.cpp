@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -15,14 +16,16 @@
 #include "tables/qx-masters/groups.names.h"
 #include "tables/qx-masters/party.names.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace C_DISMST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},     {"GPCD", "GPCD", "CHARACTER7", "Group Code"},
-    {"TXPCD", "TXPCD", "CHARACTER7", "Purchase Tax Type"}, {"CASH", "CASH", "NUMERIC5_2", "Cash Discount"},
-    {"CREDIT", "CREDIT", "NUMERIC5_2", "Credit Discount"}, {"LESS", "LESS", "NUMERIC5_2", "Less By"},
+    {"SUPCD", "SUPCD", &fsc::CHARACTER7, "Supplier Code"},     {"GPCD", "GPCD", &fsc::CHARACTER7, "Group Code"},
+    {"TXPCD", "TXPCD", &fsc::CHARACTER7, "Purchase Tax Type"}, {"CASH", "CASH", &fsc::NUMERIC5_2, "Cash Discount"},
+    {"CREDIT", "CREDIT", &fsc::NUMERIC5_2, "Credit Discount"}, {"LESS", "LESS", &fsc::NUMERIC5_2, "Less By"},
 };
 constexpr core::TagDecl kTags[] = {{"DS_CD", "SUPCD+GPCD+TXPCD"}, {"DS_GS", "GPCD+SUPCD"}};
 constexpr core::IndexDecl kIndexes[] = {{"C_DISMST.CDX", kTags}};
@@ -33,9 +36,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_DICMST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CUCD", "CUCD", "CHARACTER7", "Customer Code"},       {"GPCD", "GPCD", "CHARACTER7", "Group Code"},
-    {"TXSCD", "TXSCD", "CHARACTER7", "Sale Tax Type"},     {"CASH", "CASH", "NUMERIC5_2", "Cash Discount"},
-    {"CREDIT", "CREDIT", "NUMERIC5_2", "Credit Discount"}, {"LESS", "LESS", "NUMERIC5_2", "Less By"},
+    {"CUCD", "CUCD", &fsc::CHARACTER7, "Customer Code"},       {"GPCD", "GPCD", &fsc::CHARACTER7, "Group Code"},
+    {"TXSCD", "TXSCD", &fsc::CHARACTER7, "Sale Tax Type"},     {"CASH", "CASH", &fsc::NUMERIC5_2, "Cash Discount"},
+    {"CREDIT", "CREDIT", &fsc::NUMERIC5_2, "Credit Discount"}, {"LESS", "LESS", &fsc::NUMERIC5_2, "Less By"},
 };
 constexpr core::TagDecl kTags[] = {{"DC_CD", "CUCD+GPCD+TXSCD"}, {"DC_GC", "GPCD+CUCD"}};
 constexpr core::IndexDecl kIndexes[] = {{"C_DICMST.CDX", kTags}};

@@ -1,22 +1,35 @@
 #include "tables/qx-masters/doctor.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "tables/common/party.names.h"
 #include "tables/qx-masters/doctor.names.h"
 #include "tables/qx-masters/party.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 namespace C_DOCTOR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"DTCD", "DTCD", "CHARACTER7", "Doctor Code"},         {"DTNAME", "DTNAME", "CHARACTER35", "Doctor Name"},
-    {"ADDRESS1", "ADDRESS1", "CHARACTER30", "Address1"},   {"ADDRESS2", "ADDRESS2", "CHARACTER30", "Address2"},
-    {"PHONE", "PHONE", "CHARACTER30", "Phone1"},           {"PHONE2", "PHONE2", "CHARACTER30", "Phone2"},
-    {"PHONE3", "PHONE3", "CHARACTER30", "Phone3"},         {"DISCPR", "DISCPR", "NUMERIC5_2", "Doctor Discount"},
-    {"REGNO", "REGNO", "CHARACTER20", "Registration No."}, {"DEPT", "DEPT", "CHARACTER20", "Department"},
-    {"REMARK", "REMARK", "CHARACTER80", "Remark"},         {"DATEOFB", "DATEOFB", "DATEFS", "Date of Birth"},
-    {"DATEOFMA", "DATEOFMA", "DATEFS", "Date of M.A."},    {"MOBILENO", "MOBILENO", "CHARACTER50", "Mobile No."},
-    {"EMAIL", "EMAIL", "CHARACTER100", " EMail"},          {"DTSTATION", "DTSTATION", "CHARACTER15", "Patient Station"},
+    {"DTCD", "DTCD", &fsc::CHARACTER7, "Doctor Code"},
+    {"DTNAME", "DTNAME", &fsc::CHARACTER35, "Doctor Name"},
+    {"ADDRESS1", "ADDRESS1", &fsc::CHARACTER30, "Address1"},
+    {"ADDRESS2", "ADDRESS2", &fsc::CHARACTER30, "Address2"},
+    {"PHONE", "PHONE", &fsc::CHARACTER30, "Phone1"},
+    {"PHONE2", "PHONE2", &fsc::CHARACTER30, "Phone2"},
+    {"PHONE3", "PHONE3", &fsc::CHARACTER30, "Phone3"},
+    {"DISCPR", "DISCPR", &fsc::NUMERIC5_2, "Doctor Discount"},
+    {"REGNO", "REGNO", &fsc::CHARACTER20, "Registration No."},
+    {"DEPT", "DEPT", &fsc::CHARACTER20, "Department"},
+    {"REMARK", "REMARK", &fsc::CHARACTER80, "Remark"},
+    {"DATEOFB", "DATEOFB", &dbfsc::DATEFS, "Date of Birth"},
+    {"DATEOFMA", "DATEOFMA", &dbfsc::DATEFS, "Date of M.A."},
+    {"MOBILENO", "MOBILENO", &fsc::CHARACTER50, "Mobile No."},
+    {"EMAIL", "EMAIL", &fsc::CHARACTER100, " EMail"},
+    {"DTSTATION", "DTSTATION", &fsc::CHARACTER15, "Patient Station"},
 };
 constexpr core::TagDecl kTags[] = {
     {"DT_CD", "DTCD", "", core::kKeyBlock},

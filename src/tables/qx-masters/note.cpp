@@ -1,5 +1,6 @@
 #include "tables/qx-masters/note.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -10,15 +11,17 @@
 #include "tables/qx-masters/note.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace C_NOTE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"NTSR", "NTSR", "CHARACTER1", "Series"},
-    {"NTSSR", "NTSSR", "CHARACTER1", "Invoice Series"},
-    {"NTNO", "NTNO", "NUMERIC6", "Invoice No."},
-    {"NOTE", "NOTE", "CHARACTER80", "Note"},
+    {"NTSR", "NTSR", &fsc::CHARACTER1, "Series"},
+    {"NTSSR", "NTSSR", &fsc::CHARACTER1, "Invoice Series"},
+    {"NTNO", "NTNO", &fsc::NUMERIC6, "Invoice No."},
+    {"NOTE", "NOTE", &fsc::CHARACTER80, "Note"},
 };
 constexpr core::TagDecl kTags[] = {{"NT_NO", "NTSR+NTSSR+PadL(NTNO,6,'0')", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"C_NOTE.CDX", kTags}};

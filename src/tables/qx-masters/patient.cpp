@@ -2,8 +2,10 @@
 
 #include "core/context.h"
 #include "core/curcompany.names.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
@@ -21,43 +23,46 @@
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "util/seqno.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace C_PATMST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PTCD", "PTCD", "CHARACTER5", "Patient Code"},
-    {"PTNAME", "PTNAME", "CHARACTER40", "Patient Name"},
-    {"REGNO", "REGNO", "CHARACTER20", "Registration No."},
-    {"ADDRESS1", "ADDRESS1", "CHARACTER30", "Address1"},
-    {"ADDRESS2", "ADDRESS2", "CHARACTER30", "Address2"},
-    {"ADDRESS3", "ADDRESS3", "CHARACTER30", "Address3"},
-    {"PHONE", "PHONE", "CHARACTER15", "Phone"},
-    {"ACISNO", "ACISNO", "CHARACTER7", "Patient Account"},
-    {"DTCD", "DTCD", "CHARACTER7", "Doctor Code"},
-    {"CURBAL", "CURBAL", "NUMERIC12_2", "Current Balance"},
-    {"OPBAL", "OPBAL", "NUMERIC12_2", "Opening Balance"},
-    {"DUEOPBAL", "DUEOPBAL", "NUMERIC12_2", "Due Opening Balance"},
-    {"RATEFLAG", "RATEFLAG", "CHARACTER1", "Billing Rate On"},
-    {"ADDPER", "ADDPER", "NUMERIC5_2", "Add Percentage"},
-    {"PTSTATUS", "PTSTATUS", "CHARACTER1", "Status"},
-    {"MOBILENO", "MOBILENO", "CHARACTER50", "Mobile No."},
-    {"EMAIL", "EMAIL", "CHARACTER100", "Patient EMail"},
-    {"DISCOUNT", "DISCOUNT", "NUMERIC5_2", "Discount"},
-    {"CASHCR", "CASHCR", "CHARACTER1", "Cash-Credit"},
-    {"REMARK", "REMARK", "CHARACTER80", "Remark"},
-    {"DATEOFB", "DATEOFB", "DATEFS", "Date of Birth"},
-    {"DATEOFMA", "DATEOFMA", "DATEFS", "Date of M.A."},
-    {"CATEGORY", "CATEGORY", "CHARACTER2", "Category"},
-    {"ISSUEDT", "ISSUEDT", "DATEFS", "Issue Date"},
-    {"EXPIRYDT", "EXPIRYDT", "DATEFS", "Expiry Date "},
-    {"BRANCHID", "BRANCHID", "CHARACTER2", "Branch Code "},
-    {"STATION", "STATION", "CHARACTER15", "Station "},
-    {"PTLOCALITY", "PTLOCALITY", "CHARACTER20", "Locality "},
-    {"PTAGE", "PTAGE", "NUMERIC3", "Age "},
-    {"PTSEX", "PTSEX", "CHARACTER1", "Sex "},
-    {"PTCREDITDY", "PTCREDITDY", "NUMERIC3", "Credit Days "},
-    {"PTLIMIT", "PTLIMIT", "NUMERIC12_2", "Credit Limit"},
+    {"PTCD", "PTCD", &fsc::CHARACTER5, "Patient Code"},
+    {"PTNAME", "PTNAME", &fsc::CHARACTER40, "Patient Name"},
+    {"REGNO", "REGNO", &fsc::CHARACTER20, "Registration No."},
+    {"ADDRESS1", "ADDRESS1", &fsc::CHARACTER30, "Address1"},
+    {"ADDRESS2", "ADDRESS2", &fsc::CHARACTER30, "Address2"},
+    {"ADDRESS3", "ADDRESS3", &fsc::CHARACTER30, "Address3"},
+    {"PHONE", "PHONE", &fsc::CHARACTER15, "Phone"},
+    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "Patient Account"},
+    {"DTCD", "DTCD", &fsc::CHARACTER7, "Doctor Code"},
+    {"CURBAL", "CURBAL", &fsc::NUMERIC12_2, "Current Balance"},
+    {"OPBAL", "OPBAL", &fsc::NUMERIC12_2, "Opening Balance"},
+    {"DUEOPBAL", "DUEOPBAL", &fsc::NUMERIC12_2, "Due Opening Balance"},
+    {"RATEFLAG", "RATEFLAG", &fsc::CHARACTER1, "Billing Rate On"},
+    {"ADDPER", "ADDPER", &fsc::NUMERIC5_2, "Add Percentage"},
+    {"PTSTATUS", "PTSTATUS", &fsc::CHARACTER1, "Status"},
+    {"MOBILENO", "MOBILENO", &fsc::CHARACTER50, "Mobile No."},
+    {"EMAIL", "EMAIL", &fsc::CHARACTER100, "Patient EMail"},
+    {"DISCOUNT", "DISCOUNT", &fsc::NUMERIC5_2, "Discount"},
+    {"CASHCR", "CASHCR", &fsc::CHARACTER1, "Cash-Credit"},
+    {"REMARK", "REMARK", &fsc::CHARACTER80, "Remark"},
+    {"DATEOFB", "DATEOFB", &dbfsc::DATEFS, "Date of Birth"},
+    {"DATEOFMA", "DATEOFMA", &dbfsc::DATEFS, "Date of M.A."},
+    {"CATEGORY", "CATEGORY", &fsc::CHARACTER2, "Category"},
+    {"ISSUEDT", "ISSUEDT", &dbfsc::DATEFS, "Issue Date"},
+    {"EXPIRYDT", "EXPIRYDT", &dbfsc::DATEFS, "Expiry Date "},
+    {"BRANCHID", "BRANCHID", &fsc::CHARACTER2, "Branch Code "},
+    {"STATION", "STATION", &fsc::CHARACTER15, "Station "},
+    {"PTLOCALITY", "PTLOCALITY", &fsc::CHARACTER20, "Locality "},
+    {"PTAGE", "PTAGE", &fsc::NUMERIC3, "Age "},
+    {"PTSEX", "PTSEX", &fsc::CHARACTER1, "Sex "},
+    {"PTCREDITDY", "PTCREDITDY", &fsc::NUMERIC3, "Credit Days "},
+    {"PTLIMIT", "PTLIMIT", &fsc::NUMERIC12_2, "Credit Limit"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PT_CD", "PTCD", "", core::kKeyBlock},
@@ -73,20 +78,20 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PANMST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PTCD", "PTCD", "CHARACTER5", "Patient Code"},
-    {"PANAME", "PANAME", "CHARACTER40", "Pansioners Name"},
-    {"BOOKNO", "BOOKNO", "CHARACTER20", "Book No."},
-    {"RENNO", "RENNO", "CHARACTER20", "Renewal No."},
-    {"RENDT", "RENDT", "DATEFS", "Renweal Date"},
-    {"DISTRICT", "DISTRICT", "CHARACTER20", "District"},
-    {"LIMIT", "LIMIT", "NUMERIC10_2", "Limit"},
-    {"EXTORDNO", "EXTORDNO", "CHARACTER20", "Ext.Order No."},
-    {"EXTORDDT", "EXTORDDT", "DATEFS", "Ext.Order Date"},
-    {"EXTORDAMT", "EXTORDAMT", "NUMERIC10_2", "Ext.Order Amount"},
-    {"TOTALAMT", "TOTALAMT", "NUMERIC10_2", "Total Amount"},
-    {"SCCODENO", "SCCODENO", "CHARACTER20", "Senior Citizen No"},
-    {"SCCODEDT", "SCCODEDT", "DATEFS", "Senior Citizen Dt"},
-    {"BALANCE", "BALANCE", "NUMERIC10_2", "Current Balance"},
+    {"PTCD", "PTCD", &fsc::CHARACTER5, "Patient Code"},
+    {"PANAME", "PANAME", &fsc::CHARACTER40, "Pansioners Name"},
+    {"BOOKNO", "BOOKNO", &fsc::CHARACTER20, "Book No."},
+    {"RENNO", "RENNO", &fsc::CHARACTER20, "Renewal No."},
+    {"RENDT", "RENDT", &dbfsc::DATEFS, "Renweal Date"},
+    {"DISTRICT", "DISTRICT", &fsc::CHARACTER20, "District"},
+    {"LIMIT", "LIMIT", &fsc::NUMERIC10_2, "Limit"},
+    {"EXTORDNO", "EXTORDNO", &fsc::CHARACTER20, "Ext.Order No."},
+    {"EXTORDDT", "EXTORDDT", &dbfsc::DATEFS, "Ext.Order Date"},
+    {"EXTORDAMT", "EXTORDAMT", &fsc::NUMERIC10_2, "Ext.Order Amount"},
+    {"TOTALAMT", "TOTALAMT", &fsc::NUMERIC10_2, "Total Amount"},
+    {"SCCODENO", "SCCODENO", &fsc::CHARACTER20, "Senior Citizen No"},
+    {"SCCODEDT", "SCCODEDT", &dbfsc::DATEFS, "Senior Citizen Dt"},
+    {"BALANCE", "BALANCE", &fsc::NUMERIC10_2, "Current Balance"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PA_CD", "PTCD", "", core::kKeyBlock},
@@ -100,10 +105,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_PATCAT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CATCD", "CATCD", "CHARACTER2", "Category Code"},
-    {"CATNAME", "CATNAME", "CHARACTER40", "Category Name"},
-    {"DISCOUNT", "DISCOUNT", "NUMERIC5_2", "Discount"},
-    {"REMARK", "REMARK", "CHARACTER80", "Remark"},
+    {"CATCD", "CATCD", &fsc::CHARACTER2, "Category Code"},
+    {"CATNAME", "CATNAME", &fsc::CHARACTER40, "Category Name"},
+    {"DISCOUNT", "DISCOUNT", &fsc::NUMERIC5_2, "Discount"},
+    {"REMARK", "REMARK", &fsc::CHARACTER80, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CAT_CD", "(CATCD)", "", core::kKeyBlock},
@@ -121,16 +126,16 @@ constexpr const char* kSeed[][2] = {
 namespace C_PATREM_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PTCD", "PTCD", "CHARACTER5", "Patient Code"},
-    {"PTNAME", "PTNAME", "CHARACTER40", "Patient Name"},
-    {"TIMEOFR", "TIMEOFR", "CHARACTER11", "Time of Remainder"},
-    {"CTCD", "CTCD", "CHARACTER20", "Prescription "},
-    {"INVNO", "INVNO", "CHARACTER7", "Invoice No"},
-    {"REMARKS", "REMARKS", "CHARACTER40", "Remarks"},
-    {"EFLAG", "EFLAG", "CHARACTER1", "Entry Flag"},
-    {"RDAY", "RDAY", "NUMERIC2", "Day"},
-    {"RMONTH", "RMONTH", "NUMERIC2", "Month"},
-    {"RYEAR", "RYEAR", "NUMERIC4", "Year"},
+    {"PTCD", "PTCD", &fsc::CHARACTER5, "Patient Code"},
+    {"PTNAME", "PTNAME", &fsc::CHARACTER40, "Patient Name"},
+    {"TIMEOFR", "TIMEOFR", &fsc::CHARACTER11, "Time of Remainder"},
+    {"CTCD", "CTCD", &fsc::CHARACTER20, "Prescription "},
+    {"INVNO", "INVNO", &fsc::CHARACTER7, "Invoice No"},
+    {"REMARKS", "REMARKS", &fsc::CHARACTER40, "Remarks"},
+    {"EFLAG", "EFLAG", &fsc::CHARACTER1, "Entry Flag"},
+    {"RDAY", "RDAY", &fsc::NUMERIC2, "Day"},
+    {"RMONTH", "RMONTH", &fsc::NUMERIC2, "Month"},
+    {"RYEAR", "RYEAR", &fsc::NUMERIC4, "Year"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PT_DT", "PadL(RDAY,2,'0')+PadL(RMONTH,2,'0')+PadL(RYEAR,4,'0')+TIMEOFR", "", core::kKeyBlock},

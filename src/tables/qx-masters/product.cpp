@@ -2,9 +2,11 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/storedfields.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -13,53 +15,56 @@
 #include "tables/qx-masters/product.names.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace C_PD1MST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PDCD", "PDCODE", "CHARACTER12", "Code"},
-    {"PDNAME", "PDNAME", "CHARACTER40", "Name"},
-    {"PACKING", "PDPACKING", "CHARACTER10", "Packing"},
-    {"PDCASELOT", "PDCASELOT", "NUMERIC6", "Cases"},
-    {"OPQTY1", "PDOPQTY", "NUMERIC8", "Opening Qty."},
-    {"PDOPFRQTY", "PDOPFRQTY", "NUMERIC10_2", "Op. Free Qty."},
-    {"PDTRANSFER", "PDTRANSFER", "NUMERIC7", "Transfer"},
-    {"PDFRTRANS", "PDFRTRANS", "NUMERIC10_2", "Free Transfer"},
-    {"CURQTY1", "PDCURQTY", "NUMERIC8", "Current Qty."},
-    {"PDCURFRQTY", "PDCURFRQTY", "NUMERIC10_2", "Cur. Free Qty."},
-    {"GPCD", "PDGPCODE", "CHARACTER7", "Group Code"},
-    {"PDPRINTORD", "PDPRINTORD", "NUMERIC2", "Print Order"},
-    {"MINLEVEL", "PDMINSTOCK", "NUMERIC7", "Minimum Stock"},
-    {"MAXLEVEL", "PDMAXSTOCK", "NUMERIC7", "Maximum Stock"},
-    {"DISDATE", "PDDISDT", "DATEFS", "Discontinue Date"},
-    {"PDWT", "PDWT", "NUMERIC8_3", "Weight"},
-    {"PDOCTROI", "PDOCTROI", "LOGICALFS", "Octroi"},
-    {"PDOCTROIRT", "PDOCTROIRT", "NUMERIC8_4", "Octroi Rate"},
-    {"TXSCD", "PDSTXSEQNO", "CHARACTER7", "Sales Tax Type"},
-    {"TXPCD", "PDPTXSEQNO", "CHARACTER7", "Purch. Tax Type"},
-    {"PDKTSCODE", "PDKTSCODE", "CHARACTER12", "KTS Code"},
-    {"PDKTSRATE", "PDKTSRATE", "NUMERIC12_4", "KTS Rate"},
-    {"CONVFACTOR", "PDLOWUNIT", "NUMERIC8_3", "Strip Size"},
-    {"PDBOXSIZE", "PDBOXSIZE", "NUMERIC10", "Box size"},
-    {"PDPDISC", "PDPDISC", "NUMERIC5_2", "Purch. Discount"},
-    {"SHID", "PDSHELFID", "CHARACTER15", "Shelf Id"},
-    {"GENCD", "PDGENCODE", "CHARACTER5", "Generic Code"},
-    {"PDLTI", "PDLTI", "LOGICALFS", "Local Tax"},
-    {"OPQTY2", "PDOPQTY2", "NUMERIC7", "Opening Qty.2"},
-    {"CURQTY2", "PDCURQTY2", "NUMERIC7", "Current Qty.2"},
-    {"PDCATCD", "PDCATCD", "CHARACTER3", "Product Type"},
-    {"UDF1", "UDF1", "CHARACTER20", "UDF1 Name"},
-    {"UDF2", "UDF2", "CHARACTER20", "UDF2 Name"},
-    {"LT", "LT", "CHARACTER1", "Local Tax"},
-    {"ADJQTY1", "ADJQTY1", "NUMERIC15", "Adjustment Qty1"},
-    {"ADJQTY2", "ADJQTY2", "NUMERIC15", "Adjustment Qty2"},
-    {"UNITCD", "UNITCD", "CHARACTER5", "Unit Code"},
-    {"UNITPUR", "UNITPUR", "LOGICALFS", "Unit Purchase"},
-    {"SCHEDULE", "SCHEDULE", "LOGICALFS", "Scheduled Product"},
-    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
-    {"RECONDATE", "RECONDATE", "DATEFS", "Reconcile Date"},
-    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
+    {"PDCD", "PDCODE", &fsc::CHARACTER12, "Code"},
+    {"PDNAME", "PDNAME", &fsc::CHARACTER40, "Name"},
+    {"PACKING", "PDPACKING", &fsc::CHARACTER10, "Packing"},
+    {"PDCASELOT", "PDCASELOT", &fsc::NUMERIC6, "Cases"},
+    {"OPQTY1", "PDOPQTY", &fsc::NUMERIC8, "Opening Qty."},
+    {"PDOPFRQTY", "PDOPFRQTY", &fsc::NUMERIC10_2, "Op. Free Qty."},
+    {"PDTRANSFER", "PDTRANSFER", &fsc::NUMERIC7, "Transfer"},
+    {"PDFRTRANS", "PDFRTRANS", &fsc::NUMERIC10_2, "Free Transfer"},
+    {"CURQTY1", "PDCURQTY", &fsc::NUMERIC8, "Current Qty."},
+    {"PDCURFRQTY", "PDCURFRQTY", &fsc::NUMERIC10_2, "Cur. Free Qty."},
+    {"GPCD", "PDGPCODE", &fsc::CHARACTER7, "Group Code"},
+    {"PDPRINTORD", "PDPRINTORD", &fsc::NUMERIC2, "Print Order"},
+    {"MINLEVEL", "PDMINSTOCK", &fsc::NUMERIC7, "Minimum Stock"},
+    {"MAXLEVEL", "PDMAXSTOCK", &fsc::NUMERIC7, "Maximum Stock"},
+    {"DISDATE", "PDDISDT", &dbfsc::DATEFS, "Discontinue Date"},
+    {"PDWT", "PDWT", &fsc::NUMERIC8_3, "Weight"},
+    {"PDOCTROI", "PDOCTROI", &fsc::LOGICALFS, "Octroi"},
+    {"PDOCTROIRT", "PDOCTROIRT", &fsc::NUMERIC8_4, "Octroi Rate"},
+    {"TXSCD", "PDSTXSEQNO", &fsc::CHARACTER7, "Sales Tax Type"},
+    {"TXPCD", "PDPTXSEQNO", &fsc::CHARACTER7, "Purch. Tax Type"},
+    {"PDKTSCODE", "PDKTSCODE", &fsc::CHARACTER12, "KTS Code"},
+    {"PDKTSRATE", "PDKTSRATE", &fsc::NUMERIC12_4, "KTS Rate"},
+    {"CONVFACTOR", "PDLOWUNIT", &fsc::NUMERIC8_3, "Strip Size"},
+    {"PDBOXSIZE", "PDBOXSIZE", &fsc::NUMERIC10, "Box size"},
+    {"PDPDISC", "PDPDISC", &fsc::NUMERIC5_2, "Purch. Discount"},
+    {"SHID", "PDSHELFID", &fsc::CHARACTER15, "Shelf Id"},
+    {"GENCD", "PDGENCODE", &fsc::CHARACTER5, "Generic Code"},
+    {"PDLTI", "PDLTI", &fsc::LOGICALFS, "Local Tax"},
+    {"OPQTY2", "PDOPQTY2", &fsc::NUMERIC7, "Opening Qty.2"},
+    {"CURQTY2", "PDCURQTY2", &fsc::NUMERIC7, "Current Qty.2"},
+    {"PDCATCD", "PDCATCD", &fsc::CHARACTER3, "Product Type"},
+    {"UDF1", "UDF1", &fsc::CHARACTER20, "UDF1 Name"},
+    {"UDF2", "UDF2", &fsc::CHARACTER20, "UDF2 Name"},
+    {"LT", "LT", &fsc::CHARACTER1, "Local Tax"},
+    {"ADJQTY1", "ADJQTY1", &fsc::NUMERIC15, "Adjustment Qty1"},
+    {"ADJQTY2", "ADJQTY2", &fsc::NUMERIC15, "Adjustment Qty2"},
+    {"UNITCD", "UNITCD", &fsc::CHARACTER5, "Unit Code"},
+    {"UNITPUR", "UNITPUR", &fsc::LOGICALFS, "Unit Purchase"},
+    {"SCHEDULE", "SCHEDULE", &fsc::LOGICALFS, "Scheduled Product"},
+    {"LOTNO", "LOTNO", &fsc::NUMERIC15, "BarCode"},
+    {"RECONDATE", "RECONDATE", &dbfsc::DATEFS, "Reconcile Date"},
+    {"LTRT", "LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
 };
 // The code and the shelf, read by their stored names where the code serves
 // either edition's product master (the first edition's PRODUCT names them so).
@@ -83,9 +88,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_PDDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
-    {"PLCD", "PLCD", "CHARACTER2", "Sequence No."},
-    {"DESC", "DESC", "CHARACTER40", "Description"},
+    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"PLCD", "PLCD", &fsc::CHARACTER2, "Sequence No."},
+    {"DESC", "DESC", &fsc::CHARACTER40, "Description"},
 };
 constexpr core::TagDecl kTags[] = {{"PL_CD", "PDCD+PLCD"}};
 constexpr core::IndexDecl kIndexes[] = {{"C_PDDTL.CDX", kTags}};
@@ -96,8 +101,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PRODREL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"HOPDCD", "HOPDCD", "CHARACTER12", "Head Office Product Code"},
-    {"BRPDCD", "BRPDCD", "CHARACTER12", "Branch Office Product Code"},
+    {"HOPDCD", "HOPDCD", &fsc::CHARACTER12, "Head Office Product Code"},
+    {"BRPDCD", "BRPDCD", &fsc::CHARACTER12, "Branch Office Product Code"},
 };
 constexpr core::TagDecl kTags[] = {{"PDREL_CD", "HOPDCD"}};
 constexpr core::IndexDecl kIndexes[] = {{"PRODREL.CDX", kTags}};
@@ -108,9 +113,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PRODCONV_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CONVDT", "CONVDT", "DATEFS", "Conversion Date"},
-    {"CONVNO", "CONVNO", "CHARACTER5", "Conversion No."},
-    {"REMARK", "REMARK", "CHARACTER80", "Remark"},
+    {"CONVDT", "CONVDT", &dbfsc::DATEFS, "Conversion Date"},
+    {"CONVNO", "CONVNO", &fsc::CHARACTER5, "Conversion No."},
+    {"REMARK", "REMARK", &fsc::CHARACTER80, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CONV_NO", "CONVNO", "", core::kKeyBlock},
@@ -124,10 +129,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace REODATA_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"REODATE", "REODATE", "DATEFS", "ReOrder Date"},
-    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
-    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
-    {"PRNSEQNO", "PRNSEQNO", "NUMERIC2", "Print Sequence No."},
+    {"REODATE", "REODATE", &dbfsc::DATEFS, "ReOrder Date"},
+    {"SUPCD", "SUPCD", &fsc::CHARACTER7, "Supplier Code"},
+    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"PRNSEQNO", "PRNSEQNO", &fsc::NUMERIC2, "Print Sequence No."},
 };
 constexpr core::TagDecl kTags[] = {{"REOPD_CD", "PDCD"}};
 constexpr core::IndexDecl kIndexes[] = {{"REODATA.CDX", kTags}};

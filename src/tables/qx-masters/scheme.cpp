@@ -1,6 +1,8 @@
 #include "tables/qx-masters/scheme.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -11,15 +13,18 @@
 #include "tables/qx-masters/scheme.names.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace C_SCHMST_decl {
 
 // C_CSCHMS has the same columns.
 constexpr core::FieldDecl kFields[] = {
-    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},   {"IDATE", "IDATE", "DATEFS", "Start Date"},
-    {"FDATE", "FDATE", "DATEFS", "End Date"},          {"BASEQTY", "BASEQTY", "NUMERIC7_2", "Base Qty."},
-    {"FREEQTY", "FREEQTY", "NUMERIC7_2", "Free Qty."}, {"REMARK", "REMARK", "CHARACTER80", "Remark"},
+    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},   {"IDATE", "IDATE", &dbfsc::DATEFS, "Start Date"},
+    {"FDATE", "FDATE", &dbfsc::DATEFS, "End Date"},        {"BASEQTY", "BASEQTY", &fsc::NUMERIC7_2, "Base Qty."},
+    {"FREEQTY", "FREEQTY", &fsc::NUMERIC7_2, "Free Qty."}, {"REMARK", "REMARK", &fsc::CHARACTER80, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {{"SC_PD", "PDCD+DTOS(IDATE)+STR(BASEQTY,7,2)"}};
 constexpr core::IndexDecl kIndexes[] = {{"C_SCHMST.CDX", kTags}};

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/values.h"
@@ -11,31 +13,34 @@
 #include "tables/second-edition-sales/orders.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace C_ORDHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ORDSR", "ORDSR", "CHARACTER1", "Series"},
-    {"ORDSSR", "ORDSSR", "CHARACTER1", "Entry Series"},
-    {"ORDSEQNO", "ORDSEQNO", "NUMERIC6", "Entry No."},
-    {"DOCNAME", "DOCNAME", "CHARACTER40", "Document Name"},
-    {"ORDDATE", "ORDDATE", "DATEFS", "Entry Date"},
-    {"REFNO", "REFNO", "CHARACTER10", "Reference No."},
-    {"REFDATE", "REFDATE", "DATEFS", "Reference Date"},
-    {"CUCD", "CUCD", "CHARACTER7", "Party Code"},
-    {"ADDR1", "ADDR1", "CHARACTER30", "Address1"},
-    {"ADDR2", "ADDR2", "CHARACTER30", "Address2"},
-    {"RATEFLAG", "RATEFLAG", "CHARACTER1", "Value On"},
-    {"AL1TYPE", "AL1TYPE", "CHARACTER1", "Add/Less Flag1"},
-    {"AL1DESC", "AL1DESC", "CHARACTER30", "Description1"},
-    {"AL1AMT", "AL1AMT", "NUMERIC8_2", "Add/Less Amount1"},
-    {"AL1RSPER", "AL1RSPER", "CHARACTER1", "Rs1/Per1"},
-    {"AL2TYPE", "AL2TYPE", "CHARACTER1", "Add/Less Flag2"},
-    {"AL2DESC", "AL2DESC", "CHARACTER30", "Description2"},
-    {"AL2AMT", "AL2AMT", "NUMERIC8_2", "Add/Less Amount2"},
-    {"AL2RSPER", "AL2RSPER", "CHARACTER1", "Rs2/Per2"},
-    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"ORDSR", "ORDSR", &fsc::CHARACTER1, "Series"},
+    {"ORDSSR", "ORDSSR", &fsc::CHARACTER1, "Entry Series"},
+    {"ORDSEQNO", "ORDSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"DOCNAME", "DOCNAME", &fsc::CHARACTER40, "Document Name"},
+    {"ORDDATE", "ORDDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"REFNO", "REFNO", &fsc::CHARACTER10, "Reference No."},
+    {"REFDATE", "REFDATE", &dbfsc::DATEFS, "Reference Date"},
+    {"CUCD", "CUCD", &fsc::CHARACTER7, "Party Code"},
+    {"ADDR1", "ADDR1", &fsc::CHARACTER30, "Address1"},
+    {"ADDR2", "ADDR2", &fsc::CHARACTER30, "Address2"},
+    {"RATEFLAG", "RATEFLAG", &fsc::CHARACTER1, "Value On"},
+    {"AL1TYPE", "AL1TYPE", &fsc::CHARACTER1, "Add/Less Flag1"},
+    {"AL1DESC", "AL1DESC", &fsc::CHARACTER30, "Description1"},
+    {"AL1AMT", "AL1AMT", &fsc::NUMERIC8_2, "Add/Less Amount1"},
+    {"AL1RSPER", "AL1RSPER", &fsc::CHARACTER1, "Rs1/Per1"},
+    {"AL2TYPE", "AL2TYPE", &fsc::CHARACTER1, "Add/Less Flag2"},
+    {"AL2DESC", "AL2DESC", &fsc::CHARACTER30, "Description2"},
+    {"AL2AMT", "AL2AMT", &fsc::NUMERIC8_2, "Add/Less Amount2"},
+    {"AL2RSPER", "AL2RSPER", &fsc::CHARACTER1, "Rs2/Per2"},
+    {"URCD", "URCD", &fsc::CHARACTER5, "User Code"},
 };
 constexpr core::TagDecl kTags[] = {
     {"ORD_NO", "ORDSR+ORDSSR+PadL(ORDSEQNO,6,'0')", "", core::kKeyBlock},
@@ -57,18 +62,18 @@ const tables::EntryNumbers kNumbers{"SEQODH.DBF",
 namespace C_ORDDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ORDSR", "ORDSR", "CHARACTER1", "Series"},
-    {"ORDSSR", "ORDSSR", "CHARACTER1", "Entry Series"},
-    {"ORDSEQNO", "ORDSEQNO", "NUMERIC6", "Entry No."},
-    {"ORDDATE", "ORDDATE", "DATEFS", "Entry Date"},
-    {"CUCD", "CUCD", "CHARACTER7", "Customer Code"},
-    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
-    {"QTY1", "QTY1", "NUMERIC8_2", "Total Qty1"},
-    {"QTY2", "QTY2", "NUMERIC8_2", "Total Qty2"},
-    {"RATE", "RATE", "RATEFS", "Rate"},
-    {"SUPPLIED", "SUPPLIED", "LOGICALFS", "Supplied to Customer"},
-    {"INVDATE", "INVDATE", "DATEFS", "Supplied On"},
-    {"ORDISEQNO", "ORDISEQNO", "NUMERIC6", "Seq.No."},
+    {"ORDSR", "ORDSR", &fsc::CHARACTER1, "Series"},
+    {"ORDSSR", "ORDSSR", &fsc::CHARACTER1, "Entry Series"},
+    {"ORDSEQNO", "ORDSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"ORDDATE", "ORDDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"CUCD", "CUCD", &fsc::CHARACTER7, "Customer Code"},
+    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"QTY1", "QTY1", &fsc::NUMERIC8_2, "Total Qty1"},
+    {"QTY2", "QTY2", &fsc::NUMERIC8_2, "Total Qty2"},
+    {"RATE", "RATE", &fsc::RATEFS, "Rate"},
+    {"SUPPLIED", "SUPPLIED", &fsc::LOGICALFS, "Supplied to Customer"},
+    {"INVDATE", "INVDATE", &dbfsc::DATEFS, "Supplied On"},
+    {"ORDISEQNO", "ORDISEQNO", &fsc::NUMERIC6, "Seq.No."},
 };
 constexpr core::TagDecl kTags[] = {
     {"ORD_NO", "ORDSR+ORDSSR+PadL(ORDSEQNO,6,'0')", "", core::kKeyBlock},
@@ -90,14 +95,14 @@ namespace C_COUNT_decl {
 
 // C_COUNTER has the same columns and tags in a file of its own.
 constexpr core::FieldDecl kFields[] = {
-    {"SEQNO", "SEQNO", "NUMERIC6", "Sequence No"},
-    {"SDATE", "SDATE", "DATEFS", "Date"},
-    {"PTNAME", "PTNAME", "CHARACTER40", "Patient Name"},
-    {"URCD", "URCD", "CHARACTER5", "User Code"},
-    {"SSEQNO", "SSEQNO", "CHARACTER2", "Seq.No"},
-    {"CTIME", "CTIME", "CHARACTER15", "Time "},
-    {"PMTRCD", "PMTRCD", "CHARACTER1", "Payment Received Flag"},
-    {"DUEAMT", "DUEAMT", "NUMERIC12_2", "Amount"},
+    {"SEQNO", "SEQNO", &fsc::NUMERIC6, "Sequence No"},
+    {"SDATE", "SDATE", &dbfsc::DATEFS, "Date"},
+    {"PTNAME", "PTNAME", &fsc::CHARACTER40, "Patient Name"},
+    {"URCD", "URCD", &fsc::CHARACTER5, "User Code"},
+    {"SSEQNO", "SSEQNO", &fsc::CHARACTER2, "Seq.No"},
+    {"CTIME", "CTIME", &fsc::CHARACTER15, "Time "},
+    {"PMTRCD", "PMTRCD", &fsc::CHARACTER1, "Payment Received Flag"},
+    {"DUEAMT", "DUEAMT", &fsc::NUMERIC12_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CO_NO", "PadL(SEQNO,6,'0')+SSEQNO", "", core::kKeyBlock},
@@ -124,8 +129,8 @@ const tables::EntryNumbers kNumbers{"SEQCON.DBF",
 namespace CASHDTLC_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"INVNO", "INVNO", "CHARACTER10", "Invoice No With series"},
-    {"RECFLAG", "RECFLAG", "LOGICFS", "Flag"},
+    {"INVNO", "INVNO", &fsc::CHARACTER10, "Invoice No With series"},
+    {"RECFLAG", "RECFLAG", &dbfsc::LOGICFS, "Flag"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CI_DT", "INVNO", "", core::kKeyBlock},
@@ -139,8 +144,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace CCASHDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"INVNO", "INVNO", "CHARACTER9", "Invoice No With series"},
-    {"RECFLAG", "RECFLAG", "LOGICFS", "Flag"},
+    {"INVNO", "INVNO", &fsc::CHARACTER9, "Invoice No With series"},
+    {"RECFLAG", "RECFLAG", &dbfsc::LOGICFS, "Flag"},
 };
 constexpr core::IndexDecl kIndexes[] = {{"CCASHDTL.CDX", CASHDTLC_decl::kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};

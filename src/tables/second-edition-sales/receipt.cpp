@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/docnumbers.h"
@@ -13,30 +15,33 @@
 #include "tables/second-edition-sales/receipt.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace C_RCHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"RCNO", "RCNO", "NUMERIC6", "Entry No."},
-    {"RCDATE", "RCDATE", "DATEFS", "Entry Date"},
-    {"CASHBANKAC", "CASHBANKAC", "CHARACTER7", "Cash/Bank A/c"},
-    {"ACISNO", "ACISNO", "CHARACTER7", "A/c Code"},
-    {"PTCD", "PTCD", "CHARACTER7", "Patient Code"},
-    {"TOTAMT", "TOTAMT", "NUMERIC10_2", "Total Amount"},
-    {"CASHRECD", "CASHRECD", "NUMERIC10_2", "Cash Received"},
-    {"AMTREFUND", "AMTREFUND", "NUMERIC9_2", "Amount Refund"},
-    {"REBATE", "REBATE", "NUMERIC9_2", "Rebate"},
-    {"INTEREST", "INTEREST", "NUMERIC9_2", "Interest"},
-    {"ADVAMT", "ADVAMT", "NUMERIC9_2", "Advance Amount"},
-    {"ADVADJAMT", "ADVADJAMT", "NUMERIC9_2", "Advance Adjusted Amt"},
-    {"CHEQUENO", "CHEQUENO", "CHARACTER6", "Cheque No."},
-    {"CHEQUEDT", "CHEQUEDT", "DATEFS", "Cheque Date"},
-    {"BANKNM", "BANKNM", "CHARACTER30", "Bank Name"},
-    {"URCD", "URCD", "CHARACTER5", "User Code"},
-    {"RCTIME", "RCTIME", "CHARACTER5", "Invoice Time"},
-    {"RCMODIFYDT", "RCMODIFYDT", "DATEFS", "Modified Date"},
-    {"RCMODIFYTM", "RCMODIFYTM", "CHARACTER8", "Modified Time"},
+    {"RCNO", "RCNO", &fsc::NUMERIC6, "Entry No."},
+    {"RCDATE", "RCDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"CASHBANKAC", "CASHBANKAC", &fsc::CHARACTER7, "Cash/Bank A/c"},
+    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "A/c Code"},
+    {"PTCD", "PTCD", &fsc::CHARACTER7, "Patient Code"},
+    {"TOTAMT", "TOTAMT", &fsc::NUMERIC10_2, "Total Amount"},
+    {"CASHRECD", "CASHRECD", &fsc::NUMERIC10_2, "Cash Received"},
+    {"AMTREFUND", "AMTREFUND", &fsc::NUMERIC9_2, "Amount Refund"},
+    {"REBATE", "REBATE", &fsc::NUMERIC9_2, "Rebate"},
+    {"INTEREST", "INTEREST", &fsc::NUMERIC9_2, "Interest"},
+    {"ADVAMT", "ADVAMT", &fsc::NUMERIC9_2, "Advance Amount"},
+    {"ADVADJAMT", "ADVADJAMT", &fsc::NUMERIC9_2, "Advance Adjusted Amt"},
+    {"CHEQUENO", "CHEQUENO", &fsc::CHARACTER6, "Cheque No."},
+    {"CHEQUEDT", "CHEQUEDT", &dbfsc::DATEFS, "Cheque Date"},
+    {"BANKNM", "BANKNM", &fsc::CHARACTER30, "Bank Name"},
+    {"URCD", "URCD", &fsc::CHARACTER5, "User Code"},
+    {"RCTIME", "RCTIME", &fsc::CHARACTER5, "Invoice Time"},
+    {"RCMODIFYDT", "RCMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
+    {"RCMODIFYTM", "RCMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
 };
 constexpr core::TagDecl kTags[] = {
     {"RCH_NO", "RCNO", "", core::kKeyBlock},
@@ -55,14 +60,14 @@ const tables::EntryNumbers kNumbers{"SEQRCH.DBF",
 namespace C_RCDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"RCNO", "RCNO", "NUMERIC6", "Entry No."},
-    {"RCDATE", "RCDATE", "DATEFS", "Entry Date"},
-    {"SR", "SR", "CHARACTER1", "Type"},
-    {"SRSSR", "SRSSR", "CHARACTER1", "Inv. Series"},
-    {"SRNO", "SRNO", "NUMERIC6", "Invoice No."},
-    {"SRDATE", "SRDATE", "DATEFS", "Invoice Date"},
-    {"PTCD", "PTCD", "CHARACTER7", "Patient Code"},
-    {"AMOUNT", "AMOUNT", "NUMERIC10_2", "Amount"},
+    {"RCNO", "RCNO", &fsc::NUMERIC6, "Entry No."},
+    {"RCDATE", "RCDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"SR", "SR", &fsc::CHARACTER1, "Type"},
+    {"SRSSR", "SRSSR", &fsc::CHARACTER1, "Inv. Series"},
+    {"SRNO", "SRNO", &fsc::NUMERIC6, "Invoice No."},
+    {"SRDATE", "SRDATE", &dbfsc::DATEFS, "Invoice Date"},
+    {"PTCD", "PTCD", &fsc::CHARACTER7, "Patient Code"},
+    {"AMOUNT", "AMOUNT", &fsc::NUMERIC10_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"RCD_NO", "RCNO", "", core::kKeyBlock},

@@ -1,6 +1,8 @@
 #include "tables/second-edition-sales/sihdr.h"
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/oldstructure.h"
@@ -12,43 +14,46 @@
 #include "tables/second-edition-sales/sihdr.names.h"
 #include "tables/second-edition-stock/entrynumbers.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace C_SIHDR_decl {
 
 // The proforma header C_PERHDR has the first 28 of these, DISCPR narrower.
 constexpr core::FieldDecl kFields[] = {
-    {"SHSSR", "SHSSR", "CHARACTER1", "Invoice Series"},
-    {"SHINVNO", "SHINVNO", "NUMERIC6", "Invoice No."},
-    {"SHDATE", "SHDATE", "DATEFS", "Invoice Date"},
-    {"SHTIME", "SHTIME", "CHARACTER5", "Invoice Time"},
-    {"PATIENT", "PATIENT", "CHARACTER40", "Patient Code/Name"},
-    {"DTCD", "DTCD", "CHARACTER7", "Doctor Code"},
-    {"DTNAME", "DTNAME", "CHARACTER25", "Doctor Name"},
-    {"NETAMT", "NETAMT", "NUMERIC10_2", "Net Amount"},
-    {"CASHRECD", "CASHRECD", "NUMERIC10_2", "Cash Received"},
-    {"PYMTRECD", "PYMTRECD", "NUMERIC10_2", "Payment Mode"},
-    {"OTHADJ", "OTHADJ", "NUMERIC9_2", "Other Adjustment"},
-    {"DUEDT", "DUEDT", "DATEFS", "Due Date"},
-    {"SRSR", "SRSR", "CHARACTER1", "Sales Return Type"},
-    {"SRSSR", "SRSSR", "CHARACTER1", "Sales Retutn Series"},
-    {"SRNO", "SRNO", "NUMERIC6", "Sales Return No."},
-    {"DISCPR", "DISCPR", "NUMERIC6_2", "Discount Percentage"},
-    {"DISCOUNT", "DISCOUNT", "NUMERIC10_2", "Discount"},
-    {"RNDDIFF", "RNDDIFF", "NUMERIC5_2", "Round Off"},
-    {"RATEFLAG", "RATEFLAG", "CHARACTER1", "Value On"},
-    {"ADDPER", "ADDPER", "NUMERIC5_2", "Add Percentage"},
-    {"URCD", "URCD", "CHARACTER5", "User Code"},
-    {"SPCD", "SPCD", "CHARACTER5", "Sales Person Code"},
-    {"PRINTED", "PRINTED", "LOGICALFS", "Invoice Printed"},
-    {"DISCAC", "DISCAC", "CHARACTER7", "Posting A/c of Disc. Amount"},
-    {"POSTAC", "POSTAC", "CHARACTER7", "Posting A/c of Cash Recd."},
-    {"REGNO", "REGNO", "CHARACTER20", "Registration No."},
-    {"SHMODIFYDT", "SHMODIFYDT", "DATEFS", "Modified Date"},
-    {"SHMODIFYTM", "SHMODIFYTM", "CHARACTER8", "Modified Time"},
-    {"SHCARDNO", "SHCARDNO", "NUMERICFS(16)", "Card No"},
-    {"ADDPOINT", "ADDPOINT", "NUMERICFS(9)", "Card Add Points"},
-    {"LESSPOINT", "LESSPOINT", "NUMERICFS(9)", "Card Less Points"},
+    {"SHSSR", "SHSSR", &fsc::CHARACTER1, "Invoice Series"},
+    {"SHINVNO", "SHINVNO", &fsc::NUMERIC6, "Invoice No."},
+    {"SHDATE", "SHDATE", &dbfsc::DATEFS, "Invoice Date"},
+    {"SHTIME", "SHTIME", &fsc::CHARACTER5, "Invoice Time"},
+    {"PATIENT", "PATIENT", &fsc::CHARACTER40, "Patient Code/Name"},
+    {"DTCD", "DTCD", &fsc::CHARACTER7, "Doctor Code"},
+    {"DTNAME", "DTNAME", &fsc::CHARACTER25, "Doctor Name"},
+    {"NETAMT", "NETAMT", &fsc::NUMERIC10_2, "Net Amount"},
+    {"CASHRECD", "CASHRECD", &fsc::NUMERIC10_2, "Cash Received"},
+    {"PYMTRECD", "PYMTRECD", &fsc::NUMERIC10_2, "Payment Mode"},
+    {"OTHADJ", "OTHADJ", &fsc::NUMERIC9_2, "Other Adjustment"},
+    {"DUEDT", "DUEDT", &dbfsc::DATEFS, "Due Date"},
+    {"SRSR", "SRSR", &fsc::CHARACTER1, "Sales Return Type"},
+    {"SRSSR", "SRSSR", &fsc::CHARACTER1, "Sales Retutn Series"},
+    {"SRNO", "SRNO", &fsc::NUMERIC6, "Sales Return No."},
+    {"DISCPR", "DISCPR", &fsc::NUMERIC6_2, "Discount Percentage"},
+    {"DISCOUNT", "DISCOUNT", &fsc::NUMERIC10_2, "Discount"},
+    {"RNDDIFF", "RNDDIFF", &fsc::NUMERIC5_2, "Round Off"},
+    {"RATEFLAG", "RATEFLAG", &fsc::CHARACTER1, "Value On"},
+    {"ADDPER", "ADDPER", &fsc::NUMERIC5_2, "Add Percentage"},
+    {"URCD", "URCD", &fsc::CHARACTER5, "User Code"},
+    {"SPCD", "SPCD", &fsc::CHARACTER5, "Sales Person Code"},
+    {"PRINTED", "PRINTED", &fsc::LOGICALFS, "Invoice Printed"},
+    {"DISCAC", "DISCAC", &fsc::CHARACTER7, "Posting A/c of Disc. Amount"},
+    {"POSTAC", "POSTAC", &fsc::CHARACTER7, "Posting A/c of Cash Recd."},
+    {"REGNO", "REGNO", &fsc::CHARACTER20, "Registration No."},
+    {"SHMODIFYDT", "SHMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
+    {"SHMODIFYTM", "SHMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
+    {"SHCARDNO", "SHCARDNO", {&fsc::NUMERICFS, "16"}, "Card No"},
+    {"ADDPOINT", "ADDPOINT", {&fsc::NUMERICFS, "9"}, "Card Add Points"},
+    {"LESSPOINT", "LESSPOINT", {&fsc::NUMERICFS, "9"}, "Card Less Points"},
 };
 constexpr core::TagDecl kTags[] = {
     {"SH_NO", "SHSSR+PadL(SHINVNO,6,'0')", "", core::kKeyBlock},

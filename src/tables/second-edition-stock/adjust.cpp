@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -27,14 +29,17 @@
 #include "util/context.h"
 #include "util/helpers.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace C_ADJHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ADSR", "ADSR", "CHARACTER1", "Series"},        {"ADSSR", "ADSSR", "CHARACTER1", "Entry Series"},
-    {"ADSEQNO", "ADSEQNO", "NUMERIC6", "Entry No."}, {"ADDATE", "ADDATE", "DATEFS", "Date"},
-    {"URCD", "URCD", "CHARACTER5", "User Code"},     {"ADJAMT", "ADJAMT", "NUMERIC10_2", "Amount"},
+    {"ADSR", "ADSR", &fsc::CHARACTER1, "Series"},        {"ADSSR", "ADSSR", &fsc::CHARACTER1, "Entry Series"},
+    {"ADSEQNO", "ADSEQNO", &fsc::NUMERIC6, "Entry No."}, {"ADDATE", "ADDATE", &dbfsc::DATEFS, "Date"},
+    {"URCD", "URCD", &fsc::CHARACTER5, "User Code"},     {"ADJAMT", "ADJAMT", &fsc::NUMERIC10_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"AD_NO", "ADSR+ADSSR+PadL(ADSEQNO,6,'0')", "", core::kKeyBlock},

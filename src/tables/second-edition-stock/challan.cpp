@@ -3,10 +3,12 @@
 #include <span>
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/order.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/files.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -30,21 +32,24 @@
 #include "util/files.h"
 #include "util/helpers.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace C_PKHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LHSSR", "LHSSR", "CHARACTER1", "Challan Series"},
-    {"LHSEQNO", "LHSEQNO", "NUMERIC6", "Entry No."},
-    {"LHDATE", "LHDATE", "DATEFS", "Entry Date"},
-    {"CHALANNO", "CHALANNO", "CHARACTER10", "Challan No."},
-    {"CHALANDT", "CHALANDT", "DATEFS", "Challan Date"},
-    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
-    {"URCD", "URCD", "CHARACTER5", "User Code"},
-    {"LHTIME", "LHTIME", "CHARACTER5", "Invoice Time"},
-    {"LHMODIFYDT", "LHMODIFYDT", "DATEFS", "Modified Date"},
-    {"LHMODIFYTM", "LHMODIFYTM", "CHARACTER8", "Modified Time"},
+    {"LHSSR", "LHSSR", &fsc::CHARACTER1, "Challan Series"},
+    {"LHSEQNO", "LHSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"LHDATE", "LHDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"CHALANNO", "CHALANNO", &fsc::CHARACTER10, "Challan No."},
+    {"CHALANDT", "CHALANDT", &dbfsc::DATEFS, "Challan Date"},
+    {"SUPCD", "SUPCD", &fsc::CHARACTER7, "Supplier Code"},
+    {"URCD", "URCD", &fsc::CHARACTER5, "User Code"},
+    {"LHTIME", "LHTIME", &fsc::CHARACTER5, "Invoice Time"},
+    {"LHMODIFYDT", "LHMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
+    {"LHMODIFYTM", "LHMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
 };
 constexpr core::TagDecl kTags[] = {
     {"LH_NO", "LHSSR+PadL(LHSEQNO,6,'0')", "", core::kKeyBlock},
@@ -64,10 +69,13 @@ const tables::EntryNumbers kNumbers{"SEQPKH.DBF",
 namespace C_SPKHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PKSSR", "PKSSR", "CHARACTER1", "Challan Series"}, {"PKSEQNO", "PKSEQNO", "NUMERIC6", "Entry No."},
-    {"PKDATE", "PKDATE", "DATEFS", "Entry Date"},       {"CHALANNO", "CHALANNO", "CHARACTER10", "Challan No."},
-    {"CHALANDT", "CHALANDT", "DATEFS", "Challan Date"}, {"CUCD", "CUCD", "CHARACTER7", "Customer Code"},
-    {"URCD", "URCD", "CHARACTER5", "User Code"},
+    {"PKSSR", "PKSSR", &fsc::CHARACTER1, "Challan Series"},
+    {"PKSEQNO", "PKSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"PKDATE", "PKDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"CHALANNO", "CHALANNO", &fsc::CHARACTER10, "Challan No."},
+    {"CHALANDT", "CHALANDT", &dbfsc::DATEFS, "Challan Date"},
+    {"CUCD", "CUCD", &fsc::CHARACTER7, "Customer Code"},
+    {"URCD", "URCD", &fsc::CHARACTER5, "User Code"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PK_NO", "PKSSR+PadL(PKSEQNO,6,'0')", "", core::kKeyBlock},
@@ -86,37 +94,37 @@ const tables::EntryNumbers kNumbers{"SEQHDP.DBF",
 namespace C_PKDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LDSSR", "LDSSR", "CHARACTER1", "Challan Series"},
-    {"LDSEQNO", "LDSEQNO", "NUMERIC6", "Entry No."},
-    {"LDISEQNO", "LDISEQNO", "CHARACTER2", "Sequence no."},
-    {"LDDATE", "LDDATE", "DATEFS", "Entry Date"},
-    {"SUPCD", "SUPCD", "CHARACTER7", "Supplier Code"},
-    {"CHALANNO", "CHALANNO", "CHARACTER10", "Challan No."},
-    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
-    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
-    {"TOTQTY1", "TOTQTY1", "NUMERIC7", "Total Qty1"},
-    {"TOTQTY2", "TOTQTY2", "NUMERIC4", "Total Qty2"},
-    {"SCHBASEQTY", "SCHBASEQTY", "NUMERIC7_2", "Scheme Base Qty"},
-    {"SCHFREEQTY", "SCHFREEQTY", "NUMERIC7_2", "Scheme Free Qty"},
-    {"TXCD", "TXCD", "CHARACTER7", "Tax Type"},
-    {"CONVFACTOR", "CONVFACTOR", "NUMERIC4", "Conversion Factor"},
-    {"RATE", "RATE", "RATEFS9", "Rate"},
-    {"TPR", "TPR", "NUMERIC7_2", "TPR"},
-    {"NETRT", "NETRT", "RATEFS9", "Net Rate"},
-    {"EXPIRY", "EXPIRY", "DATEFS", "Expiry"},
-    {"LT", "LT", "CHARACTER1", "Local Tax"},
-    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
-    {"DISCRT", "DISCRT", "NUMERIC5_2", "Discount Rate"},
-    {"DISCTYPE", "DISCTYPE", "CHARACTER1", "Discount Type"},
-    {"NETDISCRT", "NETDISCRT", "NUMERIC5_2", "Net Discount Rate"},
-    {"SDISCRT", "SDISCRT", "NUMERIC7_2", "Scheme Discount"},
-    {"SDISCTYPE", "SDISCTYPE", "CHARACTER1", "Scheme Disc Type"},
-    {"LOTDISC", "LOTDISC", "NUMERIC8_2", "Lot Discount"},
-    {"PART", "PART", "PARTFS", ""},  // captioned by the extra-field prompt
-    {"PHSEQNO", "PHSEQNO", "CHARACTER70", "Purchase Inv. No."},
-    {"PENDQTY1", "PENDQTY1", "NUMERIC7", "Pending Qty1"},
-    {"PENDQTY2", "PENDQTY2", "NUMERIC4", "Pending Qty2"},
-    {"PHSSR", "PHSSR", "CHARACTER1", "Purchase Inv. Series"},
+    {"LDSSR", "LDSSR", &fsc::CHARACTER1, "Challan Series"},
+    {"LDSEQNO", "LDSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"LDISEQNO", "LDISEQNO", &fsc::CHARACTER2, "Sequence no."},
+    {"LDDATE", "LDDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"SUPCD", "SUPCD", &fsc::CHARACTER7, "Supplier Code"},
+    {"CHALANNO", "CHALANNO", &fsc::CHARACTER10, "Challan No."},
+    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"BHNO", "BHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"TOTQTY1", "TOTQTY1", &fsc::NUMERIC7, "Total Qty1"},
+    {"TOTQTY2", "TOTQTY2", &fsc::NUMERIC4, "Total Qty2"},
+    {"SCHBASEQTY", "SCHBASEQTY", &fsc::NUMERIC7_2, "Scheme Base Qty"},
+    {"SCHFREEQTY", "SCHFREEQTY", &fsc::NUMERIC7_2, "Scheme Free Qty"},
+    {"TXCD", "TXCD", &fsc::CHARACTER7, "Tax Type"},
+    {"CONVFACTOR", "CONVFACTOR", &fsc::NUMERIC4, "Conversion Factor"},
+    {"RATE", "RATE", &fsc::RATEFS9, "Rate"},
+    {"TPR", "TPR", &fsc::NUMERIC7_2, "TPR"},
+    {"NETRT", "NETRT", &fsc::RATEFS9, "Net Rate"},
+    {"EXPIRY", "EXPIRY", &dbfsc::DATEFS, "Expiry"},
+    {"LT", "LT", &fsc::CHARACTER1, "Local Tax"},
+    {"LTRT", "LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
+    {"DISCRT", "DISCRT", &fsc::NUMERIC5_2, "Discount Rate"},
+    {"DISCTYPE", "DISCTYPE", &fsc::CHARACTER1, "Discount Type"},
+    {"NETDISCRT", "NETDISCRT", &fsc::NUMERIC5_2, "Net Discount Rate"},
+    {"SDISCRT", "SDISCRT", &fsc::NUMERIC7_2, "Scheme Discount"},
+    {"SDISCTYPE", "SDISCTYPE", &fsc::CHARACTER1, "Scheme Disc Type"},
+    {"LOTDISC", "LOTDISC", &fsc::NUMERIC8_2, "Lot Discount"},
+    {"PART", "PART", &fsc::PARTFS, ""},  // captioned by the extra-field prompt
+    {"PHSEQNO", "PHSEQNO", &fsc::CHARACTER70, "Purchase Inv. No."},
+    {"PENDQTY1", "PENDQTY1", &fsc::NUMERIC7, "Pending Qty1"},
+    {"PENDQTY2", "PENDQTY2", &fsc::NUMERIC4, "Pending Qty2"},
+    {"PHSSR", "PHSSR", &fsc::CHARACTER1, "Purchase Inv. Series"},
 };
 constexpr core::TagDecl kTags[] = {
     {"LD_NO", "LDSSR+PadL(LDSEQNO,6,'0')+LDISEQNO", "", core::kKeyBlock},
@@ -136,37 +144,37 @@ const tables::EntryNumbers kNumbers{"SEQPKD.DBF",
 namespace C_SPKDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PKSSR", "PKSSR", "CHARACTER1", "Challan Series"},
-    {"PKSEQNO", "PKSEQNO", "NUMERIC6", "Entry No."},
-    {"PKISEQNO", "PKISEQNO", "CHARACTER2", "Sequence no."},
-    {"PKDATE", "PKDATE", "DATEFS", "Entry Date"},
-    {"CHALANNO", "CHALANNO", "CHARACTER10", "Challan No."},
-    {"CUCD", "CUCD", "CHARACTER7", "Customer Code"},
-    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
-    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
-    {"TOTQTY1", "TOTQTY1", "NUMERIC7", "Total Qty1"},
-    {"TOTQTY2", "TOTQTY2", "NUMERIC4", "Total Qty2"},
-    {"SCHBASEQTY", "SCHBASEQTY", "NUMERIC7_2", "Scheme Base Qty"},
-    {"SCHFREEQTY", "SCHFREEQTY", "NUMERIC7_2", "Scheme Free Qty"},
-    {"TXCD", "TXCD", "CHARACTER7", "Tax Type"},
-    {"CONVFACTOR", "CONVFACTOR", "NUMERIC4", "Conversion Factor"},
-    {"RATE", "RATE", "RATEFS9", "Rate"},
-    {"TPR", "TPR", "NUMERIC7_2", "TPR"},
-    {"NETRT", "NETRT", "RATEFS9", "Net Rate"},
-    {"EXPIRY", "EXPIRY", "DATEFS", "Expiry"},
-    {"LT", "LT", "CHARACTER1", "Local Tax"},
-    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
-    {"DISCRT", "DISCRT", "NUMERIC5_2", "Discount Rate"},
-    {"DISCTYPE", "DISCTYPE", "CHARACTER1", "Discount Type"},
-    {"NETDISCRT", "NETDISCRT", "NUMERIC5_2", "Net Discount Rate"},
-    {"SDISCRT", "SDISCRT", "NUMERIC7_2", "Scheme Discount"},
-    {"SDISCTYPE", "SDISCTYPE", "CHARACTER1", "Scheme Disc Type"},
-    {"LOTDISC", "LOTDISC", "NUMERIC8_2", "Lot Discount"},
-    {"PART", "PART", "PARTFS", ""},
-    {"SISEQNO", "SISEQNO", "CHARACTER70", "Wh.Sale Inv. No."},
-    {"PENDQTY1", "PENDQTY1", "NUMERIC7", "Pending Qty1"},
-    {"PENDQTY2", "PENDQTY2", "NUMERIC4", "Pending Qty2"},
-    {"SISSR", "SISSR", "CHARACTER1", "Wh.Sale Inv. Series"},
+    {"PKSSR", "PKSSR", &fsc::CHARACTER1, "Challan Series"},
+    {"PKSEQNO", "PKSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"PKISEQNO", "PKISEQNO", &fsc::CHARACTER2, "Sequence no."},
+    {"PKDATE", "PKDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"CHALANNO", "CHALANNO", &fsc::CHARACTER10, "Challan No."},
+    {"CUCD", "CUCD", &fsc::CHARACTER7, "Customer Code"},
+    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"BHNO", "BHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"TOTQTY1", "TOTQTY1", &fsc::NUMERIC7, "Total Qty1"},
+    {"TOTQTY2", "TOTQTY2", &fsc::NUMERIC4, "Total Qty2"},
+    {"SCHBASEQTY", "SCHBASEQTY", &fsc::NUMERIC7_2, "Scheme Base Qty"},
+    {"SCHFREEQTY", "SCHFREEQTY", &fsc::NUMERIC7_2, "Scheme Free Qty"},
+    {"TXCD", "TXCD", &fsc::CHARACTER7, "Tax Type"},
+    {"CONVFACTOR", "CONVFACTOR", &fsc::NUMERIC4, "Conversion Factor"},
+    {"RATE", "RATE", &fsc::RATEFS9, "Rate"},
+    {"TPR", "TPR", &fsc::NUMERIC7_2, "TPR"},
+    {"NETRT", "NETRT", &fsc::RATEFS9, "Net Rate"},
+    {"EXPIRY", "EXPIRY", &dbfsc::DATEFS, "Expiry"},
+    {"LT", "LT", &fsc::CHARACTER1, "Local Tax"},
+    {"LTRT", "LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
+    {"DISCRT", "DISCRT", &fsc::NUMERIC5_2, "Discount Rate"},
+    {"DISCTYPE", "DISCTYPE", &fsc::CHARACTER1, "Discount Type"},
+    {"NETDISCRT", "NETDISCRT", &fsc::NUMERIC5_2, "Net Discount Rate"},
+    {"SDISCRT", "SDISCRT", &fsc::NUMERIC7_2, "Scheme Discount"},
+    {"SDISCTYPE", "SDISCTYPE", &fsc::CHARACTER1, "Scheme Disc Type"},
+    {"LOTDISC", "LOTDISC", &fsc::NUMERIC8_2, "Lot Discount"},
+    {"PART", "PART", &fsc::PARTFS, ""},
+    {"SISEQNO", "SISEQNO", &fsc::CHARACTER70, "Wh.Sale Inv. No."},
+    {"PENDQTY1", "PENDQTY1", &fsc::NUMERIC7, "Pending Qty1"},
+    {"PENDQTY2", "PENDQTY2", &fsc::NUMERIC4, "Pending Qty2"},
+    {"SISSR", "SISSR", &fsc::CHARACTER1, "Wh.Sale Inv. Series"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PK_NO", "PKSSR+PadL(PKSEQNO,6,'0')+PKISEQNO", "", core::kKeyBlock},

@@ -5,6 +5,7 @@
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -13,52 +14,55 @@
 #include "util/helpers.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using rt::Value;
 
 namespace C_STOCK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"STSR", "STSR", "CHARACTER1", "Series"},
-    {"STSEQSR", "STSEQSR", "CHARACTER1", "Series"},
-    {"STSEQNO", "STSEQNO", "NUMERIC6", "Seq.No."},
-    {"STDATE", "STDATE", "DATEFS", "Date"},
-    {"STOSEQNO", "STOSEQNO", "CHARACTER9", "P.O.No./Challan No."},
-    {"PDCD", "PDCD", "CHARACTER12", "Product Code"},
-    {"BHNO", "BHNO", "BNOWIDTHFS", "Batch No."},
-    {"RATE", "RATE", "RATEFS9", "Rate"},
-    {"STEXTDON", "STEXTDON", "NUMERIC11_4", "Challan No./NetAmt for TD"},
-    {"STQTYOUT", "STQTYOUT", "NUMERIC7", "Order Qty."},
-    {"TOTQTY1", "TOTQTY1", "NUMERIC7", "Charged Qty. "},
-    {"STFREEQTY", "STFREEQTY", "NUMERIC8_2", "Free Qty."},
-    {"SCHBASEQTY", "SCHBASEQTY", "NUMERIC7_2", "Scheme Base Qty"},
-    {"SCHFREEQTY", "SCHFREEQTY", "NUMERIC7_2", "Scheme Free Qty"},
-    {"STREPLQTY", "STREPLQTY", "NUMERIC5", "Repl. Qty."},
-    {"TXCD", "TXCD", "CHARACTER7", "Tax Type"},
-    {"STBOXSIZE", "STBOXSIZE", "NUMERIC4", "Box Size"},
-    {"DISCRT", "DISCRT", "NUMERIC5_2", "Net Discount"},
-    {"NETDISCRT", "NETDISCRT", "NUMERIC5_2", "Discount"},
-    {"DISCTYPE", "DISCTYPE", "CHARACTER1", "Discount Type"},
-    {"SDISCTYPE", "SDISCTYPE", "CHARACTER1", "Scheme Disc Type"},
-    {"SDISCRT", "SDISCRT", "NUMERIC7_2", "Scheme Discount"},
-    {"LOTDISC", "LOTDISC", "NUMERIC8_2", "Lot Discount"},
-    {"PART", "PART", "PARTFS", "Part"},
-    {"STCARGO", "STCARGO", "CHARACTER50", "Cargo"},
-    {"STSTOCKIST", "STSTOCKIST", "CHARACTER7", "Stockist Code"},
-    {"STMRP", "STMRP", "RATEFS", "M.R.P."},
-    {"STLOCCODE", "STLOCCODE", "CHARACTER2", "Location"},
-    {"TOTQTY2", "TOTQTY2", "NUMERIC4", "Qty2"},
-    {"CONVFACTOR", "CONVFACTOR", "NUMERIC4", "Conversion Factor"},
-    {"STISEQNO", "STISEQNO", "CHARACTER2", "Sequence No."},
-    {"STISEQSR", "STISEQSR", "CHARACTER1", "Sequence Series"},
-    {"EXPIRY", "EXPIRY", "DATEFS", "Expiry"},
-    {"TPR", "TPR", "NUMERIC7_2", "TPR"},
-    {"NETRT", "NETRT", "RATEFS9", "Net Rate"},
-    {"NETRTINCTX", "NETRTINCTX", "LOGICALFS", "Rate Includes Tax"},
-    {"LT", "LT", "CHARACTER1", "Local Tax"},
-    {"LTRT", "LTRT", "NUMERIC5_2", "Local Tax Rate"},
-    {"CDISCBASIS", "CDISCBASIS", "CHARACTER1", "Discount Basis"},
-    {"NDISCBASIS", "NDISCBASIS", "NUMERIC7_2", "Discount Basis Value"},
-    {"LOTNO", "LOTNO", "NUMERIC15", "BarCode"},
+    {"STSR", "STSR", &fsc::CHARACTER1, "Series"},
+    {"STSEQSR", "STSEQSR", &fsc::CHARACTER1, "Series"},
+    {"STSEQNO", "STSEQNO", &fsc::NUMERIC6, "Seq.No."},
+    {"STDATE", "STDATE", &dbfsc::DATEFS, "Date"},
+    {"STOSEQNO", "STOSEQNO", &fsc::CHARACTER9, "P.O.No./Challan No."},
+    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"BHNO", "BHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"RATE", "RATE", &fsc::RATEFS9, "Rate"},
+    {"STEXTDON", "STEXTDON", &fsc::NUMERIC11_4, "Challan No./NetAmt for TD"},
+    {"STQTYOUT", "STQTYOUT", &fsc::NUMERIC7, "Order Qty."},
+    {"TOTQTY1", "TOTQTY1", &fsc::NUMERIC7, "Charged Qty. "},
+    {"STFREEQTY", "STFREEQTY", &fsc::NUMERIC8_2, "Free Qty."},
+    {"SCHBASEQTY", "SCHBASEQTY", &fsc::NUMERIC7_2, "Scheme Base Qty"},
+    {"SCHFREEQTY", "SCHFREEQTY", &fsc::NUMERIC7_2, "Scheme Free Qty"},
+    {"STREPLQTY", "STREPLQTY", &fsc::NUMERIC5, "Repl. Qty."},
+    {"TXCD", "TXCD", &fsc::CHARACTER7, "Tax Type"},
+    {"STBOXSIZE", "STBOXSIZE", &fsc::NUMERIC4, "Box Size"},
+    {"DISCRT", "DISCRT", &fsc::NUMERIC5_2, "Net Discount"},
+    {"NETDISCRT", "NETDISCRT", &fsc::NUMERIC5_2, "Discount"},
+    {"DISCTYPE", "DISCTYPE", &fsc::CHARACTER1, "Discount Type"},
+    {"SDISCTYPE", "SDISCTYPE", &fsc::CHARACTER1, "Scheme Disc Type"},
+    {"SDISCRT", "SDISCRT", &fsc::NUMERIC7_2, "Scheme Discount"},
+    {"LOTDISC", "LOTDISC", &fsc::NUMERIC8_2, "Lot Discount"},
+    {"PART", "PART", &fsc::PARTFS, "Part"},
+    {"STCARGO", "STCARGO", &fsc::CHARACTER50, "Cargo"},
+    {"STSTOCKIST", "STSTOCKIST", &fsc::CHARACTER7, "Stockist Code"},
+    {"STMRP", "STMRP", &fsc::RATEFS, "M.R.P."},
+    {"STLOCCODE", "STLOCCODE", &fsc::CHARACTER2, "Location"},
+    {"TOTQTY2", "TOTQTY2", &fsc::NUMERIC4, "Qty2"},
+    {"CONVFACTOR", "CONVFACTOR", &fsc::NUMERIC4, "Conversion Factor"},
+    {"STISEQNO", "STISEQNO", &fsc::CHARACTER2, "Sequence No."},
+    {"STISEQSR", "STISEQSR", &fsc::CHARACTER1, "Sequence Series"},
+    {"EXPIRY", "EXPIRY", &dbfsc::DATEFS, "Expiry"},
+    {"TPR", "TPR", &fsc::NUMERIC7_2, "TPR"},
+    {"NETRT", "NETRT", &fsc::RATEFS9, "Net Rate"},
+    {"NETRTINCTX", "NETRTINCTX", &fsc::LOGICALFS, "Rate Includes Tax"},
+    {"LT", "LT", &fsc::CHARACTER1, "Local Tax"},
+    {"LTRT", "LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
+    {"CDISCBASIS", "CDISCBASIS", &fsc::CHARACTER1, "Discount Basis"},
+    {"NDISCBASIS", "NDISCBASIS", &fsc::NUMERIC7_2, "Discount Basis Value"},
+    {"LOTNO", "LOTNO", &fsc::NUMERIC15, "BarCode"},
 };
 constexpr core::TagDecl kTags[] = {
     {"St_no", "STSR+STSEQSR+PadL(STSEQNO,6,\"0\")+STISEQNO", "", core::kKeyBlock},

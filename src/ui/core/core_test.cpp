@@ -10,6 +10,7 @@
 #include "core/curcompany.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.h"
@@ -28,6 +29,8 @@
 #include "ui/testkit.h"
 #include "ui/windecl.h"
 #include "util/testkit.h"
+
+namespace fsc = names::core::cls;
 
 namespace uic = names::ui_controls::cls;
 
@@ -187,10 +190,10 @@ TEST_F(CoreWindows, SelectionListTicksByMarkAndTellsItsOwner) {
 }
 
 // The company list as the chooser reads it.
-constexpr core::FieldDecl kCompanyFields[] = {{"COISNO", "COISNO", "CHARACTER2", "Code"},
-                                              {"CONAME", "CONAME", "CHARACTER20", "Name"},
-                                              {"COSTARTDT", "COSTARTDT", "DATEFSYY", "From"},
-                                              {"COENDDT", "COENDDT", "DATEFSYY", "To"}};
+constexpr core::FieldDecl kCompanyFields[] = {{"COISNO", "COISNO", &fsc::CHARACTER2, "Code"},
+                                              {"CONAME", "CONAME", &fsc::CHARACTER20, "Name"},
+                                              {"COSTARTDT", "COSTARTDT", &fsc::DATEFSYY, "From"},
+                                              {"COENDDT", "COENDDT", &fsc::DATEFSYY, "To"}};
 constexpr core::TagDecl kCompanyTags[] = {{"CO_SR", "COISNO"}, {"CO_NM", "CONAME"}};
 constexpr core::IndexDecl kCompanyIndexes[] = {{"COMPANY.CDX", kCompanyTags}};
 constexpr core::TableDecl kCompanyTable{kCompanyFields, kCompanyIndexes};

@@ -13,6 +13,7 @@
 
 #include "core/globaltable.h"
 #include "core/maintlock.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/testkit.h"
 #include "platform/dbf/table.h"
@@ -31,6 +32,8 @@
 #include "ui/window/table.h"
 #include "util/seqno.h"
 
+namespace fsc = names::core::cls;
+
 namespace uic = names::ui_controls::cls;
 
 using namespace uitest;
@@ -41,10 +44,10 @@ namespace {
 // ---- a document table, its list and its entry form ------------------------------------
 
 constexpr core::FieldDecl kDocFields[] = {
-    {"DOCNO", "DOCNO", "NUMERIC6", "Doc No"},
-    {"DOCDT", "DOCDT", "DATEFSYYYY", "Date"},
-    {"PARTY", "PARTY", "CHARACTER20", "Party"},
-    {"AMT", "AMT", "NUMERIC8_2", "Amount"},
+    {"DOCNO", "DOCNO", &fsc::NUMERIC6, "Doc No"},
+    {"DOCDT", "DOCDT", &fsc::DATEFSYYYY, "Date"},
+    {"PARTY", "PARTY", &fsc::CHARACTER20, "Party"},
+    {"AMT", "AMT", &fsc::NUMERIC8_2, "Amount"},
 };
 constexpr core::TagDecl kDocTags[] = {{"TD_NO", "DOCNO"}};
 constexpr core::IndexDecl kDocIndexes[] = {{"TDOC.CDX", kDocTags}};

@@ -5,6 +5,7 @@
 // master form's keys.
 #include <gtest/gtest.h>
 
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/testkit.h"
 #include "platform/dbf/workarea.h"
@@ -22,6 +23,8 @@
 #include "ui/window/table.h"
 #include "util/seqno.h"
 
+namespace fsc = names::core::cls;
+
 namespace grc = names::ui_grid::cls;
 namespace uic = names::ui_controls::cls;
 
@@ -31,18 +34,18 @@ using gui::test::kAlt;
 namespace {
 
 constexpr core::FieldDecl kHdrFields[] = {
-    {"HNO", "HNO", "NUMERIC6", "Bill No"},
-    {"HDT", "HDT", "DATEFSYYYY", "Date"},
-    {"HPARTY", "HPARTY", "CHARACTER20", "Party"},
+    {"HNO", "HNO", &fsc::NUMERIC6, "Bill No"},
+    {"HDT", "HDT", &fsc::DATEFSYYYY, "Date"},
+    {"HPARTY", "HPARTY", &fsc::CHARACTER20, "Party"},
 };
 constexpr core::TagDecl kHdrTags[] = {{"TH_NO", "HNO"}};
 constexpr core::IndexDecl kHdrIndexes[] = {{"THDR.CDX", kHdrTags}};
 constexpr core::TableDecl kHdrTable{kHdrFields, kHdrIndexes};
 
 constexpr core::FieldDecl kLinFields[] = {
-    {"LNO", "LNO", "NUMERIC6", "Bill No"},
-    {"LITEM", "LITEM", "CHARACTER20", "Item"},
-    {"LQTY", "LQTY", "NUMERIC6", "Qty"},
+    {"LNO", "LNO", &fsc::NUMERIC6, "Bill No"},
+    {"LITEM", "LITEM", &fsc::CHARACTER20, "Item"},
+    {"LQTY", "LQTY", &fsc::NUMERIC6, "Qty"},
 };
 constexpr core::TagDecl kLinTags[] = {{"TL_NO", "LNO"}};
 constexpr core::IndexDecl kLinIndexes[] = {{"TLIN.CDX", kLinTags}};

@@ -6,8 +6,10 @@
 
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "core/testkit.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
@@ -17,6 +19,9 @@
 #include "ui/framework/menudecl.h"
 #include "ui/testkit.h"
 
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
+
 using namespace uitest;
 
 namespace {
@@ -24,9 +29,9 @@ namespace {
 // ---- the rights tables a company keeps (as the users' tables do) --------------------
 
 constexpr core::FieldDecl kUserFields[] = {
-    {"URCODE", "URCODE", "CHARACTER5", "User"},
-    {"URNAME", "URNAME", "CHARACTER30", "Name"},
-    {"URMENUHIDE", "URMENUHIDE", "LOGICFS", "Hide"},
+    {"URCODE", "URCODE", &fsc::CHARACTER5, "User"},
+    {"URNAME", "URNAME", &fsc::CHARACTER30, "Name"},
+    {"URMENUHIDE", "URMENUHIDE", &dbfsc::LOGICFS, "Hide"},
 };
 constexpr core::TagDecl kUserTags[] = {{"UR_CD", "URCODE"}};
 constexpr core::IndexDecl kUserIndexes[] = {{"TUSER.CDX", kUserTags}};
@@ -41,8 +46,8 @@ const rt::Class& TUSER::static_class() {
 }
 
 constexpr core::FieldDecl kRightsFields[] = {
-    {"UMCODE", "UMCODE", "CHARACTER5", "User"},
-    {"UMMENUID", "UMMENUID", "CHARACTER5", "Menu id"},
+    {"UMCODE", "UMCODE", &fsc::CHARACTER5, "User"},
+    {"UMMENUID", "UMMENUID", &fsc::CHARACTER5, "Menu id"},
 };
 constexpr core::TagDecl kRightsTags[] = {{"UM_CD", "UMCODE"}};
 constexpr core::IndexDecl kRightsIndexes[] = {{"TURMENU.CDX", kRightsTags}};
