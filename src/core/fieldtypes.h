@@ -2,8 +2,11 @@
 // helpers need of the data-server base, without the base itself.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
+#include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
 namespace core {
@@ -16,5 +19,29 @@ rt::Value make_field_spec(std::string_view text);
 // The same made from the class's own constant and its creation arguments
 // (make_field_spec(cls::QTYWIDTHFS(), {3})): a misspelt class does not compile.
 rt::Value make_field_spec(const rt::Symbol& spec_class, rt::Args args = {});
+
+// A field spec of a declaration: its class by the class's constant
+// (&names::core::cls::CHARACTER10), with its creation arguments as they
+// would stand in brackets when it takes any ({&cls::QTYWIDTHFS, "3,1"},
+// {&names::platform_dbf::cls::FIELDSPEC, "#RATE,'N',8,2"}: whole numbers,
+// texts in quotes, #symbols, .T. and .F.). A class named by text does not
+// compile.
+struct SpecDecl {
+    const rt::Symbol& (*cls)() = nullptr;  // nullptr: no spec (SpecDecl{})
+    const char* args = nullptr;            // nullptr: no arguments
+
+    constexpr SpecDecl() = default;
+    constexpr SpecDecl(const rt::Symbol& (*spec_class)(), const char* arguments = nullptr)
+        : cls(spec_class), args(arguments) {}
+    SpecDecl(std::nullptr_t) = delete;
+    constexpr explicit operator bool() const { return cls != nullptr; }
+
+    // The spec as a class name and its bracketed arguments: "QTYWIDTHFS(3,1)".
+    std::string text() const;
+};
+
+// A new field-spec object of a declared spec; an argument error for
+// arguments that do not read as such, or for no spec.
+rt::Value make_field_spec(const SpecDecl& spec);
 
 }  // namespace core

@@ -95,13 +95,21 @@ Value make_field_spec(std::string_view text) {
     return Value(rt::create(rt::Symbol(cls), rt::Args(args)));
 }
 
+void field_without_spec(const char* symbol) {
+    rt::Error e = rt::Error::arg("field spec", {Value(std::string(symbol ? symbol : ""))},
+                                 "Argument error: field " + std::string(symbol ? symbol : "") + " has no field spec");
+    throw e;
+}
+
 std::string SpecDecl::text() const {
+    if (!cls) return "";
     std::string out = cls().name();
     if (args) out += "(" + std::string(args) + ")";
     return out;
 }
 
 Value make_field_spec(const SpecDecl& spec) {
+    if (!spec) bad_spec("", "no class");
     if (!spec.args) return make_field_spec(spec.cls());
     std::vector<Value> args = spec_arguments(spec.text(), spec.args);
     return make_field_spec(spec.cls(), rt::Args(args));

@@ -39,7 +39,6 @@
 // other indexes declares only indexes).
 #pragma once
 
-#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,27 +49,8 @@
 
 namespace core {
 
-// A field spec of a declaration: its class by the class's constant
-// (&names::core::cls::CHARACTER10), with its creation arguments as they
-// would stand in brackets when it takes any ({&cls::QTYWIDTHFS, "3,1"},
-// {&names::platform_dbf::cls::FIELDSPEC, "#RATE,'N',8,2"}: whole numbers,
-// texts in quotes, #symbols, .T. and .F.). A class named by text does not
-// compile.
-struct SpecDecl {
-    const rt::Symbol& (*cls)();
-    const char* args;  // nullptr: none
-
-    constexpr SpecDecl(const rt::Symbol& (*spec_class)(), const char* arguments = nullptr)
-        : cls(spec_class), args(arguments) {}
-    SpecDecl(std::nullptr_t) = delete;
-
-    // The spec as a class name and its bracketed arguments: "QTYWIDTHFS(3,1)".
-    std::string text() const;
-};
-
-// A new field-spec object of a declared spec; an argument error for
-// arguments that do not read as such.
-rt::Value make_field_spec(const SpecDecl& spec);
+// Refuses a field row that names no spec class.
+[[noreturn]] void field_without_spec(const char* symbol);
 
 // One column: {field symbol, stored name, field spec, caption}. A new spec
 // object is made on every build.
@@ -81,7 +61,9 @@ struct FieldDecl {
     const char* caption;  // nullptr: the row has no caption element
 
     constexpr FieldDecl(const char* sym, const char* name, SpecDecl spec_decl, const char* cap = nullptr)
-        : symbol(sym), stored(name), spec(spec_decl), caption(cap) {}
+        : symbol(sym), stored(name), spec(spec_decl), caption(cap) {
+        if (!spec) field_without_spec(sym);  // not constant: a declared row without one does not compile
+    }
 };
 
 // Options of a tag; combine with |.

@@ -32,7 +32,7 @@
 //       // scrambled: read and written by the window
 //       {&WINUSERWINDOW::Ctl::ODCMURPASSWORD, &USERSERVER::Fld::URPASSWORD, ui::kOwnValue},
 //       // no field in the table: its own spec
-//       {&QZNEWBATCHWINDOW::Ctl::ODCMWSALRT, nullptr, ui::kOwnValue, "RATEFS"},
+//       {&QZNEWBATCHWINDOW::Ctl::ODCMWSALRT, nullptr, ui::kOwnValue, &fsc::RATEFS},
 //   };
 //   constexpr ui::FieldsDecl kFields{&names::admin::cls::USER, kBindings};
 //
@@ -49,6 +49,7 @@
 #include <span>
 #include <string>
 
+#include "core/fieldtypes.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/symbol.h"
 
@@ -120,8 +121,10 @@ struct FieldBinding {
     rt::NameConstant field;
     unsigned flags = kBound;
     // The control's own field spec where it shows the field otherwise on
-    // purpose (a voucher number as a number); nullptr: the field's.
-    const char* own_spec = nullptr;
+    // purpose (a voucher number as a number), by its class's constant and
+    // arguments as a table row gives it ({&fsc::NUMERICFS, "10,2"}); none
+    // (left out): the field's.
+    core::SpecDecl own_spec{};
 };
 
 // The bindings of a window and the table class that declares their fields.

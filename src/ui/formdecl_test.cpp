@@ -5,6 +5,7 @@
 // name what the table does not have.
 #include "ui/formdecl.h"
 
+#include <core/names.cls.h>  // by the include path: beside this file, core/ is the window layer's
 #include <gtest/gtest.h>
 
 #include <type_traits>
@@ -24,6 +25,7 @@
 #include "ui/testkit.h"
 #include "ui/windecl.h"
 
+namespace fsc = names::core::cls;
 namespace grc = names::ui_grid::cls;
 namespace uic = names::ui_controls::cls;
 
@@ -68,7 +70,7 @@ public:
         {&Ctl::ODCMPDOPQTY, &PRODUCT::Fld::PDOPQTY},
         {&Ctl::ODCMPDDISDT, &PRODUCT::Fld::PDDISDT},
         {&Ctl::ODCMPDPACKING, &PRODUCT::Fld::PDPACKING, ui::kNoSpec},
-        {&Ctl::ODCMPDCASELOT, &PRODUCT::Fld::PDCASELOT, ui::kOwnValue, "NUMERIC3"},
+        {&Ctl::ODCMPDCASELOT, &PRODUCT::Fld::PDCASELOT, ui::kOwnValue, &fsc::NUMERIC3},
     };
     static constexpr ui::FieldsDecl kFields{&names::tables_common::cls::PRODUCT, kBindings};
 };
@@ -151,6 +153,9 @@ const rt::Symbol& PDRATEX() { return "PDRATEX"_sym; }
 // in its place does not compile.
 static_assert(!std::is_convertible_v<const char*, ui::ColumnField>);
 static_assert(!std::is_convertible_v<std::nullptr_t, ui::ColumnField>);
+// A binding's own spec names its class by the constant, never by text.
+static_assert(!std::is_convertible_v<const char*, core::SpecDecl>);
+static_assert(!ui::FieldBinding{&FDPRODUCTWIN::Ctl::ODCMPDPACKING, &PRODUCT::Fld::PDPACKING}.own_spec);
 static_assert(!std::is_constructible_v<ui::ColumnField, const char*>);
 static_assert(ui::ColumnDecl{"Code", &PRODUCT::Fld::PDCODE, 8}.field.block_text() == nullptr);
 
@@ -274,7 +279,7 @@ TEST_F(FormDecl, ANewRecordTheRecordReadAndTheControlsWrittenBack) {
     // A control the table has no field for: its own spec, its value the
     // window's (not blanked, read or written).
     static constexpr ui::FieldBinding kUnbound[] = {
-        {&FDPRODUCTWIN::Ctl::ODCMPDPACKING, nullptr, ui::kOwnValue, "NUMERIC5_2"}};
+        {&FDPRODUCTWIN::Ctl::ODCMPDPACKING, nullptr, ui::kOwnValue, &fsc::NUMERIC5_2}};
     constexpr ui::FieldsDecl kOwn{&names::tables_common::cls::PRODUCT, kUnbound};
     ui::give_field_specs(*win, kOwn);
     EXPECT_EQ(shape(rt::access(ctl("ODCMPDPACKING"), "FIELDSPEC"_sym)), "N 5 2");
@@ -311,7 +316,9 @@ TEST_F(FormDecl, ABindingToWhatIsNotThereFailsNamingIt) {
         {{&ODCMPDNOSUCH, &PRODUCT::Fld::PDNAME}, kProduct, {"FDPRODUCTWIN", "ODCMPDNOSUCH", "PDNAME"}},
         {{&W::ODCMPDNAME, &PRODUCT::Fld::PDNAME}, &NOSUCHTABLE, {"NOSUCHTABLE", "ODCMPDNAME"}},
         {{&W::ODCMPDNAME, nullptr}, kProduct, {"ODCMPDNAME"}},  // neither a field nor an own spec
-        {{&ODCMPDNOSUCH, nullptr, ui::kOwnValue, "NUMERIC3"}, kProduct, {"FDPRODUCTWIN", "ODCMPDNOSUCH", "own spec"}},
+        {{&ODCMPDNOSUCH, nullptr, ui::kOwnValue, &fsc::NUMERIC3},
+         kProduct,
+         {"FDPRODUCTWIN", "ODCMPDNOSUCH", "own spec"}},
     };
     for (const Case& c : cases) {
         const ui::FieldsDecl d{c.table, {&c.binding, 1}};

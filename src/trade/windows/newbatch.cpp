@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -47,6 +48,7 @@
 #include "util/helpers.h"
 #include "util/seqno.h"
 
+namespace fsc = names::core::cls;
 namespace uic = names::ui_controls::cls;
 
 using rt::Value;
@@ -246,7 +248,7 @@ constexpr ui::FieldBinding kBindings[] = {
     {&W::Ctl::ODCMPURRT, &C_BATCH::Fld::PURRT},
     {&W::Ctl::ODCMSALRT, &C_BATCH::Fld::SALRT},
     {&W::Ctl::ODCMNETRT, &C_BATCH::Fld::NETRT},
-    {&W::Ctl::ODCMWSALRT, nullptr, ui::kOwnValue, "RATEFS"},
+    {&W::Ctl::ODCMWSALRT, nullptr, ui::kOwnValue, &fsc::RATEFS},
     {&W::Ctl::ODCMVATPERUNIT, &C_BATCH::Fld::VATPERUNIT},
 };
 template <class W>

@@ -31,7 +31,6 @@
 #include "util/testkit.h"
 
 namespace fsc = names::core::cls;
-
 namespace uic = names::ui_controls::cls;
 
 using namespace uitest;

@@ -33,7 +33,6 @@
 #include "util/seqno.h"
 
 namespace fsc = names::core::cls;
-
 namespace uic = names::ui_controls::cls;
 
 using namespace uitest;

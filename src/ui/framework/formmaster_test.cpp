@@ -24,7 +24,6 @@
 #include "util/seqno.h"
 
 namespace fsc = names::core::cls;
-
 namespace grc = names::ui_grid::cls;
 namespace uic = names::ui_controls::cls;
 

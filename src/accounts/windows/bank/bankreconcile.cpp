@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -44,6 +45,7 @@
 #include "util/ui.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
 namespace grc = names::ui_grid::cls;
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
@@ -507,7 +509,7 @@ constexpr ui::FieldBinding kBindings[] = {
     {&BANKRECONCILEWINDOW::Ctl::ODCMGLDATE, &BLEDGER::Fld::GLDATE, ui::kOwnValue},
     {&BANKRECONCILEWINDOW::Ctl::ODCMGLAMOUNT, &BLEDGER::Fld::GLAMOUNT, ui::kOwnValue},
     {&BANKRECONCILEWINDOW::Ctl::ODCMGLREFVNO, &BLEDGER::Fld::GLREFVNO, ui::kOwnValue,
-     "CHARACTER10"},  // the form takes ten characters of twelve
+     &fsc::CHARACTER10},  // the form takes ten characters of twelve
     {&BANKRECONCILEWINDOW::Ctl::ODCMGLDUEDATE, &BLEDGER::Fld::GLDUEDATE, ui::kOwnValue},
     {&BANKRECONCILEWINDOW::Ctl::ODCMGLBDATE, &BLEDGER::Fld::GLBDATE, ui::kOwnValue},
     {&BANKRECONCILEWINDOW::Ctl::ODCMVDTLPART, &BLEDGER::Fld::GLPART, ui::kOwnValue},

@@ -48,6 +48,7 @@
 #include "util/seqno.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
 namespace grc = names::ui_grid::cls;
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
@@ -99,10 +100,10 @@ constexpr ui::WindowDecl kWindow{
 constexpr ui::FieldBinding kBindings[] = {
     {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO, &PDCHDR::Fld::PDCSEQNO},
     // Never shown: they keep the entry date from being the form's first date.
-    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO1, nullptr, ui::kOwnValue, "NUMERIC6"},
-    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO2, nullptr, ui::kOwnValue, "NUMERIC6"},
-    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO3, nullptr, ui::kOwnValue, "NUMERIC6"},
-    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO4, nullptr, ui::kOwnValue, "NUMERIC6"},
+    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO1, nullptr, ui::kOwnValue, &fsc::NUMERIC6},
+    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO2, nullptr, ui::kOwnValue, &fsc::NUMERIC6},
+    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO3, nullptr, ui::kOwnValue, &fsc::NUMERIC6},
+    {&PDCHDRWINDOW::Ctl::ODCPDCSEQNO4, nullptr, ui::kOwnValue, &fsc::NUMERIC6},
     {&PDCHDRWINDOW::Ctl::ODCPDCDATE, &PDCHDR::Fld::PDCDATE},
     {&PDCHDRWINDOW::Ctl::ODCPDCAMTRECD, &PDCHDR::Fld::PDCAMTRECD},
     {&PDCHDRWINDOW::Ctl::ODCPDCCHQNO, &PDCHDR::Fld::PDCCHQNO},
@@ -110,7 +111,7 @@ constexpr ui::FieldBinding kBindings[] = {
     {&PDCHDRWINDOW::Ctl::ODCPDCBANK, &PDCHDR::Fld::PDCBANK},
     {&PDCHDRWINDOW::Ctl::ODCPDCREBATE, &PDCHDR::Fld::PDCREBATE},
     {&PDCHDRWINDOW::Ctl::ODCPDCINTR, &PDCHDR::Fld::PDCINTR},
-    {&PDCHDRWINDOW::Ctl::ODCPDCAMTCR, nullptr, ui::kOwnValue, "NUMERIC10_2"},
+    {&PDCHDRWINDOW::Ctl::ODCPDCAMTCR, nullptr, ui::kOwnValue, &fsc::NUMERIC10_2},
     {&PDCHDRWINDOW::Ctl::ODCPDCPRESENT, &PDCHDR::Fld::PDCPRESENT},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::PDCHDR, kBindings};

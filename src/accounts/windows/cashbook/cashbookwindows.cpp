@@ -16,6 +16,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
@@ -50,6 +51,7 @@
 #include "util/names.field.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
 namespace grc = names::ui_grid::cls;
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
@@ -198,12 +200,12 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CashBookWindow", {0, 0, 520, 248}, "Cash Book Entry", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&CASHBOOKWINDOW::Ctl::ODCMCBDATE, nullptr, ui::kOwnValue, "VALIDDATEFS"},
-    {&CASHBOOKWINDOW::Ctl::ODCMCBFINALBAL, nullptr, ui::kOwnValue, "CHARACTER16"},
-    {&CASHBOOKWINDOW::Ctl::ODCMCBNARRATION, nullptr, ui::kOwnValue, "CHARACTER80"},
-    {&CASHBOOKWINDOW::Ctl::ODCMCBREFVNO, nullptr, ui::kOwnValue, "CHARACTER10"},
-    {&CASHBOOKWINDOW::Ctl::ODCMCBCLOSINGBAL, nullptr, ui::kOwnValue, "NUMERIC13_2"},
-    {&CASHBOOKWINDOW::Ctl::ODCMCBOPENINGBAL, nullptr, ui::kOwnValue, "NUMERIC13_2"},
+    {&CASHBOOKWINDOW::Ctl::ODCMCBDATE, nullptr, ui::kOwnValue, &fsc::VALIDDATEFS},
+    {&CASHBOOKWINDOW::Ctl::ODCMCBFINALBAL, nullptr, ui::kOwnValue, &fsc::CHARACTER16},
+    {&CASHBOOKWINDOW::Ctl::ODCMCBNARRATION, nullptr, ui::kOwnValue, &fsc::CHARACTER80},
+    {&CASHBOOKWINDOW::Ctl::ODCMCBREFVNO, nullptr, ui::kOwnValue, &fsc::CHARACTER10},
+    {&CASHBOOKWINDOW::Ctl::ODCMCBCLOSINGBAL, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
+    {&CASHBOOKWINDOW::Ctl::ODCMCBOPENINGBAL, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::GRLEDGER, kBindings};
 constexpr ui::ColumnDecl kColumns[] = {
@@ -475,10 +477,10 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CashBookDetailWindow", {0, 0, 517, 37}, "Cash Book Detail", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT, nullptr, ui::kOwnValue, "NUMERIC13_2"},
-    {&CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO, nullptr, ui::kOwnValue, "CHARACTER10"},
-    {&CASHBOOKDETAILWINDOW::Ctl::ODCMACSTATION, nullptr, ui::kOwnValue, "CHARACTER20"},
-    {&CASHBOOKDETAILWINDOW::Ctl::ODCMACCURBAL, nullptr, ui::kOwnValue, "CHARACTER17"},
+    {&CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
+    {&CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO, nullptr, ui::kOwnValue, &fsc::CHARACTER10},
+    {&CASHBOOKDETAILWINDOW::Ctl::ODCMACSTATION, nullptr, ui::kOwnValue, &fsc::CHARACTER20},
+    {&CASHBOOKDETAILWINDOW::Ctl::ODCMACCURBAL, nullptr, ui::kOwnValue, &fsc::CHARACTER17},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::GRLEDGER, kBindings};
 }  // namespace CASHBOOKDETAILWINDOW_decl

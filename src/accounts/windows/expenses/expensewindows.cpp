@@ -13,6 +13,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -41,6 +42,7 @@
 #include "util/context.h"
 #include "util/names.field.h"
 
+namespace fsc = names::core::cls;
 namespace grc = names::ui_grid::cls;
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
@@ -443,8 +445,10 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "DlyDtlWindow", {0, 0, 328, 44}, "Expenses Detail", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&DLYDTLWINDOW::Ctl::ODCEXAMOUNT, &DLYEXDTL::Fld::EXAMOUNT, 0,
-     "NUMERICFS(10,2)"},  // the line takes 10 digits of the field's 12
+    {&DLYDTLWINDOW::Ctl::ODCEXAMOUNT,
+     &DLYEXDTL::Fld::EXAMOUNT,
+     0,
+     {&fsc::NUMERICFS, "10,2"}},  // the line takes 10 digits of the field's 12
     {&DLYDTLWINDOW::Ctl::ODCEXREMARK, &DLYEXDTL::Fld::EXREMARK},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DLYEXDTL, kBindings};
@@ -624,11 +628,11 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CreateVoucherWin", {0, 0, 325, 118}, "Create Voucher", {"Microsoft Sans Serif", 8}, kControls};
 constexpr ui::FieldBinding kBindings[] = {
-    {&CREATEVOUCHERWIN::Ctl::ODCMVHVTSERIES, nullptr, ui::kOwnValue, "CHARACTER3"},
-    {&CREATEVOUCHERWIN::Ctl::ODCMDAY, nullptr, ui::kOwnValue, "NUMERICFS(2,0)"},
-    {&CREATEVOUCHERWIN::Ctl::ODCMDATEFROM, nullptr, ui::kOwnValue, "DATEFSYYYY"},
-    {&CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO, nullptr, ui::kOwnValue, "DATEFSYYYY"},
-    {&CREATEVOUCHERWIN::Ctl::ODCMAMOUNT, nullptr, ui::kOwnValue, "NUMERICFS(12,2)"},
+    {&CREATEVOUCHERWIN::Ctl::ODCMVHVTSERIES, nullptr, ui::kOwnValue, &fsc::CHARACTER3},
+    {&CREATEVOUCHERWIN::Ctl::ODCMDAY, nullptr, ui::kOwnValue, {&fsc::NUMERICFS, "2,0"}},
+    {&CREATEVOUCHERWIN::Ctl::ODCMDATEFROM, nullptr, ui::kOwnValue, &fsc::DATEFSYYYY},
+    {&CREATEVOUCHERWIN::Ctl::ODCMDATEUPTO, nullptr, ui::kOwnValue, &fsc::DATEFSYYYY},
+    {&CREATEVOUCHERWIN::Ctl::ODCMAMOUNT, nullptr, ui::kOwnValue, {&fsc::NUMERICFS, "12,2"}},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VHEADER, kBindings};
 }  // namespace CREATEVOUCHERWIN_decl

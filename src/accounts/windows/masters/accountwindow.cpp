@@ -41,6 +41,7 @@
 #include "util/ui.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
 namespace guic = names::platform_gui::cls;
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
@@ -175,7 +176,7 @@ constexpr ui::WindowDecl kWindow{"AccountWindow",     {0, 0, 300, 130}, "Account
 // of party names the company is set up with; the opening balance is shown
 // without its sign, which the Cr./Dr. buttons carry.
 constexpr ui::FieldBinding kBindings[] = {
-    {&ACCOUNTWINDOW::Ctl::ODCMACNAME, &ACCOUNT::Fld::ACNAME, ui::kBound, "PARTYNAMEWIDTHFS"},
+    {&ACCOUNTWINDOW::Ctl::ODCMACNAME, &ACCOUNT::Fld::ACNAME, ui::kBound, &fsc::PARTYNAMEWIDTHFS},
     {&ACCOUNTWINDOW::Ctl::ODCMACISNO, &ACCOUNT::Fld::ACISNO},
     {&ACCOUNTWINDOW::Ctl::ODCMACSCISNO, &ACCOUNT::Fld::ACSCISNO},
     {&ACCOUNTWINDOW::Ctl::ODCMACSTATION, &ACCOUNT::Fld::ACSTATION},

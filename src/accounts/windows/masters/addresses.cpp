@@ -5,6 +5,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -29,6 +30,7 @@
 #include "util/helpers.h"
 #include "util/names.field.h"
 
+namespace fsc = names::core::cls;
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
 
@@ -173,7 +175,7 @@ constexpr ui::WindowDecl kWindow{"AcAddressWindow",   {0, 0, 289, 254}, "Address
 constexpr ui::FieldBinding kBindings[] = {
     {&ACADDRESSWINDOW::Ctl::ODCMACISNO, &ACADDRES::Fld::ACISNO},
     // The account's name, shown only.
-    {&ACADDRESSWINDOW::Ctl::ODCMACNAME, nullptr, ui::kOwnValue, "CHARACTER30"},
+    {&ACADDRESSWINDOW::Ctl::ODCMACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER30},
     {&ACADDRESSWINDOW::Ctl::ODCMACPERSON, &ACADDRES::Fld::ACPERSON},
     {&ACADDRESSWINDOW::Ctl::ODCMACADDRESS1, &ACADDRES::Fld::ACADDRESS1},
     {&ACADDRESSWINDOW::Ctl::ODCMACADDRESS2, &ACADDRES::Fld::ACADDRESS2},

@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.names.h"
 #include "platform/gui/messages.h"
@@ -40,6 +41,7 @@
 #include "util/ui.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
 
@@ -82,15 +84,15 @@ constexpr ui::WindowDecl kWindow{
 constexpr ui::FieldBinding kBindings[] = {
     {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES, &GRLEDGER::Fld::GLVTSERIES, ui::kOwnValue},
     // The digits of GLVHNO after its first character.
-    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO, nullptr, ui::kOwnValue, "NUMERIC5"},
+    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVHNO, nullptr, ui::kOwnValue, &fsc::NUMERIC5},
     {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDATE, &GRLEDGER::Fld::GLDATE},
     // The absolute amount; its side is the radio group's.
     {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLAMOUNT, &GRLEDGER::Fld::GLAMOUNT, ui::kOwnValue},
     // Any date, or none: the bill date then.
     {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLDUEDATE, &GRLEDGER::Fld::GLDUEDATE, ui::kOwnValue},
     // Ten of the field's twelve characters are typed.
-    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO, &GRLEDGER::Fld::GLREFVNO, ui::kOwnValue, "CHARACTER10"},
-    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART, nullptr, ui::kOwnValue, "CHARACTER255"},
+    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMGLREFVNO, &GRLEDGER::Fld::GLREFVNO, ui::kOwnValue, &fsc::CHARACTER10},
+    {&BILLBYBILLOPBALWINDOW::Ctl::ODCMVDTLPART, nullptr, ui::kOwnValue, &fsc::CHARACTER255},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::GRLEDGER, kBindings};
 

@@ -12,6 +12,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/winconst.h"
@@ -37,6 +38,7 @@
 #include "util/context.h"
 #include "util/names.field.h"
 
+namespace fsc = names::core::cls;
 namespace grc = names::ui_grid::cls;
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
@@ -90,11 +92,11 @@ constexpr ui::FieldBinding kBindings[] = {
     {&DEPWINDOW::Ctl::ODCMDPFROMDATE, &DEPHDR::Fld::DPHFRDATE},
     {&DEPWINDOW::Ctl::ODCMDPTODATE, &DEPHDR::Fld::DPHTODATE},
     // The footer shows the line under the grid's cursor.
-    {&DEPWINDOW::Ctl::ODCMDEPACNAME, nullptr, ui::kOwnValue, "CHARACTER35"},
-    {&DEPWINDOW::Ctl::ODCMBALAMT, nullptr, ui::kOwnValue, "NUMERIC15_2"},
-    {&DEPWINDOW::Ctl::ODCMDEPTOTAMT, nullptr, ui::kOwnValue, "NUMERIC15_2"},
-    {&DEPWINDOW::Ctl::ODCMCURWDV, nullptr, ui::kOwnValue, "NUMERIC15_2"},
-    {&DEPWINDOW::Ctl::ODCMLASTWDV, nullptr, ui::kOwnValue, "NUMERIC15_2"},
+    {&DEPWINDOW::Ctl::ODCMDEPACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER35},
+    {&DEPWINDOW::Ctl::ODCMBALAMT, nullptr, ui::kOwnValue, &fsc::NUMERIC15_2},
+    {&DEPWINDOW::Ctl::ODCMDEPTOTAMT, nullptr, ui::kOwnValue, &fsc::NUMERIC15_2},
+    {&DEPWINDOW::Ctl::ODCMCURWDV, nullptr, ui::kOwnValue, &fsc::NUMERIC15_2},
+    {&DEPWINDOW::Ctl::ODCMLASTWDV, nullptr, ui::kOwnValue, &fsc::NUMERIC15_2},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DEPHDR, kBindings};
 
@@ -199,8 +201,8 @@ constexpr ui::FieldBinding kBindings[] = {
     {&DEPDETAILWINDOW::Ctl::ODCMCURWDV, &DEPDTL::Fld::DPDCURBAL},
     {&DEPDETAILWINDOW::Ctl::ODCMLASTWDV, &DEPDTL::Fld::DPDLCURBAL},
     {&DEPDETAILWINDOW::Ctl::ODCMDEPRATE, &DEPDTL::Fld::DPDDPRATE},
-    {&DEPDETAILWINDOW::Ctl::ODCMASACNAME, nullptr, ui::kOwnValue, "CHARACTER30"},
-    {&DEPDETAILWINDOW::Ctl::ODCMDPACNAME, nullptr, ui::kOwnValue, "CHARACTER30"},
+    {&DEPDETAILWINDOW::Ctl::ODCMASACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER30},
+    {&DEPDETAILWINDOW::Ctl::ODCMDPACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER30},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::DEPDTL, kBindings};
 

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
@@ -30,6 +31,7 @@
 #include "ui/windecl.h"
 #include "util/seqno.h"
 
+namespace fsc = names::core::cls;
 namespace grc = names::ui_grid::cls;
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
@@ -82,7 +84,7 @@ constexpr ui::WindowDecl kWindow{"FBTAcWindow",       {0, 0, 232, 11}, "FBT A/c 
 
 constexpr ui::FieldBinding kBindings[] = {
     {&FBTACWINDOW::Ctl::ODCFBTACISNO, &FBTAC::Fld::FBTACISNO},
-    {&FBTACWINDOW::Ctl::ODCFBTACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
+    {&FBTACWINDOW::Ctl::ODCFBTACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::FBTAC, kBindings};
 

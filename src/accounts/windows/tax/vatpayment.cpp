@@ -9,6 +9,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
@@ -35,6 +36,7 @@
 #include "util/seqno.h"
 #include "util/ui.h"
 
+namespace fsc = names::core::cls;
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
 
@@ -137,11 +139,12 @@ constexpr ui::FieldBinding kBindings[] = {
     {&VATPAYMENTWINDOW::Ctl::ODCMBRANCH, &VATPAY::Fld::VPBRANCH},
     {&VATPAYMENTWINDOW::Ctl::ODCMTREASURY, &VATPAY::Fld::VPTNAME},
     {&VATPAYMENTWINDOW::Ctl::ODCMLATEFEE, &VATPAY::Fld::VPLTFEE},
-    {&VATPAYMENTWINDOW::Ctl::ODCMVTSR, &VATPAY::Fld::VPVHVTSR, ui::kBound, "CHARACTER20"},  // shows the voucher made
-    {&VATPAYMENTWINDOW::Ctl::ODCMVTNO, &VATPAY::Fld::VPVHNO, ui::kBound, "CHARACTER20"},
+    {&VATPAYMENTWINDOW::Ctl::ODCMVTSR, &VATPAY::Fld::VPVHVTSR, ui::kBound,
+     &fsc::CHARACTER20},  // shows the voucher made
+    {&VATPAYMENTWINDOW::Ctl::ODCMVTNO, &VATPAY::Fld::VPVHNO, ui::kBound, &fsc::CHARACTER20},
     // The account name has no field of its own; the voucher type's
     // series edit takes no field spec.
-    {&VATPAYMENTWINDOW::Ctl::ODCMACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
+    {&VATPAYMENTWINDOW::Ctl::ODCMACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::VATPAY, kBindings};
 

@@ -14,6 +14,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -41,6 +42,7 @@
 #include "util/seqno.h"
 #include "util/ui.h"
 
+namespace fsc = names::core::cls;
 namespace guic = names::platform_gui::cls;
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
@@ -229,16 +231,16 @@ constexpr ui::FieldBinding kBindings[] = {
     // The percentages are not stored; the names have no field; the
     // voucher's series and number show what the form keeps in MTDSVTSR and
     // MTDSVHNO, written by TBUPDATE itself.
-    {&TDSENTRYWINDOW::Ctl::ODCMTDSPER, nullptr, ui::kOwnValue, "NUMERIC5_2"},
-    {&TDSENTRYWINDOW::Ctl::ODCMEDUPER, nullptr, ui::kOwnValue, "NUMERIC5_2"},
-    {&TDSENTRYWINDOW::Ctl::ODCMHEDUPER, nullptr, ui::kOwnValue, "NUMERIC5_2"},
-    {&TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
-    {&TDSENTRYWINDOW::Ctl::ODCMTAXACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
-    {&TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
-    {&TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
-    {&TDSENTRYWINDOW::Ctl::ODCMBANKACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
-    {&TDSENTRYWINDOW::Ctl::ODCMVTSR, nullptr, ui::kOwnValue, "CHARACTER20"},
-    {&TDSENTRYWINDOW::Ctl::ODCMVTNO, nullptr, ui::kOwnValue, "CHARACTER20"},
+    {&TDSENTRYWINDOW::Ctl::ODCMTDSPER, nullptr, ui::kOwnValue, &fsc::NUMERIC5_2},
+    {&TDSENTRYWINDOW::Ctl::ODCMEDUPER, nullptr, ui::kOwnValue, &fsc::NUMERIC5_2},
+    {&TDSENTRYWINDOW::Ctl::ODCMHEDUPER, nullptr, ui::kOwnValue, &fsc::NUMERIC5_2},
+    {&TDSENTRYWINDOW::Ctl::ODCMPARTYACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&TDSENTRYWINDOW::Ctl::ODCMTAXACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&TDSENTRYWINDOW::Ctl::ODCMEDUCESSACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&TDSENTRYWINDOW::Ctl::ODCMSURCHARGEACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&TDSENTRYWINDOW::Ctl::ODCMBANKACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&TDSENTRYWINDOW::Ctl::ODCMVTSR, nullptr, ui::kOwnValue, &fsc::CHARACTER20},
+    {&TDSENTRYWINDOW::Ctl::ODCMVTNO, nullptr, ui::kOwnValue, &fsc::CHARACTER20},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::TDSDTL, kBindings};
 
@@ -345,10 +347,10 @@ constexpr ui::FieldBinding kBindings[] = {
     // Plain edits without a field spec.
     {&TDSHDRWINDOW::Ctl::ODCMNAME, &TFRMHDR::Fld::TFRNAME, ui::kNoSpec},
     {&TDSHDRWINDOW::Ctl::ODCMDESIGNATION, &TFRMHDR::Fld::TFRDESIG, ui::kNoSpec},
-    {&TDSHDRWINDOW::Ctl::ODCMPARTYACNAME, nullptr, ui::kOwnValue, "CHARACTER40"},
-    {&TDSHDRWINDOW::Ctl::ODCMPANNO, nullptr, ui::kOwnValue, "CHARACTER20"},
-    {&TDSHDRWINDOW::Ctl::ODCMFROMDATE, nullptr, ui::kOwnValue, "DATEFSYY"},
-    {&TDSHDRWINDOW::Ctl::ODCMTODATE, nullptr, ui::kOwnValue, "DATEFSYY"},
+    {&TDSHDRWINDOW::Ctl::ODCMPARTYACNAME, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&TDSHDRWINDOW::Ctl::ODCMPANNO, nullptr, ui::kOwnValue, &fsc::CHARACTER20},
+    {&TDSHDRWINDOW::Ctl::ODCMFROMDATE, nullptr, ui::kOwnValue, &fsc::DATEFSYY},
+    {&TDSHDRWINDOW::Ctl::ODCMTODATE, nullptr, ui::kOwnValue, &fsc::DATEFSYY},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::TFRMHDR, kBindings};
 

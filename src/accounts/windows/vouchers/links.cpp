@@ -15,6 +15,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -49,6 +50,7 @@
 #include "util/ui.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
 
@@ -165,16 +167,16 @@ constexpr ui::WindowDecl kWindow{"LinkWIndow", {0, 0, 458, 28}, "Adjustments", {
 // None of the strip's edits is a link field under its own name: each takes
 // the field spec of what it holds.
 constexpr ui::FieldBinding kBindings[] = {
-    {&LINKWINDOW::Ctl::ODCMLINKEDNUMBER, nullptr, ui::kOwnValue, "CHARACTER15"},
-    {&LINKWINDOW::Ctl::ODCMLINKEDACISNO, nullptr, ui::kOwnValue, "CHARACTER7"},
-    {&LINKWINDOW::Ctl::ODCMDRAMOUNT, nullptr, ui::kOwnValue, "NUMERIC13_2"},
-    {&LINKWINDOW::Ctl::ODCMCRAMOUNT, nullptr, ui::kOwnValue, "NUMERIC13_2"},
-    {&LINKWINDOW::Ctl::ODCMREMARK, nullptr, ui::kOwnValue, "CHARACTER40"},
-    {&LINKWINDOW::Ctl::ODCMDUEAMT, nullptr, ui::kOwnValue, "CHARACTER17"},
-    {&LINKWINDOW::Ctl::ODCMLINKEDSR, nullptr, ui::kOwnValue, "CHARACTER3"},
-    {&LINKWINDOW::Ctl::ODCMLINKEDVN, nullptr, ui::kOwnValue, "CHARACTER6"},
-    {&LINKWINDOW::Ctl::ODCMLINKEDIS, nullptr, ui::kOwnValue, "CHARACTER2"},
-    {&LINKWINDOW::Ctl::ODCMAVAILABLEAMT, nullptr, ui::kOwnValue, "NUMERIC13_2"},
+    {&LINKWINDOW::Ctl::ODCMLINKEDNUMBER, nullptr, ui::kOwnValue, &fsc::CHARACTER15},
+    {&LINKWINDOW::Ctl::ODCMLINKEDACISNO, nullptr, ui::kOwnValue, &fsc::CHARACTER7},
+    {&LINKWINDOW::Ctl::ODCMDRAMOUNT, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
+    {&LINKWINDOW::Ctl::ODCMCRAMOUNT, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
+    {&LINKWINDOW::Ctl::ODCMREMARK, nullptr, ui::kOwnValue, &fsc::CHARACTER40},
+    {&LINKWINDOW::Ctl::ODCMDUEAMT, nullptr, ui::kOwnValue, &fsc::CHARACTER17},
+    {&LINKWINDOW::Ctl::ODCMLINKEDSR, nullptr, ui::kOwnValue, &fsc::CHARACTER3},
+    {&LINKWINDOW::Ctl::ODCMLINKEDVN, nullptr, ui::kOwnValue, &fsc::CHARACTER6},
+    {&LINKWINDOW::Ctl::ODCMLINKEDIS, nullptr, ui::kOwnValue, &fsc::CHARACTER2},
+    {&LINKWINDOW::Ctl::ODCMAVAILABLEAMT, nullptr, ui::kOwnValue, &fsc::NUMERIC13_2},
 };
 constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::LINK, kBindings};
 

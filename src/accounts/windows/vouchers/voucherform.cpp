@@ -62,6 +62,7 @@
 #include "util/names.field.h"
 #include "util/seqno.h"
 
+namespace fsc = names::core::cls;
 namespace grc = names::ui_grid::cls;
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
@@ -209,7 +210,7 @@ constexpr ui::WindowDecl kWindow{"VoucherWindow",     {0, 0, 461, 217}, "Edit Vo
 // The header fields; the number, kept as text, is typed as a number.
 constexpr ui::FieldBinding kBindings[] = {
     {&VOUCHERWINDOW::Ctl::ODCMVHVTSERIES, &VHEADER::Fld::VHVTSERIES},
-    {&VOUCHERWINDOW::Ctl::ODCMVHNO, &VHEADER::Fld::VHNO, ui::kOwnValue, "NUMERIC6"},
+    {&VOUCHERWINDOW::Ctl::ODCMVHNO, &VHEADER::Fld::VHNO, ui::kOwnValue, &fsc::NUMERIC6},
     {&VOUCHERWINDOW::Ctl::ODCMVHDATE, &VHEADER::Fld::VHDATE},
     {&VOUCHERWINDOW::Ctl::ODCMVHREFVNO, &VHEADER::Fld::VHREFVNO},
     {&VOUCHERWINDOW::Ctl::ODCMVHREFDATE, &VHEADER::Fld::VHREFDATE},
