@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fieldtypes.h"
 #include "platform/runtime/value.h"
 
 class TBWINREPORT;
@@ -44,7 +45,9 @@ struct ColumnDecl {
     // named at run time (made_name).
     rt::NameConstant name;
     const char* caption;               // caption lines separated by ";"
-    const char* spec;                  // field spec: "CHARACTER10", "NUMERICFS(12,2)", "DATEFSYYYY"
+    // The field spec by its class's constant and arguments, as a table row
+    // gives it: &fsc::CHARACTER10, {&fsc::NUMERICFS, "12,2"} (src/tables/README.md).
+    core::SpecDecl spec;
     int width = 0;                     // print width in characters; 0: the spec's
     const char* picture = nullptr;     // nullptr: the spec's
     bool total = false;                // summed into the report's totals

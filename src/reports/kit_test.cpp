@@ -9,9 +9,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/names.cls.h"
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
 #include "tables/testkit.h"
+
+namespace fsc = names::core::cls;
 
 using namespace tablestest;
 
@@ -32,14 +35,14 @@ struct Col {
 
 const reports::ReportDecl kFewerFirst{
     .title = "Outstanding Bills",
-    .columns = {{.name = &Col::CUSTOMER, .caption = "Customer", .spec = "CHARACTER20"},
-                {.name = &Col::BILLDATE, .caption = "Bill;Date", .spec = "DATEFSYYYY"},
-                {.name = &Col::BALANCE, .caption = "Balance", .spec = "NUMERICFS(12,2)"}},
+    .columns = {{.name = &Col::CUSTOMER, .caption = "Customer", .spec = &fsc::CHARACTER20},
+                {.name = &Col::BILLDATE, .caption = "Bill;Date", .spec = &fsc::DATEFSYYYY},
+                {.name = &Col::BALANCE, .caption = "Balance", .spec = {&fsc::NUMERICFS, "12,2"}}},
 };
 const reports::ReportDecl kMoreFirst{
     .title = "Outstanding Bills",
-    .columns = {{.name = &Col::BILLDATE, .caption = "Bill;Date", .spec = "DATEFSYYYY"},
-                {.name = &Col::CUSTOMER, .caption = "Customer", .spec = "CHARACTER20"}},
+    .columns = {{.name = &Col::BILLDATE, .caption = "Bill;Date", .spec = &fsc::DATEFSYYYY},
+                {.name = &Col::CUSTOMER, .caption = "Customer", .spec = &fsc::CHARACTER20}},
 };
 
 class KITTESTREPORT : public TBWINREPORT {
@@ -58,10 +61,10 @@ public:
 // row's {amount, print Dr/Cr} pair through a VALUE assign of its own.
 const reports::ReportDecl kDrCr{
     .title = "Party Balances",
-    .columns = {{.name = &Col::PARTY, .caption = "Party", .spec = "CHARACTER20"},
+    .columns = {{.name = &Col::PARTY, .caption = "Party", .spec = &fsc::CHARACTER20},
                 {.name = &Col::BALANCE,
                  .caption = "Balance",
-                 .spec = "NUMERICFS(12,2)",
+                 .spec = {&fsc::NUMERICFS, "12,2"},
                  .kind = reports::ColumnKind::DrCrAmount}},
 };
 
@@ -96,28 +99,28 @@ TEST(ReportKit, ADeclarationIsFaultyWhenItsColumnsDifferInCaptionLines) {
         std::vector<reports::ColumnDecl> columns;
         const char* fault;
     } cases[] = {
-        {{{.name = &Col::CODE, .caption = "Code", .spec = "CHARACTER10"},
-          {.name = &Col::NAME, .caption = "Product", .spec = "CHARACTER30"}},
+        {{{.name = &Col::CODE, .caption = "Code", .spec = &fsc::CHARACTER10},
+          {.name = &Col::NAME, .caption = "Product", .spec = &fsc::CHARACTER30}},
          ""},
-        {{{.name = &Col::SRNO, .caption = ";Sl;No.", .spec = "CHARACTERFS(3)"},
-          {.name = &Col::RATE, .caption = ";;Rate", .spec = "CHARACTERFS(7)"}},
+        {{{.name = &Col::SRNO, .caption = ";Sl;No.", .spec = {&fsc::CHARACTERFS, "3"}},
+          {.name = &Col::RATE, .caption = ";;Rate", .spec = {&fsc::CHARACTERFS, "7"}}},
          ""},
         // No caption at all is one line, as the column makes it ("Column").
-        {{{.name = &Col::CODE, .caption = nullptr, .spec = "CHARACTER10"},
-          {.name = &Col::NAME, .caption = "Product", .spec = "CHARACTER30"}},
+        {{{.name = &Col::CODE, .caption = nullptr, .spec = &fsc::CHARACTER10},
+          {.name = &Col::NAME, .caption = "Product", .spec = &fsc::CHARACTER30}},
          ""},
         {kFewerFirst.columns,
          "Columns of Stock differ in caption lines: CUSTOMER has 1 caption line, BILLDATE has 2 caption lines"},
         {kMoreFirst.columns,
          "Columns of Stock differ in caption lines: BILLDATE has 2 caption lines, CUSTOMER has 1 caption line"},
         // Non-printed columns count too: the grid's caption rows read them.
-        {{{.name = &Col::CODE, .caption = "Product;Code", .spec = "CHARACTER10"},
-          {.name = &Col::GROUP, .caption = "Group", .spec = "CHARACTER10", .printable = false},
-          {.name = &Col::NAME, .caption = "Product;Name", .spec = "CHARACTER30"}},
+        {{{.name = &Col::CODE, .caption = "Product;Code", .spec = &fsc::CHARACTER10},
+          {.name = &Col::GROUP, .caption = "Group", .spec = &fsc::CHARACTER10, .printable = false},
+          {.name = &Col::NAME, .caption = "Product;Name", .spec = &fsc::CHARACTER30}},
          "Columns of Stock differ in caption lines: CODE has 2 caption lines, GROUP has 1 caption line"},
         // A column named at run time (one of a book's own) is told by that name.
-        {{{.name = &Col::CODE, .caption = "Code", .spec = "CHARACTER10"},
-          {.name = nullptr, .caption = "Sales;Amount", .spec = "CHARACTER10", .made_name = rt::Symbol("Col11")}},
+        {{{.name = &Col::CODE, .caption = "Code", .spec = &fsc::CHARACTER10},
+          {.name = nullptr, .caption = "Sales;Amount", .spec = &fsc::CHARACTER10, .made_name = rt::Symbol("Col11")}},
          "Columns of Stock differ in caption lines: CODE has 1 caption line, COL11 has 2 caption lines"},
     };
     for (const Case& c : cases) {

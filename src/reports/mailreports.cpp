@@ -11,6 +11,7 @@
 
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/names.cls.h"
 #include "core/tabletools.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -31,6 +32,8 @@
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "util/files.h"
+
+namespace fsc = names::core::cls;
 
 using rt::Value;
 
@@ -168,13 +171,19 @@ using namespace mailreports_cpp;
 
 const reports::ReportDecl kOutstanding{
     "Outstanding Bills",
-    {{.name = &names::reports::value::CUSTOMER, .caption = "Customer", .spec = "CHARACTER60", .footer = "Total"},
-     {.name = &names::reports::value::SERIES, .caption = "Series", .spec = "CHARACTER10"},
-     {.name = &names::reports::value::BILLNO, .caption = "Bill No", .spec = "NUMERICFS(10,0)"},
-     {.name = &names::reports::value::BILLDATE, .caption = "Bill Date", .spec = "DATEFSYYYY"},
-     {.name = &names::reports::value::NETAMT, .caption = "Net Amount", .spec = "NUMERICFS(16,2)", .total = true},
-     {.name = &names::reports::value::RECEIVED, .caption = "Received", .spec = "NUMERICFS(16,2)", .total = true},
-     {.name = &names::reports::value::BALANCE, .caption = "Balance", .spec = "NUMERICFS(16,2)", .total = true}},
+    {{.name = &names::reports::value::CUSTOMER, .caption = "Customer", .spec = &fsc::CHARACTER60, .footer = "Total"},
+     {.name = &names::reports::value::SERIES, .caption = "Series", .spec = &fsc::CHARACTER10},
+     {.name = &names::reports::value::BILLNO, .caption = "Bill No", .spec = {&fsc::NUMERICFS, "10,0"}},
+     {.name = &names::reports::value::BILLDATE, .caption = "Bill Date", .spec = &fsc::DATEFSYYYY},
+     {.name = &names::reports::value::NETAMT,
+      .caption = "Net Amount",
+      .spec = {&fsc::NUMERICFS, "16,2"},
+      .total = true},
+     {.name = &names::reports::value::RECEIVED,
+      .caption = "Received",
+      .spec = {&fsc::NUMERICFS, "16,2"},
+      .total = true},
+     {.name = &names::reports::value::BALANCE, .caption = "Balance", .spec = {&fsc::NUMERICFS, "16,2"}, .total = true}},
 };
 
 const reports::ReportDecl* RMDMOS::declared_report() const { return &kOutstanding; }
@@ -203,15 +212,15 @@ void RMDMOS::produce(reports::Rows& rows) {
 
 const reports::ReportDecl kAgeing{
     "Bill-wise Ageing",
-    {{.name = &names::reports::value::SERIES, .caption = "Series", .spec = "CHARACTER10", .footer = "Total"},
-     {.name = &names::reports::value::BILLNO, .caption = "Bill No", .spec = "NUMERICFS(10,0)"},
-     {.name = &names::reports::value::BILLDATE, .caption = "Bill Date", .spec = "DATEFSYYYY"},
-     {.name = &names::reports::value::BALANCE, .caption = "Balance", .spec = "NUMERICFS(16,2)", .total = true},
-     {.name = &names::reports::value::DAYS, .caption = "Days", .spec = "NUMERICFS(8,0)"},
-     {.name = &names::reports::value::SLOT1, .caption = "0-30", .spec = "NUMERICFS(16,2)", .total = true},
-     {.name = &names::reports::value::SLOT2, .caption = "31-60", .spec = "NUMERICFS(16,2)", .total = true},
-     {.name = &names::reports::value::SLOT3, .caption = "61-90", .spec = "NUMERICFS(16,2)", .total = true},
-     {.name = &names::reports::value::SLOT4, .caption = "Over 90", .spec = "NUMERICFS(16,2)", .total = true}},
+    {{.name = &names::reports::value::SERIES, .caption = "Series", .spec = &fsc::CHARACTER10, .footer = "Total"},
+     {.name = &names::reports::value::BILLNO, .caption = "Bill No", .spec = {&fsc::NUMERICFS, "10,0"}},
+     {.name = &names::reports::value::BILLDATE, .caption = "Bill Date", .spec = &fsc::DATEFSYYYY},
+     {.name = &names::reports::value::BALANCE, .caption = "Balance", .spec = {&fsc::NUMERICFS, "16,2"}, .total = true},
+     {.name = &names::reports::value::DAYS, .caption = "Days", .spec = {&fsc::NUMERICFS, "8,0"}},
+     {.name = &names::reports::value::SLOT1, .caption = "0-30", .spec = {&fsc::NUMERICFS, "16,2"}, .total = true},
+     {.name = &names::reports::value::SLOT2, .caption = "31-60", .spec = {&fsc::NUMERICFS, "16,2"}, .total = true},
+     {.name = &names::reports::value::SLOT3, .caption = "61-90", .spec = {&fsc::NUMERICFS, "16,2"}, .total = true},
+     {.name = &names::reports::value::SLOT4, .caption = "Over 90", .spec = {&fsc::NUMERICFS, "16,2"}, .total = true}},
 };
 
 const reports::ReportDecl* CUAGREP::declared_report() const { return &kAgeing; }
@@ -247,14 +256,14 @@ void CUAGREP::produce(reports::Rows& rows) {
 
 const reports::ReportDecl kSalesStock{
     "Sales and Stock Statement",
-    {{.name = &names::reports::value::GROUP, .caption = "Group", .spec = "CHARACTER20"},
-     {.name = &names::reports::value::PRODUCT, .caption = "Product", .spec = "CHARACTER20"},
-     {.name = &names::reports::value::NAME, .caption = "Name", .spec = "CHARACTER60"},
-     {.name = &names::reports::value::OPENING, .caption = "Opening", .spec = "NUMERICFS(16,2)"},
-     {.name = &names::reports::value::RECEIPTS, .caption = "Receipts", .spec = "NUMERICFS(16,2)"},
-     {.name = &names::reports::value::SALES, .caption = "Sales", .spec = "NUMERICFS(16,2)"},
-     {.name = &names::reports::value::OTHER, .caption = "Other Issues", .spec = "NUMERICFS(16,2)"},
-     {.name = &names::reports::value::CLOSING, .caption = "Closing", .spec = "NUMERICFS(16,2)"}},
+    {{.name = &names::reports::value::GROUP, .caption = "Group", .spec = &fsc::CHARACTER20},
+     {.name = &names::reports::value::PRODUCT, .caption = "Product", .spec = &fsc::CHARACTER20},
+     {.name = &names::reports::value::NAME, .caption = "Name", .spec = &fsc::CHARACTER60},
+     {.name = &names::reports::value::OPENING, .caption = "Opening", .spec = {&fsc::NUMERICFS, "16,2"}},
+     {.name = &names::reports::value::RECEIPTS, .caption = "Receipts", .spec = {&fsc::NUMERICFS, "16,2"}},
+     {.name = &names::reports::value::SALES, .caption = "Sales", .spec = {&fsc::NUMERICFS, "16,2"}},
+     {.name = &names::reports::value::OTHER, .caption = "Other Issues", .spec = {&fsc::NUMERICFS, "16,2"}},
+     {.name = &names::reports::value::CLOSING, .caption = "Closing", .spec = {&fsc::NUMERICFS, "16,2"}}},
 };
 
 const reports::ReportDecl* SALESTKST::declared_report() const { return &kSalesStock; }
@@ -322,25 +331,26 @@ Value PRODSALE::EXPOSE(rt::Args a) {
     MMRCODE = a[10];
     // The columns follow the choice: the product's or only the group's, the
     // customer, and the bill.
-    decl_ = {"Product Sales", {{.name = &names::reports::value::GROUP, .caption = "Group", .spec = "CHARACTER20"}}};
+    decl_ = {"Product Sales", {{.name = &names::reports::value::GROUP, .caption = "Group", .spec = &fsc::CHARACTER20}}};
     if (!by_group_)
-        decl_.columns.insert(decl_.columns.end(),
-                             {{.name = &names::reports::value::PRODUCT, .caption = "Product", .spec = "CHARACTER20"},
-                              {.name = &names::reports::value::NAME, .caption = "Name", .spec = "CHARACTER60"}});
+        decl_.columns.insert(
+            decl_.columns.end(),
+            {{.name = &names::reports::value::PRODUCT, .caption = "Product", .spec = &fsc::CHARACTER20},
+             {.name = &names::reports::value::NAME, .caption = "Name", .spec = &fsc::CHARACTER60}});
     if (by_customer_)
         decl_.columns.push_back(
-            {.name = &names::reports::value::CUSTOMER, .caption = "Customer", .spec = "CHARACTER20"});
+            {.name = &names::reports::value::CUSTOMER, .caption = "Customer", .spec = &fsc::CHARACTER20});
     if (bill_wise_)
         decl_.columns.insert(
             decl_.columns.end(),
-            {{.name = &names::reports::value::SERIES, .caption = "Series", .spec = "CHARACTER10"},
-             {.name = &names::reports::value::BILLNO, .caption = "Bill No", .spec = "NUMERICFS(10,0)"},
-             {.name = &names::reports::value::BILLDATE, .caption = "Bill Date", .spec = "DATEFSYYYY"}});
+            {{.name = &names::reports::value::SERIES, .caption = "Series", .spec = &fsc::CHARACTER10},
+             {.name = &names::reports::value::BILLNO, .caption = "Bill No", .spec = {&fsc::NUMERICFS, "10,0"}},
+             {.name = &names::reports::value::BILLDATE, .caption = "Bill Date", .spec = &fsc::DATEFSYYYY}});
     decl_.columns.insert(
         decl_.columns.end(),
-        {{.name = &names::reports::value::QUANTITY, .caption = "Quantity", .spec = "NUMERICFS(16,2)"},
-         {.name = &names::reports::value::FREE, .caption = "Free", .spec = "NUMERICFS(16,2)"},
-         {.name = &names::reports::value::VALUE, .caption = "Gross Value", .spec = "NUMERICFS(16,2)"}});
+        {{.name = &names::reports::value::QUANTITY, .caption = "Quantity", .spec = {&fsc::NUMERICFS, "16,2"}},
+         {.name = &names::reports::value::FREE, .caption = "Free", .spec = {&fsc::NUMERICFS, "16,2"}},
+         {.name = &names::reports::value::VALUE, .caption = "Gross Value", .spec = {&fsc::NUMERICFS, "16,2"}}});
     return Value(reports::write_csv(*this, COPTFILENAME));
 }
 

@@ -2,6 +2,7 @@
 
 #include "accounts/bank/pdclprint.names.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/order.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -20,6 +21,8 @@
 #include "tables/kit/values.h"
 #include "util/context.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace pdclreport_decl {
@@ -30,14 +33,17 @@ using reports::ColumnDecl;
 // of more than one day and the account name only in the plain list.
 std::vector<ColumnDecl> columns(bool dates, bool names) {
     return {
-        {.name = &PDCLREPORT::Msg::ENTRYCOL, .caption = "Ent.No.", .spec = "NUMERICFS(6,0)", .alignment = 2},
-        {.name = &PDCLREPORT::Msg::CHQNOCOL, .caption = "Cheque No.", .spec = "CHARACTER10"},
-        {.name = &PDCLREPORT::Msg::CHQDTCOL, .caption = "Date", .spec = "DATEFSYY", .printable = dates},
-        {.name = &PDCLREPORT::Msg::BANKCOL, .caption = "Bank Name & Branch", .spec = "CHARACTERFS(22)"},
-        {.name = &PDCLREPORT::Msg::ACNAMECOL, .caption = "Account Name", .spec = "CHARACTERFS(30)", .printable = names},
+        {.name = &PDCLREPORT::Msg::ENTRYCOL, .caption = "Ent.No.", .spec = {&fsc::NUMERICFS, "6,0"}, .alignment = 2},
+        {.name = &PDCLREPORT::Msg::CHQNOCOL, .caption = "Cheque No.", .spec = &fsc::CHARACTER10},
+        {.name = &PDCLREPORT::Msg::CHQDTCOL, .caption = "Date", .spec = &fsc::DATEFSYY, .printable = dates},
+        {.name = &PDCLREPORT::Msg::BANKCOL, .caption = "Bank Name & Branch", .spec = {&fsc::CHARACTERFS, "22"}},
+        {.name = &PDCLREPORT::Msg::ACNAMECOL,
+         .caption = "Account Name",
+         .spec = {&fsc::CHARACTERFS, "30"},
+         .printable = names},
         {.name = &PDCLREPORT::Msg::CHQAMTCOL,
          .caption = "Amount",
-         .spec = "NUMERICFS(13,2)",
+         .spec = {&fsc::NUMERICFS, "13,2"},
          .total = true,
          .alignment = 2}};
 }

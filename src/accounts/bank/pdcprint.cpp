@@ -3,6 +3,7 @@
 #include "accounts/bank/pdcprint.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/order.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -23,6 +24,8 @@
 #include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
+
+namespace fsc = names::core::cls;
 
 using rt::Value;
 using tables::accounts::field_text;
@@ -51,20 +54,56 @@ const reports::ReportDecl* PDCREPORT::declared_report() const {
     using reports::ColumnKind;
     decl_ = reports::ReportDecl{
         "List of Post Dated Cheques",
-        {ColumnDecl{&PDCREPORT::Msg::SRNOCOL, "SrNo", "NUMERICFS(6)", 0, nullptr, false, ColumnKind::Plain, 2,
+        {ColumnDecl{&PDCREPORT::Msg::SRNOCOL,
+                    "SrNo",
+                    {&fsc::NUMERICFS, "6"},
+                    0,
+                    nullptr,
+                    false,
+                    ColumnKind::Plain,
+                    2,
                     LSHOWPARAM},
-         ColumnDecl{&PDCREPORT::Msg::SNOCOL, "EntNo.", "NUMERICFS(6)", 0, nullptr, false, ColumnKind::Plain, 2},
-         ColumnDecl{&PDCREPORT::Msg::ENTDTCOL, "Ent.Date", "DATEFSYY", 0, nullptr, false, ColumnKind::Plain, 1,
+         ColumnDecl{&PDCREPORT::Msg::SNOCOL, "EntNo.", {&fsc::NUMERICFS, "6"}, 0, nullptr, false, ColumnKind::Plain, 2},
+         ColumnDecl{&PDCREPORT::Msg::ENTDTCOL, "Ent.Date", &fsc::DATEFSYY, 0, nullptr, false, ColumnKind::Plain, 1,
                     LSHOWPARAM},
-         ColumnDecl{&PDCREPORT::Msg::CHQNOCOL, "Cheque No.", "CHARACTERFS(10)", 0, nullptr, false, ColumnKind::Plain,
+         ColumnDecl{&PDCREPORT::Msg::CHQNOCOL,
+                    "Cheque No.",
+                    {&fsc::CHARACTERFS, "10"},
+                    0,
+                    nullptr,
+                    false,
+                    ColumnKind::Plain,
                     1},
-         ColumnDecl{&PDCREPORT::Msg::CHQDTCOL, "Date", "DATEFSYY", 0, nullptr, false, ColumnKind::Plain, 1, PRINTDT},
-         ColumnDecl{&PDCREPORT::Msg::BANKCOL, "Bank Name & Branch", "CHARACTERFS(22)", 0, nullptr, false,
-                    ColumnKind::Plain, 1, true, ACCWISE ? "TOTAL" : nullptr},
-         ColumnDecl{&PDCREPORT::Msg::ACNAMECOL, "Account Name", "CHARACTERFS(30)", 0, nullptr, false, ColumnKind::Plain,
-                    1, !ACCWISE},
-         ColumnDecl{&PDCREPORT::Msg::CHQAMTCOL, "Amount", "NUMERICFS(13,2)", 0, nullptr, true, ColumnKind::Plain, 2},
-         ColumnDecl{&PDCREPORT::Msg::VHNOCOL, "Voucher No.", "CHARACTERFS(12)", 0, nullptr, false, ColumnKind::Plain,
+         ColumnDecl{&PDCREPORT::Msg::CHQDTCOL, "Date", &fsc::DATEFSYY, 0, nullptr, false, ColumnKind::Plain, 1,
+                    PRINTDT},
+         ColumnDecl{&PDCREPORT::Msg::BANKCOL,
+                    "Bank Name & Branch",
+                    {&fsc::CHARACTERFS, "22"},
+                    0,
+                    nullptr,
+                    false,
+                    ColumnKind::Plain,
+                    1,
+                    true,
+                    ACCWISE ? "TOTAL" : nullptr},
+         ColumnDecl{&PDCREPORT::Msg::ACNAMECOL,
+                    "Account Name",
+                    {&fsc::CHARACTERFS, "30"},
+                    0,
+                    nullptr,
+                    false,
+                    ColumnKind::Plain,
+                    1,
+                    !ACCWISE},
+         ColumnDecl{
+             &PDCREPORT::Msg::CHQAMTCOL, "Amount", {&fsc::NUMERICFS, "13,2"}, 0, nullptr, true, ColumnKind::Plain, 2},
+         ColumnDecl{&PDCREPORT::Msg::VHNOCOL,
+                    "Voucher No.",
+                    {&fsc::CHARACTERFS, "12"},
+                    0,
+                    nullptr,
+                    false,
+                    ColumnKind::Plain,
                     1}},
         false,
         false,

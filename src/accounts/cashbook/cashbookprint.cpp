@@ -4,6 +4,7 @@
 
 #include "accounts/cashbook/cashbook.h"
 #include "accounts/names.value.h"
+#include "core/names.cls.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
@@ -21,6 +22,8 @@
 #include "util/helpers.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 using tables::accounts::field_text;
 using tables::accounts::round2;
@@ -33,24 +36,24 @@ const reports::ReportDecl kDecl{
     .title = "Cash Book Printing",
     .columns = {{.name = &names::accounts::value::RDESCCOL,
                  .caption = "Particulars",
-                 .spec = "CHARACTERFS(52)",
+                 .spec = {&fsc::CHARACTERFS, "52"},
                  .alignment = 1,
                  .font = &names::reports::value::FONTNORMAL},
                 {.name = &names::accounts::value::RAMTCOL,
                  .caption = "Amount",
-                 .spec = "NUMERICFS(12,2)",
+                 .spec = {&fsc::NUMERICFS, "12,2"},
                  .total = true,
                  .alignment = 2,
                  .font = &names::reports::value::FONTCONTINUE,
                  .bar = true},
                 {.name = &names::accounts::value::PDESCCOL,
                  .caption = "Particulars",
-                 .spec = "CHARACTERFS(52)",
+                 .spec = {&fsc::CHARACTERFS, "52"},
                  .alignment = 1,
                  .font = &names::reports::value::FONTCONTINUE},
                 {.name = &names::accounts::value::PAMTCOL,
                  .caption = "Amount",
-                 .spec = "NUMERICFS(12,2)",
+                 .spec = {&fsc::NUMERICFS, "12,2"},
                  .total = true,
                  .alignment = 2,
                  .font = &names::reports::value::FONTCONTINUE}},

@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
+#include "core/names.cls.h"
 #include "core/order.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -222,8 +223,8 @@ void BK_PRINTCOLLINK::add_column(rt::NameConstant name, const std::string& headi
                                  int width, bool printable, int alignment, rt::Symbol made) {
     texts_.push_back(heading + ";" + heading2);
     const char* c = texts_.back().c_str();
-    texts_.push_back("CHARACTERFS(" + std::to_string(width) + ")");
-    const char* s = texts_.back().c_str();
+    texts_.push_back(std::to_string(width));
+    const core::SpecDecl s{&names::core::cls::CHARACTERFS, texts_.back().c_str()};
     reports::ColumnDecl column{name, c, s, width, nullptr, false, reports::ColumnKind::Plain, alignment, printable};
     column.made_name = made;
     decl_.columns.push_back(column);

@@ -1,11 +1,14 @@
 #include "accounts/inquiry/balanceprint.h"
 
 #include "accounts/names.value.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/chart.names.h"
+
+namespace fsc = names::core::cls;
 
 using rt::Value;
 
@@ -13,10 +16,20 @@ namespace balanceprint_cpp {
 
 const reports::ReportDecl kBalances{
     "Account Balances",
-    {{&names::accounts::value::ACNAMECOL, "Account Name", "CHARACTERFS(41)"},
-     {&names::accounts::value::ACCRBALCOL, "Cur. Balance", "NUMERICFS(18,2)", 0, "##########.##", true,
+    {{&names::accounts::value::ACNAMECOL, "Account Name", {&fsc::CHARACTERFS, "41"}},
+     {&names::accounts::value::ACCRBALCOL,
+      "Cur. Balance",
+      {&fsc::NUMERICFS, "18,2"},
+      0,
+      "##########.##",
+      true,
       reports::ColumnKind::DrCrAmount},
-     {&names::accounts::value::ACOPBALCOL, "Op.Balance", "NUMERICFS(18,2)", 0, "##########.##", true,
+     {&names::accounts::value::ACOPBALCOL,
+      "Op.Balance",
+      {&fsc::NUMERICFS, "18,2"},
+      0,
+      "##########.##",
+      true,
       reports::ColumnKind::DrCrAmount}},
 };
 

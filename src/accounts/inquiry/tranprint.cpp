@@ -4,6 +4,7 @@
 #include "accounts/names.value.h"
 #include "accounts/names.var.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -21,6 +22,8 @@
 #include "tables/kit/values.h"
 #include "util/helpers.h"
 #include "util/names.field.h"
+
+namespace fsc = names::core::cls;
 
 using accounts::inquiry::TranQuery;
 using rt::Value;
@@ -135,38 +138,38 @@ void INQUIRETRANPRINT::prepare() {
         decl_.columns = {
             {.name = &names::accounts::value::DATECOL,
              .caption = "Date",
-             .spec = "CHARACTER13",
+             .spec = &fsc::CHARACTER13,
              .alignment = 1,
              .font = &names::reports::value::FONTNORMAL},
             {.name = &names::accounts::value::VHNOCOL,
              .caption = "Vh. No.",
-             .spec = "CHARACTER12",
+             .spec = &fsc::CHARACTER12,
              .alignment = 1,
              .footer = "Total"},
             {.name = &names::accounts::value::REFVHNOCOL,
              .caption = "Ref V.No.",
-             .spec = "CHARACTER12",
+             .spec = &fsc::CHARACTER12,
              .alignment = 1},
             {.name = &names::accounts::value::DESCCOL,
              .caption = desc_caption_.c_str(),
-             .spec = "CHARACTER41",
+             .spec = &fsc::CHARACTER41,
              .alignment = 1},
             {.name = &names::accounts::value::DRAMTCOL,
              .caption = "Dr.Amount",
-             .spec = "NUMERICFS(18,2)",
+             .spec = {&fsc::NUMERICFS, "18,2"},
              .total = true,
              .alignment = 2,
              .printable = !any_bound || q.debit1 || q.debit2},
             {.name = &names::accounts::value::CRAMTCOL,
              .caption = "Cr.Amount",
-             .spec = "NUMERICFS(18,2)",
+             .spec = {&fsc::NUMERICFS, "18,2"},
              .total = true,
              .alignment = 2,
              .printable = !any_bound || q.credit1 || q.credit2},
         };
         int width = 0;
         for (const ColumnDecl& c : decl_.columns)
-            width += c.printable ? (c.spec[0] == 'N' ? 18 : std::stoi(c.spec + 9)) : 0;
+            width += c.printable ? (c.spec.text()[0] == 'N' ? 18 : std::stoi(c.spec.text().substr(9))) : 0;
         decl_.compressed = width > 80;
         // The heading lines of the query.
         std::string one, two;
@@ -204,29 +207,29 @@ void INQUIRETRANPRINT::prepare() {
         decl_.columns = {
             {.name = &names::accounts::value::DATECOL,
              .caption = "Date",
-             .spec = "CHARACTER11",
+             .spec = &fsc::CHARACTER11,
              .alignment = 1,
              .footer = "Total",
              .font = &names::reports::value::FONTNORMAL},
             {.name = &names::accounts::value::OPBALCOL,
              .caption = "Opening Bal",
-             .spec = "CHARACTER19",
+             .spec = &fsc::CHARACTER19,
              .alignment = 2},
             {.name = &names::accounts::value::DRAMTCOL,
              .caption = "Total Debit",
-             .spec = "NUMERICFS(13,2)",
+             .spec = {&fsc::NUMERICFS, "13,2"},
              .picture = "##########.##",
              .total = true,
              .alignment = 2},
             {.name = &names::accounts::value::CRAMTCOL,
              .caption = "Total Credit",
-             .spec = "NUMERICFS(13,2)",
+             .spec = {&fsc::NUMERICFS, "13,2"},
              .picture = "##########.##",
              .total = true,
              .alignment = 2},
             {.name = &names::accounts::value::CLOSINGCOL,
              .caption = "Closing Bal.",
-             .spec = "CHARACTER17",
+             .spec = &fsc::CHARACTER17,
              .alignment = 2},
         };
     } else {
@@ -234,19 +237,19 @@ void INQUIRETRANPRINT::prepare() {
         decl_.columns = {
             {.name = &names::accounts::value::DESCCOL,
              .caption = caps[opt],
-             .spec = "CHARACTER40",
+             .spec = &fsc::CHARACTER40,
              .alignment = 1,
              .footer = "Total",
              .font = &names::reports::value::FONTNORMAL},
             {.name = &names::accounts::value::DRAMTCOL,
              .caption = "Total Debit",
-             .spec = "NUMERICFS(18,2)",
+             .spec = {&fsc::NUMERICFS, "18,2"},
              .picture = "##########.##",
              .total = true,
              .alignment = 2},
             {.name = &names::accounts::value::CRAMTCOL,
              .caption = "Total Credit",
-             .spec = "NUMERICFS(18,2)",
+             .spec = {&fsc::NUMERICFS, "18,2"},
              .picture = "##########.##",
              .total = true,
              .alignment = 2},

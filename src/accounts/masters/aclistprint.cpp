@@ -4,6 +4,7 @@
 #include "accounts/names.value.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/names.cls.h"
 #include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -16,6 +17,8 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace ACLISTREPORT_decl {
@@ -26,23 +29,54 @@ using reports::ColumnDecl;
 // headings it is left out.
 const reports::ReportDecl kListed{
     .title = "Account List",
-    .columns =
-        {{.name = &names::accounts::value::SNOCOL, .caption = "S.No.", .spec = "NUMERICFS(9,0)", .alignment = 2},
-         {.name = &names::accounts::value::CODECOL, .caption = "Code", .spec = "CHARACTERFS(12)", .alignment = 1},
-         {.name = &names::accounts::value::NAMECOL, .caption = "Name", .spec = "CHARACTERFS(51)", .alignment = 1},
-         {.name = &names::accounts::value::STATIONCOL, .caption = "Station", .spec = "CHARACTERFS(34)", .alignment = 1},
-         {.name = &names::accounts::value::CRDAYSCOL, .caption = "Cr.Days", .spec = "NUMERICFS(12,0)", .alignment = 2},
-         {.name = &names::accounts::value::SCHCOL, .caption = "Schedule", .spec = "CHARACTERFS(8)", .alignment = 2}},
+    .columns = {{.name = &names::accounts::value::SNOCOL,
+                 .caption = "S.No.",
+                 .spec = {&fsc::NUMERICFS, "9,0"},
+                 .alignment = 2},
+                {.name = &names::accounts::value::CODECOL,
+                 .caption = "Code",
+                 .spec = {&fsc::CHARACTERFS, "12"},
+                 .alignment = 1},
+                {.name = &names::accounts::value::NAMECOL,
+                 .caption = "Name",
+                 .spec = {&fsc::CHARACTERFS, "51"},
+                 .alignment = 1},
+                {.name = &names::accounts::value::STATIONCOL,
+                 .caption = "Station",
+                 .spec = {&fsc::CHARACTERFS, "34"},
+                 .alignment = 1},
+                {.name = &names::accounts::value::CRDAYSCOL,
+                 .caption = "Cr.Days",
+                 .spec = {&fsc::NUMERICFS, "12,0"},
+                 .alignment = 2},
+                {.name = &names::accounts::value::SCHCOL,
+                 .caption = "Schedule",
+                 .spec = {&fsc::CHARACTERFS, "8"},
+                 .alignment = 2}},
     .compressed = true,
 };
 const reports::ReportDecl kScheduled{
     .title = "Account List",
-    .columns =
-        {{.name = &names::accounts::value::SNOCOL, .caption = "S.No.", .spec = "NUMERICFS(9,0)", .alignment = 2},
-         {.name = &names::accounts::value::CODECOL, .caption = "Code", .spec = "CHARACTERFS(12)", .alignment = 1},
-         {.name = &names::accounts::value::NAMECOL, .caption = "Name", .spec = "CHARACTERFS(51)", .alignment = 1},
-         {.name = &names::accounts::value::STATIONCOL, .caption = "Station", .spec = "CHARACTERFS(34)", .alignment = 1},
-         {.name = &names::accounts::value::CRDAYSCOL, .caption = "Cr.Days", .spec = "NUMERICFS(12,0)", .alignment = 2}},
+    .columns = {{.name = &names::accounts::value::SNOCOL,
+                 .caption = "S.No.",
+                 .spec = {&fsc::NUMERICFS, "9,0"},
+                 .alignment = 2},
+                {.name = &names::accounts::value::CODECOL,
+                 .caption = "Code",
+                 .spec = {&fsc::CHARACTERFS, "12"},
+                 .alignment = 1},
+                {.name = &names::accounts::value::NAMECOL,
+                 .caption = "Name",
+                 .spec = {&fsc::CHARACTERFS, "51"},
+                 .alignment = 1},
+                {.name = &names::accounts::value::STATIONCOL,
+                 .caption = "Station",
+                 .spec = {&fsc::CHARACTERFS, "34"},
+                 .alignment = 1},
+                {.name = &names::accounts::value::CRDAYSCOL,
+                 .caption = "Cr.Days",
+                 .spec = {&fsc::NUMERICFS, "12,0"},
+                 .alignment = 2}},
     .compressed = true,
 };
 

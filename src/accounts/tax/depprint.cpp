@@ -8,6 +8,7 @@
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
+#include "core/names.cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -23,6 +24,8 @@
 #include "util/context.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 
 namespace depprint_cpp {
@@ -35,7 +38,7 @@ struct DepColumn {
     Value DEPPRINT::*member;
     rt::NameConstant name;  // the column's name: the member's constant
     const char* lines[4];  // nullptr: the year's end; "" an empty line; "@" the previous year's end
-    const char* spec;
+    core::SpecDecl spec;
     rt::NameConstant font;  // a reports value
     int alignment;
     DepShown shown;
@@ -49,7 +52,7 @@ const DepColumn kDepColumns[] = {
     {&DEPPRINT::SNOCOL,
      &DEPPRINT::Msg::SNOCOL,
      {"", "S.No.", "", ""},
-     "NUMERICFS(5)",
+     {&fsc::NUMERICFS, "5"},
      &names::reports::value::FONTSMALL,
      2,
      DepShown::Serial,
@@ -59,7 +62,7 @@ const DepColumn kDepColumns[] = {
     {&DEPPRINT::PARTCOL,
      &DEPPRINT::Msg::PARTCOL,
      {"", "Particular", "", ""},
-     "CHARACTERFS(30)",
+     {&fsc::CHARACTERFS, "30"},
      &names::reports::value::FONTCONTINUE,
      1,
      DepShown::Plain,
@@ -69,7 +72,7 @@ const DepColumn kDepColumns[] = {
     {&DEPPRINT::BALCOL,
      &DEPPRINT::Msg::BALCOL,
      {"", "I.T.", "Op.Bal", ""},
-     "NUMERICFS(15,2)",
+     {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
@@ -79,7 +82,7 @@ const DepColumn kDepColumns[] = {
     {&DEPPRINT::ADDCOL,
      &DEPPRINT::Msg::ADDCOL,
      {"GROSS", "Addition", "Dur. The", "Year/Adj"},
-     "NUMERICFS(13,2)",
+     {&fsc::NUMERICFS, "13,2"},
      &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
@@ -89,7 +92,7 @@ const DepColumn kDepColumns[] = {
     {&DEPPRINT::DEDUCTCOL,
      &DEPPRINT::Msg::DEDUCTCOL,
      {"BLOCK", "Deduction", "Dur. The", "Year/Adj"},
-     "NUMERICFS(13,2)",
+     {&fsc::NUMERICFS, "13,2"},
      &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
@@ -99,7 +102,7 @@ const DepColumn kDepColumns[] = {
     {&DEPPRINT::ASONCOL,
      &DEPPRINT::Msg::ASONCOL,
      {"", "As On ", "", kDepYearEnd},
-     "NUMERICFS(15,2)",
+     {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
@@ -109,7 +112,7 @@ const DepColumn kDepColumns[] = {
     {&DEPPRINT::ITDEPCOL1,
      &DEPPRINT::Msg::ITDEPCOL1,
      {"", "I.T.", "Depr. Upto", "@"},
-     "NUMERICFS(15,2)",
+     {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
@@ -119,7 +122,7 @@ const DepColumn kDepColumns[] = {
     {&DEPPRINT::ITDEPCOL2,
      &DEPPRINT::Msg::ITDEPCOL2,
      {"DEPRECIATION", "I.T.", "Depr.", "Year/Adj"},
-     "NUMERICFS(18,2)",
+     {&fsc::NUMERICFS, "18,2"},
      &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
@@ -129,7 +132,7 @@ const DepColumn kDepColumns[] = {
     {&DEPPRINT::DEDADJCOL,
      &DEPPRINT::Msg::DEDADJCOL,
      {"", "Deduction", "Adujst.", ""},
-     "NUMERICFS(15,2)",
+     {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
@@ -139,7 +142,7 @@ const DepColumn kDepColumns[] = {
     {&DEPPRINT::TOTALCOL,
      &DEPPRINT::Msg::TOTALCOL,
      {"", "Total", "Dep.Upto", kDepYearEnd},
-     "NUMERICFS(15,2)",
+     {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
@@ -149,7 +152,7 @@ const DepColumn kDepColumns[] = {
     {&DEPPRINT::WDVCOL1,
      &DEPPRINT::Msg::WDVCOL1,
      {"NET", "WDV As On", kDepYearEnd, ""},
-     "NUMERICFS(15,2)",
+     {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
@@ -159,7 +162,7 @@ const DepColumn kDepColumns[] = {
     {&DEPPRINT::WDVCOL2,
      &DEPPRINT::Msg::WDVCOL2,
      {"BLOCK", "WDV As On", kDepYearEnd, ""},
-     "NUMERICFS(15,2)",
+     {&fsc::NUMERICFS, "15,2"},
      &names::reports::value::FONTCONTINUE,
      2,
      DepShown::DrCr,
@@ -169,7 +172,7 @@ const DepColumn kDepColumns[] = {
     {&DEPPRINT::RATECOL,
      &DEPPRINT::Msg::RATECOL,
      {"", "Rate", "", ""},
-     "NUMERICFS(6,2)",
+     {&fsc::NUMERICFS, "6,2"},
      &names::reports::value::FONTCONTINUE,
      2,
      DepShown::BlankZero,

@@ -12,6 +12,7 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/date.h"
@@ -29,6 +30,8 @@
 #include "util/names.field.h"
 #include "util/words.h"
 
+namespace fsc = names::core::cls;
+
 using rt::Value;
 using namespace accounts::tds::fields;
 
@@ -42,20 +45,20 @@ const reports::ReportDecl kDeductor{
     .title = "",
     .columns = {{.name = &names::accounts::value::NAME1COL,
                  .caption = "Name and address of the person deducting tax;;;",
-                 .spec = "CHARACTERFS(44)",
+                 .spec = {&fsc::CHARACTERFS, "44"},
                  .alignment = 1,
                  .font = kSmall,
                  .bar = true},
                 {.name = &names::accounts::value::ACKCOL,
                  .caption = "Acknowledgement Nos. of All Quarterly;Statements of TDS under sub-section(3) of;"
                             "section 200 as provided by TIN Facilitation;Center of NSDL Web-site",
-                 .spec = "CHARACTERFS(44)",
+                 .spec = {&fsc::CHARACTERFS, "44"},
                  .alignment = 1,
                  .font = kSmall,
                  .bar = true},
                 {.name = &names::accounts::value::NAME2COL,
                  .caption = "Name and address of the person to whom;payment made or in whose account;it is credited;",
-                 .spec = "CHARACTERFS(44)",
+                 .spec = {&fsc::CHARACTERFS, "44"},
                  .alignment = 1,
                  .font = kSmall,
                  .bar = true}},
@@ -66,29 +69,30 @@ const reports::ReportDecl kDeductor{
 reports::ColumnDecl amount(rt::NameConstant name, const char* caption) {
     return {.name = name,
             .caption = caption,
-            .spec = "NUMERICFS(14,2)",
+            .spec = {&fsc::NUMERICFS, "14,2"},
             .total = true,
             .kind = ColumnKind::Amount,
             .alignment = 2,
             .font = kSmall,
             .bar = true};
 }
-reports::ColumnDecl text(rt::NameConstant name, const char* caption, const char* spec) {
+reports::ColumnDecl text(rt::NameConstant name, const char* caption, core::SpecDecl spec) {
     return {.name = name, .caption = caption, .spec = spec, .alignment = 1, .font = kSmall, .bar = true};
 }
 
 const reports::ReportDecl kPayment{
     .title = "",
     .columns = {amount(&names::accounts::value::AMTCOL, "Amount Paid/;Credited(Rs.);;"),
-                text(&names::accounts::value::DOPCOL, "Date;/Date of;Payment/;Credit", "CHARACTERFS(10)"),
+                text(&names::accounts::value::DOPCOL, "Date;/Date of;Payment/;Credit", {&fsc::CHARACTERFS, "10"}),
                 amount(&names::accounts::value::TDSCOL, "TDS;(Rs.);;"),
                 amount(&names::accounts::value::SCCOL, "Surcharge;(Rs.);;"),
                 amount(&names::accounts::value::EDUCOL, "Education;Cess;(Rs.);"),
                 amount(&names::accounts::value::TOTTAXCOL, "Total Tax;Deposited;(Rs.);"),
-                text(&names::accounts::value::CHEQUECOL, "Cheque/DD No;if any;;", "CHARACTERFS(13)"),
-                text(&names::accounts::value::BSRCOL, "BSR Code of;Bank branch;;", "CHARACTERFS(12)"),
-                text(&names::accounts::value::DODCOL, "Date on;which tax;deposited;", "CHARACTERFS(10)"),
-                text(&names::accounts::value::CHLNNOCOL, "Transfer;Voucher/;Challan;Id. No.", "CHARACTERFS(10)")},
+                text(&names::accounts::value::CHEQUECOL, "Cheque/DD No;if any;;", {&fsc::CHARACTERFS, "13"}),
+                text(&names::accounts::value::BSRCOL, "BSR Code of;Bank branch;;", {&fsc::CHARACTERFS, "12"}),
+                text(&names::accounts::value::DODCOL, "Date on;which tax;deposited;", {&fsc::CHARACTERFS, "10"}),
+                text(&names::accounts::value::CHLNNOCOL, "Transfer;Voucher/;Challan;Id. No.",
+                     {&fsc::CHARACTERFS, "10"})},
     .total_line = false,
     .compressed = true,
 };

@@ -7,6 +7,7 @@
 #include "accounts/tds/fieldvalues.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
@@ -23,6 +24,8 @@
 #include "tables/kit/handle.h"
 #include "util/names.field.h"
 
+namespace fsc = names::core::cls;
+
 class TDSDTL;
 
 using rt::Value;
@@ -36,64 +39,64 @@ const reports::ReportDecl kRegister{
     .title = "",
     .columns = {{.name = &names::accounts::value::SRNOCOL,
                  .caption = ";Sl;No.",
-                 .spec = "CHARACTERFS(3)",
+                 .spec = {&fsc::CHARACTERFS, "3"},
                  .alignment = 1,
                  .font = &names::reports::value::FONTVERYSMALL},
                 {.name = &names::accounts::value::PANNOCOL,
                  .caption = "Pan of;the;Deductee",
-                 .spec = "CHARACTERFS(20)",
+                 .spec = {&fsc::CHARACTERFS, "20"},
                  .alignment = 1,
                  .font = &names::reports::value::FONTVERYSMALL},
                 {.name = &names::accounts::value::PARTYCOL,
                  .caption = ";Name OF the;deductee",
-                 .spec = "CHARACTERFS(30)",
+                 .spec = {&fsc::CHARACTERFS, "30"},
                  .alignment = 1,
                  .font = &names::reports::value::FONTVERYSMALL},
                 {.name = &names::accounts::value::ADDRESSCOL,
                  .caption = ";;Address",
-                 .spec = "CHARACTERFS(20)",
+                 .spec = {&fsc::CHARACTERFS, "20"},
                  .alignment = 1,
                  .font = &names::reports::value::FONTVERYSMALL},
                 {.name = &names::accounts::value::DATEPCOL,
                  .caption = "Date of ;payment;credit",
-                 .spec = "DATEFSYY",
+                 .spec = &fsc::DATEFSYY,
                  .font = &names::reports::value::FONTVERYSMALL},
                 {.name = &names::accounts::value::AMTPAIDCOL,
                  .caption = ";Amount;paid",
-                 .spec = "NUMERICFS(13,2)",
+                 .spec = {&fsc::NUMERICFS, "13,2"},
                  .total = true,
                  .kind = ColumnKind::Amount,
                  .alignment = 2,
                  .font = &names::reports::value::FONTVERYSMALL},
                 {.name = &names::accounts::value::RATECOL,
                  .caption = ";;Rate",
-                 .spec = "CHARACTERFS(7)",
+                 .spec = {&fsc::CHARACTERFS, "7"},
                  .alignment = 2,
                  .font = &names::reports::value::FONTVERYSMALL},
                 {.name = &names::accounts::value::AMTTDSCOL,
                  .caption = ";TDS;Amount",
-                 .spec = "NUMERICFS(13,2)",
+                 .spec = {&fsc::NUMERICFS, "13,2"},
                  .total = true,
                  .kind = ColumnKind::Amount,
                  .alignment = 2,
                  .font = &names::reports::value::FONTVERYSMALL},
                 {.name = &names::accounts::value::CHALLANCOL,
                  .caption = ";Challan;No.",
-                 .spec = "CHARACTERFS(12)",
+                 .spec = {&fsc::CHARACTERFS, "12"},
                  .alignment = 1,
                  .font = &names::reports::value::FONTVERYSMALL},
                 {.name = &names::accounts::value::DATEBCOL,
                  .caption = ";;Date",
-                 .spec = "DATEFSYY",
+                 .spec = &fsc::DATEFSYY,
                  .font = &names::reports::value::FONTVERYSMALL},
                 {.name = &names::accounts::value::BANKCOL,
                  .caption = ";Bank;Name",
-                 .spec = "CHARACTERFS(20)",
+                 .spec = {&fsc::CHARACTERFS, "20"},
                  .alignment = 1,
                  .font = &names::reports::value::FONTVERYSMALL},
                 {.name = &names::accounts::value::UNDERCOL,
                  .caption = ";Under;Sec",
-                 .spec = "CHARACTERFS(6)",
+                 .spec = {&fsc::CHARACTERFS, "6"},
                  .alignment = 1,
                  .font = &names::reports::value::FONTVERYSMALL}},
     .date_range = true,

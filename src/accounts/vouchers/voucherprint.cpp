@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/names.cls.h"
 #include "core/order.h"
 #include "core/printcodes.names.h"
 #include "core/ui.h"
@@ -43,6 +44,8 @@
 #include "util/helpers.h"
 #include "util/names.field.h"
 #include "util/words.h"
+
+namespace fsc = names::core::cls;
 
 using rt::Value;
 using tables::accounts::field_text;
@@ -122,13 +125,13 @@ void VOUCHERREPORT::read_type() {
     decl_.columns = {
         {.name = &names::accounts::value::DESCCOL,
          .caption = "Particulars",
-         .spec = desc == 50 ? "CHARACTERFS(50)" : "CHARACTER40",
+         .spec = desc == 50 ? core::SpecDecl{&fsc::CHARACTERFS, "50"} : core::SpecDecl{&fsc::CHARACTER40},
          .width = desc,
          .alignment = 1,
          .printable = true},
         {.name = &names::accounts::value::AMTCOL,
          .caption = "Amount",
-         .spec = "NUMERICFS(19,2)",
+         .spec = {&fsc::NUMERICFS, "19,2"},
          .picture = "@Z ##########.##",
          .total = true,
          .kind = reports::ColumnKind::DrCrAmount,
@@ -136,21 +139,21 @@ void VOUCHERREPORT::read_type() {
          .printable = master},
         {.name = &names::accounts::value::DRAMTCOL,
          .caption = "Dr.Amount",
-         .spec = "NUMERICFS(13,2)",
+         .spec = {&fsc::NUMERICFS, "13,2"},
          .picture = "@Z ##########.##",
          .total = true,
          .alignment = 2,
          .printable = !master},
         {.name = &names::accounts::value::CRAMTCOL,
          .caption = "Cr.Amount",
-         .spec = "NUMERICFS(13,2)",
+         .spec = {&fsc::NUMERICFS, "13,2"},
          .picture = "@Z ##########.##",
          .total = true,
          .alignment = 2,
          .printable = !master},
         {.name = &names::accounts::value::VHNOCOL,
          .caption = "Ref",
-         .spec = "CHARACTER10",
+         .spec = &fsc::CHARACTER10,
          .width = 10,
          .alignment = 1,
          .printable = PRINTRVNO},

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/names.cls.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
@@ -20,6 +21,8 @@
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 #include "util/ui.h"
+
+namespace fsc = names::core::cls;
 
 using rt::Value;
 
@@ -329,7 +332,8 @@ ChallanCheck check_purchase_challans(const ChallanOptions& o) {
 const reports::ReportDecl* CHALLANCHECKREPORT::declared_report() const {
     static const reports::ReportDecl decl{
         .title = "Check Purchase Challan",
-        .columns = {{.name = &names::admin_validation::value::REMARK, .caption = "Remarks", .spec = "CHARACTER60"}}};
+        .columns = {
+            {.name = &names::admin_validation::value::REMARK, .caption = "Remarks", .spec = &fsc::CHARACTER60}}};
     return &decl;
 }
 

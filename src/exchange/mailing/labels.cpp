@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/order.h"
 #include "exchange/mailing/labels.names.h"
 #include "platform/dbf/messages.h"
@@ -19,6 +20,8 @@
 #include "util/context.h"
 #include "util/names.msg.h"
 #include "util/params.h"
+
+namespace fsc = names::core::cls;
 
 using rt::Value;
 
@@ -152,13 +155,13 @@ const reports::ReportDecl kList{
     .title = "Mailing List",
     .columns = {{.name = &R::Msg::SNOCOL,
                  .caption = "Sno.",
-                 .spec = "NUMERICFS(4,0)",
+                 .spec = {&fsc::NUMERICFS, "4,0"},
                  .picture = "999.",
                  .alignment = 2,
                  .font = &names::reports::value::FONTSMALL},
-                {.name = &R::Msg::NAMECOL, .caption = "Name", .spec = "CHARACTERFS(41)"},
-                {.name = &R::Msg::CATGCOL, .caption = "Category", .spec = "CHARACTERFS(36)"},
-                {.name = &R::Msg::PHONECOL, .caption = "Phone", .spec = "CHARACTERFS(20)"}},
+                {.name = &R::Msg::NAMECOL, .caption = "Name", .spec = {&fsc::CHARACTERFS, "41"}},
+                {.name = &R::Msg::CATGCOL, .caption = "Category", .spec = {&fsc::CHARACTERFS, "36"}},
+                {.name = &R::Msg::PHONECOL, .caption = "Phone", .spec = {&fsc::CHARACTERFS, "20"}}},
     .compressed = true,
 };
 

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
 #include "reports/tbwinreport.h"
 #include "tables/testkit.h"
+
+namespace fsc = names::core::cls;
 
 // The stock ledger's movements of the period, one line each, with the
 // amounts totalled.
@@ -35,11 +38,12 @@ public:
     const reports::ReportDecl* declared_report() const override {
         static const reports::ReportDecl decl{
             "Stock Movements",
-            {{&Col::PCODE, "Product", "CHARACTER8", 0, nullptr, false, reports::ColumnKind::Plain, 0, true, "Total"},
-             {&Col::CUST, "Customer", "CHARACTER6"},
-             {&Col::PNAME, "Name", "CHARACTER15"},
-             {&Col::SDATE, "Date", "DATEFSYYYY"},
-             {&Col::AMOUNT, "Amount", "NUMERICFS(10,2)", 0, nullptr, true, reports::ColumnKind::Plain, 2}},
+            {{&Col::PCODE, "Product", &fsc::CHARACTER8, 0, nullptr, false, reports::ColumnKind::Plain, 0, true,
+              "Total"},
+             {&Col::CUST, "Customer", &fsc::CHARACTER6},
+             {&Col::PNAME, "Name", &fsc::CHARACTER15},
+             {&Col::SDATE, "Date", &fsc::DATEFSYYYY},
+             {&Col::AMOUNT, "Amount", {&fsc::NUMERICFS, "10,2"}, 0, nullptr, true, reports::ColumnKind::Plain, 2}},
         };
         return &decl;
     }

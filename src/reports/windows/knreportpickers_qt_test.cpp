@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/layoutprobe.h"
@@ -22,6 +23,8 @@
 #include "util/testkit.h"
 #include "util/ui.h"
 
+namespace fsc = names::core::cls;
+
 namespace knreportpickers_qt_test {
 
 using rt::Value;
@@ -37,7 +40,7 @@ public:
     };
     const reports::ReportDecl* declared_report() const override {
         static const reports::ReportDecl decl{
-            "Sales By Party", {{&Col::CODE, "Code", "CHARACTER6"}, {&Col::NAME, "Name", "CHARACTER30"}}, true};
+            "Sales By Party", {{&Col::CODE, "Code", &fsc::CHARACTER6}, {&Col::NAME, "Name", &fsc::CHARACTER30}}, true};
         return &decl;
     }
     std::vector<core::ParamRow> request_rows() override {

@@ -23,6 +23,7 @@
 #include <sstream>
 
 #include "core/context.h"
+#include "core/names.cls.h"
 #include "core/testkit.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/edit.h"
@@ -44,6 +45,8 @@
 #include "ui/qtcompany_testkit.h"
 #include "util/context.h"
 #include "util/testkit.h"
+
+namespace fsc = names::core::cls;
 
 namespace reportrun_qt_test {
 
@@ -95,12 +98,12 @@ struct Col {
 // takes in the report's font.
 const reports::ReportDecl kWideStock{
     .title = "Stock Statement",
-    .columns = {{.name = &Col::CODE, .caption = "Code", .spec = "CHARACTER10"},
-                {.name = &Col::NAME, .caption = "Product Name", .spec = "CHARACTER30"},
-                {.name = &Col::PACK, .caption = "Pack", .spec = "CHARACTER8"},
-                {.name = &Col::OPENING, .caption = "Opening", .spec = "NUMERICFS(14,2)"},
-                {.name = &Col::RECEIPTS, .caption = "Receipts", .spec = "NUMERICFS(14,2)"},
-                {.name = &Col::CLOSING, .caption = "Closing Value", .spec = "NUMERICFS(14,2)", .total = true}},
+    .columns = {{.name = &Col::CODE, .caption = "Code", .spec = &fsc::CHARACTER10},
+                {.name = &Col::NAME, .caption = "Product Name", .spec = &fsc::CHARACTER30},
+                {.name = &Col::PACK, .caption = "Pack", .spec = &fsc::CHARACTER8},
+                {.name = &Col::OPENING, .caption = "Opening", .spec = {&fsc::NUMERICFS, "14,2"}},
+                {.name = &Col::RECEIPTS, .caption = "Receipts", .spec = {&fsc::NUMERICFS, "14,2"}},
+                {.name = &Col::CLOSING, .caption = "Closing Value", .spec = {&fsc::NUMERICFS, "14,2"}, .total = true}},
 };
 
 class QTWIDEREPORT : public TBWINREPORT {

@@ -5,20 +5,19 @@
 // leaves in the report.
 #include <gtest/gtest.h>
 
-#include "platform/runtime/dynvars.h"
-
-#include "platform/runtime/compiler.h"
-
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/names.cls.h"
 #include "core/paramrows.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/compiler.h"
+#include "platform/runtime/dynvars.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
@@ -27,6 +26,8 @@
 #include "reports/windows/register.h"
 #include "tables/testkit.h"
 #include "ui/dialogs/selection.h"
+
+namespace fsc = names::core::cls;
 
 using gui::test::Match;
 using rt::Value;
@@ -46,7 +47,7 @@ public:
     };
     const reports::ReportDecl* declared_report() const override {
         static const reports::ReportDecl decl{
-            "Chosen Customers", {{&Col::CODE, "Code", "CHARACTER6"}, {&Col::NAME, "Name", "CHARACTER20"}}};
+            "Chosen Customers", {{&Col::CODE, "Code", &fsc::CHARACTER6}, {&Col::NAME, "Name", &fsc::CHARACTER20}}};
         return &decl;
     }
     std::vector<core::ParamRow> request_rows() override {
