@@ -27,11 +27,11 @@ rt::Value make_field_spec(const rt::Symbol& spec_class, rt::Args args = {});
 // texts in quotes, #symbols, .T. and .F.). A class named by text does not
 // compile.
 struct SpecDecl {
-    const rt::Symbol& (*cls)() = nullptr;  // nullptr: no spec (SpecDecl{})
+    rt::NameConstant cls = nullptr;        // nullptr: no spec (SpecDecl{})
     const char* args = nullptr;            // nullptr: no arguments
 
     constexpr SpecDecl() = default;
-    constexpr SpecDecl(const rt::Symbol& (*spec_class)(), const char* arguments = nullptr)
+    constexpr SpecDecl(rt::NameConstant spec_class, const char* arguments = nullptr)
         : cls(spec_class), args(arguments) {}
     SpecDecl(std::nullptr_t) = delete;
     constexpr explicit operator bool() const { return cls != nullptr; }

@@ -130,7 +130,7 @@ namespace {
 struct MadeRow {
     std::string symbol, stored, caption;
     rt::Symbol spec_class;
-    const rt::Symbol& (*spec_class_fn)() = nullptr;
+    rt::NameConstant spec_class_fn = nullptr;
     std::string spec_args;
     bool has_args = false, has_caption = false;
     Value symbol_value, stored_value, caption_value;
