@@ -38,6 +38,7 @@
 
 #include "benchkit.h"
 #include "core/dbfserver.h"
+#include "core/names.cls.h"
 #include "core/register.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/table.h"
@@ -51,6 +52,8 @@
 #include "ui/register.h"
 #include "ui/window/table.h"
 #include "util/context.h"
+
+namespace fsc = names::core::cls;
 
 namespace {
 
@@ -71,9 +74,9 @@ double thread_seconds() {
 
 namespace BENCHITEM_decl {
 constexpr core::FieldDecl kFields[] = {
-    {"CODE", "CODE", "CHARACTER10", "Code"},
-    {"NAME", "NAME", "CHARACTER30", "Name"},
-    {"AMT", "AMT", "NUMERIC12_2", "Amount"},
+    {"CODE", "CODE", &fsc::CHARACTER10, "Code"},
+    {"NAME", "NAME", &fsc::CHARACTER30, "Name"},
+    {"AMT", "AMT", &fsc::NUMERIC12_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {{"BI_CODE", "CODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"BENCHITEM.CDX", kTags}};

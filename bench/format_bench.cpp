@@ -45,6 +45,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
+#include "core/names.cls.h"
 #include "core/ui.h"
 #include "formats/print/fmtreportkn.h"
 #include "formats/register.h"
@@ -67,6 +68,8 @@
 #include "ui/register.h"
 #include "util/context.h"
 #include "util/words.h"
+
+namespace fsc = names::core::cls;
 
 using rt::Value;
 
@@ -469,16 +472,16 @@ const rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
 
 const reports::ReportDecl kInvoiceReport{
     "Sales Invoice",
-    {{.name = &col::PDNAME, .caption = "DESCRIPTION", .spec = "CHARACTER18", .footer = "Total"},
-     {.name = &col::BHNO, .caption = "Batch", .spec = "CHARACTER10"},
-     {.name = &col::PACK, .caption = "Packing", .spec = "CHARACTER8"},
-     {.name = &col::QTY, .caption = "Qty.+F/R", .spec = "CHARACTER10"},
-     {.name = &col::MRP, .caption = "M.R.P.", .spec = "NUMERICFS(9,2)"},
-     {.name = &col::RATE, .caption = "S.Rate", .spec = "NUMERICFS(8,2)"},
-     {.name = &col::DISC, .caption = "Disc", .spec = "NUMERICFS(5,2)"},
+    {{.name = &col::PDNAME, .caption = "DESCRIPTION", .spec = &fsc::CHARACTER18, .footer = "Total"},
+     {.name = &col::BHNO, .caption = "Batch", .spec = &fsc::CHARACTER10},
+     {.name = &col::PACK, .caption = "Packing", .spec = &fsc::CHARACTER8},
+     {.name = &col::QTY, .caption = "Qty.+F/R", .spec = &fsc::CHARACTER10},
+     {.name = &col::MRP, .caption = "M.R.P.", .spec = {&fsc::NUMERICFS, "9,2"}},
+     {.name = &col::RATE, .caption = "S.Rate", .spec = {&fsc::NUMERICFS, "8,2"}},
+     {.name = &col::DISC, .caption = "Disc", .spec = {&fsc::NUMERICFS, "5,2"}},
      {.name = &col::AMOUNT,
       .caption = "A M O U N T",
-      .spec = "NUMERICFS(12,2)",
+      .spec = {&fsc::NUMERICFS, "12,2"},
       .total = true,
       .kind = reports::ColumnKind::Amount}},
 };

@@ -52,8 +52,10 @@
 #include "accounts/register.h"
 #include "benchkit.h"
 #include "core/appid.h"
+#include "core/names.cls.h"
 #include "core/ui.h"
 #include "ledgerbooks.h"
+#include "platform/dbf/names.cls.h"
 #include "platform/gui/headless.h"
 #include "platform/gui/model.h"
 #include "platform/gui/qt/qtbackend.h"
@@ -66,6 +68,9 @@
 #include "reports/register.h"
 #include "reports/tbwinreport.h"
 #include "reports/windows/register.h"
+
+namespace fsc = names::core::cls;
+namespace dbfsc = names::platform_dbf::cls;
 
 using rt::Value;
 
@@ -140,16 +145,16 @@ const rt::Symbol& AMOUNT() { return "AMOUNT"_sym; }
 
 const reports::ReportDecl kStock{
     "Stock Statement",
-    {{.name = &col::PDCODE, .caption = "Code", .spec = "CHARACTER6"},
-     {.name = &col::PDNAME, .caption = "Product", .spec = "CHARACTER30", .footer = "Total"},
-     {.name = &col::PACK, .caption = "Pack", .spec = "CHARACTER8"},
-     {.name = &col::BATCH, .caption = "Batch", .spec = "CHARACTER10"},
-     {.name = &col::EXPIRY, .caption = "Expiry", .spec = "DATEFS"},
-     {.name = &col::QTY, .caption = "Qty", .spec = "NUMERICFS(8,0)"},
-     {.name = &col::RATE, .caption = "Rate", .spec = "NUMERICFS(10,2)"},
+    {{.name = &col::PDCODE, .caption = "Code", .spec = &fsc::CHARACTER6},
+     {.name = &col::PDNAME, .caption = "Product", .spec = &fsc::CHARACTER30, .footer = "Total"},
+     {.name = &col::PACK, .caption = "Pack", .spec = &fsc::CHARACTER8},
+     {.name = &col::BATCH, .caption = "Batch", .spec = &fsc::CHARACTER10},
+     {.name = &col::EXPIRY, .caption = "Expiry", .spec = &dbfsc::DATEFS},
+     {.name = &col::QTY, .caption = "Qty", .spec = {&fsc::NUMERICFS, "8,0"}},
+     {.name = &col::RATE, .caption = "Rate", .spec = {&fsc::NUMERICFS, "10,2"}},
      {.name = &col::AMOUNT,
       .caption = "Amount",
-      .spec = "NUMERICFS(14,2)",
+      .spec = {&fsc::NUMERICFS, "14,2"},
       .total = true,
       .kind = reports::ColumnKind::Amount}},
 };
