@@ -27,14 +27,18 @@ rt::Value make_field_spec(const rt::Symbol& spec_class, rt::Args args = {});
 // texts in quotes, #symbols, .T. and .F.). A class named by text does not
 // compile.
 struct SpecDecl {
-    rt::NameConstant cls = nullptr;        // nullptr: no spec (SpecDecl{})
-    const char* args = nullptr;            // nullptr: no arguments
+    rt::NameConstant cls = nullptr;  // nullptr: no spec (SpecDecl{})
+    const char* args = nullptr;      // nullptr: no arguments
+    // Made from a class. A row's constant check reads this flag: comparing
+    // a function's address with null is no constant expression for every
+    // compiler setting (the sanitizers' builds refuse it).
+    bool given = false;
 
     constexpr SpecDecl() = default;
     constexpr SpecDecl(rt::NameConstant spec_class, const char* arguments = nullptr)
-        : cls(spec_class), args(arguments) {}
+        : cls(spec_class), args(arguments), given(true) {}
     SpecDecl(std::nullptr_t) = delete;
-    constexpr explicit operator bool() const { return cls != nullptr; }
+    constexpr explicit operator bool() const { return given; }
 
     // The spec as a class name and its bracketed arguments: "QTYWIDTHFS(3,1)".
     std::string text() const;

@@ -109,7 +109,7 @@ std::string SpecDecl::text() const {
 }
 
 Value make_field_spec(const SpecDecl& spec) {
-    if (!spec) bad_spec("", "no class");
+    if (!spec || !spec.cls) bad_spec("", "no class");
     if (!spec.args) return make_field_spec(spec.cls());
     std::vector<Value> args = spec_arguments(spec.text(), spec.args);
     return make_field_spec(spec.cls(), rt::Args(args));
