@@ -105,7 +105,7 @@ public:
 
     // ---- For table classes written in C++.
     // A new field spec of a class (names::core::cls::CHARACTER10()) with its
-    // creation arguments: spec(cls::QTYWIDTHFS(), {3}). A declaration's spec
+    // creation arguments: spec(cls::QTYWIDTHFS(), {3}). A declaration's field spec
     // (core::SpecDecl) is core::make_field_spec's.
     static rt::Value spec(const rt::Symbol& spec_class, rt::Args args = {});
     // FIELDDESC and INDEXLIST of a class declared as data (core/tabledecl.h):

@@ -40,12 +40,12 @@ struct SpecDecl {
     SpecDecl(std::nullptr_t) = delete;
     constexpr explicit operator bool() const { return given; }
 
-    // The spec as a class name and its bracketed arguments: "QTYWIDTHFS(3,1)".
+    // The field spec as a class name and its bracketed arguments: "QTYWIDTHFS(3,1)".
     std::string text() const;
 };
 
 // A new field-spec object of a declared spec; an argument error for
-// arguments that do not read as such, or for no spec.
+// arguments that do not read as such, or for no field spec.
 rt::Value make_field_spec(const SpecDecl& spec);
 
 }  // namespace core

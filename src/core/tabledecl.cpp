@@ -58,7 +58,7 @@ namespace core {
 namespace {
 
 // The creation arguments written inside the brackets of a spec; text is
-// the whole spec, for the errors. They are split at commas outside quotes.
+// the whole field spec, for the errors. They are split at commas outside quotes.
 std::vector<Value> spec_arguments(std::string_view text, std::string_view inside) {
     std::vector<Value> args;
     size_t start = 0;

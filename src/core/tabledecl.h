@@ -49,7 +49,7 @@
 
 namespace core {
 
-// Refuses a field row that names no spec class.
+// Refuses a field row that names no field spec class.
 [[noreturn]] void field_without_spec(const char* symbol);
 
 // One column: {field symbol, stored name, field spec, caption}. A new spec

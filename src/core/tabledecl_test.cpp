@@ -361,7 +361,7 @@ TEST_F(TableDecl, FieldSpecTexts) {
     EXPECT_EQ(dump(core::make_field_spec(names::core::cls::CONDITIONFS(), {Value("N"), Value(12), Value(2)})),
               "CONDITIONFS(F,12,2)");
 
-    // A declaration's spec: the class's constant, its arguments as they stand in brackets.
+    // A declaration's field spec: the class's constant, its arguments as they stand in brackets.
     // A class named by text, or by nothing, does not compile.
     static_assert(!std::is_constructible_v<core::FieldDecl, const char*, const char*, const char*>);
     static_assert(!std::is_constructible_v<core::SpecDecl, std::nullptr_t>);
@@ -379,7 +379,7 @@ TEST_F(TableDecl, FieldSpecTexts) {
         EXPECT_EQ(d.spec.text(), d.text);
         EXPECT_EQ(dump(core::make_field_spec(d.spec)), d.shape) << d.text;
     }
-    // Arguments that do not read are refused, the error naming the whole spec.
+    // Arguments that do not read are refused, the error naming the whole field spec.
     for (const char* bad : {"x", "'N,1", "1.5", "3)"}) {
         try {
             core::make_field_spec(core::SpecDecl{&fsc::CHARACTERFS, bad});

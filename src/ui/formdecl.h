@@ -31,7 +31,7 @@
 //       {&WINUSERWINDOW::Ctl::ODCMURSOFTCODE, &USERSERVER::Fld::URSOFTCODE, ui::kNoSpec},
 //       // scrambled: read and written by the window
 //       {&WINUSERWINDOW::Ctl::ODCMURPASSWORD, &USERSERVER::Fld::URPASSWORD, ui::kOwnValue},
-//       // no field in the table: its own spec
+//       // no field in the table: its own field spec
 //       {&QZNEWBATCHWINDOW::Ctl::ODCMWSALRT, nullptr, ui::kOwnValue, &fsc::RATEFS},
 //   };
 //   constexpr ui::FieldsDecl kFields{&names::admin::cls::USER, kBindings};
@@ -116,7 +116,7 @@ struct FieldBinding {
     rt::NameConstant member;  // the control: its window's constant (&WINUSERWINDOW::Ctl::ODCMURNAME)
     // The field: the constant of the table class that declares it
     // (&USERSERVER::Fld::URNAME); nullptr for a control the table has no
-    // field for, which takes its own spec and whose value the window reads
+    // field for, which takes its own field spec and whose value the window reads
     // and writes itself.
     rt::NameConstant field;
     unsigned flags = kBound;

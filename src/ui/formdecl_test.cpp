@@ -153,7 +153,7 @@ const rt::Symbol& PDRATEX() { return "PDRATEX"_sym; }
 // in its place does not compile.
 static_assert(!std::is_convertible_v<const char*, ui::ColumnField>);
 static_assert(!std::is_convertible_v<std::nullptr_t, ui::ColumnField>);
-// A binding's own spec names its class by the constant, never by text.
+// A binding's own field spec names its class by the constant, never by text.
 static_assert(!std::is_convertible_v<const char*, core::SpecDecl>);
 static_assert(!ui::FieldBinding{&FDPRODUCTWIN::Ctl::ODCMPDPACKING, &PRODUCT::Fld::PDPACKING}.own_spec);
 static_assert(!std::is_constructible_v<ui::ColumnField, const char*>);
@@ -233,7 +233,7 @@ TEST_F(FormDecl, BoundControlsTakeTheirSpecsFromTheTableDeclaration) {
     EXPECT_EQ(shape(rt::access(ctl("ODCMPDOPQTY"), "FIELDSPEC"_sym)), stored_shape("PDOPQTY"));
     EXPECT_EQ(shape(rt::access(ctl("ODCMPDDISDT"), "FIELDSPEC"_sym)), stored_shape("PDDISDT"));
     EXPECT_EQ(stored_shape("PDCODE"), "C 12 0");
-    // kNoSpec: none given; an own spec where the control differs on purpose.
+    // kNoSpec: none given; an own field spec where the control differs on purpose.
     EXPECT_EQ(shape(rt::access(ctl("ODCMPDPACKING"), "FIELDSPEC"_sym)), "none");
     EXPECT_EQ(shape(rt::access(ctl("ODCMPDCASELOT"), "FIELDSPEC"_sym)), "N 3 0");
 
@@ -276,7 +276,7 @@ TEST_F(FormDecl, ANewRecordTheRecordReadAndTheControlsWrittenBack) {
     EXPECT_EQ(products->get("PDDISDT"_sym).date_value(), rt::ymd_to_day(2025, 3, 31));
     EXPECT_EQ(tablestest::text(*products, "PDNAME"), rt::padr("ASPIRIN 75  MG", 40));
 
-    // A control the table has no field for: its own spec, its value the
+    // A control the table has no field for: its own field spec, its value the
     // window's (not blanked, read or written).
     static constexpr ui::FieldBinding kUnbound[] = {
         {&FDPRODUCTWIN::Ctl::ODCMPDPACKING, nullptr, ui::kOwnValue, &fsc::NUMERIC5_2}};
@@ -315,7 +315,7 @@ TEST_F(FormDecl, ABindingToWhatIsNotThereFailsNamingIt) {
         {{&W::ODCMPDNAME, &USERSERVER::Fld::URNAME}, kProduct, {"PRODUCT", "URNAME", "ODCMPDNAME"}},
         {{&ODCMPDNOSUCH, &PRODUCT::Fld::PDNAME}, kProduct, {"FDPRODUCTWIN", "ODCMPDNOSUCH", "PDNAME"}},
         {{&W::ODCMPDNAME, &PRODUCT::Fld::PDNAME}, &NOSUCHTABLE, {"NOSUCHTABLE", "ODCMPDNAME"}},
-        {{&W::ODCMPDNAME, nullptr}, kProduct, {"ODCMPDNAME"}},  // neither a field nor an own spec
+        {{&W::ODCMPDNAME, nullptr}, kProduct, {"ODCMPDNAME"}},  // neither a field nor an own field spec
         {{&ODCMPDNOSUCH, nullptr, ui::kOwnValue, &fsc::NUMERIC3},
          kProduct,
          {"FDPRODUCTWIN", "ODCMPDNOSUCH", "own spec"}},

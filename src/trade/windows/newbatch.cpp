@@ -235,7 +235,7 @@ void nb_bold(rt::Object& w, std::initializer_list<rt::Symbol> names) {
 }
 
 // The edits bound to the batch table's fields: their specs are the
-// table's. The wholesale rate has no field in the table: its own spec.
+// table's. The wholesale rate has no field in the table: its own field spec.
 // Both windows declare these edits, each in its own class.
 template <class W>
 constexpr ui::FieldBinding kBindings[] = {
