@@ -1,5 +1,8 @@
 #include "accounts/masters/aclistprint.h"
 
+#include <iterator>
+#include <vector>
+
 #include "accounts/bank/pdcprint.names.h"
 #include "accounts/names.value.h"
 #include "core/dbfserver.h"
@@ -25,58 +28,39 @@ namespace ACLISTREPORT_decl {
 
 using reports::ColumnDecl;
 
+// The columns both layouts print: serial, code, name, station and credit days.
+const ColumnDecl kCommon[] = {
+    {.name = &names::accounts::value::SNOCOL, .caption = "S.No.", .spec = {&fsc::NUMERICFS, "9,0"}, .alignment = 2},
+    {.name = &names::accounts::value::CODECOL, .caption = "Code", .spec = {&fsc::CHARACTERFS, "12"}, .alignment = 1},
+    {.name = &names::accounts::value::NAMECOL, .caption = "Name", .spec = {&fsc::CHARACTERFS, "51"}, .alignment = 1},
+    {.name = &names::accounts::value::STATIONCOL,
+     .caption = "Station",
+     .spec = {&fsc::CHARACTERFS, "34"},
+     .alignment = 1},
+    {.name = &names::accounts::value::CRDAYSCOL,
+     .caption = "Cr.Days",
+     .spec = {&fsc::NUMERICFS, "12,0"},
+     .alignment = 2},
+};
+
 // By name and by code the schedule's number ends the row; under schedule
 // headings it is left out.
 const reports::ReportDecl kListed{
     .title = "Account List",
-    .columns = {{.name = &names::accounts::value::SNOCOL,
-                 .caption = "S.No.",
-                 .spec = {&fsc::NUMERICFS, "9,0"},
-                 .alignment = 2},
-                {.name = &names::accounts::value::CODECOL,
-                 .caption = "Code",
-                 .spec = {&fsc::CHARACTERFS, "12"},
-                 .alignment = 1},
-                {.name = &names::accounts::value::NAMECOL,
-                 .caption = "Name",
-                 .spec = {&fsc::CHARACTERFS, "51"},
-                 .alignment = 1},
-                {.name = &names::accounts::value::STATIONCOL,
-                 .caption = "Station",
-                 .spec = {&fsc::CHARACTERFS, "34"},
-                 .alignment = 1},
-                {.name = &names::accounts::value::CRDAYSCOL,
-                 .caption = "Cr.Days",
-                 .spec = {&fsc::NUMERICFS, "12,0"},
-                 .alignment = 2},
-                {.name = &names::accounts::value::SCHCOL,
-                 .caption = "Schedule",
-                 .spec = {&fsc::CHARACTERFS, "8"},
-                 .alignment = 2}},
+    .columns =
+        [] {
+            std::vector<ColumnDecl> c(std::begin(kCommon), std::end(kCommon));
+            c.push_back({.name = &names::accounts::value::SCHCOL,
+                         .caption = "Schedule",
+                         .spec = {&fsc::CHARACTERFS, "8"},
+                         .alignment = 2});
+            return c;
+        }(),
     .compressed = true,
 };
 const reports::ReportDecl kScheduled{
     .title = "Account List",
-    .columns = {{.name = &names::accounts::value::SNOCOL,
-                 .caption = "S.No.",
-                 .spec = {&fsc::NUMERICFS, "9,0"},
-                 .alignment = 2},
-                {.name = &names::accounts::value::CODECOL,
-                 .caption = "Code",
-                 .spec = {&fsc::CHARACTERFS, "12"},
-                 .alignment = 1},
-                {.name = &names::accounts::value::NAMECOL,
-                 .caption = "Name",
-                 .spec = {&fsc::CHARACTERFS, "51"},
-                 .alignment = 1},
-                {.name = &names::accounts::value::STATIONCOL,
-                 .caption = "Station",
-                 .spec = {&fsc::CHARACTERFS, "34"},
-                 .alignment = 1},
-                {.name = &names::accounts::value::CRDAYSCOL,
-                 .caption = "Cr.Days",
-                 .spec = {&fsc::NUMERICFS, "12,0"},
-                 .alignment = 2}},
+    .columns = {std::begin(kCommon), std::end(kCommon)},
     .compressed = true,
 };
 
