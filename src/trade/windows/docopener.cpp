@@ -23,8 +23,11 @@
 #include "tables/common/product.names.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-sales/sihdr.names.h"
+#include "trade/windows/names.absent.h"
+#include "trade/windows/names.upper.h"
 #include "trade/windows/names.var.h"
 #include "ui/framework/form.names.h"
+#include "ui/lookups/names.absent.h"
 #include "ui/lookups/names.field.h"
 #include "ui/window/names.cls.h"
 #include "ui/window/table.h"
@@ -33,6 +36,13 @@
 #include "util/ui.h"
 
 using rt::Value;
+
+// The document lists by their class constants: the ones this program does
+// not carry (this folder's and the lookups' `absent:` entries) and the
+// ones declared above this library.
+namespace ta = names::trade_windows::absent;
+namespace tu = names::trade_windows::upper;
+namespace la = names::ui_lookups::absent;
 
 namespace docopener_cpp {
 
@@ -47,7 +57,7 @@ enum class Place {
 };
 
 struct Choice {
-    std::string list;
+    rt::NameConstant list = nullptr;
     Place place = Place::Key;
     std::string key;
     core::Order date_order;
@@ -67,7 +77,7 @@ std::string number_text(const Value& number) {
 // The list and its positioning for a kind; no list for a kind outside them.
 bool choose(const std::string& kind, const std::string& series, const std::string& number, bool by_date, Choice& c) {
     const std::string key = series + number;
-    auto set = [&](const char* list, Place place, std::string k) {
+    auto set = [&](rt::NameConstant list, Place place, std::string k) {
         c.list = list;
         c.place = place;
         c.key = std::move(k);
@@ -75,40 +85,40 @@ bool choose(const std::string& kind, const std::string& series, const std::strin
     };
     if (kind == "S") {
         if (by_date) c.date_order = C_SIHDR::Tag::SH_DT();
-        return set("QZSALESINVOICEBROWSER", Place::KeyOrDate, key);
+        return set(&ta::QZSALESINVOICEBROWSER, Place::KeyOrDate, key);
     }
     if (kind == "I") {
-        const char* list = series == constant(SYSCONSTCLASS::Msg::TROSR())      ? "TRANSFEROUTBROWSER"
-                           : series == constant(SYSCONSTCLASS::Msg::TROSREXP()) ? "TRANSFEROUTEXPIRYBROWSER"
-                                                                                : "WHSALESINVOICEBROWSER";
+        const rt::NameConstant list = series == constant(SYSCONSTCLASS::Msg::TROSR())      ? &ta::TRANSFEROUTBROWSER
+                           : series == constant(SYSCONSTCLASS::Msg::TROSREXP()) ? &ta::TRANSFEROUTEXPIRYBROWSER
+                                                                                : &ta::WHSALESINVOICEBROWSER;
         return set(list, Place::Key, key);
     }
-    if (kind == "H") return set("PKHDRBROWSER", Place::Key, key);
+    if (kind == "H") return set(&ta::PKHDRBROWSER, Place::Key, key);
     if (kind == "P") {
-        const char* list = series == constant(SYSCONSTCLASS::Msg::TRISR())      ? "CTRANSFERINBROWSER"
-                           : series == constant(SYSCONSTCLASS::Msg::TRISREXP()) ? "TRANSFERINEXPIRYBROWSER"
-                                                                                : "QZPURCHASEINVOICEBROWSER";
+        const rt::NameConstant list = series == constant(SYSCONSTCLASS::Msg::TRISR())      ? &ta::CTRANSFERINBROWSER
+                           : series == constant(SYSCONSTCLASS::Msg::TRISREXP()) ? &ta::TRANSFERINEXPIRYBROWSER
+                                                                                : &ta::QZPURCHASEINVOICEBROWSER;
         return set(list, Place::Key, key);
     }
-    if (kind == "K") return set("PURCHASECHALLANBROWSER", Place::Key, key);
+    if (kind == "K") return set(&ta::PURCHASECHALLANBROWSER, Place::Key, key);
     if (kind == "R") {
         if (by_date) c.date_order = C_SRHDR::Tag::SR_DT();
-        return set("SALESRETURNBROWSER", Place::KeyOrDate, "R" + key);
+        return set(&tu::SALESRETURNBROWSER, Place::KeyOrDate, "R" + key);
     }
-    if (kind == "o") return set("CRDRNOTEBROWSER", Place::ListSeek, key);
-    if (kind == "N") return set("REPLNOTEBROWSER", Place::ListSeek, key);
-    if (kind == "T") return set("PINVRETURNBROWSER", Place::ListSeek2, key);
-    if (kind == "M") return set("PINVREPLNOTEBROWSER", Place::ListSeek, key);
-    if (kind == "U") return set("CSTOCKADJBROWSER", Place::Key, "U" + key);
+    if (kind == "o") return set(&ta::CRDRNOTEBROWSER, Place::ListSeek, key);
+    if (kind == "N") return set(&ta::REPLNOTEBROWSER, Place::ListSeek, key);
+    if (kind == "T") return set(&ta::PINVRETURNBROWSER, Place::ListSeek2, key);
+    if (kind == "M") return set(&ta::PINVREPLNOTEBROWSER, Place::ListSeek, key);
+    if (kind == "U") return set(&ta::CSTOCKADJBROWSER, Place::Key, "U" + key);
     if (kind == "C") {
         const bool counter = rt::is_true(core::setting(GOQXCONST, QXCONSTCLASS::Msg::USERCNTSALES()));
-        return set(counter ? "CASHSALEBROWSER" : "CASHSALEOBROWSER", Place::Scope, "");
+        return set(counter ? &ta::CASHSALEBROWSER : &ta::CASHSALEOBROWSER, Place::Scope, "");
     }
-    if (kind == "Q") return set("CASHPURCHASEBROWSER", Place::Scope, "");
-    if (kind == "D") return set("CHOLDRELEASEBROWSER", Place::Key, "D" + key);
-    if (kind == "Rc") return set("CRCHDRBROWSER", Place::NumberKey, number);
-    if (kind == "FH") return set("PURCHASEORDERBROWSER", Place::Key, key);
-    if (kind.size() == 1 && (kind == "Y" || kind == "Z")) return set("PRODCONVBROWSER", Place::Key, number);
+    if (kind == "Q") return set(&ta::CASHPURCHASEBROWSER, Place::Scope, "");
+    if (kind == "D") return set(&ta::CHOLDRELEASEBROWSER, Place::Key, "D" + key);
+    if (kind == "Rc") return set(&ta::CRCHDRBROWSER, Place::NumberKey, number);
+    if (kind == "FH") return set(&ta::PURCHASEORDERBROWSER, Place::Key, key);
+    if (kind.size() == 1 && (kind == "Y" || kind == "Z")) return set(&ta::PRODCONVBROWSER, Place::Key, number);
     return false;
 }
 
@@ -130,42 +140,43 @@ bool in(const std::string& kind, const char* set) {
     return !kind.empty() && std::string(set).find(kind) != std::string::npos;
 }
 
-// The first edition's list of a kind, tested in this order; "" for none.
+// The first edition's list of a kind, tested in this order; none for a kind
+// without one.
 // `master_order` is set for the lists of the product and customer masters,
 // which take their order as a fourth argument.
-std::string kn_list(const std::string& kind, core::Order& master_order) {
+rt::NameConstant kn_list(const std::string& kind, core::Order& master_order) {
     master_order = {};
-    if (in(kind, "Ccw")) return "WHOLESALEBROWSER";
-    if (in(kind, "Ssd")) return "DISTRIBUTIONBROWSER";
+    if (in(kind, "Ccw")) return &ta::WHOLESALEBROWSER;
+    if (in(kind, "Ssd")) return &ta::DISTRIBUTIONBROWSER;
     if (in(kind, "Aab") && !rt::alltrim(constant(SYSCONSTCLASS::Msg::PKINVNAME())).empty())
-        return "THIRDINVOICEBROWSER";
-    if (in(kind, "Ouv")) return "TRANSFEROUTBROWSER";
-    if (in(kind, "Kkl")) return "PKHDRBROWSER";
-    if (in(kind, "Pet")) return "PURCHASEBROWSER";
-    if (in(kind, "Iij")) return "TRANSFERINBROWSER";
-    if (kind == "p") return "CHLNHDRBROWSER";
-    if (in(kind, "or")) return "CRDRNOTEBROWSER";
-    if (in(kind, "ET")) return "RETURNTOSUPBROWSER";
-    if (in(kind, "mM")) return "REPLNOTEBROWSER";
-    if (in(kind, "H")) return "SHORTAGEBROWSER";
-    if (in(kind, "U")) return "SURPLUSBROWSER";
-    if (in(kind, "B")) return "BREAKAGEBROWSER";
-    if (in(kind, "L")) return "SAMPLEBROWSER";
-    if (in(kind, "D")) return "HOLDRELEASEBROWSER";
-    if (kind == "FF") return "SCHEMECIRCULARBROWSER";
-    if (kind == "FO") return "ORDERFORMBROWSER";
-    if (kind == "OG") return "SORDERFORMBROWSER";
+        return &ta::THIRDINVOICEBROWSER;
+    if (in(kind, "Ouv")) return &ta::TRANSFEROUTBROWSER;
+    if (in(kind, "Kkl")) return &ta::PKHDRBROWSER;
+    if (in(kind, "Pet")) return &ta::PURCHASEBROWSER;
+    if (in(kind, "Iij")) return &ta::TRANSFERINBROWSER;
+    if (kind == "p") return &ta::CHLNHDRBROWSER;
+    if (in(kind, "or")) return &ta::CRDRNOTEBROWSER;
+    if (in(kind, "ET")) return &ta::RETURNTOSUPBROWSER;
+    if (in(kind, "mM")) return &ta::REPLNOTEBROWSER;
+    if (in(kind, "H")) return &ta::SHORTAGEBROWSER;
+    if (in(kind, "U")) return &ta::SURPLUSBROWSER;
+    if (in(kind, "B")) return &ta::BREAKAGEBROWSER;
+    if (in(kind, "L")) return &ta::SAMPLEBROWSER;
+    if (in(kind, "D")) return &ta::HOLDRELEASEBROWSER;
+    if (kind == "FF") return &ta::SCHEMECIRCULARBROWSER;
+    if (kind == "FO") return &ta::ORDERFORMBROWSER;
+    if (kind == "OG") return &ta::SORDERFORMBROWSER;
     if (kind == "PD") {
         master_order = PRODUCT::Tag::PD_CD();
-        return "PRODUCTBROWSER";
+        return &tu::PRODUCTBROWSER;
     }
     if (kind == "CU") {
         master_order = CUSTOMER::Tag::CU_CD();
-        return "CUSTOMERBROWSER";
+        return &la::CUSTOMERBROWSER;
     }
-    if (kind == "TX") return "TAXTYPEBROWSER";
-    if (kind == "Rc") return "RCHDRBROWSER";
-    return "";
+    if (kind == "TX") return &la::TAXTYPEBROWSER;
+    if (kind == "Rc") return &ta::RCHDRBROWSER;
+    return nullptr;
 }
 
 // A list placed by a window: at its origin, as wide as the wider of the
@@ -202,7 +213,7 @@ Value OPENQXBROWSER(rt::Args a) {
         util::ui().info_box(GOMAINWINDOW, "Message", "You cannot Access this entry from here.");
         return Value(true);
     }
-    const rt::Symbol cls(c.list);
+    const rt::Symbol& cls = c.list();
     if (!rt::is_class(cls)) {
         util::ui().info_box(GOMAINWINDOW, "Message", "The list of these documents is not available in this version");
         return Value(true);
@@ -269,12 +280,12 @@ Value OPENKNBROWSER(rt::Args a) {
     const Value calling = a[3].is_object() ? a[3] : GOMAINWINDOW;
     const std::string series = rt::string_or_empty(a[7]);
     core::Order master_order;
-    const std::string name = kn_list(kind, master_order);
-    if (name.empty()) {
+    const rt::NameConstant name = kn_list(kind, master_order);
+    if (!name) {
         util::ui().info_box(GOMAINWINDOW, "Message", "You cannot Access this entry from here.");
         return Value(true);
     }
-    const rt::Symbol cls(name);
+    const rt::Symbol& cls = name();
     if (!rt::is_class(cls)) {
         util::ui().info_box(GOMAINWINDOW, "Message", "The list of these documents is not available in this version");
         return Value(true);

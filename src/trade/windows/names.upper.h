@@ -11,5 +11,6 @@ inline const rt::Symbol& PRODUCTBROWSER() { return "PRODUCTBROWSER"_sym; }
 inline const rt::Symbol& DIRIVOZIFORYOM() { return "DIRIVOZIFORYOM"_sym; }
 inline const rt::Symbol& UPDATETAXCODE() { return "UPDATETAXCODE"_sym; }
 inline const rt::Symbol& DIRIVOZI() { return "DIRIVOZI"_sym; }
+inline const rt::Symbol& SALESRETURNBROWSER() { return "SALESRETURNBROWSER"_sym; }
 
 }  // namespace names::trade_windows::upper
