@@ -87,11 +87,11 @@ std::string code_check(const std::string& code) {
 
 Refusal type_record_check(const std::string& code, const std::string& description) {
     const std::string c = rt::alltrim(code);
-    if (c.empty()) return {"Blank Letter Code", "MLHCODE"};
+    if (c.empty()) return {"Blank Letter Code", &LETHDR::Fld::LHCODE};
     if (c.size() < 3 || c.find(' ') != std::string::npos)
-        return {"Letter Code Should be greater than 2 Characters or Should not have any Spaces", "MLHCODE"};
-    if (std::string fault = code_path_fault(c); !fault.empty()) return {fault, "MLHCODE"};
-    if (rt::alltrim(description).empty()) return {"Blank Letter Description", "MLHNAME"};
+        return {"Letter Code Should be greater than 2 Characters or Should not have any Spaces", &LETHDR::Fld::LHCODE};
+    if (std::string fault = code_path_fault(c); !fault.empty()) return {fault, &LETHDR::Fld::LHCODE};
+    if (rt::alltrim(description).empty()) return {"Blank Letter Description", &LETHDR::Fld::LHNAME};
     return {};
 }
 
@@ -129,16 +129,16 @@ TypeRule apply_type_rule(const std::string& type, int& width, int& decimals) {
 }
 
 Refusal parameter_check(const std::string& prompt, const std::string& type, int width, int decimals) {
-    if (rt::alltrim(prompt).empty()) return {"Blank Parameter Name", "MLDPROMPT"};
+    if (rt::alltrim(prompt).empty()) return {"Blank Parameter Name", &LETDTL::Fld::LDPROMPT};
     const std::string t = rt::upper(rt::alltrim(type));
-    if (t.empty()) return {"Blank Parameter Type", "MLDTYPE"};
-    if (width <= 0) return {"Blank Parameter Width", "MLDWIDTH"};
-    if (t == "N" && width < 2) return {"Parameter Width should be Greater than 1", "MLDWIDTH"};
+    if (t.empty()) return {"Blank Parameter Type", &LETDTL::Fld::LDTYPE};
+    if (width <= 0) return {"Blank Parameter Width", &LETDTL::Fld::LDWIDTH};
+    if (t == "N" && width < 2) return {"Parameter Width should be Greater than 1", &LETDTL::Fld::LDWIDTH};
     // What a field of the data table can hold.
-    if (t == "C" && width > 254) return {"Parameter Width should not be Greater than 254", "MLDWIDTH"};
-    if (t == "N" && width > 20) return {"Parameter Width should not be Greater than 20", "MLDWIDTH"};
+    if (t == "C" && width > 254) return {"Parameter Width should not be Greater than 254", &LETDTL::Fld::LDWIDTH};
+    if (t == "N" && width > 20) return {"Parameter Width should not be Greater than 20", &LETDTL::Fld::LDWIDTH};
     if (t == "N" && decimals > 0 && decimals > width - 2)
-        return {"Parameter Decimal should be less than Width - 1", "MLDDEC"};
+        return {"Parameter Decimal should be less than Width - 1", &LETDTL::Fld::LDDEC};
     return {};
 }
 

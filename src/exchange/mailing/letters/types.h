@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
 namespace mailing::letters {
@@ -34,10 +35,13 @@ std::string letter_file(long number);
 // The message, "" when the code passes.
 std::string code_check(const std::string& code);
 
-// The record check of a type on saving: the message and the control the
-// focus goes to; empty when it passes.
+// The record check of a type on saving: the message and the field it is
+// about, by its table's constant (LETHDR's LHCODE or LHNAME here, LETDTL's
+// LDPROMPT, LDTYPE, LDWIDTH or LDDEC for a parameter), whose edit takes the
+// focus; no message and no field when it passes.
 struct Refusal {
-    std::string message, control;
+    std::string message;
+    rt::NameConstant field = nullptr;
     explicit operator bool() const { return !message.empty(); }
 };
 Refusal type_record_check(const std::string& code, const std::string& description);

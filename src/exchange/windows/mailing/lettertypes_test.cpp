@@ -129,6 +129,8 @@ TEST_F(LetterTypes, ANewTypeIsCheckedNumberedAndSavedThroughItsTemplate) {
     EXPECT_FALSE(exists("ABC.DBF"));
     add_parameter(p, "Price", "Numeric", "1", "2");
     EXPECT_EQ(boxes(), (Texts{"Parameter Width should be Greater than 1"}));
+    ASSERT_NE(gui::model().focus(), nullptr);
+    EXPECT_EQ(gui::model().focus()->name_symbol().name(), "MLDWIDTH");
     p.set("MLDWIDTH", "10");
     p.key('O', kAlt);
     EXPECT_TRUE(boxes().empty());
@@ -196,6 +198,14 @@ TEST_F(LetterTypes, AModifiedTypeKeepsItsParametersAndATypeWithLettersIsFrozen) 
     f.key(gui::VK_HOME);
     EXPECT_FALSE(form().toolbar_active("TBMODIFY"_sym));
     EXPECT_FALSE(form().toolbar_active("TBREMOVE"_sym));
+    // A refused save puts the focus on the edit of the field refused.
+    f.set("MLHNAME", "  ");
+    f.focus("LETDTLBROWSER");
+    f.key('O', kAlt);
+    EXPECT_EQ(boxes(), (Texts{"Blank Letter Description"}));
+    ASSERT_NE(gui::model().focus(), nullptr);
+    EXPECT_EQ(gui::model().focus()->name_symbol().name(), "MLHNAME");
+    f.set("MLHNAME", "Price notice");
     editor_saves("Dear Sir,");
     f.key('O', kAlt);
     EXPECT_TRUE(robot.all_expectations_met());
