@@ -81,12 +81,13 @@ std::vector<std::string> package_ids(DBFSERVER& filemap) {
 }
 
 RuleProblem check_rule(const MapRule& r) {
-    if (blank(r.impfile)) return {"Empty Import File Name", "MIMPFILE"};
-    if (blank(r.expfile)) return {"Empty Export File Name", "MEXPFILE"};
-    if (blank(r.impfield)) return {"Empty Import Field", "MIMPFIELD"};
+    if (blank(r.impfile)) return {"Empty Import File Name", &F::IMPFILE};
+    if (blank(r.expfile)) return {"Empty Export File Name", &F::EXPFILE};
+    if (blank(r.impfield)) return {"Empty Import Field", &F::IMPFIELD};
     if (blank(r.expfield) && blank(r.expblock))
-        return {"Both Export Field and Export Block should not be Empty", "MEXPFIELD"};
-    if (!blank(r.expfield) && !blank(r.expblock)) return {"Please delete Export Field or Export Block Value", "MEXPFIELD"};
+        return {"Both Export Field and Export Block should not be Empty", &F::EXPFIELD};
+    if (!blank(r.expfield) && !blank(r.expblock))
+        return {"Please delete Export Field or Export Block Value", &F::EXPFIELD};
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
 class DBFSERVER;
@@ -32,11 +33,12 @@ rt::Array FILLFIELDLIST(const std::string& table, bool blank_first = false);
 // their first rule. The table's order and record are given back.
 std::vector<std::string> package_ids(DBFSERVER& filemap);
 
-// The first thing wrong with a rule, with the control that takes the
-// focus; an empty message when the rule may be saved.
+// The first thing wrong with a rule, with the field it is about by FILEMAP's
+// constant (IMPFILE, EXPFILE, IMPFIELD or EXPFIELD), whose control takes the
+// focus; an empty message and no field when the rule may be saved.
 struct RuleProblem {
     std::string message;
-    std::string control;
+    rt::NameConstant field = nullptr;
 };
 RuleProblem check_rule(const MapRule& rule);
 // The package form's own check: "Empty Package Id" for an empty id.

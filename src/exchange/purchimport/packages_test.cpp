@@ -9,6 +9,8 @@
 
 #include "exchange/purchimport/packages.h"
 #include "exchange/register.h"
+#include "platform/runtime/symbol.h"
+#include "tables/qx-masters/groups.names.h"
 #include "tables/testkit.h"
 
 namespace packages_test {
@@ -62,23 +64,24 @@ TEST_F(Packages, IdsOncePerPackageInKeyOrder) {
 TEST_F(Packages, RecordChecksFirstFailureWins) {
     struct Case {
         MapRule r;
-        const char *message, *control;
+        const char* message;
+        rt::NameConstant field;
     };
     const Case cases[] = {
-        {{"P1", "", "", "", "", ""}, "Empty Import File Name", "MIMPFILE"},
-        {{"P1", "C_PIHDR ", "", "  ", "", ""}, "Empty Export File Name", "MEXPFILE"},
-        {{"P1", "C_PIHDR", "          ", "C_INVHDR", "IHNO", ""}, "Empty Import Field", "MIMPFIELD"},
+        {{"P1", "", "", "", "", ""}, "Empty Import File Name", &FILEMAP::Fld::IMPFILE},
+        {{"P1", "C_PIHDR ", "", "  ", "", ""}, "Empty Export File Name", &FILEMAP::Fld::EXPFILE},
+        {{"P1", "C_PIHDR", "          ", "C_INVHDR", "IHNO", ""}, "Empty Import Field", &FILEMAP::Fld::IMPFIELD},
         {{"P1", "C_PIHDR", "BILLNO", "C_INVHDR", "  ", "   "}, "Both Export Field and Export Block should not be Empty",
-         "MEXPFIELD"},
+         &FILEMAP::Fld::EXPFIELD},
         {{"P1", "C_PIHDR", "BILLNO", "C_INVHDR", "IHNO", "IHNO+'X'"}, "Please delete Export Field or Export Block Value",
-         "MEXPFIELD"},
-        {{"P1", "C_PIHDR", "BILLNO", "C_INVHDR", "", "IHNO+'X'"}, "", ""},
-        {{"P1", "C_PIHDR", "BILLNO", "C_INVHDR", "IHNO", ""}, "", ""},
+         &FILEMAP::Fld::EXPFIELD},
+        {{"P1", "C_PIHDR", "BILLNO", "C_INVHDR", "", "IHNO+'X'"}, "", nullptr},
+        {{"P1", "C_PIHDR", "BILLNO", "C_INVHDR", "IHNO", ""}, "", nullptr},
     };
     for (const Case& c : cases) {
         const auto p = purchimport::check_rule(c.r);
         EXPECT_EQ(p.message, c.message) << c.r.impfile << "/" << c.r.impfield;
-        EXPECT_EQ(p.control, c.control) << c.message;
+        EXPECT_EQ(p.field, c.field) << c.message;
     }
     EXPECT_EQ(purchimport::check_package("          "), "Empty Package Id");
     EXPECT_EQ(purchimport::check_package("P1"), "");

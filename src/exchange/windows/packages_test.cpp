@@ -18,6 +18,7 @@
 #include "exchange/windows/windows_testkit.h"
 #include "platform/gui/element.h"
 #include "platform/gui/listbox.h"
+#include "platform/gui/model.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/winconst.h"
 #include "tables/testkit.h"
@@ -184,6 +185,8 @@ TEST_F(PackageWindows, ANewPackageIsSavedWithItsRules) {
         choose("ODCMEXPFIELD", c.expfield);
         rt::assign(ctl(rule_form(), "ODCMEXPBLOCK"), "VALUE"_sym, Value(std::string(c.block)));
         EXPECT_EQ(rt::string_or_empty(rt::send(rule_form(), "TBVALIDATERECORD"_sym)), c.message);
+        ASSERT_NE(gui::model().focus(), nullptr) << c.message;
+        EXPECT_EQ(gui::model().focus(), ui::as<gui::Element>(ctl(rule_form(), c.focus))) << c.message;
     }
     choose("ODCMIMPFIELD", "BILLNO");
     choose("ODCMEXPFIELD", "PDCODE");
@@ -205,6 +208,14 @@ TEST_F(PackageWindows, ANewPackageIsSavedWithItsRules) {
     EXPECT_FALSE(rt::is_true(rt::send(rule_form(), "TBVALID_MIMPFIELD"_sym,
                                       {Value("BILLNO"), ctl(rule_form(), "ODCMIMPFIELD")})));
     ASSERT_EQ(boxes().size(), 1u);
+    // The record check refuses it too (another station may have given the
+    // package the field meanwhile), with the focus back on the import field.
+    choose("ODCMEXPFIELD", "PDCODE");
+    r.focus("MEXPBLOCK");
+    EXPECT_EQ(rt::string_or_empty(rt::send(rule_form(), "TBVALIDATERECORD"_sym)),
+              "Package P2 already replaces BILLNO of C_PIHDR");
+    ASSERT_NE(gui::model().focus(), nullptr);
+    EXPECT_EQ(gui::model().focus()->name_symbol().name(), "MIMPFIELD");
     choose("ODCMIMPFIELD", "BILLDT");
     EXPECT_TRUE(rt::is_true(rt::send(rule_form(), "TBVALID_MIMPFIELD"_sym,
                                      {Value("BILLDT"), ctl(rule_form(), "ODCMIMPFIELD")})));
