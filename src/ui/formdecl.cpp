@@ -98,6 +98,13 @@ void give_field_specs(rt::Object& window, const FieldsDecl& d) {
     }
 }
 
+void focus_field(rt::Object& window, const FieldsDecl& d, rt::NameConstant field) {
+    if (!field) return;
+    for (const FieldBinding& b : d.fields)
+        if (b.field == field)
+            if (const rt::Value c = control(window, b.member()); c.is_object()) rt::send(c, gui::msg::SETFOCUS());
+}
+
 void blank_fields(rt::Object& window, const FieldsDecl& d) {
     for (const FieldBinding& b : d.fields) {
         if ((b.flags & kOwnValue) || !b.field) continue;

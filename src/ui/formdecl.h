@@ -145,6 +145,10 @@ void give_field_specs(rt::Object& window, const FieldsDecl& d);
 // .F., 0); bindings with kOwnValue are left out.
 void blank_fields(rt::Object& window, const FieldsDecl& d);
 
+// Puts the focus on the control bound to the field (a refusal's field, by
+// its table's constant); none for a field no control is bound to, or none.
+void focus_field(rt::Object& window, const FieldsDecl& d, rt::NameConstant field);
+
 // The server's current record into the bound controls / the bound controls
 // into the server's current record (bindings with kOwnValue are left out;
 // a control without a value, such as a radio group with no button chosen,

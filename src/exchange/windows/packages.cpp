@@ -116,12 +116,6 @@ std::string field_text(const Value& server, const rt::Symbol& field) {
 // blanks aside.
 std::string id_key(const std::string& id) { return rt::upper(rt::padr(rt::rtrim(id), kPackWidth)); }
 
-// Puts the focus on the control the form binds to a refused field.
-void focus_field(rt::Object& w, const ui::FieldsDecl& d, rt::NameConstant field) {
-    for (const ui::FieldBinding& b : d.fields)
-        if (field && b.field == field) rt::send(ui::control(w, b.member()), gui::msg::SETFOCUS());
-}
-
 }  // namespace packages_cpp
 
 using namespace packages_cpp;
@@ -420,7 +414,7 @@ Value EXPIMPDTLWINDOW::TBVALIDATERECORD(rt::Args) {
         p = {"Package " + rt::rtrim(rule.packid) + " already replaces " + rule.impfield + " of " + rule.impfile,
              &F::IMPFIELD};
     if (p.message.empty()) return Value("");
-    focus_field(*this, edw::kFields, p.field);
+    ui::focus_field(*this, edw::kFields, p.field);
     return Value(p.message);
 }
 

@@ -194,8 +194,7 @@ Value VATCREDITWINDOW::TBVALIDATERECORD(rt::Args) {
     e.from = day(get(*this, VATCREDITWINDOW::Ctl::ODCMVSDATEFROM()));
     const vcw_calc::Refusal r = vcw_calc::check(e);
     if (r.message.empty()) return Value("");
-    for (const ui::FieldBinding& b : VATCREDITWINDOW_decl::kBindings)
-        if (r.field && b.field == r.field) focus(*this, b.member());
+    ui::focus_field(*this, VATCREDITWINDOW_decl::kFields, r.field);
     return Value(r.message);
 }
 

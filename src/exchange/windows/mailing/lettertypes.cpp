@@ -116,12 +116,6 @@ void bold_labels(rt::Object& w, std::initializer_list<const rt::Symbol*> members
 
 int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.number_value()) : 0; }
 
-// Puts the focus on the control the form binds to a refused field.
-void focus_field(rt::Object& w, const ui::FieldsDecl& d, rt::NameConstant field) {
-    for (const ui::FieldBinding& b : d.fields)
-        if (field && b.field == field) rt::send(ui::control(w, b.member()), gui::msg::SETFOCUS());
-}
-
 // The code of the letter type the server stands on, trimmed.
 std::string current_code(const Value& server) {
     if (!server.is_object() || rt::is_true(rt::access(server, dbf::msg::EOF_()))) return {};
@@ -243,7 +237,7 @@ Value LETHDRWINDOW::TBVALIDATERECORD(rt::Args) {
     const mailing::letters::Refusal r = mailing::letters::type_record_check(
         code(), rt::string_or_empty(rt::access(ctl(Ctl::ODCMLHNAME()), gui::msg::VALUE())));
     if (!r) return Value("");
-    focus_field(*this, lhw::kFields, r.field);
+    ui::focus_field(*this, lhw::kFields, r.field);
     return Value(r.message);
 }
 
@@ -375,7 +369,7 @@ Value LETDTLWINDOW::TBVALIDATERECORD(rt::Args) {
             r = {"A Letter Type holds at most 99 Parameters", &LETDTL::Fld::LDPROMPT};
     }
     if (!r) return Value("");
-    focus_field(*this, ldw::kFields, r.field);
+    ui::focus_field(*this, ldw::kFields, r.field);
     return Value(r.message);
 }
 
