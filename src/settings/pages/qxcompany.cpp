@@ -122,16 +122,23 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "CompanyOptionWindow", {0, 0, 250, 156}, "Company Information", {"MS Shell Dlg", 8}, kControls};
 
-constexpr rt::NameConstant kAccounts[] = {&SYSCONSTCLASS::Msg::PDISCAC, &SYSCONSTCLASS::Msg::POTHADJAC,
-                                          &SYSCONSTCLASS::Msg::PAMTDIFFAC, &SYSCONSTCLASS::Msg::PTAXDIFFAC};
+// The purchase posting accounts: the setting, its code edit and its list of
+// account names.
+struct Account {
+    rt::NameConstant setting;
+    rt::NameConstant code;
+    rt::NameConstant names;
+};
+using Ctl = settings_pages::COMPANYOPTIONWINDOW::Ctl;
+constexpr Account kAccounts[] = {{&SYSCONSTCLASS::Msg::PDISCAC, &Ctl::ODCMPDISCAC, &Ctl::ODCMPDISCACNAME},
+                                 {&SYSCONSTCLASS::Msg::POTHADJAC, &Ctl::ODCMPOTHADJAC, &Ctl::ODCMPOTHADJACNAME},
+                                 {&SYSCONSTCLASS::Msg::PAMTDIFFAC, &Ctl::ODCMPAMTDIFFAC, &Ctl::ODCMPAMTDIFFACNAME},
+                                 {&SYSCONSTCLASS::Msg::PTAXDIFFAC, &Ctl::ODCMPTAXDIFFAC, &Ctl::ODCMPTAXDIFFACNAME}};
 }  // namespace COMPANYOPTIONWINDOW_decl
 
 namespace {
 namespace CO = COMPANYOPTIONWINDOW_decl;
 
-// The code edit and the name list of an account setting.
-rt::Symbol co_code(const rt::Symbol& s) { return rt::Symbol("ODCM" + s.name()); }
-rt::Symbol co_names(const rt::Symbol& s) { return rt::Symbol("ODCM" + s.name() + "NAME"); }
 rt::Value co_sys(const rt::Symbol& name) { return GOSYSCONST.is_object() ? rt::access(GOSYSCONST, name) : rt::Value(); }
 bool co_same(const rt::Value& a, const rt::Value& b) {
     return a.is_object() && b.is_object() && a.object_value() == b.object_value();
@@ -146,9 +153,9 @@ rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
     rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(CO::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, CO::kWindow);
-    for (auto s : CO::kAccounts) {
-        set_limit(ctl(co_code(s())), 7);
-        set_picture(ctl(co_code(s())), "XXXXXXX");
+    for (const CO::Account& s : CO::kAccounts) {
+        set_limit(ctl(s.code()), 7);
+        set_picture(ctl(s.code()), "XXXXXXX");
     }
     rt::Value self(this);
     rt::assign(self, gui::msg::CAPTION(), rt::Value("Company Information"));
@@ -164,7 +171,8 @@ rt::Value COMPANYOPTIONWINDOW::POSTINIT(rt::Args a) {
     set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()),
               rt::Value(rt::is_true(co_sys(SYSCONSTCLASS::Msg::INCLUDEVAT()))));
     enable(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()), composition);
-    for (auto s : CO::kAccounts) set_value(ctl(co_code(s())), rt::Value(rt::string_or_empty(co_sys(s()))));
+    for (const CO::Account& s : CO::kAccounts)
+        set_value(ctl(s.code()), rt::Value(rt::string_or_empty(co_sys(s.setting()))));
     fill_list(
         ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
         {choice("M.R.P. + Tax", rt::Value("S")), choice("M.R.P.", rt::Value("M")), choice("PUR. RATE", rt::Value("P")),
@@ -172,14 +180,14 @@ rt::Value COMPANYOPTIONWINDOW::POSTINIT(rt::Args a) {
     set_value(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT()),
               rt::Value(rt::string_or_empty(co_sys(SYSCONSTCLASS::Msg::BILLRT()))));
     const bool accounts = company_file("ACCOUNT.DBF");
-    for (auto s : CO::kAccounts) {
+    for (const CO::Account& s : CO::kAccounts) {
         if (!accounts) {
-            enable(ctl(co_names(s())), false);
+            enable(ctl(s.names()), false);
             continue;
         }
-        fill_from_table(ctl(co_names(s())), names::util::upper::ACCOUNT(), names::util::field::ACNAME(),
+        fill_from_table(ctl(s.names()), names::util::upper::ACCOUNT(), names::util::field::ACNAME(),
                         names::ui_lookups::field::ACISNO());
-        set_value(ctl(co_names(s())), value_of(ctl(co_code(s()))));
+        set_value(ctl(s.names()), value_of(ctl(s.code())));
     }
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     return rt::Value(true);
@@ -203,9 +211,9 @@ rt::Value COMPANYOPTIONWINDOW::EDITFOCUSCHANGE(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::EDITFOCUSCHANGE(e);
     auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
     if (!f || f->gotfocus) return r;
-    for (auto s : CO::kAccounts)
-        if (co_same(f->control, ctl(co_code(s())))) {
-            CHECKPOSTACCODE(ctl(co_code(s())), ctl(co_names(s())));
+    for (const CO::Account& s : CO::kAccounts)
+        if (co_same(f->control, ctl(s.code()))) {
+            CHECKPOSTACCODE(ctl(s.code()), ctl(s.names()));
             break;
         }
     return r;
@@ -215,9 +223,9 @@ rt::Value COMPANYOPTIONWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     rt::Value r = gui::DIALOGWINDOW::LISTBOXSELECT(e);
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce) return r;
-    for (auto s : CO::kAccounts)
-        if (co_same(ce->control, ctl(co_names(s())))) {
-            set_value(ctl(co_code(s())), rt::Value(rt::string_or_empty(value_of(ce->control))));
+    for (const CO::Account& s : CO::kAccounts)
+        if (co_same(ce->control, ctl(s.names()))) {
+            set_value(ctl(s.code()), rt::Value(rt::string_or_empty(value_of(ce->control))));
             break;
         }
     return r;
@@ -231,8 +239,8 @@ rt::Value COMPANYOPTIONWINDOW::PBOK() {
                    rt::Value(ticked(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCCOMPOSITION()))));
         rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::INCLUDEVAT(),
                    rt::Value(ticked(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCINCLUDEVAT()))));
-        for (auto s : CO::kAccounts)
-            rt::assign(GOSYSCONST, s(), rt::Value(rt::string_or_empty(value_of(ctl(co_code(s()))))));
+        for (const CO::Account& s : CO::kAccounts)
+            rt::assign(GOSYSCONST, s.setting(), rt::Value(rt::string_or_empty(value_of(ctl(s.code())))));
         rt::assign(
             GOSYSCONST, SYSCONSTCLASS::Msg::BILLRT(),
             rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT())))));

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "core/context.h"
 #include "core/globalconst.h"
 #include "platform/gui/control.h"
@@ -503,6 +506,39 @@ TEST_F(QxPostingPage, CompanyOptionsSaveTheirSevenSettings) {
     EXPECT_EQ(sys_text("BILLRT"), "E");
     EXPECT_EQ(stored(POSTINGQXTABARRAY, "PTAXDIFFAC"), "RNDOFF");
     EXPECT_EQ(stored(SALESQXTABARRAY, "BILLRT"), "E");
+}
+
+TEST_F(QxPostingPage, CompanyOptionsKeepEachAccountToItsOwnCodeAndList) {
+    make_table("ACCOUNT", {{{"ACISNO", Value("FREIGHT")}, {"ACNAME", Value("Freight Inward")}}});
+    struct Account {
+        const char* setting;
+        const char* code;  // the code edit
+        const char* list;  // the list of account names
+        const char* account;
+        const char* name;
+    };
+    const Account rows[] = {{"PDISCAC", "MPDISCAC", "MPDISCACNAME", "DISCAC", "Discount Allowed"},
+                            {"POTHADJAC", "MPOTHADJAC", "MPOTHADJACNAME", "RNDOFF", "Round Off"},
+                            {"PAMTDIFFAC", "MPAMTDIFFAC", "MPAMTDIFFACNAME", "PDIF", "Purchase Difference"},
+                            {"PTAXDIFFAC", "MPTAXDIFFAC", "MPTAXDIFFACNAME", "FREIGHT", "Freight Inward"}};
+    constexpr size_t n = std::size(rows);
+    for (const Account& a : rows) set_sys(a.setting, Value(a.account));
+    store_constants();
+    robot.on_modal(Match::cls("COMPANYOPTIONWINDOW"), [&](Dialog& d) {
+        Value w(&d.window());
+        for (const Account& a : rows) {
+            EXPECT_EQ(rt::alltrim(d.text(a.code)), a.account) << a.code;
+            EXPECT_EQ(rt::alltrim(text(w, (std::string("ODC") + a.list).c_str())), a.account) << a.list;
+        }
+        // Each list chooses the next row's account for its own code.
+        for (size_t i = 0; i < n; ++i) d.select(rows[i].list, rows[(i + 1) % n].name);
+        for (size_t i = 0; i < n; ++i) EXPECT_EQ(rt::alltrim(d.text(rows[i].code)), rows[(i + 1) % n].account);
+        d.click("PBOK");
+    });
+    Value w(rt::create("COMPANYOPTIONWINDOW"_sym, {Value()}));
+    EXPECT_TRUE(rt::is_true(rt::send(w, "SHOW"_sym)));
+    EXPECT_TRUE(robot.all_expectations_met());
+    for (size_t i = 0; i < n; ++i) EXPECT_EQ(sys_text(rows[i].setting), rows[(i + 1) % n].account);
 }
 
 TEST_F(QxPages, CompanyOptionsCancelLeavesTheSettings) {
