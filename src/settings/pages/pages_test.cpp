@@ -3,6 +3,10 @@
 // what they store back.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "core/globalconst.h"
 #include "platform/gui/control.h"
 #include "platform/gui/event.h"
@@ -375,6 +379,35 @@ TEST_F(ReportConstants, OkRewritesTheSharedRowsWithWhatTheDialogShows) {
     EXPECT_EQ(stored("REPUSERRT"), "Special");
     EXPECT_EQ(stored("REPCULSTOPT"), "AR");
     EXPECT_TRUE(rt::is_true(get("ADDTAX"_sym)));
+}
+
+TEST_F(ReportConstants, EachSwitchShowsOnItsOwnBox) {
+    const std::pair<const char*, const char*> switches[] = {{"INCLCHLNQTY", "MINCLCHLNQTY"},
+                                                            {"INCLFREEQTY", "MINCLFREEQTY"},
+                                                            {"INCLRPLQTY", "MINCLRPLQTY"},
+                                                            {"ADDTAX", "MADDTAX"},
+                                                            {"ADDABT", "MADDABT"},
+                                                            {"LESSDISC", "MLESSDISC"},
+                                                            {"LESSRTN", "MLESSRTN"},
+                                                            {"LESSEXPBRK", "MLESSEXPBRK"},
+                                                            {"PRINTZEROQTY", "MPRINTZEROQTY"},
+                                                            {"PRINTFREEQTY", "MPRINTFREEQTY"},
+                                                            {"PRINTREPLQTY", "MPRINTREPLQTY"},
+                                                            {"NILTRANPROD", "MNILTRANPROD"}};
+    UPDATEREPPARAMETERS(rt::Array(), false);
+    for (const auto& [on, _] : switches) {
+        SCOPED_TRACE(on);
+        for (const auto& [setting, box] : switches) put(rt::Symbol(setting), Value(std::string_view(setting) == on));
+        UPDATEREPPARAMETERS(REPORTTABARRAY(), true);
+        robot.on_modal(Match::cls("DEFREPCONST"), [&](Dialog& d) {
+            for (const auto& [setting, box] : switches)
+                EXPECT_EQ(rt::is_true(d.peek(box)), std::string_view(setting) == on) << box;
+            d.click("Cancel");
+        });
+        Value dlg(rt::create("DEFREPCONST"_sym, {Value()}));
+        rt::send(dlg, "SHOW"_sym);
+        EXPECT_TRUE(robot.all_expectations_met());
+    }
 }
 
 TEST_F(ReportConstants, CancelWritesNothing) {

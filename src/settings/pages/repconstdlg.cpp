@@ -208,11 +208,24 @@ const Bound kTexts[] = {
     {settings_pages::DEFREPCONST::Ctl::ODCUSERRATEPROMPT(), "REPUSERRT", &SYSCONSTCLASS::Msg::REPUSERRATEPROMPT},
     {settings_pages::DEFREPCONST::Ctl::ODCUSERRATECB(), "REPUSERRTCB", &SYSCONSTCLASS::Msg::REPUSERRATECB},
     {settings_pages::DEFREPCONST::Ctl::ODCPRODLISTOPT(), "REPPRODLISTOPT", &SYSCONSTCLASS::Msg::REPPRODLISTOPT}};
-constexpr rt::NameConstant kSwitches[] = {
-    &GLOBALCONSTCLASS::Msg::INCLCHLNQTY,  &GLOBALCONSTCLASS::Msg::INCLFREEQTY,  &GLOBALCONSTCLASS::Msg::INCLRPLQTY,
-    &GLOBALCONSTCLASS::Msg::ADDTAX,       &GLOBALCONSTCLASS::Msg::ADDABT,       &GLOBALCONSTCLASS::Msg::LESSDISC,
-    &GLOBALCONSTCLASS::Msg::LESSRTN,      &GLOBALCONSTCLASS::Msg::LESSEXPBRK,   &GLOBALCONSTCLASS::Msg::PRINTZEROQTY,
-    &GLOBALCONSTCLASS::Msg::PRINTFREEQTY, &GLOBALCONSTCLASS::Msg::PRINTREPLQTY, &GLOBALCONSTCLASS::Msg::NILTRANPROD};
+// The switches: the setting, whose name is also its row's, and its box.
+struct Switch {
+    rt::NameConstant setting;
+    rt::NameConstant box;
+};
+using Ctl = settings_pages::DEFREPCONST::Ctl;
+constexpr Switch kSwitches[] = {{&GLOBALCONSTCLASS::Msg::INCLCHLNQTY, &Ctl::ODCMINCLCHLNQTY},
+                                {&GLOBALCONSTCLASS::Msg::INCLFREEQTY, &Ctl::ODCMINCLFREEQTY},
+                                {&GLOBALCONSTCLASS::Msg::INCLRPLQTY, &Ctl::ODCMINCLRPLQTY},
+                                {&GLOBALCONSTCLASS::Msg::ADDTAX, &Ctl::ODCMADDTAX},
+                                {&GLOBALCONSTCLASS::Msg::ADDABT, &Ctl::ODCMADDABT},
+                                {&GLOBALCONSTCLASS::Msg::LESSDISC, &Ctl::ODCMLESSDISC},
+                                {&GLOBALCONSTCLASS::Msg::LESSRTN, &Ctl::ODCMLESSRTN},
+                                {&GLOBALCONSTCLASS::Msg::LESSEXPBRK, &Ctl::ODCMLESSEXPBRK},
+                                {&GLOBALCONSTCLASS::Msg::PRINTZEROQTY, &Ctl::ODCMPRINTZEROQTY},
+                                {&GLOBALCONSTCLASS::Msg::PRINTFREEQTY, &Ctl::ODCMPRINTFREEQTY},
+                                {&GLOBALCONSTCLASS::Msg::PRINTREPLQTY, &Ctl::ODCMPRINTREPLQTY},
+                                {&GLOBALCONSTCLASS::Msg::NILTRANPROD, &Ctl::ODCMNILTRANPROD}};
 }  // namespace DEFREPCONST_decl
 
 namespace {
@@ -227,8 +240,6 @@ void fill(const rt::Value& list, const R::Choice (&choices)[N]) {
     for (const R::Choice& c : sorted) entries.add(rt::Value(rt::Array{rt::Value(c.caption), rt::Value(c.code)}));
     if (list.is_object()) rt::send(list, gui::msg::FILLUSING(), {rt::Value(entries)});
 }
-
-rt::Symbol switch_member(const rt::Symbol& s) { return rt::Symbol("ODCM" + s.name()); }
 }  // namespace
 
 rt::Value DEFREPCONST::INIT(rt::Args a) {
@@ -266,9 +277,9 @@ rt::Value DEFREPCONST::SHOW(rt::Args a) {
         rt::Value row = find_row(rows, b.row);
         if (!row.is_nil()) set_value(ui::control(*this, b.member), rt::Value(row_text(row)));
     }
-    for (auto s : R::kSwitches) {
-        rt::Value row = find_row(rows, s().name());
-        if (!row.is_nil()) set_value(ui::control(*this, switch_member(s())), rt::Value(row_is_t(row)));
+    for (const R::Switch& s : R::kSwitches) {
+        rt::Value row = find_row(rows, s.setting().name());
+        if (!row.is_nil()) set_value(ui::control(*this, s.box()), rt::Value(row_is_t(row)));
     }
     SHOWINCENTER({});
     return ui::TBDIALOGWINDOW::SHOW(a);
@@ -279,7 +290,7 @@ rt::Value DEFREPCONST::PBOK() {
     for (const R::Bound& b : R::kTexts)
         if (GOSYSCONST.is_object())
             rt::assign(GOSYSCONST, b.setting(), rt::Value(rt::string_or_empty(value_of(ui::control(*this, b.member)))));
-    for (auto s : R::kSwitches) set_setting(s(), rt::Value(ticked(ui::control(*this, switch_member(s())))));
+    for (const R::Switch& s : R::kSwitches) set_setting(s.setting(), rt::Value(ticked(ui::control(*this, s.box()))));
     SAVEKNREPCONST();
     UPDATEREPPARAMETERS(REPORTTABARRAY(), true);
     rt::send(*this, gui::msg::DESTROY());
