@@ -270,21 +270,49 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{"SysConstColorTab", {0, 0, 367, 251}, "",           {"MS Shell Dlg", 8},
                                  kControls,          nullptr,          gui::WS_CHILD};
 
-// The sixteen rows top to bottom: the key the row's controls are named
-// after and the colour setting it edits.
+// The sixteen rows top to bottom: the row's label, its sample of the colour
+// in force, its sample of the colour to save and its chooser; the colour
+// setting it edits and the setting the default scheme takes it from (none
+// for the two control colours, whose defaults are fixed).
 struct Row {
-    const char* key;
+    rt::NameConstant label;
+    rt::NameConstant current;
+    rt::NameConstant change_to;
+    rt::NameConstant chooser;
     rt::NameConstant setting;
+    rt::NameConstant preset;
 };
+using Ctl = settings_pages::SYSCONSTCOLORTAB::Ctl;
+using G = GLOBALCONSTCLASS::Msg;
 constexpr Row kRows[] = {
-    {"APPBKGND", &GLOBALCONSTCLASS::Msg::APPBKGND},           {"WINBKGND", &GLOBALCONSTCLASS::Msg::WINBKGND},
-    {"DTLWINBKGND", &GLOBALCONSTCLASS::Msg::DTLWINBKGND},     {"WINTEXT", &GLOBALCONSTCLASS::Msg::WINTEXT},
-    {"ACTIVEBKGND", &GLOBALCONSTCLASS::Msg::ACTIVEBKGND},     {"ACTIVETEXT", &GLOBALCONSTCLASS::Msg::ACTIVETEXT},
-    {"INACTIVEBKGND", &GLOBALCONSTCLASS::Msg::INACTIVEBKGND}, {"INACTIVETEXT", &GLOBALCONSTCLASS::Msg::INACTIVETEXT},
-    {"MENUBKGND", &GLOBALCONSTCLASS::Msg::MENUBKGND},         {"MENUTEXT", &GLOBALCONSTCLASS::Msg::MENUTEXT},
-    {"BUTTONTEXT", &GLOBALCONSTCLASS::Msg::BUTTONTEXT},       {"DISABLETEXT", &GLOBALCONSTCLASS::Msg::DISABLETEXT},
-    {"HLGHTBKGND", &GLOBALCONSTCLASS::Msg::HLGHTBKGND},       {"HLGHTTEXT", &GLOBALCONSTCLASS::Msg::HLGHTTEXT},
-    {"CURCTRLBKGRND", &GLOBALCONSTCLASS::Msg::CURCTRLBKGND},  {"OTHCTRLBKGRND", &GLOBALCONSTCLASS::Msg::OTHCTRLBKGND},
+    {&Ctl::ODCTXTAPPBKGND, &Ctl::ODCPAPPBKGND, &Ctl::ODCMAPPBKGND, &Ctl::OCCPBAPPBKGND, &G::APPBKGND, &G::DEFAPPBKGND},
+    {&Ctl::ODCTXTWINBKGND1, &Ctl::ODCPWINBKGND, &Ctl::ODCMWINBKGND, &Ctl::OCCPBWINBKGND, &G::WINBKGND, &G::DEFWINBKGND},
+    {&Ctl::ODCTXTDTLWINBKGND, &Ctl::ODCPDTLWINBKGND, &Ctl::ODCMDTLWINBKGND, &Ctl::OCCPBDTLWINBKGND, &G::DTLWINBKGND,
+     &G::DEFDTLWINBKGND},
+    {&Ctl::ODCTXTWINTEXT, &Ctl::ODCPWINTEXT, &Ctl::ODCMWINTEXT, &Ctl::OCCPBWINTEXT, &G::WINTEXT, &G::DEFWINTEXT},
+    {&Ctl::ODCTXTACTIVEBKGND, &Ctl::ODCPACTIVEBKGND, &Ctl::ODCMACTIVEBKGND, &Ctl::OCCPBACTIVEBKGND, &G::ACTIVEBKGND,
+     &G::DEFACTIVEBKGND},
+    {&Ctl::ODCTXTACTIVETEXT, &Ctl::ODCPACTIVETEXT, &Ctl::ODCMACTIVETEXT, &Ctl::OCCPBACTIVETEXT, &G::ACTIVETEXT,
+     &G::DEFACTIVETEXT},
+    {&Ctl::ODCTXTINACTIVEBKGND, &Ctl::ODCPINACTIVEBKGND, &Ctl::ODCMINACTIVEBKGND, &Ctl::OCCPBINACTIVEBKGND,
+     &G::INACTIVEBKGND, &G::DEFINACTIVEBKGND},
+    {&Ctl::ODCTXTINACTIVETEXT, &Ctl::ODCPINACTIVETEXT, &Ctl::ODCMINACTIVETEXT, &Ctl::OCCPBINACTIVETEXT,
+     &G::INACTIVETEXT, &G::DEFINACTIVETEXT},
+    {&Ctl::ODCTXTMENUBKGND, &Ctl::ODCPMENUBKGND, &Ctl::ODCMMENUBKGND, &Ctl::OCCPBMENUBKGND, &G::MENUBKGND,
+     &G::DEFMENUBKGND},
+    {&Ctl::ODCTXTMENUTEXT, &Ctl::ODCPMENUTEXT, &Ctl::ODCMMENUTEXT, &Ctl::OCCPBMENUTEXT, &G::MENUTEXT, &G::DEFMENUTEXT},
+    {&Ctl::ODCTXTBUTTONTEXT, &Ctl::ODCPBUTTONTEXT, &Ctl::ODCMBUTTONTEXT, &Ctl::OCCPBBUTTONTEXT, &G::BUTTONTEXT,
+     &G::DEFBUTTONTEXT},
+    {&Ctl::ODCTXTDISABLETEXT, &Ctl::ODCPDISABLETEXT, &Ctl::ODCMDISABLETEXT, &Ctl::OCCPBDISABLETEXT, &G::DISABLETEXT,
+     &G::DEFDISABLETEXT},
+    {&Ctl::ODCTXTHLGHTBKGND, &Ctl::ODCPHLGHTBKGND, &Ctl::ODCMHLGHTBKGND, &Ctl::OCCPBHLGHTBKGND, &G::HLGHTBKGND,
+     &G::DEFHLGHTBKGND},
+    {&Ctl::ODCTXTHLGHTTEXT, &Ctl::ODCPHLGHTTEXT, &Ctl::ODCMHLGHTTEXT, &Ctl::OCCPBHLGHTTEXT, &G::HLGHTTEXT,
+     &G::DEFHLGHTTEXT},
+    {&Ctl::ODCTXTCURCTRLBKGRND, &Ctl::ODCPCURCTRLBKGRND, &Ctl::ODCMCURCTRLBKGRND, &Ctl::OCCPBCURCTRLBKGRND,
+     &G::CURCTRLBKGND, nullptr},
+    {&Ctl::ODCTXTOTHCTRLBKGRND, &Ctl::ODCPOTHCTRLBKGRND, &Ctl::ODCMOTHCTRLBKGRND, &Ctl::OCCPBOTHCTRLBKGRND,
+     &G::OTHCTRLBKGND, nullptr},
 };
 }  // namespace SYSCONSTCOLORTAB_decl
 
@@ -302,7 +330,6 @@ rt::Value colour_of_ref(uint32_t ref) {
     return core::make_colour(static_cast<int>(ref & 0xFF), static_cast<int>((ref >> 8) & 0xFF),
                              static_cast<int>((ref >> 16) & 0xFF));
 }
-rt::Symbol member(const char* prefix, const C::Row& r) { return rt::Symbol(std::string(prefix) + r.key); }
 }  // namespace
 
 rt::Value SYSCONSTCOLORTAB::INIT(rt::Args a) {
@@ -328,13 +355,12 @@ rt::Value SYSCONSTCOLORTAB::POSTINIT(rt::Args a) {
     gui::DIALOGWINDOW::POSTINIT({a[0], a[1]});
     for (const C::Row& r : C::kRows) {
         rt::Value v = setting(r.setting());
-        set_sample_colour(ctl(member("ODCP", r)), v);
-        set_sample_colour(ctl(member("ODCM", r)), v);
+        set_sample_colour(ctl(r.current()), v);
+        set_sample_colour(ctl(r.change_to()), v);
     }
     // The last row stays hidden; it keeps its value and is saved with the rest.
     const C::Row& last = C::kRows[15];
-    rt::Symbol label = member("ODCTXT", last);
-    for (rt::Symbol m : {label, member("ODCP", last), member("ODCM", last), member("OCCPB", last)}) hide(ctl(m));
+    for (rt::NameConstant m : {last.label, last.current, last.change_to, last.chooser}) hide(ctl(m()));
     return rt::Value();
 }
 
@@ -343,9 +369,9 @@ rt::Value SYSCONSTCOLORTAB::BUTTONCLICK(gui::EVENT* e) {
     auto* ce = dynamic_cast<gui::CONTROLEVENT*>(e);
     if (!ce || !ce->control.is_object()) return rt::Value();
     for (const C::Row& r : C::kRows) {
-        rt::Value button = ctl(member("OCCPB", r));
+        rt::Value button = ctl(r.chooser());
         if (!button.is_object() || button.object_value() != ce->control.object_value()) continue;
-        rt::Value sample = ctl(member("ODCM", r));
+        rt::Value sample = ctl(r.change_to());
         rt::Ref<SYSCONSTCOLORTAB> keep(this);
         OCOLORDIALOG = rt::Value(
             rt::create(names::platform_gui::cls::STANDARDCOLORDIALOG(), {rt::Value(this), sample_colour(sample)}));
@@ -360,10 +386,9 @@ rt::Value SYSCONSTCOLORTAB::BUTTONCLICK(gui::EVENT* e) {
 }
 
 rt::Value SYSCONSTCOLORTAB::PBDEFSETTING() {
-    for (size_t i = 0; i < 14; ++i)
-        set_sample_colour(ctl(member("ODCM", C::kRows[i])), setting(rt::Symbol("DEF" + C::kRows[i].setting().name())));
-    set_sample_colour(ctl(member("ODCM", C::kRows[14])), core::make_colour(214, 214, 214));
-    set_sample_colour(ctl(member("ODCM", C::kRows[15])), core::make_colour(230, 200, 160));
+    for (size_t i = 0; i < 14; ++i) set_sample_colour(ctl(C::kRows[i].change_to()), setting(C::kRows[i].preset()));
+    set_sample_colour(ctl(C::kRows[14].change_to()), core::make_colour(214, 214, 214));
+    set_sample_colour(ctl(C::kRows[15].change_to()), core::make_colour(230, 200, 160));
     return rt::Value(true);
 }
 
@@ -378,18 +403,18 @@ rt::Value SYSCONSTCOLORTAB::PBSYSSETTING() {
         return v.is_number() ? static_cast<uint32_t>(v.number_value()) : 0u;
     };
     rt::Value app = colour_of_ref(ref_at(1));
-    set_sample_colour(ctl(member("ODCM", C::kRows[0])), app);
-    set_sample_colour(ctl(member("ODCM", C::kRows[1])), colour_of_ref(ref_at(2)));
-    set_sample_colour(ctl(member("ODCM", C::kRows[2])), app);
-    for (size_t i = 3; i < 14; ++i) set_sample_colour(ctl(member("ODCM", C::kRows[i])), colour_of_ref(ref_at(i)));
+    set_sample_colour(ctl(C::kRows[0].change_to()), app);
+    set_sample_colour(ctl(C::kRows[1].change_to()), colour_of_ref(ref_at(2)));
+    set_sample_colour(ctl(C::kRows[2].change_to()), app);
+    for (size_t i = 3; i < 14; ++i) set_sample_colour(ctl(C::kRows[i].change_to()), colour_of_ref(ref_at(i)));
     rt::Value white = core::make_colour(255, 255, 255);
-    set_sample_colour(ctl(member("ODCM", C::kRows[14])), white);
-    set_sample_colour(ctl(member("ODCM", C::kRows[15])), white);
+    set_sample_colour(ctl(C::kRows[14].change_to()), white);
+    set_sample_colour(ctl(C::kRows[15].change_to()), white);
     return rt::Value(true);
 }
 
 rt::Value SYSCONSTCOLORTAB::SCSAVETAB() {
-    for (const C::Row& r : C::kRows) set_setting(r.setting(), sample_colour(ctl(member("ODCM", r))));
+    for (const C::Row& r : C::kRows) set_setting(r.setting(), sample_colour(ctl(r.change_to())));
     SAVECOLORCONST();
     if (GOMAINWINDOW.is_object()) {
         if (rt::is_method(*GOMAINWINDOW.object_value(), names::settings::msg::INITIALIZECOLORARRAYS()))

@@ -3,9 +3,11 @@
 // what they store back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/globalconst.h"
 #include "platform/gui/control.h"
@@ -201,6 +203,46 @@ TEST_F(Pages, ColourChooserChangesOnlyItsRow) {
     EXPECT_EQ(settings::colour_text(rt::access(ctl(pg, "ODCMMENUTEXT"), "BACKGROUNDCOLOR"_sym)), "010020030");
     EXPECT_EQ(settings::colour_text(rt::access(ctl(pg, "ODCMWINTEXT"), "BACKGROUNDCOLOR"_sym)), before);
     EXPECT_TRUE(robot.all_expectations_met());
+}
+
+TEST_F(Pages, DefaultButtonGivesEachRowItsOwnDefaultColour) {
+    // Each row's default setting and the samples it shows on, with a colour of its own.
+    struct Case {
+        const char* preset;
+        const char* current;
+        const char* change_to;
+    };
+    const Case cases[] = {{"DEFAPPBKGND", "ODCPAPPBKGND", "ODCMAPPBKGND"},
+                          {"DEFWINBKGND", "ODCPWINBKGND", "ODCMWINBKGND"},
+                          {"DEFDTLWINBKGND", "ODCPDTLWINBKGND", "ODCMDTLWINBKGND"},
+                          {"DEFWINTEXT", "ODCPWINTEXT", "ODCMWINTEXT"},
+                          {"DEFACTIVEBKGND", "ODCPACTIVEBKGND", "ODCMACTIVEBKGND"},
+                          {"DEFACTIVETEXT", "ODCPACTIVETEXT", "ODCMACTIVETEXT"},
+                          {"DEFINACTIVEBKGND", "ODCPINACTIVEBKGND", "ODCMINACTIVEBKGND"},
+                          {"DEFINACTIVETEXT", "ODCPINACTIVETEXT", "ODCMINACTIVETEXT"},
+                          {"DEFMENUBKGND", "ODCPMENUBKGND", "ODCMMENUBKGND"},
+                          {"DEFMENUTEXT", "ODCPMENUTEXT", "ODCMMENUTEXT"},
+                          {"DEFBUTTONTEXT", "ODCPBUTTONTEXT", "ODCMBUTTONTEXT"},
+                          {"DEFDISABLETEXT", "ODCPDISABLETEXT", "ODCMDISABLETEXT"},
+                          {"DEFHLGHTBKGND", "ODCPHLGHTBKGND", "ODCMHLGHTBKGND"},
+                          {"DEFHLGHTTEXT", "ODCPHLGHTTEXT", "ODCMHLGHTTEXT"}};
+    auto colour = [&](const Value& pg, const char* sample) {
+        return settings::colour_text(rt::access(ctl(pg, sample), "BACKGROUNDCOLOR"_sym));
+    };
+    for (int i = 0; i < 14; ++i) put(rt::Symbol(cases[i].preset), core::make_colour(i + 1, 100 + i, 200 + i));
+    Value pg = page("SYSCONSTCOLORTAB");
+    std::vector<std::string> shown;
+    for (const Case& c : cases) shown.push_back(colour(pg, c.current));
+    drive(pg).click("Set Default Settings");
+    for (int i = 0; i < 14; ++i) {
+        SCOPED_TRACE(cases[i].preset);
+        char want[10];
+        std::snprintf(want, sizeof want, "%03d%03d%03d", i + 1, 100 + i, 200 + i);
+        EXPECT_EQ(colour(pg, cases[i].change_to), want);
+        EXPECT_EQ(colour(pg, cases[i].current), shown[i]);  // the colour in force stays
+    }
+    EXPECT_EQ(colour(pg, "ODCMCURCTRLBKGRND"), "214214214");
+    EXPECT_EQ(colour(pg, "ODCMOTHCTRLBKGRND"), "230200160");
 }
 
 // ---- account page ----------------------------------------------------------------------
