@@ -29,35 +29,32 @@ namespace CREATETAXTYPE_decl {
 
 using gui::ControlKind;
 
-#define TAXBOX(id, code, text, x, y) \
-    { id, "ODC" code, &uic::TBCHECKBOX, ControlKind::CheckBox, text, {x, y, 60, 10}, 0, text }
-
 constexpr ui::ControlDecl kControls[] = {
-    TAXBOX(100, "SV0", "(SV0)", 14, 30),
-    TAXBOX(101, "SV1", "4% (SV1)", 14, 58),
-    TAXBOX(102, "SV2", "12.5 (SV2)", 84, 58),
-    TAXBOX(103, "SM1", "4% (SM1)", 14, 86),
-    TAXBOX(104, "SM2", "12.5 (SM2)", 84, 86),
-    TAXBOX(105, "SR1", "4% (SR1)", 14, 114),
-    TAXBOX(106, "SR2", "12.5 (SR2)", 84, 114),
-    TAXBOX(107, "SC1", "4% (SC1)", 14, 142),
-    TAXBOX(108, "SC2", "12.5 (SC2)", 84, 142),
-    TAXBOX(109, "PV0", "(PV0)", 174, 30),
-    TAXBOX(110, "PV1", "4% (PV1)", 174, 58),
-    TAXBOX(111, "PV2", "12.5 (PV2)", 244, 58),
-    TAXBOX(112, "PR1", "4% (PR1)", 174, 86),
-    TAXBOX(113, "PR2", "12.5 (PR2)", 244, 86),
-    TAXBOX(114, "PC1", "4% (PC1)", 174, 114),
-    TAXBOX(115, "PC2", "12.5 (PC2)", 244, 114),
-    TAXBOX(116, "C00", "Local 0% (C00)", 14, 182),
-    TAXBOX(117, "C01", "4% (C01)", 114, 182),
-    TAXBOX(118, "C02", "12.5 (C02)", 214, 182),
-    TAXBOX(119, "C30", "Local 0% (C30)", 14, 206),
-    TAXBOX(120, "C31", "4% (C31)", 114, 206),
-    TAXBOX(121, "C32", "12.5 (C32)", 214, 206),
-    TAXBOX(122, "C20", "Local 0% (C20)", 14, 230),
-    TAXBOX(123, "C21", "4% (C21)", 114, 230),
-    TAXBOX(124, "C22", "12.5 (C22)", 214, 230),
+    {100, "ODCSV0", &uic::TBCHECKBOX, ControlKind::CheckBox, "(SV0)", {14, 30, 60, 10}, 0, "(SV0)"},
+    {101, "ODCSV1", &uic::TBCHECKBOX, ControlKind::CheckBox, "4% (SV1)", {14, 58, 60, 10}, 0, "4% (SV1)"},
+    {102, "ODCSV2", &uic::TBCHECKBOX, ControlKind::CheckBox, "12.5 (SV2)", {84, 58, 60, 10}, 0, "12.5 (SV2)"},
+    {103, "ODCSM1", &uic::TBCHECKBOX, ControlKind::CheckBox, "4% (SM1)", {14, 86, 60, 10}, 0, "4% (SM1)"},
+    {104, "ODCSM2", &uic::TBCHECKBOX, ControlKind::CheckBox, "12.5 (SM2)", {84, 86, 60, 10}, 0, "12.5 (SM2)"},
+    {105, "ODCSR1", &uic::TBCHECKBOX, ControlKind::CheckBox, "4% (SR1)", {14, 114, 60, 10}, 0, "4% (SR1)"},
+    {106, "ODCSR2", &uic::TBCHECKBOX, ControlKind::CheckBox, "12.5 (SR2)", {84, 114, 60, 10}, 0, "12.5 (SR2)"},
+    {107, "ODCSC1", &uic::TBCHECKBOX, ControlKind::CheckBox, "4% (SC1)", {14, 142, 60, 10}, 0, "4% (SC1)"},
+    {108, "ODCSC2", &uic::TBCHECKBOX, ControlKind::CheckBox, "12.5 (SC2)", {84, 142, 60, 10}, 0, "12.5 (SC2)"},
+    {109, "ODCPV0", &uic::TBCHECKBOX, ControlKind::CheckBox, "(PV0)", {174, 30, 60, 10}, 0, "(PV0)"},
+    {110, "ODCPV1", &uic::TBCHECKBOX, ControlKind::CheckBox, "4% (PV1)", {174, 58, 60, 10}, 0, "4% (PV1)"},
+    {111, "ODCPV2", &uic::TBCHECKBOX, ControlKind::CheckBox, "12.5 (PV2)", {244, 58, 60, 10}, 0, "12.5 (PV2)"},
+    {112, "ODCPR1", &uic::TBCHECKBOX, ControlKind::CheckBox, "4% (PR1)", {174, 86, 60, 10}, 0, "4% (PR1)"},
+    {113, "ODCPR2", &uic::TBCHECKBOX, ControlKind::CheckBox, "12.5 (PR2)", {244, 86, 60, 10}, 0, "12.5 (PR2)"},
+    {114, "ODCPC1", &uic::TBCHECKBOX, ControlKind::CheckBox, "4% (PC1)", {174, 114, 60, 10}, 0, "4% (PC1)"},
+    {115, "ODCPC2", &uic::TBCHECKBOX, ControlKind::CheckBox, "12.5 (PC2)", {244, 114, 60, 10}, 0, "12.5 (PC2)"},
+    {116, "ODCC00", &uic::TBCHECKBOX, ControlKind::CheckBox, "Local 0% (C00)", {14, 182, 60, 10}, 0, "Local 0% (C00)"},
+    {117, "ODCC01", &uic::TBCHECKBOX, ControlKind::CheckBox, "4% (C01)", {114, 182, 60, 10}, 0, "4% (C01)"},
+    {118, "ODCC02", &uic::TBCHECKBOX, ControlKind::CheckBox, "12.5 (C02)", {214, 182, 60, 10}, 0, "12.5 (C02)"},
+    {119, "ODCC30", &uic::TBCHECKBOX, ControlKind::CheckBox, "Local 0% (C30)", {14, 206, 60, 10}, 0, "Local 0% (C30)"},
+    {120, "ODCC31", &uic::TBCHECKBOX, ControlKind::CheckBox, "4% (C31)", {114, 206, 60, 10}, 0, "4% (C31)"},
+    {121, "ODCC32", &uic::TBCHECKBOX, ControlKind::CheckBox, "12.5 (C32)", {214, 206, 60, 10}, 0, "12.5 (C32)"},
+    {122, "ODCC20", &uic::TBCHECKBOX, ControlKind::CheckBox, "Local 0% (C20)", {14, 230, 60, 10}, 0, "Local 0% (C20)"},
+    {123, "ODCC21", &uic::TBCHECKBOX, ControlKind::CheckBox, "4% (C21)", {114, 230, 60, 10}, 0, "4% (C21)"},
+    {124, "ODCC22", &uic::TBCHECKBOX, ControlKind::CheckBox, "12.5 (C22)", {214, 230, 60, 10}, 0, "12.5 (C22)"},
     {125, "OCCPBOK", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Ok", {210, 256, 50, 14}, 0, "PBOK"},
     {126, "OCCDESTROY", &uic::TBPUSHBUTTON, ControlKind::PushButton, "&Cancel", {265, 256, 50, 14}, 0, "DESTROY"},
     {127, "ODCSTAX", &uic::TBGROUPBOX, ControlKind::GroupBox, "", {6, 12, 152, 150}, 0, "STAX"},
@@ -128,17 +125,31 @@ constexpr ui::ControlDecl kControls[] = {
     {143, "", nullptr, ControlKind::GroupBox, "CST 2%", {10, 220, 300, 22}},
 };
 
-#undef TAXBOX
-
 constexpr ui::WindowDecl kWindow{"CreateTaxType", {0, 0, 321, 276}, "Create Tax Type", {"MS Shell Dlg", 8}, kControls};
 
-// The codes in the order of their boxes; the boxes ticked by default.
-constexpr const char* kCodes[] = {"SV0", "SV1", "SV2", "SM1", "SM2", "SR1", "SR2", "SC1", "SC2",
-                                  "PV0", "PV1", "PV2", "PR1", "PR2", "PC1", "PC2", "C00", "C01",
-                                  "C02", "C30", "C31", "C32", "C20", "C21", "C22"};
+// The tax codes in the order of their boxes, each with its box; the code
+// is what the tax type stores and its box's caption shows.
+struct TaxBox {
+    const char* code;
+    rt::NameConstant box;
+};
+using Ctl = ::CREATETAXTYPE::Ctl;
+constexpr TaxBox kBoxes[] = {
+    {"SV0", &Ctl::ODCSV0}, {"SV1", &Ctl::ODCSV1}, {"SV2", &Ctl::ODCSV2}, {"SM1", &Ctl::ODCSM1}, {"SM2", &Ctl::ODCSM2},
+    {"SR1", &Ctl::ODCSR1}, {"SR2", &Ctl::ODCSR2}, {"SC1", &Ctl::ODCSC1}, {"SC2", &Ctl::ODCSC2}, {"PV0", &Ctl::ODCPV0},
+    {"PV1", &Ctl::ODCPV1}, {"PV2", &Ctl::ODCPV2}, {"PR1", &Ctl::ODCPR1}, {"PR2", &Ctl::ODCPR2}, {"PC1", &Ctl::ODCPC1},
+    {"PC2", &Ctl::ODCPC2}, {"C00", &Ctl::ODCC00}, {"C01", &Ctl::ODCC01}, {"C02", &Ctl::ODCC02}, {"C30", &Ctl::ODCC30},
+    {"C31", &Ctl::ODCC31}, {"C32", &Ctl::ODCC32}, {"C20", &Ctl::ODCC20}, {"C21", &Ctl::ODCC21}, {"C22", &Ctl::ODCC22},
+};
+// The boxes ticked by default.
 constexpr const char* kDefaults = "SV0 SV1 SV2 PV0 PV1 PV2 C20 C21 C22";
 
-rt::Symbol member(const std::string& code) { return rt::Symbol("ODC" + code); }
+// The box of a code; nil for a code that has none.
+Value box_of(rt::Object& window, const std::string& code) {
+    for (const TaxBox& b : kBoxes)
+        if (code == b.code) return ui::control(window, b.box());
+    return Value();
+}
 
 std::string rate_text(rt::Symbol setting) {
     return TRAN(core::setting(GOGLOBALCONST, setting, Value(0)), Value("99.99"));
@@ -166,9 +177,9 @@ Value CREATETAXTYPE::POSTINIT(rt::Args a) {
     const bool shown = rt::is_true(LREAD);
     const std::string t1 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE4()),
                       t2 = rate_text(GLOBALCONSTCLASS::Msg::TAXRATE12());
-    for (const char* code : kCodes) {
-        const std::string c = code;
-        const Value box = ui::control(*this, member(c));
+    for (const TaxBox& b : kBoxes) {
+        const std::string c = b.code;
+        const Value box = ui::control(*this, b.box());
         const bool by_default = std::string(kDefaults).find(c) != std::string::npos;
         rt::assign(box, gui::msg::VALUE(), Value(by_default || !shown));
         const char digit = c[2];
@@ -198,7 +209,7 @@ Value CREATETAXTYPE::KEYUP(gui::KEYEVENT* e) {
 Value CREATETAXTYPE::PBOK(rt::Args) {
     trade::create_standard_tax_types(
         [this](const std::string& code) {
-            return rt::is_true(rt::access(ui::control(*this, CREATETAXTYPE_decl::member(code)), gui::msg::VALUE()));
+            return rt::is_true(rt::access(CREATETAXTYPE_decl::box_of(*this, code), gui::msg::VALUE()));
         },
         rt::is_true(LREAD));
     rt::send(*this, gui::msg::DESTROY());

@@ -17,6 +17,31 @@ struct CREATETAXTYPE::Msg {
 };
 
 struct CREATETAXTYPE::Ctl {
+    static const ::rt::Symbol& ODCSV0() { return "ODCSV0"_sym; }
+    static const ::rt::Symbol& ODCSV1() { return "ODCSV1"_sym; }
+    static const ::rt::Symbol& ODCSV2() { return "ODCSV2"_sym; }
+    static const ::rt::Symbol& ODCSM1() { return "ODCSM1"_sym; }
+    static const ::rt::Symbol& ODCSM2() { return "ODCSM2"_sym; }
+    static const ::rt::Symbol& ODCSR1() { return "ODCSR1"_sym; }
+    static const ::rt::Symbol& ODCSR2() { return "ODCSR2"_sym; }
+    static const ::rt::Symbol& ODCSC1() { return "ODCSC1"_sym; }
+    static const ::rt::Symbol& ODCSC2() { return "ODCSC2"_sym; }
+    static const ::rt::Symbol& ODCPV0() { return "ODCPV0"_sym; }
+    static const ::rt::Symbol& ODCPV1() { return "ODCPV1"_sym; }
+    static const ::rt::Symbol& ODCPV2() { return "ODCPV2"_sym; }
+    static const ::rt::Symbol& ODCPR1() { return "ODCPR1"_sym; }
+    static const ::rt::Symbol& ODCPR2() { return "ODCPR2"_sym; }
+    static const ::rt::Symbol& ODCPC1() { return "ODCPC1"_sym; }
+    static const ::rt::Symbol& ODCPC2() { return "ODCPC2"_sym; }
+    static const ::rt::Symbol& ODCC00() { return "ODCC00"_sym; }
+    static const ::rt::Symbol& ODCC01() { return "ODCC01"_sym; }
+    static const ::rt::Symbol& ODCC02() { return "ODCC02"_sym; }
+    static const ::rt::Symbol& ODCC30() { return "ODCC30"_sym; }
+    static const ::rt::Symbol& ODCC31() { return "ODCC31"_sym; }
+    static const ::rt::Symbol& ODCC32() { return "ODCC32"_sym; }
+    static const ::rt::Symbol& ODCC20() { return "ODCC20"_sym; }
+    static const ::rt::Symbol& ODCC21() { return "ODCC21"_sym; }
+    static const ::rt::Symbol& ODCC22() { return "ODCC22"_sym; }
     static const ::rt::Symbol& OCCPBOK() { return "OCCPBOK"_sym; }
     static const ::rt::Symbol& OCCDESTROY() { return "OCCDESTROY"_sym; }
     static const ::rt::Symbol& ODCSTAX() { return "ODCSTAX"_sym; }

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/gui/event.h"
 #include "platform/gui/winconst.h"
@@ -58,6 +61,29 @@ TEST_F(StandardTaxTypes, TheWindowOffersTheDefaultsWithTheRateCaptions) {
               (std::vector<std::string>{"C20", "C21", "C22", "PV0", "PV1", "PV2", "SC1", "SV1", "SV2"}));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "Completed");
+}
+
+TEST_F(StandardTaxTypes, EachBoxCarriesItsOwnCode) {
+    // Every code with whether its box starts ticked.
+    const std::pair<const char*, bool> boxes[] = {
+        {"SV0", true},  {"SV1", true},  {"SV2", true},  {"SM1", false}, {"SM2", false}, {"SR1", false}, {"SR2", false},
+        {"SC1", false}, {"SC2", false}, {"PV0", true},  {"PV1", true},  {"PV2", true},  {"PR1", false}, {"PR2", false},
+        {"PC1", false}, {"PC2", false}, {"C00", false}, {"C01", false}, {"C02", false}, {"C30", false}, {"C31", false},
+        {"C32", false}, {"C20", true},  {"C21", true},  {"C22", true}};
+    auto w = rt::create("CREATETAXTYPE"_sym, {Value(), Value(), Value(), Value(true)});
+    std::vector<std::string> flipped;
+    for (const auto& [code, ticked] : boxes) {
+        SCOPED_TRACE(code);
+        const Value box = ui::control(*w, rt::Symbol(std::string("ODC") + code));
+        const std::string caption = rt::string_or_empty(rt::access(box, "CAPTION"_sym));
+        EXPECT_TRUE(caption.ends_with("(" + std::string(code) + ")")) << caption;
+        EXPECT_EQ(rt::is_true(rt::access(box, "VALUE"_sym)), ticked);
+        rt::assign(box, "VALUE"_sym, Value(!ticked));
+        if (!ticked) flipped.push_back(code);
+    }
+    EXPECT_TRUE(rt::is_true(rt::send(Value(w), "PBOK"_sym, {})));
+    std::sort(flipped.begin(), flipped.end());
+    EXPECT_EQ(codes("TAXTYPE", "TXSEQNO"), flipped);  // each box ticked its own code and no other
 }
 
 TEST_F(StandardTaxTypes, UnattendedThroughTheFunctionTicksEverything) {
