@@ -278,12 +278,29 @@ constexpr Binding kBindings[] = {
     {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMDIFFTAXMSG, "DIFFTAXMSG"},
 };
 constexpr GroupBindings kSettings{"OTHERSKNTABARRAY", kBindings};
-// The replacement-note documents, in the order their letters are saved.
-constexpr const char* kReplacement[][2] = {{"ODCMCREPLADJSR", "C"}, {"ODCMSREPLADJSR", "S"}, {"ODCMAREPLADJSR", "A"},
-                                           {"ODCMOREPLADJSR", "O"}, {"ODCMPREPLADJSR", "P"}, {"ODCMLREPLADJSR", "L"}};
-// The documents that use LR and order details: "D", else "W".
-constexpr const char* kInvoiceTypes[][2] = {
-    {"ODCMSINVTYPE", "SINVTYPE"}, {"ODCMPKINVTYPE", "PKINVTYPE"}, {"ODCMTOINVTYPE", "TOINVTYPE"}};
+// The replacement-note documents, in the order their letters are saved:
+// each document's box and the letter that stands for it.
+struct Replacement {
+    rt::NameConstant box;
+    const char* letter;
+};
+constexpr Replacement kReplacement[] = {{&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMCREPLADJSR, "C"},
+                                        {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSREPLADJSR, "S"},
+                                        {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMAREPLADJSR, "A"},
+                                        {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMOREPLADJSR, "O"},
+                                        {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMPREPLADJSR, "P"},
+                                        {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMLREPLADJSR, "L"}};
+// The documents that use LR and order details: "D", else "W". Each
+// document's box, its stored row and its setting.
+struct InvoiceType {
+    rt::NameConstant box;
+    const char* row;
+    rt::NameConstant setting;
+};
+constexpr InvoiceType kInvoiceTypes[] = {
+    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSINVTYPE, "SINVTYPE", &SYSCONSTCLASS::Msg::SINVTYPE},
+    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMPKINVTYPE, "PKINVTYPE", &SYSCONSTCLASS::Msg::PKINVTYPE},
+    {&settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMTOINVTYPE, "TOINVTYPE", &SYSCONSTCLASS::Msg::TOINVTYPE}};
 
 rt::Value option(const char* text, const char* code) {
     return rt::Value(rt::Array{rt::Value(text), rt::Value(code)});
@@ -376,16 +393,16 @@ rt::Value SYSCONSTOTHERSTAB::POSTINIT(rt::Args a) {
     load(rows, SO::kSettings);
     if (rt::Value row = find_row(rows, "REPLADJSR"); !row.is_nil()) {
         const std::string letters = row_text(row);
-        for (const auto& r : SO::kReplacement)
-            set_value(ctl(rt::Symbol(r[0])), rt::Value(letters.find(r[1]) != std::string::npos));
+        for (const SO::Replacement& r : SO::kReplacement)
+            set_value(ctl(r.box()), rt::Value(letters.find(r.letter) != std::string::npos));
     }
     if (negative_allowed)
         if (rt::Value row = find_row(rows, "STFALLOW"); !row.is_nil()) set_value(negative, rt::Value(row_is_t(row)));
     if (rt::Value row = find_row(rows, "SINVPDFOCUS"); !row.is_nil())
         set_value(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMITEMBYCODE()), rt::Value(row_text(row) == "C"));
-    for (const auto& t : SO::kInvoiceTypes)
-        if (rt::Value row = find_row(rows, t[1]); !row.is_nil())
-            set_value(ctl(rt::Symbol(t[0])), rt::Value(row_text(row) == "D"));
+    for (const SO::InvoiceType& t : SO::kInvoiceTypes)
+        if (rt::Value row = find_row(rows, t.row); !row.is_nil())
+            set_value(ctl(t.box()), rt::Value(row_text(row) == "D"));
     return rt::Value();
 }
 
@@ -427,15 +444,15 @@ rt::Value SYSCONSTOTHERSTAB::SCSAVETAB() {
     save(SO::kSettings);
     if (GOSYSCONST.is_object()) {
         std::string letters;
-        for (const auto& r : SO::kReplacement)
-            if (ticked(ctl(rt::Symbol(r[0])))) letters += r[1];
+        for (const SO::Replacement& r : SO::kReplacement)
+            if (ticked(ctl(r.box()))) letters += r.letter;
         rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::REPLADJSR(), rt::Value(letters));
         rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::STFALLOW(),
                    rt::Value(ticked(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMSTFALLOW()))));
         rt::assign(GOSYSCONST, SYSCONSTCLASS::Msg::ITEMBYCODE(),
                    rt::Value(ticked(ctl(settings_pages::SYSCONSTOTHERSTAB::Ctl::ODCMITEMBYCODE()))));
-        for (const auto& t : SO::kInvoiceTypes)
-            rt::assign(GOSYSCONST, rt::Symbol(t[1]), rt::Value(ticked(ctl(rt::Symbol(t[0]))) ? "D" : "W"));
+        for (const SO::InvoiceType& t : SO::kInvoiceTypes)
+            rt::assign(GOSYSCONST, t.setting(), rt::Value(ticked(ctl(t.box())) ? "D" : "W"));
     }
     kn_group_rows(names::settings_pages::fn::OTHERSKNTABARRAY(), true);
     return rt::Value(true);
