@@ -33,9 +33,9 @@ namespace accounts_windows {
 struct NameMaster {
     core::Order order;
     const char* series;
-    const char* edit;
+    rt::NameConstant edit;
     const char* blank;
-    const char* station_field;
+    rt::NameConstant station_field;
 };
 
 namespace place_parts {
@@ -145,7 +145,7 @@ constexpr ui::ColumnDecl kColumns[] = {{"Locality", &LOCALITY::Fld::LOCNAME, 25}
 
 // ---- the shared name form ------------------------------------------------------------------
 
-Value NAMEMASTERFORM::name_edit() { return ui::control(*this, rt::Symbol(master().edit)); }
+Value NAMEMASTERFORM::name_edit() { return ui::control(*this, master().edit()); }
 
 std::string NAMEMASTERFORM::name_text() { return rt::string_or_empty(rt::access(name_edit(), gui::msg::VALUE())); }
 
@@ -186,12 +186,12 @@ Value NAMEMASTERFORM::TBVALIDATERECORD(rt::Args) {
 
 Value NAMEMASTERFORM::update_name(rt::Args a, const std::string& read) {
     if (master().station_field)
-        accounts::masters::rename_in_stations(rt::Symbol(master().station_field), read, name_text());
+        accounts::masters::rename_in_stations(master().station_field(), read, name_text());
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value NAMEMASTERFORM::delete_unless_named(rt::Args a, const std::string& read) {
-    if (master().station_field && accounts::masters::station_names(rt::Symbol(master().station_field), read)) {
+    if (master().station_field && accounts::masters::station_names(master().station_field(), read)) {
         util::ui().info_box(Value(this), "Information", "Entry  Exist in Station Master, Can't Delete");
         rt::send(name_edit(), gui::msg::SETFOCUS());
         return Value(false);
@@ -202,7 +202,8 @@ Value NAMEMASTERFORM::delete_unless_named(rt::Args a, const std::string& read) {
 // ---- area ------------------------------------------------------------------------------------
 
 const NameMaster& AREAWINDOW::master() const {
-    static const NameMaster area{area_order(), "ARNM", "ODCMARNAME", "Blank Area Name", "SNARNAME"};
+    static const NameMaster area{area_order(), "ARNM", &AREAWINDOW::Ctl::ODCMARNAME, "Blank Area Name",
+                                 &STATION::Fld::SNARNAME};
     return area;
 }
 
@@ -247,7 +248,8 @@ const rt::Class& AREAWINDOW::static_class() {
 // ---- region ----------------------------------------------------------------------------------
 
 const NameMaster& REGIONWINDOW::master() const {
-    static const NameMaster region{region_order(), "RGNM", "ODCMRGNAME", "Blank Region Name", "SNRGNAME"};
+    static const NameMaster region{region_order(), "RGNM", &REGIONWINDOW::Ctl::ODCMRGNAME, "Blank Region Name",
+                                   &STATION::Fld::SNRGNAME};
     return region;
 }
 
@@ -293,7 +295,8 @@ const rt::Class& REGIONWINDOW::static_class() {
 // ---- locality --------------------------------------------------------------------------------
 
 const NameMaster& LOCALITYWINDOW::master() const {
-    static const NameMaster locality{LOCALITY::Tag::LOC_NM(), "LOCNM", "ODCMLOCNAME", "Blank Locality Name", nullptr};
+    static const NameMaster locality{LOCALITY::Tag::LOC_NM(), "LOCNM", &LOCALITYWINDOW::Ctl::ODCMLOCNAME,
+                                     "Blank Locality Name", nullptr};
     return locality;
 }
 
