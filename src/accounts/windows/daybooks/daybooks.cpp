@@ -10,6 +10,7 @@
 #include "accounts/windows/daybooks/names.cls.h"
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/names.fn.h"
+#include "accounts/windows/names.msg.h"
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -528,10 +529,13 @@ Value DAYBOOKWINDOW::CHANGECONTROL(rt::Args) {
                    Value(multi ? "Other Account (Day Book Master)" : "Page Skip on Each Date"));
     enable(DAYBOOKWINDOW::Ctl::ODCPARAMGROUP(), multi);
     for (const auto m : dw::kLayout) enable(m(), multi);
-    for (const char* b : {"ENABLEADDBUTTON", "ENABLEMODIFYBUTTON", "ENABLEREMOVEBUTTON"}) {
-        std::string name = b;
-        if (!multi) name.replace(0, 6, "DISABLE");
-        if (rt::is_method(*this, rt::Symbol(name))) rt::send(*this, rt::Symbol(name));
+    namespace awm = ::names::accounts_windows::msg;
+    static constexpr rt::NameConstant kSwitches[][2] = {{&awm::ENABLEADDBUTTON, &awm::DISABLEADDBUTTON},
+                                                       {&awm::ENABLEMODIFYBUTTON, &awm::DISABLEMODIFYBUTTON},
+                                                       {&awm::ENABLEREMOVEBUTTON, &awm::DISABLEREMOVEBUTTON}};
+    for (const auto& on_off : kSwitches) {
+        const rt::Symbol& name = on_off[multi ? 0 : 1]();
+        if (rt::is_method(*this, name)) rt::send(*this, name);
     }
     return Value(true);
 }
