@@ -131,8 +131,8 @@ constexpr ui::ColumnDecl kLinkColumns[] = {
 
 // What the two copies of the mapping list, its rows and its form differ in.
 struct pi_Copy {
-    const char* rows;  // the rows' class
-    const char* form;  // the form class
+    rt::NameConstant rows;  // the rows' class
+    rt::NameConstant form;  // the form class
     int widths[5];     // of the rows' five columns
     std::span<const ui::ColumnDecl> columns;
     const ui::WindowDecl& window;
@@ -143,12 +143,20 @@ struct pi_Copy {
 // The document-export and head-office imports' copy. Its rows keep the
 // sender's code as wide as a link keeps it and the own code as wide as the
 // product master's: a code is never cut.
-const pi_Copy kDocumentCopy{
-    "EXPRODLIST", "CHANGEPDCODEWINDOW", {20, 40, 10, 12, 40}, kMappingColumns, CHANGEPDCODEWINDOW_decl::kWindow, true,
-    false};
-const pi_Copy kOnlineCopy{
-    "MAPPRODLIST", "MAPPDCODEWINDOW", {20, 40, 15, 20, 40}, kOnlineMappingColumns, MAPPDCODEWINDOW_decl::kWindow, false,
-    true};
+const pi_Copy kDocumentCopy{&names::exchange_windows::cls::EXPRODLIST,
+                            &names::exchange_windows::cls::CHANGEPDCODEWINDOW,
+                            {20, 40, 10, 12, 40},
+                            kMappingColumns,
+                            CHANGEPDCODEWINDOW_decl::kWindow,
+                            true,
+                            false};
+const pi_Copy kOnlineCopy{&names::exchange_windows::cls::MAPPRODLIST,
+                          &names::exchange_windows::cls::MAPPDCODEWINDOW,
+                          {20, 40, 15, 20, 40},
+                          kOnlineMappingColumns,
+                          MAPPDCODEWINDOW_decl::kWindow,
+                          false,
+                          true};
 
 Value pi_ctl(rt::Object& w, const rt::Symbol& member) { return ui::control(w, member); }
 Value pi_get(rt::Object& w, const rt::Symbol& member) { return rt::access(pi_ctl(w, member), gui::msg::VALUE()); }
@@ -314,9 +322,9 @@ Value MappingRows::INIT(rt::Args) {
 // ---- the mapping list ---------------------------------------------------------------------
 
 Value MappingList::POSTINIT(rt::Args a) {
-    TBWINDOWSYM = Value(rt::Symbol(copy().form));
-    return ui::open_over_opener_rows(*this, a, rt::Symbol(copy().rows), copy().columns,
-                                     ::CIMPORTPURCHASE::Msg::MPDARRAY(), OPIIMPORT);
+    TBWINDOWSYM = Value(copy().form());
+    return ui::open_over_opener_rows(*this, a, copy().rows(), copy().columns, ::CIMPORTPURCHASE::Msg::MPDARRAY(),
+                                     OPIIMPORT);
 }
 
 Value MappingList::TBEXIT_(rt::Args a) {
