@@ -54,19 +54,19 @@ constexpr ui::WindowDecl kWindow{"DefKnConst", {0, 0, 398, 309}, "System Paramet
 
 struct Tab {
     rt::Value DEFKNCONST::*page;
-    const char* cls;
+    rt::NameConstant cls;
     const char* caption;
 };
 constexpr Tab kTabs[] = {
-    {&DEFKNCONST::OTPSYSCONSTSYSTEMTAB, "SYSCONSTSYSTEMTAB", "System"},
-    {&DEFKNCONST::OTPSYSCONSTDEFAULTTAB, "SYSCONSTDEFAULTTAB", "Standard"},
-    {&DEFKNCONST::OTPSYSCONSTPOSTINGTAB, "SYSCONSTPOSTINGTAB", "Posting A/c"},
-    {&DEFKNCONST::OTPSYSCONSTEDITCONTROLTAB, "SYSCONSTEDITCONTROLTAB", "Edit"},
-    {&DEFKNCONST::OTPSYSCONSTPROMPTTAB, "SYSCONSTPROMPTTAB", "Prompt"},
-    {&DEFKNCONST::OTPVIZOROZAVIZORUZ, "VIZOROZAVIZORUZ", "Account"},
-    {&DEFKNCONST::OTPSYSCONSTCOLORTAB, "SYSCONSTCOLORTAB", "Color"},
-    {&DEFKNCONST::OTPSYSCONSTPRINTERTAB, "SYSCONSTPRINTERTAB", "Printer"},
-    {&DEFKNCONST::OTPSYSCONSTOTHERSTAB, "SYSCONSTOTHERSTAB", "Others"},
+    {&DEFKNCONST::OTPSYSCONSTSYSTEMTAB, &names::settings_pages::cls::SYSCONSTSYSTEMTAB, "System"},
+    {&DEFKNCONST::OTPSYSCONSTDEFAULTTAB, &names::settings_pages::cls::SYSCONSTDEFAULTTAB, "Standard"},
+    {&DEFKNCONST::OTPSYSCONSTPOSTINGTAB, &names::settings_pages::cls::SYSCONSTPOSTINGTAB, "Posting A/c"},
+    {&DEFKNCONST::OTPSYSCONSTEDITCONTROLTAB, &names::settings_pages::cls::SYSCONSTEDITCONTROLTAB, "Edit"},
+    {&DEFKNCONST::OTPSYSCONSTPROMPTTAB, &names::settings_pages::cls::SYSCONSTPROMPTTAB, "Prompt"},
+    {&DEFKNCONST::OTPVIZOROZAVIZORUZ, &names::settings_pages::cls::VIZOROZAVIZORUZ, "Account"},
+    {&DEFKNCONST::OTPSYSCONSTCOLORTAB, &names::settings_pages::cls::SYSCONSTCOLORTAB, "Color"},
+    {&DEFKNCONST::OTPSYSCONSTPRINTERTAB, &names::settings_pages::cls::SYSCONSTPRINTERTAB, "Printer"},
+    {&DEFKNCONST::OTPSYSCONSTOTHERSTAB, &names::settings_pages::cls::SYSCONSTOTHERSTAB, "Others"},
 };
 // The order in which the pages save.
 constexpr rt::Value DEFKNCONST::*kSaveOrder[] = {
@@ -117,7 +117,7 @@ rt::Value DEFKNCONST::INIT(rt::Args a) {
                gui::make_hyperlabel(names::settings_pages::cls::DEFKNCONST(), "System Parameters "));
     rt::Value tabs = ui::control(*this, settings_pages::DEFKNCONST::Ctl::ODCSYSCONSTTAB());
     for (const K::Tab& t : K::kTabs) {
-        rt::Symbol cls(t.cls);
+        const rt::Symbol& cls = t.cls();
         if (!rt::is_class(cls)) continue;  // a page this build does not carry yet
         this->*t.page = rt::Value(rt::create(cls, {self}));
         rt::send(tabs, ::gui::TABCONTROL::Msg::APPENDTAB(),

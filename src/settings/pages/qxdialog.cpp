@@ -49,18 +49,18 @@ constexpr ui::WindowDecl kWindow{"DefQxConst", {0, 0, 456, 298}, "System Constan
 
 struct Tab {
     rt::Value DEFQXCONST::*page;
-    const char* cls;
+    rt::NameConstant cls;
     const char* caption;
 };
 constexpr Tab kTabs[] = {
-    {&DEFQXCONST::OTPCSYSCONSTSYSTEMTAB, "CSYSCONSTSYSTEMTAB", "System"},
-    {&DEFQXCONST::OTPCSYSCONSTDEFAULTTAB, "CSYSCONSTDEFAULTTAB", "Defaults"},
-    {&DEFQXCONST::OTPSYSCONSTSALESTAB, "SYSCONSTSALESTAB", "Sales"},
-    {&DEFQXCONST::OTPSYSCONSTPURCHASETAB, "SYSCONSTPURCHASETAB", "Purchase"},
-    {&DEFQXCONST::OTPCSYSCONSTPOSTINGTAB, "CSYSCONSTPOSTINGTAB", "Posting"},
-    {&DEFQXCONST::OTPVIZOROZAVIZORUZ, "VIZOROZAVIZORUZ", "Account"},
-    {&DEFQXCONST::OTPSYSCONSTCOLORTAB, "SYSCONSTCOLORTAB", "Color"},
-    {&DEFQXCONST::OTPSYSCONSTPRINTERTAB, "SYSCONSTPRINTERTAB", "Printer"},
+    {&DEFQXCONST::OTPCSYSCONSTSYSTEMTAB, &names::settings_pages::cls::CSYSCONSTSYSTEMTAB, "System"},
+    {&DEFQXCONST::OTPCSYSCONSTDEFAULTTAB, &names::settings_pages::cls::CSYSCONSTDEFAULTTAB, "Defaults"},
+    {&DEFQXCONST::OTPSYSCONSTSALESTAB, &names::settings_pages::cls::SYSCONSTSALESTAB, "Sales"},
+    {&DEFQXCONST::OTPSYSCONSTPURCHASETAB, &names::settings_pages::cls::SYSCONSTPURCHASETAB, "Purchase"},
+    {&DEFQXCONST::OTPCSYSCONSTPOSTINGTAB, &names::settings_pages::cls::CSYSCONSTPOSTINGTAB, "Posting"},
+    {&DEFQXCONST::OTPVIZOROZAVIZORUZ, &names::settings_pages::cls::VIZOROZAVIZORUZ, "Account"},
+    {&DEFQXCONST::OTPSYSCONSTCOLORTAB, &names::settings_pages::cls::SYSCONSTCOLORTAB, "Color"},
+    {&DEFQXCONST::OTPSYSCONSTPRINTERTAB, &names::settings_pages::cls::SYSCONSTPRINTERTAB, "Printer"},
 };
 // The order in which the pages save.
 constexpr rt::Value DEFQXCONST::*kSaveOrder[] = {
@@ -173,7 +173,7 @@ rt::Value DEFQXCONST::INIT(rt::Args a) {
                gui::make_hyperlabel(names::settings_pages::cls::DEFQXCONST(), "System Constant"));
     rt::Value tabs = ui::control(*this, settings_pages::DEFQXCONST::Ctl::ODCSYSCONSTTAB());
     for (const QXD::Tab& t : QXD::kTabs) {
-        rt::Symbol cls(t.cls);
+        const rt::Symbol& cls = t.cls();
         if (!rt::is_class(cls)) continue;  // a page this build does not carry
         this->*t.page = rt::Value(rt::create(cls, {self}));
         rt::send(tabs, ::gui::TABCONTROL::Msg::APPENDTAB(),

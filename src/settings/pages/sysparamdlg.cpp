@@ -58,17 +58,17 @@ rt::Value DEFFASTCONSTWINDOW::INIT(rt::Args a) {
                gui::make_hyperlabel(names::settings_pages::cls::DEFFASTCONSTWINDOW(), "System Parameter"));
     struct Tab {
         rt::Value DEFFASTCONSTWINDOW::*member;
-        const char* cls;
+        rt::NameConstant cls;
         const char* caption;
     };
     static const Tab kTabs[] = {
-        {&DEFFASTCONSTWINDOW::OTPVIZOROZAVIZORUZ, "VIZOROZAVIZORUZ", "Account"},
-        {&DEFFASTCONSTWINDOW::OTPSYSCONSTPRINTERTAB, "SYSCONSTPRINTERTAB", "Printer"},
-        {&DEFFASTCONSTWINDOW::OTPSYSCONSTCOLORTAB, "SYSCONSTCOLORTAB", "Color"},
-        {&DEFFASTCONSTWINDOW::OTPSYSCONSTTHIRDTAB, "SYSCONSTTHIRDTAB", "Ombrel"},
+        {&DEFFASTCONSTWINDOW::OTPVIZOROZAVIZORUZ, &names::settings_pages::cls::VIZOROZAVIZORUZ, "Account"},
+        {&DEFFASTCONSTWINDOW::OTPSYSCONSTPRINTERTAB, &names::settings_pages::cls::SYSCONSTPRINTERTAB, "Printer"},
+        {&DEFFASTCONSTWINDOW::OTPSYSCONSTCOLORTAB, &names::settings_pages::cls::SYSCONSTCOLORTAB, "Color"},
+        {&DEFFASTCONSTWINDOW::OTPSYSCONSTTHIRDTAB, &names::settings_pages::cls::SYSCONSTTHIRDTAB, "Ombrel"},
     };
     for (const Tab& t : kTabs) {
-        rt::Symbol cls(t.cls);
+        const rt::Symbol& cls = t.cls();
         this->*t.member = rt::Value(rt::create(cls, {self}));
         rt::send(tabs, ::gui::TABCONTROL::Msg::APPENDTAB(), {rt::Value(cls), rt::Value(t.caption), this->*t.member});
     }
