@@ -22,6 +22,7 @@
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -314,7 +315,7 @@ bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& o
     lib_setorder(::ACCOUNT::Tag::AC_SR());
     const bool found = seek(a[0], false);
     if (found && !stock_account() && ledger.usable()) {
-        DBFSERVER& gl = *ledger.get();
+        tables::TableOf<GRLEDGER>& gl = *ledger.get();
         const std::string code = field_text(*this, ::ACCOUNT::Fld::ACISNO());
         const int32_t start = rt::date_or_zero(a[3]), end = rt::date_or_zero(a[1]);
         gl.seek(Value(code), true);

@@ -35,6 +35,7 @@
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldfile.h"
 #include "tables/kit/oldstructure.h"
@@ -1227,7 +1228,7 @@ DBFSERVER* ACGRLEDGER::account_row() {
 }
 
 Value ACGRLEDGER::GLACNAME() {
-    DBFSERVER* accounts = account_row();
+    tables::TableOf<ACCOUNT>* accounts = account_row();
     return accounts ? accounts->get(ACCOUNT::Fld::ACNAME()) : Value("");
 }
 

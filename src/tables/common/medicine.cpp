@@ -16,6 +16,7 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"
@@ -103,7 +104,8 @@ rt::Ref<DBFSERVER> plain(const std::string& file, bool exclusive, const Value& o
 void merge_generics(DBFSERVER& generics, const std::string& p) {
     rt::Ref<DBFSERVER> own = plain(p + "GENMAST.DBF", false);
     if (!own) return;
-    rt::Ref<DBFSERVER> products = plain(p + "PRODUCT.DBF", true, PRODUCT::Tag::PD_GN());
+    rt::Ref<DBFSERVER> product_file = plain(p + "PRODUCT.DBF", true, PRODUCT::Tag::PD_GN());
+    tables::TableOf<PRODUCT>* products = product_file.get();
     own->lib_setorder(Value(0));
     tables::each_record(*own, [&] {
         const std::string name = rt::upper(tables::field_text(*own, ::GENMAST::Fld::GENNAME()));
@@ -128,8 +130,9 @@ void merge_generics(DBFSERVER& generics, const std::string& p) {
 // The principal's categories whose names the company lacks are added with
 // the fields the principal's file has.
 void merge_categories(DBFSERVER& categories, const std::string& p) {
-    rt::Ref<DBFSERVER> own = plain(p + "CATMST.DBF", false);
-    if (!own) return;
+    rt::Ref<DBFSERVER> category_file = plain(p + "CATMST.DBF", false);
+    if (!category_file) return;
+    tables::TableOf<CATMST>* own = category_file.get();
     const Value layout(own->GETDBSTRUCT());
     own->lib_setorder(Value(0));
     tables::each_record(*own, [&] {
@@ -162,7 +165,8 @@ Value SHDMAS::POSTCHANGENEWDBF(rt::Args) {
         tables::open_checked(::names::tables_common::cls::GENMAST(), ::GENMAST::Tag::GEN_NM());
     rt::Ref<DBFSERVER> categories = tables::open_checked(::names::tables_common::cls::CATMST(), CATMST::Tag::CT_NM());
     if (generics && categories) {
-        if (rt::Ref<DBFSERVER> principals = medicine_cpp::plain("PCOMPANY.DBF", false)) {
+        if (rt::Ref<DBFSERVER> principal_file = medicine_cpp::plain("PCOMPANY.DBF", false)) {
+            tables::TableOf<PCOMPANY>* principals = principal_file.get();
             principals->lib_setorder(Value(0));
             tables::each_record(*principals, [&] {
                 const std::string p = tables::field_text(*principals, PCOMPANY::Fld::PCCODE());

@@ -23,6 +23,7 @@
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
@@ -310,13 +311,14 @@ bool SUPPLIER::APPENDFROMPURCHASE(const Value& source, const Value& code_field, 
     rt::Ref<DBFSERVER> ac = party_cpp::server_of(account);
     rt::Ref<DBFSERVER> addr = party_cpp::server_of(address);
     if (!doc || !ac || !addr) return true;
+    tables::TableOf<ACCOUNT>& accounts = *ac;
     const rt::Symbol field =
         code_field.is_symbol() ? code_field.symbol_value() : rt::Symbol(rt::string_or_name(code_field));
     tables::each_record(*doc, [&] {
         const Value code = doc->get(field);
         // A document whose supplier has no account gives no supplier row.
-        if (!ac->seek(code, false)) return;
-        addr->seek(ac->get(CASHREG::Fld::ACISNO()), false);
+        if (!accounts.seek(code, false)) return;
+        addr->seek(accounts.get(ACCOUNT::Fld::ACISNO()), false);
         if (!seek(code, false)) UPDATEFROMAC(Value(ac), Value(addr));
     });
     return true;

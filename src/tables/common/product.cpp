@@ -280,7 +280,7 @@ std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
 bool PRODUCT::unit_prompts(const Value& code, const Value& units, std::string& upper, std::string& lower) {
     seek(code, false);
     const Value unit = get(::PRODUCT::Fld::UNITCD());  // blanks at end of file
-    DBFSERVER* u = tables::table_of(units);
+    tables::TableOf<C_UNIT>* u = tables::table_of(units);
     if (u && u->seek(unit, false)) {
         upper = rt::proper(rt::alltrim(tables::field_text(*u, C_UNIT::Fld::UNIT1())));
         const std::string second = rt::alltrim(tables::field_text(*u, C_UNIT::Fld::UNIT2()));
@@ -323,7 +323,7 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
     } else if (control == "1") {
         const bool same = c == oc && b == ob;
         const std::string key = tables::batch_key(c, batch_no);
-        if (DBFSERVER* bt = tables::table_of(batches)) {
+        if (tables::TableOf<BATCH>* bt = tables::table_of(batches)) {
             product_cpp::KeepPlace keep(*bt);
             bt->SETORDER(BATCH::Tag::BH_PB(), Value());
             if (bt->seek(Value(key), false)) {
@@ -429,7 +429,7 @@ Value PD1_GROUPGEN::BHMRP() {
 }
 
 Value STENTRYWIN_PD1MST::PDTYPE() {
-    DBFSERVER* categories = tables::table_of(PDTYPETBL);
+    tables::TableOf<CATMST>* categories = tables::table_of(PDTYPETBL);
     return categories && categories->used() ? categories->get(CATMST::Fld::PDCATNAME()) : Value();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/runtime/convert.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
+#include "tables/kit/handle.h"
 #include "tables/kn-documents/formreg.names.h"
 
 namespace fsc = names::core::cls;
@@ -54,7 +55,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 std::string FORMHDR::FHPARTYNAME() {
     const Value party = get(FORMHDR::Fld::FHACISNO());
-    if (rt::Ref<DBFSERVER> customers = tables::attached(CUSTTBL);
+    if (tables::TableOf<CUSTOMER>* customers = tables::table_of(CUSTTBL);
         customers && customers->used() && customers->seek(party, false))
         return rt::string_or_empty(customers->get(CUSTOMER::Fld::CUNAME()));
     return rt::string_or_empty(tables::attached_field(SUPPLIERTBL, party, SUPPLIER::Fld::SUNAME()));

@@ -16,6 +16,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
@@ -259,8 +260,8 @@ std::string ORDERFORMBROWSERDETAIL_FRFMHDR::FHSPNAME() {
 }
 
 Value ORDERFORMDETAIL_FRFMDTL::FDPDNAME() {
-    rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
-    return products ? products->get(C_PDMST::Fld::PDNAME()) : Value();
+    tables::TableOf<PRODUCT>* products = tables::table_of(PRODTBL);
+    return products ? products->get(PRODUCT::Fld::PDNAME()) : Value();
 }
 
 std::string ORDERFORMDETAIL_FRFMDTL::FDPDPACKING() {

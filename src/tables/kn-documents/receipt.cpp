@@ -18,6 +18,7 @@
 #include "tables/accounts/links.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
@@ -187,8 +188,9 @@ bool category_in(const std::string& category, const std::string& text) {
 RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
     using namespace receipt_cpp;
     Voucher v;
-    rt::Ref<DBFSERVER> accounts = tables::attached(a[0]), ledger = tables::attached(a[1]),
-                       bills = tables::attached(a[3]);
+    tables::TableOf<ACCOUNT>* accounts = tables::table_of(a[0]);
+    tables::TableOf<GRLEDGER>* ledger = tables::table_of(a[1]);
+    tables::TableOf<RCDTL2>* bills = tables::table_of(a[3]);
     const std::string category = tables::field_text(*this, RCDTL1::Fld::RD1TYPE());
     const std::string series = tables::field_text(*this, RCDTL1::Fld::RD1SR());
     const Value number = get(RCDTL1::Fld::RD1RCPTNO());
@@ -274,7 +276,8 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
 
 bool RCDTL1::POSTVOUCHER(rt::Args a) {
     using namespace receipt_cpp;
-    rt::Ref<DBFSERVER> ledger = tables::attached(a[1]), links = tables::attached(a[2]);
+    tables::TableOf<GRLEDGER>* ledger = tables::table_of(a[1]);
+    tables::TableOf<LINK>* links = tables::table_of(a[2]);
     const Voucher v = receipt_voucher(a);
 
     if (!rt::is_function(names::tables_kn_documents::fn::LEDGERPOST())) {

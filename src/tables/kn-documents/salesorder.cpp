@@ -14,6 +14,7 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
@@ -226,8 +227,8 @@ std::string ORDERFORMBROWSERDETAIL_POHDR::ORDCUNAME() {
 }
 
 Value ORDERFORMDETAIL_PORDER::POPDNAME() {
-    rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
-    return products ? products->get(C_PDMST::Fld::PDNAME()) : Value();
+    tables::TableOf<PRODUCT>* products = tables::table_of(PRODTBL);
+    return products ? products->get(PRODUCT::Fld::PDNAME()) : Value();
 }
 
 std::string ORDERFORMDETAIL_PORDER::POPDPACKING() {

@@ -72,11 +72,11 @@ std::string after_product(const std::string& code) {
 }
 
 // The product's tax flag, group and lot number.
-void from_product(DBFSERVER& product, const std::string& code, ItemRates& r) {
+void from_product(tables::TableOf<PRODUCT>& product, const std::string& code, ItemRates& r) {
     product.seek(Value(code), false);
     r.lti = Value(rt::is_true(product.get(PRODUCT::Fld::PDLTI())) ? "I" : "E");
     r.mfgcd = product.get(PRODUCT::Fld::PDGPCODE());
-    r.lotno = product.get(BATCH::Fld::LOTNO());
+    r.lotno = product.get(PRODUCT::Fld::LOTNO());
 }
 
 // The batch table's fields as GETRATES reads them: where the caller found
@@ -226,8 +226,8 @@ double DECCDQTY(const Value& qty, const Value& unit) {
     return whole + batchrates_cpp::round_to(q - whole, 2) / u * 100;
 }
 
-double GETCDPRICE(tables::TableOf<CRDRDTLSERVER>& line, DBFSERVER& batches, const Value& rate_code,
-                  const Value& less_excise, Value& amount, Value& box_out, DBFSERVER* product) {
+double GETCDPRICE(tables::TableOf<CRDRDTLSERVER>& line, tables::TableOf<BATCH>& batches, const Value& rate_code,
+                  const Value& less_excise, Value& amount, Value& box_out, tables::TableOf<PRODUCT>* product) {
     using batchrates_cpp::div0;
     using batchrates_cpp::round_to;
     auto* batch = dynamic_cast<BATCH*>(&batches);

@@ -7,6 +7,7 @@
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
+#include "tables/kit/handle.h"
 #include "tables/kn-masters/msr.names.h"
 
 namespace fsc = names::core::cls;
@@ -104,15 +105,21 @@ std::string MS::MSMRNAME() {
     return rt::string_or_empty(tables::attached_field(MSRTBL, get(MS::Fld::MSMRCODE()), MSR::Fld::MRNAME()));
 }
 
-Value PDMP::MPPDNAME() {
-    rt::Ref<DBFSERVER> products = tables::attached(PRODUCT);
-    return products ? products->get(C_PDMST::Fld::PDNAME()) : Value();
-}
+namespace msr_cpp {
 
-Value PDMP::MPPDPACKING() {
-    rt::Ref<DBFSERVER> products = tables::attached(PRODUCT);
+// The fields of the row the product table stands on (nil without one).
+Value product_name(tables::TableOf<PRODUCT>* products) {
+    return products ? products->get(PRODUCT::Fld::PDNAME()) : Value();
+}
+Value product_packing(tables::TableOf<PRODUCT>* products) {
     return products ? products->get(PRODUCT::Fld::PDPACKING()) : Value();
 }
+
+}  // namespace msr_cpp
+
+Value PDMP::MPPDNAME() { return msr_cpp::product_name(tables::table_of(PRODUCT)); }
+
+Value PDMP::MPPDPACKING() { return msr_cpp::product_packing(tables::table_of(PRODUCT)); }
 
 Value PDMP::PREINIT(rt::Args a) {
     CNAME = Value("MP.DBF");

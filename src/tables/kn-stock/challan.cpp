@@ -15,6 +15,7 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"
@@ -213,8 +214,8 @@ std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHLOCATION() {
 }
 
 Value CHLNDTLWINDOW_CHLNDTL::LDPDNAME() {
-    rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
-    return products ? products->get(C_PDMST::Fld::PDNAME()) : Value();
+    tables::TableOf<PRODUCT>* products = tables::table_of(PRODTBL);
+    return products ? products->get(PRODUCT::Fld::PDNAME()) : Value();
 }
 
 std::string CHLNDTLWINDOW_CHLNDTL::LDPDPACKING() {

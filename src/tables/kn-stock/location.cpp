@@ -136,7 +136,7 @@ std::string STTFDTL::STKPRODNAME() {
 }
 
 Value STTFDTL::STKPACKING() {
-    DBFSERVER* p = tables::attached(OPRODUCT).get();
+    tables::TableOf<PRODUCT>* p = tables::attached(OPRODUCT).get();
     if (!p) return Value("");
     p->seek(get(STTFDTL::Fld::STKPDCODE()), false);
     std::optional<Value> text =

@@ -321,7 +321,7 @@ Value CALCCDRECAMT(rt::Args a) {
 }  // namespace tables
 
 bool CRDRDTLSERVER::GETPDCRDRARRAY(rt::Args a) {
-    DBFSERVER* batches = tables::table_of(a[0]);
+    tables::TableOf<BATCH>* batches = tables::table_of(a[0]);
     if (!batches || !a[5].is_array()) return true;
     const std::string code = rt::string_or_empty(a[1]);
     rt::Array rows = a[5].array_value();

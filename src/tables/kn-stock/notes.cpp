@@ -30,6 +30,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
 #include "tables/kit/events.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
@@ -658,8 +659,11 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
         t.lib_setorder(before);
     };
 
-    rt::Ref<DBFSERVER> first = tables::attached(batches), second = tables::attached(more_batches);
-    rt::Ref<DBFSERVER> ledger = tables::attached(stock), supplier = tables::attached(supplier_lines);
+    rt::Ref<DBFSERVER> batch_table = tables::attached(batches), more_batch_table = tables::attached(more_batches);
+    rt::Ref<DBFSERVER> stock_table = tables::attached(stock), supplier = tables::attached(supplier_lines);
+    tables::TableOf<BATCH>* first = batch_table.get();
+    tables::TableOf<BATCH>* second = more_batch_table.get();
+    tables::TableOf<STOCK>* ledger = stock_table.get();
     if (first)
         walk(
             *first, BATCH::Tag::BH_PX(), pd, [&] { return tables::field_text(*first, BATCH::Fld::BHPDCODE()) == pd; },

@@ -337,12 +337,12 @@ DBFSERVER* sought(const Value& member, const Value& key) {
 }  // namespace kn_packing
 
 std::string PKHDRDETAIL_PACKING::PKPDNAME() {
-    DBFSERVER* p = kn_packing::sought(PRODTBL, get(::PACKING::Fld::PKPDCODE()));
-    return p ? rt::string_or_empty(p->get(C_PDMST::Fld::PDNAME())) : std::string();
+    tables::TableOf<PRODUCT>* p = kn_packing::sought(PRODTBL, get(::PACKING::Fld::PKPDCODE()));
+    return p ? rt::string_or_empty(p->get(PRODUCT::Fld::PDNAME())) : std::string();
 }
 
 Value PKHDRDETAIL_PACKING::PKPDPACKING() {
-    DBFSERVER* p = tables::attached(PRODTBL).get();
+    tables::TableOf<PRODUCT>* p = tables::attached(PRODTBL).get();
     if (!p) return Value("");
     std::optional<Value> text =
         rt::try_send(PRODTBL, PRODUCT::Msg::GETPACKSIZE(),
@@ -355,12 +355,12 @@ Value PKHDRDETAIL_PACKING::PKPDPACKING() {
 Value PKHDRDETAIL_PACKING::PKDISCTPRDISP() {
     Value disc = get(::PACKING::Fld::PKDISCTPR());
     if (tables::line_disc_type(get(::PACKING::Fld::PKDISCTYPE())) != "W") return disc;
-    DBFSERVER* p = kn_packing::sought(PRODTBL, get(::PACKING::Fld::PKPDCODE()));
+    tables::TableOf<PRODUCT>* p = kn_packing::sought(PRODTBL, get(::PACKING::Fld::PKPDCODE()));
     return Value(tables::num(disc) / tables::at_least_one(p ? p->get(PRODUCT::Fld::PDWT()) : Value()));
 }
 
 double PKHDRDETAIL_PACKING::PKMRP() {
-    DBFSERVER* b = kn_packing::sought(
+    tables::TableOf<BATCH>* b = kn_packing::sought(
         BATCHTBL,
         Value(tables::batch_key(rt::string_or_empty(get(::PACKING::Fld::PKPDCODE())), get(::PACKING::Fld::PKBHNO()))));
     if (!b) return 0;

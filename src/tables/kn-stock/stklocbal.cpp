@@ -254,8 +254,8 @@ bool STKLOCBALVALID() {
         close_all();
         return false;
     }
-    DBFSERVER& products = *need[0].table;
-    DBFSERVER& batches = *need[1].table;
+    tables::TableOf<PRODUCT>& products = *need[0].table;
+    tables::TableOf<BATCH>& batches = *need[1].table;
 
     bool ok = false;
     {
@@ -278,7 +278,7 @@ bool STKLOCBALVALID() {
                 rows->lib_setorder(order);
 
                 std::vector<std::string> locations;
-                DBFSERVER& places = *need[3].table;
+                tables::TableOf<LOCATION>& places = *need[3].table;
                 for (places.go_top(); !places.eof(); places.skip(1))
                     locations.push_back(tables::field_text(places, LOCATION::Fld::LOCCODE()));
 

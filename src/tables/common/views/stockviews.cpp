@@ -21,6 +21,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -40,18 +41,18 @@ double round2(double x) { return rt::round_half_away(x, 2); }
 
 // The batch key of a line: its product code and its batch number trimmed
 // and padded on the left to the batch width.
-std::string batch_key_of(DBFSERVER& line) {
-    return tables::field_text(line, C_FDDTL::Fld::PDCD()) + tables::batch_key("", line.get(BATCH::Fld::BHNO()));
+std::string batch_key_of(tables::TableOf<C_STOCK>& line) {
+    return tables::field_text(line, C_STOCK::Fld::PDCD()) + tables::batch_key("", line.get(C_STOCK::Fld::BHNO()));
 }
 
 // The entry key of a stock line and of a note line.
-std::string stock_entry_key(DBFSERVER& s) {
-    return tables::field_text(s, EXSTOCK::Fld::STSR()) + tables::field_text(s, EXSTOCK::Fld::STSEQSR()) +
-           tables::six_digits(s.get(EXSTOCK::Fld::STSEQNO())) + tables::field_text(s, EXSTOCK::Fld::STISEQNO());
+std::string stock_entry_key(tables::TableOf<C_STOCK>& s) {
+    return tables::field_text(s, C_STOCK::Fld::STSR()) + tables::field_text(s, C_STOCK::Fld::STSEQSR()) +
+           tables::six_digits(s.get(C_STOCK::Fld::STSEQNO())) + tables::field_text(s, C_STOCK::Fld::STISEQNO());
 }
-std::string note_entry_key(DBFSERVER& n) {
-    return tables::field_text(n, CNDTLLP::Fld::CNSERIES()) + tables::field_text(n, CNDTLLP::Fld::CDSSR()) +
-           tables::six_digits(n.get(CNDTLLP::Fld::CDSEQNO())) + tables::field_text(n, CNDTLLP::Fld::CDISEQNO());
+std::string note_entry_key(tables::TableOf<C_CNDTL>& n) {
+    return tables::field_text(n, C_CNDTL::Fld::CNSERIES()) + tables::field_text(n, C_CNDTL::Fld::CDSSR()) +
+           tables::six_digits(n.get(C_CNDTL::Fld::CDSEQNO())) + tables::field_text(n, C_CNDTL::Fld::CDISEQNO());
 }
 
 std::string strip_tab_text(const Value& strips, const Value& tablets) {
@@ -64,8 +65,8 @@ std::string scheme_text(const Value& base, const Value& free) {
 
 // The promotion amount on free goods: the tax type's promotion rate of the
 // batch's unit MRP on the free quantity.
-double promo_amount(DBFSERVER* taxes, DBFSERVER* batches, double free_qty, const Value& tax_code,
-                    const std::string& batch_key) {
+double promo_amount(tables::TableOf<TAXTYPE>* taxes, tables::TableOf<BATCH>* batches, double free_qty,
+                    const Value& tax_code, const std::string& batch_key) {
     if (!taxes || !taxes->used()) return 0;
     taxes->seek(tax_code, false);
     const double rate = tables::num(taxes->get(TAXTYPE::Fld::TXPROMORT()));
@@ -132,15 +133,15 @@ DBFSERVER* STOCKEXTENDED::batch_row() {
 }
 
 Value STOCKEXTENDED::LOTNO() {
-    DBFSERVER* b = batch_row();
+    tables::TableOf<BATCH>* b = batch_row();
     return b ? b->get(BATCH::Fld::LOTNO()) : Value();
 }
 Value STOCKEXTENDED::MRP() {
-    DBFSERVER* b = batch_row();
+    tables::TableOf<BATCH>* b = batch_row();
     return b ? b->get(BATCH::Fld::BHMRP()) : Value();
 }
 Value STOCKEXTENDED::SALRT() {
-    DBFSERVER* b = batch_row();
+    tables::TableOf<BATCH>* b = batch_row();
     return b ? b->get(BATCH::Fld::BHSPRICE()) : Value();
 }
 
@@ -208,7 +209,7 @@ std::string STOCKDETAILSERVER::STRIPTABQTY() {
 }
 
 double STOCKDETAILSERVER::billing_rate() {
-    DBFSERVER* b = batch_row();
+    tables::TableOf<BATCH>* b = batch_row();
     if (!b) return 0;
     if (tables::sys_text(SYSCONSTCLASS::Msg::BILLRT()) == "S") return tables::num(b->get(BATCH::Fld::BHMRP()));
     return tables::num(GETSBILLRATE(b->get(BATCH::Fld::BHMRP()), b->get(BATCH::Fld::BHTPR()),
@@ -230,24 +231,24 @@ DBFSERVER* STOCKDETAILSERVER::note_line() {
 }
 
 Value STOCKDETAILSERVER::CDAMOUNT() {
-    DBFSERVER* n = note_line();
-    return n ? Value(std::fabs(tables::num(n->get(CNDTLLP::Fld::AMOUNT())))) : Value();
+    tables::TableOf<C_CNDTL>* n = note_line();
+    return n ? Value(std::fabs(tables::num(n->get(C_CNDTL::Fld::AMOUNT())))) : Value();
 }
 Value STOCKDETAILSERVER::CDINVNO() {
-    DBFSERVER* n = note_line();
-    return n ? n->get(CNDTLLP::Fld::CDINVNO()) : Value();
+    tables::TableOf<C_CNDTL>* n = note_line();
+    return n ? n->get(C_CNDTL::Fld::CDINVNO()) : Value();
 }
 Value STOCKDETAILSERVER::CDINVSSR() {
-    DBFSERVER* n = note_line();
-    return n ? n->get(CNDTLLP::Fld::CDINVSSR()) : Value();
+    tables::TableOf<C_CNDTL>* n = note_line();
+    return n ? n->get(C_CNDTL::Fld::CDINVSSR()) : Value();
 }
 Value STOCKDETAILSERVER::CDLESSBY() {
-    DBFSERVER* n = note_line();
-    return n ? n->get(CNDTLLP::Fld::LESSBY()) : Value();
+    tables::TableOf<C_CNDTL>* n = note_line();
+    return n ? n->get(C_CNDTL::Fld::LESSBY()) : Value();
 }
 std::string STOCKDETAILSERVER::CDSCHEMEQTY() {
-    DBFSERVER* n = note_line();
-    return n ? stockviews_cpp::scheme_text(n->get(CNDTLLP::Fld::BASEQTY()), n->get(CNDTLLP::Fld::FREEQTY()))
+    tables::TableOf<C_CNDTL>* n = note_line();
+    return n ? stockviews_cpp::scheme_text(n->get(C_CNDTL::Fld::BASEQTY()), n->get(C_CNDTL::Fld::FREEQTY()))
              : std::string();
 }
 
@@ -283,17 +284,17 @@ std::string C_CNDTLSTOCK::CDSCHEMEQTY() {
 
 std::string GETLASTSUPPLIER(const Value& purchases, const Value& challans, const Value& stock, const Value& suppliers,
                             const Value& code_value, const Value& batch_no) {
-    DBFSERVER* lines = tables::table_of(stock);
+    tables::TableOf<C_STOCK>* lines = tables::table_of(stock);
     if (!lines || !lines->used()) return std::string();
     const std::string code = rt::string_or_empty(code_value);
     lines->seek(Value(tables::after_code(code)), true);
     lines->skip(-1);
     const std::string wanted = rt::string_or_empty(batch_no);
-    while (!lines->bof() && tables::trimmed(*lines, C_FDDTL::Fld::PDCD()) == rt::alltrim(code)) {
-        const std::string sr = tables::field_text(*lines, EXSTOCK::Fld::STSR());
-        if ((sr == "P" || sr == "K") && tables::field_text(*lines, BATCH::Fld::BHNO()) == wanted) {
-            const Value entry(tables::field_text(*lines, EXSTOCK::Fld::STSEQSR()) +
-                              tables::six_digits(lines->get(EXSTOCK::Fld::STSEQNO())));
+    while (!lines->bof() && tables::trimmed(*lines, C_STOCK::Fld::PDCD()) == rt::alltrim(code)) {
+        const std::string sr = tables::field_text(*lines, C_STOCK::Fld::STSR());
+        if ((sr == "P" || sr == "K") && tables::field_text(*lines, C_STOCK::Fld::BHNO()) == wanted) {
+            const Value entry(tables::field_text(*lines, C_STOCK::Fld::STSEQSR()) +
+                              tables::six_digits(lines->get(C_STOCK::Fld::STSEQNO())));
             DBFSERVER* header = tables::table_of(sr == "P" ? purchases : challans);
             Value party;
             if (header && header->used()) {
