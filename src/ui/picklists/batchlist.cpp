@@ -18,8 +18,8 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-masters/scheme.names.h"
 #include "tables/qx-masters/names.cls.h"
@@ -170,12 +170,12 @@ rt::Value CBATCHARRAYBROWSER::INITALIZEVALUES(rt::Args a) {
     const bool other_lot =
         rt::string_or_empty(tag) != rt::string_or_empty(form_value(names::ui_picklists::var::PLTPDCD())) ||
         batch != rt::string_or_empty(form_value(names::ui_picklists::var::PLTBHNO()));
-    DBFSERVER* schemes_table = as<DBFSERVER>(SMTBL);
+    tables::TableOf<C_SCHMST>* schemes_table = as<DBFSERVER>(SMTBL);
     if (!SCHARR.empty() && other_lot && schemes_table && schemes_table->seek(tag, true) &&
         rt::rtrim(rt::string_or_empty(schemes_table->get(C_SCHMST::Fld::PDCD()))) ==
             rt::rtrim(rt::string_or_empty(tag))) {
-        TLOTQTY = static_cast<int32_t>(bnum(schemes_table->get(CNDTLLP::Fld::BASEQTY())));
-        TLOTFRQTY = static_cast<int32_t>(bnum(schemes_table->get(CNDTLLP::Fld::FREEQTY())));
+        TLOTQTY = static_cast<int32_t>(bnum(schemes_table->get(C_SCHMST::Fld::BASEQTY())));
+        TLOTFRQTY = static_cast<int32_t>(bnum(schemes_table->get(C_SCHMST::Fld::FREEQTY())));
     } else {
         TLOTQTY = static_cast<int32_t>(bnum(form_value(names::ui_picklists::var::LOTQTY())));
         TLOTFRQTY = static_cast<int32_t>(bnum(form_value(names::ui_picklists::var::LOTFRQTY())));

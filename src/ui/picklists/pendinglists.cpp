@@ -18,10 +18,10 @@
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/returns.names.h"
@@ -136,8 +136,8 @@ bool CFILTERCRDRDTLSERVER::product() {
 }
 
 std::string CFILTERCRDRDTLSERVER::CDPRMPT() {
-    DBFSERVER* notes = tables::table_of(CDTBL);
-    if (note_line() && rt::string_or_empty(notes->get(CNDTLLP::Fld::CDRTTYPE())) == "M") return "ToRepl";
+    tables::TableOf<C_CNDTL>* notes = tables::table_of(CDTBL);
+    if (note_line() && rt::string_or_empty(notes->get(C_CNDTL::Fld::CDRTTYPE())) == "M") return "ToRepl";
     return "ToAdj ";
 }
 

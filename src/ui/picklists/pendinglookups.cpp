@@ -10,6 +10,7 @@
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/orderbook.names.h"
+#include "tables/common/views/stockviews.h"
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
@@ -411,7 +412,7 @@ rt::Value PendingLookup::FILLPENDINGCHALLAN(rt::Args a) {
 
 rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
     auto* arr = as<FILTERARRAYSERVER>(rows());
-    DBFSERVER* lines = tables::table_of(ODTLSERVER);
+    tables::TableOf<STOCKDETAILSERVER>* lines = tables::table_of(ODTLSERVER);
     DBFSERVER* headers = tables::table_of(a[4]);
     if (!arr) return rt::Value(false);
     const std::string party = rt::string_or_text(a[0]), series = rt::string_or_text(a[1]),
@@ -434,9 +435,9 @@ rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
                                   ssr = rt::string_or_text(field_of(h, f.entry_series)),
                                   no = six(field_of(h, f.number));
                 lines->seek(rt::Value(sr + ssr + no), false);
-                while (!lines->eof() && rt::string_or_text(lines->get(EXSTOCK::Fld::STSR())) == sr &&
-                       rt::string_or_text(lines->get(EXSTOCK::Fld::STSEQSR())) == ssr &&
-                       six(lines->get(EXSTOCK::Fld::STSEQNO())) == no) {
+                while (!lines->eof() && rt::string_or_text(lines->get(C_STOCK::Fld::STSR())) == sr &&
+                       rt::string_or_text(lines->get(C_STOCK::Fld::STSEQSR())) == ssr &&
+                       six(lines->get(C_STOCK::Fld::STSEQNO())) == no) {
                     if (lines->get(names::ui_picklists::field::CDINVSSR()).is_empty() &&
                         lines->get(names::ui_picklists::field::CDINVNO()).is_empty()) {
                         arr->ADDREC();

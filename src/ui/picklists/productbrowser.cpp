@@ -11,6 +11,7 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/qx-masters/names.cls.h"
@@ -19,7 +20,6 @@
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.names.h"
 #include "ui/lookups/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/picklists/batchlookup.names.h"
 #include "ui/picklists/names.absent.h"
 #include "ui/picklists/names.cls.h"
@@ -216,14 +216,13 @@ rt::Value PRODUCTBARRAYBROWSER::KEYCTRLF9(rt::Args) {
     rt::Value lt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value("LT")});
     rt::Value ltrt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value("LTRT")});
     rt::Ref<rt::Object> made = rt::create(names::tables_common::cls::BATCH());
-    auto* batches = dynamic_cast<DBFSERVER*>(made.get());
+    tables::TableOf<BATCH>* batches = dynamic_cast<DBFSERVER*>(made.get());
     if (batches && batches->used()) {
         rt::send(*batches, dbf::msg::SUSPENDNOTIFICATION());
         batches->SETORDER(BATCH::Tag::BH_PB(), rt::Value());
         const std::string want = rt::rtrim(rt::string_or_empty(code));
         batches->seek(code, true);
-        while (!batches->eof() &&
-               rt::rtrim(rt::string_or_empty(batches->get(names::ui_lookups::field::BHPDCODE()))) == want) {
+        while (!batches->eof() && rt::rtrim(rt::string_or_empty(batches->get(BATCH::Fld::BHPDCODE()))) == want) {
             if (batches->RECLOCK(rt::Value())) {
                 batches->put(BATCH::Fld::LT(), lt);
                 batches->put(BATCH::Fld::LTRT(), ltrt);

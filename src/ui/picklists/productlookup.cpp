@@ -15,6 +15,7 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
@@ -70,7 +71,7 @@ void EPRODUCTNAMEBARRAYSLE::forget_lot() {
 
 rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
     auto* rows = as<gui::BARRAYSERVER>(OPDARRSERVER);
-    DBFSERVER* products = tables::table_of(PRODTBL1);
+    tables::TableOf<PRODUCT>* products = tables::table_of(PRODTBL1);
     rows_read_ = 0;
     if (!rows || !products) return rt::Value(true);
     std::string value = a[0].is_nil() ? std::string(40, ' ') : rt::string_or_text(a[0]);
@@ -150,7 +151,7 @@ rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
 
 bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     DBFSERVER* batches = tables::table_of(BATCHTBL);
-    DBFSERVER* products = tables::table_of(PRODTBL1);
+    tables::TableOf<PRODUCT>* products = tables::table_of(PRODTBL1);
     const std::string lot_text = rt::alltrim(rt::string_or_text(lot));
     if (!batches || lot_text.empty()) return false;
     std::string named;

@@ -7,9 +7,9 @@
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/names.cls.h"
@@ -113,7 +113,7 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
     TBTABLE* list = table();
     DBFSERVER* suppliers =
         list ? tables::table_of(get_if(rt::Value(list), ui::FILTERARRAYBROWSER::Msg::ODBFSERVER())) : nullptr;
-    DBFSERVER* discounts = tables::table_of(DISCMSTTBL);
+    tables::TableOf<C_DISMST>* discounts = tables::table_of(DISCMSTTBL);
     if (!rows || !suppliers) return rt::Value(true);
     const rt::Value order = rt::send(*suppliers, dbf::msg::INDEXORD());
     suppliers->SETORDER(SUPPLIER::Tag::SU_CD(), rt::Value());
@@ -127,7 +127,7 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
         discounts->seek(rt::Value(group), true);
         while (!discounts->eof() &&
                rt::rtrim(rt::string_or_empty(discounts->get(C_DISMST::Fld::GPCD()))) == rt::rtrim(group)) {
-            const std::string code = rt::string_or_empty(discounts->get(C_FDDTL::Fld::SUPCD()));
+            const std::string code = rt::string_or_empty(discounts->get(C_DISMST::Fld::SUPCD()));
             if (!rt::alltrim(code).empty()) {
                 take(code);
                 if (rt::rtrim(code) == rt::rtrim(first)) first.clear();
