@@ -116,7 +116,7 @@ std::vector<std::string> principal_codes() {
     std::vector<std::string> out;
     rt::Ref<rt::Object> o =
         rt::try_create(names::admin::cls::PCOMPANY(), {Value(), Value(), Value(), Value(), PCOMPANY::Tag::PC_CD()});
-    auto* t = dynamic_cast<DBFSERVER*>(o.get());
+    tables::TableOf<PCOMPANY>* t = dynamic_cast<DBFSERVER*>(o.get());
     if (!t || !t->used()) return out;
     for (t->go_top(); !t->eof(); t->skip(1))
         out.push_back(rt::alltrim(rt::string_or_empty(t->get(PCOMPANY::Fld::PCCODE()))));

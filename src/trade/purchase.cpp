@@ -17,6 +17,7 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/purmas.names.h"
@@ -301,7 +302,7 @@ Value PITAXSYSTEM::INIT(rt::Args a) {
 
 void PITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value* other_code) {
     ATAXTYPE = rt::Array();
-    DBFSERVER* taxes = tables::table_of(taxes_value);
+    tables::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_value);
     const std::string only = rt::alltrim(rt::string_or_empty(only_code));
     const std::string other_ac = rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::OTH_AC()));
     if (taxes) {

@@ -16,6 +16,7 @@
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "trade/codesuggest.h"
 #include "trade/codeunit.h"
@@ -37,7 +38,7 @@ namespace trade {
 using namespace taxtypeupdate_cpp;
 
 std::string NEWTAXCODE(const Value& taxes_given, const std::string& taken) {
-    DBFSERVER* taxes = tables::table_of(taxes_given);
+    tables::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_given);
     if (!taxes) return std::string();
     const long here = taxes->recno();
     const bool inter_state = rt::is_true(taxes->get(TAXTYPE::Fld::TXCSTFLAG()));

@@ -23,6 +23,7 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
@@ -192,7 +193,10 @@ bool is_note(Kind k) { return k == Kind::Note || k == Kind::Note2; }
 
 std::string kind_text(Kind k, DBFSERVER& t) {
     if (k == Kind::Packing) return GETSR(Value("K"));
-    if (is_note(k)) return GETSR(field(t, CRDRDTL::Fld::CDTYPE()), Value(true), field(t, CRDRDTL::Fld::CDSERIES()));
+    if (is_note(k)) {
+        tables::TableOf<CRDRDTLSERVER>& note = t;
+        return GETSR(field(note, CRDRDTL::Fld::CDTYPE()), Value(true), field(note, CRDRDTL::Fld::CDSERIES()));
+    }
     return GETSR(field(t, STOCK::Fld::STSR()));
 }
 
@@ -203,7 +207,7 @@ std::string disc_type(Kind k, DBFSERVER& t) {
 
 // The stock-ledger letter of a note line, through the ledger table the
 // caller passed; empty for a note series the ledger has no letter for.
-std::string note_letter(const Value& stock, DBFSERVER& line) {
+std::string note_letter(const Value& stock, tables::TableOf<CRDRDTLSERVER>& line) {
     auto* s = stock.is_object() ? dynamic_cast<STOCK*>(stock.object_value()) : nullptr;
     if (!s) return std::string();
     return s->STSROFCDTYPE(field(line, CRDRDTL::Fld::CDSERIES()), field(line, CRDRDTL::Fld::CDTYPE()));
@@ -437,12 +441,14 @@ std::string transaction_text(rt::Args a) {
     line = rt::padr(line, 79);
     const int32_t day = rt::date_or_zero(field(t, n.date()));
     line += day ? rt::dtos(day) : std::string(8, ' ');
-    if (k == Kind::Packing)
+    if (k == Kind::Packing) {
         line += "K";
-    else if (is_note(k))
-        line += rt::string_or_empty(field(t, CRDRDTL::Fld::CDSERIES()));
-    else
+    } else if (is_note(k)) {
+        tables::TableOf<CRDRDTLSERVER>& note = t;
+        line += rt::string_or_empty(field(note, CRDRDTL::Fld::CDSERIES()));
+    } else {
         line += rt::string_or_empty(field(t, STOCK::Fld::STSR()));
+    }
     return line;
 }
 

@@ -22,6 +22,7 @@
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
@@ -136,7 +137,13 @@ struct Pass {
         std::string party_name;
         if (party) {
             party->seek(Value(party_code), false);
-            party_name = tables::field_as_text(*party, sales ? CUSTOMER::Fld::CUNAME() : SUPPLIER::Fld::SUNAME());
+            if (sales) {
+                tables::TableOf<CUSTOMER>& customers = *party;
+                party_name = tables::field_as_text(customers, CUSTOMER::Fld::CUNAME());
+            } else {
+                tables::TableOf<SUPPLIER>& suppliers = *party;
+                party_name = tables::field_as_text(suppliers, SUPPLIER::Fld::SUNAME());
+            }
         }
         trade::KNFILLSTARRSERVER({Value(kind), q.rows, Value(), Value(&line), Value(code), Value(name), Value(pack),
                                 Value(amount), Value(reference), Value(stock), Value(party_code), Value(party_name)});
@@ -270,7 +277,7 @@ bool SETCOMPANY(const Value& number, Value& folder, Value& start, Value& end) {
     if (!probe || !core::file_exists(probe->pcomp_file(probe->DBFPATH() + rt::string_or_name(probe->CNAME))))
         return true;
     rt::Ref<rt::Object> list = rt::try_create(names::core::upper::COMPANY(), {Value(), Value(), Value(true)});
-    auto* t = dynamic_cast<DBFSERVER*>(list.get());
+    tables::TableOf<COMPANY>* t = dynamic_cast<DBFSERVER*>(list.get());
     if (!t || !t->used()) return true;
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     t->SETORDER(COMPANY::Tag::CO_SR(), Value());

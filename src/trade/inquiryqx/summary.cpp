@@ -49,7 +49,7 @@ void add_to(rt::Args a, size_t i, double amount) {
     rt::store(a, i, Value(tables::num(a[i]) + amount));
 }
 
-std::string name_of(DBFSERVER* product, const Value& code) {
+std::string name_of(tables::TableOf<PRODUCT>* product, const Value& code) {
     if (product && product->seek(code, false))
         return tables::field_text(*product, PRODUCT::Fld::PDNAME());
     return std::string();

@@ -11,6 +11,7 @@
 #include "platform/runtime/transform.h"
 #include "tables/common/category.h"
 #include "tables/common/category.names.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 
 namespace trade::productinfo {
@@ -114,8 +115,8 @@ std::string packing_question(double old_factor, double new_factor) {
            ")\r\nStock Will be changed according to new packing\r\nAre you sure ?";
 }
 
-UnitCode unit_code_for(DBFSERVER& units, const std::string& upper, const std::string& lower, double contents,
-                       bool sell_loose) {
+UnitCode unit_code_for(tables::TableOf<C_UNIT>& units, const std::string& upper, const std::string& lower,
+                       double contents, bool sell_loose) {
     UnitCode out;
     const rt::Value order = rt::send(units, dbf::msg::INDEXORD());
     units.lib_setorder(C_UNIT::Tag::UN_NM());

@@ -50,7 +50,7 @@ std::vector<ListedProduct> group_rows(tables::TableOf<PRODUCT>& products, const 
 
 using namespace lists_detail;
 
-std::vector<ListedProduct> category_rows(DBFSERVER& products, DBFSERVER& categories,
+std::vector<ListedProduct> category_rows(tables::TableOf<PRODUCT>& products, tables::TableOf<CATMST>& categories,
                                          const std::vector<std::string>& groups) {
     categories.lib_setorder(CATMST::Tag::CT_CD());
     return group_rows(products, groups, [&](ListedProduct& r) {
@@ -62,14 +62,15 @@ std::vector<ListedProduct> category_rows(DBFSERVER& products, DBFSERVER& categor
     });
 }
 
-std::vector<ListedProduct> upc_rows(DBFSERVER& products, const std::vector<std::string>& groups) {
+std::vector<ListedProduct> upc_rows(tables::TableOf<PRODUCT>& products, const std::vector<std::string>& groups) {
     return group_rows(products, groups, [&](ListedProduct& r) {
         r.value = text(products, PRODUCT::Fld::UPCPDNAME());
         r.upc = text(products, PRODUCT::Fld::UPC());
     });
 }
 
-std::vector<ProductChange> category_changes(DBFSERVER& categories, const std::vector<ListedProduct>& rows) {
+std::vector<ProductChange> category_changes(tables::TableOf<CATMST>& categories,
+                                            const std::vector<ListedProduct>& rows) {
     categories.lib_setorder(CATMST::Tag::CT_NM());
     std::vector<ProductChange> out;
     for (const ListedProduct& r : rows) {
@@ -103,7 +104,8 @@ std::string upc_search_key(const std::string& name) {
     return upper(key);
 }
 
-std::vector<std::pair<std::string, std::string>> upc_candidates(DBFSERVER& catalogue, const std::string& name) {
+std::vector<std::pair<std::string, std::string>> upc_candidates(tables::TableOf<UPC>& catalogue,
+                                                                const std::string& name) {
     std::vector<std::pair<std::string, std::string>> out;
     const std::string key = upc_search_key(name);
     catalogue.lib_setorder(UPC::Tag::UPC_SKU());

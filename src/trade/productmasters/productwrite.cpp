@@ -22,6 +22,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/existingtable.h"
+#include "tables/kit/handle.h"
 
 namespace trade::productmasters {
 
@@ -219,7 +220,7 @@ bool recover_products_on_opening() {
     return done;
 }
 
-ProductWriteResult write_products(DBFSERVER& products, const std::vector<ProductChange>& changes,
+ProductWriteResult write_products(tables::TableOf<PRODUCT>& products, const std::vector<ProductChange>& changes,
                                   const std::function<void(size_t, size_t)>& progress) {
     ProductWriteResult result;
     if (!recover_products(products)) {

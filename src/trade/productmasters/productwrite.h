@@ -12,6 +12,9 @@
 
 #include "core/dbfserverfwd.h"
 #include "platform/runtime/object.h"
+#include "tables/kit/handle.h"
+
+class PRODUCT;
 
 namespace trade::productmasters {
 
@@ -33,7 +36,7 @@ std::string write_report(const ProductWriteResult& r);
 
 // `products` is a PRODUCT table; its order is set to PD_CD. `progress` is
 // told (done, total) after every product written.
-ProductWriteResult write_products(DBFSERVER& products, const std::vector<ProductChange>& changes,
+ProductWriteResult write_products(tables::TableOf<PRODUCT>& products, const std::vector<ProductChange>& changes,
                                   const std::function<void(size_t, size_t)>& progress = {});
 
 // Puts back what a run cut off half way left in the table. FALSE when a

@@ -8,6 +8,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/product.names.h"
+#include "tables/kit/handle.h"
 #include "trade/productmasters/updserver.names.h"
 
 using rt::Value;
@@ -85,7 +86,8 @@ const rt::Class& UPDSERVER::static_class() {
 
 namespace trade::productmasters {
 
-ProductSet set_product_field(DBFSERVER& products, const std::string& code, rt::Symbol field, const Value& value) {
+ProductSet set_product_field(tables::TableOf<PRODUCT>& products, const std::string& code, rt::Symbol field,
+                             const Value& value) {
     products.lib_setorder(PRODUCT::Tag::PD_CD());
     const std::string wanted = rt::alltrim(code);
     if (wanted.empty() || !products.seek(Value(code), false) ||

@@ -9,6 +9,9 @@
 
 #include "core/dbfserverfwd.h"
 #include "platform/gui/arrayserver.h"
+#include "tables/kit/handle.h"
+
+class PRODUCT;
 
 class UPDSERVER : public gui::BARRAYSERVER {
     RT_CLASS(UPDSERVER)
@@ -33,7 +36,8 @@ enum class ProductSet { Written, Missing, Locked };
 // Sets one field of the product (PD_CD order is set): Missing when the code
 // is not in the table, Locked when its record lock was refused (after the
 // data server's retries and questions); the product is then unchanged.
-ProductSet set_product_field(DBFSERVER& products, const std::string& code, rt::Symbol field, const rt::Value& value);
+ProductSet set_product_field(tables::TableOf<PRODUCT>& products, const std::string& code, rt::Symbol field,
+                             const rt::Value& value);
 
 // The text that tells which product another station kept from changing.
 std::string locked_text(const std::string& code);

@@ -30,6 +30,7 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.names.h"
@@ -62,7 +63,7 @@ rt::Array principals() {
 }
 
 // The name of a stock location; "" for a code not in LOCATION.
-std::string location_name(DBFSERVER* locations, const std::string& code) {
+std::string location_name(tables::TableOf<LOCATION>* locations, const std::string& code) {
     if (!locations || !locations->seek(Value(code), false)) return "";
     return rt::string_or_empty(locations->get(LOCALITY::Fld::LOCNAME()));
 }

@@ -278,7 +278,7 @@ private:
 // the keys' text and the batches apart were three places far apart a line).
 class AllBatches {
 public:
-    bool read(DBFSERVER& t, int width, size_t most) {
+    bool read(tables::TableOf<BATCH>& t, int width, size_t most) {
         const long rows = last_record(t);
         if (rows > static_cast<long>(most)) return false;
         length_ = tables::field_width(t, BATCH::Fld::BHPDCODE()) + static_cast<size_t>(width);
@@ -436,7 +436,7 @@ bool walk_answers_seeks(DBFSERVER& stock, std::initializer_list<DBFSERVER*> tabl
     if (tables::field_width(stock, STOCK::Fld::STPDCODE()) != 12) return false;
     const std::string key =
         plain(std::string(BATCH::Fld::BHPDCODE().name()) + "+" + tables::batch_key_part(BATCH::Fld::BHNO()));
-    for (DBFSERVER* t : tables) {
+    for (tables::TableOf<BATCH>* t : tables) {
         dbf::WorkArea* a = t->area();
         if (!a || a->order() == 0 || !a->order_for(a->order()).empty() || a->order_descending(a->order()) ||
             tables::field_width(*t, BATCH::Fld::BHPDCODE()) != 12 || plain(a->order_key(a->order())) != key)
@@ -574,9 +574,9 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
     return true;
 }
 
-bool check_line_batch(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batches, DBFSERVER& others, const Value& code,
-                      const Value& batch_no, const Value& box, const Value& expiry, const std::string& document,
-                      const Value& mrp) {
+bool check_line_batch(core::UndoLog& log, DBFSERVER& products, tables::TableOf<BATCH>& batches, DBFSERVER& others,
+                      const Value& code, const Value& batch_no, const Value& box, const Value& expiry,
+                      const std::string& document, const Value& mrp) {
     // Sought as CHECKBHNOOFCURREC seeks it: by the key, and by the code
     // padded to its width with the number trimmed.
     const std::string product = rt::string_or_empty(code);
@@ -603,7 +603,8 @@ bool CHECKBHNO(size_t held_batches) {
     if (refused(lock, log, what)) return false;
     Opened o;
     DBFSERVER* batches = o.open(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    DBFSERVER* expired = batches ? o.open(names::tables_common::cls::EXBATCH(), EXBATCH::Tag::BH_PB()) : nullptr;
+    tables::TableOf<BATCH>* expired =
+        batches ? o.open(names::tables_common::cls::EXBATCH(), EXBATCH::Tag::BH_PB()) : nullptr;
     DBFSERVER* products = expired ? o.open(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()) : nullptr;
     DBFSERVER* stock = products ? o.open(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb()) : nullptr;
     if (!stock) {

@@ -188,7 +188,7 @@ trade::BatchUpdate guarded(const std::string& what, F&& run) {
 
 // The products of a group (PRODUCT in order "PD_GP"), each in turn.
 template <class F>
-void each_product(DBFSERVER& products, const std::string& group, F&& f) {
+void each_product(tables::TableOf<PRODUCT>& products, const std::string& group, F&& f) {
     const std::string g = rt::alltrim(group);
     for (products.seek(Value(group), true); !products.eof() && tables::trimmed(products, PRODUCT::Fld::PDGPCODE()) == g;
          next_row(products))
@@ -238,7 +238,8 @@ static BatchUpdate update_institution_rates_run(const std::vector<std::string>& 
                                                " could not be opened. No rate was changed.");
         return out;
     }
-    DBFSERVER &products = *t.products, &batches = *t.batches;
+    tables::TableOf<PRODUCT>& products = *t.products;
+    tables::TableOf<BATCH>& batches = *t.batches;
     for (const std::string& group : groups) {
         if (progress) progress("Updating " + other + " Rate FOR " + group);
         each_product(products, group, [&] {
@@ -352,7 +353,8 @@ static BatchUpdate update_batch_net_rates_run(const std::vector<std::string>& gr
                                                " could not be opened. No rate was changed.");
         return out;
     }
-    DBFSERVER &products = *t.products, &batches = *t.batches;
+    tables::TableOf<PRODUCT>& products = *t.products;
+    tables::TableOf<BATCH>& batches = *t.batches;
     struct Rated {
         std::string no;
         double mrp, rate, box;

@@ -229,7 +229,7 @@ private:
                 asked.insert(packing_by_slip(packing_));
                 asked.insert(packing_by_slip(packing_, true));
             },
-            [](DBFSERVER& st) { return trade::sale_letter(tables::field_text(st, EXSTOCK::Fld::STSR())); },
+            [](tables::TableOf<STOCK>& st) { return trade::sale_letter(tables::field_text(st, EXSTOCK::Fld::STSR())); },
             stock_by_slip);
         for (long r : lines) {
             packing_.go_to(r);
@@ -387,8 +387,8 @@ bool show_repost_errors(const std::vector<std::string>& errors) {
     return true;
 }
 
-double packing_slip_net_amount(DBFSERVER& lines, SITAXSYSTEM& engine, const Value& taxes, const Value& batches,
-                               const std::string& series, double number, const Value& day) {
+double packing_slip_net_amount(tables::TableOf<PACKING>& lines, SITAXSYSTEM& engine, const Value& taxes,
+                               const Value& batches, const std::string& series, double number, const Value& day) {
     engine.INITWITHZERO();
     auto* slip = dynamic_cast<PACKING*>(&lines);
     lines.seek(Value(series + tables::six_digits(Value::number(number, 0))), true);

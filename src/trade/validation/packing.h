@@ -18,8 +18,10 @@
 #include <vector>
 
 #include "platform/runtime/value.h"
+#include "tables/kit/handle.h"
 
 class DBFSERVER;
+class PACKING;
 class SITAXSYSTEM;
 
 namespace trade {
@@ -42,8 +44,9 @@ bool show_repost_errors(const std::vector<std::string>& errors);
 // `lines` (the packing-line table in tag PK_NO) through the sales tax
 // `engine` (a SITAXSYSTEM over `taxes`), with the whole-rupee round-off of
 // the settings from their date on.
-double packing_slip_net_amount(DBFSERVER& lines, SITAXSYSTEM& engine, const rt::Value& taxes, const rt::Value& batches,
-                               const std::string& series, double number, const rt::Value& day);
+double packing_slip_net_amount(tables::TableOf<PACKING>& lines, SITAXSYSTEM& engine, const rt::Value& taxes,
+                               const rt::Value& batches, const std::string& series, double number,
+                               const rt::Value& day);
 
 // The net amount of the lines the engine has been given: goods after
 // discount, tax, surcharge and additional surcharge, rounded as above.

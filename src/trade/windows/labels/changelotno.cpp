@@ -20,6 +20,7 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -196,7 +197,7 @@ Value CHANGELOTNOWINDOW::TBSLEVALID_MPDNAME(rt::Args a) {
         rt::send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
                  names::trade_windows::msg::FILLBATCHES(), {Value(code), Value(""), Value("P")});
         PPDCD = code;
-        DBFSERVER* products = lot_window_server(PD1MSTTBL);
+        tables::TableOf<PRODUCT>* products = lot_window_server(PD1MSTTBL);
         double own = 0;
         if (products && products->seek(Value(rt::alltrim(code)), false))
             own = tables::num(products->get(names::ui_lookups::field::LOTNO()));
@@ -218,9 +219,9 @@ Value CHANGELOTNOWINDOW::TBSLEVALID_MBHNO(rt::Args) {
     const std::string batch = changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO());
     double lot = 0;
     if (rt::alltrim(batch).empty()) {
-        if (DBFSERVER* p = lot_window_server(PD1MSTTBL); p && p->seek(Value(code), false))
+        if (tables::TableOf<PRODUCT>* p = lot_window_server(PD1MSTTBL); p && p->seek(Value(code), false))
             lot = tables::num(p->get(names::ui_lookups::field::LOTNO()));
-    } else if (DBFSERVER* b = lot_window_server(BATCHTBL);
+    } else if (tables::TableOf<BATCH>* b = lot_window_server(BATCHTBL);
                b && b->seek(Value(tables::batch_key(rt::padr(code, 12), Value(batch))), false) &&
                rt::alltrim(tables::field_text(*b, names::ui_lookups::field::BHPDCODE())) == code) {
         lot = tables::num(b->get(names::ui_lookups::field::LOTNO()));

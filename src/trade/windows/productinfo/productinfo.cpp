@@ -35,6 +35,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/held.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -369,7 +370,7 @@ bool seek(const Value& t, const std::string& key) {
 // The tax types of one kind ("P" purchase, "S" sales), in code order.
 void fill_taxes(rt::Object& w, const Value& taxes, const rt::Symbol& combo, const char* flag) {
     rt::Array entries;
-    if (DBFSERVER* t = table(taxes))
+    if (tables::TableOf<TAXTYPE>* t = table(taxes))
         for (t->go_top(); !t->eof(); t->skip(1))
             if (rt::string_or_empty(t->get(TAXTYPE::Fld::TXFLAG())) == flag) {
                 const Value code = t->get(TAXTYPE::Fld::TXSEQNO());
@@ -407,7 +408,7 @@ void load_common(rt::Object& w, const std::string& shown_code, const Value& prod
     const std::string group = field_text(products, PRODUCT::Fld::PDGPCODE());
     if (!rt::alltrim(group).empty() && seek(groups, group)) {
         put(w, ::QZPRODUCTINFO::Ctl::ODCMGPNAME(), field(groups, GROUP::Fld::GPNAME()));
-        if (DBFSERVER* d = table(discounts)) {
+        if (tables::TableOf<C_DISMST>* d = table(discounts)) {
             d->seek(Value(group), true);
             while (!d->eof() && rt::string_or_empty(d->get(C_DISMST::Fld::GPCD())) == group) {
                 const std::string sup = rt::string_or_empty(d->get(C_FDDTL::Fld::SUPCD()));
@@ -676,7 +677,7 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
 
     // Supplier schemes, newest start first.
     rt::Array rows;
-    if (DBFSERVER* s = table(SCHMSTTBL)) {
+    if (tables::TableOf<C_SCHMST>* s = table(SCHMSTTBL)) {
         const std::string want = rt::rtrim(code);
         s->seek(Value(tables::after_code(rt::padr(code, 12))), true);
         if (s->eof())
