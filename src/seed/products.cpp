@@ -40,7 +40,7 @@ bool UPDATEPRODUCT(const Value& products, const Value& brands, const Value& gene
     tables::TableOf<GENMAST>* g = tables::table_of(generics);
     if (!p || !b || !g) return true;
     auto has_code = [p] { return !rt::alltrim(rt::string_or_empty(p->get(PRODUCT::Fld::PDGENCODE()))).empty(); };
-    auto name = [p] { return rt::string_or_empty(p->get(C_PDMST::Fld::PDNAME())); };
+    auto name = [p] { return rt::string_or_empty(p->get(PRODUCT::Fld::PDNAME())); };
     for (; !p->eof(); p->skip(1)) {
         if (has_code()) continue;
         const std::string product = name();

@@ -10,7 +10,6 @@
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.field.h"
 #include "tables/common/group.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -45,10 +44,9 @@ std::string NEWTAXCODE(const Value& taxes_given, const std::string& taken) {
     const std::string kind = tables::field_text(*taxes, TAXTYPE::Fld::TXFLAG());
     const std::string prefix = inter_state ? (kind == "S" ? "I" : "C") : kind;
     const std::string old_code = tables::field_text(*taxes, TAXTYPE::Fld::TXSEQNO());
-    const std::string base =
-        rt::alltrim(prefix + CGETTAXTYPE(Value(old_code), inter_state) +
-                    CGETTAXRATE(tables::num(taxes->get(names::settings::field::TXRSTRATE())), inter_state) +
-                    (old_code.size() > 3 ? old_code.substr(3) : std::string()));
+    const std::string base = rt::alltrim(prefix + CGETTAXTYPE(Value(old_code), inter_state) +
+                                         CGETTAXRATE(tables::num(taxes->get(TAXTYPE::Fld::TXRSTRATE())), inter_state) +
+                                         (old_code.size() > 3 ? old_code.substr(3) : std::string()));
     std::string candidate = base;
     for (int n = 1; taxes->seek(Value(candidate), false) || taken.find("/" + candidate + "/") != std::string::npos; ++n)
         candidate = base + "_" + std::to_string(n);

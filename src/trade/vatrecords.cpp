@@ -12,7 +12,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.field.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
@@ -73,7 +72,7 @@ rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const core::Order& order, const
 
 // The rate of the tax type, with the table left on it (0 when missing).
 double rate_of(tables::TableOf<TAXTYPE>& taxes, const Value& code) {
-    return taxes.seek(code, false) ? tables::num(taxes.get(names::settings::field::TXRSTRATE())) : 0;
+    return taxes.seek(code, false) ? tables::num(taxes.get(TAXTYPE::Fld::TXRSTRATE())) : 0;
 }
 
 Value tax_line(const Value& code, double posting, double tax, double taxable, double rate) {
@@ -592,7 +591,7 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
                 rt::string_or_empty(rt::access(h, purchase ? C_CNHDR::Msg::RETSSR() : C_RETHDR::Msg::RETSSR()));
             if (rt::string_or_empty(rt::access(h, purchase ? C_CNHDR::Msg::RETSERIES() : C_RETHDR::Msg::RETSERIES())) !=
                     kind ||
-                !rt::is_true(h.get(purchase ? C_CNHDR::Fld::POSTAC() : C_RETHDR::Fld::POSTAC())) || sr != letter)
+                !rt::is_true(h.get(RETURNHDRSERVER::Fld::POSTAC())) || sr != letter)
                 return std::string();
             const int64_t n = static_cast<int64_t>(std::llround(
                 tables::num(rt::access(h, purchase ? C_CNHDR::Msg::RETSEQNO() : C_RETHDR::Msg::RETSEQNO()))));
@@ -603,16 +602,17 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
             if (t.parties && t.parties->seek(code, false)) {
                 tables::TableOf<PARTYMAST>& p = *t.parties;
                 r.name = tables::field_text(p, purchase ? C_SUPMST::Fld::SUNAME() : C_CUMST::Fld::CUNAME()),
-                r.station = tables::field_text(p, C_SUPMST::Fld::STATION());
-                r.account = rt::alltrim(tables::field_text(p, C_SUPMST::Fld::ACISNO())).empty()
+                r.station = tables::field_text(p, PARTYMAST::Fld::STATION());
+                r.account = rt::alltrim(tables::field_text(p, PARTYMAST::Fld::ACISNO())).empty()
                                 ? rt::string_or_empty(code)
-                                : tables::field_text(p, C_SUPMST::Fld::ACISNO());
-                r.tin = tin_on(p.get(C_CUMST::Fld::STNO()), p.get(C_CUMST::Fld::STDT()), date);
+                                : tables::field_text(p, PARTYMAST::Fld::ACISNO());
+                r.tin = tin_on(p.get(PARTYMAST::Fld::STNO()), p.get(PARTYMAST::Fld::STDT()), date);
             } else {
                 r.account = rt::string_or_empty(code);
             }
-            const Value ref_no = h.get(C_CNHDR::Fld::REFNO()), ref_date = h.get(C_CNHDR::Fld::REFDATE());
-            ts->RATESINCLTAX = rt::is_true(h.get(C_CNHDR::Fld::PURRTINCTX()));
+            const Value ref_no = h.get(RETURNHDRSERVER::Fld::REFNO()),
+                        ref_date = h.get(RETURNHDRSERVER::Fld::REFDATE());
+            ts->RATESINCLTAX = rt::is_true(h.get(RETURNHDRSERVER::Fld::PURRTINCTX()));
             std::vector<RateGroup> groups;
             DBFSERVER& s = *t.stock;
             DBFSERVER& notes = *t.notes;
@@ -638,7 +638,7 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
             }
             if (r.lines.empty()) return std::string();
             r.type = purchase ? "PR" : "SR", r.series = "r" + kind + sr, r.number = N, r.date = date;
-            r.amount = tables::num(h.get(purchase ? C_CNHDR::Fld::NETAMT() : C_RETHDR::Fld::NETAMT()));
+            r.amount = tables::num(h.get(RETURNHDRSERVER::Fld::NETAMT()));
             r.cash_credit = "R";
             r.ref_no = ref_no, r.ref_date = ref_date;
             r.inv_no = Value("r" + kind + sr + N), r.inv_date = date;

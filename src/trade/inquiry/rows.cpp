@@ -195,7 +195,8 @@ std::string kind_text(Kind k, DBFSERVER& t) {
     if (k == Kind::Packing) return GETSR(Value("K"));
     if (is_note(k)) {
         tables::TableOf<CRDRDTLSERVER>& note = t;
-        return GETSR(field(note, CRDRDTL::Fld::CDTYPE()), Value(true), field(note, CRDRDTL::Fld::CDSERIES()));
+        return GETSR(field(note, CRDRDTLSERVER::Fld::CDTYPE()), Value(true),
+                     field(note, CRDRDTLSERVER::Fld::CDSERIES()));
     }
     return GETSR(field(t, STOCK::Fld::STSR()));
 }
@@ -210,7 +211,7 @@ std::string disc_type(Kind k, DBFSERVER& t) {
 std::string note_letter(const Value& stock, tables::TableOf<CRDRDTLSERVER>& line) {
     auto* s = stock.is_object() ? dynamic_cast<STOCK*>(stock.object_value()) : nullptr;
     if (!s) return std::string();
-    return s->STSROFCDTYPE(field(line, CRDRDTL::Fld::CDSERIES()), field(line, CRDRDTL::Fld::CDTYPE()));
+    return s->STSROFCDTYPE(field(line, CRDRDTLSERVER::Fld::CDSERIES()), field(line, CRDRDTLSERVER::Fld::CDTYPE()));
 }
 
 std::string pic(const Value& v, const char* picture) { return rt::transform(v, picture); }
@@ -445,7 +446,7 @@ std::string transaction_text(rt::Args a) {
         line += "K";
     } else if (is_note(k)) {
         tables::TableOf<CRDRDTLSERVER>& note = t;
-        line += rt::string_or_empty(field(note, CRDRDTL::Fld::CDSERIES()));
+        line += rt::string_or_empty(field(note, CRDRDTLSERVER::Fld::CDSERIES()));
     } else {
         line += rt::string_or_empty(field(t, STOCK::Fld::STSR()));
     }

@@ -24,8 +24,6 @@
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/common/vatform.names.h"
-#include "tables/exchange/exchange.names.h"
-#include "tables/exchange/online.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
@@ -109,7 +107,7 @@ std::string header_party(DBFSERVER* header, const std::string& key) {
 }
 
 std::string entry_key(tables::TableOf<C_STOCK>& stock) {
-    return tables::field_text(stock, EXSTOCK::Fld::STSEQSR()) + tables::six_digits(stock.get(EXSTOCK::Fld::STSEQNO()));
+    return tables::field_text(stock, C_STOCK::Fld::STSEQSR()) + tables::six_digits(stock.get(C_STOCK::Fld::STSEQNO()));
 }
 
 // What one receipts walk works with.
@@ -126,7 +124,7 @@ struct ReceiptWalk {
 };
 
 std::string receipt_party(const ReceiptWalk& w, tables::TableOf<C_STOCK>& stock) {
-    const bool invoice = tables::field_text(stock, EXSTOCK::Fld::STSR()) == "P";
+    const bool invoice = tables::field_text(stock, C_STOCK::Fld::STSR()) == "P";
     const std::string key = entry_key(stock);
     DBFSERVER* given = invoice ? w.invoices : w.challans;
     if (w.own_headers || w.caller == (invoice ? "P" : "K")) return header_party(given, key);
@@ -144,23 +142,23 @@ rt::Array receipt_row(const ReceiptWalk& w, tables::TableOf<C_STOCK>& stock) {
     if (w.suppliers && !rt::alltrim(party).empty() && w.suppliers->seek(Value(party), false))
         name = rt::string_or_empty(rt::access(*w.suppliers, DXIHDR::Msg::PARTYNAME()));
     Value mrp(0.0), net(0.0);
-    if (w.batches && w.batches->seek(Value(tables::batch_key(w.code, stock.get(BATCH::Fld::BHNO()))), false)) {
+    if (w.batches && w.batches->seek(Value(tables::batch_key(w.code, stock.get(C_STOCK::Fld::BHNO()))), false)) {
         mrp = w.batches->get(BATCH::Fld::BHMRP());
         net = w.batches->get(BATCH::Fld::BHNPRICE());
     }
-    const std::string entry = tables::field_text(stock, EXSTOCK::Fld::STSR()) + "-" + entry_key(stock);
+    const std::string entry = tables::field_text(stock, C_STOCK::Fld::STSR()) + "-" + entry_key(stock);
     return rt::Array{stock.get(C_STOCK::Fld::TOTQTY1()),
                      stock.get(C_STOCK::Fld::TOTQTY2()),
-                     stock.get(EORDER::Fld::SCHBASEQTY()),
-                     stock.get(EORDER::Fld::SCHFREEQTY()),
-                     stock.get(BATCH::Fld::BHNO()),
+                     stock.get(C_STOCK::Fld::SCHBASEQTY()),
+                     stock.get(C_STOCK::Fld::SCHFREEQTY()),
+                     stock.get(C_STOCK::Fld::BHNO()),
                      stock.get(C_STOCK::Fld::DISCRT()),
                      stock.get(C_STOCK::Fld::RATE()),
                      mrp,
-                     stock.get(EXSTOCK::Fld::NDISCBASIS()),
+                     stock.get(C_STOCK::Fld::NDISCBASIS()),
                      net,
                      Value(entry),
-                     stock.get(EXSTOCK::Fld::STDATE()),
+                     stock.get(C_STOCK::Fld::STDATE()),
                      Value(rt::padr(name, 25))};
 }
 
@@ -173,9 +171,9 @@ void walk_receipts(const ReceiptWalk& w, tables::TableOf<C_STOCK>& stock, rt::Ar
     const std::string product = rt::alltrim(w.code);
     while (!stock.bof() && count < w.limit &&
            rt::alltrim(tables::field_text(stock, C_STOCK::Fld::PDCD())) == product) {
-        const std::string series = tables::field_text(stock, EXSTOCK::Fld::STSR());
+        const std::string series = tables::field_text(stock, C_STOCK::Fld::STSR());
         const bool purchase = series == "P" || series == "K" || series == "Q";
-        if (purchase && (!w.free_only || tables::num(stock.get(EORDER::Fld::SCHFREEQTY())) != 0)) {
+        if (purchase && (!w.free_only || tables::num(stock.get(C_STOCK::Fld::SCHFREEQTY())) != 0)) {
             ++count;
             rows.add(Value(receipt_row(w, stock)));
         }

@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "admin/names.field.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/category.names.h"
@@ -55,10 +54,10 @@ std::vector<ListedProduct> category_rows(tables::TableOf<PRODUCT>& products, tab
     categories.lib_setorder(CATMST::Tag::CT_CD());
     return group_rows(products, groups, [&](ListedProduct& r) {
         // A blank code would find the first category: it has none.
-        const std::string code = trimmed(text(products, names::admin::field::PDCATCD()));
+        const std::string code = trimmed(text(products, PRODUCT::Fld::PDCATCD()));
         if (!code.empty() && categories.seek(Value(code), false) &&
-            trimmed(text(categories, names::admin::field::PDCATCD())) == code)
-            r.value = text(categories, names::admin::field::PDCATNAME());
+            trimmed(text(categories, CATMST::Fld::PDCATCD())) == code)
+            r.value = text(categories, CATMST::Fld::PDCATNAME());
     });
 }
 

@@ -24,7 +24,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
-#include "tables/accounts/places.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
@@ -65,7 +64,7 @@ rt::Array principals() {
 // The name of a stock location; "" for a code not in LOCATION.
 std::string location_name(tables::TableOf<LOCATION>* locations, const std::string& code) {
     if (!locations || !locations->seek(Value(code), false)) return "";
-    return rt::string_or_empty(locations->get(LOCALITY::Fld::LOCNAME()));
+    return rt::string_or_empty(locations->get(LOCATION::Fld::LOCNAME()));
 }
 
 struct Open {

@@ -22,7 +22,6 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/handle.h"
@@ -229,7 +228,7 @@ private:
                 asked.insert(packing_by_slip(packing_));
                 asked.insert(packing_by_slip(packing_, true));
             },
-            [](tables::TableOf<STOCK>& st) { return trade::sale_letter(tables::field_text(st, EXSTOCK::Fld::STSR())); },
+            [](tables::TableOf<STOCK>& st) { return trade::sale_letter(tables::field_text(st, STOCK::Fld::STSR())); },
             stock_by_slip);
         for (long r : lines) {
             packing_.go_to(r);

@@ -36,7 +36,6 @@
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/lookups/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -200,7 +199,7 @@ Value CHANGELOTNOWINDOW::TBSLEVALID_MPDNAME(rt::Args a) {
         tables::TableOf<PRODUCT>* products = lot_window_server(PD1MSTTBL);
         double own = 0;
         if (products && products->seek(Value(rt::alltrim(code)), false))
-            own = tables::num(products->get(names::ui_lookups::field::LOTNO()));
+            own = tables::num(products->get(PRODUCT::Fld::LOTNO()));
         if (own == 0) {
             rt::send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()), gui::msg::ENABLE());
             changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(""));
@@ -220,11 +219,11 @@ Value CHANGELOTNOWINDOW::TBSLEVALID_MBHNO(rt::Args) {
     double lot = 0;
     if (rt::alltrim(batch).empty()) {
         if (tables::TableOf<PRODUCT>* p = lot_window_server(PD1MSTTBL); p && p->seek(Value(code), false))
-            lot = tables::num(p->get(names::ui_lookups::field::LOTNO()));
+            lot = tables::num(p->get(PRODUCT::Fld::LOTNO()));
     } else if (tables::TableOf<BATCH>* b = lot_window_server(BATCHTBL);
                b && b->seek(Value(tables::batch_key(rt::padr(code, 12), Value(batch))), false) &&
-               rt::alltrim(tables::field_text(*b, names::ui_lookups::field::BHPDCODE())) == code) {
-        lot = tables::num(b->get(names::ui_lookups::field::LOTNO()));
+               rt::alltrim(tables::field_text(*b, BATCH::Fld::BHPDCODE())) == code) {
+        lot = tables::num(b->get(BATCH::Fld::LOTNO()));
     }
     changelotno_cpp::put(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMOLDLOTNO(), Value(lot_text(lot)));
     return Value(true);

@@ -27,11 +27,9 @@
 #include "tables/common/group.names.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -411,10 +409,10 @@ void load_common(rt::Object& w, const std::string& shown_code, const Value& prod
         if (tables::TableOf<C_DISMST>* d = table(discounts)) {
             d->seek(Value(group), true);
             while (!d->eof() && rt::string_or_empty(d->get(C_DISMST::Fld::GPCD())) == group) {
-                const std::string sup = rt::string_or_empty(d->get(C_FDDTL::Fld::SUPCD()));
+                const std::string sup = rt::string_or_empty(d->get(C_DISMST::Fld::SUPCD()));
                 if (!rt::alltrim(sup).empty()) {
                     seek(suppliers, sup);
-                    rows.add(Value(rt::Array{d->get(C_FDDTL::Fld::SUPCD()), field(suppliers, SUPPLIER::Fld::SUNAME()),
+                    rows.add(Value(rt::Array{d->get(C_DISMST::Fld::SUPCD()), field(suppliers, SUPPLIER::Fld::SUNAME()),
                                              field(suppliers, SUPPLIER::Fld::SUSTATION()),
                                              field(suppliers, SUPPLIER::Fld::SUPHONE()),
                                              field(suppliers, SUPPLIER::Fld::SUMOBILE())}));
@@ -686,7 +684,7 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
             s->skip(-1);
         while (!s->bof() && !s->eof() && rt::rtrim(rt::string_or_empty(s->get(C_SCHMST::Fld::PDCD()))) == want) {
             rows.add(Value(rt::Array{s->get(C_SCHMST::Fld::IDATE()), s->get(C_SCHMST::Fld::FDATE()),
-                                     s->get(CNDTLLP::Fld::BASEQTY()), s->get(CNDTLLP::Fld::FREEQTY())}));
+                                     s->get(C_SCHMST::Fld::BASEQTY()), s->get(C_SCHMST::Fld::FREEQTY())}));
             s->skip(-1);
         }
     }
