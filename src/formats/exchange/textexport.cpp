@@ -44,7 +44,7 @@ std::string id_key(int id) { return rt::padl(std::to_string(id), 3, '0'); }
 
 int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.as_int()) : 0; }
 
-std::string block_of(DBFSERVER& t) {
+std::string block_of(tables::TableOf<FORMAT>& t) {
     return rt::upper(rt::alltrim(rt::string_or_empty(t.get(FORMAT::Fld::FMTBLOCK()))));
 }
 
@@ -99,7 +99,7 @@ rt::Array stored_blocks_of(const std::string& doc_type, const std::string& old_b
     return out;
 }
 
-void append_old_block(DBFSERVER& t, const std::string& doc_type, int id, const std::string& old_block,
+void append_old_block(tables::TableOf<FORMAT>& t, const std::string& doc_type, int id, const std::string& old_block,
                       std::string& text, long& count) {
     using namespace textexport_cpp;
     for (const Value& s : stored_blocks_of(doc_type, old_block)) {
@@ -113,7 +113,7 @@ void append_old_block(DBFSERVER& t, const std::string& doc_type, int id, const s
     }
 }
 
-void append_stored_block(DBFSERVER& t, int id, const std::string& block, std::string& text, long& count) {
+void append_stored_block(tables::TableOf<FORMAT>& t, int id, const std::string& block, std::string& text, long& count) {
     using namespace textexport_cpp;
     const std::string name = rt::upper(rt::alltrim(block));
     t.seek(Value(id_key(id) + name), true);
@@ -124,7 +124,7 @@ void append_stored_block(DBFSERVER& t, int id, const std::string& block, std::st
     }
 }
 
-std::string listed_layout_text(DBFSERVER& t, int id, const rt::Array& blocks) {
+std::string listed_layout_text(tables::TableOf<FORMAT>& t, int id, const rt::Array& blocks) {
     using namespace textexport_cpp;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
     t.lib_setorder(FORMAT::Tag::FMT_CD());
@@ -149,7 +149,7 @@ std::string listed_layout_text(DBFSERVER& t, int id, const rt::Array& blocks) {
     return comments + "\r\n" + first + "\r\n" + body;
 }
 
-std::string old_layout_text(DBFSERVER& t, const std::string& doc_type, int id) {
+std::string old_layout_text(tables::TableOf<FORMAT>& t, const std::string& doc_type, int id) {
     using namespace textexport_cpp;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
     t.lib_setorder(FORMAT::Tag::FMT_CD());

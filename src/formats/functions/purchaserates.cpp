@@ -69,9 +69,9 @@ Value GETBHNETPURCHRT(Args a) {
 
 Value GETPDPURCHRATE(Args a) {
     const char* fn = "GETPDPURCHRATE";
-    DBFSERVER& products = table(a, 0, fn);
-    DBFSERVER& batches = table(a, 1, fn);
-    DBFSERVER& taxes = table(a, 2, fn);
+    tables::TableOf<PRODUCT>& products = table(a, 0, fn);
+    tables::TableOf<BATCH>& batches = table(a, 1, fn);
+    tables::TableOf<TAXTYPE>& taxes = table(a, 2, fn);
     const Value code = a[3];
     const std::string wanted = rt::trimmed_string(code);
     const bool report = flag_or(a, 6, false), keep_current = flag_or(a, 8, false);

@@ -17,6 +17,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/msr.names.h"
 #include "tables/kn-masters/names.cls.h"
@@ -103,7 +104,7 @@ Value MRNAME(Args a) {
 }
 
 Value GETPDDESC(Args a) {
-    DBFSERVER* lines = tables::table_of(a[0]);
+    tables::TableOf<PRODDTL>* lines = tables::table_of(a[0]);
     std::string description;
     if (!lines) throw rt::Error::arg("GETPDDESC", {a[0]}, "Argument error: description lines expected");
     {

@@ -59,9 +59,9 @@ using namespace shortstock_cpp;
 
 Value SSLIST(Args a) {
     const char* fn = "SSLIST";
-    DBFSERVER& products = table(a, 0, fn);
-    DBFSERVER& groups = table(a, 1, fn);
-    DBFSERVER& master_groups = table(a, 2, fn);
+    tables::TableOf<PRODUCT>& products = table(a, 0, fn);
+    tables::TableOf<GROUP>& groups = table(a, 1, fn);
+    tables::TableOf<MSGROUP>& master_groups = table(a, 2, fn);
     const int32_t from = a[3].as_date(fn), upto = a[4].as_date(fn);
 
     std::vector<Row> rows;

@@ -123,20 +123,22 @@ public:
     // the location holds no row of the batch).
     double seek_batch(const std::string& location, const Value& code, const Value& batch_no) {
         if (!t_) return 0;
-        t_->seek(
+        tables::TableOf<STKLOC>& t = *t_;
+        t.seek(
             Value(prefix(location, code) + rt::padl(rt::alltrim(rt::string_or_empty(batch_no)), tables::bhno_width())),
             false);
-        return t_->eof() ? 0 : num(t_->get(STKLOC::Fld::CURQTY()));
+        return t.eof() ? 0 : num(t.get(STKLOC::Fld::CURQTY()));
     }
     // Each row of the product at the location, in batch-number order.
     template <class Body>
     void each_row(const std::string& location, const Value& code, Body&& body) {
         if (!t_) return;
-        t_->seek(Value(prefix(location, code)), true);
-        while (!t_->eof() && rt::rtrim(rt::string_or_empty(t_->get(STKLOC::Fld::LCLOCCODE()))) == rt::rtrim(location) &&
-               same_trimmed(t_->get(STKLOC::Fld::LCPDCODE()), code)) {
-            body(*t_);
-            t_->skip(1);
+        tables::TableOf<STKLOC>& t = *t_;
+        t.seek(Value(prefix(location, code)), true);
+        while (!t.eof() && rt::rtrim(rt::string_or_empty(t.get(STKLOC::Fld::LCLOCCODE()))) == rt::rtrim(location) &&
+               same_trimmed(t.get(STKLOC::Fld::LCPDCODE()), code)) {
+            body(t);
+            t.skip(1);
         }
     }
 
