@@ -23,10 +23,11 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "tables/accounts/drilldown.h"
+#include "tables/accounts/ledger.names.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "trade/windows/register.h"
 #include "ui/lookups/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
 
@@ -52,9 +53,9 @@ void opening_bills(const Value& account) {
     rt::send(bills, gui::msg::SHOW());
 }
 
-void voucher_list(DBFSERVER& ledger, const Value& window) {
-    const std::string series = tables::field_text(ledger, names::ui_lookups::field::GLVTSERIES());
-    const std::string number = tables::field_text(ledger, names::ui_lookups::field::GLVHNO());
+void voucher_list(tables::TableOf<GRLEDGER>& ledger, const Value& window) {
+    const std::string series = tables::field_text(ledger, GRLEDGER::Fld::GLVTSERIES());
+    const std::string number = tables::field_text(ledger, GRLEDGER::Fld::GLVHNO());
     Value list(rt::create(names::accounts_windows_vouchers::cls::VOUCHERBROWSER(), {GOMAINWINDOW}));
     if (rt::is_true(rt::send(list, dbf::msg::SEEK(), {Value(series + number)}))) {
         if (window.is_object()) rt::assign(list, gui::msg::ORIGIN(), rt::access(window, gui::msg::ORIGIN()));

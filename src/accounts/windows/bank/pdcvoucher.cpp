@@ -39,6 +39,7 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "ui/dialogs/names.cls.h"
@@ -466,7 +467,7 @@ bool PDCVOUCHER::GLOBALGETVHNO() {
     if (vh && vh->used()) {
         // The highest number of the series plus one.
         const Value rule(rt::make_block([](rt::Args b) {
-            DBFSERVER* t = pv_table(b[0]);
+            tables::TableOf<VHEADER>* t = pv_table(b[0]);
             const std::string no = t && !t->eof() ? field_text(*t, VHEADER::Fld::VHNO()) : std::string();
             return Value(std::atof(rt::alltrim(no).c_str()) + 1);
         }));

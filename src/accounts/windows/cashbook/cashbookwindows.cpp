@@ -10,7 +10,6 @@
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/names.msg.h"
-#include "admin/names.field.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -34,6 +33,7 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -43,7 +43,6 @@
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/lookups/names.upper.h"
 #include "ui/windecl.h"
 #include "ui/window/table.names.h"
@@ -307,11 +306,11 @@ Value CASHBOOKWINDOW::SETSCOPE(rt::Args a) {
         if (!view.is_object()) continue;
         const bool receipts = side == 0;
         Value keep(rt::make_block([view, cash, receipts](rt::Args) {
-            auto* l = dynamic_cast<DBFSERVER*>(view.object_value());
+            tables::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.object_value());
             if (!l) return Value(false);
-            const double amount = tables::num(l->get(names::ui_lookups::field::GLAMOUNT()));
+            const double amount = tables::num(l->get(GRLEDGER::Fld::GLAMOUNT()));
             return Value((receipts ? amount > 0 : amount < 0) &&
-                         tables::field_text(*l, names::ui_lookups::field::GLACISNO()) != cash);
+                         tables::field_text(*l, GRLEDGER::Fld::GLACISNO()) != cash);
         }));
         rt::send(view, dbf::msg::SETFILTER(),
                  {keep, Value(receipts ? "GLAMOUNT>0 .AND. GLACISNO<>CASH" : "GLAMOUNT<0 .AND. GLACISNO<>CASH")});
@@ -529,10 +528,10 @@ void guarded(F&& f) {
     }
 }
 
-void show_account(rt::Object& w, DBFSERVER* a) {
+void show_account(rt::Object& w, tables::TableOf<ACCOUNT>* a) {
     const bool found = a && a->used() && !a->eof();
     set_value(w, CASHBOOKDETAILWINDOW::Ctl::ODCMACSTATION(),
-              Value(found ? tables::field_text(*a, names::util::field::ACSTATION()) : std::string()));
+              Value(found ? tables::field_text(*a, ACCOUNT::Fld::ACSTATION()) : std::string()));
     set_value(w, CASHBOOKDETAILWINDOW::Ctl::ODCMACCURBAL(),
               Value(found ? ACTTRANS(a->get(ACCOUNT::Fld::ACCURBAL()), Value("9999999999.99")) : std::string()));
 }
@@ -585,19 +584,19 @@ Value CASHBOOKDETAILWINDOW::TBFORMAT(rt::Args a) {
 }
 
 Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACISNO(rt::Args) {
-    DBFSERVER* a = lookup_server(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO());
-    if (a && is_cash(tables::field_text(*a, names::admin::field::ACISNO()))) return Value(false);
+    tables::TableOf<ACCOUNT>* a = lookup_server(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO());
+    if (a && is_cash(tables::field_text(*a, ACCOUNT::Fld::ACISNO()))) return Value(false);
     if (a)
         set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME(),
-                  Value(tables::field_text(*a, names::util::field::ACNAME())));
+                  Value(tables::field_text(*a, ACCOUNT::Fld::ACNAME())));
     show_account(*this, a);
     return Value(true);
 }
 
 Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACNAME(rt::Args) {
-    DBFSERVER* a = lookup_server(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME());
+    tables::TableOf<ACCOUNT>* a = lookup_server(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME());
     if (!a) return Value(true);
-    const std::string code = tables::field_text(*a, names::admin::field::ACISNO());
+    const std::string code = tables::field_text(*a, ACCOUNT::Fld::ACISNO());
     set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(code));
     if (is_cash(code)) return Value(false);
     show_account(*this, a);
@@ -637,8 +636,8 @@ Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
     Value view = server_value();
     std::string serial;
     if (!LAPPENDMODE && view.is_object()) {
-        if (auto* l = dynamic_cast<DBFSERVER*>(view.object_value()); l && !l->eof())
-            serial = tables::field_text(*l, names::ui_lookups::field::GLISNO());
+        if (tables::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.object_value()); l && !l->eof())
+            serial = tables::field_text(*l, GRLEDGER::Fld::GLISNO());
     }
     if (view.is_object()) rt::send(view, dbf::msg::UNLOCK());
     cb::EntryInput in;
@@ -661,9 +660,9 @@ Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
 Value CASHBOOKDETAILWINDOW::TBDELETE(rt::Args) {
     CASHBOOKWINDOW* m = master();
     Value view = server_value();
-    auto* l = dynamic_cast<DBFSERVER*>(view.is_object() ? view.object_value() : nullptr);
+    tables::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.is_object() ? view.object_value() : nullptr);
     if (!m || !l || l->eof()) return Value(true);
-    const std::string serial = tables::field_text(*l, names::ui_lookups::field::GLISNO());
+    const std::string serial = tables::field_text(*l, GRLEDGER::Fld::GLISNO());
     rt::send(view, dbf::msg::UNLOCK());
     guarded([&] { cb::remove_entry(m->date(), serial); });
     for (const rt::Symbol& grid : {CASHBOOKWINDOW::Ctl::ODCRECEIPTBROWSER(), CASHBOOKWINDOW::Ctl::ODCPAYMENTBROWSER()})

@@ -8,7 +8,6 @@
 #include "accounts/windows/expenses/names.cls.h"
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.control.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -30,7 +29,9 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -40,7 +41,6 @@
 #include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.field.h"
 
 namespace fsc = names::core::cls;
 namespace grc = names::ui_grid::cls;
@@ -88,9 +88,9 @@ std::string account_name(const std::string& code) {
     if (rt::alltrim(code).empty()) return std::string();
     Value a(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
-    auto* t = dynamic_cast<DBFSERVER*>(a.is_object() ? a.object_value() : nullptr);
+    tables::TableOf<ACCOUNT>* t = dynamic_cast<DBFSERVER*>(a.is_object() ? a.object_value() : nullptr);
     std::string name;
-    if (t && t->used() && t->seek(Value(code), false)) name = tables::field_text(*t, names::util::field::ACNAME());
+    if (t && t->used() && t->seek(Value(code), false)) name = tables::field_text(*t, ACCOUNT::Fld::ACNAME());
     if (t) t->CLOSE();
     return name;
 }
@@ -380,16 +380,16 @@ Value DLYHDRWINDOW::TBSLEVALID_DLYACISNO(rt::Args a) {
         expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME(), Value(""));
         return Value(true);
     }
-    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO()))
+    if (tables::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO()))
         expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME(),
-                                      Value(tables::field_text(*s, names::util::field::ACNAME())));
+                                      Value(tables::field_text(*s, ACCOUNT::Fld::ACNAME())));
     return Value(true);
 }
 
 Value DLYHDRWINDOW::TBSLEVALID_DLYACNAME(rt::Args) {
-    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME()))
+    if (tables::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME()))
         expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO(),
-                                      Value(tables::field_text(*s, names::admin::field::ACISNO())));
+                                      Value(tables::field_text(*s, ACCOUNT::Fld::ACISNO())));
     return Value(true);
 }
 
@@ -535,16 +535,16 @@ Value DLYDTLWINDOW::TBSLEVALID_EXACISNO(rt::Args a) {
         expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME(), Value(""));
         return Value(true);
     }
-    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO()))
+    if (tables::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO()))
         expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME(),
-                                      Value(tables::field_text(*s, names::util::field::ACNAME())));
+                                      Value(tables::field_text(*s, ACCOUNT::Fld::ACNAME())));
     return Value(true);
 }
 
 Value DLYDTLWINDOW::TBSLEVALID_EXACNAME(rt::Args) {
-    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME()))
+    if (tables::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME()))
         expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO(),
-                                      Value(tables::field_text(*s, names::admin::field::ACISNO())));
+                                      Value(tables::field_text(*s, ACCOUNT::Fld::ACISNO())));
     return Value(true);
 }
 
@@ -689,9 +689,9 @@ Value CREATEVOUCHERWIN::LISTBOXSELECT(gui::EVENT* e) {
 }
 
 Value CREATEVOUCHERWIN::TBSLEVALID_MVHVTNAME(rt::Args) {
-    if (DBFSERVER* s = expensewindows_cpp::lookup_server(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTNAME()))
+    if (tables::TableOf<VNTYPE>* s = expensewindows_cpp::lookup_server(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTNAME()))
         expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTSERIES(),
-                                      Value(tables::field_text(*s, names::admin::field::VTSERIES())));
+                                      Value(tables::field_text(*s, VNTYPE::Fld::VTSERIES())));
     return Value(true);
 }
 

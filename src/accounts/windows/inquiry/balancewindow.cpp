@@ -9,7 +9,6 @@
 #include "accounts/windows/inquiry/names.msg.h"
 #include "accounts/windows/names.msg.h"
 #include "accounts/windows/names.value.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
@@ -29,6 +28,7 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
@@ -39,7 +39,6 @@
 #include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/words.h"
 
 namespace grc = names::ui_grid::cls;
@@ -335,17 +334,17 @@ bool INQUIREBALANCEWINDOW::ENADISCONTROLS(rt::Args a) {
 }
 
 bool INQUIREBALANCEWINDOW::INQUIRE(rt::Args) {
-    DBFSERVER* a = tables::table_of(ACCOUNTS);
+    tables::TableOf<ACCOUNT>* a = tables::table_of(ACCOUNTS);
     if (!a || a->eof()) return true;
     rt::Ref<rt::Object> w = rt::try_create(names::accounts_windows_inquiry::cls::INQUIRETRANWINDOW(), {owner()});
     if (!w) return true;
     Value tw(w);
     if (Value c = rt::access(tw, ::INQUIREBALANCEWINDOW::Ctl::ODCMACNAME()); c.is_object()) {
         rt::send(c, gui::msg::DISABLE());
-        rt::assign(c, gui::msg::VALUE(), a->get(names::util::field::ACNAME()));
+        rt::assign(c, gui::msg::VALUE(), a->get(ACCOUNT::Fld::ACNAME()));
     }
     if (Value c = rt::access(tw, ::INQUIREBALANCEWINDOW::Ctl::ODCMACISNO()); c.is_object())
-        rt::assign(c, gui::msg::VALUE(), a->get(names::admin::field::ACISNO()));
+        rt::assign(c, gui::msg::VALUE(), a->get(ACCOUNT::Fld::ACISNO()));
     const Value pic("999999999.99");
     if (Value c = rt::access(tw, INQUIRETRANWINDOW::Ctl::ODCMOPBAL()); c.is_object())
         rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get(ACCOUNT::Fld::ACOPBAL()), pic)));
@@ -374,15 +373,15 @@ Value INQUIREBALANCEWINDOW::CELLDOUBLECLICK(rt::Args) { return Value(INQUIRE({})
 
 bool INQUIREBALANCEWINDOW::TBSLEVALID_MACNAME(rt::Args a) {
     Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACNAME());
-    if (DBFSERVER* t =
+    if (tables::TableOf<ACCOUNT>* t =
             edit.is_object() ? tables::table_of(rt::access(edit, names::accounts::var::TBSERVER())) : nullptr)
-        ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO(), t->get(names::admin::field::ACISNO()));
+        ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO(), t->get(ACCOUNT::Fld::ACISNO()));
     return true;
 }
 
 bool INQUIREBALANCEWINDOW::TBSLEVALID_MSCNAME(rt::Args a) {
     Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME());
-    if (DBFSERVER* t =
+    if (tables::TableOf<SCHEDULE>* t =
             edit.is_object() ? tables::table_of(rt::access(edit, names::accounts::var::TBSERVER())) : nullptr)
         ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO(), t->get(SCHEDULE::Fld::SCISNO()));
     return true;

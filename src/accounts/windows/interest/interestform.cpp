@@ -9,7 +9,6 @@
 #include "accounts/windows/interest/interestform.names.h"
 #include "accounts/windows/interest/names.cls.h"
 #include "accounts/windows/masters/names.cls.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
@@ -32,6 +31,7 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -253,6 +253,9 @@ constexpr ui::WindowDecl kWindow{
 }  // namespace INTERESTDATEWINDOW_decl
 
 namespace interestform_cpp {
+
+// The chart's table class, by a name the window's ACCOUNT member does not hide.
+using ACCOUNT = ::ACCOUNT;
 
 Value ctl(rt::Object& w, const rt::Symbol& m) { return ui::control(w, m); }
 Value get(rt::Object& w, const rt::Symbol& m) {
@@ -507,9 +510,9 @@ Value INTERESTCALCWINDOW::FILTERACCOUNT(rt::Args) {
 }
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHACISNO(rt::Args) {
-    if (DBFSERVER* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()))
+    if (tables::TableOf<interestform_cpp::ACCOUNT>* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()))
         interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
-                              Value(tables::field_text(*s, ::names::util::field::ACNAME())));
+                              Value(tables::field_text(*s, ACCOUNT::Fld::ACNAME())));
     GETCUSTDTLS({});
     return Value(true);
 }
@@ -520,9 +523,9 @@ Value INTERESTCALCWINDOW::TBSLEVALID_MIHACNAME(rt::Args a) {
         interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
         return Value(true);
     }
-    if (DBFSERVER* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME())) {
-        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), s->get(::names::admin::field::ACISNO()));
-        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(), s->get(::names::util::field::ACSTATION()));
+    if (tables::TableOf<interestform_cpp::ACCOUNT>* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME())) {
+        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), s->get(ACCOUNT::Fld::ACISNO()));
+        interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(), s->get(ACCOUNT::Fld::ACSTATION()));
     }
     return Value(true);
 }

@@ -7,7 +7,6 @@
 #include "accounts/names.var.h"
 #include "accounts/windows/masters/openingbillform.names.h"
 #include "accounts/windows/masters/openingbills.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -29,6 +28,7 @@
 #include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -233,9 +233,9 @@ bool BILLBYBILLOPBALWINDOW::TBSLEVALID_MGLVTSERIES(rt::Args a) {
     const std::string value = rt::padr(rt::upper(rt::string_or_empty(a[0])), 3).substr(0, 3);
     const Value edit = ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES());
     const Value types = rt::access(edit, names::accounts::var::TBSERVER());
-    auto* t = dynamic_cast<DBFSERVER*>(types.is_object() ? types.object_value() : nullptr);
+    tables::TableOf<VNTYPE>* t = dynamic_cast<DBFSERVER*>(types.is_object() ? types.object_value() : nullptr);
     if (rt::alltrim(value).empty() || value == "CB " || !t || t->eof() ||
-        tables::field_text(*t, names::admin::field::VTSERIES()) != value) {
+        tables::field_text(*t, VNTYPE::Fld::VTSERIES()) != value) {
         util::ui().error_box(Value(this), "Empty Bill Series");
         return false;
     }
@@ -326,7 +326,7 @@ Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
     // A bill that links settle keeps its key, and its amount covers them.
     if (!LAPPENDMODE) {
         Value sv = server_value();
-        DBFSERVER* bill = dynamic_cast<DBFSERVER*>(sv.is_object() ? sv.object_value() : nullptr);
+        tables::TableOf<GRLEDGER>* bill = dynamic_cast<DBFSERVER*>(sv.is_object() ? sv.object_value() : nullptr);
         const double linked =
             bill ? tables::num(bill->get(GRLEDGER::Fld::GLLINK())) + tables::num(bill->get(GRLEDGER::Fld::GLLINKED()))
                  : 0;

@@ -7,7 +7,6 @@
 #include "accounts/windows/masters/names.control.h"
 #include "accounts/windows/masters/openingbills.names.h"
 #include "accounts/windows/names.msg.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -28,15 +27,14 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/lookups/tablesle.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/ui.h"
 #include "util/words.h"
 
@@ -92,6 +90,9 @@ constexpr HeaderCell kHeader[] = {
 namespace openingbills_cpp {
 
 using namespace BILLBYBILLOPBALBROWSER_decl;
+
+// The chart's table class, by a name the list's ACCOUNT member does not hide.
+using ACCOUNT = ::ACCOUNT;
 
 DBFSERVER* table_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
@@ -220,15 +221,13 @@ Value BILLBYBILLOPBALBROWSER::ADDTOOLBAR(rt::Args a) {
 std::string BILLBYBILLOPBALBROWSER::account_code() { return rt::padr(bill_text_of(ODCMACISNO), 7).substr(0, 7); }
 
 void BILLBYBILLOPBALBROWSER::show_account(const std::string& code) {
-    DBFSERVER* accounts = table_of(ACCOUNT);
+    tables::TableOf<openingbills_cpp::ACCOUNT>* accounts = table_of(ACCOUNT);
     const bool found = accounts && accounts->seek(Value(rt::padr(code, 7).substr(0, 7)), false);
-    set_value(ODCMACISNO,
-              Value(found ? tables::field_text(*accounts, names::admin::field::ACISNO()) : rt::padr(code, 7)));
-    set_value(ODCMACNAME,
-              Value(found ? tables::field_text(*accounts, names::util::field::ACNAME()) : std::string(40, ' ')));
-    set_value(ODCMACCREDITDY, found ? accounts->get(names::admin::field::ACCREDITDY()) : Value(0));
+    set_value(ODCMACISNO, Value(found ? tables::field_text(*accounts, ACCOUNT::Fld::ACISNO()) : rt::padr(code, 7)));
+    set_value(ODCMACNAME, Value(found ? tables::field_text(*accounts, ACCOUNT::Fld::ACNAME()) : std::string(40, ' ')));
+    set_value(ODCMACCREDITDY, found ? accounts->get(ACCOUNT::Fld::ACCREDITDY()) : Value(0));
     set_value(ODCMACOPBAL,
-              Value(ACTTRANS(found ? accounts->get(::ACCOUNT::Fld::ACOPBAL()) : Value(0.0), Value(kAmountPicture))));
+              Value(ACTTRANS(found ? accounts->get(ACCOUNT::Fld::ACOPBAL()) : Value(0.0), Value(kAmountPicture))));
 }
 
 bool BILLBYBILLOPBALBROWSER::TBSLEVALID_MACISNO(rt::Args a) {
@@ -239,13 +238,13 @@ bool BILLBYBILLOPBALBROWSER::TBSLEVALID_MACISNO(rt::Args a) {
 
 bool BILLBYBILLOPBALBROWSER::TBSLEVALID_MACNAME(rt::Args a) {
     // The name is sought in the list's own account table by its order.
-    DBFSERVER* accounts = table_of(ACCOUNT);
+    tables::TableOf<openingbills_cpp::ACCOUNT>* accounts = table_of(ACCOUNT);
     std::string code;
     if (accounts) {
         tables::accounts::KeepOrder keep(*accounts);
         accounts->lib_setorder(::ACCOUNT::Tag::AC_NM());
         if (accounts->seek(Value(rt::upper(rt::rtrim(rt::string_or_empty(a[0])))), false))
-            code = tables::field_text(*accounts, names::admin::field::ACISNO());
+            code = tables::field_text(*accounts, ACCOUNT::Fld::ACISNO());
     }
     if (!code.empty()) show_account(code);
     PBSHOWDTL();
@@ -292,11 +291,10 @@ void BILLBYBILLOPBALBROWSER::SETSCOPE(bool clear) {
 
 void BILLBYBILLOPBALBROWSER::CALCTOTAL() {
     Value s = server();
-    DBFSERVER* bills = table_of(s);
+    tables::TableOf<GRLEDGER>* bills = table_of(s);
     if (!bills || !bills->used()) return;
     MDRAMT = MCRAMT = 0;
-    for (bills->go_top(); !bills->eof(); bills->skip(1))
-        add_in(tables::num(bills->get(names::ui_lookups::field::GLAMOUNT())));
+    for (bills->go_top(); !bills->eof(); bills->skip(1)) add_in(tables::num(bills->get(GRLEDGER::Fld::GLAMOUNT())));
     rt::send(s, dbf::msg::GOBOTTOM());
     UPDATEFOOTER();
 }

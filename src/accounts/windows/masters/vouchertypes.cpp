@@ -22,6 +22,7 @@
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
+#include "tables/kit/handle.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -191,6 +192,11 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 namespace vw = VNTYPEWINDOW_decl;
 
+namespace vouchertypes_cpp {
+// The chart's table class, by a name the window's ACCOUNT member does not hide.
+using ACCOUNT = ::ACCOUNT;
+}  // namespace vouchertypes_cpp
+
 Value VNTYPEWINDOW::ctl(const rt::Symbol& member) { return ui::control(*this, member); }
 
 std::string VNTYPEWINDOW::text(const rt::Symbol& member) {
@@ -265,11 +271,12 @@ Value VNTYPEWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, vw::kFields, s);
     std::string name;
-    if (auto* accounts = dynamic_cast<DBFSERVER*>(ACCOUNT.object_value()); accounts && accounts->used()) {
+    if (tables::TableOf<vouchertypes_cpp::ACCOUNT>* accounts = dynamic_cast<DBFSERVER*>(ACCOUNT.object_value());
+        accounts && accounts->used()) {
         const std::string code =
             rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTACISNO())}));
         if (!rt::alltrim(code).empty() && accounts->seek(Value(code), false))
-            name = rt::string_or_empty(accounts->get(names::util::field::ACNAME()));
+            name = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACNAME()));
     }
     put(VNTYPEWINDOW::Ctl::ODCMVTACNAME(), Value(name));
     enable(VNTYPEWINDOW::Ctl::ODCGPMASTERAC(), !rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTACISNO())).empty());

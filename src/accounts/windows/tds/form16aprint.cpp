@@ -4,7 +4,6 @@
 #include "accounts/windows/tds/form16aprint.names.h"
 #include "accounts/windows/tds/names.cls.h"
 #include "accounts/windows/tds/names.msg.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
@@ -19,6 +18,7 @@
 #include "reports/names.var.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/chart.names.h"
+#include "tables/kit/handle.h"
 #include "ui/lookups/names.cls.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -33,12 +33,12 @@ Value FORMTDS16A::EXPOSE(rt::Args a) {
         open_accounts();
         ACARRAY = rt::Array();
         ACFLGARRAY = rt::Array();
-        DBFSERVER* t = accounts::tds::fields::table(OACCOUNT);
+        tables::TableOf<ACCOUNT>* t = accounts::tds::fields::table(OACCOUNT);
         const std::string code = rt::padr(rt::string_or_empty(a[1]), 7);
         if (t && t->seek(Value(code), false)) {
             ACARRAY.add(Value(rt::Array{Value(list_text(*t))}));
-            ACFLGARRAY.add(Value(
-                rt::Array{t->get(::names::admin::field::ACISNO()), Value(true), t->get(ACCOUNT::Fld::ACOPBAL())}));
+            ACFLGARRAY.add(
+                Value(rt::Array{t->get(ACCOUNT::Fld::ACISNO()), Value(true), t->get(ACCOUNT::Fld::ACOPBAL())}));
         } else {
             // An account gone from the chart still has its certificate.
             ACARRAY.add(Value(rt::Array{Value("")}));

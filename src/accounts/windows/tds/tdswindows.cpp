@@ -31,6 +31,7 @@
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -754,7 +755,7 @@ Value TDSHDRWINDOW::DESTROY(rt::Args a) {
 
 void TDSHDRWINDOW::show_pan() {
     std::string pan;
-    if (auto* t = dynamic_cast<DBFSERVER*>(ACADDRESS.object_value());
+    if (tables::TableOf<ACADDRES>* t = dynamic_cast<DBFSERVER*>(ACADDRESS.object_value());
         t && t->seek(Value(rt::padr(rt::string_or_empty(get(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC())), 7)), false))
         pan = rt::string_or_empty(t->get(ACADDRES::Fld::ACPAN()));
     put(*this, TDSHDRWINDOW::Ctl::ODCMPANNO(), Value(rt::padr(pan, 20)));

@@ -29,6 +29,7 @@
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
@@ -311,7 +312,7 @@ bool CHEQUERETURN::GLOBALUNIQUECHECK_(rt::Args a) {
 }
 
 bool CHEQUERETURN::GLOBALGETVHNO() {
-    DBFSERVER* headers = cr_table(VHTBL);
+    tables::TableOf<VHEADER>* headers = cr_table(VHTBL);
     const std::string series = rt::padr(cr_text(VTSERIES), 3);
     long next = 1;
     if (headers) {

@@ -36,6 +36,7 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
@@ -44,7 +45,6 @@
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -440,14 +440,14 @@ Value LINKBROWSER::TBADD_(rt::Args a) {
 }
 
 Value LINKBROWSER::TBMODIFY_(rt::Args a) {
-    DBFSERVER* t = links();
+    tables::TableOf<LINK>* t = links();
     const double own = t && !t->eof() ? number_of(t->get(LINK::Fld::LINKAMOUNT())) : 0;
     if (std::fabs(r2(available() - own)) < eps()) return Value(false);
     return ui::TBTABLE::TBMODIFY(a);
 }
 
 Value LINKBROWSER::TBREMOVE_(rt::Args a) {
-    DBFSERVER* t = links();
+    tables::TableOf<LINK>* t = links();
     if (t && !t->eof()) {
         const std::string bill = tables::field_text(*t, LINK::Fld::LINKEDGLSR()) +
                                  tables::field_text(*t, LINK::Fld::LINKEDGLVN()) +
@@ -688,11 +688,10 @@ Value LINKWINDOW::TBSLEVALID_MLINKEDNUMBER(rt::Args a) {
     }
     Value row =
         rt::access(a.has(1) ? a[1] : ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), names::accounts::var::TBSERVER());
-    DBFSERVER* t = table_of(row);
+    tables::TableOf<GRLEDGER>* t = table_of(row);
     if (!t || t->eof()) return Value(false);
-    choose_bill(tables::field_text(*t, names::ui_lookups::field::GLVTSERIES()),
-                tables::field_text(*t, names::ui_lookups::field::GLVHNO()),
-                tables::field_text(*t, names::ui_lookups::field::GLISNO()));
+    choose_bill(tables::field_text(*t, GRLEDGER::Fld::GLVTSERIES()), tables::field_text(*t, GRLEDGER::Fld::GLVHNO()),
+                tables::field_text(*t, GRLEDGER::Fld::GLISNO()));
     return Value(true);
 }
 
@@ -750,7 +749,7 @@ Value LINKWINDOW::TBVALIDATERECORD(rt::Args) {
 Value LINKWINDOW::TBUPDATE(rt::Args a) {
     LINKBROWSER* l = list();
     Value s = server_value();
-    DBFSERVER* row = table_of(s);
+    tables::TableOf<LINK>* row = table_of(s);
     DBFSERVER* ledger = l ? l->ledger() : nullptr;
     if (!l || !row || !ledger) throw rt::Error::make(rt::EG_ARG, "LINKWINDOW", "The link list is not open");
     const LineKey line{l->MGLVTSERIES, l->MGLVHNO, l->MGLISNO};

@@ -46,6 +46,7 @@
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
@@ -241,6 +242,11 @@ constexpr core::ArrayFieldDecl kFields[] = {
 
 namespace voucherform_cpp {
 
+// The chart's and the voucher types' table classes, by names the window's ACCOUNT and VNTYPE
+// members do not hide.
+using ACCOUNT = ::ACCOUNT;
+using VNTYPE = ::VNTYPE;
+
 double num(const Value& v) { return v.is_number() ? v.number_value() : 0; }
 
 bool plain_key() {
@@ -412,8 +418,9 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     MACISNO = rt::padr(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHACISNO())})), 7);
     put(VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
     std::string name;
-    if (auto* acc = ui::as<DBFSERVER>(ACCOUNT); acc && acc->used() && acc->seek(Value(MACISNO), false))
-        name = rt::string_or_empty(acc->get(::names::util::field::ACNAME()));
+    if (tables::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
+        acc && acc->used() && acc->seek(Value(MACISNO), false))
+        name = rt::string_or_empty(acc->get(ACCOUNT::Fld::ACNAME()));
     put(VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), Value(name));
     // The stored lines into the grid's rows.
     accounts::vouchers::EntryVoucher v;
@@ -421,14 +428,14 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     MVSISNO1 = NEXTISNO(Value("  "));
     if (accounts::vouchers::load_voucher(sr, no, v)) {
         if (!rt::alltrim(v.master_ref).empty()) put(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(), REFVALUE(Value(v.master_ref)));
-        auto* acc = ui::as<DBFSERVER>(ACCOUNT);
+        tables::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
         // Links are read from the ledger: a linked line cannot be changed.
         auto ledger = tables::open_table(::names::tables_accounts::cls::GRLEDGER(),
                                          {Value(), Value(), Value(true), Value(), GRLEDGER::Tag::GL_SR()});
         for (const auto& l : v.lines) {
             std::string lname;
             if (acc && acc->used() && acc->seek(Value(l.account), false))
-                lname = rt::string_or_empty(acc->get(::names::util::field::ACNAME()));
+                lname = rt::string_or_empty(acc->get(ACCOUNT::Fld::ACNAME()));
             double link = 0, linked = 0;
             if (ledger && ledger->used() && ledger->seek(Value(sr + no + l.serial), false)) {
                 link = tables::num(ledger->get(GRLEDGER::Fld::GLLINK()));
@@ -462,16 +469,17 @@ void VOUCHERWINDOW::show_type_name() {
         return;
     }
     // Without the list the form's own table names the type.
-    if (auto* t = ui::as<DBFSERVER>(VNTYPE);
+    if (tables::TableOf<voucherform_cpp::VNTYPE>* t = ui::as<DBFSERVER>(VNTYPE);
         t && t->used() && t->seek(Value(series()), false) &&
-        rt::alltrim(rt::string_or_empty(t->get(::names::admin::field::VTWBLOCK()))).empty())
-        put(VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), t->get(::names::admin::field::VTNAME()));
+        rt::alltrim(rt::string_or_empty(t->get(VNTYPE::Fld::VTWBLOCK()))).empty())
+        put(VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), t->get(VNTYPE::Fld::VTNAME()));
 }
 
 void VOUCHERWINDOW::reference_heading() {
     std::string prompt;
-    if (auto* t = ui::as<DBFSERVER>(VNTYPE); t && t->used() && t->seek(Value(series()), false))
-        prompt = rt::alltrim(rt::string_or_empty(t->get(::names::admin::field::VTRVPROMPT())));
+    if (tables::TableOf<voucherform_cpp::VNTYPE>* t = ui::as<DBFSERVER>(VNTYPE);
+        t && t->used() && t->seek(Value(series()), false))
+        prompt = rt::alltrim(rt::string_or_empty(t->get(VNTYPE::Fld::VTRVPROMPT())));
     if (prompt.empty()) prompt = "Ref.V.No";
     rt::assign(ctl(VOUCHERWINDOW::Ctl::ODCHEADREFNO()), gui::msg::CAPTION(), Value(prompt));
     LCHQPRMPT = rt::upper(rt::alltrim(prompt.substr(0, std::min<size_t>(6, prompt.size())))) == "CHEQUE";
@@ -493,8 +501,9 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
         MACISNO = rt::padr(rt::string_or_empty(type(VNTYPE::Fld::VTACISNO())), 7);
         put(VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
         std::string name;
-        if (auto* acc = ui::as<DBFSERVER>(ACCOUNT); acc && acc->used() && acc->seek(Value(MACISNO), false))
-            name = rt::string_or_empty(acc->get(::names::util::field::ACNAME()));
+        if (tables::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
+            acc && acc->used() && acc->seek(Value(MACISNO), false))
+            name = rt::string_or_empty(acc->get(ACCOUNT::Fld::ACNAME()));
         put(VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), Value(name));
         const Value no = value(VOUCHERWINDOW::Ctl::ODCMVHNO());
         if (!rt::alltrim(sr).empty() && (num(no) == 0 || PVTSERIES != sr)) {

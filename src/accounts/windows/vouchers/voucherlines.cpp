@@ -32,10 +32,12 @@
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
 #include "tables/accounts/books.names.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
@@ -458,8 +460,9 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
     const double amount = tables::accounts::round2(std::fabs(cr) > 0 ? cr : -dr);
     const std::string code = rt::padr(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO())), 7);
     std::string name = rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()));
-    if (auto* acc = ui::as<DBFSERVER>(h->ACCOUNT); acc && acc->used() && acc->seek(Value(code), false))
-        name = rt::string_or_empty(acc->get(::names::util::field::ACNAME()));
+    if (tables::TableOf<ACCOUNT>* acc = ui::as<DBFSERVER>(h->ACCOUNT);
+        acc && acc->used() && acc->seek(Value(code), false))
+        name = rt::string_or_empty(acc->get(ACCOUNT::Fld::ACNAME()));
     const bool cheque = cheque_voucher();
     const Value ref_value =
         cheque ? value(VOUCHERDETAILWINDOW::Ctl::ODCMCHEQUELIST()) : rt::access(ODCMGLREFVNO(), gui::msg::VALUE());
