@@ -116,10 +116,18 @@ void SHPOSTING::create_arrays() {
 
 void SHPOSTING::set_up(bool invoice) {
     if (!sp_bill_by_bill() && !LINITCODEARRAY) return;
-    DBFSERVER& h = invoice ? *invoices_ : *returns_;
-    const std::string series = sp_text(h, invoice ? C_SIHDR::Fld::SHSSR() : C_SRHDR::Fld::SRSSR());
-    const int64_t no = static_cast<int64_t>(sp_num(h, invoice ? C_SIHDR::Fld::SHINVNO() : C_SRHDR::Fld::SRNO()));
-    const Value date = h.get(invoice ? C_SIHDR::Fld::SHDATE() : C_SRHDR::Fld::SRDATE());
+    std::string series;
+    int64_t no = 0;
+    Value date;
+    if (invoice) {
+        series = sp_text(*invoices_, C_SIHDR::Fld::SHSSR());
+        no = static_cast<int64_t>(sp_num(*invoices_, C_SIHDR::Fld::SHINVNO()));
+        date = invoices_->get(C_SIHDR::Fld::SHDATE());
+    } else {
+        series = sp_text(*returns_, C_SRHDR::Fld::SRSSR());
+        no = static_cast<int64_t>(sp_num(*returns_, C_SRHDR::Fld::SRNO()));
+        date = returns_->get(C_SRHDR::Fld::SRDATE());
+    }
     if (sp_bill_by_bill()) {
         PART = std::string(invoice ? "Sales Inv.No. " : "Sales Rtn.No. ") + series + sp_pad6(no) + " Dated " +
                sp_dmy(date);

@@ -91,7 +91,7 @@ bool drop(DBFSERVER& h, const std::string& series, const std::string& number) {
     return true;
 }
 
-int drop_blank(DBFSERVER& h) {
+int drop_blank(tables::TableOf<VHEADER>& h) {
     h.refresh();
     return drop_unkeyed_rows(h, VHEADER::Tag::VH_SR(), std::string(9, ' '),
                              {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()});

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "accounts/names.value.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
@@ -28,8 +27,8 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/words.h"
 
 namespace fsc = names::core::cls;
@@ -188,7 +187,7 @@ Value BANKRECONCILEREPORT::START(rt::Args) {
     if (NREPTYPE == 2) PGMARGIN = 4;
     LPRINTLINE = false;
     const std::string from = rt::dtoc(date_of(DATEFROM)), upto = rt::dtoc(date_of(DATEUPTO));
-    DBFSERVER* accounts = table(OACCOUNT);
+    tables::TableOf<ACCOUNT>* accounts = table(OACCOUNT);
     if (accounts) {
         accounts->lib_setorder(ACCOUNT::Tag::AC_SR());
         accounts->go_top();
@@ -201,8 +200,8 @@ Value BANKRECONCILEREPORT::START(rt::Args) {
         REPONAME = "Bank Reconciliation Statement";
         std::string name, station;
         if (accounts && !accounts->eof()) {
-            name = rt::rtrim(rt::string_or_empty(accounts->get(names::admin::field::ACPNAME())));
-            station = rt::string_or_empty(accounts->get(names::util::field::ACSTATION()));
+            name = rt::rtrim(rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACPNAME())));
+            station = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACSTATION()));
         }
         const std::string who = "For : " + font_code(*this, core::FONTCONSTCLASS::Msg::EXP_COMP()) + name +
                                 (rt::alltrim(station).empty() ? "" : ",") + station +
@@ -276,7 +275,7 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
     const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO),
                   start = setting_date(GLOBALCONSTCLASS::Msg::STARTFY());
     const std::string key = rt::padr(CACCOUNT, 7);
-    DBFSERVER* accounts = table(OACCOUNT);
+    tables::TableOf<ACCOUNT>* accounts = table(OACCOUNT);
     const double opening = accounts && !accounts->eof() ? number_of(accounts->get(ACCOUNT::Fld::ACOPBAL())) : 0.0;
     // The bank balance brought forward; sums and the running balance in paise.
     long long s1 = 0, s2 = 0;
@@ -325,7 +324,7 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
 bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
     const int32_t upto = date_of(DATEUPTO), since = setting_date(GLOBALCONSTCLASS::Msg::SDATE());
     const std::string key = rt::padr(CACCOUNT, 7);
-    DBFSERVER* accounts = table(OACCOUNT);
+    tables::TableOf<ACCOUNT>* accounts = table(OACCOUNT);
     // The balances are summed in paise.
     long long balance = paise(accounts && !accounts->eof() ? number_of(accounts->get(ACCOUNT::Fld::ACOPBAL())) : 0.0);
     rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());

@@ -32,6 +32,9 @@ using tables::accounts::field_text;
 
 namespace pdcprint_cpp {
 
+// The chart's table class, by a name the report's ACCOUNT member does not hide.
+using ACCOUNT = ::ACCOUNT;
+
 DBFSERVER* pp_table(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 int32_t pp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 std::string pp_date(const Value& v) { return rt::dtoc(pp_day(v), rt::settings().date_format); }
@@ -160,7 +163,7 @@ void PDCREPORT::first_heading() {
 
 void PDCREPORT::print_cheque(reports::Rows& rows, tables::TableOf<PDCHDR>& h, bool seek_party) {
     std::string name;
-    if (DBFSERVER* a = pp_table(ACCOUNT)) {
+    if (tables::TableOf<pdcprint_cpp::ACCOUNT>* a = pp_table(ACCOUNT)) {
         if (seek_party) a->seek(h.get(PDCHDR::Fld::PDCACISNO()), false);
         if (!a->eof()) name = pp_txt(*a, ACCOUNT::Fld::ACNAME());
     }
@@ -270,7 +273,7 @@ void PDCREPORT::produce(reports::Rows& rows) {
             rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
             FIRSTTIME = false;
             h.lib_setorder(PDCHDR::Tag::PDC_AC());
-            DBFSERVER* a = pp_table(ACCOUNT);
+            tables::TableOf<pdcprint_cpp::ACCOUNT>* a = pp_table(ACCOUNT);
             for (const Value& r : ACFLGARRAY) {
                 if (!r.is_array() || !rt::is_true(r.array_value().get(2)) || !rows.going()) continue;
                 const Value code = r.array_value().get(1);

@@ -19,9 +19,9 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/attached.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/helpers.h"
-#include "util/names.field.h"
 
 namespace fsc = names::core::cls;
 
@@ -300,8 +300,8 @@ void INQUIRETRANPRINT::produce(reports::Rows& rows) {
 }
 
 void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
-    DBFSERVER* l = tables::table_of(ledger);
-    DBFSERVER* a = tables::table_of(accounts);
+    tables::TableOf<GRLEDGER>* l = tables::table_of(ledger);
+    tables::TableOf<ACCOUNT>* a = tables::table_of(accounts);
     long count = 0;
     if (l) {
         rt::send(ledger, dbf::msg::SUSPENDNOTIFICATION());
@@ -329,7 +329,7 @@ void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
             if (!query.one_account && a) {
                 a->lib_setorder(ACCOUNT::Tag::AC_SR());
                 a->seek(l->get(GRLEDGER::Fld::GLACISNO()), false);
-                desc = rt::padr(tables::field_text(*a, ::names::util::field::ACNAME()), 40);
+                desc = rt::padr(tables::field_text(*a, ACCOUNT::Fld::ACNAME()), 40);
             }
             if (!narr_query) desc += rt::string_or_empty(rt::access(ledger, GRLEDGER::Msg::GLNARRATION()));
             const std::vector<std::string> parts = lines40(desc);

@@ -17,6 +17,7 @@
 #include "tables/existingtable.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/ui.h"
 
@@ -73,7 +74,8 @@ void post_parties(DBFSERVER& parties, DBFSERVER& addresses, core::UndoLog& log, 
 
 using namespace addressupdate_cpp;
 
-bool ACADDRESSPOSTNEW(DBFSERVER& addresses, const Value& code, const std::vector<Value>& fields, core::UndoLog* log) {
+bool ACADDRESSPOSTNEW(tables::TableOf<ACADDRES>& addresses, const Value& code, const std::vector<Value>& fields,
+                      core::UndoLog* log) {
     std::vector<std::pair<rt::Symbol, Value>> row;
     if (!addresses.seek(Value(key_of(code)), false)) {
         if (log ? !log->append(addresses) : !addresses.APPEND(Value())) return false;

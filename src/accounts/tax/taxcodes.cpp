@@ -21,6 +21,7 @@
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
@@ -236,7 +237,7 @@ bool TAXCLEANUP() {
             PrincipalTables open(principal);
             // A table that did not open would make every tax type look unused.
             if (!open.complete) continue;
-            DBFSERVER& taxes = open[names::tables_common::cls::TAXTYPE()];
+            tables::TableOf<TAXTYPE>& taxes = open[names::tables_common::cls::TAXTYPE()];
             for (taxes.go_top(); !taxes.eof(); taxes.skip(1)) {
                 const std::string code = tables::field_text(taxes, TAXTYPE::Fld::TXSEQNO());
                 tables::send_status("Checking TaxType " + code);

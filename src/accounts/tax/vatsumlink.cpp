@@ -9,6 +9,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/value.h"
 #include "tables/accounts/vat.names.h"
+#include "tables/kit/handle.h"
 
 using rt::Value;
 
@@ -39,7 +40,7 @@ std::vector<std::string> series_codes(const std::string& tax_class, const std::s
 }
 
 std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::vector<std::string>& codes,
-                             DBFSERVER& headers, DBFSERVER& lines, int32_t from, int32_t to) {
+                             tables::TableOf<GLHDR>& headers, tables::TableOf<GLDTL>& lines, int32_t from, int32_t to) {
     std::vector<Row> out;
     const std::string wanted = rt::rtrim(account);
     headers.lib_setorder(GLHDR::Tag::GLHDV());

@@ -6,7 +6,6 @@
 #include "accounts/names.value.h"
 #include "accounts/tds/fieldvalues.h"
 #include "accounts/tds/form16a.names.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -25,6 +24,7 @@
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/names.field.h"
@@ -166,9 +166,9 @@ const reports::ReportDecl* FORMTDS16AREPORT::declared_report() const { return &k
 
 // The account's line in the list: print name cut to 30 and trimmed, then
 // "," and the station as stored when it has one.
-std::string FORMTDS16AREPORT::list_text(DBFSERVER& a) {
-    const std::string station = rt::string_or_empty(a.get(::names::util::field::ACSTATION()));
-    std::string t = rt::alltrim(rt::left(rt::string_or_empty(a.get(::names::admin::field::ACPNAME())), 30));
+std::string FORMTDS16AREPORT::list_text(tables::TableOf<ACCOUNT>& a) {
+    const std::string station = rt::string_or_empty(a.get(ACCOUNT::Fld::ACSTATION()));
+    std::string t = rt::alltrim(rt::left(rt::string_or_empty(a.get(ACCOUNT::Fld::ACPNAME())), 30));
     if (!rt::alltrim(station).empty()) t += "," + station;
     return t;
 }

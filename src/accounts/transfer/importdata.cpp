@@ -34,6 +34,7 @@
 #include "tables/accounts/returns.names.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/qx-masters/card.names.h"
 #include "trade/vatwork.h"
@@ -241,7 +242,7 @@ std::string company_folder(const std::string& code, std::string* found_code) {
     } restore{kept};
     rt::settings().default_dir = with_backslash(program);
     rt::Ref<rt::Object> made = rt::try_create(names::admin::cls::COMPANY());
-    auto* table = dynamic_cast<DBFSERVER*>(made.get());
+    tables::TableOf<COMPANY>* table = dynamic_cast<DBFSERVER*>(made.get());
     std::string folder;
     if (table && table->used()) {
         table->lib_setorder(COMPANY::Tag::CO_SR());

@@ -15,6 +15,7 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -38,7 +39,7 @@ namespace accounts::transfer {
 std::string company_folder(const std::string& code) {
     if (rt::alltrim(code).empty()) return {};
     rt::Ref<rt::Object> o = rt::try_create(names::admin::cls::COMPANY(), {Value(), Value(true), Value(true)});
-    auto* companies = dynamic_cast<DBFSERVER*>(o.get());
+    tables::TableOf<COMPANY>* companies = dynamic_cast<DBFSERVER*>(o.get());
     if (!companies || !companies->used()) return {};
     std::string folder;
     companies->lib_setorder(COMPANY::Tag::CO_SR());

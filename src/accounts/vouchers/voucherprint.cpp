@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "accounts/names.value.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -42,7 +41,6 @@
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.field.h"
 #include "util/words.h"
 
 namespace fsc = names::core::cls;
@@ -217,7 +215,7 @@ rt::Array VOUCHERREPORT::GETLINKINFO(const std::string& series, const std::strin
 }
 
 Value VOUCHERREPORT::START_(rt::Args) {
-    DBFSERVER* header = table_of(VHEADER_);
+    tables::TableOf<VHEADER>* header = table_of(VHEADER_);
     const std::string from_key = MVSR + six(from_number), to_key = MVSR + six(to_number);
     LPRINTLINE = false;
     if (header) {
@@ -256,7 +254,7 @@ Value VOUCHERREPORT::START_(rt::Args) {
 
 void VOUCHERREPORT::print_voucher(tables::TableOf<VHEADER>& h) {
     auto* ledger = dynamic_cast<GRLEDGER*>(table_of(GRLEDGER_));
-    DBFSERVER* accounts = table_of(ACCOUNT_);
+    tables::TableOf<ACCOUNT>* accounts = table_of(ACCOUNT_);
     if (!ledger) return;
     const std::string series = field_text(h, VHEADER::Fld::VHVTSERIES()), number = field_text(h, VHEADER::Fld::VHNO());
     const std::string master = field_text(h, VHEADER::Fld::VHACISNO());
@@ -317,12 +315,11 @@ void VOUCHERREPORT::print_voucher(tables::TableOf<VHEADER>& h) {
         const bool master_line = has_master && tables::accounts::same(ac, master);
         if (!master_line) {
             std::string particulars =
-                with_codes
-                    ? "(" + (found ? field_text(*accounts, ::names::admin::field::ACISNO()) : std::string(7, ' ')) + ")"
-                    : std::string();
-            particulars += found ? rt::alltrim(field_text(*accounts, ::names::admin::field::ACPNAME())) : std::string();
+                with_codes ? "(" + (found ? field_text(*accounts, ACCOUNT::Fld::ACISNO()) : std::string(7, ' ')) + ")"
+                           : std::string();
+            particulars += found ? rt::alltrim(field_text(*accounts, ACCOUNT::Fld::ACPNAME())) : std::string();
             const std::string station =
-                found ? rt::alltrim(field_text(*accounts, ::names::util::field::ACSTATION())) : std::string();
+                found ? rt::alltrim(field_text(*accounts, ACCOUNT::Fld::ACSTATION())) : std::string();
             if (!station.empty() && !PRINTRVNO) particulars += "," + station;
             DETAILLINE(Value(particulars), amount, amount < 0 ? -amount : 0, amount > 0 ? amount : 0,
                        ledger->get(GRLEDGER::Fld::GLREFVNO()));
