@@ -1,6 +1,5 @@
 #include "exchange/csv/definitions.h"
 
-#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
 #include "core/undolog.h"
@@ -11,7 +10,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
-#include "settings/knparam.names.h"
 #include "tables/common/csvformat.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/kit/byname.h"
@@ -308,21 +306,21 @@ ImportedDefinitions import_definitions(const std::string& folder, const std::vec
                 break;
             }
             if (i == 0)
-                log.put_all(t, {{KNPARAM::Fld::FNAME(), Value(name)},
-                                {::names::admin::field::SEPARATOR(), Value(field_at(rec, 2))},
-                                {::names::admin::field::FPATH(), Value(field_at(rec, 3))},
-                                {::names::admin::field::HDRDATA(), Value(field_at(rec, 4) == "T")},
-                                {::names::admin::field::COLHEADING(), Value(field_at(rec, 5) == "T")},
-                                {::names::admin::field::FOOTDATA(), Value(field_at(rec, 6) == "T")}});
+                log.put_all(*h, {{IMCSVHDR::Fld::FNAME(), Value(name)},
+                                 {IMCSVHDR::Fld::SEPARATOR(), Value(field_at(rec, 2))},
+                                 {IMCSVHDR::Fld::FPATH(), Value(field_at(rec, 3))},
+                                 {IMCSVHDR::Fld::HDRDATA(), Value(field_at(rec, 4) == "T")},
+                                 {IMCSVHDR::Fld::COLHEADING(), Value(field_at(rec, 5) == "T")},
+                                 {IMCSVHDR::Fld::FOOTDATA(), Value(field_at(rec, 6) == "T")}});
             else
-                log.put_all(t, {{KNPARAM::Fld::FNAME(), Value(name)},
-                                {::names::admin::field::SEPARATOR(), Value(field_at(rec, 2))},
-                                {::names::admin::field::LINEID(), Value(field_at(rec, 3))},
-                                {::names::admin::field::MRWLFLD(), Value(field_at(rec, 4))},
-                                {::names::admin::field::MAPFLD(), Value(field_at(rec, 5))},
-                                {::names::admin::field::MAPVAL(), Value(std::atof(field_at(rec, 6).c_str()))},
-                                {::names::admin::field::FORMATID(), Value(field_at(rec, 7))},
-                                {::names::admin::field::COLWIDTH(), Value(std::atof(field_at(rec, 8).c_str()))}});
+                log.put_all(*d, {{IMCSVDTL::Fld::FNAME(), Value(name)},
+                                 {IMCSVDTL::Fld::SEPARATOR(), Value(field_at(rec, 2))},
+                                 {IMCSVDTL::Fld::LINEID(), Value(field_at(rec, 3))},
+                                 {IMCSVDTL::Fld::MRWLFLD(), Value(field_at(rec, 4))},
+                                 {IMCSVDTL::Fld::MAPFLD(), Value(field_at(rec, 5))},
+                                 {IMCSVDTL::Fld::MAPVAL(), Value(std::atof(field_at(rec, 6).c_str()))},
+                                 {IMCSVDTL::Fld::FORMATID(), Value(field_at(rec, 7))},
+                                 {IMCSVDTL::Fld::COLWIDTH(), Value(std::atof(field_at(rec, 8).c_str()))}});
             t.COMMITANDUNLOCK();
         }
         if (!whole) {

@@ -121,13 +121,13 @@ LpImportOutcome import_lp_documents() {
         const bool appended = target.APPEND(Value());
         if (appended) {
             if (header) {
-                target.put(EXPIHDR::Fld::PHSSR(), Value(series));
-                target.put(EXPIHDR::Fld::PHSEQNO(), Value(number));
+                headers->put(C_PIHDR::Fld::PHSSR(), Value(series));
+                headers->put(C_PIHDR::Fld::PHSEQNO(), Value(number));
             } else {
-                target.put(EXSTOCK::Fld::STSR(), Value("P"));
-                target.put(EXSTOCK::Fld::STSEQSR(), Value(series));
-                target.put(EXSTOCK::Fld::STSEQNO(), Value(number));
-                target.put(EXSTOCK::Fld::STISEQNO(), Value(DECTO128(item)));
+                lines->put(C_STOCK::Fld::STSR(), Value("P"));
+                lines->put(C_STOCK::Fld::STSEQSR(), Value(series));
+                lines->put(C_STOCK::Fld::STSEQNO(), Value(number));
+                lines->put(C_STOCK::Fld::STISEQNO(), Value(DECTO128(item)));
             }
         }
         // Every row of the group, stored or passed over with it.

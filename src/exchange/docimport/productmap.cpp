@@ -7,6 +7,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/category.names.h"
 #include "tables/common/product.names.h"
+#include "tables/kit/handle.h"
 
 namespace docimport {
 
@@ -31,7 +32,7 @@ size_t declared_width(DBFSERVER& t, rt::Symbol field) {
 // supplier's product code, each padded to its field): the whole key, so
 // that "P 1" does not find the link of "P 10", and a code longer than its
 // field finds nothing rather than the link of its first characters.
-bool seek_link(DBFSERVER& links, const std::string& party, const std::string& code) {
+bool seek_link(tables::TableOf<PDLINK>& links, const std::string& party, const std::string& code) {
     const size_t party_width = declared_width(links, PDLINK::Fld::PDLSUPCODE()),
                  code_width = declared_width(links, PDLINK::Fld::PDLSPDCODE());
     if (!party_width || !code_width) return false;
@@ -43,7 +44,8 @@ bool seek_link(DBFSERVER& links, const std::string& party, const std::string& co
 }  // namespace
 
 rt::Array products_to_map(const std::vector<ChosenDocument>& chosen, const rt::Array& lines,
-                          const rt::Array& line_structure, DBFSERVER* links, DBFSERVER* products) {
+                          const rt::Array& line_structure, tables::TableOf<PDLINK>* links,
+                          tables::TableOf<PRODUCT>* products) {
     rt::Array out;
     const size_t p_code = pm_position(line_structure, "PDCD"), p_name = pm_position(line_structure, "PDNAME"),
                  p_pack = pm_position(line_structure, "PACKING"), p_mrp = pm_position(line_structure, "MRP");
@@ -75,7 +77,7 @@ rt::Array products_to_map(const std::vector<ChosenDocument>& chosen, const rt::A
                 how = Value("L");
                 if (products && products->used() && products->seek(links->get(PDLINK::Fld::PDLMPDCODE()), false)) {
                     own_code = products->get(PRODUCT::Fld::PDCODE());
-                    own_name = products->get(C_PDMST::Fld::PDNAME());
+                    own_name = products->get(PRODUCT::Fld::PDNAME());
                     own_packing = products->get(PRODUCT::Fld::PDPACKING());
                 }
             }

@@ -45,6 +45,7 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
@@ -333,7 +334,7 @@ rt::Ref<DBFSERVER> open_document_export(std::string& problem) {
     return t;
 }
 
-Bills read_bills(DBFSERVER& t, const rt::Array& map) {
+Bills read_bills(tables::TableOf<DOCEXPO>& t, const rt::Array& map) {
     Bills b;
     b.head_fields = fixed_names();
     b.line_fields = fixed_names();
@@ -433,8 +434,8 @@ Bills read_bills(DBFSERVER& t, const rt::Array& map) {
     return b;
 }
 
-void collect_products(const Bills& b, const std::string& supplier, DBFSERVER* links, DBFSERVER* products,
-                      rt::Array& mapping) {
+void collect_products(const Bills& b, const std::string& supplier, tables::TableOf<PDLINK>* links,
+                      tables::TableOf<PRODUCT>* products, rt::Array& mapping) {
     const size_t c_code = column(b.line_fields, "PDCD"), c_name = column(b.line_fields, "PDNAME"),
                  c_pack = column(b.line_fields, "PACKING");
     std::set<std::string> have;

@@ -40,6 +40,7 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/qx-masters/names.cls.h"
@@ -165,7 +166,7 @@ using namespace hoimport_cpp;
 
 // ---- Product codes
 
-std::string GENPDCODE(DBFSERVER& products, const std::string& name, const std::string& category,
+std::string GENPDCODE(tables::TableOf<PRODUCT>& products, const std::string& name, const std::string& category,
                       const std::string& group) {
     rt::dyn::PrivateFrame frame;
     frame.declare(names::exchange_purchimport::var::PDCODELEN());
@@ -319,8 +320,9 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
         return out;
     }
     std::string cut;
+    tables::TableOf<EXPIHDR>& hdr_file = *f_hdr;
     const std::vector<Rec> heads =
-        rows_of(*f_hdr,
+        rows_of(hdr_file,
                 {EXPIHDR::Fld::PHSSR(), EXPIHDR::Fld::PHSEQNO(), EXPIHDR::Fld::BILLNO(), EXPIHDR::Fld::BILLDT(),
                  EXPIHDR::Fld::PYMTMODE(), EXPIHDR::Fld::NETAMT(), EXPIHDR::Fld::DISCRT(), EXPIHDR::Fld::OTHADJ(),
                  EXPIHDR::Fld::DUEDT(), EXPIHDR::Fld::DISCAMT()},

@@ -23,7 +23,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/product.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/handle.h"
@@ -108,15 +107,15 @@ long GEN_INVOICESRSEQNO(const std::string& series, bool purchase) {
     return n;
 }
 
-std::string next_line_sequence(DBFSERVER& lines, const std::string& series, const std::string& sequence_series,
-                               long number) {
+std::string next_line_sequence(tables::TableOf<C_STOCK>& lines, const std::string& series,
+                               const std::string& sequence_series, long number) {
     Standing keep(lines);
     lines.SETORDER(C_STOCK::Tag::St_no(), Value());  // C_STOCK's or PERDTL's lines: PERDTL declares it alike
     just_before(lines, series + sequence_series + rt::padl(std::to_string(number + 1), 6, '0'));
     if (!lines.bof() && !lines.eof() && tables::field_as_text(lines, C_STOCK::Fld::STSR()) == series &&
         tables::field_as_text(lines, C_STOCK::Fld::STSEQSR()) == sequence_series &&
-        static_cast<long>(num(lines.get(EXSTOCK::Fld::STSEQNO()))) == number)
-        return NEXTISNO(lines.get(EXSTOCK::Fld::STISEQNO()));
+        static_cast<long>(num(lines.get(C_STOCK::Fld::STSEQNO()))) == number)
+        return NEXTISNO(lines.get(C_STOCK::Fld::STISEQNO()));
     return std::string{static_cast<char>(128), static_cast<char>(128)};
 }
 

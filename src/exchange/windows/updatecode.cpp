@@ -20,12 +20,12 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.field.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "trade/codesuggest.h"
 #include "ui/controls/names.cls.h"
@@ -159,14 +159,15 @@ std::string derived_tax_code(const std::string& code, const std::string& datadir
     // code's first five characters would find; the branch's index is left
     // as it is.
     const std::string wanted = rt::padr(rt::substr(code, 1, 5), 5);
-    for (types->go_top(); !types->eof(); types->skip(1)) {
-        const std::string seq = rt::string_or_text(types->get(tt::TXSEQNO()));
+    tables::TableOf<TAXTYPE>& branch_types = *types;
+    for (branch_types.go_top(); !branch_types.eof(); branch_types.skip(1)) {
+        const std::string seq = rt::string_or_text(branch_types.get(tt::TXSEQNO()));
         if (rt::padr(rt::substr(seq, 1, 5), 5) != wanted) continue;
-        const std::string flag = rt::string_or_text(types->get(tt::TXFLAG()));
-        const double rate = tables::num(types->get(::names::settings::field::TXRSTRATE()));
+        const std::string flag = rt::string_or_text(branch_types.get(tt::TXFLAG()));
+        const double rate = tables::num(branch_types.get(TAXTYPE::Fld::TXRSTRATE()));
         std::string head;
-        if (rt::is_true(types->get(tt::TXCSTFLAG()))) {
-            const std::string form = rt::alltrim(rt::string_or_text(types->get(tt::TXFORM())));
+        if (rt::is_true(branch_types.get(tt::TXCSTFLAG()))) {
+            const std::string form = rt::alltrim(rt::string_or_text(branch_types.get(tt::TXFORM())));
             const std::string middle = form != "C" ? form : trade::CGETTAXRATE(rate, true);
             head = trade::CGETTAXCODE(Value(flag == "S" ? "I" : "C"), Value(middle), Value(rt::substr(seq, 3, 1)));
         } else {

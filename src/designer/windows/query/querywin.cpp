@@ -32,6 +32,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "reports/windows/names.menu.h"
+#include "tables/kit/handle.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
@@ -388,8 +389,12 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
         auto s = rt::ref_cast<DBFSERVER>(grid_server(*this, g).as_object());
         s->go_top();
         while (!s->eof()) {
-            if (columns && rt::string_or_empty(s->get(QRYDTL::Fld::TYPE())) == "C")
-                note->UPDATENOTE({Value(code()), Value("C"), s->get(QRYDTL::Fld::COLUMNNO()), Value(""), Value()});
+            if (columns) {
+                tables::TableOf<QRYDTL>& line = *s;
+                if (rt::string_or_empty(line.get(QRYDTL::Fld::TYPE())) == "C")
+                    note->UPDATENOTE(
+                        {Value(code()), Value("C"), line.get(QRYDTL::Fld::COLUMNNO()), Value(""), Value()});
+            }
             if (s->RECLOCK(Value())) {
                 s->delete_record();
                 s->COMMITANDUNLOCK();

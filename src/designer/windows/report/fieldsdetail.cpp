@@ -2,7 +2,6 @@
 
 #include "core/names.cls.h"
 #include "designer/lists.h"
-#include "designer/query/tables.names.h"
 #include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
 #include "designer/windows/names.upper.h"
@@ -20,6 +19,7 @@
 #include "reports/names.msg.h"
 #include "reports/names.value.h"
 #include "reports/windows/names.menu.h"
+#include "tables/kit/handle.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
@@ -171,11 +171,11 @@ Value FIELDSDETAILWINDOW::TBINIT(rt::Args) {
     REPORTWINDOW* m = master();
     int next = 1;
     if (m != nullptr) {
-        auto* s = dynamic_cast<DBFSERVER*>(
+        tables::TableOf<REPDTL>* s = dynamic_cast<DBFSERVER*>(
             rt::access(ctl(*m, REPORTWINDOW::Ctl::ODCREPFIELDSBROWSER()), gui::msg::SERVER()).object_value());
         if (s != nullptr && s->used()) {
             const long at = s->recno();
-            for (s->go_top(); !s->eof(); s->skip(1)) next = std::max(next, whole(s->get(QRYDTL::Fld::COLUMNNO())) + 1);
+            for (s->go_top(); !s->eof(); s->skip(1)) next = std::max(next, whole(s->get(REPDTL::Fld::COLUMNNO())) + 1);
             s->go_to(at);
         }
         m->COLUMNBLOCK.clear();

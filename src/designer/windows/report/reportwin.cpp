@@ -6,7 +6,6 @@
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "designer/lists.h"
-#include "designer/query/tables.names.h"
 #include "designer/report/names.cls.h"
 #include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
@@ -27,6 +26,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/handle.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
@@ -452,12 +452,12 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     auto blank = [&](const char* code, const Value& level) {
         note->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
     };
-    auto cols = rt::ref_cast<DBFSERVER>(grid_server(*this, columns_grid()).as_object());
+    tables::TableOf<REPDTL>* cols = rt::ref_cast<DBFSERVER>(grid_server(*this, columns_grid()).as_object()).get();
     for (cols->go_top(); !cols->eof(); cols->skip(1)) {
-        if (rt::string_or_empty(cols->get(QRYDTL::Fld::TYPE())) == "C") blank("C", cols->get(QRYDTL::Fld::COLUMNNO()));
+        if (rt::string_or_empty(cols->get(REPDTL::Fld::TYPE())) == "C") blank("C", cols->get(REPDTL::Fld::COLUMNNO()));
         delete_current(*cols);
     }
-    auto files = rt::ref_cast<DBFSERVER>(grid_server(*this, files_grid()).as_object());
+    tables::TableOf<REPFILES>* files = rt::ref_cast<DBFSERVER>(grid_server(*this, files_grid()).as_object()).get();
     for (files->go_top(); !files->eof(); files->skip(1)) {
         if (rt::is_true(files->get(REPFILES::Fld::ISLOOP())))
             for (const char* code : {"L", "S", "R"}) blank(code, files->get(REPFILES::Fld::LOOPLEVEL()));

@@ -25,6 +25,7 @@
 #include "reports/runwindows.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/padbfserver.names.h"
 #include "util/fmtload.h"
@@ -127,11 +128,11 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
     UPDATEFORFORMAT(Value());
 
     std::string code;
-    DBFSERVER* l = letterprint_cpp::table(letters);
+    tables::TableOf<LETMAST>* l = letterprint_cpp::table(letters);
     const bool found = l && l->seek(Value(MLETNO), false);
     if (found) {
         code = rt::string_or_empty(l->get(LETMAST::Fld::LMLHCODE()));
-        if (DBFSERVER* t = letterprint_cpp::table(types); t && t->seek(Value(code), false))
+        if (tables::TableOf<LETHDR>* t = letterprint_cpp::table(types); t && t->seek(Value(code), false))
             LEDITABLE = rt::is_true(t->get(LETHDR::Fld::LHEDITDTL()));
         code = rt::alltrim(code);
     }

@@ -15,6 +15,7 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.names.h"
+#include "tables/kit/handle.h"
 #include "tables/kn-masters/padbfserver.names.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -284,7 +285,7 @@ Value CSPRINT::POSTINIT(rt::Args a) {
 
 void CSPRINT::build_categories(rt::Array& display, rt::Array& choice) {
     open_tables();
-    DBFSERVER* c = labelsprint_table(OPROF);
+    tables::TableOf<PROF>* c = labelsprint_table(OPROF);
     if (!c) return;
     for (c->go_top(); !c->eof(); c->skip(1)) {
         display.add(Value(rt::Array{c->get(PROF::Fld::PFNAME())}));
@@ -294,7 +295,7 @@ void CSPRINT::build_categories(rt::Array& display, rt::Array& choice) {
 
 void CSPRINT::build_parties(rt::Array& display, rt::Array& choice) {
     open_tables();
-    DBFSERVER* b = labelsprint_table(ONAME);
+    tables::TableOf<NAME>* b = labelsprint_table(ONAME);
     if (!b) return;
     for (b->go_top(); !b->eof(); b->skip(1)) {
         const Value category = b->get(NAME::Fld::CSPFCD());

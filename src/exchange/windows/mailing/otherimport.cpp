@@ -20,6 +20,7 @@
 #include "reports/names.var.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/held.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -224,13 +225,14 @@ Value IMPORTDATAAC::PBSCHEDULE(rt::Args) {
         return Value(false);
     }
     SCTBL = Value(t);
-    t->lib_setorder(SCHEDULE::Tag::SC_NM());
+    tables::TableOf<SCHEDULE>& schedules = *t;
+    schedules.lib_setorder(SCHEDULE::Tag::SC_NM());
     SCARRAY = rt::Array();
     SCRNGARRAY = rt::Array();
-    for (t->go_top(); !t->eof(); t->skip(1)) {
-        SCARRAY.add(Value(rt::Array{t->get(SCHEDULE::Fld::SCNAME())}));
-        SCRNGARRAY.add(
-            Value(rt::Array{t->get(SCHEDULE::Fld::SCISNO()), Value(false), t->get(SCHEDULE::Fld::SCNAME())}));
+    for (schedules.go_top(); !schedules.eof(); schedules.skip(1)) {
+        SCARRAY.add(Value(rt::Array{schedules.get(SCHEDULE::Fld::SCNAME())}));
+        SCRNGARRAY.add(Value(
+            rt::Array{schedules.get(SCHEDULE::Fld::SCISNO()), Value(false), schedules.get(SCHEDULE::Fld::SCNAME())}));
     }
     tables::close_held(SCTBL);
     const Value win = util::selection_window(OPARAMWIN);
