@@ -321,6 +321,8 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
     }
     std::string cut;
     tables::TableOf<EXPIHDR>& hdr_file = *f_hdr;
+    tables::TableOf<EXSTOCK>& stock_file = *f_stock;
+    tables::TableOf<EXBATCH>& batch_file = *f_batch;
     const std::vector<Rec> heads =
         rows_of(hdr_file,
                 {EXPIHDR::Fld::PHSSR(), EXPIHDR::Fld::PHSEQNO(), EXPIHDR::Fld::BILLNO(), EXPIHDR::Fld::BILLDT(),
@@ -328,7 +330,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
                  EXPIHDR::Fld::DUEDT(), EXPIHDR::Fld::DISCAMT()},
                 cut);
     const std::vector<Rec> lines =
-        rows_of(*f_stock,
+        rows_of(stock_file,
                 {EXSTOCK::Fld::STSR(), EXSTOCK::Fld::STSEQSR(), EXSTOCK::Fld::STSEQNO(), EXSTOCK::Fld::STISEQNO(),
                  EXSTOCK::Fld::STDATE(), EXSTOCK::Fld::PDCD(), EXSTOCK::Fld::BHNO(), EXSTOCK::Fld::TOTQTY1(),
                  EXSTOCK::Fld::TOTQTY2(), EXSTOCK::Fld::SCHBASEQTY(), EXSTOCK::Fld::SCHFREEQTY(),
@@ -348,7 +350,7 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
          PRODUCT::Fld::PDMAXSTOCK(), PRODUCT::Fld::UNITCD(), PRODUCT::Fld::UNITPUR()},
         cut);
     std::vector<Rec> ho_batches =
-        rows_of(*f_batch,
+        rows_of(batch_file,
                 {BATCH::Fld::BHNO(), BATCH::Fld::BHPDCODE(), BATCH::Fld::BHEXPIRY(), BATCH::Fld::BHMFG(),
                  BATCH::Fld::LT(), BATCH::Fld::LTRT(), BATCH::Fld::BHMRP(), BATCH::Fld::BHPPRICE(),
                  BATCH::Fld::BHNPRICE(), BATCH::Fld::BHSPRICE(), BATCH::Fld::BHIPRICE()},
