@@ -34,6 +34,7 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/attribs.names.h"
 #include "tables/kn-masters/msr.names.h"
@@ -106,7 +107,7 @@ bool ticked_code(const Value& rows, const std::string& value, bool trimmed) {
     return false;
 }
 
-bool discontinued(DBFSERVER& p) {
+bool discontinued(tables::TableOf<PRODUCT>& p) {
     const int32_t dropped = rt::date_or_zero(p.get(PRODUCT::Fld::PDDISDT()));
     const int32_t today = rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value()));
     return dropped != 0 && dropped <= today;
@@ -176,13 +177,15 @@ bool GETATTRIBLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
                  att ? ATTRIBS::Tag::AT_CD() : GENMAST::Tag::GEN_NM());
         for (DBFSERVER* s = t.get(); s && !s->eof(); s->skip(1)) {
             if (att) {
-                display.add(one(rt::padr(tables::field_text(*s, ATTRIBS::Fld::ATNAME()), 40) + " " +
-                                rt::padr(tables::field_text(*s, ATTRIBS::Fld::ATCODE()), 3)));
-                selection.add(row({s->get(ATTRIBS::Fld::ATCODE()), Value(true)}));
+                tables::TableOf<ATTRIBS>& a = *s;
+                display.add(one(rt::padr(tables::field_text(a, ATTRIBS::Fld::ATNAME()), 40) + " " +
+                                rt::padr(tables::field_text(a, ATTRIBS::Fld::ATCODE()), 3)));
+                selection.add(row({a.get(ATTRIBS::Fld::ATCODE()), Value(true)}));
             } else {
-                display.add(one(rt::padr(tables::field_text(*s, GENMAST::Fld::GENNAME()), 50) + " " +
-                                rt::padr(tables::field_text(*s, GENMAST::Fld::GENCODE()), 5)));
-                selection.add(row({s->get(GENMAST::Fld::GENCODE()), Value(true)}));
+                tables::TableOf<GENMAST>& g = *s;
+                display.add(one(rt::padr(tables::field_text(g, GENMAST::Fld::GENNAME()), 50) + " " +
+                                rt::padr(tables::field_text(g, GENMAST::Fld::GENCODE()), 5)));
+                selection.add(row({g.get(GENMAST::Fld::GENCODE()), Value(true)}));
             }
             pump();
         }
@@ -207,7 +210,7 @@ template <class Keep>
 void walk_customers(const Value& table, bool tick, rt::Array& display, rt::Array& selection, Keep keep) {
     Table given = as_table(table);
     std::optional<Opened> own;
-    DBFSERVER* t = given.get();
+    tables::TableOf<CUSTOMER>* t = given.get();
     if (!t) {
         own.emplace(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_NM());
         t = own->get();
@@ -245,7 +248,7 @@ bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::s
     if (!sales_person.empty()) {
         display = rt::Array();
         selection = rt::Array();
-        walk_customers(table, true, display, selection, [&](DBFSERVER& t) {
+        walk_customers(table, true, display, selection, [&](tables::TableOf<CUSTOMER>& t) {
             return rt::rtrim(tables::field_text(t, CUSTOMER::Fld::CUSPCODE())) == rt::rtrim(sales_person);
         });
     } else if (schedule != as_uint(util::setting_of(GOKNCONST, KNCONSTCLASS::Msg::REPSCISNO(), Value())) ||
@@ -254,7 +257,7 @@ bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::s
         selection = rt::Array();
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
-        walk_customers(table, false, display, selection, [&](DBFSERVER& t) {
+        walk_customers(table, false, display, selection, [&](tables::TableOf<CUSTOMER>& t) {
             return schedule == 0 || wanted.count(as_uint(t.get(CUSTOMER::Fld::CUSCISNO()))) > 0;
         });
         if (GOKNCONST.is_object()) {
@@ -269,10 +272,11 @@ bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::s
 
 bool CHKPDFORLIST(const Value& product, const Value& atlist, const Value& attributes) {
     if (!attributes.is_array() || attributes.as_array().empty()) return true;
-    Table p = as_table(product);
-    if (!p) return false;
-    const std::string code = tables::field_text(*p, PRODUCT::Fld::PDCODE());
-    if (!attributes_mode()) return ticked_code(attributes, tables::field_text(*p, PRODUCT::Fld::PDGENCODE()), false);
+    const Table given = as_table(product);
+    if (!given) return false;
+    tables::TableOf<PRODUCT>& p = *given;
+    const std::string code = tables::field_text(p, PRODUCT::Fld::PDCODE());
+    if (!attributes_mode()) return ticked_code(attributes, tables::field_text(p, PRODUCT::Fld::PDGENCODE()), false);
     Table at = as_table(atlist);
     for (const Value& r : attributes.as_array()) {
         if (!is_ticked(r)) continue;
@@ -316,7 +320,7 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
     return std::any_of(cat_selection.begin(), cat_selection.end(), [](const Value& r) { return !is_ticked(r); });
 }
 
-std::string default_product_text(DBFSERVER& t, int order) {
+std::string default_product_text(tables::TableOf<PRODUCT>& t, int order) {
     const std::string code = tables::field_text(t, PRODUCT::Fld::PDCODE()).substr(0, 5);
     const std::string name = rt::padr(tables::field_text(t, PRODUCT::Fld::PDNAME()), 29),
                       pack = rt::padr(tables::field_text(t, PRODUCT::Fld::PDPACKING()), 10);
@@ -327,7 +331,8 @@ std::string default_product_text(DBFSERVER& t, int order) {
 
 bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, const ProductPick& p) {
     bool result = true;
-    Table t = as_table(product);
+    const Table given = as_table(product);
+    tables::TableOf<PRODUCT>* t = given.get();
     if (!t) return false;
     KeptOrder kept(*t);
     if (display.empty() || selection.empty() || p.categories) {
@@ -370,8 +375,9 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
               rt::Array& selection, rt::Array& group_rows, bool by_group) {
     bool result = true;
     group_rows = rt::Array();
-    Table t = as_table(product);
-    Table g = as_table(groups);
+    const Table products = as_table(product), group_table = as_table(groups);
+    tables::TableOf<PRODUCT>* t = products.get();
+    tables::TableOf<GROUP>* g = group_table.get();
     if (!t || !g) return false;
     KeptOrder kept(*t);
     if (by_group || display.empty() || selection.empty() || p.rebuild) {
@@ -387,7 +393,7 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
         bool by_category = false;
         if (by_group ? p.category_window : p.rebuild)
             by_category = preselect_categories(p.window, 20, 40, cats, result);
-        auto passes = [&](DBFSERVER& r) {
+        auto passes = [&](tables::TableOf<PRODUCT>& r) {
             if (discontinued(r)) return false;
             if (p.generics.is_array() && !p.generics.as_array().empty() &&
                 !ticked_code(p.generics, tables::field_text(r, PRODUCT::Fld::PDGENCODE()), true))
@@ -399,7 +405,7 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
                 return false;
             return CHKPDFORLIST(product, at, p.attributes);
         };
-        auto list = [&](DBFSERVER& r, const Value& code) {
+        auto list = [&](tables::TableOf<PRODUCT>& r, const Value& code) {
             display.add(row({p.text_block.is_block()
                                  ? rt::eval(p.text_block, {product, code})
                                  : Value(rt::padr(tables::field_text(r, PRODUCT::Fld::PDNAME()), 29) + " " +
@@ -473,8 +479,8 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
         display = rt::Array();
         selection = rt::Array();
         if (kind == "R" || kind == "D") {
-            Table t = as_table(dm);
-            if (t) {
+            const Table given = as_table(dm);
+            if (tables::TableOf<DM>* t = given.get()) {
                 KeptOrder kept(*t);
                 t->lib_setorder(DM::Tag::Dm_nm());
                 for (t->go_top(); !t->eof(); t->skip(1)) {
@@ -504,7 +510,8 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
                     for (const Value& r : s) display.add(one(code_of(r)));
                 }
             }
-        } else if (Table t = as_table(msr)) {
+        } else if (const Table given = as_table(msr)) {
+            tables::TableOf<MSR>* t = given.get();
             KeptOrder kept(*t);
             t->lib_setorder(MSR::Tag::MR_NM());
             for (t->go_top(); !t->eof(); t->skip(1)) {
@@ -588,7 +595,7 @@ template <class Each>
 void walk_suppliers(const Value& table, Each each) {
     Table given = as_table(table);
     std::optional<Opened> own;
-    DBFSERVER* t = given.get();
+    tables::TableOf<SUPPLIER>* t = given.get();
     if (!t) {
         own.emplace(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_NM());
         t = own->get();
@@ -600,7 +607,7 @@ void walk_suppliers(const Value& table, Each each) {
     }
 }
 
-void add_supplier(DBFSERVER& t, bool tick, bool with_account, rt::Array& display, rt::Array& selection) {
+void add_supplier(tables::TableOf<SUPPLIER>& t, bool tick, bool with_account, rt::Array& display, rt::Array& selection) {
     display.add(one(party_text(t, SUPPLIER::Fld::SUNAME(), SUPPLIER::Fld::SUCODE(), SUPPLIER::Fld::SUSTATION())));
     rt::Array r{t.get(SUPPLIER::Fld::SUCODE()), Value(tick), t.get(SUPPLIER::Fld::SUNAME()),
                 t.get(SUPPLIER::Fld::SUSTATION())};
@@ -615,7 +622,7 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
     display = rt::Array();
     selection = rt::Array();
     if (!rt::rtrim(sales_person).empty()) {
-        walk_suppliers(table, [&](DBFSERVER& t) {
+        walk_suppliers(table, [&](tables::TableOf<SUPPLIER>& t) {
             if (rt::rtrim(tables::field_text(t, SUPPLIER::Fld::SUSPCODE())) == rt::rtrim(sales_person))
                 add_supplier(t, true, true, display, selection);
         });
@@ -624,7 +631,7 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
         if (schedule != 0) wanted = schedules_below(schedule);
         std::optional<Opened> accounts;
         if (posting_accounts) accounts.emplace(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-        walk_suppliers(table, [&](DBFSERVER& t) {
+        walk_suppliers(table, [&](tables::TableOf<SUPPLIER>& t) {
             if (schedule != 0 && wanted.count(as_uint(t.get(SUPPLIER::Fld::SUSCISNO()))) == 0) return;
             if (!posting_accounts) return add_supplier(t, false, true, display, selection);
             const std::string acisno = tables::field_text(t, SUPPLIER::Fld::SUACISNO());
@@ -656,7 +663,7 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
     if (!sales_person.empty()) {
         display = rt::Array();
         selection = rt::Array();
-        walk_suppliers(table, [&](DBFSERVER& t) {
+        walk_suppliers(table, [&](tables::TableOf<SUPPLIER>& t) {
             if (rt::rtrim(tables::field_text(t, SUPPLIER::Fld::SUSPCODE())) == rt::rtrim(sales_person))
                 add_supplier(t, true, false, display, selection);
         });
@@ -666,7 +673,7 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
         selection = rt::Array();
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
-        walk_suppliers(table, [&](DBFSERVER& t) {
+        walk_suppliers(table, [&](tables::TableOf<SUPPLIER>& t) {
             if (schedule == 0 || wanted.count(as_uint(t.get(SUPPLIER::Fld::SUSCISNO()))) > 0)
                 add_supplier(t, false, false, display, selection);
         });
@@ -704,7 +711,7 @@ bool GETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, co
     selection = rt::Array();
     Table given = as_table(table);
     std::optional<Opened> own;
-    DBFSERVER* t = given.get();
+    tables::TableOf<GENMAST>* t = given.get();
     if (!t) {
         own.emplace(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_CD());
         t = own->get();
