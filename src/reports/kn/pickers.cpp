@@ -220,7 +220,7 @@ void walk_customers(const Value& table, bool tick, rt::Array& display, rt::Array
         if (keep(*t)) {
             display.add(
                 one(party_text(*t, CUSTOMER::Fld::CUNAME(), CUSTOMER::Fld::CUCODE(), CUSTOMER::Fld::CUSTATION())));
-            selection.add(row({t->get(CUDLTBL::Fld::CUCODE()), Value(tick), t->get(CUSTOMER::Fld::CUNAME()),
+            selection.add(row({t->get(CUSTOMER::Fld::CUCODE()), Value(tick), t->get(CUSTOMER::Fld::CUNAME()),
                                t->get(CUSTOMER::Fld::CUSTATION())}));
         }
         pump();
@@ -354,8 +354,7 @@ bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, c
                 CHKPDFORLIST(product, at, p.attributes) &&
                 (!p.generics.is_array() || p.generics.as_array().empty() ||
                  ticked_code(p.generics, tables::field_text(*t, PRODUCT::Fld::PDGENCODE()), true)) &&
-                (!by_category ||
-                 ticked_code(Value(cats), tables::field_text(*t, names::admin::field::PDCATCD()), false));
+                (!by_category || ticked_code(Value(cats), tables::field_text(*t, PRODUCT::Fld::PDCATCD()), false));
             if (listed) {
                 display.add(one(p.text_block.is_block() ? rt::string_or_empty(rt::eval(p.text_block, {product}))
                                                         : default_product_text(*t, p.order)));
@@ -398,10 +397,10 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
             if (p.generics.is_array() && !p.generics.as_array().empty() &&
                 !ticked_code(p.generics, tables::field_text(r, PRODUCT::Fld::PDGENCODE()), true))
                 return false;
-            if (by_category && !ticked_code(Value(cats), tables::field_text(r, names::admin::field::PDCATCD()), false))
+            if (by_category && !ticked_code(Value(cats), tables::field_text(r, PRODUCT::Fld::PDCATCD()), false))
                 return false;
             if (by_group && !p.category_window && p.categories.is_array() && !p.categories.as_array().empty() &&
-                !ticked_code(p.categories, tables::field_text(r, names::admin::field::PDCATCD()), true))
+                !ticked_code(p.categories, tables::field_text(r, PRODUCT::Fld::PDCATCD()), true))
                 return false;
             return CHKPDFORLIST(product, at, p.attributes);
         };
@@ -416,7 +415,7 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
             }
             rt::Array sel{r.get(PRODUCT::Fld::PDCODE()), Value(p.tick), code,
                           r.get(PRODUCT::Fld::PDGPCODE()), r.get(PRODUCT::Fld::PDGENCODE())};
-            if (by_group) sel.add(r.get(names::admin::field::PDCATCD()));
+            if (by_group) sel.add(r.get(PRODUCT::Fld::PDCATCD()));
             selection.add(Value(sel));
         };
         const rt::Array rows = p.selection.is_array() ? p.selection.as_array() : rt::Array();
