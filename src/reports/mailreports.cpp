@@ -24,6 +24,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
@@ -199,7 +200,7 @@ Value RMDMOS::EXPOSE(rt::Args a) {
 }
 
 void RMDMOS::produce(reports::Rows& rows) {
-    const auto bills = outstanding([&](DBFSERVER& t, const Bill& b) {
+    const auto bills = outstanding([&](tables::TableOf<SPOSDTL>& t, const Bill& b) {
         return tables::trimmed(t, SPOSDTL::Fld::SPSPCODE()) == rep_ && (from_ == 0 || b.date >= from_) &&
                (to_ == 0 || b.date <= to_);
     });

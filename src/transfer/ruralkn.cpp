@@ -22,6 +22,7 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
@@ -526,7 +527,7 @@ bool RuralExport::export_kn() {
             }
             // Notes: the lines of the period in the order of a tag on their
             // date (lines of one date in stored order).
-            auto notes = [&](DBFSERVER& t, const char* kinds, const char* other_type, const char* expiry_type) {
+            auto notes = [&](tables::TableOf<CRDRDTLSERVER>& t, const char* kinds, const char* other_type, const char* expiry_type) {
                 // A note line's discount fields as the discount rules read
                 // them (GETDISCTYPE and its kin: a note table's own fields).
                 const bool note_table = dynamic_cast<CRDRDTL*>(&t) || dynamic_cast<CR2DTL*>(&t);

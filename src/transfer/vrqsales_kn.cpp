@@ -15,6 +15,7 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
@@ -119,7 +120,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 const std::string number_key = series + six;
                 if (!numbers.enter(
                         number_key,
-                        [&](DBFSERVER& h) {
+                        [&](tables::TableOf<INVHDRSERVER>& h) {
                             return tables::field_text(h, INVHDRSERVER::Fld::SISERIES()) == series &&
                                    tables::num(h.get(INVHDRSERVER::Fld::SINO())) == tables::num(number);
                         },

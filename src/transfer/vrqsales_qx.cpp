@@ -13,6 +13,7 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
@@ -104,7 +105,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 const std::string key = series + tables::six_digits(number);
                 if (!numbers.enter(
                         key,
-                        [&](DBFSERVER& h) {
+                        [&](tables::TableOf<C_INVHDR>& h) {
                             return tables::field_text(h, C_INVHDR::Fld::SISSR()) == series &&
                                    tables::num(h.get(C_INVHDR::Fld::SISEQNO())) == tables::num(number);
                         },

@@ -27,6 +27,7 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
+#include "tables/kit/handle.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.names.h"
@@ -61,7 +62,8 @@ long date_limit() {
 
 class Renumbering {
 public:
-    Renumbering(DBFSERVER& hdr, DBFSERVER& dtl, DBFSERVER& stock, core::UndoLog& log)
+    Renumbering(tables::TableOf<CRDRHDRSERVER>& hdr, tables::TableOf<CRDRDTLSERVER>& dtl,
+                tables::TableOf<STOCK>& stock, core::UndoLog& log)
         : hdr_(hdr), dtl_(dtl), stock_(stock), log_(log) {}
 
     // One series' notes dated on or before the limit, each renumbered once.
@@ -74,9 +76,9 @@ private:
     bool follow(const Note& n, int new_no);
     void read_lines();
 
-    DBFSERVER& hdr_;
-    DBFSERVER& dtl_;
-    DBFSERVER& stock_;
+    tables::TableOf<CRDRHDRSERVER>& hdr_;
+    tables::TableOf<CRDRDTLSERVER>& dtl_;
+    tables::TableOf<STOCK>& stock_;
     core::UndoLog& log_;
     bool read_ = false;
     NoteLines known_;
@@ -149,7 +151,7 @@ bool Renumbering::pass(const std::vector<Note>& all, const std::string& series, 
 
 }  // namespace renumber_cpp
 
-int GETLASTNO(int base, DBFSERVER& headers) {
+int GETLASTNO(int base, tables::TableOf<CRDRHDRSERVER>& headers) {
     const long kept_record = headers.recno();
     const Value kept_order = rt::send(headers, dbf::msg::INDEXORD());
     headers.lib_setorder(Value(1));
@@ -161,7 +163,7 @@ int GETLASTNO(int base, DBFSERVER& headers) {
     return no > base ? base - 1 : no - 1;
 }
 
-void NoteLines::read(DBFSERVER& dtl, DBFSERVER& stock_table) {
+void NoteLines::read(tables::TableOf<CRDRDTLSERVER>& dtl, tables::TableOf<STOCK>& stock_table) {
     using namespace renumber_cpp;
     lines.clear();
     stock.clear();
@@ -183,7 +185,8 @@ void NoteLines::read(DBFSERVER& dtl, DBFSERVER& stock_table) {
 }
 
 bool LUPDOTHTBL(core::UndoLog& log, const std::string& series, int old_no, int new_no, const std::string& customer,
-                DBFSERVER& dtl, DBFSERVER& stock, const std::string* sub_series, const NoteLines* known) {
+                tables::TableOf<CRDRDTLSERVER>& dtl, tables::TableOf<STOCK>& stock, const std::string* sub_series,
+                const NoteLines* known) {
     using namespace renumber_cpp;
     NoteLines read_here;
     if (!known) {
@@ -236,7 +239,7 @@ bool CHKCRDRDUP(const std::string& kind) {
         return false;
     }
     std::vector<Note> old;
-    DBFSERVER& h = *hdr.t;
+    tables::TableOf<CRDRHDRSERVER>& h = *hdr.t;
     h.lib_setorder(Value(0));
     for (h.go_top(); !h.eof(); h.skip(1)) {
         const Value date = h.get(CR2HDR::Fld::CHDATE());

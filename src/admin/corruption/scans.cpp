@@ -492,7 +492,7 @@ bool CHECKCORRUPTIONINSTOCK(tables::TableOf<STOCK>& t, std::string& text, rt::Ar
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCRDRDTL(DBFSERVER& t, std::string& text, rt::Array& rows, int kind) {
+bool CHECKCORRUPTIONINCRDRDTL(tables::TableOf<CRDRDTLSERVER>& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
     const Fld series = rec.field(CRDRDTL::Fld::CDSERIES()), seqno = rec.field(CRDRDTL::Fld::CDSEQNO()),
               date = rec.field(CRDRDTL::Fld::CDDATE()), stockist = rec.field(CRDRDTL::Fld::CDSTOCKIST());
@@ -512,7 +512,7 @@ bool CHECKCORRUPTIONINCRDRDTL(DBFSERVER& t, std::string& text, rt::Array& rows, 
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCRDRHDR(DBFSERVER& t, std::string& text, rt::Array& rows, int kind) {
+bool CHECKCORRUPTIONINCRDRHDR(tables::TableOf<CRDRHDRSERVER>& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
     const Fld series = rec.field(CRDRHDR::Fld::CHSERIES()), seqno = rec.field(CRDRHDR::Fld::CHSEQNO()),
               date = rec.field(CRDRHDR::Fld::CHDATE()), stockist = rec.field(CRDRHDR::Fld::CHSTOCKIST());
@@ -559,7 +559,7 @@ bool CHECKCORRUPTIONINSALES(DBFSERVER& t, std::string& text, bool cash_memo, rt:
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINPURCHASE(DBFSERVER& t, std::string& text, rt::Array& rows, int kind) {
+bool CHECKCORRUPTIONINPURCHASE(tables::TableOf<PINVHDRSERVER>& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
     const Fld seqno = rec.field(PINVHDRSERVER::Fld::PISEQNO()), date = rec.field(PINVHDRSERVER::Fld::PIDATE()),
               supplier = rec.field(PINVHDRSERVER::Fld::PISPCD());
@@ -597,7 +597,7 @@ bool CHECKCORRUPTIONINPACKINGHDR(tables::TableOf<PKHDR>& t, std::string& text, r
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINPACKINGDTL(DBFSERVER& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINPACKINGDTL(tables::TableOf<PACKING>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld seqno_field = rec.field(PACKING::Fld::PKSEQNO()), product = rec.field(PACKING::Fld::PKPDCODE()),
               date = rec.field(PACKING::Fld::PKDATE()), batch = rec.field(PACKING::Fld::PKBHNO()),
@@ -667,7 +667,7 @@ bool CHECKCORRUPTIONINGRLEDGER(tables::TableOf<GRLEDGER>& t, std::string& text, 
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINVHEADER(DBFSERVER& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINVHEADER(tables::TableOf<VHEADER>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld series = rec.field(VHEADER::Fld::VHVTSERIES()), no = rec.field(VHEADER::Fld::VHNO()),
               date = rec.field(VHEADER::Fld::VHDATE());

@@ -68,7 +68,7 @@ const char* discount_dimension_name(char dimension) {
     return dimension == 'G' ? "Group" : dimension == 'P' ? "Party" : "Category";
 }
 
-std::vector<DiscountRateRow> list_discount_rates(DBFSERVER& t, const DiscountChoices& c) {
+std::vector<DiscountRateRow> list_discount_rates(tables::TableOf<DISCMAS>& t, const DiscountChoices& c) {
     std::vector<DiscountRateRow> rates;
     t.lib_setorder(DISCMAS::Tag::MD_CD());
     for (t.go_top(); !t.eof(); t.skip(1)) {

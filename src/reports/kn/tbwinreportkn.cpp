@@ -23,6 +23,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
+#include "tables/kit/handle.h"
 #include "tables/kn-masters/msr.names.h"
 #include "util/arrays.h"
 #include "util/context.h"
@@ -275,7 +276,8 @@ Value TBWINREPORTKN::PBASMLIST(rt::Args) {
     if (d.empty() || s.empty()) {
         d = rt::Array();
         s = rt::Array();
-        if (rt::Ref<DBFSERVER> t = tables::attached(DMTBL)) {
+        const rt::Ref<DBFSERVER> dms = tables::attached(DMTBL);
+        if (tables::TableOf<DM>* t = dms.get()) {
             const Value saved = rt::send(*t, dbf::msg::INDEXORD());
             t->lib_setorder(DM::Tag::Dm_nm());
             for (t->go_top(); !t->eof(); t->skip(1)) {

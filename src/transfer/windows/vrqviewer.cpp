@@ -18,6 +18,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/kit/handle.h"
 #include "tables/windows/names.cls.h"
 #include "transfer/monthpack.h"
 #include "transfer/names.cls.h"
@@ -382,9 +383,10 @@ bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
         return false;
     }
     master_ = Value(master);
-    DBFSERVER* d = master.get();
+    tables::TableOf<VRQPPD>* d = master.get();
     Value desc(rt::make_block([d](rt::Args a) {
-        DBFSERVER* t = a.size() && a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
+        tables::TableOf<VRQPST>* t =
+            a.size() && a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
         if (!t || !d->used()) return Value("");
         d->seek(t->get(VRQPPD::Fld::PRODCD()), false);
         return d->get(VRQPPD::Fld::PRODDESC());

@@ -31,6 +31,7 @@
 #include "settings/sysconst.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -134,7 +135,7 @@ bool IMPPDBAL::check_source(const Value& window) {
         rt::settings().default_dir = program;
         rt::Ref<rt::Object> made = rt::try_create(names::core::upper::COMPANY());
         rt::settings().default_dir = kept;
-        if (auto* companies = dynamic_cast<DBFSERVER*>(made.get()); companies && companies->used()) {
+        if (tables::TableOf<COMPANY>* companies = dynamic_cast<DBFSERVER*>(made.get()); companies && companies->used()) {
             companies->lib_setorder(COMPANY::Tag::CO_SR());
             if (companies->seek(Value(code), false)) {
                 MOLDDIR = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));
