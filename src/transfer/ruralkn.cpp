@@ -19,7 +19,6 @@
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/handle.h"
@@ -531,20 +530,21 @@ bool RuralExport::export_kn() {
                 // A note line's discount fields as the discount rules read
                 // them (GETDISCTYPE and its kin: a note table's own fields).
                 const bool note_table = dynamic_cast<CRDRDTL*>(&t) || dynamic_cast<CR2DTL*>(&t);
-                for (const long rec : vrq::records_by_date(t, CNDTLLP::Fld::CDDATE(), from, upto, false)) {
+                for (const long rec : vrq::records_by_date(t, CRDRDTLSERVER::Fld::CDDATE(), from, upto, false)) {
                     if (!vrq::go_to_record(t, rec)) continue;
-                    const int32_t d = rk_day(t, CR2DTL::Fld::CDDATE());
-                    const std::string type = tables::field_text(t, CR2DTL::Fld::CDTYPE());
+                    const int32_t d = rk_day(t, CRDRDTLSERVER::Fld::CDDATE());
+                    const std::string type = tables::field_text(t, CRDRDTLSERVER::Fld::CDTYPE());
                     if (!tables::letter_in(type, kinds)) continue;
                     util::ui().status_text(
-                        "Generate Data For Sales Return No: " + tables::field_text(t, CR2DTL::Fld::CDSERIES()) +
-                        tables::field_text(t, CNDTLLP::Fld::CDSSR()) +
-                        tables::six_digits(t.get(CNDTLLP::Fld::CDSEQNO())) + " Dated: " + status_day(d));
-                    const Value pd = t.get(CR2DTL::Fld::CDPDCODE()), bh = t.get(CR2DTL::Fld::CDBHNO());
+                        "Generate Data For Sales Return No: " + tables::field_text(t, CRDRDTLSERVER::Fld::CDSERIES()) +
+                        tables::field_text(t, CRDRDTLSERVER::Fld::CDSSR()) +
+                        tables::six_digits(t.get(CRDRDTLSERVER::Fld::CDSEQNO())) + " Dated: " + status_day(d));
+                    const Value pd = t.get(CRDRDTLSERVER::Fld::CDPDCODE()), bh = t.get(CRDRDTLSERVER::Fld::CDBHNO());
                     const auto [m, b] = position_of(pd, bh, true);
                     const Value note_v(&t);
-                    const int option = trade::GETCDOPT(t.get(CR2DTL::Fld::CDSERIES()));
-                    const double qty = DECCDQTY(t.get(CR2DTL::Fld::CDQTY()), t.get(CR2DTL::Fld::CDLOWUNIT()));
+                    const int option = trade::GETCDOPT(t.get(CRDRDTLSERVER::Fld::CDSERIES()));
+                    const double qty =
+                        DECCDQTY(t.get(CRDRDTLSERVER::Fld::CDQTY()), t.get(CRDRDTLSERVER::Fld::CDLOWUNIT()));
                     auto g = [&](const rt::Symbol& f) { return t.get(f); };
                     std::vector<Value> a = {
                         Value(taxtype),
@@ -581,12 +581,12 @@ bool RuralExport::export_kn() {
                         Value()};
                     rt::Ref<CDAMTINFO> amounts = trade::CALCCDAMT(rt::Args(a.data(), a.size()));
                     const double tax = amounts ? trade::round_to(amounts->TOTALTAX(), 3) : 0;
-                    record(
-                        document_runs(rural_fitted(rt::trim_view(tables::field_text(t, CR2DTL::Fld::CDSTOCKIST())), 9),
-                                      d, rural_fitted(tables::number_text(g(CR2DTL::Fld::CDSEQNO())), 20)),
-                        *m, *b, number_text(g(CR2DTL::Fld::CDQTY())), number_text(g(CR2DTL::Fld::CDFREEQTY())),
-                        number_text(g(CR2DTL::Fld::CDDISCOUNT())), number_text(g(CR2DTL::Fld::CDPRICE())),
-                        numbers.fixed(tax, 3), type == "E" ? expiry_type : other_type);
+                    record(document_runs(
+                               rural_fitted(rt::trim_view(tables::field_text(t, CRDRDTLSERVER::Fld::CDSTOCKIST())), 9),
+                               d, rural_fitted(tables::number_text(g(CR2DTL::Fld::CDSEQNO())), 20)),
+                           *m, *b, number_text(g(CR2DTL::Fld::CDQTY())), number_text(g(CR2DTL::Fld::CDFREEQTY())),
+                           number_text(g(CR2DTL::Fld::CDDISCOUNT())), number_text(g(CR2DTL::Fld::CDPRICE())),
+                           numbers.fixed(tax, 3), type == "E" ? expiry_type : other_type);
                 }
             };
             notes(*notes_in, "RE", "T", "E");

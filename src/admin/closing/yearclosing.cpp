@@ -17,7 +17,6 @@
 #include "admin/closing/qxclosing.h"
 #include "admin/company.h"
 #include "admin/company.names.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -1537,7 +1536,7 @@ bool CHECKSERIES(tables::TableOf<SERIES>& t, const Value& series, const Value& l
     const std::string s = rt::string_or_empty(series), loc = rt::string_or_empty(location);
     if (t.seek(Value(rt::padr(s, 1) + loc), false)) return true;
     if (!t.APPEND(Value())) return true;
-    t.put(::names::admin::field::SRSERIES(), Value(s));
+    t.put(SERIES::Fld::SRSERIES(), Value(s));
     t.put(SERIES::Fld::SRLOCCODE(), Value(loc));
     t.put(SERIES::Fld::SRDESC(), Value("Transfered Series from Last Year"));
     t.COMMITANDUNLOCK();

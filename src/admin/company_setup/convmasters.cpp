@@ -26,7 +26,6 @@
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
@@ -552,7 +551,7 @@ bool UPDATEDATAINNEWPERFORMA() {
     // The entry number, kept as text in the old table.
     m.more = [](OldTable& old, tables::TableOf<PERDTL>& t, ConversionReport& r) {
         const Value no = old.get(PERDTL::Fld::STSEQNO(), &r);
-        t.put(EXSTOCK::Fld::STSEQNO(),
+        t.put(PERDTL::Fld::STSEQNO(),
               Value(no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str())));
     };
     return run_master(m);

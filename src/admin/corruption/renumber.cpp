@@ -24,7 +24,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
 #include "tables/kit/handle.h"
@@ -113,9 +112,9 @@ bool Renumbering::pass(const std::vector<Note>& all, const std::string& series, 
     // dated on or before the limit.
     const Value pass_filter(rt::make_block(
         [this, series, limit](rt::Args) {
-            const Value day = hdr_.get(CR2HDR::Fld::CHDATE());
+            const Value day = hdr_.get(CRDRHDRSERVER::Fld::CHDATE());
             return Value(day.is_date() && !day.is_empty() && day.date_value() <= limit &&
-                         tables::field_text(hdr_, CR2HDR::Fld::CHSERIES()) == series);
+                         tables::field_text(hdr_, CRDRHDRSERVER::Fld::CHSERIES()) == series);
         },
         "CHDATE<=dLimit .and. CHSERIES==cSeries"));
     hdr_.SETFILTER(pass_filter, Value());
@@ -140,7 +139,8 @@ bool Renumbering::pass(const std::vector<Note>& all, const std::string& series, 
         }
         if (!follow(n, new_no)) return false;
         const std::string reference = n.series + six(n.seqno) + " " + n.series + six(new_no);
-        if (!write(hdr_, n.rec, {{CR2HDR::Fld::CHREFNO(), Value(reference)}, {CR2HDR::Fld::CHSEQNO(), Value(new_no)}},
+        if (!write(hdr_, n.rec,
+                   {{CRDRHDRSERVER::Fld::CHREFNO(), Value(reference)}, {CRDRHDRSERVER::Fld::CHSEQNO(), Value(new_no)}},
                    "note"))
             return false;
         --new_no;
@@ -156,7 +156,7 @@ int GETLASTNO(int base, tables::TableOf<CRDRHDRSERVER>& headers) {
     const Value kept_order = rt::send(headers, dbf::msg::INDEXORD());
     headers.lib_setorder(Value(1));
     rt::send(headers, dbf::msg::GOBOTTOM());
-    const Value last = headers.eof() ? Value() : headers.get(CR2HDR::Fld::CHSEQNO());
+    const Value last = headers.eof() ? Value() : headers.get(CRDRHDRSERVER::Fld::CHSEQNO());
     headers.lib_setorder(kept_order);
     headers.go_to(kept_record);
     const int no = last.is_number() ? static_cast<int>(last.as_int()) : 0;
@@ -171,9 +171,10 @@ void NoteLines::read(tables::TableOf<CRDRDTLSERVER>& dtl, tables::TableOf<STOCK>
                 stock_order = rt::send(stock_table, dbf::msg::INDEXORD());
     dtl.lib_setorder(Value(0));
     for (dtl.go_top(); !dtl.eof(); dtl.skip(1))
-        lines[{tables::field_text(dtl, CR2DTL::Fld::CDSTOCKIST()), tables::field_text(dtl, CR2DTL::Fld::CDSERIES()),
-               tables::field_text(dtl, CR2DTL::Fld::CDSSR()), number(dtl, CR2DTL::Fld::CDSEQNO())}]
-            .emplace_back(dtl.recno(), tables::field_text(dtl, CR2DTL::Fld::CDREMARKS()));
+        lines[{tables::field_text(dtl, CRDRDTLSERVER::Fld::CDSTOCKIST()),
+               tables::field_text(dtl, CRDRDTLSERVER::Fld::CDSERIES()),
+               tables::field_text(dtl, CRDRDTLSERVER::Fld::CDSSR()), number(dtl, CRDRDTLSERVER::Fld::CDSEQNO())}]
+            .emplace_back(dtl.recno(), tables::field_text(dtl, CRDRDTLSERVER::Fld::CDREMARKS()));
     stock_table.lib_setorder(Value(0));
     for (stock_table.go_top(); !stock_table.eof(); stock_table.skip(1))
         stock[{tables::field_text(stock_table, STOCK::Fld::STSR()),
@@ -204,8 +205,8 @@ bool LUPDOTHTBL(core::UndoLog& log, const std::string& series, int old_no, int n
         if (std::get<3>(key) == old_no)
             for (const auto& [rec, remarks] : rows)
                 if (!rewrite(log, dtl, rec,
-                             {{CNDTLLP::Fld::CDSEQNO(), Value(new_no)},
-                              {CR2DTL::Fld::CDREMARKS(), Value(old + " " + rt::alltrim(remarks))}},
+                             {{CRDRDTLSERVER::Fld::CDSEQNO(), Value(new_no)},
+                              {CRDRDTLSERVER::Fld::CDREMARKS(), Value(old + " " + rt::alltrim(remarks))}},
                              "renumbering"))
                     return false;
         if (sub_series) break;
@@ -242,14 +243,15 @@ bool CHKCRDRDUP(const std::string& kind) {
     tables::TableOf<CRDRHDRSERVER>& h = *hdr.t;
     h.lib_setorder(Value(0));
     for (h.go_top(); !h.eof(); h.skip(1)) {
-        const Value date = h.get(CR2HDR::Fld::CHDATE());
-        const std::string series = tables::field_text(h, CR2HDR::Fld::CHSERIES());
+        const Value date = h.get(CRDRHDRSERVER::Fld::CHDATE());
+        const std::string series = tables::field_text(h, CRDRHDRSERVER::Fld::CHSERIES());
         if (!date.is_date() || date.is_empty() || date.date_value() > limit || series.size() != 1 ||
             letters.find(series) == std::string::npos)
             continue;
-        old.push_back({h.recno(), series, tables::field_text(h, CR2HDR::Fld::CHSSR()),
-                       tables::field_text(h, CR2HDR::Fld::CHSTOCKIST()), tables::field_text(h, CR2HDR::Fld::CHREFNO()),
-                       number(h, CR2HDR::Fld::CHSEQNO()), date.date_value()});
+        old.push_back({h.recno(), series, tables::field_text(h, CRDRHDRSERVER::Fld::CHSSR()),
+                       tables::field_text(h, CRDRHDRSERVER::Fld::CHSTOCKIST()),
+                       tables::field_text(h, CRDRHDRSERVER::Fld::CHREFNO()), number(h, CRDRHDRSERVER::Fld::CHSEQNO()),
+                       date.date_value()});
     }
     if (std::any_of(old.begin(), old.end(), [](const Note& n) { return n.seqno <= kBase; })) {
         ui.info_box(GOMAINWINDOW, "Info", "Data is corrected ,Can't Continue");

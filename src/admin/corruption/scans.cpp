@@ -494,8 +494,8 @@ bool CHECKCORRUPTIONINSTOCK(tables::TableOf<STOCK>& t, std::string& text, rt::Ar
 
 bool CHECKCORRUPTIONINCRDRDTL(tables::TableOf<CRDRDTLSERVER>& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
-    const Fld series = rec.field(CRDRDTL::Fld::CDSERIES()), seqno = rec.field(CRDRDTL::Fld::CDSEQNO()),
-              date = rec.field(CRDRDTL::Fld::CDDATE()), stockist = rec.field(CRDRDTL::Fld::CDSTOCKIST());
+    const Fld series = rec.field(CRDRDTLSERVER::Fld::CDSERIES()), seqno = rec.field(CRDRDTLSERVER::Fld::CDSEQNO()),
+              date = rec.field(CRDRDTLSERVER::Fld::CDDATE()), stockist = rec.field(CRDRDTLSERVER::Fld::CDSTOCKIST());
     Text code = joined(trimmed(series), number(seqno));
     Scan scan{kind == 1 ? "CRDRDTL" : "CR2DTL",
               code,
@@ -514,8 +514,8 @@ bool CHECKCORRUPTIONINCRDRDTL(tables::TableOf<CRDRDTLSERVER>& t, std::string& te
 
 bool CHECKCORRUPTIONINCRDRHDR(tables::TableOf<CRDRHDRSERVER>& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
-    const Fld series = rec.field(CRDRHDR::Fld::CHSERIES()), seqno = rec.field(CRDRHDR::Fld::CHSEQNO()),
-              date = rec.field(CRDRHDR::Fld::CHDATE()), stockist = rec.field(CRDRHDR::Fld::CHSTOCKIST());
+    const Fld series = rec.field(CRDRHDRSERVER::Fld::CHSERIES()), seqno = rec.field(CRDRHDRSERVER::Fld::CHSEQNO()),
+              date = rec.field(CRDRHDRSERVER::Fld::CHDATE()), stockist = rec.field(CRDRHDRSERVER::Fld::CHSTOCKIST());
     Text code = joined(trimmed(series), number(seqno));
     Scan scan{kind == 1 ? "CRDRHDR" : "CR2HDR",
               code,

@@ -8,7 +8,6 @@
 #include "accounts/rewrite.h"
 #include "admin/masters/principalscope.h"
 #include "admin/names.cls.h"
-#include "admin/names.field.h"
 #include "admin/names.fn.h"
 #include "admin/pcompany.names.h"
 #include "core/context.h"
@@ -894,7 +893,7 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
                 kAccount, names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), ACCOUNT::Fld::ACISNO(),
                 ACCOUNT::Fld::ACNAME(), chosen, place, [](const std::string& c) { return account_uses(c).size() > 0; },
                 [&](tables::TableOf<ACCOUNT>& t) {
-                    const long schedule = static_cast<long>(t.get(names::admin::field::ACSCISNO()).number_value());
+                    const long schedule = static_cast<long>(t.get(ACCOUNT::Fld::ACSCISNO()).number_value());
                     return t.get(ACCOUNT::Fld::ACOPBAL()).number_value() == 0 &&
                            (schedule == suppliers || schedule == customers);
                 });

@@ -388,7 +388,7 @@ bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
         tables::TableOf<VRQPST>* t =
             a.size() && a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
         if (!t || !d->used()) return Value("");
-        d->seek(t->get(VRQPPD::Fld::PRODCD()), false);
+        d->seek(t->get(VRQPST::Fld::PRODCD()), false);
         return d->get(VRQPPD::Fld::PRODDESC());
     }));
     // The product's description is looked up in the master file: the third
