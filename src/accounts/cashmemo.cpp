@@ -13,6 +13,7 @@
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
@@ -31,7 +32,6 @@
 #include "tables/common/postdue.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/exchange/exchange.names.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/cashdtl.names.h"
@@ -413,8 +413,7 @@ NetQuestionScope::NetQuestionScope(NetQuestion q) : previous_(std::move(question
 }
 NetQuestionScope::~NetQuestionScope() { question_hook() = std::move(previous_); }
 
-double NetCheck::check(tables::TableOf<INVHDRSERVER>& memo, const SaleDocumentTotals& t, bool repost,
-                       bool single_date) {
+double NetCheck::check(core::TableOf<INVHDRSERVER>& memo, const SaleDocumentTotals& t, bool repost, bool single_date) {
     const double eps = util::epsilon();
     auto* header = dynamic_cast<INVHDRSERVER*>(&memo);
     const double cash_discount =

@@ -10,6 +10,7 @@
 #include "accounts/linktables.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -22,7 +23,6 @@
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -61,12 +61,12 @@ private:
     rt::Ref<DBFSERVER> t_;
 };
 
-bool made_by(tables::TableOf<LINK>& link, const std::string& key) {
+bool made_by(core::TableOf<LINK>& link, const std::string& key) {
     return !link.eof() && field_text(link, LINK::Fld::LINKGLSR()) + field_text(link, LINK::Fld::LINKGLVN()) +
                                   field_text(link, LINK::Fld::LINKGLIS()) ==
                               key;
 }
-bool made_against(tables::TableOf<LINK>& link, const std::string& key) {
+bool made_against(core::TableOf<LINK>& link, const std::string& key) {
     return !link.eof() && field_text(link, LINK::Fld::LINKEDGLSR()) + field_text(link, LINK::Fld::LINKEDGLVN()) +
                                   field_text(link, LINK::Fld::LINKEDGLIS()) ==
                               key;
@@ -86,7 +86,7 @@ void delete_row(DBFSERVER& t) {
 
 // The summary text of the links a line made, read through an open link
 // table (left in the order of the lines that made them).
-std::string links_text_of(tables::TableOf<LINK>& links, const std::string& key) {
+std::string links_text_of(core::TableOf<LINK>& links, const std::string& key) {
     links.lib_setorder(LINK::Tag::LINK_SR());
     std::string text;
     for (links.seek(Value(key), false); made_by(links, key); links.skip(1))
@@ -99,7 +99,7 @@ std::string links_text_of(tables::TableOf<LINK>& links, const std::string& key) 
 // A line's summary row set to its links' text through open tables: written
 // or added, removed once the line has no links left. Without a link table
 // the line has none.
-void update_summary_row(tables::TableOf<GLLINK>& summary, tables::TableOf<LINK>* links, const std::string& key) {
+void update_summary_row(core::TableOf<GLLINK>& summary, core::TableOf<LINK>* links, const std::string& key) {
     const std::string text = links ? links_text_of(*links, key) : std::string();
     if (summary.seek(Value(key), false)) {
         if (text.empty()) {
@@ -213,7 +213,7 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
     tables::accounts::BorrowedTable ledger(ledger_given, names::tables_accounts::cls::GRLEDGER(),
                                            GRLEDGER::Tag::GL_SR());
     if (!ledger.usable()) return true;
-    tables::TableOf<GRLEDGER>& l = *ledger.get();
+    core::TableOf<GRLEDGER>& l = *ledger.get();
     const long here = l.recno();
     tables::accounts::Quiet quiet_ledger(l);
     tables::accounts::Quiet quiet_links(links);

@@ -6,6 +6,7 @@
 #include "accounts/purchasevoucher.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/tableof.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -16,7 +17,6 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
@@ -120,8 +120,8 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     const Value disc_ac(tables::sys_text(SYSCONSTCLASS::Msg::DISC_AC()));
     const bool repl_adjusted = tables::sys_text(SYSCONSTCLASS::Msg::REPLADJSR()).find('L') != std::string::npos;
     const bool only_tp = tables::sys_int(SYSCONSTCLASS::Msg::ONLYTPDISC(), 0) == 1;
-    tables::TableOf<CRDRDTLSERVER>* lines = tables::table_of(d.lines);
-    tables::TableOf<TAXTYPE>* taxes = tables::table_of(d.taxes);
+    core::TableOf<CRDRDTLSERVER>* lines = tables::table_of(d.lines);
+    core::TableOf<TAXTYPE>* taxes = tables::table_of(d.taxes);
     const std::string key = d.letter + d.series + tables::six_digits(Value(d.number));
     if (lines) lines->seek(Value(key), true);
     for (; lines && !lines->eof(); lines->skip(1)) {

@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -16,7 +17,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
@@ -166,7 +166,7 @@ void feed_document(TAXSYSTEM& ts, const DocumentTables& t, const std::string& ki
                    PurchaseRunCounts& read) {
     const std::string N = six(n);
     const std::string key = kind + sr + N;
-    tables::TableOf<C_STOCK>& stock = t.stock;
+    core::TableOf<C_STOCK>& stock = t.stock;
     for (stock.seek(Value(key), true);
          !stock.eof() && field_text(stock, C_STOCK::Fld::STSR()) == kind &&
          field_text(stock, C_STOCK::Fld::STSEQSR()) == sr && tables::num(stock.get(C_STOCK::Fld::STSEQNO())) == n;
@@ -174,7 +174,7 @@ void feed_document(TAXSYSTEM& ts, const DocumentTables& t, const std::string& ki
         ts.purchase_line(
             {Value(&t.taxes), Value(&t.batches), Value(1), rt::send(stock, C_STOCK::Msg::PCALCARR(), {Value(1)})});
     ts.INITCDWITHZERO();
-    tables::TableOf<C_CNDTL>* returns = t.returns;
+    core::TableOf<C_CNDTL>* returns = t.returns;
     if (!returns || !returns->used()) return;
     ReturnRunning running;
     for (returns->seek(Value(key), false); !returns->eof() && field_text(*returns, C_CNDTL::Fld::CDINVSTSR()) == kind &&

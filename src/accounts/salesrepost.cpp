@@ -11,6 +11,7 @@
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -22,7 +23,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
@@ -115,7 +115,7 @@ bool repost_sales(SalesReposting& req) {
         accounts::RunScope run;
         auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
         auto post_one = [&](const std::string& s) {
-            tables::TableOf<INVHDRSERVER>& h = *headers;
+            core::TableOf<INVHDRSERVER>& h = *headers;
             const int64_t no = static_cast<int64_t>(rp_num(h, INVHDRSERVER::Fld::SINO()));
             if (MSR != "C" && MSR != "S" && MSR != "A" && !rt::is_true(h.get(INVHDRSERVER::Fld::SIPOSTING()))) {
                 core::ui().status_text("Deleting From Ledger");

@@ -5,13 +5,13 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
-#include "tables/kit/handle.h"
 #include "util/context.h"
 #include "util/ui.h"
 
@@ -48,7 +48,7 @@ bool taken(DBFSERVER& h, GRLEDGER& l, const std::string& series, const std::stri
     return voucher_in_journal(series, number);
 }
 
-bool put(tables::TableOf<VHEADER>& h, const PostVoucher& v, bool locked) {
+bool put(core::TableOf<VHEADER>& h, const PostVoucher& v, bool locked) {
     if (!locked && !lock(h)) return false;
     bool written = false;
     try {
@@ -91,7 +91,7 @@ bool drop(DBFSERVER& h, const std::string& series, const std::string& number) {
     return true;
 }
 
-int drop_blank(tables::TableOf<VHEADER>& h) {
+int drop_blank(core::TableOf<VHEADER>& h) {
     h.refresh();
     return drop_unkeyed_rows(h, VHEADER::Tag::VH_SR(), std::string(9, ' '),
                              {VHEADER::Fld::VHVTSERIES(), VHEADER::Fld::VHNO()});

@@ -16,6 +16,7 @@
 #include "core/globaltable.names.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "exchange/windows/names.msg.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -29,7 +30,6 @@
 #include "settings/pages/names.msg.h"
 #include "settings/sysconst.names.h"
 #include "settings/version.h"
-#include "tables/kit/handle.h"
 #include "util/context.h"
 #include "util/files.h"
 #include "util/ui.h"
@@ -64,7 +64,7 @@ Value app_object() { return core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::
 void record_version(const std::string& code) {
     Value table(rt::create(names::app::cls::VERINFO(),
                            {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
-    tables::TableOf<VERINFO>* t = dynamic_cast<DBFSERVER*>(table.object_value());
+    core::TableOf<VERINFO>* t = dynamic_cast<DBFSERVER*>(table.object_value());
     if (!t || !t->used()) return;
     const Value app = app_object();
     const std::string id =
@@ -116,7 +116,7 @@ std::vector<std::string> principal_codes() {
     std::vector<std::string> out;
     rt::Ref<rt::Object> o =
         rt::try_create(names::admin::cls::PCOMPANY(), {Value(), Value(), Value(), Value(), PCOMPANY::Tag::PC_CD()});
-    tables::TableOf<PCOMPANY>* t = dynamic_cast<DBFSERVER*>(o.get());
+    core::TableOf<PCOMPANY>* t = dynamic_cast<DBFSERVER*>(o.get());
     if (!t || !t->used()) return out;
     for (t->go_top(); !t->eof(); t->skip(1))
         out.push_back(rt::alltrim(rt::string_or_empty(t->get(PCOMPANY::Fld::PCCODE()))));

@@ -10,6 +10,7 @@
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -18,7 +19,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/pages/names.msg.h"
 #include "settings/version.h"
-#include "tables/kit/handle.h"
 #include "ui/dialogs/names.cls.h"
 #include "util/context.h"
 
@@ -106,7 +106,7 @@ struct Newest {
 };
 
 // The newest row of a group (last in VER_ID order).
-Newest newest(tables::TableOf<VERINFO>& t, bool windows, const std::string& principal, const std::string& package) {
+Newest newest(core::TableOf<VERINFO>& t, bool windows, const std::string& principal, const std::string& package) {
     Newest n;
     t.SETORDER(VERINFO::Tag::VER_ID(), Value());
     for (core::Walk w(t); w.on(); w.next()) {
@@ -123,7 +123,7 @@ Newest newest(tables::TableOf<VERINFO>& t, bool windows, const std::string& prin
     return n;
 }
 
-[[noreturn]] void refuse(tables::TableOf<VERINFO>& t, const std::string& text) {
+[[noreturn]] void refuse(core::TableOf<VERINFO>& t, const std::string& text) {
     t.CLOSE();
     rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBERRORBOX(), {GOMAINWINDOW, Value(text)});
     rt::send(*box, gui::msg::SHOW());
@@ -151,7 +151,7 @@ bool update_version_info(rt::Args a) {
     const std::string package = a[6].is_nil() ? "AC" : rt::string_or_empty(a[6]);
     Value table(rt::create(names::app::cls::VERINFO(),
                            {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)}));
-    tables::TableOf<VERINFO>* t = dynamic_cast<DBFSERVER*>(table.object_value());
+    core::TableOf<VERINFO>* t = dynamic_cast<DBFSERVER*>(table.object_value());
     if (!t || !t->used()) return false;
     std::string prefix;
     std::string id = rt::upper(CVERSION2CVERID(rt::string_or_empty(a[1]), &prefix));

@@ -12,6 +12,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -24,7 +25,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/names.cls.h"
@@ -200,7 +200,7 @@ Value RMDMOS::EXPOSE(rt::Args a) {
 }
 
 void RMDMOS::produce(reports::Rows& rows) {
-    const auto bills = outstanding([&](tables::TableOf<SPOSDTL>& t, const Bill& b) {
+    const auto bills = outstanding([&](core::TableOf<SPOSDTL>& t, const Bill& b) {
         return tables::trimmed(t, SPOSDTL::Fld::SPSPCODE()) == rep_ && (from_ == 0 || b.date >= from_) &&
                (to_ == 0 || b.date <= to_);
     });

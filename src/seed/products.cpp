@@ -4,6 +4,7 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -15,7 +16,6 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "util/files.h"
 #include "util/ui.h"
 
@@ -35,9 +35,9 @@ std::string brand_key(const std::string& name) {
 }
 
 bool UPDATEPRODUCT(const Value& products, const Value& brands, const Value& generics) {
-    tables::TableOf<PRODUCT>* p = tables::table_of(products);
-    tables::TableOf<BRAND>* b = tables::table_of(brands);
-    tables::TableOf<GENMAST>* g = tables::table_of(generics);
+    core::TableOf<PRODUCT>* p = tables::table_of(products);
+    core::TableOf<BRAND>* b = tables::table_of(brands);
+    core::TableOf<GENMAST>* g = tables::table_of(generics);
     if (!p || !b || !g) return true;
     auto has_code = [p] { return !rt::alltrim(rt::string_or_empty(p->get(PRODUCT::Fld::PDGENCODE()))).empty(); };
     auto name = [p] { return rt::string_or_empty(p->get(PRODUCT::Fld::PDNAME())); };
@@ -108,7 +108,7 @@ bool UPDATEFROMBRAND() {
         brands->SETORDER(BRAND::Tag::BD_CD(), Value());
         generics->SETORDER(GENMAST::Tag::GEN_NM(), Value());
         const Value b(brands), g(generics);
-        if (rt::Ref<tables::TableOf<PCOMPANY>> principals = by_name("PCOMPANY.DBF")) {
+        if (rt::Ref<core::TableOf<PCOMPANY>> principals = by_name("PCOMPANY.DBF")) {
             if (rt::send(*principals, dbf::msg::RECCOUNT()).number_value() > 0) {
                 for (; !principals->eof(); principals->skip(1))
                     process(rt::string_or_empty(principals->get(PCOMPANY::Fld::PCCODE())) + "PRODUCT.DBF", b, g);

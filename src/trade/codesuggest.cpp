@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -14,7 +15,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/qx-masters/names.cls.h"
@@ -79,7 +79,7 @@ rt::Array GENTAXCODE() {
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1))
         taken.push_back(tables::trimmed(*taxes, ::TAXTYPE::Fld::TXSEQNO()));
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
-        tables::TableOf<TAXTYPE>& t = *taxes;
+        core::TableOf<TAXTYPE>& t = *taxes;
         const std::string seq = rt::string_or_empty(t.get(::TAXTYPE::Fld::TXSEQNO()));
         const std::string trimmed = rt::alltrim(seq);
         const std::string flag = rt::string_or_empty(t.get(::TAXTYPE::Fld::TXFLAG()));
@@ -160,7 +160,7 @@ rt::Array CHECKTAXMAST() {
     auto taxes = tables::open_checked(names::tables_common::cls::TAXTYPE(), Value());
     if (!taxes) return out;
     for (taxes->go_top(); !taxes->eof(); taxes->skip(1)) {
-        tables::TableOf<TAXTYPE>& t = *taxes;
+        core::TableOf<TAXTYPE>& t = *taxes;
         if (used.count(key(t.get(::TAXTYPE::Fld::TXSEQNO())))) continue;
         rt::Array row;
         row.add(Value(true));

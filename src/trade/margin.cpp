@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.setting.h"
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -18,7 +19,6 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -49,7 +49,7 @@ double epsilon() {
 
 // The tax type's I.C. or tax goes into a rate when its account is the
 // posting account (or none) and the type is not a VAT type.
-bool counts(tables::TableOf<TAXTYPE>& t, rt::Symbol rate, rt::Symbol account) {
+bool counts(core::TableOf<TAXTYPE>& t, rt::Symbol rate, rt::Symbol account) {
     const std::string ac = tables::trimmed(t, account);
     return tables::num(t.get(rate)) > 0 && (ac.empty() || ac == tables::trimmed(t, TAXTYPE::Fld::TXPOSTAC())) &&
            !rt::is_true(t.get(TAXTYPE::Fld::TXVATFLAG()));
@@ -64,10 +64,10 @@ double CALCBHMARGIN(rt::Args a, MarginDetail* detail) {
     MarginDetail scratch;
     MarginDetail& out = detail ? *detail : scratch;
     out = MarginDetail();
-    tables::TableOf<TAXTYPE>* taxes = tables::table_of(a[0]);
-    tables::TableOf<STOCK>* stock = tables::table_of(a[1]);
-    tables::TableOf<PRODUCT>* product = tables::table_of(a[2]);
-    tables::TableOf<BATCH>* batches = tables::table_of(a[3]);
+    core::TableOf<TAXTYPE>* taxes = tables::table_of(a[0]);
+    core::TableOf<STOCK>* stock = tables::table_of(a[1]);
+    core::TableOf<PRODUCT>* product = tables::table_of(a[2]);
+    core::TableOf<BATCH>* batches = tables::table_of(a[3]);
     const Value& pm = a[4];
     const std::string td_flag =
         pm.is_object() ? rt::string_or_empty(rt::access(pm, PMINFO::Msg::MTDFLAG())) : "";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -12,7 +13,6 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "trade/discounts.h"
@@ -32,8 +32,8 @@ double number_or(const Value& v, double dflt) {
 
 bool logical_or(const Value& v, bool dflt) { return v.is_nil() ? dflt : rt::is_true(v); }
 
-tables::TableOf<TAXTYPE>* seek_tax(const Value& taxes, const Value& code) {
-    tables::TableOf<TAXTYPE>* t = tables::table_of(taxes);
+core::TableOf<TAXTYPE>* seek_tax(const Value& taxes, const Value& code) {
+    core::TableOf<TAXTYPE>* t = tables::table_of(taxes);
     if (t) t->seek(code, false);
     return t;
 }
@@ -42,13 +42,13 @@ bool tax_flag(DBFSERVER* t, rt::Symbol field) { return t && rt::is_true(t->get(f
 double tax_number(DBFSERVER* t, rt::Symbol field) { return t ? tables::num(t->get(field)) : 0; }
 
 // The batch of the line: seeks product code + padded batch number.
-tables::TableOf<BATCH>* seek_batch(const Value& batches, const Value& code, const Value& batch_no) {
-    tables::TableOf<BATCH>* b = tables::table_of(batches);
+core::TableOf<BATCH>* seek_batch(const Value& batches, const Value& code, const Value& batch_no) {
+    core::TableOf<BATCH>* b = tables::table_of(batches);
     if (b) b->seek(Value(rt::string_or_empty(code) + tables::batch_key("", batch_no)), false);
     return b;
 }
 
-double batch_unit_mrp(tables::TableOf<BATCH>* b) {
+double batch_unit_mrp(core::TableOf<BATCH>* b) {
     return b ? tables::num(b->get(BATCH::Fld::BHMRP())) / tables::at_least_one(b->get(BATCH::Fld::BHBOXSIZE())) : 0;
 }
 
@@ -57,7 +57,7 @@ double batch_unit_mrp(tables::TableOf<BATCH>* b) {
 double mrp_value(rt::Args a, rt::Symbol on, rt::Symbol with_free_flag, size_t sign_pos, double* free_part) {
     if (free_part) *free_part = 0;
     const bool abate = logical_or(a[12], true);
-    tables::TableOf<TAXTYPE>* tax = seek_tax(a[0], a[5]);
+    core::TableOf<TAXTYPE>* tax = seek_tax(a[0], a[5]);
     if (!tax_flag(tax, on)) return 0;
     const bool with_free = tax_flag(tax, with_free_flag);
     const double qty = tables::num(a[2]), free = tables::num(a[3]);
@@ -70,7 +70,7 @@ double mrp_value(rt::Args a, rt::Symbol on, rt::Symbol with_free_flag, size_t si
     if (unit_mrp == 0) unit_mrp = batch_unit_mrp(seek_batch(a[1], a[6], a[7]));
     bool lti = false;
     if (a[10].is_nil()) {
-        tables::TableOf<BATCH>* b = seek_batch(a[1], a[6], a[7]);
+        core::TableOf<BATCH>* b = seek_batch(a[1], a[6], a[7]);
         lti = b && rt::is_true(b->get(BATCH::Fld::BHLTI()));
     } else {
         lti = rt::is_true(a[10]);
@@ -109,7 +109,7 @@ NoteLine note_line(rt::Args a, double rate_sign) {
         return n;
     }
     const std::string code = rt::alltrim(rt::string_or_empty(a[10]));
-    tables::TableOf<BATCH>* batches = seek_batch(a[1], a[10], a[11]);
+    core::TableOf<BATCH>* batches = seek_batch(a[1], a[10], a[11]);
     if (!batches) {
         n.flag = Value(false);
         return n;
@@ -140,7 +140,7 @@ using namespace mrpamounts_cpp;
 
 IcSettings GETABTRT(const Value& taxes, const Value& code) {
     IcSettings s;
-    tables::TableOf<TAXTYPE>* t = seek_tax(taxes, code);
+    core::TableOf<TAXTYPE>* t = seek_tax(taxes, code);
     if (!t) return s;
     s.flag = t->get(TAXTYPE::Fld::TXABTFLAG());
     s.rate = tables::num(t->get(TAXTYPE::Fld::TXABTRATE()));
@@ -154,7 +154,7 @@ double GETABTTAXABLE(rt::Args a, double* free_part) {
 
 double GETMRPTAXABLE(rt::Args a, double* free_part) {
     double value = mrp_value(a, KNTAXSYSITEM::Msg::TXMRPFLAG(), KNTAXSYSITEM::Msg::TXFQTYFLAG(), 14, free_part);
-    tables::TableOf<TAXTYPE>* tax = tables::table_of(a[0]);
+    core::TableOf<TAXTYPE>* tax = tables::table_of(a[0]);
     if (tax_flag(tax, TAXTYPE::Fld::TXMRPFLAG()) && tax_flag(tax, TAXTYPE::Fld::TXMRPINCIC()))
         value += tables::num(a[13]);
     return value;
@@ -162,7 +162,7 @@ double GETMRPTAXABLE(rt::Args a, double* free_part) {
 
 double GETPROMOAMT(rt::Args a) {
     const double sign = number_or(a[12], 1);
-    tables::TableOf<TAXTYPE>* tax = seek_tax(a[0], a[5]);
+    core::TableOf<TAXTYPE>* tax = seek_tax(a[0], a[5]);
     const double rate = tax_number(tax, TAXTYPE::Fld::TXPROMORT()), free = tables::num(a[3]);
     if (rate == 0 || free == 0) return 0;
     double unit_mrp = tables::num(a[9]);

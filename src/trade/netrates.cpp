@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -16,7 +17,6 @@
 #include "settings/sysconst.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/purmas.names.h"
@@ -92,7 +92,7 @@ double CALCBHNETRT(rt::Args a) {
     const double amount = PCALCAMT(rt::Args(line.data(), line.size()), &out);
     const double tax_total = out.tax + out.surcharge + out.additional;
 
-    tables::TableOf<TAXTYPE>* taxes = tables::table_of(a[0]);
+    core::TableOf<TAXTYPE>* taxes = tables::table_of(a[0]);
     if (taxes) taxes->seek(a[2], false);
     auto num = [&](const rt::Symbol& f) { return taxes ? tables::num(taxes->get(f)) : 0.0; };
     auto text = [&](const rt::Symbol& f) {
@@ -201,7 +201,7 @@ double CALC_SNETRATE(rt::Args a) {
         (tpr_type == "S" || tpr_type == "M" || tpr_type == "SM"))
         R += tables::num(a[3]);
     double D = flag == "E" ? round2(R + R * tables::num(a[2]) / 100) : R;
-    tables::TableOf<TAXTYPE>* taxes = tables::table_of(a[6]);
+    core::TableOf<TAXTYPE>* taxes = tables::table_of(a[6]);
     double IP = 0;
     bool lte = false;
     if (taxes && !rt::alltrim(rt::string_or_empty(a[7])).empty()) {
@@ -226,7 +226,7 @@ double CALC_SNETRATE(rt::Args a) {
 double CALCPURCHRATE(const Value& taxes_v, double purchase_rate, double trade_rate, double mrp, const Value& flag,
                      const Value& code) {
     if (!(trade_rate > 0)) return purchase_rate;
-    tables::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_v);
+    core::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_v);
     if (!taxes) return purchase_rate;
     taxes->seek(code, false);
     const double incl = tables::num(taxes->get(TAXTYPE::Fld::TXINCL()));

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/byref.h"
@@ -17,7 +18,6 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/purmas.names.h"
@@ -302,7 +302,7 @@ Value PITAXSYSTEM::INIT(rt::Args a) {
 
 void PITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value* other_code) {
     ATAXTYPE = rt::Array();
-    tables::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_value);
+    core::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_value);
     const std::string only = rt::alltrim(rt::string_or_empty(only_code));
     const std::string other_ac = rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::OTH_AC()));
     if (taxes) {

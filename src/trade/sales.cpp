@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -13,7 +14,6 @@
 #include "settings/sysconst.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "trade/discounts.h"
@@ -126,7 +126,7 @@ Value SITAXSYSTEM::INIT(rt::Args a) {
 
 void SITAXSYSTEM::build(const Value& taxes_value, const Value& only_code, Value* other_code) {
     ATAXTYPE = rt::Array();
-    tables::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_value);
+    core::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_value);
     const std::string only = rt::alltrim(rt::string_or_empty(only_code));
     const std::string other_ac = rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::OTH_AC()));
     if (taxes) {

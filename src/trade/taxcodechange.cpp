@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
@@ -22,7 +23,6 @@
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-documents/invoice.names.h"
@@ -195,7 +195,7 @@ void change_tax_code(const std::string& old_code, const std::string& new_code, b
             for (const Step& s : steps) {
                 progress.update(++done, 20, s.text, false);
                 if (s.table && !s.field) {
-                    if (tables::TableOf<FORMAT>* f = table(s.table)) {
+                    if (core::TableOf<FORMAT>* f = table(s.table)) {
                         const Value order = rt::send(*f, dbf::msg::INDEXORD());
                         f->lib_setorder(Value(0));
                         core::Walk walk(*f);

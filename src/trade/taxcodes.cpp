@@ -5,10 +5,10 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/words.h"
@@ -133,7 +133,7 @@ const std::string& standard_purchase_codes() {
     return codes;
 }
 
-CodeParts standard_code_of(tables::TableOf<TAXTYPE>& t) {
+CodeParts standard_code_of(core::TableOf<TAXTYPE>& t) {
     using taxcodes_cpp::one_of;
     CodeParts p;
     p.letter = rt::string_or_empty(t.get(TAXTYPE::Fld::TXFLAG()));

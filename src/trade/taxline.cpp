@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
@@ -15,7 +16,6 @@
 #include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "trade/taxline.names.h"
 #include "util/context.h"
@@ -102,7 +102,7 @@ const rt::Class& CDAMTINFO::static_class() {
 
 // ---- KNTAXSYSITEM
 
-void KNTAXSYSITEM::load(tables::TableOf<TAXTYPE>& t) {
+void KNTAXSYSITEM::load(core::TableOf<TAXTYPE>& t) {
     auto num = [&](const rt::Symbol& f) { return tables::num(t.get(f)); };
     auto flag = [&](const rt::Symbol& f) { return rt::is_true(t.get(f)); };
     TAXCD = t.get(TAXTYPE::Fld::TXSEQNO());

@@ -1,12 +1,12 @@
 #include "trade/taxsysitem.h"
 
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "trade/taxline.h"
@@ -16,7 +16,7 @@ using rt::Value;
 using trade::round2;
 
 Value TAXSYSITEM::INIT(rt::Args a) {
-    tables::TableOf<TAXTYPE>* taxes = tables::table_of(a[1]);
+    core::TableOf<TAXTYPE>* taxes = tables::table_of(a[1]);
     OTAXSYSTEM = a[0];
     if (taxes) {
         if (rt::string_or_empty(taxes->get(TAXTYPE::Fld::TXSEQNO())) != rt::string_or_empty(a[2]))

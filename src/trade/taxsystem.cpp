@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/byref.h"
@@ -15,7 +16,6 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "trade/mrpamounts.h"
 #include "trade/names.cls.h"
@@ -65,13 +65,13 @@ void seek_code(DBFSERVER* taxes, const Value& code) {
 // The batch row of product + batch number (the table's empty row when
 // there is none).
 DBFSERVER* seek_batch(const Value& batches, const Value& product, const Value& batch_no) {
-    tables::TableOf<BATCH>* b = tables::table_of(batches);
+    core::TableOf<BATCH>* b = tables::table_of(batches);
     if (b) b->seek(Value(tables::batch_key(code_text(product), batch_no)), false);
     return b;
 }
 
 double mrp_taxable(rt::Args a, double* free_part, bool vat_backout) {
-    tables::TableOf<TAXTYPE>* taxes = tables::table_of(a[0]);
+    core::TableOf<TAXTYPE>* taxes = tables::table_of(a[0]);
     seek_code(taxes, a[5]);
     const double qty = num(a[2]), free = num(a[3]), rate = num(a[4]);
     const double q = flag(taxes, TAXTYPE::Fld::TXFQTYFLAG()) ? qty + free : qty;
@@ -82,15 +82,15 @@ double mrp_taxable(rt::Args a, double* free_part, bool vat_backout) {
     } else {
         if (vat_backout) {
             if (mrp == 0) {
-                tables::TableOf<BATCH>* b = seek_batch(a[1], a[6], a[7]);
+                core::TableOf<BATCH>* b = seek_batch(a[1], a[6], a[7]);
                 mrp = b ? num(b->get(BATCH::Fld::BHMRP())) : 0;
             }
             if (empty_value(mark)) {
-                tables::TableOf<BATCH>* b = seek_batch(a[1], a[6], a[7]);
+                core::TableOf<BATCH>* b = seek_batch(a[1], a[6], a[7]);
                 mark = b ? b->get(BATCH::Fld::LT()) : Value("");
             }
         } else if (mrp == 0 || empty_value(mark)) {
-            tables::TableOf<BATCH>* b = seek_batch(a[1], a[6], a[7]);
+            core::TableOf<BATCH>* b = seek_batch(a[1], a[6], a[7]);
             mrp = b ? num(b->get(BATCH::Fld::BHMRP())) : 0;
             mark = b ? b->get(BATCH::Fld::LT()) : Value("");
         }
@@ -134,7 +134,7 @@ double CALCNETDISCRT(rt::Args a) {
 // ---- Items ---------------------------------------------------------------------------------
 
 Value TAXSYSTEM::INIT(rt::Args a) {
-    tables::TableOf<TAXTYPE>* taxes = tables::table_of(a[0]);
+    core::TableOf<TAXTYPE>* taxes = tables::table_of(a[0]);
     const Value kind = a[1].is_nil() ? Value("S") : a[1];
     ATAXTYPE = rt::Array();
     if (taxes) {
@@ -156,7 +156,7 @@ Value TAXSYSTEM::INIT(rt::Args a) {
 }
 
 bool TAXSYSTEM::ADDTAXTYPE(const Value& taxes, const Value& kind) {
-    tables::TableOf<TAXTYPE>* t = tables::table_of(taxes);
+    core::TableOf<TAXTYPE>* t = tables::table_of(taxes);
     const Value code = t ? t->get(TAXTYPE::Fld::TXSEQNO()) : Value("");
     ATAXTYPE.add(rt::create(names::trade::cls::TAXSYSITEM(), {Value(this), taxes, code, kind}));
     return true;
@@ -322,7 +322,7 @@ double TAXSYSTEM::SITXTAXABLE() const {
 SaleTotals TAXSYSTEM::sale_totals(const Value& taxes_given) {
     SaleTotals t;
     rt::Ref<DBFSERVER> own;
-    tables::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_given);
+    core::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_given);
     if (!taxes) {
         own = rt::ref_cast<DBFSERVER>(
             rt::create(names::tables_common::cls::TAXTYPE(),
@@ -541,7 +541,7 @@ ReturnLineValues CALCCDAMTQX(rt::Args a) {
     if (series == "M") s = -s;
     double lot = s * num(e.get(12));
     o.replacement = rt::alltrim(code_text(e.get(22))) == "M";
-    tables::TableOf<TAXTYPE>* taxes = tables::table_of(a[0]);
+    core::TableOf<TAXTYPE>* taxes = tables::table_of(a[0]);
     seek_code(taxes, e.get(14));
     const double base = num(e.get(5)), free_per = num(e.get(6)), rate_in = num(e.get(7)), less_by = num(e.get(13));
     const double q = num(e.get(2)) + quotient(num(e.get(3)), num(e.get(4)));

@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "core/walk.h"
 #include "platform/dbf/table.h"
@@ -15,7 +16,6 @@
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "trade/codesuggest.h"
 #include "trade/codeunit.h"
@@ -37,7 +37,7 @@ namespace trade {
 using namespace taxtypeupdate_cpp;
 
 std::string NEWTAXCODE(const Value& taxes_given, const std::string& taken) {
-    tables::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_given);
+    core::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_given);
     if (!taxes) return std::string();
     const long here = taxes->recno();
     const bool inter_state = rt::is_true(taxes->get(TAXTYPE::Fld::TXCSTFLAG()));

@@ -9,6 +9,7 @@
 #include "core/globalconst.names.h"
 #include "core/order.h"
 #include "core/quietsharing.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -25,7 +26,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
@@ -64,7 +64,7 @@ std::string principal() { return rt::alltrim(tables::kn_text(KNCONSTCLASS::Msg::
 
 // The row of the series that holds the highest number under the order
 // (VIH_VNO or VIH_MNO); FALSE when the series has none.
-bool last_of_series(tables::TableOf<VINVHDR>& t, const core::Order& order, const std::string& series) {
+bool last_of_series(core::TableOf<VINVHDR>& t, const core::Order& order, const std::string& series) {
     t.lib_setorder(order);
     std::string after = series.empty() ? std::string(" ") : series;
     after.back() = static_cast<char>(static_cast<unsigned char>(after.back()) + 1);
@@ -107,10 +107,9 @@ struct Invoice {
     bool posted = true, remove = false, ask = true;
 };
 
-Outcome update_invoice(tables::TableOf<TAXTYPE>& taxes, tables::TableOf<BATCH>& batches,
-                       tables::TableOf<CRDRHDR>& note_headers, tables::TableOf<CRDRDTL>& note_lines,
-                       tables::TableOf<STOCK>& stock, SITAXSYSTEM& ts, tables::TableOf<VINVHDR>& vih,
-                       const Invoice& inv) {
+Outcome update_invoice(core::TableOf<TAXTYPE>& taxes, core::TableOf<BATCH>& batches,
+                       core::TableOf<CRDRHDR>& note_headers, core::TableOf<CRDRDTL>& note_lines,
+                       core::TableOf<STOCK>& stock, SITAXSYSTEM& ts, core::TableOf<VINVHDR>& vih, const Invoice& inv) {
     Outcome out;
     const Value info = rt::is_class(names::tables_kn_documents::cls::PMINFO())
                            ? Value(rt::create(names::tables_kn_documents::cls::PMINFO()))
@@ -321,7 +320,7 @@ bool UPDALLVIHTBL() {
     rt::send(*vih, dbf::msg::SUSPENDNOTIFICATION());
     suspended = true;
 
-    tables::TableOf<TAXTYPE>& taxes = *need[4].table;
+    core::TableOf<TAXTYPE>& taxes = *need[4].table;
     auto ts = rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(need[4].table)}));
     const Value start = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY()),
                 end = rt::access(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY());
@@ -351,12 +350,12 @@ bool UPDALLVIHTBL() {
                 while (ok) {
                     int32_t d = last + 1;
                     for (size_t i = 0; i < 4; ++i) {
-                        tables::TableOf<INVHDRSERVER>& h = *need[i].table;
+                        core::TableOf<INVHDRSERVER>& h = *need[i].table;
                         if (!h.eof()) d = std::min(d, day_of(h));
                     }
                     if (d > last) break;
                     for (size_t i = 0; ok && i < 4; ++i) {
-                        tables::TableOf<INVHDRSERVER>& h = *need[i].table;
+                        core::TableOf<INVHDRSERVER>& h = *need[i].table;
                         h.seek(Value(dtos(d)), true);
                         for (; ok && !h.eof() && day_of(h) == d; h.skip(1)) {
                             Invoice inv{kTypes[i],

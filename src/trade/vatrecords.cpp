@@ -6,6 +6,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -24,7 +25,6 @@
 #include "tables/common/party.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
@@ -71,7 +71,7 @@ rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const core::Order& order, const
 }
 
 // The rate of the tax type, with the table left on it (0 when missing).
-double rate_of(tables::TableOf<TAXTYPE>& taxes, const Value& code) {
+double rate_of(core::TableOf<TAXTYPE>& taxes, const Value& code) {
     return taxes.seek(code, false) ? tables::num(taxes.get(TAXTYPE::Fld::TXRSTRATE())) : 0;
 }
 
@@ -254,8 +254,8 @@ Party sale_party(SaleTables& t, DBFSERVER& h, bool invoice) {
 // line's code and amounts.
 void feed_sales(SaleTables& t, TAXSYSTEM& ts, const std::string& kind, const std::string& series, int64_t n,
                 const std::function<void(const Value&, const SaleLineValues&)>& each = {}) {
-    tables::TableOf<C_STOCK>& s = *t.stock;
-    tables::TableOf<TAXTYPE>& taxes = *t.taxes;
+    core::TableOf<C_STOCK>& s = *t.stock;
+    core::TableOf<TAXTYPE>& taxes = *t.taxes;
     for (s.seek(Value(kind + series + six(n)), true);
          !s.eof() && tables::field_text(s, C_STOCK::Fld::STSR()) == kind &&
          tables::field_text(s, C_STOCK::Fld::STSEQSR()) == series && vr_long(s, C_STOCK::Fld::STSEQNO()) == n;
@@ -586,7 +586,7 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
     const bool done = run_frame(
         a, t.missing, purchase ? 'T' : 'o', t.headers.get(), t.stock.get(),
         purchase ? C_CNHDR::Fld::CNDATE() : C_RETHDR::Fld::SRETDATE(), [&](const std::string& letter, Writer& w) {
-            tables::TableOf<RETURNHDRSERVER>& h = *t.headers;
+            core::TableOf<RETURNHDRSERVER>& h = *t.headers;
             const std::string sr =
                 rt::string_or_empty(rt::access(h, purchase ? C_CNHDR::Msg::RETSSR() : C_RETHDR::Msg::RETSSR()));
             if (rt::string_or_empty(rt::access(h, purchase ? C_CNHDR::Msg::RETSERIES() : C_RETHDR::Msg::RETSERIES())) !=
@@ -600,7 +600,7 @@ bool UPDVATDATAFROMPRWR(rt::Args a) {
                         code = rt::access(h, C_FDDTL::Msg::PARTYCD());
             Record r;
             if (t.parties && t.parties->seek(code, false)) {
-                tables::TableOf<PARTYMAST>& p = *t.parties;
+                core::TableOf<PARTYMAST>& p = *t.parties;
                 r.name = tables::field_text(p, purchase ? C_SUPMST::Fld::SUNAME() : C_CUMST::Fld::CUNAME()),
                 r.station = tables::field_text(p, PARTYMAST::Fld::STATION());
                 r.account = rt::alltrim(tables::field_text(p, PARTYMAST::Fld::ACISNO())).empty()

@@ -7,6 +7,7 @@
 
 #include "core/dbfserver.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -21,7 +22,6 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
@@ -526,7 +526,8 @@ bool RuralExport::export_kn() {
             }
             // Notes: the lines of the period in the order of a tag on their
             // date (lines of one date in stored order).
-            auto notes = [&](tables::TableOf<CRDRDTLSERVER>& t, const char* kinds, const char* other_type, const char* expiry_type) {
+            auto notes = [&](core::TableOf<CRDRDTLSERVER>& t, const char* kinds, const char* other_type,
+                             const char* expiry_type) {
                 // A note line's discount fields as the discount rules read
                 // them (GETDISCTYPE and its kin: a note table's own fields).
                 const bool note_table = dynamic_cast<CRDRDTL*>(&t) || dynamic_cast<CR2DTL*>(&t);

@@ -2,12 +2,12 @@
 
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "tables/kit/declare.h"
-#include "tables/kit/handle.h"
 #include "transfer/vrqfiles.names.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -170,7 +170,7 @@ namespace vrq {
 std::string sales_count_text(long n) { return rt::padl(std::to_string(n), 10); }
 std::string purchase_count_text(long n) { return rt::padl(std::to_string(n), 12); }
 
-bool put_discount(tables::TableOf<VRQSST>& t, const rt::Value& discount) {
+bool put_discount(core::TableOf<VRQSST>& t, const rt::Value& discount) {
     t.put(VRQSST::Fld::DISCOUNTS(), discount);
     if (!discount.is_number()) return true;
     const rt::Value stored = t.get(VRQSST::Fld::DISCOUNTS());

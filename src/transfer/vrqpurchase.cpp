@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "core/context.h"
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -12,7 +13,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-documents/names.cls.h"
@@ -187,7 +187,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             const std::string key = series + tables::six_digits(number);
             if (!invoices.enter(
                     key,
-                    [&](tables::TableOf<PINVHDRSERVER>& h) {
+                    [&](core::TableOf<PINVHDRSERVER>& h) {
                         return tables::field_text(h, PINVHDRSERVER::Fld::PISERIES()) == series &&
                                tables::num(h.get(PINVHDRSERVER::Fld::PISEQNO())) == tables::num(number);
                     },
@@ -245,7 +245,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             const std::string six = tables::six_digits(number);
             if (!returns.enter(
                     series + sub + six,
-                    [&](tables::TableOf<CR2HDR>& h) {
+                    [&](core::TableOf<CR2HDR>& h) {
                         return tables::field_text(h, CR2HDR::Fld::CHSERIES()) == series &&
                                tables::field_text(h, CR2HDR::Fld::CHSSR()) == sub &&
                                tables::num(h.get(CR2HDR::Fld::CHSEQNO())) == tables::num(number);

@@ -2,6 +2,7 @@
 // and third-kind invoices of the month, of the chosen product groups.
 #include "core/context.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -15,7 +16,6 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
@@ -120,7 +120,7 @@ bool export_sales_kn(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 const std::string number_key = series + six;
                 if (!numbers.enter(
                         number_key,
-                        [&](tables::TableOf<INVHDRSERVER>& h) {
+                        [&](core::TableOf<INVHDRSERVER>& h) {
                             return tables::field_text(h, INVHDRSERVER::Fld::SISERIES()) == series &&
                                    tables::num(h.get(INVHDRSERVER::Fld::SINO())) == tables::num(number);
                         },

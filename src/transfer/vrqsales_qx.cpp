@@ -1,6 +1,7 @@
 // The second edition's sales month: the lines of the wholesale invoices
 // (C_INVHDR.DBF with their lines in C_STOCK) of the chosen product groups.
 #include "core/context.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -13,7 +14,6 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-stock/cstock.names.h"
@@ -105,7 +105,7 @@ bool export_sales_qx(const SalesRequest& r, int32_t& upto, const Steps& steps) {
                 const std::string key = series + tables::six_digits(number);
                 if (!numbers.enter(
                         key,
-                        [&](tables::TableOf<C_INVHDR>& h) {
+                        [&](core::TableOf<C_INVHDR>& h) {
                             return tables::field_text(h, C_INVHDR::Fld::SISSR()) == series &&
                                    tables::num(h.get(C_INVHDR::Fld::SISEQNO())) == tables::num(number);
                         },

@@ -10,6 +10,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/printcodes.names.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -27,7 +28,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "util/context.h"
 #include "util/words.h"
 
@@ -187,7 +187,7 @@ Value BANKRECONCILEREPORT::START(rt::Args) {
     if (NREPTYPE == 2) PGMARGIN = 4;
     LPRINTLINE = false;
     const std::string from = rt::dtoc(date_of(DATEFROM)), upto = rt::dtoc(date_of(DATEUPTO));
-    tables::TableOf<ACCOUNT>* accounts = table(OACCOUNT);
+    core::TableOf<ACCOUNT>* accounts = table(OACCOUNT);
     if (accounts) {
         accounts->lib_setorder(ACCOUNT::Tag::AC_SR());
         accounts->go_top();
@@ -275,7 +275,7 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
     const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO),
                   start = setting_date(GLOBALCONSTCLASS::Msg::STARTFY());
     const std::string key = rt::padr(CACCOUNT, 7);
-    tables::TableOf<ACCOUNT>* accounts = table(OACCOUNT);
+    core::TableOf<ACCOUNT>* accounts = table(OACCOUNT);
     const double opening = accounts && !accounts->eof() ? number_of(accounts->get(ACCOUNT::Fld::ACOPBAL())) : 0.0;
     // The bank balance brought forward; sums and the running balance in paise.
     long long s1 = 0, s2 = 0;
@@ -324,7 +324,7 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
 bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
     const int32_t upto = date_of(DATEUPTO), since = setting_date(GLOBALCONSTCLASS::Msg::SDATE());
     const std::string key = rt::padr(CACCOUNT, 7);
-    tables::TableOf<ACCOUNT>* accounts = table(OACCOUNT);
+    core::TableOf<ACCOUNT>* accounts = table(OACCOUNT);
     // The balances are summed in paise.
     long long balance = paise(accounts && !accounts->eof() ? number_of(accounts->get(ACCOUNT::Fld::ACOPBAL())) : 0.0);
     rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());

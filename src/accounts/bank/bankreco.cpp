@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
@@ -14,7 +15,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 
 using rt::Value;
@@ -37,7 +37,7 @@ double number_of(DBFSERVER& t, rt::Symbol field) {
 // field lies within [low, high] (both inclusive), an empty date never
 // counted, in paise. The walk stops at the first key of another account,
 // and at a move it cannot make (throws core::UnfitIndex).
-long long sum_lines(tables::TableOf<BLEDGER>& bank, const std::string& account, const core::Order& order,
+long long sum_lines(core::TableOf<BLEDGER>& bank, const std::string& account, const core::Order& order,
                     rt::Symbol date_field, int32_t low, int32_t high, bool (*more)(DBFSERVER&, int32_t) = nullptr,
                     int32_t arg = 0) {
     bank.lib_setorder(order.value());
@@ -120,7 +120,7 @@ std::string stored_number(const std::string& number, int32_t vd, int32_t year_st
     return " " + n.substr(1);
 }
 
-UpdateCount update_bank_ledger(tables::TableOf<BLEDGER>& bank, const std::string& account, int32_t from, int32_t upto,
+UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& account, int32_t from, int32_t upto,
                                int32_t since) {
     UpdateCount count;
     const std::string key = rt::padr(account, 7);

@@ -5,6 +5,7 @@
 
 #include "accounts/bank/undolog.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
@@ -17,7 +18,6 @@
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "util/helpers.h"
@@ -70,7 +70,7 @@ std::string line_of(DBFSERVER& d) {
 }
 
 // The serial after the last line of the cheque: 128,128 for its first.
-std::string next_line_serial(tables::TableOf<PDCDTL>& lines, const std::string& key) {
+std::string next_line_serial(core::TableOf<PDCDTL>& lines, const std::string& key) {
     tables::accounts::KeepOrder keep(lines, true);
     lines.lib_setorder(::PDCDTL::Tag::PD2_NO());
     std::string last = "  ";
@@ -87,7 +87,7 @@ bool locked(DBFSERVER& t, const std::string& what, std::string* error) {
 
 // Every link the cheque line made is removed; the bill it settled gets the
 // link's amount back.
-bool give_back_links(UndoLog& log, tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& ledger,
+bool give_back_links(UndoLog& log, core::TableOf<LINK>& links, core::TableOf<GRLEDGER>& ledger,
                      const std::string& line_key, std::string* error) {
     links.lib_setorder(::LINK::Tag::LINK_SR());
     for (links.seek(Value(line_key), false);
@@ -115,8 +115,8 @@ bool give_back_links(UndoLog& log, tables::TableOf<LINK>& links, tables::TableOf
 
 // The cheque's lines and their links taken out, each bill given back what
 // its link reserved.
-bool remove_lines(UndoLog& log, tables::TableOf<PDCDTL>& lines, tables::TableOf<LINK>& links,
-                  tables::TableOf<GRLEDGER>& ledger, const std::string& key, std::string* error) {
+bool remove_lines(UndoLog& log, core::TableOf<PDCDTL>& lines, core::TableOf<LINK>& links,
+                  core::TableOf<GRLEDGER>& ledger, const std::string& key, std::string* error) {
     tables::accounts::Quiet quiet(lines);
     lines.lib_setorder(::PDCDTL::Tag::PD2_NO());
     for (lines.seek(Value(key), true); !lines.eof() && line_of(lines) == key; lines.seek(Value(key), true)) {
@@ -195,14 +195,14 @@ void update_cheque_register(UndoLog* log, const Cheque& c, bool release) {
 
 namespace pdccheque_cpp {
 
-bool post_walked(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c, const std::vector<ChequeBill>& bills,
+bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, const std::vector<ChequeBill>& bills,
                  bool bills_too, std::string* error) {
     const int factor = side_factor(c.series);
     const std::string key = cheque_key(c.series, c.number);
     OpenTables open;
-    tables::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
-    tables::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    tables::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
+    core::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    core::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
     if (!lines || !ledger || !links) {
         if (error) *error = "The cheque's tables could not be opened: the cheque was not saved.";
         return false;
@@ -311,7 +311,7 @@ bool post_walked(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
 
 // The same, ended at a move of a walk it cannot make (a table cut short):
 // rolled back, the error naming the table and Indexing.
-bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c, const std::vector<ChequeBill>& bills,
+bool post_logged(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, const std::vector<ChequeBill>& bills,
                  bool bills_too, std::string* error) {
     try {
         return post_walked(log, header, c, bills, bills_too, error);
@@ -324,7 +324,7 @@ bool post_logged(UndoLog& log, tables::TableOf<PDCHDR>& header, const Cheque& c,
 
 }  // namespace pdccheque_cpp
 
-bool post_cheque(tables::TableOf<PDCHDR>& header, bool header_appended, const Cheque& c,
+bool post_cheque(core::TableOf<PDCHDR>& header, bool header_appended, const Cheque& c,
                  const std::vector<ChequeBill>& bills, bool bills_too, std::string* error) {
     UndoLog log;
     if (!log.ok()) {
@@ -339,7 +339,7 @@ bool post_cheque(tables::TableOf<PDCHDR>& header, bool header_appended, const Ch
 
 bool save_new_cheque(const Cheque& c, const std::vector<ChequeBill>& bills, std::string* error) {
     OpenTables open;
-    tables::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
+    core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
     if (!header) {
         if (error) *error = "The cheque table could not be opened.";
         return false;
@@ -387,16 +387,16 @@ namespace pdccheque_cpp {
 
 // Removes the cheque of the row where `header` stands; `unlock` commits and
 // unlocks the row afterwards (a row the caller holds stays with it).
-bool delete_here(tables::TableOf<PDCHDR>& header, bool unlock, std::string* error) {
+bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, std::string* error) {
     OpenTables open;
     UndoLog log;
     if (!log.ok()) {
         if (error) *error = "The company folder takes no change log: the cheque was not deleted.";
         return false;
     }
-    tables::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
-    tables::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    tables::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
+    core::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    core::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
     if (!lines || !ledger || !links) return false;
     const long row = header.recno();
     const Cheque c = cheque_of(header);
@@ -415,23 +415,23 @@ bool delete_here(tables::TableOf<PDCHDR>& header, bool unlock, std::string* erro
 
 bool delete_cheque(const std::string& series, double number, std::string* error) {
     OpenTables open;
-    tables::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
+    core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
     if (!header) return false;
     if (!header->seek(Value(cheque_key(series, number)), false)) return true;
     return delete_here(*header, true, error);
 }
 
-bool delete_cheque_at(tables::TableOf<PDCHDR>& header, std::string* error) {
+bool delete_cheque_at(core::TableOf<PDCHDR>& header, std::string* error) {
     if (header.eof()) return true;
     return delete_here(header, false, error);
 }
 
 bool cancel_cheque(const std::string& series, double number, std::string* error) {
     OpenTables open;
-    tables::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
-    tables::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
-    tables::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
-    tables::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
+    core::TableOf<PDCHDR>* header = open.open(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_NO());
+    core::TableOf<PDCDTL>* lines = open.open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
+    core::TableOf<GRLEDGER>* ledger = open.open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR());
+    core::TableOf<LINK>* links = open.open(names::tables_accounts::cls::LINK(), LINK::Tag::LINK_SR());
     if (!header || !lines || !ledger || !links) return false;
     const std::string key = cheque_key(series, number);
     if (!header->seek(Value(key), false)) return false;

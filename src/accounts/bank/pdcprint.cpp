@@ -5,6 +5,7 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -20,7 +21,6 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -145,11 +145,11 @@ Value PDCREPORT::DEFINECOLUMNS(rt::Args a) {
     return r;
 }
 
-bool PDCREPORT::belongs(tables::TableOf<PDCHDR>& h) const {
+bool PDCREPORT::belongs(core::TableOf<PDCHDR>& h) const {
     return rt::alltrim(pp_txt(h, PDCHDR::Fld::PDCSR())) == rt::alltrim(MPDCSR);
 }
 
-bool PDCREPORT::in_period(tables::TableOf<PDCHDR>& h) const {
+bool PDCREPORT::in_period(core::TableOf<PDCHDR>& h) const {
     if (pp_day(DATEUPTO) == 0) return true;
     const int32_t d = pp_day(h.get(CONSENTDT ? PDCHDR::Fld::PDCDATE() : PDCHDR::Fld::PDCCHQDT()));
     return d >= pp_day(DATEFROM) && d <= pp_day(DATEUPTO);
@@ -161,9 +161,9 @@ void PDCREPORT::first_heading() {
     FIRSTTIME = false;
 }
 
-void PDCREPORT::print_cheque(reports::Rows& rows, tables::TableOf<PDCHDR>& h, bool seek_party) {
+void PDCREPORT::print_cheque(reports::Rows& rows, core::TableOf<PDCHDR>& h, bool seek_party) {
     std::string name;
-    if (tables::TableOf<pdcprint_cpp::ACCOUNT>* a = pp_table(ACCOUNT)) {
+    if (core::TableOf<pdcprint_cpp::ACCOUNT>* a = pp_table(ACCOUNT)) {
         if (seek_party) a->seek(h.get(PDCHDR::Fld::PDCACISNO()), false);
         if (!a->eof()) name = pp_txt(*a, ACCOUNT::Fld::ACNAME());
     }
@@ -250,7 +250,7 @@ void PDCREPORT::produce(reports::Rows& rows) {
     // A walk that meets a move it cannot make (a table cut short) ends the
     // run without delivery: no list read in part is shown.
     try {
-        tables::TableOf<PDCHDR>& h = *pp_table(OPDCHDR);
+        core::TableOf<PDCHDR>& h = *pp_table(OPDCHDR);
         auto bills = pp_open(names::tables_accounts::cls::PDCDTL(), PDCDTL::Tag::PD2_NO());
         bills_ = bills.get();
         if (!LSHOWPARAM) {
@@ -273,7 +273,7 @@ void PDCREPORT::produce(reports::Rows& rows) {
             rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
             FIRSTTIME = false;
             h.lib_setorder(PDCHDR::Tag::PDC_AC());
-            tables::TableOf<pdcprint_cpp::ACCOUNT>* a = pp_table(ACCOUNT);
+            core::TableOf<pdcprint_cpp::ACCOUNT>* a = pp_table(ACCOUNT);
             for (const Value& r : ACFLGARRAY) {
                 if (!r.is_array() || !rt::is_true(r.array_value().get(2)) || !rows.going()) continue;
                 const Value code = r.array_value().get(1);

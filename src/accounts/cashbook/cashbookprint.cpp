@@ -6,6 +6,7 @@
 #include "accounts/names.value.h"
 #include "core/names.cls.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
@@ -17,7 +18,6 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/helpers.h"
 #include "util/words.h"
@@ -70,7 +70,7 @@ int32_t day_of(DBFSERVER& t, rt::Symbol f) {
 
 using namespace cashbookprint_cpp;
 
-std::vector<DayBlock> day_blocks(tables::TableOf<ACCOUNT>& a, tables::TableOf<GRLEDGER>& l, int32_t from, int32_t upto,
+std::vector<DayBlock> day_blocks(core::TableOf<ACCOUNT>& a, core::TableOf<GRLEDGER>& l, int32_t from, int32_t upto,
                                  const std::function<bool()>& going) {
     auto on = [&] { return !going || going(); };
     std::vector<DayBlock> out;

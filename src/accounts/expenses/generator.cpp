@@ -20,6 +20,7 @@
 #include "core/globaltable.h"
 #include "core/globaltable.names.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
@@ -34,7 +35,6 @@
 #include "tables/accounts/returns.names.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/seqno.h"
@@ -200,7 +200,7 @@ bool refuse(std::string* error, const std::string& text) {
 // The next voucher number of the series: the last stored number plus one.
 long next_voucher_number(DBFSERVER& headers, const std::string& series) {
     Value rule(rt::make_block([](rt::Args a) -> Value {
-        tables::TableOf<VHEADER>* h = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
+        core::TableOf<VHEADER>* h = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
         if (!h) return Value(1);
         return Value(std::atof(rt::alltrim(field_text(*h, VHEADER::Fld::VHNO())).c_str()) + 1);
     }));
@@ -254,7 +254,7 @@ private:
                field_text(*table_, GLOBALTABLE::Fld::NO()) == core::number_key(Value(static_cast<double>(n)));
     }
 
-    tables::TableOf<GLOBALTABLE>* table_ = nullptr;
+    core::TableOf<GLOBALTABLE>* table_ = nullptr;
     bool held_ = false;
 };
 
@@ -333,7 +333,7 @@ long next_template_number() {
     Closing h(open_table(::names::tables_accounts::cls::DLYEXHDR(), DLYEXHDR::Tag::DLY_NO()));
     if (!h.usable()) return 1;
     Value rule(rt::make_block([](rt::Args a) -> Value {
-        tables::TableOf<DLYEXHDR>* t = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
+        core::TableOf<DLYEXHDR>* t = dynamic_cast<DBFSERVER*>(a[0].is_object() ? a[0].object_value() : nullptr);
         return Value(t ? tables::num(t->get(DLYEXHDR::Fld::DLYENTRYNO())) + 1 : 1.0);
     }));
     const Value n = GENSEQNO(h.value(), rule, ::DLYEXHDR::Tag::DLY_NO());

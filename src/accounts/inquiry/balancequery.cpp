@@ -1,13 +1,13 @@
 #include "accounts/inquiry/balancequery.h"
 
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/walks.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 
 using rt::Value;
@@ -65,7 +65,7 @@ std::string balance_filter(const BalanceQuery& q) {
     return f;
 }
 
-BalanceTotals balance_totals(tables::TableOf<ACCOUNT>& a, const BalanceQuery& q) {
+BalanceTotals balance_totals(core::TableOf<ACCOUNT>& a, const BalanceQuery& q) {
     BalanceTotals t;
     auto add = [&] {
         const double cur = tables::num(a.get(ACCOUNT::Fld::ACCURBAL())),

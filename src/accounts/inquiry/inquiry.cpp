@@ -6,6 +6,7 @@
 #include "accounts/names.fn.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/workarea.h"
@@ -21,7 +22,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/rtcall.h"
 #include "util/words.h"
@@ -125,7 +125,7 @@ bool INQUIRETRANFILTERCONDITION::EVALONEFIELD(const std::string& op, const Value
 }
 
 bool INQUIRETRANFILTERCONDITION::EVAL(DBFSERVER* on) {
-    tables::TableOf<GRLEDGER>& line = on ? *on : static_cast<DBFSERVER&>(*OGRLEDGER);
+    core::TableOf<GRLEDGER>& line = on ? *on : static_cast<DBFSERVER&>(*OGRLEDGER);
     ++asked_;
     alias_ = rt::string_or_empty(rt::access(OGRLEDGER->GLNARTBL, dbf::msg::ALIAS()));
     if (!MACISNO.empty() && tables::field_text(line, GRLEDGER::Fld::GLACISNO()) != MACISNO) return false;

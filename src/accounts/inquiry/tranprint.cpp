@@ -6,6 +6,7 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/printcodes.names.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -19,7 +20,6 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/attached.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/helpers.h"
 
@@ -300,8 +300,8 @@ void INQUIRETRANPRINT::produce(reports::Rows& rows) {
 }
 
 void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
-    tables::TableOf<GRLEDGER>* l = tables::table_of(ledger);
-    tables::TableOf<ACCOUNT>* a = tables::table_of(accounts);
+    core::TableOf<GRLEDGER>* l = tables::table_of(ledger);
+    core::TableOf<ACCOUNT>* a = tables::table_of(accounts);
     long count = 0;
     if (l) {
         rt::send(ledger, dbf::msg::SUSPENDNOTIFICATION());

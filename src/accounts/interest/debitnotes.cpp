@@ -6,6 +6,7 @@
 #include "accounts/interest/latepay.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -17,7 +18,6 @@
 #include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 
 class INTCRDR;
@@ -55,7 +55,7 @@ long next_number(DBFSERVER& headers, GRLEDGER& ledger, const std::string& series
     return n;
 }
 
-bool set_note_number(tables::TableOf<INTCRDR>& rows, const std::string& text) {
+bool set_note_number(core::TableOf<INTCRDR>& rows, const std::string& text) {
     if (!rows.RECLOCK(Value())) return false;
     rows.put(::INTCRDR::Fld::CRDRNO(), Value(text));
     rows.COMMITANDUNLOCK();
@@ -63,7 +63,7 @@ bool set_note_number(tables::TableOf<INTCRDR>& rows, const std::string& text) {
 }
 
 // The note of the current row; whether it was written whole.
-bool make_note(tables::TableOf<INTCRDR>& rows, DBFSERVER& headers, LedgerSession& session, const std::string& series,
+bool make_note(core::TableOf<INTCRDR>& rows, DBFSERVER& headers, LedgerSession& session, const std::string& series,
                const Value& day, const std::string& interest_account) {
     const double interest = number_of(rows, ::INTCRDR::Fld::INTAMT());
     const std::string narration = note_narration(rows);
@@ -107,17 +107,17 @@ bool make_note(tables::TableOf<INTCRDR>& rows, DBFSERVER& headers, LedgerSession
 
 using namespace debitnotes_cpp;
 
-bool without_note(tables::TableOf<INTCRDR>& rows) {
+bool without_note(core::TableOf<INTCRDR>& rows) {
     const std::string no = rt::rtrim(tables::field_text(rows, ::INTCRDR::Fld::CRDRNO()));
     return no == kUndecided || no == kNotCharged;
 }
 
-bool may_edit(tables::TableOf<INTCRDR>& rows, const std::string& field) {
+bool may_edit(core::TableOf<INTCRDR>& rows, const std::string& field) {
     if (field != "CREATE" && field != "CHQDT" && field != "INTRATE") return false;
     return without_note(rows);
 }
 
-void edited(tables::TableOf<INTCRDR>& rows, const std::string& field) {
+void edited(core::TableOf<INTCRDR>& rows, const std::string& field) {
     if (field != "INTRATE" && field != "CHQDT") return;
     if (!rows.RECLOCK(Value())) return;
     if (field == "CHQDT") {
@@ -131,7 +131,7 @@ void edited(tables::TableOf<INTCRDR>& rows, const std::string& field) {
     rows.COMMITANDUNLOCK();
 }
 
-bool remove_row(tables::TableOf<INTCRDR>& rows) {
+bool remove_row(core::TableOf<INTCRDR>& rows) {
     if (rows.eof() || !without_note(rows)) return false;
     if (!rows.RECLOCK(Value())) return false;
     rows.delete_record();
@@ -141,7 +141,7 @@ bool remove_row(tables::TableOf<INTCRDR>& rows) {
     return true;
 }
 
-std::string note_narration(tables::TableOf<INTCRDR>& rows) {
+std::string note_narration(core::TableOf<INTCRDR>& rows) {
     return "Interest for payment delayed by " + rt::format_number(number_of(rows, ::INTCRDR::Fld::LTPDAYS()), 4, 0) +
            " days Of Invoice No. " + tables::field_text(rows, ::INTCRDR::Fld::INVNO()) + " dated " +
            rt::dtoc(date_of(rows, ::INTCRDR::Fld::INVDT())) + " Recd. Rs. " +
@@ -149,7 +149,7 @@ std::string note_narration(tables::TableOf<INTCRDR>& rows) {
            rt::format_number(number_of(rows, ::INTCRDR::Fld::DUEAMT()), 13, 2);
 }
 
-NotesMade make_notes(tables::TableOf<INTCRDR>& rows, const std::string& series, const Value& day,
+NotesMade make_notes(core::TableOf<INTCRDR>& rows, const std::string& series, const Value& day,
                      const std::string& interest_account) {
     NotesMade out;
     if (rt::alltrim(series).empty()) {

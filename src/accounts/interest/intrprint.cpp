@@ -8,6 +8,7 @@
 #include "core/names.cls.h"
 #include "core/order.h"
 #include "core/printcodes.names.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -20,7 +21,6 @@
 #include "tables/accounts/returns.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "util/helpers.h"
 #include "util/words.h"
 
@@ -252,7 +252,7 @@ Value INTRREPORT::DEFINECOLUMNS(rt::Args) {
 Value INTRREPORT::START(rt::Args) {
     open_tables();
     LPRINTLINE = false;
-    tables::TableOf<IHEADER>* head = interest_table(OIHEADER);
+    core::TableOf<IHEADER>* head = interest_table(OIHEADER);
     const bool found = head && head->seek(Value(static_cast<double>(IHNO)), false);
     const Value from = found ? head->get(IHEADER::Fld::IHDATEFROM()) : Value();
     const Value upto = found ? head->get(IHEADER::Fld::IHDATEUPTO()) : Value();
@@ -272,7 +272,7 @@ Value INTRREPORT::START(rt::Args) {
 }
 
 void INTRREPORT::produce(reports::Rows& rows) {
-    tables::TableOf<IHEADER>* head = interest_table(OIHEADER);
+    core::TableOf<IHEADER>* head = interest_table(OIHEADER);
     auto* lines = dynamic_cast<IDETAIL*>(interest_table(OIDETAIL));
     if (!head || !lines) return;
     if (lines) lines->seek(Value(rt::padl(std::to_string(IHNO), 5, '0')), true);
@@ -297,7 +297,7 @@ void INTRREPORT::produce(reports::Rows& rows) {
 
 void INTRREPORT::DETAILLINE(reports::Rows& rows) {
     auto* l = dynamic_cast<IDETAIL*>(interest_table(OIDETAIL));
-    tables::TableOf<IHEADER>* head = interest_table(OIHEADER);
+    core::TableOf<IHEADER>* head = interest_table(OIHEADER);
     if (!l || !head) return;
     const std::string part = rt::padr(rt::string_or_empty(l->get(IDETAIL::Fld::IDPART())), 80);
     const size_t first = wide() ? 48 : 36, rest = wide() ? 32 : 44;

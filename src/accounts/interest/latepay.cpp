@@ -5,6 +5,7 @@
 #include "accounts/interest/fields.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -15,7 +16,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 
 class INTCRDR;
@@ -53,7 +53,7 @@ Late late_period(Tables& t, const std::string& account, int32_t receipt_date, in
                  const std::string& invoice, int32_t bill_date, int32_t bill_due, double bill_amount,
                  const std::string& bill_key) {
     Late p;
-    tables::TableOf<INTCRDR>& rows = *t.rows;
+    core::TableOf<INTCRDR>& rows = *t.rows;
     rows.lib_setorder(::INTCRDR::Tag::INVNO());
     const std::string key = rt::padr(account, 7) + invoice + rt::dtos(bill_date);
     bool earlier = false;
@@ -85,7 +85,7 @@ Late late_period(Tables& t, const std::string& account, int32_t receipt_date, in
     return p;
 }
 
-int32_t entry_after_last(tables::TableOf<INTCRDR>& rows) {
+int32_t entry_after_last(core::TableOf<INTCRDR>& rows) {
     rows.lib_setorder(::INTCRDR::Tag::ENTRYNO());
     rt::send(Value(&rows), dbf::msg::GOBOTTOM());
     const int32_t next = rows.eof() ? 1 : static_cast<int32_t>(number_of(rows, ::INTCRDR::Fld::ENTRYNO())) + 1;
@@ -172,7 +172,7 @@ int collect(const Collection& c) {
     DBFSERVER& walk = *t.walk;
     DBFSERVER& lines = *t.lines;
     DBFSERVER& links = *t.links;
-    tables::TableOf<INTCRDR>& rows = *t.rows;
+    core::TableOf<INTCRDR>& rows = *t.rows;
     int added = 0;
     for (walk.seek(Value(rt::dtos(c.from)), true); !walk.eof(); walk.skip(1)) {
         const int32_t receipt_date = date_of(walk, GRLEDGER::Fld::GLDATE());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -16,7 +17,6 @@
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/returns.names.h"
-#include "tables/kit/handle.h"
 
 class ACCOUNT;
 class IDETAIL;
@@ -49,12 +49,12 @@ std::string narration_of(DBFSERVER& ledger) {
     return rt::string_or_empty(ledger.get(BLEDGER::Fld::GLPART()));
 }
 
-bool on_statement(tables::TableOf<IDETAIL>& lines, int64_t number) {
+bool on_statement(core::TableOf<IDETAIL>& lines, int64_t number) {
     return !lines.eof() && static_cast<int64_t>(number_of(lines.get(::IDETAIL::Fld::IDIHNO()))) == number;
 }
 
 // The record numbers of a statement's lines in ID_SR order.
-std::vector<long> line_records(tables::TableOf<IDETAIL>& lines, int64_t number) {
+std::vector<long> line_records(core::TableOf<IDETAIL>& lines, int64_t number) {
     std::vector<long> out;
     for (lines.seek(Value(accounts::interest::line_key(number)), true); on_statement(lines, number); lines.skip(1))
         out.push_back(lines.recno());
@@ -96,14 +96,14 @@ std::string total_text(double total) {
 
 std::string line_key(int64_t number) { return rt::padl(std::to_string(number), 5, '0'); }
 
-bool has_lines(tables::TableOf<IDETAIL>& lines, int64_t number) {
+bool has_lines(core::TableOf<IDETAIL>& lines, int64_t number) {
     lines.seek(Value(line_key(number)), true);
     return on_statement(lines, number);
 }
 
-std::optional<int> build_lines(tables::TableOf<IDETAIL>& lines, tables::TableOf<GRLEDGER>& ledger,
-                               tables::TableOf<ACCOUNT>& accounts, const Statement& s, int32_t year_start,
-                               double epsilon, const std::function<bool()>& append_header) {
+std::optional<int> build_lines(core::TableOf<IDETAIL>& lines, core::TableOf<GRLEDGER>& ledger,
+                               core::TableOf<ACCOUNT>& accounts, const Statement& s, int32_t year_start, double epsilon,
+                               const std::function<bool()>& append_header) {
     Quiet quiet(lines);
     if (s.number == 0 || rt::alltrim(s.account).empty()) return std::nullopt;
     if (has_lines(lines, s.number)) return std::nullopt;
@@ -162,7 +162,7 @@ std::optional<int> build_lines(tables::TableOf<IDETAIL>& lines, tables::TableOf<
     return added;
 }
 
-std::optional<Totals> calculate(tables::TableOf<IDETAIL>& lines, const Statement& s, double epsilon) {
+std::optional<Totals> calculate(core::TableOf<IDETAIL>& lines, const Statement& s, double epsilon) {
     Quiet quiet(lines);
     const std::vector<long> records = line_records(lines, s.number);
     if (records.empty()) return std::nullopt;
@@ -196,7 +196,7 @@ std::optional<Totals> calculate(tables::TableOf<IDETAIL>& lines, const Statement
     return t;
 }
 
-int shift_dates(tables::TableOf<IDETAIL>& lines, int64_t number, const std::string& series, int64_t days) {
+int shift_dates(core::TableOf<IDETAIL>& lines, int64_t number, const std::string& series, int64_t days) {
     Quiet quiet(lines);
     const std::string wanted = rt::rtrim(series);
     std::vector<long> chosen;
@@ -216,7 +216,7 @@ int shift_dates(tables::TableOf<IDETAIL>& lines, int64_t number, const std::stri
     return moved;
 }
 
-int clear_lines(tables::TableOf<IDETAIL>& lines, int64_t number) {
+int clear_lines(core::TableOf<IDETAIL>& lines, int64_t number) {
     Quiet quiet(lines);
     int removed = 0;
     for (long r : line_records(lines, number)) {

@@ -5,6 +5,7 @@
 #include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/tableof.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
@@ -17,7 +18,6 @@
 #include "tables/existingtable.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/ui.h"
 
@@ -74,7 +74,7 @@ void post_parties(DBFSERVER& parties, DBFSERVER& addresses, core::UndoLog& log, 
 
 using namespace addressupdate_cpp;
 
-bool ACADDRESSPOSTNEW(tables::TableOf<ACADDRES>& addresses, const Value& code, const std::vector<Value>& fields,
+bool ACADDRESSPOSTNEW(core::TableOf<ACADDRES>& addresses, const Value& code, const std::vector<Value>& fields,
                       core::UndoLog* log) {
     std::vector<std::pair<rt::Symbol, Value>> row;
     if (!addresses.seek(Value(key_of(code)), false)) {

@@ -6,6 +6,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -14,7 +15,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -71,7 +71,7 @@ bool CHKCONTRAACEXIST(const Value& series, const Value& number, const Value& acc
 
 namespace accounts::depreciation {
 
-double ledger_movements(tables::TableOf<GRLEDGER>& ledger, const std::string& asset,
+double ledger_movements(core::TableOf<GRLEDGER>& ledger, const std::string& asset,
                         const std::string& depreciation_account, Movements& m, double rate) {
     const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::STARTFY());
     const int first_year = start.is_date() ? rt::day_to_ymd(start.date_value()).year : 0;

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -21,7 +22,6 @@
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
@@ -237,7 +237,7 @@ bool TAXCLEANUP() {
             PrincipalTables open(principal);
             // A table that did not open would make every tax type look unused.
             if (!open.complete) continue;
-            tables::TableOf<TAXTYPE>& taxes = open[names::tables_common::cls::TAXTYPE()];
+            core::TableOf<TAXTYPE>& taxes = open[names::tables_common::cls::TAXTYPE()];
             for (taxes.go_top(); !taxes.eof(); taxes.skip(1)) {
                 const std::string code = tables::field_text(taxes, TAXTYPE::Fld::TXSEQNO());
                 tables::send_status("Checking TaxType " + code);

@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/value.h"
 #include "tables/accounts/vat.names.h"
-#include "tables/kit/handle.h"
 
 using rt::Value;
 
@@ -40,7 +40,7 @@ std::vector<std::string> series_codes(const std::string& tax_class, const std::s
 }
 
 std::vector<Row> summed_rows(Kind kind, const std::string& account, const std::vector<std::string>& codes,
-                             tables::TableOf<GLHDR>& headers, tables::TableOf<GLDTL>& lines, int32_t from, int32_t to) {
+                             core::TableOf<GLHDR>& headers, core::TableOf<GLDTL>& lines, int32_t from, int32_t to) {
     std::vector<Row> out;
     const std::string wanted = rt::rtrim(account);
     headers.lib_setorder(GLHDR::Tag::GLHDV());

@@ -12,6 +12,7 @@
 #include "core/fieldtypes.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/date.h"
@@ -24,7 +25,6 @@
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/names.field.h"
@@ -166,7 +166,7 @@ const reports::ReportDecl* FORMTDS16AREPORT::declared_report() const { return &k
 
 // The account's line in the list: print name cut to 30 and trimmed, then
 // "," and the station as stored when it has one.
-std::string FORMTDS16AREPORT::list_text(tables::TableOf<ACCOUNT>& a) {
+std::string FORMTDS16AREPORT::list_text(core::TableOf<ACCOUNT>& a) {
     const std::string station = rt::string_or_empty(a.get(ACCOUNT::Fld::ACSTATION()));
     std::string t = rt::alltrim(rt::left(rt::string_or_empty(a.get(ACCOUNT::Fld::ACPNAME())), 30));
     if (!rt::alltrim(station).empty()) t += "," + station;

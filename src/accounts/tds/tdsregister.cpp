@@ -9,6 +9,7 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/printcodes.names.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -21,7 +22,6 @@
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "util/names.field.h"
 
 namespace fsc = names::core::cls;
@@ -179,7 +179,7 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     // through an order made for the run in the shared index, which another
     // station printing at the same time would lose under it.
     std::vector<Entry> entries;
-    if (tables::TableOf<TDSDTL>* t = table(TDSDTL_)) {
+    if (core::TableOf<TDSDTL>* t = table(TDSDTL_)) {
         for (t->go_top(); !t->eof(); t->skip(1)) {
             const int32_t d = date_of(t->get(::TDSDTL::Fld::TDSDATE()));
             if (d < from || d > upto) continue;

@@ -16,6 +16,7 @@
 #include "core/maintlock.h"
 #include "core/order.h"
 #include "core/silentrepairs.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -34,7 +35,6 @@
 #include "tables/accounts/returns.names.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/qx-masters/card.names.h"
 #include "trade/vatwork.h"
@@ -242,7 +242,7 @@ std::string company_folder(const std::string& code, std::string* found_code) {
     } restore{kept};
     rt::settings().default_dir = with_backslash(program);
     rt::Ref<rt::Object> made = rt::try_create(names::admin::cls::COMPANY());
-    tables::TableOf<COMPANY>* table = dynamic_cast<DBFSERVER*>(made.get());
+    core::TableOf<COMPANY>* table = dynamic_cast<DBFSERVER*>(made.get());
     std::string folder;
     if (table && table->used()) {
         table->lib_setorder(COMPANY::Tag::CO_SR());

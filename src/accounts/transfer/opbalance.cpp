@@ -9,6 +9,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -19,7 +20,6 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -113,7 +113,7 @@ void write_schedule_codes(const std::vector<BlankSchedule>& rows, const std::str
     auto last = table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR(), source);
     auto current = table(names::tables_accounts::cls::SCHEDULE(), SCHEDULE::Tag::SC_SR());
     for (const BlankSchedule& r : rows) {
-        tables::TableOf<SCHEDULE>* s = r.year == 'O' ? last.get() : current.get();
+        core::TableOf<SCHEDULE>* s = r.year == 'O' ? last.get() : current.get();
         if (!s || !s->seek(Value(r.number), false) || !s->RECLOCK(Value())) continue;
         const std::string code = rt::alltrim(r.code);
         s->put(SCHEDULE::Fld::SCCODE(), Value(code.empty() ? std::string("B") : code));

@@ -9,13 +9,13 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "util/context.h"
 
 using rt::Value;
@@ -39,7 +39,7 @@ namespace accounts::transfer {
 std::string company_folder(const std::string& code) {
     if (rt::alltrim(code).empty()) return {};
     rt::Ref<rt::Object> o = rt::try_create(names::admin::cls::COMPANY(), {Value(), Value(true), Value(true)});
-    tables::TableOf<COMPANY>* companies = dynamic_cast<DBFSERVER*>(o.get());
+    core::TableOf<COMPANY>* companies = dynamic_cast<DBFSERVER*>(o.get());
     if (!companies || !companies->used()) return {};
     std::string folder;
     companies->lib_setorder(COMPANY::Tag::CO_SR());

@@ -5,6 +5,7 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/accounts/ledger.h"
@@ -13,7 +14,6 @@
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "util/seqno.h"
 
@@ -34,7 +34,7 @@ bool generated(const std::string& serial) { return !serial.empty() && static_cas
 
 // Adds `amount` to a numeric field of the ledger line of the key, under the
 // row's lock. FALSE when the line is gone or its lock was refused.
-bool add_to_line(tables::TableOf<GRLEDGER>& ledger, const LineKey& key, rt::Symbol field, double amount) {
+bool add_to_line(core::TableOf<GRLEDGER>& ledger, const LineKey& key, rt::Symbol field, double amount) {
     ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
     if (!ledger.seek(Value(key.text()), false)) return false;
     if (!ledger.RECLOCK(Value())) return false;
@@ -61,7 +61,7 @@ LineKey LineKey::of(const Value& series, const Value& number, const Value& seria
 
 double LineTotals::available() const { return round2(amount + link + linked); }
 
-LineTotals read_line(tables::TableOf<GRLEDGER>& ledger, const LineKey& key) {
+LineTotals read_line(core::TableOf<GRLEDGER>& ledger, const LineKey& key) {
     LineTotals t;
     ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
     if (!ledger.seek(Value(key.text()), false)) return t;
@@ -84,7 +84,7 @@ std::string amount_refusal(double typed, double bill_available, double adjustabl
     return std::string();
 }
 
-bool save_bill_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& ledger, const LineKey& line,
+bool save_bill_link(core::TableOf<LINK>& links, core::TableOf<GRLEDGER>& ledger, const LineKey& line,
                     const LineKey& bill, double h, const std::string& remark, std::string* error) {
     h = round2(h);
     if (std::fabs(h) < tables::accounts::epsilon()) return fail(error, "Empty Amount");
@@ -119,7 +119,7 @@ bool save_bill_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& led
     return true;
 }
 
-std::string free_generated_serial(tables::TableOf<GRLEDGER>& ledger, const std::string& series,
+std::string free_generated_serial(core::TableOf<GRLEDGER>& ledger, const std::string& series,
                                   const std::string& number) {
     tables::accounts::KeepOrder keep(ledger, true);
     ledger.lib_setorder(GRLEDGER::Tag::GL_SR());
@@ -197,7 +197,7 @@ bool move_within_voucher(const LineKey& from, const std::string& to, const std::
     return true;
 }
 
-bool save_account_adjustment(tables::TableOf<LINK>& links, const LineKey& line, const std::string& account, double h,
+bool save_account_adjustment(core::TableOf<LINK>& links, const LineKey& line, const std::string& account, double h,
                              const std::string& remark, std::string& serial, std::string* error) {
     h = round2(h);
     if (std::fabs(h) < tables::accounts::epsilon()) return fail(error, "Empty Amount");
@@ -228,7 +228,7 @@ bool save_account_adjustment(tables::TableOf<LINK>& links, const LineKey& line, 
     return true;
 }
 
-bool reverse_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& ledger, std::string* error) {
+bool reverse_link(core::TableOf<LINK>& links, core::TableOf<GRLEDGER>& ledger, std::string* error) {
     if (links.eof()) return true;
     const LineKey line = LineKey::of(links.get(LINK::Fld::LINKGLSR()), links.get(LINK::Fld::LINKGLVN()),
                                      links.get(LINK::Fld::LINKGLIS()));
@@ -247,7 +247,7 @@ bool reverse_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& ledge
     return true;
 }
 
-bool remove_link(tables::TableOf<LINK>& links, tables::TableOf<GRLEDGER>& ledger, std::string* error) {
+bool remove_link(core::TableOf<LINK>& links, core::TableOf<GRLEDGER>& ledger, std::string* error) {
     if (links.eof()) return true;
     const LineKey line = LineKey::of(links.get(LINK::Fld::LINKGLSR()), links.get(LINK::Fld::LINKGLVN()),
                                      links.get(LINK::Fld::LINKGLIS()));

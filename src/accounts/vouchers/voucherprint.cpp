@@ -10,6 +10,7 @@
 #include "core/names.cls.h"
 #include "core/order.h"
 #include "core/printcodes.names.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.names.h"
@@ -37,7 +38,6 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -215,7 +215,7 @@ rt::Array VOUCHERREPORT::GETLINKINFO(const std::string& series, const std::strin
 }
 
 Value VOUCHERREPORT::START_(rt::Args) {
-    tables::TableOf<VHEADER>* header = table_of(VHEADER_);
+    core::TableOf<VHEADER>* header = table_of(VHEADER_);
     const std::string from_key = MVSR + six(from_number), to_key = MVSR + six(to_number);
     LPRINTLINE = false;
     if (header) {
@@ -252,9 +252,9 @@ Value VOUCHERREPORT::START_(rt::Args) {
     return Value(true);
 }
 
-void VOUCHERREPORT::print_voucher(tables::TableOf<VHEADER>& h) {
+void VOUCHERREPORT::print_voucher(core::TableOf<VHEADER>& h) {
     auto* ledger = dynamic_cast<GRLEDGER*>(table_of(GRLEDGER_));
-    tables::TableOf<ACCOUNT>* accounts = table_of(ACCOUNT_);
+    core::TableOf<ACCOUNT>* accounts = table_of(ACCOUNT_);
     if (!ledger) return;
     const std::string series = field_text(h, VHEADER::Fld::VHVTSERIES()), number = field_text(h, VHEADER::Fld::VHNO());
     const std::string master = field_text(h, VHEADER::Fld::VHACISNO());

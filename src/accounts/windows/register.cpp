@@ -16,6 +16,7 @@
 #include "accounts/windows/vouchers/names.cls.h"
 #include "accounts/windows/vouchers/voucherlines.h"
 #include "core/names.msg.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "declared_classes/accounts_windows.h"
 #include "platform/dbf/messages.h"
@@ -24,7 +25,6 @@
 #include "platform/runtime/object.h"
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/ledger.names.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "trade/windows/register.h"
 #include "ui/lookups/names.cls.h"
@@ -53,7 +53,7 @@ void opening_bills(const Value& account) {
     rt::send(bills, gui::msg::SHOW());
 }
 
-void voucher_list(tables::TableOf<GRLEDGER>& ledger, const Value& window) {
+void voucher_list(core::TableOf<GRLEDGER>& ledger, const Value& window) {
     const std::string series = tables::field_text(ledger, GRLEDGER::Fld::GLVTSERIES());
     const std::string number = tables::field_text(ledger, GRLEDGER::Fld::GLVHNO());
     Value list(rt::create(names::accounts_windows_vouchers::cls::VOUCHERBROWSER(), {GOMAINWINDOW}));

@@ -27,6 +27,7 @@
 #include "core/maintlock.h"
 #include "core/names.cls.h"
 #include "core/names.upper.h"
+#include "core/tableof.h"
 #include "core/undolog.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -50,7 +51,6 @@
 #include "tables/exchange/online.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/adjhdr.names.h"
@@ -1532,7 +1532,7 @@ std::string GETNEWSSR(const Value& series, const Value& date) {
     return std::to_string(((first % 10) + 10) % 10);
 }
 
-bool CHECKSERIES(tables::TableOf<SERIES>& t, const Value& series, const Value& location) {
+bool CHECKSERIES(core::TableOf<SERIES>& t, const Value& series, const Value& location) {
     const std::string s = rt::string_or_empty(series), loc = rt::string_or_empty(location);
     if (t.seek(Value(rt::padr(s, 1) + loc), false)) return true;
     if (!t.APPEND(Value())) return true;

@@ -11,6 +11,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
@@ -27,7 +28,6 @@
 #include "tables/common/product.names.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -304,7 +304,9 @@ bool UPDATEDATAINNEWPRODUCT() {
              {C_PD1MST::Fld::SCHEDULE(), PRODUCT::Fld::SCHEDULE()},
              {C_PD1MST::Fld::LOTNO(), PRODUCT::Fld::LOTNO()},
              {C_PD1MST::Fld::RECONDATE(), PRODUCT::Fld::RECONDATE(), true}};
-    m.more = [](OldTable&, tables::TableOf<PRODUCT>& t, ConversionReport&) { t.put(PRODUCT::Fld::PDBOXSIZE(), Value(1)); };
+    m.more = [](OldTable&, core::TableOf<PRODUCT>& t, ConversionReport&) {
+        t.put(PRODUCT::Fld::PDBOXSIZE(), Value(1));
+    };
     return run_master(m);
 }
 
@@ -316,7 +318,7 @@ bool UPDATEDATAINNEWBATCH() {
         return "product " + trimmed(o.get(C_BATCH::Fld::PDCD(), &r)) + " batch " +
                trimmed(o.get(C_BATCH::Fld::BHNO(), &r));
     };
-    m.target_key = [](tables::TableOf<BATCH>& t) {
+    m.target_key = [](core::TableOf<BATCH>& t) {
         return "product " + trimmed(t.get(BATCH::Fld::BHPDCODE())) + " batch " + trimmed(t.get(BATCH::Fld::BHNO()));
     };
     m.map = {{C_BATCH::Fld::BHNO(), BATCH::Fld::BHNO()},
@@ -345,7 +347,7 @@ bool UPDATEDATAINNEWBATCH() {
              {C_BATCH::Fld::LOTNO(), BATCH::Fld::LOTNO()},
              {C_BATCH::Fld::EXDUTY(), BATCH::Fld::BHEXDUTY(), true}};
     rt::Ref<DBFSERVER> products = open_table(::names::tables_common::cls::PRODUCT(), ::PRODUCT::Tag::PD_CD());
-    m.more = [&products](OldTable& old, tables::TableOf<BATCH>& t, ConversionReport& r) {
+    m.more = [&products](OldTable& old, core::TableOf<BATCH>& t, ConversionReport& r) {
         const Value code = old.get(C_BATCH::Fld::PDCD(), &r);
         if (products && products->seek(Value(rt::padr(rt::string_or_empty(code), 12)), false)) {
             t.put(BATCH::Fld::BHBOXSIZE(), Value(tables::at_least_one(products->get(PRODUCT::Fld::PDBOXSIZE()))));
@@ -404,7 +406,7 @@ bool UPDATEDATAINNEWTAX() {
              {C_TAXMST::Fld::TXSCHNO(), TAXTYPE::Fld::TXSCHNO(), true},
              {C_TAXMST::Fld::TXSCHSRNO(), TAXTYPE::Fld::TXSCHSRNO(), true},
              {C_TAXMST::Fld::TXVATINCL(), TAXTYPE::Fld::TXVATINCL(), true}};
-    m.more = [](OldTable& old, tables::TableOf<TAXTYPE>& t, ConversionReport& r) {
+    m.more = [](OldTable& old, core::TableOf<TAXTYPE>& t, ConversionReport& r) {
         // Tax before discount: always without the old flag, and whenever VAT is included.
         const bool before =
             !old.has(C_TAXMST::Fld::BEFOREDS()) ||
@@ -453,7 +455,7 @@ bool UPDATEDATAINNEWCUSTOMER() {
              {C_CUMST::Fld::STDT(), CUSTOMER::Fld::CUSTDT()},
              {C_CUMST::Fld::RNDOFF(), CUSTOMER::Fld::RNDOFF()},
              {C_CUMST::Fld::CUDAY(), CUSTOMER::Fld::CUDAY()}};
-    m.more = [](OldTable&, tables::TableOf<CUSTOMER>& t, ConversionReport&) {
+    m.more = [](OldTable&, core::TableOf<CUSTOMER>& t, ConversionReport&) {
         t.put(CUSTOMER::Fld::CUSCISNO(), Value(9));
         t.put(CUSTOMER::Fld::CUSRT(), Value("S"));
     };
@@ -488,7 +490,7 @@ bool UPDATEDATAINNEWSUPPLIER() {
              {C_SUPMST::Fld::RNDOFF(), SUPPLIER::Fld::RNDOFF()},
              {C_SUPMST::Fld::SUPNAME(), SUPPLIER::Fld::SUPNAME()},
              {C_SUPMST::Fld::SUPDAY(), SUPPLIER::Fld::SUPDAY()}};
-    m.more = [](OldTable&, tables::TableOf<SUPPLIER>& t, ConversionReport&) {
+    m.more = [](OldTable&, core::TableOf<SUPPLIER>& t, ConversionReport&) {
         t.put(SUPPLIER::Fld::SUSCISNO(), Value(10));
     };
     return run_master(m);
@@ -549,7 +551,7 @@ bool UPDATEDATAINNEWPERFORMA() {
     if (tables::sys_int(SYSCONSTCLASS::Msg::EXTRAFWIDTH(), 0) > 0)
         m.map.push_back({PERDTL::Fld::PART(), PERDTL::Fld::PART()});
     // The entry number, kept as text in the old table.
-    m.more = [](OldTable& old, tables::TableOf<PERDTL>& t, ConversionReport& r) {
+    m.more = [](OldTable& old, core::TableOf<PERDTL>& t, ConversionReport& r) {
         const Value no = old.get(PERDTL::Fld::STSEQNO(), &r);
         t.put(PERDTL::Fld::STSEQNO(),
               Value(no.is_number() ? no.number_value() : std::atof(rt::string_or_empty(no).c_str())));
@@ -579,7 +581,7 @@ bool UPDATEDATAINKNSCHEME() {
              {C_SCHMST::Fld::IDATE(), SCHMAS::Fld::SMIDATE()},
              {C_SCHMST::Fld::BASEQTY(), SCHMAS::Fld::SMBASEQTY()},
              {C_SCHMST::Fld::FREEQTY(), SCHMAS::Fld::SMFREEQTY()}};
-    m.more = [](OldTable&, tables::TableOf<SCHMAS>& t, ConversionReport&) {
+    m.more = [](OldTable&, core::TableOf<SCHMAS>& t, ConversionReport&) {
         t.put(SCHMAS::Fld::SMSR(), Value("S"));
         t.put(SCHMAS::Fld::SMCATEGORY(), Value("ABC"));
     };

@@ -14,6 +14,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
+#include "core/tableof.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
@@ -26,7 +27,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/stock.names.h"
@@ -61,8 +61,8 @@ long date_limit() {
 
 class Renumbering {
 public:
-    Renumbering(tables::TableOf<CRDRHDRSERVER>& hdr, tables::TableOf<CRDRDTLSERVER>& dtl,
-                tables::TableOf<STOCK>& stock, core::UndoLog& log)
+    Renumbering(core::TableOf<CRDRHDRSERVER>& hdr, core::TableOf<CRDRDTLSERVER>& dtl, core::TableOf<STOCK>& stock,
+                core::UndoLog& log)
         : hdr_(hdr), dtl_(dtl), stock_(stock), log_(log) {}
 
     // One series' notes dated on or before the limit, each renumbered once.
@@ -75,9 +75,9 @@ private:
     bool follow(const Note& n, int new_no);
     void read_lines();
 
-    tables::TableOf<CRDRHDRSERVER>& hdr_;
-    tables::TableOf<CRDRDTLSERVER>& dtl_;
-    tables::TableOf<STOCK>& stock_;
+    core::TableOf<CRDRHDRSERVER>& hdr_;
+    core::TableOf<CRDRDTLSERVER>& dtl_;
+    core::TableOf<STOCK>& stock_;
     core::UndoLog& log_;
     bool read_ = false;
     NoteLines known_;
@@ -151,7 +151,7 @@ bool Renumbering::pass(const std::vector<Note>& all, const std::string& series, 
 
 }  // namespace renumber_cpp
 
-int GETLASTNO(int base, tables::TableOf<CRDRHDRSERVER>& headers) {
+int GETLASTNO(int base, core::TableOf<CRDRHDRSERVER>& headers) {
     const long kept_record = headers.recno();
     const Value kept_order = rt::send(headers, dbf::msg::INDEXORD());
     headers.lib_setorder(Value(1));
@@ -163,7 +163,7 @@ int GETLASTNO(int base, tables::TableOf<CRDRHDRSERVER>& headers) {
     return no > base ? base - 1 : no - 1;
 }
 
-void NoteLines::read(tables::TableOf<CRDRDTLSERVER>& dtl, tables::TableOf<STOCK>& stock_table) {
+void NoteLines::read(core::TableOf<CRDRDTLSERVER>& dtl, core::TableOf<STOCK>& stock_table) {
     using namespace renumber_cpp;
     lines.clear();
     stock.clear();
@@ -186,7 +186,7 @@ void NoteLines::read(tables::TableOf<CRDRDTLSERVER>& dtl, tables::TableOf<STOCK>
 }
 
 bool LUPDOTHTBL(core::UndoLog& log, const std::string& series, int old_no, int new_no, const std::string& customer,
-                tables::TableOf<CRDRDTLSERVER>& dtl, tables::TableOf<STOCK>& stock, const std::string* sub_series,
+                core::TableOf<CRDRDTLSERVER>& dtl, core::TableOf<STOCK>& stock, const std::string* sub_series,
                 const NoteLines* known) {
     using namespace renumber_cpp;
     NoteLines read_here;
@@ -240,7 +240,7 @@ bool CHKCRDRDUP(const std::string& kind) {
         return false;
     }
     std::vector<Note> old;
-    tables::TableOf<CRDRHDRSERVER>& h = *hdr.t;
+    core::TableOf<CRDRHDRSERVER>& h = *hdr.t;
     h.lib_setorder(Value(0));
     for (h.go_top(); !h.eof(); h.skip(1)) {
         const Value date = h.get(CRDRHDRSERVER::Fld::CHDATE());

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/dbfserver.names.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/dbf/table.h"
@@ -22,7 +23,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
 #include "tables/kn-stock/challan.names.h"
@@ -415,7 +415,7 @@ rt::Ref<DBFSERVER> open_exbatch() {
 }  // namespace scans_cpp
 using namespace scans_cpp;
 
-bool CHECKCORRUPTIONINPRODUCT(tables::TableOf<PRODUCT>& t, std::string& text, rt::Array& rows, const OrderKey* order) {
+bool CHECKCORRUPTIONINPRODUCT(core::TableOf<PRODUCT>& t, std::string& text, rt::Array& rows, const OrderKey* order) {
     Rec rec{t};
     const Fld name = rec.field(PRODUCT::Fld::PDNAME()), code = rec.field(PRODUCT::Fld::PDCODE());
     Text key = field(name);
@@ -469,7 +469,7 @@ bool CHECKCORRUPTIONINSUPPLIER(DBFSERVER& t, std::string& text, rt::Array& rows,
         rec, text, rows, order);
 }
 
-bool CHECKCORRUPTIONINSTOCK(tables::TableOf<STOCK>& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINSTOCK(core::TableOf<STOCK>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld sr = rec.field(STOCK::Fld::STSR()), seqno = rec.field(STOCK::Fld::STSEQNO()),
               date = rec.field(STOCK::Fld::STDATE()), product = rec.field(STOCK::Fld::STPDCODE()),
@@ -492,7 +492,7 @@ bool CHECKCORRUPTIONINSTOCK(tables::TableOf<STOCK>& t, std::string& text, rt::Ar
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCRDRDTL(tables::TableOf<CRDRDTLSERVER>& t, std::string& text, rt::Array& rows, int kind) {
+bool CHECKCORRUPTIONINCRDRDTL(core::TableOf<CRDRDTLSERVER>& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
     const Fld series = rec.field(CRDRDTLSERVER::Fld::CDSERIES()), seqno = rec.field(CRDRDTLSERVER::Fld::CDSEQNO()),
               date = rec.field(CRDRDTLSERVER::Fld::CDDATE()), stockist = rec.field(CRDRDTLSERVER::Fld::CDSTOCKIST());
@@ -512,7 +512,7 @@ bool CHECKCORRUPTIONINCRDRDTL(tables::TableOf<CRDRDTLSERVER>& t, std::string& te
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCRDRHDR(tables::TableOf<CRDRHDRSERVER>& t, std::string& text, rt::Array& rows, int kind) {
+bool CHECKCORRUPTIONINCRDRHDR(core::TableOf<CRDRHDRSERVER>& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
     const Fld series = rec.field(CRDRHDRSERVER::Fld::CHSERIES()), seqno = rec.field(CRDRHDRSERVER::Fld::CHSEQNO()),
               date = rec.field(CRDRHDRSERVER::Fld::CHDATE()), stockist = rec.field(CRDRHDRSERVER::Fld::CHSTOCKIST());
@@ -559,7 +559,7 @@ bool CHECKCORRUPTIONINSALES(DBFSERVER& t, std::string& text, bool cash_memo, rt:
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINPURCHASE(tables::TableOf<PINVHDRSERVER>& t, std::string& text, rt::Array& rows, int kind) {
+bool CHECKCORRUPTIONINPURCHASE(core::TableOf<PINVHDRSERVER>& t, std::string& text, rt::Array& rows, int kind) {
     Rec rec{t};
     const Fld seqno = rec.field(PINVHDRSERVER::Fld::PISEQNO()), date = rec.field(PINVHDRSERVER::Fld::PIDATE()),
               supplier = rec.field(PINVHDRSERVER::Fld::PISPCD());
@@ -576,7 +576,7 @@ bool CHECKCORRUPTIONINPURCHASE(tables::TableOf<PINVHDRSERVER>& t, std::string& t
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINPACKINGHDR(tables::TableOf<PKHDR>& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINPACKINGHDR(core::TableOf<PKHDR>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld seqno = rec.field(PKHDR::Fld::PHSEQNO()), cashcr = rec.field(PKHDR::Fld::PHCASHCR()),
               date = rec.field(PKHDR::Fld::PHDATE()), stockist = rec.field(PKHDR::Fld::PHSTOCKIST());
@@ -597,7 +597,7 @@ bool CHECKCORRUPTIONINPACKINGHDR(tables::TableOf<PKHDR>& t, std::string& text, r
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINPACKINGDTL(tables::TableOf<PACKING>& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINPACKINGDTL(core::TableOf<PACKING>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld seqno_field = rec.field(PACKING::Fld::PKSEQNO()), product = rec.field(PACKING::Fld::PKPDCODE()),
               date = rec.field(PACKING::Fld::PKDATE()), batch = rec.field(PACKING::Fld::PKBHNO()),
@@ -620,7 +620,7 @@ bool CHECKCORRUPTIONINPACKINGDTL(tables::TableOf<PACKING>& t, std::string& text,
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCHLNHDR(tables::TableOf<CHLNHDR>& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINCHLNHDR(core::TableOf<CHLNHDR>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld seqno = rec.field(CHLNHDR::Fld::LHSEQNO()), date = rec.field(CHLNHDR::Fld::LHDATE()),
               supplier = rec.field(CHLNHDR::Fld::LHSPCD());
@@ -637,7 +637,7 @@ bool CHECKCORRUPTIONINCHLNHDR(tables::TableOf<CHLNHDR>& t, std::string& text, rt
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINACCOUNT(tables::TableOf<ACCOUNT>& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINACCOUNT(core::TableOf<ACCOUNT>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld isno = rec.field(ACCOUNT::Fld::ACISNO()), name = rec.field(ACCOUNT::Fld::ACNAME());
     Scan scan{"ACCOUNT",
@@ -650,7 +650,7 @@ bool CHECKCORRUPTIONINACCOUNT(tables::TableOf<ACCOUNT>& t, std::string& text, rt
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINGRLEDGER(tables::TableOf<GRLEDGER>& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINGRLEDGER(core::TableOf<GRLEDGER>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld series = rec.field(GRLEDGER::Fld::GLVTSERIES()), no = rec.field(GRLEDGER::Fld::GLVHNO()),
               date = rec.field(GRLEDGER::Fld::GLDATE()), account = rec.field(GRLEDGER::Fld::GLACISNO());
@@ -667,7 +667,7 @@ bool CHECKCORRUPTIONINGRLEDGER(tables::TableOf<GRLEDGER>& t, std::string& text, 
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINVHEADER(tables::TableOf<VHEADER>& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINVHEADER(core::TableOf<VHEADER>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld series = rec.field(VHEADER::Fld::VHVTSERIES()), no = rec.field(VHEADER::Fld::VHNO()),
               date = rec.field(VHEADER::Fld::VHDATE());
@@ -684,7 +684,7 @@ bool CHECKCORRUPTIONINVHEADER(tables::TableOf<VHEADER>& t, std::string& text, rt
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINGLPART(tables::TableOf<GLPART>& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINGLPART(core::TableOf<GLPART>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld series = rec.field(GLPART::Fld::GPVTSERIES()), no = rec.field(GLPART::Fld::GPVHNO());
     Scan scan{"GLPART",
@@ -699,7 +699,7 @@ bool CHECKCORRUPTIONINGLPART(tables::TableOf<GLPART>& t, std::string& text, rt::
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINLINK(tables::TableOf<LINK>& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINLINK(core::TableOf<LINK>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld sr = rec.field(LINK::Fld::LINKGLSR()), vn = rec.field(LINK::Fld::LINKGLVN()),
               linked_sr = rec.field(LINK::Fld::LINKEDGLSR()), linked_vn = rec.field(LINK::Fld::LINKEDGLVN());
@@ -741,7 +741,7 @@ Test patient_test(Rec& rec) {
 
 }  // namespace scans_cpp
 
-bool CHECKCORRUPTIONINCSTOCK(tables::TableOf<C_STOCK>& t, const Codes& products, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINCSTOCK(core::TableOf<C_STOCK>& t, const Codes& products, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld sr = rec.field(C_STOCK::Fld::STSR()), seqsr = rec.field(C_STOCK::Fld::STSEQSR()),
               seqno = rec.field(C_STOCK::Fld::STSEQNO()), date = rec.field(C_STOCK::Fld::STDATE()),
@@ -768,7 +768,7 @@ bool CHECKCORRUPTIONINCSTOCK(tables::TableOf<C_STOCK>& t, const Codes& products,
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCSALES(tables::TableOf<C_SIHDR>& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINCSALES(core::TableOf<C_SIHDR>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld ssr = rec.field(C_SIHDR::Fld::SHSSR()), no = rec.field(C_SIHDR::Fld::SHINVNO()),
               date = rec.field(C_SIHDR::Fld::SHDATE());
@@ -786,8 +786,7 @@ bool CHECKCORRUPTIONINCSALES(tables::TableOf<C_SIHDR>& t, std::string& text, rt:
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCPURCHASE(tables::TableOf<C_PIHDR>& t, const Codes& suppliers, std::string& text,
-                                rt::Array& rows) {
+bool CHECKCORRUPTIONINCPURCHASE(core::TableOf<C_PIHDR>& t, const Codes& suppliers, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld ssr = rec.field(C_PIHDR::Fld::PHSSR()), seqno = rec.field(C_PIHDR::Fld::PHSEQNO()),
               date = rec.field(C_PIHDR::Fld::PHDATE()), supplier = rec.field(C_PIHDR::Fld::SUPCD());
@@ -808,7 +807,7 @@ bool CHECKCORRUPTIONINCPURCHASE(tables::TableOf<C_PIHDR>& t, const Codes& suppli
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCCRDRHDR(tables::TableOf<C_SRHDR>& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINCCRDRHDR(core::TableOf<C_SRHDR>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld series = rec.field(C_SRHDR::Fld::SRSERIES()), ssr = rec.field(C_SRHDR::Fld::SRSSR()),
               no = rec.field(C_SRHDR::Fld::SRNO()), date = rec.field(C_SRHDR::Fld::SRDATE());
@@ -828,7 +827,7 @@ bool CHECKCORRUPTIONINCCRDRHDR(tables::TableOf<C_SRHDR>& t, std::string& text, r
     return run(scan, rec, text, rows);
 }
 
-bool CHECKCORRUPTIONINCCRDRDTL(tables::TableOf<C_CNDTL>& t, std::string& text, rt::Array& rows) {
+bool CHECKCORRUPTIONINCCRDRDTL(core::TableOf<C_CNDTL>& t, std::string& text, rt::Array& rows) {
     Rec rec{t};
     const Fld series = rec.field(C_CNDTL::Fld::CNSERIES()), ssr = rec.field(C_CNDTL::Fld::CDSSR()),
               seqno = rec.field(C_CNDTL::Fld::CDSEQNO()), date = rec.field(C_CNDTL::Fld::CDDATE());

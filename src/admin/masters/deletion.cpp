@@ -17,6 +17,7 @@
 #include "core/maintlock.h"
 #include "core/names.cls.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
@@ -41,7 +42,6 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
@@ -892,7 +892,7 @@ bool delete_masters(Edition ed, Kind kind, const rt::Array& chosen, const Place&
             run_pattern(
                 kAccount, names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR(), ACCOUNT::Fld::ACISNO(),
                 ACCOUNT::Fld::ACNAME(), chosen, place, [](const std::string& c) { return account_uses(c).size() > 0; },
-                [&](tables::TableOf<ACCOUNT>& t) {
+                [&](core::TableOf<ACCOUNT>& t) {
                     const long schedule = static_cast<long>(t.get(ACCOUNT::Fld::ACSCISNO()).number_value());
                     return t.get(ACCOUNT::Fld::ACOPBAL()).number_value() == 0 &&
                            (schedule == suppliers || schedule == customers);

@@ -4,12 +4,12 @@
 
 #include "core/context.h"
 #include "core/maintlock.h"
+#include "core/tableof.h"
 #include "core/undolog.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/discmas.names.h"
@@ -68,7 +68,7 @@ const char* discount_dimension_name(char dimension) {
     return dimension == 'G' ? "Group" : dimension == 'P' ? "Party" : "Category";
 }
 
-std::vector<DiscountRateRow> list_discount_rates(tables::TableOf<DISCMAS>& t, const DiscountChoices& c) {
+std::vector<DiscountRateRow> list_discount_rates(core::TableOf<DISCMAS>& t, const DiscountChoices& c) {
     std::vector<DiscountRateRow> rates;
     t.lib_setorder(DISCMAS::Tag::MD_CD());
     for (t.go_top(); !t.eof(); t.skip(1)) {
@@ -87,7 +87,7 @@ std::vector<DiscountRateRow> list_discount_rates(tables::TableOf<DISCMAS>& t, co
     return rates;
 }
 
-std::vector<DiscountItem> plan_discounts(tables::TableOf<DISCMAS>& t, const DiscountChoices& c,
+std::vector<DiscountItem> plan_discounts(core::TableOf<DISCMAS>& t, const DiscountChoices& c,
                                          const std::vector<DiscountRateRow>& rates) {
     std::vector<DiscountItem> items;
     if (rates.empty()) return items;
@@ -131,7 +131,7 @@ std::string discount_rate_misfit(const std::vector<DiscountItem>& items) {
     return "";
 }
 
-DiscountWrite write_discounts(tables::TableOf<DISCMAS>& t, char operation, const std::vector<DiscountItem>& items) {
+DiscountWrite write_discounts(core::TableOf<DISCMAS>& t, char operation, const std::vector<DiscountItem>& items) {
     DiscountWrite out;
     core::MaintenanceLock lock("Create Discount");
     if (!lock.held_or_said()) {

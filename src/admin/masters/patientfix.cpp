@@ -13,6 +13,7 @@
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -24,7 +25,6 @@
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/qx-masters/doctor.names.h"
@@ -87,7 +87,7 @@ std::vector<std::pair<rt::Symbol, Value>> pf_fields(const pf_Row& r) {
 }
 
 // Whether the correction file holds the transaction id whole.
-bool pf_id_fits(tables::TableOf<P1>& p1, const std::string& id) {
+bool pf_id_fits(core::TableOf<P1>& p1, const std::string& id) {
     return !id.empty() && id.size() <= tables::field_width(p1, P1::Fld::C());
 }
 

@@ -7,13 +7,13 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/undolog.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
 #include "tables/qx-masters/names.cls.h"
@@ -134,7 +134,7 @@ int reminder_seconds(const std::string& time) {
     return h * 3600 + m * 60 + s;
 }
 
-std::vector<long> due_reminders(tables::TableOf<C_PATREM>& reminders, int32_t day, int second) {
+std::vector<long> due_reminders(core::TableOf<C_PATREM>& reminders, int32_t day, int second) {
     std::vector<long> due;
     const rt::Ymd ymd = rt::day_to_ymd(day);
     const int y = ymd.year, m = ymd.month, d = ymd.day;

@@ -15,6 +15,7 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "designer/lists.h"
 #include "designer/report/names.cls.h"
 #include "designer/report/names.value.h"
@@ -29,7 +30,6 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.names.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -222,7 +222,7 @@ void declare_variables(R& r, const std::string& client) {
 // the company: the name comes from the definition, and neither another
 // class nor a path is made of it.
 template <class R>
-void build_files(R& r, const std::string& client, tables::TableOf<REPFILES>& files) {
+void build_files(R& r, const std::string& client, core::TableOf<REPFILES>& files) {
     auto script = [&](const char* block, int level) {
         std::string t = note(r, client, block, level);
         return t.empty() ? rt::Value() : rt::Value(MYCOMPILER::make(t));
@@ -285,7 +285,7 @@ inline std::string definition_client(const std::string& rep, const rt::Value& gi
 
 // One column row of ten elements read from the current REPDTL row.
 template <class R>
-rt::Array detail_row(R& r, const std::string& client, tables::TableOf<REPDTL>& cols) {
+rt::Array detail_row(R& r, const std::string& client, core::TableOf<REPDTL>& cols) {
     const std::string type = tables::field_text(cols, REPDTL::Fld::TYPE());
     const std::string caption = tables::field_text(cols, REPDTL::Fld::CAPTION());
     std::string source, name;

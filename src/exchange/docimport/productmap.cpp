@@ -1,13 +1,13 @@
 #include "exchange/docimport/productmap.h"
 
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/category.names.h"
 #include "tables/common/product.names.h"
-#include "tables/kit/handle.h"
 
 namespace docimport {
 
@@ -32,7 +32,7 @@ size_t declared_width(DBFSERVER& t, rt::Symbol field) {
 // supplier's product code, each padded to its field): the whole key, so
 // that "P 1" does not find the link of "P 10", and a code longer than its
 // field finds nothing rather than the link of its first characters.
-bool seek_link(tables::TableOf<PDLINK>& links, const std::string& party, const std::string& code) {
+bool seek_link(core::TableOf<PDLINK>& links, const std::string& party, const std::string& code) {
     const size_t party_width = declared_width(links, PDLINK::Fld::PDLSUPCODE()),
                  code_width = declared_width(links, PDLINK::Fld::PDLSPDCODE());
     if (!party_width || !code_width) return false;
@@ -44,8 +44,8 @@ bool seek_link(tables::TableOf<PDLINK>& links, const std::string& party, const s
 }  // namespace
 
 rt::Array products_to_map(const std::vector<ChosenDocument>& chosen, const rt::Array& lines,
-                          const rt::Array& line_structure, tables::TableOf<PDLINK>* links,
-                          tables::TableOf<PRODUCT>* products) {
+                          const rt::Array& line_structure, core::TableOf<PDLINK>* links,
+                          core::TableOf<PRODUCT>* products) {
     rt::Array out;
     const size_t p_code = pm_position(line_structure, "PDCD"), p_name = pm_position(line_structure, "PDNAME"),
                  p_pack = pm_position(line_structure, "PACKING"), p_mrp = pm_position(line_structure, "MRP");

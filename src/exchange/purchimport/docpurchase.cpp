@@ -15,6 +15,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/undolog.h"
 #include "exchange/docimport/exported.h"
 #include "exchange/purchimport/stocklines.h"
@@ -45,7 +46,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
@@ -334,7 +334,7 @@ rt::Ref<DBFSERVER> open_document_export(std::string& problem) {
     return t;
 }
 
-Bills read_bills(tables::TableOf<DOCEXPO>& t, const rt::Array& map) {
+Bills read_bills(core::TableOf<DOCEXPO>& t, const rt::Array& map) {
     Bills b;
     b.head_fields = fixed_names();
     b.line_fields = fixed_names();
@@ -434,8 +434,8 @@ Bills read_bills(tables::TableOf<DOCEXPO>& t, const rt::Array& map) {
     return b;
 }
 
-void collect_products(const Bills& b, const std::string& supplier, tables::TableOf<PDLINK>* links,
-                      tables::TableOf<PRODUCT>* products, rt::Array& mapping) {
+void collect_products(const Bills& b, const std::string& supplier, core::TableOf<PDLINK>* links,
+                      core::TableOf<PRODUCT>* products, rt::Array& mapping) {
     const size_t c_code = column(b.line_fields, "PDCD"), c_name = column(b.line_fields, "PDNAME"),
                  c_pack = column(b.line_fields, "PACKING");
     std::set<std::string> have;

@@ -11,6 +11,7 @@
 #include "core/globaltable.h"
 #include "core/names.cls.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/names.var.h"
 #include "exchange/purchimport/stocklines.h"
@@ -40,7 +41,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/qx-masters/names.cls.h"
@@ -166,7 +166,7 @@ using namespace hoimport_cpp;
 
 // ---- Product codes
 
-std::string GENPDCODE(tables::TableOf<PRODUCT>& products, const std::string& name, const std::string& category,
+std::string GENPDCODE(core::TableOf<PRODUCT>& products, const std::string& name, const std::string& category,
                       const std::string& group) {
     rt::dyn::PrivateFrame frame;
     frame.declare(names::exchange_purchimport::var::PDCODELEN());
@@ -320,9 +320,9 @@ HeadOfficeOutcome write_head_office_invoices(const HeadOfficeRequest& r, const r
         return out;
     }
     std::string cut;
-    tables::TableOf<EXPIHDR>& hdr_file = *f_hdr;
-    tables::TableOf<EXSTOCK>& stock_file = *f_stock;
-    tables::TableOf<EXBATCH>& batch_file = *f_batch;
+    core::TableOf<EXPIHDR>& hdr_file = *f_hdr;
+    core::TableOf<EXSTOCK>& stock_file = *f_stock;
+    core::TableOf<EXBATCH>& batch_file = *f_batch;
     const std::vector<Rec> heads =
         rows_of(hdr_file,
                 {EXPIHDR::Fld::PHSSR(), EXPIHDR::Fld::PHSEQNO(), EXPIHDR::Fld::BILLNO(), EXPIHDR::Fld::BILLDT(),

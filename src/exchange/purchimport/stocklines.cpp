@@ -13,6 +13,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
@@ -25,7 +26,6 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/times.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
@@ -68,7 +68,7 @@ std::string batch_key(const std::string& code, const Value& batch_no) {
 // Onto the product (order PD_CD) and its batch (order BH_PB) of a line;
 // the line's conversion factor, the product's strip size when it gives
 // none.
-Value find_rows(tables::TableOf<PRODUCT>& products, tables::TableOf<BATCH>& batches, const std::string& code,
+Value find_rows(core::TableOf<PRODUCT>& products, core::TableOf<BATCH>& batches, const std::string& code,
                 const Value& batch_no, const Value& factor, bool& have_product, bool& have_batch) {
     products.SETORDER(PRODUCT::Tag::PD_CD(), Value());
     have_product = products.seek(Value(code), false);
@@ -107,7 +107,7 @@ long GEN_INVOICESRSEQNO(const std::string& series, bool purchase) {
     return n;
 }
 
-std::string next_line_sequence(tables::TableOf<C_STOCK>& lines, const std::string& series,
+std::string next_line_sequence(core::TableOf<C_STOCK>& lines, const std::string& series,
                                const std::string& sequence_series, long number) {
     Standing keep(lines);
     lines.SETORDER(C_STOCK::Tag::St_no(), Value());  // C_STOCK's or PERDTL's lines: PERDTL declares it alike
@@ -224,7 +224,7 @@ std::string NEXTISEQNO(const std::string& series, const std::string& sequence_se
     return s;
 }
 
-bool UPDSTOCK(tables::TableOf<PRODUCT>& products, tables::TableOf<BATCH>& batches, const std::string& code,
+bool UPDSTOCK(core::TableOf<PRODUCT>& products, core::TableOf<BATCH>& batches, const std::string& code,
               const Value& batch_no, double qty1, double qty2, const Value& factor, core::UndoLog* log) {
     Standing keep_products(products), keep_batches(batches);
     bool have_product = false, have_batch = false;
@@ -251,7 +251,7 @@ bool UPDSTOCK(tables::TableOf<PRODUCT>& products, tables::TableOf<BATCH>& batche
     return true;
 }
 
-bool UPDFREE(tables::TableOf<PRODUCT>& products, tables::TableOf<BATCH>& batches, const std::string& code,
+bool UPDFREE(core::TableOf<PRODUCT>& products, core::TableOf<BATCH>& batches, const std::string& code,
              const Value& batch_no, double qty1, double qty2, double scheme_base, double scheme_free,
              const Value& factor, double sign, core::UndoLog* log) {
     products.seek(Value(code), false);

@@ -10,6 +10,7 @@
 #include "core/maintrun.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
+#include "core/tableof.h"
 #include "exchange/windows/appconsole.h"
 #include "exchange/windows/appconsole.names.h"
 #include "exchange/windows/conslog.h"
@@ -28,7 +29,6 @@
 #include "reports/tbwinreport.names.h"
 #include "tables/exchange/consolidation.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "util/context.h"
 #include "util/params.h"
 #include "util/ui.h"
@@ -120,7 +120,7 @@ bool APPCONSOLE::PBLOCATIONLIST() {
     if (texts.size() == 0 || rows.size() == 0 || texts.size() != rows.size()) {
         texts = rt::Array();
         rows = rt::Array();
-        if (tables::TableOf<LOCDIR>* loc = ar::run_table(OLOCDIR); loc && loc->used()) {
+        if (core::TableOf<LOCDIR>* loc = ar::run_table(OLOCDIR); loc && loc->used()) {
             for (loc->go_top(); !loc->eof(); loc->skip(1)) {
                 const std::string code = ar::run_code(loc->get(LOCDIR::Fld::PREFIX()));
                 const Value branch = loc->get(LOCDIR::Fld::BRANCH());
@@ -251,7 +251,7 @@ void APPCONSOLE::run_branches() {
     PBMONTHLIST();
     PBTIMESTATUS();
     auto* log = OCONSARRSERVER.is_object() ? dynamic_cast<CONSSERVER*>(OCONSARRSERVER.object_value()) : nullptr;
-    tables::TableOf<LOCDIR>* loc = ar::run_table(OLOCDIR);
+    core::TableOf<LOCDIR>* loc = ar::run_table(OLOCDIR);
     const std::string home = rt::settings().default_dir;
     const std::string root = ar::run_root(home);
     // The company's folder is the default again whatever a branch's step did.

@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "exchange/windows/appconsole.h"
 #include "exchange/windows/homasters.names.h"
 #include "exchange/windows/names.cls.h"
@@ -24,7 +25,6 @@
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -306,13 +306,13 @@ void SHOWVELMORAMASTER::let_go() {
 // edited one are locked in ACCMASTTBL first, so that it is stored only when
 // every one of them can be made alike.
 bool SHOWVELMORAMASTER::check_value(rt::Symbol grid, rt::Symbol field, const Value& value) {
-    tables::TableOf<ACCMAST>* accounts = hm::hm_table(ACCMASTTBL);
-    tables::TableOf<ACCMAST>* edited = hm::hm_table(edited_);
+    core::TableOf<ACCMAST>* accounts = hm::hm_table(ACCMASTTBL);
+    core::TableOf<ACCMAST>* edited = hm::hm_table(edited_);
     if (!accounts || !edited) return false;
     std::string number;
     if (grid == SHOWVELMORAMASTER::Ctl::ODCMACCMASTBROWSER1()) {
         if (field == ACCMAST::Fld::SCNEWISNO()) {
-            tables::TableOf<SCHMAST>* schedules = hm::hm_table(SCHMASTTBL);
+            core::TableOf<SCHMAST>* schedules = hm::hm_table(SCHMASTTBL);
             if (!schedules) return false;
             const long at = schedules->recno();
             const bool known = schedules->seek(Value(tables::num(value)), false);
@@ -355,8 +355,8 @@ bool SHOWVELMORAMASTER::check_value(rt::Symbol grid, rt::Symbol field, const Val
 // edited, of the first other row carrying the number when a branch account
 // was re-mapped to it (its own when no other row carries it).
 void SHOWVELMORAMASTER::spread(rt::Symbol grid, rt::Symbol) {
-    tables::TableOf<ACCMAST>* accounts = hm::hm_table(ACCMASTTBL);
-    tables::TableOf<ACCMAST>* edited = hm::hm_table(edited_);
+    core::TableOf<ACCMAST>* accounts = hm::hm_table(ACCMASTTBL);
+    core::TableOf<ACCMAST>* edited = hm::hm_table(edited_);
     if (!accounts || !edited) return;
     // The grid may have moved on from a row whose key the value changed.
     edited->go_to(edited_recno_);
@@ -438,8 +438,8 @@ Value SHOWVELMORAMASTER::CELLEDIT(rt::Args a) {
             follow(0);
             // The head-office account edited stays current while it is
             // still under the schedule shown.
-            tables::TableOf<ACCMAST>* accounts = hm::hm_table(ACCMASTTBL);
-            tables::TableOf<SCHMAST>* schedules = hm::hm_table(SCHMASTTBL);
+            core::TableOf<ACCMAST>* accounts = hm::hm_table(ACCMASTTBL);
+            core::TableOf<SCHMAST>* schedules = hm::hm_table(SCHMASTTBL);
             if (accounts && schedules && account > 0 && !schedules->eof()) {
                 const long top = accounts->recno();
                 accounts->go_to(account);

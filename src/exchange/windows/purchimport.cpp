@@ -13,6 +13,7 @@
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
+#include "core/tableof.h"
 #include "exchange/purchimport/docpurchase.h"
 #include "exchange/purchimport/hoimport.h"
 #include "exchange/purchimport/stocklines.h"
@@ -43,7 +44,6 @@
 #include "tables/exchange/online.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/held.h"
 #include "tables/qx-masters/names.cls.h"
 #include "tables/qx-masters/product.names.h"
@@ -180,7 +180,7 @@ void pi_caption(const Value& window, const std::string& text) {
 // The suppliers for the combo box: {name, code} in code order.
 rt::Array pi_suppliers(const Value& table) {
     rt::Array out;
-    tables::TableOf<SUPPLIER>* t = tables::table_of(table);
+    core::TableOf<SUPPLIER>* t = tables::table_of(table);
     if (!t || !t->used()) return out;
     for (t->go_top(); !t->eof();) {
         out.add(Value(rt::Array{Value(rt::rtrim(rt::string_or_text(t->get(SUPPLIER::Fld::SUNAME())))),

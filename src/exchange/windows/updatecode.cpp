@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "exchange/consolidation/transactions/exportkit.h"
 #include "exchange/windows/appconsole.h"
 #include "exchange/windows/names.cls.h"
@@ -25,7 +26,6 @@
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/closedatend.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "trade/codesuggest.h"
 #include "ui/controls/names.cls.h"
@@ -159,7 +159,7 @@ std::string derived_tax_code(const std::string& code, const std::string& datadir
     // code's first five characters would find; the branch's index is left
     // as it is.
     const std::string wanted = rt::padr(rt::substr(code, 1, 5), 5);
-    tables::TableOf<TAXTYPE>& branch_types = *types;
+    core::TableOf<TAXTYPE>& branch_types = *types;
     for (branch_types.go_top(); !branch_types.eof(); branch_types.skip(1)) {
         const std::string seq = rt::string_or_text(branch_types.get(tt::TXSEQNO()));
         if (rt::padr(rt::substr(seq, 1, 5), 5) != wanted) continue;

@@ -3,13 +3,13 @@
 #include <initializer_list>
 
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "formats/exchange/blocklists.h"
 #include "formats/exchange/textimport.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/format.names.h"
-#include "tables/kit/handle.h"
 
 namespace formats::exchange {
 
@@ -44,7 +44,7 @@ std::string id_key(int id) { return rt::padl(std::to_string(id), 3, '0'); }
 
 int whole(const Value& v) { return v.is_number() ? static_cast<int>(v.as_int()) : 0; }
 
-std::string block_of(tables::TableOf<FORMAT>& t) {
+std::string block_of(core::TableOf<FORMAT>& t) {
     return rt::upper(rt::alltrim(rt::string_or_empty(t.get(FORMAT::Fld::FMTBLOCK()))));
 }
 
@@ -70,7 +70,7 @@ std::string file_line(std::string text) {
 
 // The line on the current row: its pieces joined in stored order, each
 // with its blanks. Leaves the table on the first row of the next line.
-std::string take_line(tables::TableOf<FORMAT>& t, int id, const std::string& block) {
+std::string take_line(core::TableOf<FORMAT>& t, int id, const std::string& block) {
     const Value number = t.get(FORMAT::Fld::FMTLINENO());
     std::string line;
     while (!t.eof() && whole(t.get(FORMAT::Fld::FMTID())) == id && block_of(t) == block &&
@@ -99,7 +99,7 @@ rt::Array stored_blocks_of(const std::string& doc_type, const std::string& old_b
     return out;
 }
 
-void append_old_block(tables::TableOf<FORMAT>& t, const std::string& doc_type, int id, const std::string& old_block,
+void append_old_block(core::TableOf<FORMAT>& t, const std::string& doc_type, int id, const std::string& old_block,
                       std::string& text, long& count) {
     using namespace textexport_cpp;
     for (const Value& s : stored_blocks_of(doc_type, old_block)) {
@@ -113,7 +113,7 @@ void append_old_block(tables::TableOf<FORMAT>& t, const std::string& doc_type, i
     }
 }
 
-void append_stored_block(tables::TableOf<FORMAT>& t, int id, const std::string& block, std::string& text, long& count) {
+void append_stored_block(core::TableOf<FORMAT>& t, int id, const std::string& block, std::string& text, long& count) {
     using namespace textexport_cpp;
     const std::string name = rt::upper(rt::alltrim(block));
     t.seek(Value(id_key(id) + name), true);
@@ -124,7 +124,7 @@ void append_stored_block(tables::TableOf<FORMAT>& t, int id, const std::string& 
     }
 }
 
-std::string listed_layout_text(tables::TableOf<FORMAT>& t, int id, const rt::Array& blocks) {
+std::string listed_layout_text(core::TableOf<FORMAT>& t, int id, const rt::Array& blocks) {
     using namespace textexport_cpp;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
     t.lib_setorder(FORMAT::Tag::FMT_CD());
@@ -149,7 +149,7 @@ std::string listed_layout_text(tables::TableOf<FORMAT>& t, int id, const rt::Arr
     return comments + "\r\n" + first + "\r\n" + body;
 }
 
-std::string old_layout_text(tables::TableOf<FORMAT>& t, const std::string& doc_type, int id) {
+std::string old_layout_text(core::TableOf<FORMAT>& t, const std::string& doc_type, int id) {
     using namespace textexport_cpp;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
     t.lib_setorder(FORMAT::Tag::FMT_CD());

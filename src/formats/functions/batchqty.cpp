@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/globalconst.names.h"
+#include "core/tableof.h"
 #include "formats/functions/stockfunctions.h"
 #include "formats/print/callables.h"
 #include "platform/dbf/messages.h"
@@ -27,7 +28,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -81,7 +81,7 @@ private:
 };
 
 // The stock line's quantity: charged + whole free + replacement.
-Value line_qty(tables::TableOf<STOCK>& st) {
+Value line_qty(core::TableOf<STOCK>& st) {
     const Value free_whole(static_cast<int64_t>(std::trunc(num(st.get(STOCK::Fld::STFREEQTY())))));
     return rt::add(rt::add(st.get(STOCK::Fld::STQTYIN()), free_whole), st.get(STOCK::Fld::STREPLQTY()));
 }
@@ -113,7 +113,7 @@ struct Sums {
 
 // The challan lines of the batch: last year's sales challans and this
 // year's packing slips (with the flag), none for a date after the year's start.
-Sums challan_lines(tables::TableOf<STOCK>& st, const Value& date, const Value& code, const Value& batch_no,
+Sums challan_lines(core::TableOf<STOCK>& st, const Value& date, const Value& code, const Value& batch_no,
                    bool with_slips) {
     Sums s;
     const int32_t start = year_start();
@@ -148,7 +148,7 @@ struct QuietMoves {
 rt::Value GETCHLNQTY(rt::Args a) {
     using namespace batchqty_cpp;
     using rt::Value;
-    tables::TableOf<STOCK>& st = table_arg("GETCHLNQTY", a[0], "stock");
+    core::TableOf<STOCK>& st = table_arg("GETCHLNQTY", a[0], "stock");
     const Sums s = challan_lines(st, a[1], a[2], a[3], rt::is_true(a[6]));
     rt::store(a, 4, s.qty);
     rt::store(a, 5, s.free);
@@ -158,8 +158,8 @@ rt::Value GETCHLNQTY(rt::Args a) {
 rt::Value GETBHCURQTY(rt::Args a) {
     using namespace batchqty_cpp;
     using rt::Value;
-    tables::TableOf<BATCH>& bt = table_arg("GETBHCURQTY", a[0], "batch");
-    tables::TableOf<STOCK>& st = table_arg("GETBHCURQTY", a[1], "stock");
+    core::TableOf<BATCH>& bt = table_arg("GETBHCURQTY", a[0], "batch");
+    core::TableOf<STOCK>& st = table_arg("GETBHCURQTY", a[1], "stock");
     const bool with_slips = rt::is_true(a[6]);
     const Value code = bt.get(BATCH::Fld::BHPDCODE());
     const Value batch_no = bt.get(BATCH::Fld::BHNO());
@@ -206,7 +206,7 @@ rt::Value GETBHCURQTY(rt::Args a) {
 rt::Value GETLASTTRANS(rt::Args a) {
     using namespace batchqty_cpp;
     using rt::Value;
-    tables::TableOf<STOCK>& st = table_arg("GETLASTTRANS", a[0], "stock");
+    core::TableOf<STOCK>& st = table_arg("GETLASTTRANS", a[0], "stock");
     const std::string letters = rt::string_or_empty(a[1]);
     const Value code = a[2];
     const Value batch_no = a[3];
@@ -267,7 +267,7 @@ rt::Value GETLASTTRANS(rt::Args a) {
 rt::Value GETFQTY(rt::Args a) {
     using namespace batchqty_cpp;
     using rt::Value;
-    tables::TableOf<FREE>& ft = table_arg("GETFQTY", a[0], "free-quantity");
+    core::TableOf<FREE>& ft = table_arg("GETFQTY", a[0], "free-quantity");
     const Value code = a[1];
     const int32_t day = day_or_today(a[2]);
     Value sum(int64_t{0});
@@ -285,8 +285,8 @@ rt::Value GETFQTY(rt::Args a) {
 rt::Value CHECKBHSTATE(rt::Args a) {
     using namespace batchqty_cpp;
     using rt::Value;
-    tables::TableOf<BATCH>& bt = table_arg("CHECKBHSTATE", a[0], "batch");
-    tables::TableOf<STOCK>& st = table_arg("CHECKBHSTATE", a[1], "stock");
+    core::TableOf<BATCH>& bt = table_arg("CHECKBHSTATE", a[0], "batch");
+    core::TableOf<STOCK>& st = table_arg("CHECKBHSTATE", a[1], "stock");
     const bool new_line = rt::is_true(a[7]);
     const Value code = a[2], batch_no = a[4];
     if (code.is_nil() || batch_no.is_nil()) return Value(true);

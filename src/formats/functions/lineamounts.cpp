@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tableof.h"
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/names.fn.h"
@@ -17,7 +18,6 @@
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/kit/handle.h"
 #include "tables/kn-stock/stock.h"
 #include "tables/kn-stock/stock.names.h"
 #include "trade/discounts.h"
@@ -87,7 +87,7 @@ Value CALCSTDISCOUNT(Args a) {
         if (price != rate) trade_value = tables::num(ADVDIV(Value(trade_value), Value(price))) * rate;
         base = trade_value;
     } else if (basis == "P") {
-        tables::TableOf<TAXTYPE>& taxes = table(a, 8, fn);
+        core::TableOf<TAXTYPE>& taxes = table(a, 8, fn);
         const long record = taxes.recno();
         taxes.seek(a[9], false);
         if (rt::is_true(taxes.get(TAXTYPE::Fld::TXLESSMRP())))

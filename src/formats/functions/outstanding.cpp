@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/tableof.h"
 #include "formats/functions/bills.h"
 #include "formats/print/callables.h"
 #include "platform/runtime/block.h"
@@ -25,7 +26,6 @@
 #include "tables/accounts/links.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -66,8 +66,8 @@ struct Line {
 // balance itself when the line counts.
 class Walk {
 public:
-    Walk(const char* fn, tables::TableOf<GRLEDGER>& ledger, tables::TableOf<ACCOUNT>& account,
-         tables::TableOf<LINK>* links, int32_t date, std::string filter, bool balance_only)
+    Walk(const char* fn, core::TableOf<GRLEDGER>& ledger, core::TableOf<ACCOUNT>& account, core::TableOf<LINK>* links,
+         int32_t date, std::string filter, bool balance_only)
         : fn_(fn),
           ledger_(ledger),
           links_(links),
@@ -182,8 +182,8 @@ private:
     }
 
     const char* fn_;
-    tables::TableOf<GRLEDGER>& ledger_;
-    tables::TableOf<LINK>* links_;
+    core::TableOf<GRLEDGER>& ledger_;
+    core::TableOf<LINK>* links_;
     int32_t date_;
     std::string filter_;
     bool balance_only_;
@@ -225,9 +225,9 @@ namespace formats {
 Value PRINTOSDTL(rt::Args a) {
     using namespace outstanding_cpp;
     const char* fn = "PRINTOSDTL";
-    tables::TableOf<GRLEDGER>& ledger = table_arg(fn, a, 0, "ledger");
-    tables::TableOf<ACCOUNT>& account = table_arg(fn, a, 1, "account");
-    tables::TableOf<LINK>* links = links_arg(fn, a);
+    core::TableOf<GRLEDGER>& ledger = table_arg(fn, a, 0, "ledger");
+    core::TableOf<ACCOUNT>& account = table_arg(fn, a, 1, "account");
+    core::TableOf<LINK>* links = links_arg(fn, a);
     const bool totals_mode = a[3].is_number() && a[3].number_value() == 1;
     const int32_t date = date_arg(fn, a, 7);
     const bool call_back = rt::is_true(a[9]), ageing = rt::is_true(a[11]);
@@ -283,11 +283,11 @@ Value PRINTOSDTL(rt::Args a) {
 Value PRINTOSDTLWIN(rt::Args a) {
     using namespace outstanding_cpp;
     const char* fn = "PRINTOSDTLWIN";
-    tables::TableOf<GRLEDGER>& table = table_arg(fn, a, 0, "ledger");
+    core::TableOf<GRLEDGER>& table = table_arg(fn, a, 0, "ledger");
     auto* ledger = dynamic_cast<GRLEDGER*>(&table);
     if (!ledger) throw rt::Error::arg(fn, a, "Argument error: object of class GRLEDGER expected");
-    tables::TableOf<ACCOUNT>& account = table_arg(fn, a, 1, "account");
-    tables::TableOf<LINK>* links = links_arg(fn, a);
+    core::TableOf<ACCOUNT>& account = table_arg(fn, a, 1, "account");
+    core::TableOf<LINK>* links = links_arg(fn, a);
     auto* link_table = dynamic_cast<LINK*>(links);
     const bool call_back_mode = a[3].is_number() && (a[3].number_value() == 1 || a[3].number_value() == 3);
     const int32_t date = date_arg(fn, a, 7);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/tableof.h"
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
@@ -16,7 +17,6 @@
 #include "tables/common/taxtype.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "util/context.h"
 
@@ -29,7 +29,7 @@ using namespace formats::stockkit;
 
 // The net purchase rate of the batch the table stands on, per box, with the
 // taxes of the tax type the key finds in the tax table's current order.
-double net_purchase_rate(tables::TableOf<BATCH>& batch, tables::TableOf<TAXTYPE>& taxes, double discount,
+double net_purchase_rate(core::TableOf<BATCH>& batch, core::TableOf<TAXTYPE>& taxes, double discount,
                          const Value& tax_key, double* box) {
     KeptPlace keep(taxes);
     taxes.seek(tax_key, false);
@@ -69,9 +69,9 @@ Value GETBHNETPURCHRT(Args a) {
 
 Value GETPDPURCHRATE(Args a) {
     const char* fn = "GETPDPURCHRATE";
-    tables::TableOf<PRODUCT>& products = table(a, 0, fn);
-    tables::TableOf<BATCH>& batches = table(a, 1, fn);
-    tables::TableOf<TAXTYPE>& taxes = table(a, 2, fn);
+    core::TableOf<PRODUCT>& products = table(a, 0, fn);
+    core::TableOf<BATCH>& batches = table(a, 1, fn);
+    core::TableOf<TAXTYPE>& taxes = table(a, 2, fn);
     const Value code = a[3];
     const std::string wanted = rt::trimmed_string(code);
     const bool report = flag_or(a, 6, false), keep_current = flag_or(a, 8, false);

@@ -5,6 +5,7 @@
 
 #include "core/order.h"
 #include "core/printcodes.names.h"
+#include "core/tableof.h"
 #include "formats/functions/valuefunctions.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/byref.h"
@@ -17,7 +18,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/msr.names.h"
 #include "tables/kn-masters/names.cls.h"
@@ -104,7 +104,7 @@ Value MRNAME(Args a) {
 }
 
 Value GETPDDESC(Args a) {
-    tables::TableOf<PRODDTL>* lines = tables::table_of(a[0]);
+    core::TableOf<PRODDTL>* lines = tables::table_of(a[0]);
     std::string description;
     if (!lines) throw rt::Error::arg("GETPDDESC", {a[0]}, "Argument error: description lines expected");
     {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tableof.h"
 #include "formats/functions/linefunctions.h"
 #include "formats/functions/stockkit.h"
 #include "formats/print/callables.h"
@@ -12,7 +13,6 @@
 #include "tables/common/group.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kn-masters/msgroup.names.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/shortstk.names.h"
@@ -59,15 +59,15 @@ using namespace shortstock_cpp;
 
 Value SSLIST(Args a) {
     const char* fn = "SSLIST";
-    tables::TableOf<PRODUCT>& products = table(a, 0, fn);
-    tables::TableOf<GROUP>& groups = table(a, 1, fn);
-    tables::TableOf<MSGROUP>& master_groups = table(a, 2, fn);
+    core::TableOf<PRODUCT>& products = table(a, 0, fn);
+    core::TableOf<GROUP>& groups = table(a, 1, fn);
+    core::TableOf<MSGROUP>& master_groups = table(a, 2, fn);
     const int32_t from = a[3].as_date(fn), upto = a[4].as_date(fn);
 
     std::vector<Row> rows;
     {
         ShortStock shortages;
-        if (tables::TableOf<SHORTSTK>* ss = shortages.table()) {
+        if (core::TableOf<SHORTSTK>* ss = shortages.table()) {
             rt::send(*ss, dbf::msg::GOBOTTOM());
             // Newest documents first, down to the first one dated before the range.
             while (!ss->bof() && !ss->eof() && ss->get(::SHORTSTK::Fld::SSDATE()).date_value() >= from) {

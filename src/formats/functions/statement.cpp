@@ -7,6 +7,7 @@
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/printcodes.names.h"
+#include "core/tableof.h"
 #include "formats/functions/valuefunctions.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -22,7 +23,6 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -85,11 +85,11 @@ std::string bill_key(const std::string& series_letter, const Value& number, cons
     return series + six + std::string(2, static_cast<char>(129));
 }
 
-std::string adjusted_side(tables::TableOf<LINK>& l) {
+std::string adjusted_side(core::TableOf<LINK>& l) {
     return tables::field_text(l, LINK::Fld::LINKEDGLSR()) + tables::field_text(l, LINK::Fld::LINKEDGLVN()) +
            tables::field_text(l, LINK::Fld::LINKEDGLIS());
 }
-std::string adjusting_side(tables::TableOf<LINK>& l) {
+std::string adjusting_side(core::TableOf<LINK>& l) {
     return tables::field_text(l, LINK::Fld::LINKGLSR()) + tables::field_text(l, LINK::Fld::LINKGLVN()) +
            tables::field_text(l, LINK::Fld::LINKGLIS());
 }
@@ -147,8 +147,8 @@ Value PRINTSTENTRY(Args a) {
 
 Value GETPYMTCOMM(Args a) {
     using namespace statement_cpp;
-    tables::TableOf<LINK>& links = table_arg(a[0], "link");
-    tables::TableOf<GRLEDGER>& ledger = table_arg(a[1], "ledger");
+    core::TableOf<LINK>& links = table_arg(a[0], "link");
+    core::TableOf<GRLEDGER>& ledger = table_arg(a[1], "ledger");
     const std::string series = rt::string_or_empty(a[2]);
     const double bill = tables::num(a[5]);
     const int32_t bill_day = day_of(a[7]);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tableof.h"
 #include "formats/functions/stockfunctions.h"
 #include "formats/names.msg.h"
 #include "formats/names.var.h"
@@ -36,7 +37,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/salesorder.names.h"
@@ -123,7 +123,7 @@ public:
     // the location holds no row of the batch).
     double seek_batch(const std::string& location, const Value& code, const Value& batch_no) {
         if (!t_) return 0;
-        tables::TableOf<STKLOC>& t = *t_;
+        core::TableOf<STKLOC>& t = *t_;
         t.seek(
             Value(prefix(location, code) + rt::padl(rt::alltrim(rt::string_or_empty(batch_no)), tables::bhno_width())),
             false);
@@ -133,7 +133,7 @@ public:
     template <class Body>
     void each_row(const std::string& location, const Value& code, Body&& body) {
         if (!t_) return;
-        tables::TableOf<STKLOC>& t = *t_;
+        core::TableOf<STKLOC>& t = *t_;
         t.seek(Value(prefix(location, code)), true);
         while (!t.eof() && rt::rtrim(rt::string_or_empty(t.get(STKLOC::Fld::LCLOCCODE()))) == rt::rtrim(location) &&
                same_trimmed(t.get(STKLOC::Fld::LCPDCODE()), code)) {
@@ -333,7 +333,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
     bool order_failed = false;
 
     // The open quantity of the customer order the line fills.
-    tables::TableOf<PORDER>* orders = tables::table_of(a[24]);
+    core::TableOf<PORDER>* orders = tables::table_of(a[24]);
     if (!a[19].is_empty() && orders) {
         KeepPlace keep(*orders);
         orders->lib_setorder(PORDER::Tag::PO_IN());
@@ -355,7 +355,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                                            std::trunc(q.first_prev) - q.second_prev
                                      : q.this_new + q.first_new + q.second_new;
 
-    tables::TableOf<BATCH>& batches = table_arg(a[23], "batch");
+    core::TableOf<BATCH>& batches = table_arg(a[23], "batch");
     const Value products_value = a[22];
     DBFSERVER* products = tables::table_of(products_value);
     // Codes shorter than their field find their batch all the same.
@@ -379,7 +379,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
         if (held.is_array()) list = held.array_value();
         bool location_short = false;
         if (multi && locations.open()) {
-            locations.each_row(location, code, [&](tables::TableOf<STKLOC>& row) {
+            locations.each_row(location, code, [&](core::TableOf<STKLOC>& row) {
                 if (num(row.get(STKLOC::Fld::CURQTY())) > 0 && usable_expiry(row.get(STKLOC::Fld::LCBHEXPIRY())))
                     stock += num(row.get(STKLOC::Fld::CURQTY()));
             });
@@ -422,7 +422,7 @@ rt::Value stockcheck_cpp::check_line(rt::Args a) {
                         result = !order_failed && !t.cancelled && wanted <= stock;
                     }
                 }
-                locations.each_row(location, code, [&](tables::TableOf<STKLOC>& row) {
+                locations.each_row(location, code, [&](core::TableOf<STKLOC>& row) {
                     const Value cur = row.get(STKLOC::Fld::CURQTY());
                     if (num(cur) > 0 && usable_expiry(row.get(STKLOC::Fld::LCBHEXPIRY())))
                         rows.add(Value(rt::Array{code, row.get(STKLOC::Fld::LCBHNO()), cur, Value(int64_t{0}),

@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/paramrows.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -24,7 +25,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kn-masters/msr.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "util/context.h"
@@ -218,12 +218,12 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
                 else if (option == "LC")
                     belongs = group == field("LOCALITY");
                 else if ((option == "AR" || option == "RG") && stations && *stations) {
-                    tables::TableOf<STATION>& st = **stations;
+                    core::TableOf<STATION>& st = **stations;
                     if (st.seek(Value(rt::upper(field("STATION"))), false))
                         belongs = group == rt::string_or_empty(st.get(option == "AR" ? STATION::Fld::SNARNAME()
                                                                                      : STATION::Fld::SNRGNAME()));
                 } else if (option == "MR" && shares && *shares) {
-                    tables::TableOf<MS>& ms = **shares;
+                    core::TableOf<MS>& ms = **shares;
                     const std::string code = field("CODE");
                     for (ms.seek(Value(code), true);
                          !ms.eof() && rt::string_or_empty(ms.get(MS::Fld::MSCUCODE())) == code && !belongs; ms.skip(1))

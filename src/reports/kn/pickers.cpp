@@ -12,6 +12,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -34,7 +35,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/attribs.names.h"
 #include "tables/kn-masters/msr.names.h"
@@ -107,7 +107,7 @@ bool ticked_code(const Value& rows, const std::string& value, bool trimmed) {
     return false;
 }
 
-bool discontinued(tables::TableOf<PRODUCT>& p) {
+bool discontinued(core::TableOf<PRODUCT>& p) {
     const int32_t dropped = rt::date_or_zero(p.get(PRODUCT::Fld::PDDISDT()));
     const int32_t today = rt::date_or_zero(util::setting_of(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::IDATE(), Value()));
     return dropped != 0 && dropped <= today;
@@ -177,12 +177,12 @@ bool GETATTRIBLIST(rt::Array& display, rt::Array& selection, const Shown& w) {
                  att ? ATTRIBS::Tag::AT_CD() : GENMAST::Tag::GEN_NM());
         for (DBFSERVER* s = t.get(); s && !s->eof(); s->skip(1)) {
             if (att) {
-                tables::TableOf<ATTRIBS>& a = *s;
+                core::TableOf<ATTRIBS>& a = *s;
                 display.add(one(rt::padr(tables::field_text(a, ATTRIBS::Fld::ATNAME()), 40) + " " +
                                 rt::padr(tables::field_text(a, ATTRIBS::Fld::ATCODE()), 3)));
                 selection.add(row({a.get(ATTRIBS::Fld::ATCODE()), Value(true)}));
             } else {
-                tables::TableOf<GENMAST>& g = *s;
+                core::TableOf<GENMAST>& g = *s;
                 display.add(one(rt::padr(tables::field_text(g, GENMAST::Fld::GENNAME()), 50) + " " +
                                 rt::padr(tables::field_text(g, GENMAST::Fld::GENCODE()), 5)));
                 selection.add(row({g.get(GENMAST::Fld::GENCODE()), Value(true)}));
@@ -210,7 +210,7 @@ template <class Keep>
 void walk_customers(const Value& table, bool tick, rt::Array& display, rt::Array& selection, Keep keep) {
     Table given = as_table(table);
     std::optional<Opened> own;
-    tables::TableOf<CUSTOMER>* t = given.get();
+    core::TableOf<CUSTOMER>* t = given.get();
     if (!t) {
         own.emplace(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_NM());
         t = own->get();
@@ -248,7 +248,7 @@ bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::s
     if (!sales_person.empty()) {
         display = rt::Array();
         selection = rt::Array();
-        walk_customers(table, true, display, selection, [&](tables::TableOf<CUSTOMER>& t) {
+        walk_customers(table, true, display, selection, [&](core::TableOf<CUSTOMER>& t) {
             return rt::rtrim(tables::field_text(t, CUSTOMER::Fld::CUSPCODE())) == rt::rtrim(sales_person);
         });
     } else if (schedule != as_uint(util::setting_of(GOKNCONST, KNCONSTCLASS::Msg::REPSCISNO(), Value())) ||
@@ -257,7 +257,7 @@ bool GETSCACCU(uint32_t schedule, const std::string& schedule_name, const std::s
         selection = rt::Array();
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
-        walk_customers(table, false, display, selection, [&](tables::TableOf<CUSTOMER>& t) {
+        walk_customers(table, false, display, selection, [&](core::TableOf<CUSTOMER>& t) {
             return schedule == 0 || wanted.count(as_uint(t.get(CUSTOMER::Fld::CUSCISNO()))) > 0;
         });
         if (GOKNCONST.is_object()) {
@@ -274,7 +274,7 @@ bool CHKPDFORLIST(const Value& product, const Value& atlist, const Value& attrib
     if (!attributes.is_array() || attributes.as_array().empty()) return true;
     const Table given = as_table(product);
     if (!given) return false;
-    tables::TableOf<PRODUCT>& p = *given;
+    core::TableOf<PRODUCT>& p = *given;
     const std::string code = tables::field_text(p, PRODUCT::Fld::PDCODE());
     if (!attributes_mode()) return ticked_code(attributes, tables::field_text(p, PRODUCT::Fld::PDGENCODE()), false);
     Table at = as_table(atlist);
@@ -320,7 +320,7 @@ bool preselect_categories(const Shown& w, int rows, int width, rt::Array& cat_se
     return std::any_of(cat_selection.begin(), cat_selection.end(), [](const Value& r) { return !is_ticked(r); });
 }
 
-std::string default_product_text(tables::TableOf<PRODUCT>& t, int order) {
+std::string default_product_text(core::TableOf<PRODUCT>& t, int order) {
     const std::string code = tables::field_text(t, PRODUCT::Fld::PDCODE()).substr(0, 5);
     const std::string name = rt::padr(tables::field_text(t, PRODUCT::Fld::PDNAME()), 29),
                       pack = rt::padr(tables::field_text(t, PRODUCT::Fld::PDPACKING()), 10);
@@ -332,7 +332,7 @@ std::string default_product_text(tables::TableOf<PRODUCT>& t, int order) {
 bool GETPDLIST(const Value& product, rt::Array& display, rt::Array& selection, const ProductPick& p) {
     bool result = true;
     const Table given = as_table(product);
-    tables::TableOf<PRODUCT>* t = given.get();
+    core::TableOf<PRODUCT>* t = given.get();
     if (!t) return false;
     KeptOrder kept(*t);
     if (display.empty() || selection.empty() || p.categories) {
@@ -375,8 +375,8 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
     bool result = true;
     group_rows = rt::Array();
     const Table products = as_table(product), group_table = as_table(groups);
-    tables::TableOf<PRODUCT>* t = products.get();
-    tables::TableOf<GROUP>* g = group_table.get();
+    core::TableOf<PRODUCT>* t = products.get();
+    core::TableOf<GROUP>* g = group_table.get();
     if (!t || !g) return false;
     KeptOrder kept(*t);
     if (by_group || display.empty() || selection.empty() || p.rebuild) {
@@ -392,7 +392,7 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
         bool by_category = false;
         if (by_group ? p.category_window : p.rebuild)
             by_category = preselect_categories(p.window, 20, 40, cats, result);
-        auto passes = [&](tables::TableOf<PRODUCT>& r) {
+        auto passes = [&](core::TableOf<PRODUCT>& r) {
             if (discontinued(r)) return false;
             if (p.generics.is_array() && !p.generics.as_array().empty() &&
                 !ticked_code(p.generics, tables::field_text(r, PRODUCT::Fld::PDGENCODE()), true))
@@ -404,7 +404,7 @@ bool advanced(const Value& product, const Value& groups, const AdvancedPick& p, 
                 return false;
             return CHKPDFORLIST(product, at, p.attributes);
         };
-        auto list = [&](tables::TableOf<PRODUCT>& r, const Value& code) {
+        auto list = [&](core::TableOf<PRODUCT>& r, const Value& code) {
             display.add(row({p.text_block.is_block()
                                  ? rt::eval(p.text_block, {product, code})
                                  : Value(rt::padr(tables::field_text(r, PRODUCT::Fld::PDNAME()), 29) + " " +
@@ -479,7 +479,7 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
         selection = rt::Array();
         if (kind == "R" || kind == "D") {
             const Table given = as_table(dm);
-            if (tables::TableOf<DM>* t = given.get()) {
+            if (core::TableOf<DM>* t = given.get()) {
                 KeptOrder kept(*t);
                 t->lib_setorder(DM::Tag::Dm_nm());
                 for (t->go_top(); !t->eof(); t->skip(1)) {
@@ -510,7 +510,7 @@ bool GETRMDMMRLIST(const Value& dm, const Value& msr, const std::string& kind, r
                 }
             }
         } else if (const Table given = as_table(msr)) {
-            tables::TableOf<MSR>* t = given.get();
+            core::TableOf<MSR>* t = given.get();
             KeptOrder kept(*t);
             t->lib_setorder(MSR::Tag::MR_NM());
             for (t->go_top(); !t->eof(); t->skip(1)) {
@@ -594,7 +594,7 @@ template <class Each>
 void walk_suppliers(const Value& table, Each each) {
     Table given = as_table(table);
     std::optional<Opened> own;
-    tables::TableOf<SUPPLIER>* t = given.get();
+    core::TableOf<SUPPLIER>* t = given.get();
     if (!t) {
         own.emplace(names::tables_common::cls::SUPPLIER(), SUPPLIER::Tag::SU_NM());
         t = own->get();
@@ -606,7 +606,7 @@ void walk_suppliers(const Value& table, Each each) {
     }
 }
 
-void add_supplier(tables::TableOf<SUPPLIER>& t, bool tick, bool with_account, rt::Array& display, rt::Array& selection) {
+void add_supplier(core::TableOf<SUPPLIER>& t, bool tick, bool with_account, rt::Array& display, rt::Array& selection) {
     display.add(one(party_text(t, SUPPLIER::Fld::SUNAME(), SUPPLIER::Fld::SUCODE(), SUPPLIER::Fld::SUSTATION())));
     rt::Array r{t.get(SUPPLIER::Fld::SUCODE()), Value(tick), t.get(SUPPLIER::Fld::SUNAME()),
                 t.get(SUPPLIER::Fld::SUSTATION())};
@@ -621,7 +621,7 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
     display = rt::Array();
     selection = rt::Array();
     if (!rt::rtrim(sales_person).empty()) {
-        walk_suppliers(table, [&](tables::TableOf<SUPPLIER>& t) {
+        walk_suppliers(table, [&](core::TableOf<SUPPLIER>& t) {
             if (rt::rtrim(tables::field_text(t, SUPPLIER::Fld::SUSPCODE())) == rt::rtrim(sales_person))
                 add_supplier(t, true, true, display, selection);
         });
@@ -630,7 +630,7 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
         if (schedule != 0) wanted = schedules_below(schedule);
         std::optional<Opened> accounts;
         if (posting_accounts) accounts.emplace(names::tables_accounts::cls::ACCOUNT(), ACCOUNT::Tag::AC_SR());
-        walk_suppliers(table, [&](tables::TableOf<SUPPLIER>& t) {
+        walk_suppliers(table, [&](core::TableOf<SUPPLIER>& t) {
             if (schedule != 0 && wanted.count(as_uint(t.get(SUPPLIER::Fld::SUSCISNO()))) == 0) return;
             if (!posting_accounts) return add_supplier(t, false, true, display, selection);
             const std::string acisno = tables::field_text(t, SUPPLIER::Fld::SUACISNO());
@@ -662,7 +662,7 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
     if (!sales_person.empty()) {
         display = rt::Array();
         selection = rt::Array();
-        walk_suppliers(table, [&](tables::TableOf<SUPPLIER>& t) {
+        walk_suppliers(table, [&](core::TableOf<SUPPLIER>& t) {
             if (rt::rtrim(tables::field_text(t, SUPPLIER::Fld::SUSPCODE())) == rt::rtrim(sales_person))
                 add_supplier(t, true, false, display, selection);
         });
@@ -672,7 +672,7 @@ bool GETSCACSU(uint32_t schedule, const std::string& schedule_name, const std::s
         selection = rt::Array();
         std::set<uint32_t> wanted;
         if (schedule != 0) wanted = schedules_below(schedule);
-        walk_suppliers(table, [&](tables::TableOf<SUPPLIER>& t) {
+        walk_suppliers(table, [&](core::TableOf<SUPPLIER>& t) {
             if (schedule == 0 || wanted.count(as_uint(t.get(SUPPLIER::Fld::SUSCISNO()))) > 0)
                 add_supplier(t, false, false, display, selection);
         });
@@ -710,7 +710,7 @@ bool GETGENLIST(const Value& table, rt::Array& display, rt::Array& selection, co
     selection = rt::Array();
     Table given = as_table(table);
     std::optional<Opened> own;
-    tables::TableOf<GENMAST>* t = given.get();
+    core::TableOf<GENMAST>* t = given.get();
     if (!t) {
         own.emplace(names::tables_common::cls::GENMAST(), GENMAST::Tag::GEN_CD());
         t = own->get();

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
@@ -23,7 +24,6 @@
 #include "settings/sysconst.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kn-masters/msr.names.h"
 #include "util/arrays.h"
 #include "util/context.h"
@@ -277,7 +277,7 @@ Value TBWINREPORTKN::PBASMLIST(rt::Args) {
         d = rt::Array();
         s = rt::Array();
         const rt::Ref<DBFSERVER> dms = tables::attached(DMTBL);
-        if (tables::TableOf<DM>* t = dms.get()) {
+        if (core::TableOf<DM>* t = dms.get()) {
             const Value saved = rt::send(*t, dbf::msg::INDEXORD());
             t->lib_setorder(DM::Tag::Dm_nm());
             for (t->go_top(); !t->eof(); t->skip(1)) {

@@ -8,6 +8,7 @@
 #include "core/names.cls.h"
 #include "core/printcodes.names.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
@@ -22,7 +23,6 @@
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -315,7 +315,7 @@ bool ACCOUNT::CALCCRDRAMT(rt::Args a, double& credits, double& debits, double& o
     lib_setorder(::ACCOUNT::Tag::AC_SR());
     const bool found = seek(a[0], false);
     if (found && !stock_account() && ledger.usable()) {
-        tables::TableOf<GRLEDGER>& gl = *ledger.get();
+        core::TableOf<GRLEDGER>& gl = *ledger.get();
         const std::string code = field_text(*this, ::ACCOUNT::Fld::ACISNO());
         const int32_t start = rt::date_or_zero(a[3]), end = rt::date_or_zero(a[1]);
         gl.seek(Value(code), true);

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/compiler.h"
@@ -12,7 +13,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
 
@@ -57,7 +57,7 @@ std::string type_block_refusal(const std::string& series, const char* part, cons
     return "Voucher type " + rt::alltrim(series) + ": its " + part + " does not compile (" + fault + ").\r\n" + outcome;
 }
 
-bool open_voucher_of_line(tables::TableOf<GRLEDGER>& ledger, const Value& window) {
+bool open_voucher_of_line(core::TableOf<GRLEDGER>& ledger, const Value& window) {
     const std::string series = tables::field_text(ledger, GRLEDGER::Fld::GLVTSERIES());
     if (rt::alltrim(series).empty()) return false;
     const std::string number = tables::field_text(ledger, GRLEDGER::Fld::GLVHNO());

@@ -10,6 +10,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -35,7 +36,6 @@
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldfile.h"
 #include "tables/kit/oldstructure.h"
@@ -1228,7 +1228,7 @@ DBFSERVER* ACGRLEDGER::account_row() {
 }
 
 Value ACGRLEDGER::GLACNAME() {
-    tables::TableOf<ACCOUNT>* accounts = account_row();
+    core::TableOf<ACCOUNT>* accounts = account_row();
     return accounts ? accounts->get(ACCOUNT::Fld::ACNAME()) : Value("");
 }
 

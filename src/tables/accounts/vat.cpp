@@ -8,6 +8,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
@@ -24,7 +25,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
@@ -162,7 +162,7 @@ constexpr const rt::NameConstant kHeaderFields[] = {
 // The fields that lose their punctuation on the way out (GETVATHDATA).
 bool cleaned(size_t k) { return k == 4 || k == 5 || k == 6 || k == 9 || k == 15; }
 
-bool same_voucher(tables::TableOf<VATDTL>& t, const std::string& series, const std::string& no) {
+bool same_voucher(core::TableOf<VATDTL>& t, const std::string& series, const std::string& no) {
     return !t.eof() && field_text(t, VATDTL::Fld::GLVTSERIES()) == series && field_text(t, VATDTL::Fld::GLVHNO()) == no;
 }
 
@@ -220,7 +220,7 @@ void VATHDR::write_document(rt::Args a) {
     }
     const std::string account = rt::upper(rt::alltrim(rt::string_or_empty(a[4])));
     if (account == "CANCL" || account == "CANCEL" || !a[16].is_array()) return;
-    tables::TableOf<VATDTL>& dtl = lines();
+    core::TableOf<VATDTL>& dtl = lines();
     const double eps = tables::accounts::epsilon();
     for (const Value& v : a[16].array_value()) {
         if (!v.is_array()) continue;
@@ -256,7 +256,7 @@ bool VATHDR::CHKUPDVATHDATA(rt::Args a) {
     const std::string key = series + rt::string_or_empty(a[2]);
     if (seek(Value(key), false)) {
         const long header = recno();
-        tables::TableOf<VATDTL>& dtl = lines();
+        core::TableOf<VATDTL>& dtl = lines();
         for (bool found = dtl.seek(Value(key), false);
              found && tables::accounts::same(tables::accounts::field_text(dtl, VATDTL::Fld::GLVTSERIES()), series) &&
              tables::accounts::same(tables::accounts::field_text(dtl, VATDTL::Fld::GLVHNO()),
@@ -289,7 +289,7 @@ rt::Array VATHDR::GETVATHDATA(rt::Args a) {
     const std::string series = field_text(*this, VATHDR::Fld::GLVTSERIES()),
                       no = field_text(*this, VATHDR::Fld::GLVHNO());
     rt::Array taxes;
-    tables::TableOf<VATDTL>& dtl = lines();
+    core::TableOf<VATDTL>& dtl = lines();
     dtl.seek(Value(series + no), false);
     for (; same_voucher(dtl, series, no); dtl.skip(1)) {
         const std::string code = field_text(dtl, VATDTL::Fld::GLTXSEQNO());
@@ -324,7 +324,7 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
     const bool taxable = rt::is_true(a[4]);
     const int32_t first = rt::date_or_zero(a[2]), last = rt::date_or_zero(a[3]);
     rt::Array out;
-    tables::TableOf<VATDTL>& dtl = lines();
+    core::TableOf<VATDTL>& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     lib_setorder(VATHDR::Tag::VATHTD());
@@ -387,7 +387,7 @@ rt::Array VATHDR::TXWISESUMMARY(rt::Args a) {
     const std::string tin_filter = a[3].is_nil() ? std::string("B") : rt::string_or_empty(a[3]);
     const std::string series_list = rt::string_or_empty(a[4]);
     rt::Array out;
-    tables::TableOf<VATDTL>& dtl = lines();
+    core::TableOf<VATDTL>& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     lib_setorder(VATHDR::Tag::VATHTD());
@@ -446,7 +446,7 @@ void VATHDR::each_voucher(const Value& type_v, const Value& from, const Value& t
     using namespace VATHDR_decl;
     const std::string type = rt::string_or_empty(type_v);
     const int32_t first = rt::date_or_zero(from), last = rt::date_or_zero(to);
-    tables::TableOf<VATDTL>& dtl = lines();
+    core::TableOf<VATDTL>& dtl = lines();
     lib_setorder(VATHDR::Tag::VATHTD());
     dtl.lib_setorder(VATDTL::Tag::VATDNO());
     seek(Value(type + rt::dtos(first)), true);
@@ -476,7 +476,7 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
         report.is_object() && rt::is_method(*report.object_value(), names::tables_accounts::msg::GETTXITEM());
     const std::string commodity = tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY(), "Drugs and Medicines");
     rt::Array out;
-    tables::TableOf<VATDTL>& dtl = lines();
+    core::TableOf<VATDTL>& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     rt::Ref<DBFSERVER> addresses = tables::open_table(
@@ -511,7 +511,7 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
         }
         const bool has_tin = !rt::alltrim(tin).empty();
         if (!(tin_filter == "B" || (tin_filter == "T" && has_tin) || (tin_filter == "W" && !has_tin))) return;
-        each_line([&](tables::TableOf<VATDTL>& dtl_row) {
+        each_line([&](core::TableOf<VATDTL>& dtl_row) {
             const std::string code = field_text(dtl_row, VATDTL::Fld::GLTXSEQNO());
             const std::string cls = code.substr(0, 3);
             if (classes.find(cls) == std::string::npos) return;
@@ -562,7 +562,7 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
     using namespace VATHDR_decl;
     const std::string classes = rt::string_or_empty(a[3]);
     rt::Array out;
-    tables::TableOf<VATDTL>& dtl = lines();
+    core::TableOf<VATDTL>& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true,
@@ -571,7 +571,7 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
         const std::string tin = field_text(*this, VATHDR::Fld::GLTINNO()),
                           account = field_text(*this, VATHDR::Fld::GLACISNO());
         const Value name = get(VATHDR::Fld::GLACNAME()), station = get(VATHDR::Fld::GLSTATION());
-        each_line([&](tables::TableOf<VATDTL>& dtl_row) {
+        each_line([&](core::TableOf<VATDTL>& dtl_row) {
             const std::string code = field_text(dtl_row, VATDTL::Fld::GLTXSEQNO());
             const double rate = tables::num(dtl_row.get(VATDTL::Fld::GLTAXRATE()));
             const double post = tables::num(dtl_row.get(VATDTL::Fld::GLPOSTAMT()));
@@ -664,7 +664,7 @@ bool GLHDR::UPDATEGLDATA(rt::Args a) {
         for (size_t k = 0; k < 10; ++k) put(GLHDR_decl::kVoucherFields[k](), a[k]);
         COMMITANDUNLOCK();
     }
-    tables::TableOf<GLDTL>* dtl = lines();
+    core::TableOf<GLDTL>* dtl = lines();
     if (!dtl || !a[10].is_array()) return true;
     const rt::Array codes = a[10].array_value();
     const rt::Array amounts = a[11].is_array() ? a[11].array_value() : rt::Array();
@@ -686,7 +686,7 @@ rt::Array GLHDR::GETGLDATA() {
     rt::Array out;
     for (const auto f : GLHDR_decl::kVoucherFields) out.add(get(f()));
     rt::Array codes, amounts;
-    if (tables::TableOf<GLDTL>* dtl = lines()) {
+    if (core::TableOf<GLDTL>* dtl = lines()) {
         const std::string series = tables::accounts::field_text(*this, GLHDR::Fld::GLVTSERIES()),
                           no = tables::accounts::field_text(*this, GLHDR::Fld::GLVHNO());
         dtl->seek(Value(series + no), false);
@@ -703,7 +703,7 @@ rt::Array GLHDR::GETGLDATA() {
 }
 
 double GLHDR::GETGLDTLAMOUNT(rt::Args a) {
-    tables::TableOf<GLDTL>* dtl = lines();
+    core::TableOf<GLDTL>* dtl = lines();
     if (!dtl) return 0;
     const std::string code = rt::padr(rt::string_or_empty(a[0]), 10), list = rt::string_or_empty(a[1]);
     const int32_t first = a[2].is_date() ? a[2].date_value() : 0, last = a[3].is_date() ? a[3].date_value() : 0;

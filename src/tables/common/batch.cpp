@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -27,7 +28,6 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
@@ -230,7 +230,7 @@ const rt::Symbol* rate_field(const std::string& code) {
 double BATCH::GETBHPRICE(const Value& code_value, const Value& product, const Value& per_box_value) {
     const std::string code = rt::rtrim(rt::string_or_empty(code_value));
     const bool per_box = per_box_value.is_nil() || rt::is_true(per_box_value);
-    tables::TableOf<PRODUCT>* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
+    core::TableOf<PRODUCT>* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
     double rate = 0;
     if (code == "K") {
         if (!pd) return 0;
@@ -392,7 +392,7 @@ bool BATCH::SEEKBATCH(const Value& code, const Value& batch_no, const Value& pro
     batch_cpp::QuietMoves quiet(*this);
     SETORDER(::BATCH::Tag::BH_PB(), Value());
     bool found = seek(Value(tables::batch_key(rt::string_or_empty(code), batch_no)), false);
-    tables::TableOf<PRODUCT>* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
+    core::TableOf<PRODUCT>* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
     if (pd) {
         const Value pd_order = batch_cpp::order_of(*pd);
         pd->SETORDER(PRODUCT::Tag::PD_CD(), Value());
@@ -404,7 +404,7 @@ bool BATCH::SEEKBATCH(const Value& code, const Value& batch_no, const Value& pro
 }
 
 bool BATCH::UPDATEBHPDBAL(const Value& product, const Value& qty, const Value& free_qty) {
-    tables::TableOf<PRODUCT>* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
+    core::TableOf<PRODUCT>* pd = product.is_object() ? dynamic_cast<DBFSERVER*>(product.object_value()) : nullptr;
     // The checked build: the batch and the product join the posting open,
     // else they are held to each other over this call.
     VRQ_CHECKED_ONLY(std::optional<kn_stock::StockPosting> alone;

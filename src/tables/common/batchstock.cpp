@@ -9,6 +9,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -26,7 +27,6 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/invoice.names.h"
@@ -64,11 +64,11 @@ struct Valuation {
     BATCH& batch;
     rt::Args a;
     DBFSERVER* stock = nullptr;
-    tables::TableOf<TAXTYPE>* taxes = nullptr;
+    core::TableOf<TAXTYPE>* taxes = nullptr;
     DBFSERVER* purchase_types = nullptr;
-    tables::TableOf<GROUP>* group = nullptr;
-    tables::TableOf<PINVHDRSERVER>* invoices = nullptr;
-    tables::TableOf<PINVHDRSERVER>* transfers = nullptr;
+    core::TableOf<GROUP>* group = nullptr;
+    core::TableOf<PINVHDRSERVER>* invoices = nullptr;
+    core::TableOf<PINVHDRSERVER>* transfers = nullptr;
     bool detail = false;
     bool agent = false;
     std::string caller;
@@ -101,7 +101,7 @@ struct Valuation {
         mrp = b.get(BATCH::Fld::BHMRP());
         lti = b.get(BATCH::Fld::BHLTI());
         part = rt::string_or_empty(b.get(BATCH::Fld::BHPART()));
-        if (tables::TableOf<PRODUCT>* products = tables::table_of(a[1]))
+        if (core::TableOf<PRODUCT>* products = tables::table_of(a[1]))
             pdisc = tables::num(products->get(PRODUCT::Fld::PDPDISC()));
     }
 
@@ -123,7 +123,7 @@ struct Valuation {
     // The header of a receipt line, when its letter has one: the purchase
     // type's name and the header discount %.
     bool header_of(const std::string& letter, std::string& name, double& discount) const {
-        tables::TableOf<PINVHDRSERVER>* header = letter == "P" ? invoices : (letter == "I" ? transfers : nullptr);
+        core::TableOf<PINVHDRSERVER>* header = letter == "P" ? invoices : (letter == "I" ? transfers : nullptr);
         if (!header) return false;
         name.clear();
         discount = 0;

@@ -4,6 +4,7 @@
 #include "admin/pcompany.names.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
@@ -16,7 +17,6 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"
@@ -105,7 +105,7 @@ void merge_generics(DBFSERVER& generics, const std::string& p) {
     rt::Ref<DBFSERVER> own = plain(p + "GENMAST.DBF", false);
     if (!own) return;
     rt::Ref<DBFSERVER> product_file = plain(p + "PRODUCT.DBF", true, PRODUCT::Tag::PD_GN());
-    tables::TableOf<PRODUCT>* products = product_file.get();
+    core::TableOf<PRODUCT>* products = product_file.get();
     own->lib_setorder(Value(0));
     tables::each_record(*own, [&] {
         const std::string name = rt::upper(tables::field_text(*own, ::GENMAST::Fld::GENNAME()));
@@ -132,7 +132,7 @@ void merge_generics(DBFSERVER& generics, const std::string& p) {
 void merge_categories(DBFSERVER& categories, const std::string& p) {
     rt::Ref<DBFSERVER> category_file = plain(p + "CATMST.DBF", false);
     if (!category_file) return;
-    tables::TableOf<CATMST>* own = category_file.get();
+    core::TableOf<CATMST>* own = category_file.get();
     const Value layout(own->GETDBSTRUCT());
     own->lib_setorder(Value(0));
     tables::each_record(*own, [&] {
@@ -166,7 +166,7 @@ Value SHDMAS::POSTCHANGENEWDBF(rt::Args) {
     rt::Ref<DBFSERVER> categories = tables::open_checked(::names::tables_common::cls::CATMST(), CATMST::Tag::CT_NM());
     if (generics && categories) {
         if (rt::Ref<DBFSERVER> principal_file = medicine_cpp::plain("PCOMPANY.DBF", false)) {
-            tables::TableOf<PCOMPANY>* principals = principal_file.get();
+            core::TableOf<PCOMPANY>* principals = principal_file.get();
             principals->lib_setorder(Value(0));
             tables::each_record(*principals, [&] {
                 const std::string p = tables::field_text(*principals, PCOMPANY::Fld::PCCODE());

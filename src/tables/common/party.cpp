@@ -8,6 +8,7 @@
 #include "core/names.cls.h"
 #include "core/order.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
@@ -23,7 +24,6 @@
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
@@ -311,7 +311,7 @@ bool SUPPLIER::APPENDFROMPURCHASE(const Value& source, const Value& code_field, 
     rt::Ref<DBFSERVER> ac = party_cpp::server_of(account);
     rt::Ref<DBFSERVER> addr = party_cpp::server_of(address);
     if (!doc || !ac || !addr) return true;
-    tables::TableOf<ACCOUNT>& accounts = *ac;
+    core::TableOf<ACCOUNT>& accounts = *ac;
     const rt::Symbol field =
         code_field.is_symbol() ? code_field.symbol_value() : rt::Symbol(rt::string_or_name(code_field));
     tables::each_record(*doc, [&] {

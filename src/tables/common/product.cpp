@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -24,7 +25,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"
@@ -280,7 +280,7 @@ std::string PRODUCT::GETPDCD(const Value& name, const Value& packing) {
 bool PRODUCT::unit_prompts(const Value& code, const Value& units, std::string& upper, std::string& lower) {
     seek(code, false);
     const Value unit = get(::PRODUCT::Fld::UNITCD());  // blanks at end of file
-    tables::TableOf<C_UNIT>* u = tables::table_of(units);
+    core::TableOf<C_UNIT>* u = tables::table_of(units);
     if (u && u->seek(unit, false)) {
         upper = rt::proper(rt::alltrim(tables::field_text(*u, C_UNIT::Fld::UNIT1())));
         const std::string second = rt::alltrim(tables::field_text(*u, C_UNIT::Fld::UNIT2()));
@@ -323,7 +323,7 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
     } else if (control == "1") {
         const bool same = c == oc && b == ob;
         const std::string key = tables::batch_key(c, batch_no);
-        if (tables::TableOf<BATCH>* bt = tables::table_of(batches)) {
+        if (core::TableOf<BATCH>* bt = tables::table_of(batches)) {
             product_cpp::KeepPlace keep(*bt);
             bt->SETORDER(BATCH::Tag::BH_PB(), Value());
             if (bt->seek(Value(key), false)) {
@@ -356,8 +356,7 @@ bool PRODUCT::CHECKNEWSTOCK(const Value& batches, const Value& code, const Value
     return ok;
 }
 
-bool LASTBATCHINFONEW(DBFSERVER& product, tables::TableOf<BATCH>& batches, const std::string& code,
-                      LastBatchInfo& out) {
+bool LASTBATCHINFONEW(DBFSERVER& product, core::TableOf<BATCH>& batches, const std::string& code, LastBatchInfo& out) {
     out.exduty = Value(0);
     rt::send(batches, dbf::msg::SUSPENDNOTIFICATION());
     const long batch_record = batches.recno();
@@ -429,7 +428,7 @@ Value PD1_GROUPGEN::BHMRP() {
 }
 
 Value STENTRYWIN_PD1MST::PDTYPE() {
-    tables::TableOf<CATMST>* categories = tables::table_of(PDTYPETBL);
+    core::TableOf<CATMST>* categories = tables::table_of(PDTYPETBL);
     return categories && categories->used() ? categories->get(CATMST::Fld::PDCATNAME()) : Value();
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
-#include "tables/kit/handle.h"
 #include "tables/kn-documents/formreg.names.h"
 
 namespace fsc = names::core::cls;
@@ -55,7 +55,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 std::string FORMHDR::FHPARTYNAME() {
     const Value party = get(FORMHDR::Fld::FHACISNO());
-    if (tables::TableOf<CUSTOMER>* customers = tables::table_of(CUSTTBL);
+    if (core::TableOf<CUSTOMER>* customers = tables::table_of(CUSTTBL);
         customers && customers->used() && customers->seek(party, false))
         return rt::string_or_empty(customers->get(CUSTOMER::Fld::CUNAME()));
     return rt::string_or_empty(tables::attached_field(SUPPLIERTBL, party, SUPPLIER::Fld::SUNAME()));

@@ -5,6 +5,7 @@
 
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -16,7 +17,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
@@ -260,7 +260,7 @@ std::string ORDERFORMBROWSERDETAIL_FRFMHDR::FHSPNAME() {
 }
 
 Value ORDERFORMDETAIL_FRFMDTL::FDPDNAME() {
-    tables::TableOf<PRODUCT>* products = tables::table_of(PRODTBL);
+    core::TableOf<PRODUCT>* products = tables::table_of(PRODTBL);
     return products ? products->get(PRODUCT::Fld::PDNAME()) : Value();
 }
 

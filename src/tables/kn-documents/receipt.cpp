@@ -5,6 +5,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
@@ -18,7 +19,6 @@
 #include "tables/accounts/links.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
@@ -188,9 +188,9 @@ bool category_in(const std::string& category, const std::string& text) {
 RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
     using namespace receipt_cpp;
     Voucher v;
-    tables::TableOf<ACCOUNT>* accounts = tables::table_of(a[0]);
-    tables::TableOf<GRLEDGER>* ledger = tables::table_of(a[1]);
-    tables::TableOf<RCDTL2>* bills = tables::table_of(a[3]);
+    core::TableOf<ACCOUNT>* accounts = tables::table_of(a[0]);
+    core::TableOf<GRLEDGER>* ledger = tables::table_of(a[1]);
+    core::TableOf<RCDTL2>* bills = tables::table_of(a[3]);
     const std::string category = tables::field_text(*this, RCDTL1::Fld::RD1TYPE());
     const std::string series = tables::field_text(*this, RCDTL1::Fld::RD1SR());
     const Value number = get(RCDTL1::Fld::RD1RCPTNO());
@@ -276,8 +276,8 @@ RCDTL1::Voucher RCDTL1::receipt_voucher(rt::Args a) {
 
 bool RCDTL1::POSTVOUCHER(rt::Args a) {
     using namespace receipt_cpp;
-    tables::TableOf<GRLEDGER>* ledger = tables::table_of(a[1]);
-    tables::TableOf<LINK>* links = tables::table_of(a[2]);
+    core::TableOf<GRLEDGER>* ledger = tables::table_of(a[1]);
+    core::TableOf<LINK>* links = tables::table_of(a[2]);
     const Voucher v = receipt_voucher(a);
 
     if (!rt::is_function(names::tables_kn_documents::fn::LEDGERPOST())) {

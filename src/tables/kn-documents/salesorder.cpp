@@ -4,6 +4,7 @@
 
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -14,7 +15,6 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
@@ -227,7 +227,7 @@ std::string ORDERFORMBROWSERDETAIL_POHDR::ORDCUNAME() {
 }
 
 Value ORDERFORMDETAIL_PORDER::POPDNAME() {
-    tables::TableOf<PRODUCT>* products = tables::table_of(PRODTBL);
+    core::TableOf<PRODUCT>* products = tables::table_of(PRODTBL);
     return products ? products->get(PRODUCT::Fld::PDNAME()) : Value();
 }
 

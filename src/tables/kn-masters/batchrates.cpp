@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -23,7 +24,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/fieldnumber.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -72,7 +72,7 @@ std::string after_product(const std::string& code) {
 }
 
 // The product's tax flag, group and lot number.
-void from_product(tables::TableOf<PRODUCT>& product, const std::string& code, ItemRates& r) {
+void from_product(core::TableOf<PRODUCT>& product, const std::string& code, ItemRates& r) {
     product.seek(Value(code), false);
     r.lti = Value(rt::is_true(product.get(PRODUCT::Fld::PDLTI())) ? "I" : "E");
     r.mfgcd = product.get(PRODUCT::Fld::PDGPCODE());
@@ -226,8 +226,8 @@ double DECCDQTY(const Value& qty, const Value& unit) {
     return whole + batchrates_cpp::round_to(q - whole, 2) / u * 100;
 }
 
-double GETCDPRICE(tables::TableOf<CRDRDTLSERVER>& line, tables::TableOf<BATCH>& batches, const Value& rate_code,
-                  const Value& less_excise, Value& amount, Value& box_out, tables::TableOf<PRODUCT>* product) {
+double GETCDPRICE(core::TableOf<CRDRDTLSERVER>& line, core::TableOf<BATCH>& batches, const Value& rate_code,
+                  const Value& less_excise, Value& amount, Value& box_out, core::TableOf<PRODUCT>* product) {
     using batchrates_cpp::div0;
     using batchrates_cpp::round_to;
     auto* batch = dynamic_cast<BATCH*>(&batches);

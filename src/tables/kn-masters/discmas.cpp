@@ -5,6 +5,7 @@
 
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -17,7 +18,6 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/settings.h"
@@ -205,7 +205,7 @@ bool DISCSUP::SEEKDISC(const Value& category, const Value& group, const Value& p
                                   [this] { return tables::num(get(DISCSUP::Fld::MDCREDIT())) == 0; });
 }
 
-void DISCMAS::mdrate(tables::TableOf<TAXTYPE>* taxes, const Value& group, const Value& product, const Value& customer,
+void DISCMAS::mdrate(core::TableOf<TAXTYPE>* taxes, const Value& group, const Value& product, const Value& customer,
                      bool cash, const Value& tax_code, const Value& amount, const Value& category, double adjustment,
                      DiscountRate& r) {
     if (r.no_discount.is_nil()) r.no_discount = Value(false);

@@ -2,12 +2,12 @@
 
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
-#include "tables/kit/handle.h"
 #include "tables/kn-masters/msr.names.h"
 
 namespace fsc = names::core::cls;
@@ -108,10 +108,10 @@ std::string MS::MSMRNAME() {
 namespace msr_cpp {
 
 // The fields of the row the product table stands on (nil without one).
-Value product_name(tables::TableOf<PRODUCT>* products) {
+Value product_name(core::TableOf<PRODUCT>* products) {
     return products ? products->get(PRODUCT::Fld::PDNAME()) : Value();
 }
-Value product_packing(tables::TableOf<PRODUCT>* products) {
+Value product_packing(core::TableOf<PRODUCT>* products) {
     return products ? products->get(PRODUCT::Fld::PDPACKING()) : Value();
 }
 

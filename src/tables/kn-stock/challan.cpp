@@ -2,6 +2,7 @@
 
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -15,7 +16,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"
@@ -214,7 +214,7 @@ std::string CHLNHDRBROWSERDETAIL_CHLNHDR::LHLOCATION() {
 }
 
 Value CHLNDTLWINDOW_CHLNDTL::LDPDNAME() {
-    tables::TableOf<PRODUCT>* products = tables::table_of(PRODTBL);
+    core::TableOf<PRODUCT>* products = tables::table_of(PRODTBL);
     return products ? products->get(PRODUCT::Fld::PDNAME()) : Value();
 }
 

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
@@ -17,7 +18,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.names.h"
@@ -136,7 +136,7 @@ std::string STTFDTL::STKPRODNAME() {
 }
 
 Value STTFDTL::STKPACKING() {
-    tables::TableOf<PRODUCT>* p = tables::attached(OPRODUCT).get();
+    core::TableOf<PRODUCT>* p = tables::attached(OPRODUCT).get();
     if (!p) return Value("");
     p->seek(get(STTFDTL::Fld::STKPDCODE()), false);
     std::optional<Value> text =
@@ -150,7 +150,7 @@ namespace kn_location {
 // Adds a quantity to the row of one batch in one location; a missing row is
 // made unless asked not to (or when every quantity is 0). False when the row
 // could not be locked or added.
-bool add_to_location(DBFSERVER& rows, tables::TableOf<BATCH>* batches, const std::string& location, const Value& code,
+bool add_to_location(DBFSERVER& rows, core::TableOf<BATCH>* batches, const std::string& location, const Value& code,
                      const Value& batch_no, double qty, bool no_new_row, double op_free, double cur_free) {
     const std::string product = rt::padr(rt::string_or_empty(code), 12);
     if (rows.seek(Value(location + tables::batch_key(product, batch_no)), false)) {

@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -24,7 +25,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-masters/batchrates.h"
@@ -249,7 +249,7 @@ Value line_reading(DBFSERVER& line, rt::Symbol function, rt::Symbol field) {
 namespace tables {
 
 Value CALCCDRECAMT(rt::Args a) {
-    tables::TableOf<CRDRDTLSERVER>* line = table_of(a[0]);
+    core::TableOf<CRDRDTLSERVER>* line = table_of(a[0]);
     if (!line) return Value();
     const std::string category = tables::field_text(*line, CRDRDTLSERVER::Fld::CDTYPE());
     Value info;
@@ -263,7 +263,7 @@ Value CALCCDRECAMT(rt::Args a) {
         rt::assign(info, names::tables_kn_stock::var::REPLFLAG(), Value(false));
         tax_code = Value(std::string(7, ' '));
     } else {
-        if (tables::TableOf<CRDRHDRSERVER>* header = table_of(a[1])) {
+        if (core::TableOf<CRDRHDRSERVER>* header = table_of(a[1])) {
             const bool on_note =
                 rt::exact_equal(header->get(CRDRHDRSERVER::Fld::CHSERIES()),
                                 line->get(CRDRDTLSERVER::Fld::CDSERIES())) &&
@@ -321,7 +321,7 @@ Value CALCCDRECAMT(rt::Args a) {
 }  // namespace tables
 
 bool CRDRDTLSERVER::GETPDCRDRARRAY(rt::Args a) {
-    tables::TableOf<BATCH>* batches = tables::table_of(a[0]);
+    core::TableOf<BATCH>* batches = tables::table_of(a[0]);
     if (!batches || !a[5].is_array()) return true;
     const std::string code = rt::string_or_empty(a[1]);
     rt::Array rows = a[5].array_value();

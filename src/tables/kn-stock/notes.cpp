@@ -10,6 +10,7 @@
 #include "core/names.cls.h"
 #include "core/order.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/byref.h"
@@ -30,7 +31,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/declare.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/oldstructure.h"
@@ -661,9 +661,9 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
 
     rt::Ref<DBFSERVER> batch_table = tables::attached(batches), more_batch_table = tables::attached(more_batches);
     rt::Ref<DBFSERVER> stock_table = tables::attached(stock), supplier = tables::attached(supplier_lines);
-    tables::TableOf<BATCH>* first = batch_table.get();
-    tables::TableOf<BATCH>* second = more_batch_table.get();
-    tables::TableOf<STOCK>* ledger = stock_table.get();
+    core::TableOf<BATCH>* first = batch_table.get();
+    core::TableOf<BATCH>* second = more_batch_table.get();
+    core::TableOf<STOCK>* ledger = stock_table.get();
     if (first)
         walk(
             *first, BATCH::Tag::BH_PX(), pd, [&] { return tables::field_text(*first, BATCH::Fld::BHPDCODE()) == pd; },

@@ -9,6 +9,7 @@
 #include "core/names.cls.h"
 #include "core/names.setting.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
@@ -23,7 +24,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/quantities.h"
@@ -165,7 +165,7 @@ std::string slip_key(const Value& series, const Value& number) {
 
 bool PACKING::CHECKDUPLICATEPKISEQNO(const Value& number, const Value& ledger, const Value& series) {
     using namespace kn_packing;
-    tables::TableOf<STOCK>* st = tables::attached(ledger).get();
+    core::TableOf<STOCK>* st = tables::attached(ledger).get();
     const long record = recno();
     const double no = tables::num(number);
     const std::string sr = rt::padr(rt::string_or_empty(series), 1);
@@ -337,12 +337,12 @@ DBFSERVER* sought(const Value& member, const Value& key) {
 }  // namespace kn_packing
 
 std::string PKHDRDETAIL_PACKING::PKPDNAME() {
-    tables::TableOf<PRODUCT>* p = kn_packing::sought(PRODTBL, get(::PACKING::Fld::PKPDCODE()));
+    core::TableOf<PRODUCT>* p = kn_packing::sought(PRODTBL, get(::PACKING::Fld::PKPDCODE()));
     return p ? rt::string_or_empty(p->get(PRODUCT::Fld::PDNAME())) : std::string();
 }
 
 Value PKHDRDETAIL_PACKING::PKPDPACKING() {
-    tables::TableOf<PRODUCT>* p = tables::attached(PRODTBL).get();
+    core::TableOf<PRODUCT>* p = tables::attached(PRODTBL).get();
     if (!p) return Value("");
     std::optional<Value> text =
         rt::try_send(PRODTBL, PRODUCT::Msg::GETPACKSIZE(),
@@ -355,12 +355,12 @@ Value PKHDRDETAIL_PACKING::PKPDPACKING() {
 Value PKHDRDETAIL_PACKING::PKDISCTPRDISP() {
     Value disc = get(::PACKING::Fld::PKDISCTPR());
     if (tables::line_disc_type(get(::PACKING::Fld::PKDISCTYPE())) != "W") return disc;
-    tables::TableOf<PRODUCT>* p = kn_packing::sought(PRODTBL, get(::PACKING::Fld::PKPDCODE()));
+    core::TableOf<PRODUCT>* p = kn_packing::sought(PRODTBL, get(::PACKING::Fld::PKPDCODE()));
     return Value(tables::num(disc) / tables::at_least_one(p ? p->get(PRODUCT::Fld::PDWT()) : Value()));
 }
 
 double PKHDRDETAIL_PACKING::PKMRP() {
-    tables::TableOf<BATCH>* b = kn_packing::sought(
+    core::TableOf<BATCH>* b = kn_packing::sought(
         BATCHTBL,
         Value(tables::batch_key(rt::string_or_empty(get(::PACKING::Fld::PKPDCODE())), get(::PACKING::Fld::PKBHNO()))));
     if (!b) return 0;

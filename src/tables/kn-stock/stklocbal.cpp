@@ -9,6 +9,7 @@
 #include "core/globalconst.names.h"
 #include "core/order.h"
 #include "core/quietsharing.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -25,7 +26,6 @@
 #include "tables/existingtable.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
@@ -78,10 +78,10 @@ double unit_mrp(DBFSERVER& batch) {
 
 // Everything the rebuild of one batch needs.
 struct Run {
-    tables::TableOf<BATCH>& batches;
-    tables::TableOf<STOCK>& stock;
-    tables::TableOf<STKLOC>& rows;
-    tables::TableOf<STTFDTL>& transfers;
+    core::TableOf<BATCH>& batches;
+    core::TableOf<STOCK>& stock;
+    core::TableOf<STKLOC>& rows;
+    core::TableOf<STTFDTL>& transfers;
     const std::vector<std::string>& locations;
     std::string default_location;
     Value threshold;
@@ -176,7 +176,7 @@ bool rebuild_batch(Run& run, const Value& product_code, const std::string& produ
 
 namespace tables {
 
-LocationOpening GETLOCOPSTK(const std::string& location, tables::TableOf<STKLOC>& rows, tables::TableOf<BATCH>& batch,
+LocationOpening GETLOCOPSTK(const std::string& location, core::TableOf<STKLOC>& rows, core::TableOf<BATCH>& batch,
                             const Value& code, const Value& batch_no) {
     LocationOpening out;
     const Value order = rt::send(rows, dbf::msg::INDEXORD());
@@ -254,8 +254,8 @@ bool STKLOCBALVALID() {
         close_all();
         return false;
     }
-    tables::TableOf<PRODUCT>& products = *need[0].table;
-    tables::TableOf<BATCH>& batches = *need[1].table;
+    core::TableOf<PRODUCT>& products = *need[0].table;
+    core::TableOf<BATCH>& batches = *need[1].table;
 
     bool ok = false;
     {
@@ -278,7 +278,7 @@ bool STKLOCBALVALID() {
                 rows->lib_setorder(order);
 
                 std::vector<std::string> locations;
-                tables::TableOf<LOCATION>& places = *need[3].table;
+                core::TableOf<LOCATION>& places = *need[3].table;
                 for (places.go_top(); !places.eof(); places.skip(1))
                     locations.push_back(tables::field_text(places, LOCATION::Fld::LOCCODE()));
 

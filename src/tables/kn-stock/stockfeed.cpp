@@ -2,6 +2,7 @@
 // packing lines handed to a document's tax engine.
 #include <cmath>
 
+#include "core/tableof.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -16,7 +17,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/names.msg.h"
@@ -111,7 +111,7 @@ bool STOCK::to_tax_system(rt::Args a, double& excise) {
     // add excise, (excise total), document series.
     const Value value = a[5].is_nil() ? Value(1) : a[5];
     const bool add_excise = rt::is_true(a[6]);
-    tables::TableOf<BATCH>* batches = tables::table_of(a[2]);
+    core::TableOf<BATCH>* batches = tables::table_of(a[2]);
     excise = 0;
     const std::string letter = rt::string_or_empty(a[3]), series = rt::string_or_empty(a[8]);
     seek(Value(letter + series + tables::six_digits(a[4])), false);

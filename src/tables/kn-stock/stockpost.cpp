@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/undolog.h"
 #include "core/walk.h"
@@ -28,7 +29,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -184,7 +184,7 @@ void add_listed_batches(DBFSERVER& st, const rt::Array& records, size_t from, st
 }
 #endif
 
-bool note_rows(STOCK& st, tables::TableOf<CRDRDTLSERVER>& lines, const Value& note_series, const Value& number,
+bool note_rows(STOCK& st, core::TableOf<CRDRDTLSERVER>& lines, const Value& note_series, const Value& number,
                const rt::Array& records, size_t& position, const Value& ssr, core::UndoLog* log);
 bool delete_rows(STOCK& st, const Value& records, const Value& position, core::UndoLog* log);
 
@@ -243,7 +243,7 @@ bool STOCK::update_note_rows(DBFSERVER& lines, const Value& note_series, const V
     return kn_stock_post::note_rows(*this, lines, note_series, number, records, position, ssr, &log);
 }
 
-bool kn_stock_post::note_rows(STOCK& st, tables::TableOf<CRDRDTLSERVER>& lines, const Value& note_series,
+bool kn_stock_post::note_rows(STOCK& st, core::TableOf<CRDRDTLSERVER>& lines, const Value& note_series,
                               const Value& number, const rt::Array& records, size_t& position, const Value& ssr,
                               core::UndoLog* log) {
     using namespace kn_stock_post;
@@ -376,7 +376,7 @@ bool kn_stock_post::delete_rows(STOCK& st, const Value& records, const Value& po
 
 bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
     using namespace kn_stock_post;
-    tables::TableOf<PACKING>* pk = tables::attached(slip_line).get();
+    core::TableOf<PACKING>* pk = tables::attached(slip_line).get();
     if (!pk) return true;
     // The checked build: the row's batch before and after join the posting
     // open.
@@ -418,7 +418,7 @@ bool STOCK::UPDATEFROMPK(const Value& slip_line, const Value& letter) {
 
 bool STOCK::UPDATEFROMPCHLN(const Value& challan_line, const Value& letter) {
     using namespace kn_stock_post;
-    tables::TableOf<CHLNDTL>* ld = tables::attached(challan_line).get();
+    core::TableOf<CHLNDTL>* ld = tables::attached(challan_line).get();
     if (!ld) return true;
     // The checked build: the row's batch before and after join the posting
     // open.

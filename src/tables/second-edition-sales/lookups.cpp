@@ -8,6 +8,7 @@
 
 #include "admin/names.field.h"
 #include "core/browsecolumn.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -19,7 +20,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/salesperson.names.h"
@@ -102,7 +102,7 @@ Value master_patient_name(const Value& patients, const Value& patient) {
     if (auto name = rt::try_send(patients, C_PATMST::Msg::PATIENTNAME(), {patient})) return *name;
     // A patient master without a look-up of its own: the same rule here.
     const std::string p = rt::string_or_empty(patient);
-    tables::TableOf<C_PATMST>* master = qx_saleslookups::server_of(patients);
+    core::TableOf<C_PATMST>* master = qx_saleslookups::server_of(patients);
     if (!is_patient_code(p) || !master || !master->seek(Value(p.substr(0, 5)), false)) return patient;
     return master->get(C_PATMST::Fld::PTNAME());
 }
@@ -110,7 +110,7 @@ Value master_patient_name(const Value& patients, const Value& patient) {
 Value master_doctor_name(const Value& doctors, const Value& code, const Value& name) {
     if (!doctors.is_object()) return name;
     if (auto found = rt::try_send(doctors, C_DOCTOR::Msg::SDOCTORNAME(), {code, name})) return *found;
-    tables::TableOf<C_DOCTOR>* master = qx_saleslookups::server_of(doctors);
+    core::TableOf<C_DOCTOR>* master = qx_saleslookups::server_of(doctors);
     if (rt::alltrim(rt::string_or_empty(code)) == "ZZZZZZZ" || !master || !master->seek(code, false)) return name;
     return master->get(C_DOCTOR::Fld::DTNAME());
 }
@@ -119,7 +119,7 @@ template <class Document>
 std::string patient_name_of(DBFSERVER& document, const Value& patients, Value& regno) {
     const std::string patient = rt::string_or_empty(document.get(Document::Fld::PATIENT()));
     if (!is_patient_code(patient)) return patient;
-    tables::TableOf<C_PATMST>* master = qx_saleslookups::server_of(patients);
+    core::TableOf<C_PATMST>* master = qx_saleslookups::server_of(patients);
     if (!master) return std::string();
     const long at = master->recno();
     master->seek(Value(patient.substr(0, 5)), false);

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tableof.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -16,7 +17,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/oldstructure.h"
 #include "tables/kit/selftable.h"
 #include "tables/kit/values.h"
@@ -59,7 +59,7 @@ const tables::EntryNumbers kNumbers{"SEQADJ.DBF",
 namespace qx_adjust {
 
 // The billing rate of the batch the batch table stands on (0 when none).
-double billing_rate(tables::TableOf<BATCH>* batch, bool found) {
+double billing_rate(core::TableOf<BATCH>* batch, bool found) {
     if (!batch || !found) return 0.0;
     if (rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::BILLRT())) == "S")
         return tables::num(batch->get(BATCH::Fld::BHMRP()));

@@ -8,6 +8,7 @@
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -23,7 +24,6 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.h"
@@ -194,7 +194,7 @@ bool is_note(Kind k) { return k == Kind::Note || k == Kind::Note2; }
 std::string kind_text(Kind k, DBFSERVER& t) {
     if (k == Kind::Packing) return GETSR(Value("K"));
     if (is_note(k)) {
-        tables::TableOf<CRDRDTLSERVER>& note = t;
+        core::TableOf<CRDRDTLSERVER>& note = t;
         return GETSR(field(note, CRDRDTLSERVER::Fld::CDTYPE()), Value(true),
                      field(note, CRDRDTLSERVER::Fld::CDSERIES()));
     }
@@ -208,7 +208,7 @@ std::string disc_type(Kind k, DBFSERVER& t) {
 
 // The stock-ledger letter of a note line, through the ledger table the
 // caller passed; empty for a note series the ledger has no letter for.
-std::string note_letter(const Value& stock, tables::TableOf<CRDRDTLSERVER>& line) {
+std::string note_letter(const Value& stock, core::TableOf<CRDRDTLSERVER>& line) {
     auto* s = stock.is_object() ? dynamic_cast<STOCK*>(stock.object_value()) : nullptr;
     if (!s) return std::string();
     return s->STSROFCDTYPE(field(line, CRDRDTLSERVER::Fld::CDSERIES()), field(line, CRDRDTLSERVER::Fld::CDTYPE()));
@@ -445,7 +445,7 @@ std::string transaction_text(rt::Args a) {
     if (k == Kind::Packing) {
         line += "K";
     } else if (is_note(k)) {
-        tables::TableOf<CRDRDTLSERVER>& note = t;
+        core::TableOf<CRDRDTLSERVER>& note = t;
         line += rt::string_or_empty(field(note, CRDRDTLSERVER::Fld::CDSERIES()));
     } else {
         line += rt::string_or_empty(field(t, STOCK::Fld::STSR()));

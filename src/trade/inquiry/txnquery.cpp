@@ -9,6 +9,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.upper.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -22,7 +23,6 @@
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
@@ -138,10 +138,10 @@ struct Pass {
         if (party) {
             party->seek(Value(party_code), false);
             if (sales) {
-                tables::TableOf<CUSTOMER>& customers = *party;
+                core::TableOf<CUSTOMER>& customers = *party;
                 party_name = tables::field_as_text(customers, CUSTOMER::Fld::CUNAME());
             } else {
-                tables::TableOf<SUPPLIER>& suppliers = *party;
+                core::TableOf<SUPPLIER>& suppliers = *party;
                 party_name = tables::field_as_text(suppliers, SUPPLIER::Fld::SUNAME());
             }
         }
@@ -277,7 +277,7 @@ bool SETCOMPANY(const Value& number, Value& folder, Value& start, Value& end) {
     if (!probe || !core::file_exists(probe->pcomp_file(probe->DBFPATH() + rt::string_or_name(probe->CNAME))))
         return true;
     rt::Ref<rt::Object> list = rt::try_create(names::core::upper::COMPANY(), {Value(), Value(), Value(true)});
-    tables::TableOf<COMPANY>* t = dynamic_cast<DBFSERVER*>(list.get());
+    core::TableOf<COMPANY>* t = dynamic_cast<DBFSERVER*>(list.get());
     if (!t || !t->used()) return true;
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     t->SETORDER(COMPANY::Tag::CO_SR(), Value());

@@ -11,6 +11,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -27,7 +28,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
@@ -106,7 +106,7 @@ std::string header_party(DBFSERVER* header, const std::string& key) {
     return rt::padr(party, 7);
 }
 
-std::string entry_key(tables::TableOf<C_STOCK>& stock) {
+std::string entry_key(core::TableOf<C_STOCK>& stock) {
     return tables::field_text(stock, C_STOCK::Fld::STSEQSR()) + tables::six_digits(stock.get(C_STOCK::Fld::STSEQNO()));
 }
 
@@ -123,7 +123,7 @@ struct ReceiptWalk {
     int limit;
 };
 
-std::string receipt_party(const ReceiptWalk& w, tables::TableOf<C_STOCK>& stock) {
+std::string receipt_party(const ReceiptWalk& w, core::TableOf<C_STOCK>& stock) {
     const bool invoice = tables::field_text(stock, C_STOCK::Fld::STSR()) == "P";
     const std::string key = entry_key(stock);
     DBFSERVER* given = invoice ? w.invoices : w.challans;
@@ -136,7 +136,7 @@ std::string receipt_party(const ReceiptWalk& w, tables::TableOf<C_STOCK>& stock)
     return party;
 }
 
-rt::Array receipt_row(const ReceiptWalk& w, tables::TableOf<C_STOCK>& stock) {
+rt::Array receipt_row(const ReceiptWalk& w, core::TableOf<C_STOCK>& stock) {
     const std::string party = receipt_party(w, stock);
     std::string name;
     if (w.suppliers && !rt::alltrim(party).empty() && w.suppliers->seek(Value(party), false))
@@ -164,7 +164,7 @@ rt::Array receipt_row(const ReceiptWalk& w, tables::TableOf<C_STOCK>& stock) {
 
 // Walks the product's lines back from its newest (order ST_DT), adding the
 // purchase receipts wanted until the limit.
-void walk_receipts(const ReceiptWalk& w, tables::TableOf<C_STOCK>& stock, rt::Array& rows, int& count) {
+void walk_receipts(const ReceiptWalk& w, core::TableOf<C_STOCK>& stock, rt::Array& rows, int& count) {
     const std::string key = w.code.substr(0, 11) + static_cast<char>(static_cast<unsigned char>(w.code[11]) + 1);
     stock.seek(Value(key), true);
     stock.skip(-1);

@@ -13,6 +13,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/date.h"
@@ -21,7 +22,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/returns.names.h"
@@ -49,7 +49,7 @@ void add_to(rt::Args a, size_t i, double amount) {
     rt::store(a, i, Value(tables::num(a[i]) + amount));
 }
 
-std::string name_of(tables::TableOf<PRODUCT>* product, const Value& code) {
+std::string name_of(core::TableOf<PRODUCT>* product, const Value& code) {
     if (product && product->seek(code, false))
         return tables::field_text(*product, PRODUCT::Fld::PDNAME());
     return std::string();
@@ -64,7 +64,7 @@ std::string name_of(tables::TableOf<PRODUCT>* product, const Value& code) {
 // order and record.
 using DocumentLines = std::unordered_map<std::string, std::vector<std::pair<std::string, long>>>;
 
-DocumentLines product_lines(tables::TableOf<C_STOCK>& stock, const std::string& code_trim, const std::string& letter) {
+DocumentLines product_lines(core::TableOf<C_STOCK>& stock, const std::string& code_trim, const std::string& letter) {
     DocumentLines lines;
     const Value order = rt::send(stock, dbf::msg::INDEXORD());
     const long was = stock.recno();
@@ -258,7 +258,7 @@ Value GETSUPCUSTPDDTLS(rt::Args a) {
     const std::string batch = rt::alltrim(code).empty() ? std::string() : rt::string_or_empty(arg(a, 15));
     const Value stock_v = arg(a, 16), product_v = arg(a, 17), header_v = arg(a, 18), challan_v = arg(a, 19),
                 ret_header_v = arg(a, 20), ret_line_v = arg(a, 21), server = arg(a, 22);
-    tables::TableOf<C_STOCK>* stock = table(stock_v);
+    core::TableOf<C_STOCK>* stock = table(stock_v);
     DBFSERVER *product = table(product_v), *header = table(header_v), *challan = table(challan_v),
               *ret_header = table(ret_header_v), *ret_line = table(ret_line_v);
     const bool typed = types.is_string();

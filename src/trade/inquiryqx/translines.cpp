@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -17,7 +18,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.h"
@@ -207,9 +207,9 @@ Value PDTRANSDTL(rt::Args a) {
         return Value(false);
     }
     auto as_table = [](const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; };
-    tables::TableOf<PRODUCT>* product = as_table(products);
+    core::TableOf<PRODUCT>* product = as_table(products);
     DBFSERVER* note = as_table(notes);
-    tables::TableOf<C_STOCK>* stock = as_table(stock_v);
+    core::TableOf<C_STOCK>* stock = as_table(stock_v);
 
     rt::Array docs;
     if (summary.is_array()) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/context.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -13,7 +14,6 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/stock.names.h"
@@ -45,7 +45,7 @@ private:
 
 // The first product (in order PD1_LN) that carries the number: its code, or
 // empty when none does.
-std::string product_with_lot(tables::TableOf<PRODUCT>& products, double lot) {
+std::string product_with_lot(core::TableOf<PRODUCT>& products, double lot) {
     KeepOrder keep(products);
     products.lib_setorder(PRODUCT::Tag::PD1_LN());
     if (!products.seek(Value(lot), false)) return {};
@@ -58,7 +58,7 @@ std::string batch_name(const std::string& code, const std::string& batch) {
 }
 
 // The stock lines of one product and batch, in order St_pb.
-void add_stock_lines(labels::LotWrite& w, tables::TableOf<C_STOCK>& stock, const std::string& code,
+void add_stock_lines(labels::LotWrite& w, core::TableOf<C_STOCK>& stock, const std::string& code,
                      const std::string& batch, double lot) {
     const std::string c = trim(code);
     const std::string b = rt::rtrim(batch);
@@ -83,7 +83,7 @@ void status(const std::string& text) { util::ui().status_text(text); }
 using namespace barcodechange_cpp;
 
 bool CHECKLOTINBATCH(const Value& batches, const Value& lot, const Value& product) {
-    tables::TableOf<BATCH>* t = change_server(batches);
+    core::TableOf<BATCH>* t = change_server(batches);
     if (!t) throw rt::Error::arg("CHECKLOTINBATCH", {batches}, "Argument error: an open batch table expected");
     const double n = tables::num(lot);
     const std::string own = trim(rt::string_or_empty(product));
@@ -118,8 +118,8 @@ double lot_of_text(const std::string& text) {
     return stop == part.size() ? v : std::strtod(part.substr(0, stop).c_str(), nullptr);
 }
 
-ChangeOutcome change_barcode(tables::TableOf<PRODUCT>& products, tables::TableOf<BATCH>& batches,
-                             const BarcodeChange& c, LotWriteResult* written, const RowProgress& progress) {
+ChangeOutcome change_barcode(core::TableOf<PRODUCT>& products, core::TableOf<BATCH>& batches, const BarcodeChange& c,
+                             LotWriteResult* written, const RowProgress& progress) {
     auto& ui = util::ui();
     products.lib_setorder(PRODUCT::Tag::PD_CD());
     if (trim(c.product_name).empty()) {
@@ -203,7 +203,7 @@ ChangeOutcome change_barcode(tables::TableOf<PRODUCT>& products, tables::TableOf
     return ChangeOutcome::Done;
 }
 
-LotWriteResult update_lot_in_batches(tables::TableOf<PRODUCT>& products, tables::TableOf<BATCH>& batches,
+LotWriteResult update_lot_in_batches(core::TableOf<PRODUCT>& products, core::TableOf<BATCH>& batches,
                                      const rt::Array& picked, const RowProgress& progress) {
     LotWrite w;
     rt::Ref<DBFSERVER> stock = open_stock();
@@ -234,7 +234,7 @@ LotWriteResult update_lot_in_batches(tables::TableOf<PRODUCT>& products, tables:
     return r;
 }
 
-LotWriteResult resequence_barcodes(tables::TableOf<BATCH>& batches, tables::TableOf<C_STOCK>& stock, double first,
+LotWriteResult resequence_barcodes(core::TableOf<BATCH>& batches, core::TableOf<C_STOCK>& stock, double first,
                                    const RowProgress& progress) {
     LotWrite w;
     rt::Ref<DBFSERVER> products = tables::open_table(
@@ -264,7 +264,7 @@ LotWriteResult resequence_barcodes(tables::TableOf<BATCH>& batches, tables::Tabl
     return r;
 }
 
-LotWriteResult resequence_stock_barcodes(tables::TableOf<BATCH>& batches, tables::TableOf<STOCK>& stock, double first,
+LotWriteResult resequence_stock_barcodes(core::TableOf<BATCH>& batches, core::TableOf<STOCK>& stock, double first,
                                          const RowProgress& progress) {
     LotWrite w;
     rt::Ref<DBFSERVER> products = tables::open_table(

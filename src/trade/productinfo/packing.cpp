@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "tables/common/category.h"
 #include "tables/common/category.names.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 
 namespace trade::productinfo {
@@ -115,7 +115,7 @@ std::string packing_question(double old_factor, double new_factor) {
            ")\r\nStock Will be changed according to new packing\r\nAre you sure ?";
 }
 
-UnitCode unit_code_for(tables::TableOf<C_UNIT>& units, const std::string& upper, const std::string& lower,
+UnitCode unit_code_for(core::TableOf<C_UNIT>& units, const std::string& upper, const std::string& lower,
                        double contents, bool sell_loose) {
     UnitCode out;
     const rt::Value order = rt::send(units, dbf::msg::INDEXORD());

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/dbfserverfwd.h"
-#include "tables/kit/handle.h"
+#include "core/tableof.h"
 
 class C_UNIT;
 
@@ -51,7 +51,7 @@ struct UnitCode {
 // The unit code of the upper and lower unit names and the contents (names
 // compare without case), found in the unit master `units` (C_UNIT) or added
 // to it with the next free code. The table's order is kept.
-UnitCode unit_code_for(tables::TableOf<C_UNIT>& units, const std::string& upper, const std::string& lower,
+UnitCode unit_code_for(core::TableOf<C_UNIT>& units, const std::string& upper, const std::string& lower,
                        double contents, bool sell_loose);
 
 }  // namespace trade::productinfo

@@ -2,12 +2,12 @@
 
 #include <cctype>
 
+#include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/category.names.h"
 #include "tables/common/medicine.names.h"
 #include "tables/common/product.names.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 
 using rt::Value;
@@ -24,7 +24,7 @@ std::string upper(std::string s) {
 }
 
 template <class Fill>
-std::vector<ListedProduct> group_rows(tables::TableOf<PRODUCT>& products, const std::vector<std::string>& groups,
+std::vector<ListedProduct> group_rows(core::TableOf<PRODUCT>& products, const std::vector<std::string>& groups,
                                       Fill fill) {
     std::vector<ListedProduct> rows;
     products.lib_setorder(PRODUCT::Tag::PD_GP());
@@ -49,7 +49,7 @@ std::vector<ListedProduct> group_rows(tables::TableOf<PRODUCT>& products, const 
 
 using namespace lists_detail;
 
-std::vector<ListedProduct> category_rows(tables::TableOf<PRODUCT>& products, tables::TableOf<CATMST>& categories,
+std::vector<ListedProduct> category_rows(core::TableOf<PRODUCT>& products, core::TableOf<CATMST>& categories,
                                          const std::vector<std::string>& groups) {
     categories.lib_setorder(CATMST::Tag::CT_CD());
     return group_rows(products, groups, [&](ListedProduct& r) {
@@ -61,15 +61,14 @@ std::vector<ListedProduct> category_rows(tables::TableOf<PRODUCT>& products, tab
     });
 }
 
-std::vector<ListedProduct> upc_rows(tables::TableOf<PRODUCT>& products, const std::vector<std::string>& groups) {
+std::vector<ListedProduct> upc_rows(core::TableOf<PRODUCT>& products, const std::vector<std::string>& groups) {
     return group_rows(products, groups, [&](ListedProduct& r) {
         r.value = text(products, PRODUCT::Fld::UPCPDNAME());
         r.upc = text(products, PRODUCT::Fld::UPC());
     });
 }
 
-std::vector<ProductChange> category_changes(tables::TableOf<CATMST>& categories,
-                                            const std::vector<ListedProduct>& rows) {
+std::vector<ProductChange> category_changes(core::TableOf<CATMST>& categories, const std::vector<ListedProduct>& rows) {
     categories.lib_setorder(CATMST::Tag::CT_NM());
     std::vector<ProductChange> out;
     for (const ListedProduct& r : rows) {
@@ -103,7 +102,7 @@ std::string upc_search_key(const std::string& name) {
     return upper(key);
 }
 
-std::vector<std::pair<std::string, std::string>> upc_candidates(tables::TableOf<UPC>& catalogue,
+std::vector<std::pair<std::string, std::string>> upc_candidates(core::TableOf<UPC>& catalogue,
                                                                 const std::string& name) {
     std::vector<std::pair<std::string, std::string>> out;
     const std::string key = upc_search_key(name);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tables/kit/handle.h"
+#include "core/tableof.h"
 #include "trade/productmasters/productwrite.h"
 
 class CATMST;
@@ -29,16 +29,15 @@ struct ListedProduct {
 // the order of PD_GP (print order, then name). `products` is a PRODUCT table
 // and is left in PD_GP; `categories` a CATMST in CT_CD. The category name is
 // blank for a product without a category or with one not in CATMST.
-std::vector<ListedProduct> category_rows(tables::TableOf<PRODUCT>& products, tables::TableOf<CATMST>& categories,
+std::vector<ListedProduct> category_rows(core::TableOf<PRODUCT>& products, core::TableOf<CATMST>& categories,
                                          const std::vector<std::string>& groups);
 // The same products with their imported name (UPCPDNAME) and UPC.
-std::vector<ListedProduct> upc_rows(tables::TableOf<PRODUCT>& products, const std::vector<std::string>& groups);
+std::vector<ListedProduct> upc_rows(core::TableOf<PRODUCT>& products, const std::vector<std::string>& groups);
 
 // Every listed product gets the code of its category name (sought without
 // regard to case in `categories`, a CATMST); a blank name or one not in the
 // master gives an empty code.
-std::vector<ProductChange> category_changes(tables::TableOf<CATMST>& categories,
-                                            const std::vector<ListedProduct>& rows);
+std::vector<ProductChange> category_changes(core::TableOf<CATMST>& categories, const std::vector<ListedProduct>& rows);
 // The products whose imported name and UPC are both filled get them; the
 // others are left out, so a product's UPC is never cleared here.
 std::vector<ProductChange> upc_changes(const std::vector<ListedProduct>& rows);
@@ -50,7 +49,6 @@ std::string upc_search_key(const std::string& name);
 // The catalogue entries {SKU, UPC} offered for a product name: those whose
 // SKU begins with the key, the key being shortened until one does.
 // `catalogue` is a UPC table.
-std::vector<std::pair<std::string, std::string>> upc_candidates(tables::TableOf<UPC>& catalogue,
-                                                                const std::string& name);
+std::vector<std::pair<std::string, std::string>> upc_candidates(core::TableOf<UPC>& catalogue, const std::string& name);
 
 }  // namespace trade::productmasters

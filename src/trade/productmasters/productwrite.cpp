@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/tableof.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -22,7 +23,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/existingtable.h"
-#include "tables/kit/handle.h"
 
 namespace trade::productmasters {
 
@@ -220,7 +220,7 @@ bool recover_products_on_opening() {
     return done;
 }
 
-ProductWriteResult write_products(tables::TableOf<PRODUCT>& products, const std::vector<ProductChange>& changes,
+ProductWriteResult write_products(core::TableOf<PRODUCT>& products, const std::vector<ProductChange>& changes,
                                   const std::function<void(size_t, size_t)>& progress) {
     ProductWriteResult result;
     if (!recover_products(products)) {

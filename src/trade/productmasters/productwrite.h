@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/dbfserverfwd.h"
+#include "core/tableof.h"
 #include "platform/runtime/object.h"
-#include "tables/kit/handle.h"
 
 class PRODUCT;
 
@@ -36,7 +36,7 @@ std::string write_report(const ProductWriteResult& r);
 
 // `products` is a PRODUCT table; its order is set to PD_CD. `progress` is
 // told (done, total) after every product written.
-ProductWriteResult write_products(tables::TableOf<PRODUCT>& products, const std::vector<ProductChange>& changes,
+ProductWriteResult write_products(core::TableOf<PRODUCT>& products, const std::vector<ProductChange>& changes,
                                   const std::function<void(size_t, size_t)>& progress = {});
 
 // Puts back what a run cut off half way left in the table. FALSE when a

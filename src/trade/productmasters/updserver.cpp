@@ -4,11 +4,11 @@
 #include <iterator>
 
 #include "core/arraydecl.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/product.names.h"
-#include "tables/kit/handle.h"
 #include "trade/productmasters/updserver.names.h"
 
 using rt::Value;
@@ -86,7 +86,7 @@ const rt::Class& UPDSERVER::static_class() {
 
 namespace trade::productmasters {
 
-ProductSet set_product_field(tables::TableOf<PRODUCT>& products, const std::string& code, rt::Symbol field,
+ProductSet set_product_field(core::TableOf<PRODUCT>& products, const std::string& code, rt::Symbol field,
                              const Value& value) {
     products.lib_setorder(PRODUCT::Tag::PD_CD());
     const std::string wanted = rt::alltrim(code);

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/dbfserverfwd.h"
+#include "core/tableof.h"
 #include "platform/gui/arrayserver.h"
-#include "tables/kit/handle.h"
 
 class PRODUCT;
 
@@ -36,7 +36,7 @@ enum class ProductSet { Written, Missing, Locked };
 // Sets one field of the product (PD_CD order is set): Missing when the code
 // is not in the table, Locked when its record lock was refused (after the
 // data server's retries and questions); the product is then unchanged.
-ProductSet set_product_field(tables::TableOf<PRODUCT>& products, const std::string& code, rt::Symbol field,
+ProductSet set_product_field(core::TableOf<PRODUCT>& products, const std::string& code, rt::Symbol field,
                              const rt::Value& value);
 
 // The text that tells which product another station kept from changing.

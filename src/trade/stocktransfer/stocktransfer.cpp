@@ -18,6 +18,7 @@
 #include "admin/names.fn.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -29,7 +30,6 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/location.names.h"
@@ -62,7 +62,7 @@ rt::Array principals() {
 }
 
 // The name of a stock location; "" for a code not in LOCATION.
-std::string location_name(tables::TableOf<LOCATION>* locations, const std::string& code) {
+std::string location_name(core::TableOf<LOCATION>* locations, const std::string& code) {
     if (!locations || !locations->seek(Value(code), false)) return "";
     return rt::string_or_empty(locations->get(LOCATION::Fld::LOCNAME()));
 }

@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "core/undolog.h"
@@ -25,7 +26,6 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/times.h"
 #include "tables/kn-documents/adjhdr.names.h"
@@ -67,7 +67,7 @@ using trade::validation::WalkField;
 
 // One run's tables, settings and adjustment state.
 struct Run {
-    Run(core::UndoLog& l, tables::TableOf<PRODUCT>& p, tables::TableOf<BATCH>& b, tables::TableOf<STOCK>& s)
+    Run(core::UndoLog& l, core::TableOf<PRODUCT>& p, core::TableOf<BATCH>& b, core::TableOf<STOCK>& s)
         : log(l),
           products(p),
           batches(b),
@@ -80,12 +80,12 @@ struct Run {
           st_repl(s, STOCK::Fld::STREPLQTY()),
           st_sr(s, STOCK::Fld::STSR()) {}
     core::UndoLog& log;
-    tables::TableOf<PRODUCT>& products;
-    tables::TableOf<BATCH>& batches;
-    tables::TableOf<STOCK>& stock;
+    core::TableOf<PRODUCT>& products;
+    core::TableOf<BATCH>& batches;
+    core::TableOf<STOCK>& stock;
     // The first edition's line fields the walk reads, found once a run.
     const WalkField st_code, st_date, st_batch, st_free, st_in, st_repl, st_sr;
-    tables::TableOf<C_STOCK>* second = nullptr;  // C_STOCK, when the second edition's ledger counts
+    core::TableOf<C_STOCK>* second = nullptr;  // C_STOCK, when the second edition's ledger counts
     rt::Ref<DBFSERVER> headers;   // ADJHDR, opened at the first difference
     bool auto_adjust = false, adjust_quantities = false, first = false, cnf = false;
     // The command's own narrower form: the first edition's ledger only, no
@@ -161,7 +161,7 @@ double next_header_number(DBFSERVER& headers, const std::string& letter, const s
     return last + 1;
 }
 
-void book_difference(Run& r, tables::TableOf<BATCH>& batch, const Value& code, double difference) {
+void book_difference(Run& r, core::TableOf<BATCH>& batch, const Value& code, double difference) {
     const std::string letter = difference > 0 ? "U" : "H";
     if (r.letters.find(letter) == std::string::npos) r.letters += letter;
     if (!r.numbered) {
@@ -229,7 +229,7 @@ void first_edition_product(Run& r, const std::string& code) {
 
 // The first edition's lines of the batch: the quantity and free movement,
 // from the product's walk.
-void first_edition_batch(Run& r, tables::TableOf<BATCH>& batch, double& movement, double& free_movement) {
+void first_edition_batch(Run& r, core::TableOf<BATCH>& batch, double& movement, double& free_movement) {
     auto it = r.first_sums.find(text(batch, BATCH::Fld::BHNO()));
     if (it == r.first_sums.end()) return;
     movement += it->second.movement;
@@ -254,7 +254,7 @@ void count_booked(Run& r, const std::string& batch_no, const std::string& letter
 // number the lines considered, with the quantities they move.
 void second_edition_product(Run& r, const std::string& code) {
     r.second_lines.clear();
-    tables::TableOf<C_STOCK>& s = *r.second;
+    core::TableOf<C_STOCK>& s = *r.second;
     auto* lines = dynamic_cast<C_STOCK*>(&s);
     auto ours = [&] { return text(s, C_STOCK::Fld::PDCD()) == code; };
     find_first(s, r.second_walked, Value(code), ours);
@@ -290,10 +290,10 @@ void second_edition_product(Run& r, const std::string& code) {
 // The second edition's lines of the batch: the two quantities, from the
 // batch's adjustment quantities; each line considered takes the batch's
 // expiry.
-void second_edition_batch(Run& r, tables::TableOf<BATCH>& batch, double& q1, double& q2) {
+void second_edition_batch(Run& r, core::TableOf<BATCH>& batch, double& q1, double& q2) {
     auto it = r.second_lines.find(text(batch, BATCH::Fld::BHNO()));
     if (it == r.second_lines.end()) return;
-    tables::TableOf<C_STOCK>& s = *r.second;
+    core::TableOf<C_STOCK>& s = *r.second;
     const Value expiry = batch.get(BATCH::Fld::BHEXPIRY());
     const bool no_expiry = date_of(expiry) == 0;
     for (const Run::SecondLine& line : it->second) {
@@ -317,7 +317,7 @@ void normalised(double& strips, double& tabs, double size) {
     NCONV_STRIP_TABU(Value(), strips, tabs, Value(size));
 }
 
-void one_batch(Run& r, tables::TableOf<BATCH>& batch, const Value& code_value, double size, ProductTotals& p) {
+void one_batch(Run& r, core::TableOf<BATCH>& batch, const Value& code_value, double size, ProductTotals& p) {
     double movement = 0, free_movement = 0;
     RecordWrite w(r.log, batch);
     const double opening = num(batch.get(BATCH::Fld::BHOPQTY())),
@@ -373,7 +373,7 @@ void one_batch(Run& r, tables::TableOf<BATCH>& batch, const Value& code_value, d
 }
 
 void one_product(Run& r) {
-    tables::TableOf<PRODUCT>& pd = r.products;
+    core::TableOf<PRODUCT>& pd = r.products;
     const Value code = pd.get(PRODUCT::Fld::PDCODE());
     const std::string key = rt::string_or_empty(code);
     const double size = num(pd.get(PRODUCT::Fld::PDLOWUNIT()));
@@ -432,7 +432,7 @@ void append_headers(Run& r) {
 
 #ifdef VRQ_CHECKED
 // The batches a run rebuilds: those of the product named, else every one.
-std::set<kn_stock::BatchRef> rebuilt_batches(tables::TableOf<BATCH>& batches, const std::string& only) {
+std::set<kn_stock::BatchRef> rebuilt_batches(core::TableOf<BATCH>& batches, const std::string& only) {
     std::set<kn_stock::BatchRef> out;
     if (only.empty())
         first_row(batches);
@@ -455,8 +455,8 @@ namespace {
 
 // One run over open tables; FALSE with the reason in `error` when it was
 // undone (the log rolled back).
-bool balances_run(core::UndoLog& log, tables::TableOf<PRODUCT>& products, tables::TableOf<BATCH>& batches,
-                  tables::TableOf<STOCK>& stock, tables::TableOf<C_STOCK>* second, bool narrow, bool auto_adjust,
+bool balances_run(core::UndoLog& log, core::TableOf<PRODUCT>& products, core::TableOf<BATCH>& batches,
+                  core::TableOf<STOCK>& stock, core::TableOf<C_STOCK>* second, bool narrow, bool auto_adjust,
                   bool adjust_quantities, const std::string& only, const std::function<void(const std::string&)>& show,
                   std::string& error) {
     using namespace balances_cpp;
@@ -582,8 +582,8 @@ bool validate_balances_on(DBFSERVER& products, DBFSERVER& batches, DBFSERVER& st
     return done;
 }
 
-bool validate_expired_balances(tables::TableOf<PRODUCT>& products, tables::TableOf<EXBATCH>& expired,
-                               tables::TableOf<STOCK>& stock, const std::function<void(const std::string&)>& show) {
+bool validate_expired_balances(core::TableOf<PRODUCT>& products, core::TableOf<EXBATCH>& expired,
+                               core::TableOf<STOCK>& stock, const std::function<void(const std::string&)>& show) {
     using namespace balances_cpp;
     core::MaintenanceLock lock("Validate Exp./Brk. Balances");
     if (!lock.held_or_said()) return false;
@@ -634,7 +634,7 @@ bool validate_expired_balances(tables::TableOf<PRODUCT>& products, tables::Table
                     st_in.number(rec) + std::trunc(f) + st_repl.number(rec), f);
             }
             for (int side = 0; side < 2; ++side) {
-                tables::TableOf<CRDRDTLSERVER>* n = notes[side].get();
+                core::TableOf<CRDRDTLSERVER>* n = notes[side].get();
                 if (!n) continue;
                 const double sign = side == 0 ? 1 : -1;
                 n->seek(code, true);

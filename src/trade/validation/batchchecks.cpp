@@ -17,6 +17,7 @@
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/dbf/messages.h"
@@ -36,7 +37,6 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/fieldnumber.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/kit/values.h"
@@ -123,7 +123,7 @@ using trade::validation::checked_move;
 // Merges the duplicates of one table in its current order; the count. With
 // a date field (the date of the order by date) records of one batch on
 // different dates are not duplicates.
-int merge_duplicates(core::UndoLog& log, tables::TableOf<BATCH>& t, const std::optional<rt::Symbol>& date_field) {
+int merge_duplicates(core::UndoLog& log, core::TableOf<BATCH>& t, const std::optional<rt::Symbol>& date_field) {
     int merged = 0;
     // The fields, found by name once for the walk; the key made in one text.
     const BatchWalkField f_code(t, BATCH::Fld::BHPDCODE()), f_no(t, BATCH::Fld::BHNO());
@@ -278,7 +278,7 @@ private:
 // the keys' text and the batches apart were three places far apart a line).
 class AllBatches {
 public:
-    bool read(tables::TableOf<BATCH>& t, int width, size_t most) {
+    bool read(core::TableOf<BATCH>& t, int width, size_t most) {
         const long rows = last_record(t);
         if (rows > static_cast<long>(most)) return false;
         length_ = tables::field_width(t, BATCH::Fld::BHPDCODE()) + static_cast<size_t>(width);
@@ -436,7 +436,7 @@ bool walk_answers_seeks(DBFSERVER& stock, std::initializer_list<DBFSERVER*> tabl
     if (tables::field_width(stock, STOCK::Fld::STPDCODE()) != 12) return false;
     const std::string key =
         plain(std::string(BATCH::Fld::BHPDCODE().name()) + "+" + tables::batch_key_part(BATCH::Fld::BHNO()));
-    for (tables::TableOf<BATCH>* t : tables) {
+    for (core::TableOf<BATCH>* t : tables) {
         dbf::WorkArea* a = t->area();
         if (!a || a->order() == 0 || !a->order_for(a->order()).empty() || a->order_descending(a->order()) ||
             tables::field_width(*t, BATCH::Fld::BHPDCODE()) != 12 || plain(a->order_key(a->order())) != key)
@@ -574,7 +574,7 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
     return true;
 }
 
-bool check_line_batch(core::UndoLog& log, DBFSERVER& products, tables::TableOf<BATCH>& batches, DBFSERVER& others,
+bool check_line_batch(core::UndoLog& log, DBFSERVER& products, core::TableOf<BATCH>& batches, DBFSERVER& others,
                       const Value& code, const Value& batch_no, const Value& box, const Value& expiry,
                       const std::string& document, const Value& mrp) {
     // Sought as CHECKBHNOOFCURREC seeks it: by the key, and by the code
@@ -603,7 +603,7 @@ bool CHECKBHNO(size_t held_batches) {
     if (refused(lock, log, what)) return false;
     Opened o;
     DBFSERVER* batches = o.open(::names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    tables::TableOf<BATCH>* expired =
+    core::TableOf<BATCH>* expired =
         batches ? o.open(names::tables_common::cls::EXBATCH(), EXBATCH::Tag::BH_PB()) : nullptr;
     DBFSERVER* products = expired ? o.open(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD()) : nullptr;
     DBFSERVER* stock = products ? o.open(::names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb()) : nullptr;

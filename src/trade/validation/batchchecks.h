@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/runtime/value.h"
-#include "tables/kit/handle.h"
 #include "tables/kn-masters/batchrates.h"
 
 class BATCH;
@@ -103,7 +103,7 @@ bool CHECKBHNOOFCURREC(core::UndoLog& log, DBFSERVER& products, DBFSERVER& batch
 // line (no staging): a batch `batches` has already whose number was stored
 // with leading blanks is stored trimmed; a batch it lacks is added. TRUE
 // when the batch was added.
-bool check_line_batch(core::UndoLog& log, DBFSERVER& products, tables::TableOf<BATCH>& batches, DBFSERVER& others,
+bool check_line_batch(core::UndoLog& log, DBFSERVER& products, core::TableOf<BATCH>& batches, DBFSERVER& others,
                       const rt::Value& code, const rt::Value& batch_no, const rt::Value& box, const rt::Value& expiry,
                       const std::string& document, const rt::Value& mrp);
 

@@ -8,6 +8,7 @@
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "core/undolog.h"
@@ -26,7 +27,6 @@
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/events.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
@@ -188,7 +188,7 @@ trade::BatchUpdate guarded(const std::string& what, F&& run) {
 
 // The products of a group (PRODUCT in order "PD_GP"), each in turn.
 template <class F>
-void each_product(tables::TableOf<PRODUCT>& products, const std::string& group, F&& f) {
+void each_product(core::TableOf<PRODUCT>& products, const std::string& group, F&& f) {
     const std::string g = rt::alltrim(group);
     for (products.seek(Value(group), true); !products.eof() && tables::trimmed(products, PRODUCT::Fld::PDGPCODE()) == g;
          next_row(products))
@@ -198,7 +198,7 @@ void each_product(tables::TableOf<PRODUCT>& products, const std::string& group, 
 // The batches of a product (BATCH in order "BH_PB"), each in turn, while
 // `f` answers TRUE.
 template <class F>
-void each_batch(tables::TableOf<BATCH>& batches, const std::string& code, F&& f) {
+void each_batch(core::TableOf<BATCH>& batches, const std::string& code, F&& f) {
     const std::string c = rt::rtrim(code);
     for (batches.seek(Value(code), true);
          !batches.eof() && rt::rtrim(tables::field_text(batches, ::BATCH::Fld::BHPDCODE())) == c; next_row(batches))
@@ -207,7 +207,7 @@ void each_batch(tables::TableOf<BATCH>& batches, const std::string& code, F&& f)
 
 // One field of the batch written through the log; FALSE when the row is
 // held elsewhere.
-bool write_rate(core::UndoLog& log, tables::TableOf<BATCH>& batches, rt::Symbol field, double rate,
+bool write_rate(core::UndoLog& log, core::TableOf<BATCH>& batches, rt::Symbol field, double rate,
                 trade::BatchUpdate& out, const char* step) {
     if (!batches.RECLOCK(Value())) {
         ++out.held;
@@ -238,8 +238,8 @@ static BatchUpdate update_institution_rates_run(const std::vector<std::string>& 
                                                " could not be opened. No rate was changed.");
         return out;
     }
-    tables::TableOf<PRODUCT>& products = *t.products;
-    tables::TableOf<BATCH>& batches = *t.batches;
+    core::TableOf<PRODUCT>& products = *t.products;
+    core::TableOf<BATCH>& batches = *t.batches;
     for (const std::string& group : groups) {
         if (progress) progress("Updating " + other + " Rate FOR " + group);
         each_product(products, group, [&] {
@@ -353,8 +353,8 @@ static BatchUpdate update_batch_net_rates_run(const std::vector<std::string>& gr
                                                " could not be opened. No rate was changed.");
         return out;
     }
-    tables::TableOf<PRODUCT>& products = *t.products;
-    tables::TableOf<BATCH>& batches = *t.batches;
+    core::TableOf<PRODUCT>& products = *t.products;
+    core::TableOf<BATCH>& batches = *t.batches;
     struct Rated {
         std::string no;
         double mrp, rate, box;
@@ -464,7 +464,7 @@ struct FreeLine {
 // The lines of series "P" and "p" with free goods of one year's stock
 // table, in the order product, batch, date (lines of one key in record
 // order).
-std::vector<FreeLine> free_lines(tables::TableOf<STOCK>& stock) {
+std::vector<FreeLine> free_lines(core::TableOf<STOCK>& stock) {
     std::vector<FreeLine> lines;
     for (first_row(stock); !stock.eof(); next_row(stock)) {
         const std::string sr = tables::field_text(stock, STOCK::Fld::STSR());

@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "core/undolog.h"
 #include "platform/os/paths.h"
@@ -24,7 +25,6 @@
 #include "tables/common/taxtype.names.h"
 #include "tables/existingtable.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-stock/names.cls.h"
@@ -113,7 +113,7 @@ public:
 private:
     core::UndoLog& log_;
     DBFSERVER& stock_;
-    tables::TableOf<PACKING>& packing_;
+    core::TableOf<PACKING>& packing_;
     DBFSERVER& headers_;
     int32_t from_, to_;
     // The stock lines the current step looks up, by the key it asks.
@@ -228,7 +228,7 @@ private:
                 asked.insert(packing_by_slip(packing_));
                 asked.insert(packing_by_slip(packing_, true));
             },
-            [](tables::TableOf<STOCK>& st) { return trade::sale_letter(tables::field_text(st, STOCK::Fld::STSR())); },
+            [](core::TableOf<STOCK>& st) { return trade::sale_letter(tables::field_text(st, STOCK::Fld::STSR())); },
             stock_by_slip);
         for (long r : lines) {
             packing_.go_to(r);
@@ -386,7 +386,7 @@ bool show_repost_errors(const std::vector<std::string>& errors) {
     return true;
 }
 
-double packing_slip_net_amount(tables::TableOf<PACKING>& lines, SITAXSYSTEM& engine, const Value& taxes,
+double packing_slip_net_amount(core::TableOf<PACKING>& lines, SITAXSYSTEM& engine, const Value& taxes,
                                const Value& batches, const std::string& series, double number, const Value& day) {
     engine.INITWITHZERO();
     auto* slip = dynamic_cast<PACKING*>(&lines);

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/tableof.h"
 #include "platform/runtime/value.h"
-#include "tables/kit/handle.h"
 
 class DBFSERVER;
 class PACKING;
@@ -44,7 +44,7 @@ bool show_repost_errors(const std::vector<std::string>& errors);
 // `lines` (the packing-line table in tag PK_NO) through the sales tax
 // `engine` (a SITAXSYSTEM over `taxes`), with the whole-rupee round-off of
 // the settings from their date on.
-double packing_slip_net_amount(tables::TableOf<PACKING>& lines, SITAXSYSTEM& engine, const rt::Value& taxes,
+double packing_slip_net_amount(core::TableOf<PACKING>& lines, SITAXSYSTEM& engine, const rt::Value& taxes,
                                const rt::Value& batches, const std::string& series, double number,
                                const rt::Value& day);
 

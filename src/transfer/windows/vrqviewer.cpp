@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
@@ -18,7 +19,6 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/kit/handle.h"
 #include "tables/windows/names.cls.h"
 #include "transfer/monthpack.h"
 #include "transfer/names.cls.h"
@@ -383,9 +383,9 @@ bool VIEWFILEWINDOWSEP::FILLPURCHTRAN() {
         return false;
     }
     master_ = Value(master);
-    tables::TableOf<VRQPPD>* d = master.get();
+    core::TableOf<VRQPPD>* d = master.get();
     Value desc(rt::make_block([d](rt::Args a) {
-        tables::TableOf<VRQPST>* t =
+        core::TableOf<VRQPST>* t =
             a.size() && a[0].is_object() ? dynamic_cast<DBFSERVER*>(a[0].object_value()) : nullptr;
         if (!t || !d->used()) return Value("");
         d->seek(t->get(VRQPST::Fld::PRODCD()), false);

@@ -6,6 +6,7 @@
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
@@ -19,7 +20,6 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kn-masters/scheme.names.h"
 #include "tables/qx-masters/names.cls.h"
@@ -170,7 +170,7 @@ rt::Value CBATCHARRAYBROWSER::INITALIZEVALUES(rt::Args a) {
     const bool other_lot =
         rt::string_or_empty(tag) != rt::string_or_empty(form_value(names::ui_picklists::var::PLTPDCD())) ||
         batch != rt::string_or_empty(form_value(names::ui_picklists::var::PLTBHNO()));
-    tables::TableOf<C_SCHMST>* schemes_table = as<DBFSERVER>(SMTBL);
+    core::TableOf<C_SCHMST>* schemes_table = as<DBFSERVER>(SMTBL);
     if (!SCHARR.empty() && other_lot && schemes_table && schemes_table->seek(tag, true) &&
         rt::rtrim(rt::string_or_empty(schemes_table->get(C_SCHMST::Fld::PDCD()))) ==
             rt::rtrim(rt::string_or_empty(tag))) {

@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
@@ -21,7 +22,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/second-edition-sales/names.cls.h"
 #include "tables/second-edition-sales/returns.names.h"
@@ -136,7 +136,7 @@ bool CFILTERCRDRDTLSERVER::product() {
 }
 
 std::string CFILTERCRDRDTLSERVER::CDPRMPT() {
-    tables::TableOf<C_CNDTL>* notes = tables::table_of(CDTBL);
+    core::TableOf<C_CNDTL>* notes = tables::table_of(CDTBL);
     if (note_line() && rt::string_or_empty(notes->get(C_CNDTL::Fld::CDRTTYPE())) == "M") return "ToRepl";
     return "ToAdj ";
 }

@@ -5,6 +5,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
@@ -14,7 +15,6 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-sales/returns.names.h"
 #include "tables/second-edition-stock/challan.names.h"
@@ -412,7 +412,7 @@ rt::Value PendingLookup::FILLPENDINGCHALLAN(rt::Args a) {
 
 rt::Value PendingLookup::FILLPENDINGCRDRDTL(rt::Args a) {
     auto* arr = as<FILTERARRAYSERVER>(rows());
-    tables::TableOf<STOCKDETAILSERVER>* lines = tables::table_of(ODTLSERVER);
+    core::TableOf<STOCKDETAILSERVER>* lines = tables::table_of(ODTLSERVER);
     DBFSERVER* headers = tables::table_of(a[4]);
     if (!arr) return rt::Value(false);
     const std::string party = rt::string_or_text(a[0]), series = rt::string_or_text(a[1]),
@@ -467,8 +467,8 @@ rt::Value PendingLookup::FILLPURCHASEORDER(rt::Args a) {
     if (!arr) return rt::Value(false);
     OFDTBL = list_table();
     METHODOWNER = a[2];
-    tables::TableOf<C_FDDTL>* lines = tables::table_of(OFDTBL);
-    tables::TableOf<C_FHHDR>* headers = tables::table_of(a[1]);
+    core::TableOf<C_FDDTL>* lines = tables::table_of(OFDTBL);
+    core::TableOf<C_FHHDR>* headers = tables::table_of(a[1]);
     arr->CLEAR();
     if (lines && headers) {
         rt::send(*lines, dbf::msg::SUSPENDNOTIFICATION());
@@ -538,7 +538,7 @@ rt::Value PendingLookup::FILLPENDINGRETURN(rt::Args a) {
 rt::Value PendingLookup::FILLPENDINGSALESRETURN(rt::Args a) {
     auto* arr = as<FILTERARRAYSERVER>(rows());
     if (!arr) return rt::Value(false);
-    tables::TableOf<C_SRHDR>* returns = tables::table_of(list_table());
+    core::TableOf<C_SRHDR>* returns = tables::table_of(list_table());
     arr->CLEAR();
     if (returns) {
         rt::send(*returns, dbf::msg::SUSPENDNOTIFICATION());

@@ -1,6 +1,7 @@
 #include "ui/picklists/productbrowser.h"
 
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -11,7 +12,6 @@
 #include "tables/common/batch.names.h"
 #include "tables/common/category.names.h"
 #include "tables/common/names.cls.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/status.h"
 #include "tables/qx-masters/names.cls.h"
@@ -216,7 +216,7 @@ rt::Value PRODUCTBARRAYBROWSER::KEYCTRLF9(rt::Args) {
     rt::Value lt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value("LT")});
     rt::Value ltrt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value("LTRT")});
     rt::Ref<rt::Object> made = rt::create(names::tables_common::cls::BATCH());
-    tables::TableOf<BATCH>* batches = dynamic_cast<DBFSERVER*>(made.get());
+    core::TableOf<BATCH>* batches = dynamic_cast<DBFSERVER*>(made.get());
     if (batches && batches->used()) {
         rt::send(*batches, dbf::msg::SUSPENDNOTIFICATION());
         batches->SETORDER(BATCH::Tag::BH_PB(), rt::Value());

@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.names.h"
@@ -24,7 +25,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "ui/classdef.h"
@@ -162,8 +162,8 @@ rt::Value PRODUCTLISTBROWSER::USEARRAY(rt::Args) {
 
 rt::Array PRODUCTLISTBROWSER::branch_product(const std::string& supplier, const std::string& code,
                                              const std::string& name, const std::string& packing) {
-    tables::TableOf<PDLINK>* links = tables::table_of(PDLINKTBL);
-    tables::TableOf<PRODUCT>* products = tables::table_of(PD1MSTTBL);
+    core::TableOf<PDLINK>* links = tables::table_of(PDLINKTBL);
+    core::TableOf<PRODUCT>* products = tables::table_of(PD1MSTTBL);
     auto found = [&](const char* how) {
         return rt::Array{products->get(PRODUCT::Fld::PDCODE()),
                          products->get(PRODUCT::Fld::PDNAME()),
@@ -285,7 +285,7 @@ rt::Value PRODUCTLISTBROWSER::TBEXIT(rt::Args a) {
             core::ui().error_box(GOMAINWINDOW, "Specify Branch Product Code for All Products");
             return rt::Value(false);
         }
-    if (tables::TableOf<PDLINK>* links = tables::table_of(PDLINKTBL)) {
+    if (core::TableOf<PDLINK>* links = tables::table_of(PDLINKTBL)) {
         for (const rt::Value& rv : rows) {
             if (!rv.is_array()) continue;
             const rt::Array& r = rv.array_value();

@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/gui/messages.h"
@@ -15,7 +16,6 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
@@ -71,7 +71,7 @@ void EPRODUCTNAMEBARRAYSLE::forget_lot() {
 
 rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
     auto* rows = as<gui::BARRAYSERVER>(OPDARRSERVER);
-    tables::TableOf<PRODUCT>* products = tables::table_of(PRODTBL1);
+    core::TableOf<PRODUCT>* products = tables::table_of(PRODTBL1);
     rows_read_ = 0;
     if (!rows || !products) return rt::Value(true);
     std::string value = a[0].is_nil() ? std::string(40, ' ') : rt::string_or_text(a[0]);
@@ -151,7 +151,7 @@ rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
 
 bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     DBFSERVER* batches = tables::table_of(BATCHTBL);
-    tables::TableOf<PRODUCT>* products = tables::table_of(PRODTBL1);
+    core::TableOf<PRODUCT>* products = tables::table_of(PRODTBL1);
     const std::string lot_text = rt::alltrim(rt::string_or_text(lot));
     if (!batches || lot_text.empty()) return false;
     std::string named;

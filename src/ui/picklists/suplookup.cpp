@@ -3,13 +3,13 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/common/party.names.h"
 #include "tables/kit/attached.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/qx-masters/discount.names.h"
 #include "tables/qx-masters/names.cls.h"
@@ -113,7 +113,7 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
     TBTABLE* list = table();
     DBFSERVER* suppliers =
         list ? tables::table_of(get_if(rt::Value(list), ui::FILTERARRAYBROWSER::Msg::ODBFSERVER())) : nullptr;
-    tables::TableOf<C_DISMST>* discounts = tables::table_of(DISCMSTTBL);
+    core::TableOf<C_DISMST>* discounts = tables::table_of(DISCMSTTBL);
     if (!rows || !suppliers) return rt::Value(true);
     const rt::Value order = rt::send(*suppliers, dbf::msg::INDEXORD());
     suppliers->SETORDER(SUPPLIER::Tag::SU_CD(), rt::Value());

@@ -20,6 +20,7 @@
 #include "core/names.msg.h"
 #include "core/order.h"
 #include "core/paramrows.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/control.names.h"
@@ -39,7 +40,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "ui/dialogs/names.cls.h"
@@ -467,7 +467,7 @@ bool PDCVOUCHER::GLOBALGETVHNO() {
     if (vh && vh->used()) {
         // The highest number of the series plus one.
         const Value rule(rt::make_block([](rt::Args b) {
-            tables::TableOf<VHEADER>* t = pv_table(b[0]);
+            core::TableOf<VHEADER>* t = pv_table(b[0]);
             const std::string no = t && !t->eof() ? field_text(*t, VHEADER::Fld::VHNO()) : std::string();
             return Value(std::atof(rt::alltrim(no).c_str()) + 1);
         }));

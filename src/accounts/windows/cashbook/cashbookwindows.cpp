@@ -16,6 +16,7 @@
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
@@ -33,7 +34,6 @@
 #include "tables/accounts/ledger.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -306,7 +306,7 @@ Value CASHBOOKWINDOW::SETSCOPE(rt::Args a) {
         if (!view.is_object()) continue;
         const bool receipts = side == 0;
         Value keep(rt::make_block([view, cash, receipts](rt::Args) {
-            tables::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.object_value());
+            core::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.object_value());
             if (!l) return Value(false);
             const double amount = tables::num(l->get(GRLEDGER::Fld::GLAMOUNT()));
             return Value((receipts ? amount > 0 : amount < 0) &&
@@ -528,7 +528,7 @@ void guarded(F&& f) {
     }
 }
 
-void show_account(rt::Object& w, tables::TableOf<ACCOUNT>* a) {
+void show_account(rt::Object& w, core::TableOf<ACCOUNT>* a) {
     const bool found = a && a->used() && !a->eof();
     set_value(w, CASHBOOKDETAILWINDOW::Ctl::ODCMACSTATION(),
               Value(found ? tables::field_text(*a, ACCOUNT::Fld::ACSTATION()) : std::string()));
@@ -584,7 +584,7 @@ Value CASHBOOKDETAILWINDOW::TBFORMAT(rt::Args a) {
 }
 
 Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACISNO(rt::Args) {
-    tables::TableOf<ACCOUNT>* a = lookup_server(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO());
+    core::TableOf<ACCOUNT>* a = lookup_server(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO());
     if (a && is_cash(tables::field_text(*a, ACCOUNT::Fld::ACISNO()))) return Value(false);
     if (a)
         set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME(),
@@ -594,7 +594,7 @@ Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACISNO(rt::Args) {
 }
 
 Value CASHBOOKDETAILWINDOW::TBSLEVALID_MGLACNAME(rt::Args) {
-    tables::TableOf<ACCOUNT>* a = lookup_server(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME());
+    core::TableOf<ACCOUNT>* a = lookup_server(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME());
     if (!a) return Value(true);
     const std::string code = tables::field_text(*a, ACCOUNT::Fld::ACISNO());
     set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO(), Value(code));
@@ -636,7 +636,7 @@ Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
     Value view = server_value();
     std::string serial;
     if (!LAPPENDMODE && view.is_object()) {
-        if (tables::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.object_value()); l && !l->eof())
+        if (core::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.object_value()); l && !l->eof())
             serial = tables::field_text(*l, GRLEDGER::Fld::GLISNO());
     }
     if (view.is_object()) rt::send(view, dbf::msg::UNLOCK());
@@ -660,7 +660,7 @@ Value CASHBOOKDETAILWINDOW::TBUPDATE(rt::Args) {
 Value CASHBOOKDETAILWINDOW::TBDELETE(rt::Args) {
     CASHBOOKWINDOW* m = master();
     Value view = server_value();
-    tables::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.is_object() ? view.object_value() : nullptr);
+    core::TableOf<GRLEDGER>* l = dynamic_cast<DBFSERVER*>(view.is_object() ? view.object_value() : nullptr);
     if (!m || !l || l->eof()) return Value(true);
     const std::string serial = tables::field_text(*l, GRLEDGER::Fld::GLISNO());
     rt::send(view, dbf::msg::UNLOCK());

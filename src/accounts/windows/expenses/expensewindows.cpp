@@ -13,6 +13,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -31,7 +32,6 @@
 #include "tables/accounts/returns.names.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -88,7 +88,7 @@ std::string account_name(const std::string& code) {
     if (rt::alltrim(code).empty()) return std::string();
     Value a(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
                                {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
-    tables::TableOf<ACCOUNT>* t = dynamic_cast<DBFSERVER*>(a.is_object() ? a.object_value() : nullptr);
+    core::TableOf<ACCOUNT>* t = dynamic_cast<DBFSERVER*>(a.is_object() ? a.object_value() : nullptr);
     std::string name;
     if (t && t->used() && t->seek(Value(code), false)) name = tables::field_text(*t, ACCOUNT::Fld::ACNAME());
     if (t) t->CLOSE();
@@ -380,14 +380,14 @@ Value DLYHDRWINDOW::TBSLEVALID_DLYACISNO(rt::Args a) {
         expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME(), Value(""));
         return Value(true);
     }
-    if (tables::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO()))
+    if (core::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO()))
         expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME(),
                                       Value(tables::field_text(*s, ACCOUNT::Fld::ACNAME())));
     return Value(true);
 }
 
 Value DLYHDRWINDOW::TBSLEVALID_DLYACNAME(rt::Args) {
-    if (tables::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME()))
+    if (core::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYHDRWINDOW::Ctl::ODCDLYACNAME()))
         expensewindows_cpp::set_value(*this, DLYHDRWINDOW::Ctl::ODCDLYACISNO(),
                                       Value(tables::field_text(*s, ACCOUNT::Fld::ACISNO())));
     return Value(true);
@@ -535,14 +535,14 @@ Value DLYDTLWINDOW::TBSLEVALID_EXACISNO(rt::Args a) {
         expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME(), Value(""));
         return Value(true);
     }
-    if (tables::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO()))
+    if (core::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO()))
         expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME(),
                                       Value(tables::field_text(*s, ACCOUNT::Fld::ACNAME())));
     return Value(true);
 }
 
 Value DLYDTLWINDOW::TBSLEVALID_EXACNAME(rt::Args) {
-    if (tables::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME()))
+    if (core::TableOf<ACCOUNT>* s = expensewindows_cpp::lookup_server(*this, DLYDTLWINDOW::Ctl::ODCEXACNAME()))
         expensewindows_cpp::set_value(*this, DLYDTLWINDOW::Ctl::ODCEXACISNO(),
                                       Value(tables::field_text(*s, ACCOUNT::Fld::ACISNO())));
     return Value(true);
@@ -689,7 +689,7 @@ Value CREATEVOUCHERWIN::LISTBOXSELECT(gui::EVENT* e) {
 }
 
 Value CREATEVOUCHERWIN::TBSLEVALID_MVHVTNAME(rt::Args) {
-    if (tables::TableOf<VNTYPE>* s = expensewindows_cpp::lookup_server(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTNAME()))
+    if (core::TableOf<VNTYPE>* s = expensewindows_cpp::lookup_server(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTNAME()))
         expensewindows_cpp::set_value(*this, CREATEVOUCHERWIN::Ctl::ODCMVHVTSERIES(),
                                       Value(tables::field_text(*s, VNTYPE::Fld::VTSERIES())));
     return Value(true);

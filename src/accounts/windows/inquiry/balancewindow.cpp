@@ -13,6 +13,7 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/grid.names.h"
@@ -28,7 +29,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
@@ -334,7 +334,7 @@ bool INQUIREBALANCEWINDOW::ENADISCONTROLS(rt::Args a) {
 }
 
 bool INQUIREBALANCEWINDOW::INQUIRE(rt::Args) {
-    tables::TableOf<ACCOUNT>* a = tables::table_of(ACCOUNTS);
+    core::TableOf<ACCOUNT>* a = tables::table_of(ACCOUNTS);
     if (!a || a->eof()) return true;
     rt::Ref<rt::Object> w = rt::try_create(names::accounts_windows_inquiry::cls::INQUIRETRANWINDOW(), {owner()});
     if (!w) return true;
@@ -373,7 +373,7 @@ Value INQUIREBALANCEWINDOW::CELLDOUBLECLICK(rt::Args) { return Value(INQUIRE({})
 
 bool INQUIREBALANCEWINDOW::TBSLEVALID_MACNAME(rt::Args a) {
     Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACNAME());
-    if (tables::TableOf<ACCOUNT>* t =
+    if (core::TableOf<ACCOUNT>* t =
             edit.is_object() ? tables::table_of(rt::access(edit, names::accounts::var::TBSERVER())) : nullptr)
         ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMACISNO(), t->get(ACCOUNT::Fld::ACISNO()));
     return true;
@@ -381,7 +381,7 @@ bool INQUIREBALANCEWINDOW::TBSLEVALID_MACNAME(rt::Args a) {
 
 bool INQUIREBALANCEWINDOW::TBSLEVALID_MSCNAME(rt::Args a) {
     Value edit = a[1].is_object() ? a[1] : ibw_ctl(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCNAME());
-    if (tables::TableOf<SCHEDULE>* t =
+    if (core::TableOf<SCHEDULE>* t =
             edit.is_object() ? tables::table_of(rt::access(edit, names::accounts::var::TBSERVER())) : nullptr)
         ibw_set(*this, INQUIREBALANCEWINDOW::Ctl::ODCMSCISNO(), t->get(SCHEDULE::Fld::SCISNO()));
     return true;

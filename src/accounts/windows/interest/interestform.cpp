@@ -16,6 +16,7 @@
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -31,7 +32,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -510,7 +510,7 @@ Value INTERESTCALCWINDOW::FILTERACCOUNT(rt::Args) {
 }
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHACISNO(rt::Args) {
-    if (tables::TableOf<interestform_cpp::ACCOUNT>* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()))
+    if (core::TableOf<interestform_cpp::ACCOUNT>* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()))
         interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
                               Value(tables::field_text(*s, ACCOUNT::Fld::ACNAME())));
     GETCUSTDTLS({});
@@ -523,7 +523,7 @@ Value INTERESTCALCWINDOW::TBSLEVALID_MIHACNAME(rt::Args a) {
         interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(), Value(std::string()));
         return Value(true);
     }
-    if (tables::TableOf<interestform_cpp::ACCOUNT>* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME())) {
+    if (core::TableOf<interestform_cpp::ACCOUNT>* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME())) {
         interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), s->get(ACCOUNT::Fld::ACISNO()));
         interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(), s->get(ACCOUNT::Fld::ACSTATION()));
     }

@@ -11,6 +11,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.names.h"
 #include "platform/gui/messages.h"
@@ -28,7 +29,6 @@
 #include "tables/accounts/vouchers.h"
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -233,7 +233,7 @@ bool BILLBYBILLOPBALWINDOW::TBSLEVALID_MGLVTSERIES(rt::Args a) {
     const std::string value = rt::padr(rt::upper(rt::string_or_empty(a[0])), 3).substr(0, 3);
     const Value edit = ctl(BILLBYBILLOPBALWINDOW::Ctl::ODCMGLVTSERIES());
     const Value types = rt::access(edit, names::accounts::var::TBSERVER());
-    tables::TableOf<VNTYPE>* t = dynamic_cast<DBFSERVER*>(types.is_object() ? types.object_value() : nullptr);
+    core::TableOf<VNTYPE>* t = dynamic_cast<DBFSERVER*>(types.is_object() ? types.object_value() : nullptr);
     if (rt::alltrim(value).empty() || value == "CB " || !t || t->eof() ||
         tables::field_text(*t, VNTYPE::Fld::VTSERIES()) != value) {
         util::ui().error_box(Value(this), "Empty Bill Series");
@@ -326,7 +326,7 @@ Value BILLBYBILLOPBALWINDOW::TBVALIDATERECORD(rt::Args) {
     // A bill that links settle keeps its key, and its amount covers them.
     if (!LAPPENDMODE) {
         Value sv = server_value();
-        tables::TableOf<GRLEDGER>* bill = dynamic_cast<DBFSERVER*>(sv.is_object() ? sv.object_value() : nullptr);
+        core::TableOf<GRLEDGER>* bill = dynamic_cast<DBFSERVER*>(sv.is_object() ? sv.object_value() : nullptr);
         const double linked =
             bill ? tables::num(bill->get(GRLEDGER::Fld::GLLINK())) + tables::num(bill->get(GRLEDGER::Fld::GLLINKED()))
                  : 0;

@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.h"
 #include "platform/gui/grid.names.h"
@@ -27,7 +28,6 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
@@ -221,7 +221,7 @@ Value BILLBYBILLOPBALBROWSER::ADDTOOLBAR(rt::Args a) {
 std::string BILLBYBILLOPBALBROWSER::account_code() { return rt::padr(bill_text_of(ODCMACISNO), 7).substr(0, 7); }
 
 void BILLBYBILLOPBALBROWSER::show_account(const std::string& code) {
-    tables::TableOf<openingbills_cpp::ACCOUNT>* accounts = table_of(ACCOUNT);
+    core::TableOf<openingbills_cpp::ACCOUNT>* accounts = table_of(ACCOUNT);
     const bool found = accounts && accounts->seek(Value(rt::padr(code, 7).substr(0, 7)), false);
     set_value(ODCMACISNO, Value(found ? tables::field_text(*accounts, ACCOUNT::Fld::ACISNO()) : rt::padr(code, 7)));
     set_value(ODCMACNAME, Value(found ? tables::field_text(*accounts, ACCOUNT::Fld::ACNAME()) : std::string(40, ' ')));
@@ -238,7 +238,7 @@ bool BILLBYBILLOPBALBROWSER::TBSLEVALID_MACISNO(rt::Args a) {
 
 bool BILLBYBILLOPBALBROWSER::TBSLEVALID_MACNAME(rt::Args a) {
     // The name is sought in the list's own account table by its order.
-    tables::TableOf<openingbills_cpp::ACCOUNT>* accounts = table_of(ACCOUNT);
+    core::TableOf<openingbills_cpp::ACCOUNT>* accounts = table_of(ACCOUNT);
     std::string code;
     if (accounts) {
         tables::accounts::KeepOrder keep(*accounts);
@@ -291,7 +291,7 @@ void BILLBYBILLOPBALBROWSER::SETSCOPE(bool clear) {
 
 void BILLBYBILLOPBALBROWSER::CALCTOTAL() {
     Value s = server();
-    tables::TableOf<GRLEDGER>* bills = table_of(s);
+    core::TableOf<GRLEDGER>* bills = table_of(s);
     if (!bills || !bills->used()) return;
     MDRAMT = MCRAMT = 0;
     for (bills->go_top(); !bills->eof(); bills->skip(1)) add_in(tables::num(bills->get(GRLEDGER::Fld::GLAMOUNT())));

@@ -10,6 +10,7 @@
 #include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/edit.names.h"
 #include "platform/gui/event.h"
@@ -22,7 +23,6 @@
 #include "tables/accounts/drilldown.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/vouchers.names.h"
-#include "tables/kit/handle.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
@@ -271,7 +271,7 @@ Value VNTYPEWINDOW::TBREAD(rt::Args a) {
     const Value s = server_value();
     ui::read_fields(*this, vw::kFields, s);
     std::string name;
-    if (tables::TableOf<vouchertypes_cpp::ACCOUNT>* accounts = dynamic_cast<DBFSERVER*>(ACCOUNT.object_value());
+    if (core::TableOf<vouchertypes_cpp::ACCOUNT>* accounts = dynamic_cast<DBFSERVER*>(ACCOUNT.object_value());
         accounts && accounts->used()) {
         const std::string code =
             rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTACISNO())}));

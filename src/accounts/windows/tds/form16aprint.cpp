@@ -10,6 +10,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
+#include "core/tableof.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/names.cls.h"
 #include "platform/gui/values.h"
@@ -18,7 +19,6 @@
 #include "reports/names.var.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/accounts/chart.names.h"
-#include "tables/kit/handle.h"
 #include "ui/lookups/names.cls.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -33,7 +33,7 @@ Value FORMTDS16A::EXPOSE(rt::Args a) {
         open_accounts();
         ACARRAY = rt::Array();
         ACFLGARRAY = rt::Array();
-        tables::TableOf<ACCOUNT>* t = accounts::tds::fields::table(OACCOUNT);
+        core::TableOf<ACCOUNT>* t = accounts::tds::fields::table(OACCOUNT);
         const std::string code = rt::padr(rt::string_or_empty(a[1]), 7);
         if (t && t->seek(Value(code), false)) {
             ACARRAY.add(Value(rt::Array{Value(list_text(*t))}));

@@ -15,6 +15,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
@@ -31,7 +32,6 @@
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
 #include "ui/grid/browser.h"
@@ -755,7 +755,7 @@ Value TDSHDRWINDOW::DESTROY(rt::Args a) {
 
 void TDSHDRWINDOW::show_pan() {
     std::string pan;
-    if (tables::TableOf<ACADDRES>* t = dynamic_cast<DBFSERVER*>(ACADDRESS.object_value());
+    if (core::TableOf<ACADDRES>* t = dynamic_cast<DBFSERVER*>(ACADDRESS.object_value());
         t && t->seek(Value(rt::padr(rt::string_or_empty(get(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC())), 7)), false))
         pan = rt::string_or_empty(t->get(ACADDRES::Fld::ACPAN()));
     put(*this, TDSHDRWINDOW::Ctl::ODCMPANNO(), Value(rt::padr(pan, 20)));

@@ -12,6 +12,7 @@
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
 #include "core/paramrows.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -29,7 +30,6 @@
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
@@ -312,7 +312,7 @@ bool CHEQUERETURN::GLOBALUNIQUECHECK_(rt::Args a) {
 }
 
 bool CHEQUERETURN::GLOBALGETVHNO() {
-    tables::TableOf<VHEADER>* headers = cr_table(VHTBL);
+    core::TableOf<VHEADER>* headers = cr_table(VHTBL);
     const std::string series = rt::padr(cr_text(VTSERIES), 3);
     long next = 1;
     if (headers) {

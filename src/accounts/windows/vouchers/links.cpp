@@ -16,6 +16,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
@@ -36,7 +37,6 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
@@ -440,14 +440,14 @@ Value LINKBROWSER::TBADD_(rt::Args a) {
 }
 
 Value LINKBROWSER::TBMODIFY_(rt::Args a) {
-    tables::TableOf<LINK>* t = links();
+    core::TableOf<LINK>* t = links();
     const double own = t && !t->eof() ? number_of(t->get(LINK::Fld::LINKAMOUNT())) : 0;
     if (std::fabs(r2(available() - own)) < eps()) return Value(false);
     return ui::TBTABLE::TBMODIFY(a);
 }
 
 Value LINKBROWSER::TBREMOVE_(rt::Args a) {
-    tables::TableOf<LINK>* t = links();
+    core::TableOf<LINK>* t = links();
     if (t && !t->eof()) {
         const std::string bill = tables::field_text(*t, LINK::Fld::LINKEDGLSR()) +
                                  tables::field_text(*t, LINK::Fld::LINKEDGLVN()) +
@@ -688,7 +688,7 @@ Value LINKWINDOW::TBSLEVALID_MLINKEDNUMBER(rt::Args a) {
     }
     Value row =
         rt::access(a.has(1) ? a[1] : ctl(LINKWINDOW::Ctl::ODCMLINKEDNUMBER()), names::accounts::var::TBSERVER());
-    tables::TableOf<GRLEDGER>* t = table_of(row);
+    core::TableOf<GRLEDGER>* t = table_of(row);
     if (!t || t->eof()) return Value(false);
     choose_bill(tables::field_text(*t, GRLEDGER::Fld::GLVTSERIES()), tables::field_text(*t, GRLEDGER::Fld::GLVHNO()),
                 tables::field_text(*t, GRLEDGER::Fld::GLISNO()));
@@ -749,7 +749,7 @@ Value LINKWINDOW::TBVALIDATERECORD(rt::Args) {
 Value LINKWINDOW::TBUPDATE(rt::Args a) {
     LINKBROWSER* l = list();
     Value s = server_value();
-    tables::TableOf<LINK>* row = table_of(s);
+    core::TableOf<LINK>* row = table_of(s);
     DBFSERVER* ledger = l ? l->ledger() : nullptr;
     if (!l || !row || !ledger) throw rt::Error::make(rt::EG_ARG, "LINKWINDOW", "The link list is not open");
     const LineKey line{l->MGLVTSERIES, l->MGLVHNO, l->MGLISNO};

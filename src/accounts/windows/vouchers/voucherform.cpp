@@ -21,6 +21,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -46,7 +47,6 @@
 #include "tables/accounts/vouchers.names.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
@@ -418,7 +418,7 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     MACISNO = rt::padr(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(VHEADER::Fld::VHACISNO())})), 7);
     put(VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
     std::string name;
-    if (tables::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
+    if (core::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
         acc && acc->used() && acc->seek(Value(MACISNO), false))
         name = rt::string_or_empty(acc->get(ACCOUNT::Fld::ACNAME()));
     put(VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), Value(name));
@@ -428,7 +428,7 @@ Value VOUCHERWINDOW::TBREAD(rt::Args a) {
     MVSISNO1 = NEXTISNO(Value("  "));
     if (accounts::vouchers::load_voucher(sr, no, v)) {
         if (!rt::alltrim(v.master_ref).empty()) put(VOUCHERWINDOW::Ctl::ODCMVHMREFVNO(), REFVALUE(Value(v.master_ref)));
-        tables::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
+        core::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
         // Links are read from the ledger: a linked line cannot be changed.
         auto ledger = tables::open_table(::names::tables_accounts::cls::GRLEDGER(),
                                          {Value(), Value(), Value(true), Value(), GRLEDGER::Tag::GL_SR()});
@@ -469,7 +469,7 @@ void VOUCHERWINDOW::show_type_name() {
         return;
     }
     // Without the list the form's own table names the type.
-    if (tables::TableOf<voucherform_cpp::VNTYPE>* t = ui::as<DBFSERVER>(VNTYPE);
+    if (core::TableOf<voucherform_cpp::VNTYPE>* t = ui::as<DBFSERVER>(VNTYPE);
         t && t->used() && t->seek(Value(series()), false) &&
         rt::alltrim(rt::string_or_empty(t->get(VNTYPE::Fld::VTWBLOCK()))).empty())
         put(VOUCHERWINDOW::Ctl::ODCMVHVTNAME(), t->get(VNTYPE::Fld::VTNAME()));
@@ -477,7 +477,7 @@ void VOUCHERWINDOW::show_type_name() {
 
 void VOUCHERWINDOW::reference_heading() {
     std::string prompt;
-    if (tables::TableOf<voucherform_cpp::VNTYPE>* t = ui::as<DBFSERVER>(VNTYPE);
+    if (core::TableOf<voucherform_cpp::VNTYPE>* t = ui::as<DBFSERVER>(VNTYPE);
         t && t->used() && t->seek(Value(series()), false))
         prompt = rt::alltrim(rt::string_or_empty(t->get(VNTYPE::Fld::VTRVPROMPT())));
     if (prompt.empty()) prompt = "Ref.V.No";
@@ -501,7 +501,7 @@ bool VOUCHERWINDOW::VALIDVTSERIES() {
         MACISNO = rt::padr(rt::string_or_empty(type(VNTYPE::Fld::VTACISNO())), 7);
         put(VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
         std::string name;
-        if (tables::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
+        if (core::TableOf<voucherform_cpp::ACCOUNT>* acc = ui::as<DBFSERVER>(ACCOUNT);
             acc && acc->used() && acc->seek(Value(MACISNO), false))
             name = rt::string_or_empty(acc->get(ACCOUNT::Fld::ACNAME()));
         put(VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), Value(name));

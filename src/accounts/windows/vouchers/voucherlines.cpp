@@ -16,6 +16,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -37,7 +38,6 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
@@ -460,7 +460,7 @@ Value VOUCHERDETAILWINDOW::TBUPDATE(rt::Args a) {
     const double amount = tables::accounts::round2(std::fabs(cr) > 0 ? cr : -dr);
     const std::string code = rt::padr(rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO())), 7);
     std::string name = rt::string_or_empty(value(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()));
-    if (tables::TableOf<ACCOUNT>* acc = ui::as<DBFSERVER>(h->ACCOUNT);
+    if (core::TableOf<ACCOUNT>* acc = ui::as<DBFSERVER>(h->ACCOUNT);
         acc && acc->used() && acc->seek(Value(code), false))
         name = rt::string_or_empty(acc->get(ACCOUNT::Fld::ACNAME()));
     const bool cheque = cheque_voucher();

@@ -16,6 +16,7 @@
 #include "core/names.upper.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -24,7 +25,6 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -88,7 +88,7 @@ bool ib_check(const Value& window, const char* table, std::string& dir, std::str
         rt::settings().default_dir = program;
         rt::Ref<rt::Object> made = rt::try_create(names::core::upper::COMPANY());
         rt::settings().default_dir = kept;
-        if (tables::TableOf<COMPANY>* companies = dynamic_cast<DBFSERVER*>(made.get()); companies && companies->used()) {
+        if (core::TableOf<COMPANY>* companies = dynamic_cast<DBFSERVER*>(made.get()); companies && companies->used()) {
             companies->lib_setorder(COMPANY::Tag::CO_SR());
             if (companies->seek(Value(code), false)) {
                 dir = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));

@@ -19,6 +19,7 @@
 #include "core/names.upper.h"
 #include "core/paramrows.h"
 #include "core/serverhelp.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -31,7 +32,6 @@
 #include "settings/sysconst.names.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/settings.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -135,7 +135,7 @@ bool IMPPDBAL::check_source(const Value& window) {
         rt::settings().default_dir = program;
         rt::Ref<rt::Object> made = rt::try_create(names::core::upper::COMPANY());
         rt::settings().default_dir = kept;
-        if (tables::TableOf<COMPANY>* companies = dynamic_cast<DBFSERVER*>(made.get()); companies && companies->used()) {
+        if (core::TableOf<COMPANY>* companies = dynamic_cast<DBFSERVER*>(made.get()); companies && companies->used()) {
             companies->lib_setorder(COMPANY::Tag::CO_SR());
             if (companies->seek(Value(code), false)) {
                 MOLDDIR = rt::alltrim(rt::string_or_empty(companies->get(COMPANY::Fld::CODIR())));

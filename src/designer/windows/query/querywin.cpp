@@ -8,6 +8,7 @@
 #include "core/dbfserver.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "designer/lists.h"
 #include "designer/query/names.cls.h"
 #include "designer/query/tables.h"
@@ -32,7 +33,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "reports/windows/names.menu.h"
-#include "tables/kit/handle.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
@@ -390,7 +390,7 @@ Value QUERYWIN::TBDELETE(rt::Args a) {
         s->go_top();
         while (!s->eof()) {
             if (columns) {
-                tables::TableOf<QRYDTL>& line = *s;
+                core::TableOf<QRYDTL>& line = *s;
                 if (rt::string_or_empty(line.get(QRYDTL::Fld::TYPE())) == "C")
                     note->UPDATENOTE(
                         {Value(code()), Value("C"), line.get(QRYDTL::Fld::COLUMNNO()), Value(""), Value()});

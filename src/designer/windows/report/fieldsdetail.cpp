@@ -1,6 +1,7 @@
 #include "designer/windows/report/fieldsdetail.h"
 
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "designer/lists.h"
 #include "designer/report/tables.h"
 #include "designer/report/tables.names.h"
@@ -19,7 +20,6 @@
 #include "reports/names.msg.h"
 #include "reports/names.value.h"
 #include "reports/windows/names.menu.h"
-#include "tables/kit/handle.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
 #include "ui/windecl.h"
@@ -171,7 +171,7 @@ Value FIELDSDETAILWINDOW::TBINIT(rt::Args) {
     REPORTWINDOW* m = master();
     int next = 1;
     if (m != nullptr) {
-        tables::TableOf<REPDTL>* s = dynamic_cast<DBFSERVER*>(
+        core::TableOf<REPDTL>* s = dynamic_cast<DBFSERVER*>(
             rt::access(ctl(*m, REPORTWINDOW::Ctl::ODCREPFIELDSBROWSER()), gui::msg::SERVER()).object_value());
         if (s != nullptr && s->used()) {
             const long at = s->recno();

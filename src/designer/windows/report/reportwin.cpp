@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "designer/lists.h"
 #include "designer/report/names.cls.h"
 #include "designer/report/tables.h"
@@ -26,7 +27,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/kit/handle.h"
 #include "ui/classdef.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
@@ -452,12 +452,12 @@ Value REPORTWINDOW::TBDELETE(rt::Args a) {
     auto blank = [&](const char* code, const Value& level) {
         note->UPDATENOTE({rep, client, Value(code), level, Value(""), Value()});
     };
-    tables::TableOf<REPDTL>* cols = rt::ref_cast<DBFSERVER>(grid_server(*this, columns_grid()).as_object()).get();
+    core::TableOf<REPDTL>* cols = rt::ref_cast<DBFSERVER>(grid_server(*this, columns_grid()).as_object()).get();
     for (cols->go_top(); !cols->eof(); cols->skip(1)) {
         if (rt::string_or_empty(cols->get(REPDTL::Fld::TYPE())) == "C") blank("C", cols->get(REPDTL::Fld::COLUMNNO()));
         delete_current(*cols);
     }
-    tables::TableOf<REPFILES>* files = rt::ref_cast<DBFSERVER>(grid_server(*this, files_grid()).as_object()).get();
+    core::TableOf<REPFILES>* files = rt::ref_cast<DBFSERVER>(grid_server(*this, files_grid()).as_object()).get();
     for (files->go_top(); !files->eof(); files->skip(1)) {
         if (rt::is_true(files->get(REPFILES::Fld::ISLOOP())))
             for (const char* code : {"L", "S", "R"}) blank(code, files->get(REPFILES::Fld::LOOPLEVEL()));

@@ -6,6 +6,7 @@
 
 #include "admin/names.field.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "exchange/consolidation/transactions/exportkit.h"
@@ -32,7 +33,6 @@
 #include "tables/exchange/exchange.names.h"
 #include "tables/exchange/names.cls.h"
 #include "tables/kit/closedatend.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/adjhdr.names.h"
 #include "tables/kn-documents/stockval.names.h"
@@ -123,7 +123,7 @@ bool same_document(DBFSERVER& stock, const std::string& letter, const std::strin
 
 // The registration number a sale sends as its party: the master's unless
 // blank or EMPTY, then the invoice's unless blank or WALK_IN.
-std::string sale_party(DBFSERVER& header, tables::TableOf<C_PATMST>& patients) {
+std::string sale_party(DBFSERVER& header, core::TableOf<C_PATMST>& patients) {
     const std::string master = tables::field_as_text(patients, C_PATMST::Fld::REGNO());
     if (!is_blank(master) && rt::upper(rt::alltrim(master)) != "EMPTY") return master;
     const std::string own = tables::field_as_text(header, C_DOCTOR::Fld::REGNO());
@@ -142,7 +142,7 @@ void put_account(StockTables& t, DBFSERVER& party) {
 
 }  // namespace
 
-std::string GETPATIENTNAME(DBFSERVER& header, tables::TableOf<C_PATMST>& patients, const rt::Symbol& patient_field) {
+std::string GETPATIENTNAME(DBFSERVER& header, core::TableOf<C_PATMST>& patients, const rt::Symbol& patient_field) {
     const std::string patient = tables::field_as_text(header, patient_field);
     if (!is_patient_code(patient)) return patient;
     seek_or_end(patients, patient.substr(0, 5));

@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/names.var.h"
+#include "core/tableof.h"
 #include "exchange/mailing/letters/letterprint.names.h"
 #include "exchange/mailing/letters/types.h"
 #include "exchange/mailing/names.var.h"
@@ -25,7 +26,6 @@
 #include "reports/runwindows.h"
 #include "reports/tbwinreport.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/padbfserver.names.h"
 #include "util/fmtload.h"
@@ -128,11 +128,11 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
     UPDATEFORFORMAT(Value());
 
     std::string code;
-    tables::TableOf<LETMAST>* l = letterprint_cpp::table(letters);
+    core::TableOf<LETMAST>* l = letterprint_cpp::table(letters);
     const bool found = l && l->seek(Value(MLETNO), false);
     if (found) {
         code = rt::string_or_empty(l->get(LETMAST::Fld::LMLHCODE()));
-        if (tables::TableOf<LETHDR>* t = letterprint_cpp::table(types); t && t->seek(Value(code), false))
+        if (core::TableOf<LETHDR>* t = letterprint_cpp::table(types); t && t->seek(Value(code), false))
             LEDITABLE = rt::is_true(t->get(LETHDR::Fld::LHEDITDTL()));
         code = rt::alltrim(code);
     }

@@ -10,6 +10,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/names.msg.h"
+#include "core/tableof.h"
 #include "exchange/windows/mailing/fielddefs.names.h"
 #include "exchange/windows/mailing/names.cls.h"
 #include "platform/dbf/classes.names.h"
@@ -18,7 +19,6 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
-#include "tables/kit/handle.h"
 #include "tables/kn-masters/names.cls.h"
 #include "tables/kn-masters/padbfserver.names.h"
 #include "ui/controls/names.cls.h"
@@ -72,7 +72,7 @@ namespace nxw = NAMEEXTWINDOW_decl;
 namespace mailing_windows {
 
 int next_extra_number(const Value& server) {
-    tables::TableOf<NAMEEXT>* s = server.is_object() ? dynamic_cast<DBFSERVER*>(server.object_value()) : nullptr;
+    core::TableOf<NAMEEXT>* s = server.is_object() ? dynamic_cast<DBFSERVER*>(server.object_value()) : nullptr;
     if (!s || !s->used()) return 1;
     const long rec = s->recno();
     int highest = 0;
@@ -195,7 +195,7 @@ const rt::Class& NAMEEXTWINDOW::static_class() {
 }
 
 bool NAMEEXTBROWSER::POSTCHANGE(const Value& server) {
-    tables::TableOf<NAMEEXT>* defs = server.is_object() ? dynamic_cast<DBFSERVER*>(server.object_value()) : nullptr;
+    core::TableOf<NAMEEXT>* defs = server.is_object() ? dynamic_cast<DBFSERVER*>(server.object_value()) : nullptr;
     if (!defs || !defs->used()) return true;
     // Only the declaration is read: the address book's file need not exist.
     rt::Ref<rt::Object> book =

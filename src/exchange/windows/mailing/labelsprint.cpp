@@ -6,6 +6,7 @@
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
+#include "core/tableof.h"
 #include "exchange/mailing/labels.names.h"
 #include "exchange/windows/mailing/labelsprint.names.h"
 #include "exchange/windows/names.control.h"
@@ -15,7 +16,6 @@
 #include "platform/gui/values.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/tbwinreport.names.h"
-#include "tables/kit/handle.h"
 #include "tables/kn-masters/padbfserver.names.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -285,7 +285,7 @@ Value CSPRINT::POSTINIT(rt::Args a) {
 
 void CSPRINT::build_categories(rt::Array& display, rt::Array& choice) {
     open_tables();
-    tables::TableOf<PROF>* c = labelsprint_table(OPROF);
+    core::TableOf<PROF>* c = labelsprint_table(OPROF);
     if (!c) return;
     for (c->go_top(); !c->eof(); c->skip(1)) {
         display.add(Value(rt::Array{c->get(PROF::Fld::PFNAME())}));
@@ -295,7 +295,7 @@ void CSPRINT::build_categories(rt::Array& display, rt::Array& choice) {
 
 void CSPRINT::build_parties(rt::Array& display, rt::Array& choice) {
     open_tables();
-    tables::TableOf<NAME>* b = labelsprint_table(ONAME);
+    core::TableOf<NAME>* b = labelsprint_table(ONAME);
     if (!b) return;
     for (b->go_top(); !b->eof(); b->skip(1)) {
         const Value category = b->get(NAME::Fld::CSPFCD());

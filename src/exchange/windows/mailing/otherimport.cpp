@@ -6,6 +6,7 @@
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/paramrows.h"
+#include "core/tableof.h"
 #include "exchange/mailing/imports.h"
 #include "exchange/windows/mailing/otherimport.names.h"
 #include "exchange/windows/names.upper.h"
@@ -20,7 +21,6 @@
 #include "reports/names.var.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/held.h"
 #include "ui/dialogs/names.cls.h"
 #include "ui/dialogs/paramwin.names.h"
@@ -225,7 +225,7 @@ Value IMPORTDATAAC::PBSCHEDULE(rt::Args) {
         return Value(false);
     }
     SCTBL = Value(t);
-    tables::TableOf<SCHEDULE>& schedules = *t;
+    core::TableOf<SCHEDULE>& schedules = *t;
     schedules.lib_setorder(SCHEDULE::Tag::SC_NM());
     SCARRAY = rt::Array();
     SCRNGARRAY = rt::Array();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/context.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -21,7 +22,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/docnumbers.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -41,16 +41,16 @@ double round2(double x) { return rt::round_half_away(x, 2); }
 
 // The batch key of a line: its product code and its batch number trimmed
 // and padded on the left to the batch width.
-std::string batch_key_of(tables::TableOf<C_STOCK>& line) {
+std::string batch_key_of(core::TableOf<C_STOCK>& line) {
     return tables::field_text(line, C_STOCK::Fld::PDCD()) + tables::batch_key("", line.get(C_STOCK::Fld::BHNO()));
 }
 
 // The entry key of a stock line and of a note line.
-std::string stock_entry_key(tables::TableOf<C_STOCK>& s) {
+std::string stock_entry_key(core::TableOf<C_STOCK>& s) {
     return tables::field_text(s, C_STOCK::Fld::STSR()) + tables::field_text(s, C_STOCK::Fld::STSEQSR()) +
            tables::six_digits(s.get(C_STOCK::Fld::STSEQNO())) + tables::field_text(s, C_STOCK::Fld::STISEQNO());
 }
-std::string note_entry_key(tables::TableOf<C_CNDTL>& n) {
+std::string note_entry_key(core::TableOf<C_CNDTL>& n) {
     return tables::field_text(n, C_CNDTL::Fld::CNSERIES()) + tables::field_text(n, C_CNDTL::Fld::CDSSR()) +
            tables::six_digits(n.get(C_CNDTL::Fld::CDSEQNO())) + tables::field_text(n, C_CNDTL::Fld::CDISEQNO());
 }
@@ -65,7 +65,7 @@ std::string scheme_text(const Value& base, const Value& free) {
 
 // The promotion amount on free goods: the tax type's promotion rate of the
 // batch's unit MRP on the free quantity.
-double promo_amount(tables::TableOf<TAXTYPE>* taxes, tables::TableOf<BATCH>* batches, double free_qty,
+double promo_amount(core::TableOf<TAXTYPE>* taxes, core::TableOf<BATCH>* batches, double free_qty,
                     const Value& tax_code, const std::string& batch_key) {
     if (!taxes || !taxes->used()) return 0;
     taxes->seek(tax_code, false);
@@ -133,15 +133,15 @@ DBFSERVER* STOCKEXTENDED::batch_row() {
 }
 
 Value STOCKEXTENDED::LOTNO() {
-    tables::TableOf<BATCH>* b = batch_row();
+    core::TableOf<BATCH>* b = batch_row();
     return b ? b->get(BATCH::Fld::LOTNO()) : Value();
 }
 Value STOCKEXTENDED::MRP() {
-    tables::TableOf<BATCH>* b = batch_row();
+    core::TableOf<BATCH>* b = batch_row();
     return b ? b->get(BATCH::Fld::BHMRP()) : Value();
 }
 Value STOCKEXTENDED::SALRT() {
-    tables::TableOf<BATCH>* b = batch_row();
+    core::TableOf<BATCH>* b = batch_row();
     return b ? b->get(BATCH::Fld::BHSPRICE()) : Value();
 }
 
@@ -209,7 +209,7 @@ std::string STOCKDETAILSERVER::STRIPTABQTY() {
 }
 
 double STOCKDETAILSERVER::billing_rate() {
-    tables::TableOf<BATCH>* b = batch_row();
+    core::TableOf<BATCH>* b = batch_row();
     if (!b) return 0;
     if (tables::sys_text(SYSCONSTCLASS::Msg::BILLRT()) == "S") return tables::num(b->get(BATCH::Fld::BHMRP()));
     return tables::num(GETSBILLRATE(b->get(BATCH::Fld::BHMRP()), b->get(BATCH::Fld::BHTPR()),
@@ -231,23 +231,23 @@ DBFSERVER* STOCKDETAILSERVER::note_line() {
 }
 
 Value STOCKDETAILSERVER::CDAMOUNT() {
-    tables::TableOf<C_CNDTL>* n = note_line();
+    core::TableOf<C_CNDTL>* n = note_line();
     return n ? Value(std::fabs(tables::num(n->get(C_CNDTL::Fld::AMOUNT())))) : Value();
 }
 Value STOCKDETAILSERVER::CDINVNO() {
-    tables::TableOf<C_CNDTL>* n = note_line();
+    core::TableOf<C_CNDTL>* n = note_line();
     return n ? n->get(C_CNDTL::Fld::CDINVNO()) : Value();
 }
 Value STOCKDETAILSERVER::CDINVSSR() {
-    tables::TableOf<C_CNDTL>* n = note_line();
+    core::TableOf<C_CNDTL>* n = note_line();
     return n ? n->get(C_CNDTL::Fld::CDINVSSR()) : Value();
 }
 Value STOCKDETAILSERVER::CDLESSBY() {
-    tables::TableOf<C_CNDTL>* n = note_line();
+    core::TableOf<C_CNDTL>* n = note_line();
     return n ? n->get(C_CNDTL::Fld::LESSBY()) : Value();
 }
 std::string STOCKDETAILSERVER::CDSCHEMEQTY() {
-    tables::TableOf<C_CNDTL>* n = note_line();
+    core::TableOf<C_CNDTL>* n = note_line();
     return n ? stockviews_cpp::scheme_text(n->get(C_CNDTL::Fld::BASEQTY()), n->get(C_CNDTL::Fld::FREEQTY()))
              : std::string();
 }
@@ -284,7 +284,7 @@ std::string C_CNDTLSTOCK::CDSCHEMEQTY() {
 
 std::string GETLASTSUPPLIER(const Value& purchases, const Value& challans, const Value& stock, const Value& suppliers,
                             const Value& code_value, const Value& batch_no) {
-    tables::TableOf<C_STOCK>* lines = tables::table_of(stock);
+    core::TableOf<C_STOCK>* lines = tables::table_of(stock);
     if (!lines || !lines->used()) return std::string();
     const std::string code = rt::string_or_empty(code_value);
     lines->seek(Value(tables::after_code(code)), true);

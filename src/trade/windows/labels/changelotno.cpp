@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -20,7 +21,6 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -196,7 +196,7 @@ Value CHANGELOTNOWINDOW::TBSLEVALID_MPDNAME(rt::Args a) {
         rt::send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()),
                  names::trade_windows::msg::FILLBATCHES(), {Value(code), Value(""), Value("P")});
         PPDCD = code;
-        tables::TableOf<PRODUCT>* products = lot_window_server(PD1MSTTBL);
+        core::TableOf<PRODUCT>* products = lot_window_server(PD1MSTTBL);
         double own = 0;
         if (products && products->seek(Value(rt::alltrim(code)), false))
             own = tables::num(products->get(PRODUCT::Fld::LOTNO()));
@@ -218,9 +218,9 @@ Value CHANGELOTNOWINDOW::TBSLEVALID_MBHNO(rt::Args) {
     const std::string batch = changelotno_cpp::text(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO());
     double lot = 0;
     if (rt::alltrim(batch).empty()) {
-        if (tables::TableOf<PRODUCT>* p = lot_window_server(PD1MSTTBL); p && p->seek(Value(code), false))
+        if (core::TableOf<PRODUCT>* p = lot_window_server(PD1MSTTBL); p && p->seek(Value(code), false))
             lot = tables::num(p->get(PRODUCT::Fld::LOTNO()));
-    } else if (tables::TableOf<BATCH>* b = lot_window_server(BATCHTBL);
+    } else if (core::TableOf<BATCH>* b = lot_window_server(BATCHTBL);
                b && b->seek(Value(tables::batch_key(rt::padr(code, 12), Value(batch))), false) &&
                rt::alltrim(tables::field_text(*b, BATCH::Fld::BHPDCODE())) == code) {
         lot = tables::num(b->get(BATCH::Fld::LOTNO()));

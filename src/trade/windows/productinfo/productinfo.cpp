@@ -7,6 +7,7 @@
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
 #include "core/order.h"
+#include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -33,7 +34,6 @@
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
-#include "tables/kit/handle.h"
 #include "tables/kit/held.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
@@ -368,7 +368,7 @@ bool seek(const Value& t, const std::string& key) {
 // The tax types of one kind ("P" purchase, "S" sales), in code order.
 void fill_taxes(rt::Object& w, const Value& taxes, const rt::Symbol& combo, const char* flag) {
     rt::Array entries;
-    if (tables::TableOf<TAXTYPE>* t = table(taxes))
+    if (core::TableOf<TAXTYPE>* t = table(taxes))
         for (t->go_top(); !t->eof(); t->skip(1))
             if (rt::string_or_empty(t->get(TAXTYPE::Fld::TXFLAG())) == flag) {
                 const Value code = t->get(TAXTYPE::Fld::TXSEQNO());
@@ -406,7 +406,7 @@ void load_common(rt::Object& w, const std::string& shown_code, const Value& prod
     const std::string group = field_text(products, PRODUCT::Fld::PDGPCODE());
     if (!rt::alltrim(group).empty() && seek(groups, group)) {
         put(w, ::QZPRODUCTINFO::Ctl::ODCMGPNAME(), field(groups, GROUP::Fld::GPNAME()));
-        if (tables::TableOf<C_DISMST>* d = table(discounts)) {
+        if (core::TableOf<C_DISMST>* d = table(discounts)) {
             d->seek(Value(group), true);
             while (!d->eof() && rt::string_or_empty(d->get(C_DISMST::Fld::GPCD())) == group) {
                 const std::string sup = rt::string_or_empty(d->get(C_DISMST::Fld::SUPCD()));
@@ -675,7 +675,7 @@ Value QZPRODUCTINFO::DISPINFO(const Value& code_value) {
 
     // Supplier schemes, newest start first.
     rt::Array rows;
-    if (tables::TableOf<C_SCHMST>* s = table(SCHMSTTBL)) {
+    if (core::TableOf<C_SCHMST>* s = table(SCHMSTTBL)) {
         const std::string want = rt::rtrim(code);
         s->seek(Value(tables::after_code(rt::padr(code, 12))), true);
         if (s->eof())

@@ -2,7 +2,7 @@
 // open table as a data server (a parameter, or what a document line holds)
 // name the table class whose fields they read and write:
 //
-//   bool note_rows(STOCK& st, tables::TableOf<CR2DTL>& lines, ...);
+//   bool note_rows(STOCK& st, core::TableOf<CR2DTL>& lines, ...);
 //
 // The handle is still a DBFSERVER, so every caller passes what it passed
 // before (the table itself, a view over its file, a class derived from it);
@@ -13,9 +13,9 @@
 
 #include "core/dbfserverfwd.h"
 
-namespace tables {
+namespace core {
 
 template <class Table>
 using TableOf = DBFSERVER;
 
-}  // namespace tables
+}  // namespace core
