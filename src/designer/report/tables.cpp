@@ -263,8 +263,8 @@ void REPNOTE::store(std::string_view rep, std::string_view client, std::string_v
     }
     while (!rest.empty()) {
         if (!APPEND(Value())) break;
-        put(::REPDTL::Fld::REPCODE(), Value(rep));
-        put(::REPDTL::Fld::REPCLCODE(), Value(client));
+        put(::REPNOTE::Fld::REPCODE(), Value(rep));
+        put(::REPNOTE::Fld::REPCLCODE(), Value(client));
         put(::REPNOTE::Fld::REPBLOCK(), Value(block));
         put(::REPNOTE::Fld::LEVEL(), Value(level));
         put(::REPNOTE::Fld::NOTE(), Value(rest.substr(0, std::min(kPiece, rest.size()))));

@@ -99,7 +99,7 @@ rt::Ref<DBFSERVER> plain(const std::string& path) {
 // a header opened without its class.
 Value supplier_of(DBFSERVER& header) {
     if (rt::is_access(header, TTRAN::Fld::PARTYCD())) return rt::access(header, TTRAN::Fld::PARTYCD());
-    return header.get(::C_FDDTL::Fld::SUPCD());
+    return header.get(C_FHHDR::Fld::SUPCD());
 }
 
 }  // namespace orderbook_cpp

@@ -372,8 +372,8 @@ bool LASTBATCHINFONEW(DBFSERVER& product, core::TableOf<BATCH>& batches, const s
     if (!batches.eof() && !batches.bof() && tables::trimmed(batches, BATCH::Fld::BHPDCODE()) == rt::alltrim(code)) {
         found = true;
         out.expiry = batches.get(BATCH::Fld::BHEXPIRY());
-        out.lt = product_found ? product.get(::PRODUCT::Fld::LT()) : batches.get(::PRODUCT::Fld::LT());
-        out.ltrt = product_found ? product.get(::PRODUCT::Fld::LTRT()) : batches.get(::PRODUCT::Fld::LTRT());
+        out.lt = product_found ? product.get(::PRODUCT::Fld::LT()) : batches.get(BATCH::Fld::LT());
+        out.ltrt = product_found ? product.get(::PRODUCT::Fld::LTRT()) : batches.get(BATCH::Fld::LTRT());
         out.mrp = batches.get(BATCH::Fld::BHMRP());
         out.pprice = batches.get(BATCH::Fld::BHPPRICE());
         out.nprice = batches.get(BATCH::Fld::BHNPRICE());

@@ -175,37 +175,41 @@ Value CRDRHDRSERVER::POSTCHANGE(rt::Args a) {
         const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             tables::replace_all(
-                *this, ::CR2HDR::Fld::CHLOCCODE(), [&] { return Value(location); },
-                [this] { return tables::trimmed(*this, ::CR2HDR::Fld::CHLOCCODE()).empty(); });
+                *this, ::CRDRHDRSERVER::Fld::CHLOCCODE(), [&] { return Value(location); },
+                [this] { return tables::trimmed(*this, ::CRDRHDRSERVER::Fld::CHLOCCODE()).empty(); });
         });
     }
     if (!tables::had_field(old, ::CR2HDR::Fld::CHPHSSR())) {
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             for (auto [series, ssr] : {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"},
                                        std::pair{"u", "O"}, std::pair{"p", "P"}, std::pair{"i", "I"}})
-                notes_cpp::by_series(*this, ::CR2HDR::Fld::CHSERIES(), series, ::CR2HDR::Fld::CHSSR(), Value(ssr));
+                notes_cpp::by_series(*this, ::CRDRHDRSERVER::Fld::CHSERIES(), series, ::CR2HDR::Fld::CHSSR(),
+                                     Value(ssr));
             tables::replace_all(
-                *this, ::CR2HDR::Fld::CHSSR(), [&] { return Value(sub_series); },
+                *this, ::CRDRHDRSERVER::Fld::CHSSR(), [&] { return Value(sub_series); },
                 [this] {
-                    const std::string s = tables::field_text(*this, ::CR2HDR::Fld::CHSERIES());
-                    return (s == "o" || s == "m" || s == "t") && tables::trimmed(*this, ::CR2HDR::Fld::CHSSR()).empty();
+                    const std::string s = tables::field_text(*this, ::CRDRHDRSERVER::Fld::CHSERIES());
+                    return (s == "o" || s == "m" || s == "t") &&
+                           tables::trimmed(*this, ::CRDRHDRSERVER::Fld::CHSSR()).empty();
                 });
             tables::replace_all(
-                *this, ::CR2HDR::Fld::CHSICMSERI(), [this] { return get(::CR2HDR::Fld::CHSICMSR()); },
-                [this] { return tables::num(get(::CR2HDR::Fld::CHSICMNO())) != 0; });
+                *this, ::CRDRHDRSERVER::Fld::CHSICMSERI(), [this] { return get(::CRDRHDRSERVER::Fld::CHSICMSR()); },
+                [this] { return tables::num(get(::CRDRHDRSERVER::Fld::CHSICMNO())) != 0; });
             tables::replace_all(
-                *this, ::CR2HDR::Fld::CHPHSSR(), [] { return Value("P"); },
-                [this] { return tables::num(get(::CR2HDR::Fld::CHPHSEQNO())) != 0; });
+                *this, ::CRDRHDRSERVER::Fld::CHPHSSR(), [] { return Value("P"); },
+                [this] { return tables::num(get(::CRDRHDRSERVER::Fld::CHPHSEQNO())) != 0; });
         });
     }
     if (!tables::had_field(old, ::CR2HDR::Fld::CHMODIFYDT()))
         tables::upgrade_step(*this, "Updating  modify date Please Wait....", 4, [&] {
-            tables::replace_all(*this, ::CR2HDR::Fld::CHMODIFYDT(), [this] { return get(::CR2HDR::Fld::CHDATE()); });
+            tables::replace_all(*this, ::CRDRHDRSERVER::Fld::CHMODIFYDT(),
+                                [this] { return get(::CRDRHDRSERVER::Fld::CHDATE()); });
         });
     if (!tables::had_field(old, ::CR2HDR::Fld::CHMODIFYTM())) {
         const Value now(rt::time_of_day());
-        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4,
-                             [&] { tables::replace_all(*this, ::CR2HDR::Fld::CHMODIFYTM(), [&] { return now; }); });
+        tables::upgrade_step(*this, "Updating  modify time Please Wait....", 4, [&] {
+            tables::replace_all(*this, ::CRDRHDRSERVER::Fld::CHMODIFYTM(), [&] { return now; });
+        });
     }
     return Value(true);
 }
@@ -374,22 +378,25 @@ rt::Array line_fields(std::span<const core::FieldDecl> rows) {
 
 }  // namespace notes_cpp
 
-std::string CRDRDTLSERVER::CDBOXLOOSEFLAG() { return tables::num(get(::CR2DTL::Fld::CDBOXSIZE())) > 1 ? "*" : " "; }
+std::string CRDRDTLSERVER::CDBOXLOOSEFLAG() {
+    return tables::num(get(::CRDRDTLSERVER::Fld::CDBOXSIZE())) > 1 ? "*" : " ";
+}
 std::string CRDRDTLSERVER::CDBOXLOOSEQTY() {
-    return tables::box_loose_qty(get(::CR2DTL::Fld::CDQTY()), get(::CR2DTL::Fld::CDBOXSIZE()), 2, 15);
+    return tables::box_loose_qty(get(::CRDRDTLSERVER::Fld::CDQTY()), get(::CRDRDTLSERVER::Fld::CDBOXSIZE()), 2, 15);
 }
 std::string CRDRDTLSERVER::CDSCHEME() {
-    return rt::str(get(::CR2DTL::Fld::CDBASEQTY()), 4) + "+" + rt::alltrim(rt::str(get(::CR2DTL::Fld::CDFREEQTY()), 3));
+    return rt::str(get(::CRDRDTLSERVER::Fld::CDBASEQTY()), 4) + "+" +
+           rt::alltrim(rt::str(get(::CRDRDTLSERVER::Fld::CDFREEQTY()), 3));
 }
 Value CRDRDTLSERVER::PRODUCTCODE() {
-    const std::string type = tables::field_text(*this, ::CR2DTL::Fld::CDTYPE());
+    const std::string type = tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDTYPE());
     const bool money = !type.empty() && std::string("CD").find(type) != std::string::npos;
-    return money ? get(::CR2DTL::Fld::CDPOSTAC()) : get(::CR2DTL::Fld::CDPDCODE());
+    return money ? get(::CRDRDTLSERVER::Fld::CDPOSTAC()) : get(::CRDRDTLSERVER::Fld::CDPDCODE());
 }
 rt::Array CRDRDTLSERVER::CDPRICEDETAIL() {
-    return rt::Array{get(::CR2DTL::Fld::CDPRICE()), get(::CR2DTL::Fld::CDBOXSIZE())};
+    return rt::Array{get(::CRDRDTLSERVER::Fld::CDPRICE()), get(::CRDRDTLSERVER::Fld::CDBOXSIZE())};
 }
-double CRDRDTLSERVER::CDABSAMOUNT() { return std::fabs(tables::num(get(::CR2DTL::Fld::CDAMOUNT()))); }
+double CRDRDTLSERVER::CDABSAMOUNT() { return std::fabs(tables::num(get(::CRDRDTLSERVER::Fld::CDAMOUNT()))); }
 
 // The location, the sub-series letters and the lot numbers an older
 // layout lacked; the customer-note table also numbers the batches' lots.
@@ -400,31 +407,32 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
         const std::string location = tables::sys_text(SYSCONSTCLASS::Msg::DEFLOCATION(), "01");
         tables::upgrade_step(*this, customer_notes ? "Updating Cr/Dr Note Please Wait.." : nullptr, 4, [&] {
             tables::replace_all(
-                *this, ::CR2DTL::Fld::CDLOCCODE(), [&] { return Value(location); },
-                [this] { return tables::trimmed(*this, ::CR2DTL::Fld::CDLOCCODE()).empty(); });
+                *this, ::CRDRDTLSERVER::Fld::CDLOCCODE(), [&] { return Value(location); },
+                [this] { return tables::trimmed(*this, ::CRDRDTLSERVER::Fld::CDLOCCODE()).empty(); });
         });
     }
     if (!tables::had_field(old, ::CR2DTL::Fld::CDPHSSR())) {
         tables::upgrade_step(*this, "Updating Cr/Dr Note Please Wait..", 4, [&] {
             for (auto [series, ssr] :
                  {std::pair{"c", "C"}, std::pair{"s", "S"}, std::pair{"a", "A"}, std::pair{"u", "O"}})
-                notes_cpp::by_series(*this, ::CR2DTL::Fld::CDSERIES(), series, ::CR2DTL::Fld::CDSSR(),
+                notes_cpp::by_series(*this, ::CRDRDTLSERVER::Fld::CDSERIES(), series, ::CR2DTL::Fld::CDSSR(),
                                      Value(agent ? sub_series : ssr));
             tables::replace_all(
-                *this, ::CR2DTL::Fld::CDSICMSERI(),
-                [&] { return agent ? Value(sub_series) : get(::CR2DTL::Fld::CDSICMSR()); },
-                [this] { return tables::num(get(::CR2DTL::Fld::CDSICMNO())) != 0; });
-            notes_cpp::by_series(*this, ::CR2DTL::Fld::CDSERIES(), "p", ::CR2DTL::Fld::CDSSR(), Value("P"));
-            notes_cpp::by_series(*this, ::CR2DTL::Fld::CDSERIES(), "i", ::CR2DTL::Fld::CDSSR(), Value("I"));
+                *this, ::CRDRDTLSERVER::Fld::CDSICMSERI(),
+                [&] { return agent ? Value(sub_series) : get(::CRDRDTLSERVER::Fld::CDSICMSR()); },
+                [this] { return tables::num(get(::CRDRDTLSERVER::Fld::CDSICMNO())) != 0; });
+            notes_cpp::by_series(*this, ::CRDRDTLSERVER::Fld::CDSERIES(), "p", ::CR2DTL::Fld::CDSSR(), Value("P"));
+            notes_cpp::by_series(*this, ::CRDRDTLSERVER::Fld::CDSERIES(), "i", ::CR2DTL::Fld::CDSSR(), Value("I"));
             tables::replace_all(
-                *this, ::CR2DTL::Fld::CDSSR(), [&] { return Value(sub_series); },
+                *this, ::CRDRDTLSERVER::Fld::CDSSR(), [&] { return Value(sub_series); },
                 [this] {
-                    const std::string s = tables::field_text(*this, ::CR2DTL::Fld::CDSERIES());
-                    return (s == "o" || s == "m" || s == "t") && tables::trimmed(*this, ::CR2DTL::Fld::CDSSR()).empty();
+                    const std::string s = tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSERIES());
+                    return (s == "o" || s == "m" || s == "t") &&
+                           tables::trimmed(*this, ::CRDRDTLSERVER::Fld::CDSSR()).empty();
                 });
             tables::replace_all(
-                *this, ::CR2DTL::Fld::CDPHSSR(), [&] { return Value(sub_series); },
-                [this] { return tables::num(get(::CR2DTL::Fld::CDPHSEQNO())) != 0; });
+                *this, ::CRDRDTLSERVER::Fld::CDPHSSR(), [&] { return Value(sub_series); },
+                [this] { return tables::num(get(::CRDRDTLSERVER::Fld::CDPHSEQNO())) != 0; });
         });
     }
     if (!tables::had_field(old, ::CR2DTL::Fld::CDLOTNO())) {
@@ -445,10 +453,10 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
                 tables::send_status(customer_notes ? "Update Lot No. In CrdrNote  " : "Update Lot No. In CrdrNote1  ",
                                     4);
                 if (!batches) return;
-                batches->seek(Value(tables::batch_key(tables::field_text(*this, ::CR2DTL::Fld::CDPDCODE()),
-                                                      get(::CR2DTL::Fld::CDBHNO()))),
+                batches->seek(Value(tables::batch_key(tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDPDCODE()),
+                                                      get(::CRDRDTLSERVER::Fld::CDBHNO()))),
                               false);
-                put(::CR2DTL::Fld::CDLOTNO(), batches->get(BATCH::Fld::LOTNO()));
+                put(::CRDRDTLSERVER::Fld::CDLOTNO(), batches->get(BATCH::Fld::LOTNO()));
             });
             tables::send_status("", 4);
             tables::close_self(*this);
@@ -496,8 +504,8 @@ bool CR2DTL::SETORDER(const Value& order, const Value& index_file) {
 // ---- Look-ups, amounts and the expired stock ------------------------------------------------
 
 Value CRDRHDRSERVER::party_field(rt::Symbol supplier_field, rt::Symbol customer_field) {
-    return LCR2HDR ? tables::attached_field(SUPTBL, get(::CR2HDR::Fld::CHSTOCKIST()), supplier_field)
-                   : tables::attached_field(CUSTTBL, get(::CR2HDR::Fld::CHSTOCKIST()), customer_field);
+    return LCR2HDR ? tables::attached_field(SUPTBL, get(::CRDRHDRSERVER::Fld::CHSTOCKIST()), supplier_field)
+                   : tables::attached_field(CUSTTBL, get(::CRDRHDRSERVER::Fld::CHSTOCKIST()), customer_field);
 }
 
 std::string CRDRHDRSERVER::CHCUSTNAME() {
@@ -510,22 +518,22 @@ std::string CRDRHDRSERVER::CHSTATION() {
 
 std::string CRDRHDRSERVER::CHLOCATION() {
     return rt::string_or_empty(
-        tables::attached_field(LOCTBL, get(::CR2HDR::Fld::CHLOCCODE()), LOCATION::Fld::LOCNAME()));
+        tables::attached_field(LOCTBL, get(::CRDRHDRSERVER::Fld::CHLOCCODE()), LOCATION::Fld::LOCNAME()));
 }
 
 namespace notes_cpp {
 
 // A money line ("C" or "D", as stored) carries an account, not a product.
 bool money_line(DBFSERVER& s) {
-    const std::string type = tables::field_text(s, ::CR2DTL::Fld::CDTYPE());
+    const std::string type = tables::field_text(s, ::CRDRDTLSERVER::Fld::CDTYPE());
     return type.size() == 1 && (type == "C" || type == "D");
 }
 
 // The line's amount with its sign: replacements ("M" issued, "T" received)
 // count against the others.
 double signed_amount(DBFSERVER& s) {
-    const double amount = std::fabs(tables::num(s.get(::CR2DTL::Fld::CDAMOUNT())));
-    const std::string type = tables::field_text(s, ::CR2DTL::Fld::CDTYPE());
+    const double amount = std::fabs(tables::num(s.get(::CRDRDTLSERVER::Fld::CDAMOUNT())));
+    const std::string type = tables::field_text(s, ::CRDRDTLSERVER::Fld::CDTYPE());
     return type == "M" || type == "T" ? -amount : amount;
 }
 
@@ -536,26 +544,28 @@ std::string padded_number(const Value& number, int width) { return rt::padl(tabl
 std::string CRDRDTLSERVER::CDPDACNAME() {
     if (notes_cpp::money_line(*this))
         return rt::string_or_empty(
-            tables::attached_field(ACCOUNT, get(::CR2DTL::Fld::CDPOSTAC()), ACCOUNT::Fld::ACNAME()));
-    return rt::string_or_empty(tables::attached_field(PRODTBL, get(::CR2DTL::Fld::CDPDCODE()), C_PDMST::Fld::PDNAME()));
+            tables::attached_field(ACCOUNT, get(::CRDRDTLSERVER::Fld::CDPOSTAC()), ACCOUNT::Fld::ACNAME()));
+    return rt::string_or_empty(
+        tables::attached_field(PRODTBL, get(::CRDRDTLSERVER::Fld::CDPDCODE()), C_PDMST::Fld::PDNAME()));
 }
 
 std::string CRDRDTLSERVER::CDPDPACKSTATION() {
     if (notes_cpp::money_line(*this))
         return rt::string_or_empty(
-            tables::attached_field(ACCOUNT, get(::CR2DTL::Fld::CDPOSTAC()), ACADDRES::Fld::ACSTATION()));
+            tables::attached_field(ACCOUNT, get(::CRDRDTLSERVER::Fld::CDPOSTAC()), ACADDRES::Fld::ACSTATION()));
     rt::Ref<DBFSERVER> products = tables::attached(PRODTBL);
     if (!products) return std::string();
-    return rt::string_or_empty(rt::send(*products, PRODUCT::Msg::GETPACKSIZE(),
-                                        {Value(), get(::CR2DTL::Fld::CDBOXSIZE()), get(::CR2DTL::Fld::CDPDCODE())}));
+    return rt::string_or_empty(
+        rt::send(*products, PRODUCT::Msg::GETPACKSIZE(),
+                 {Value(), get(::CRDRDTLSERVER::Fld::CDBOXSIZE()), get(::CRDRDTLSERVER::Fld::CDPDCODE())}));
 }
 
 std::string CRDRDTLSERVER::CDDISCTPRDISP() {
-    const std::string type = tables::line_disc_type(get(::CR2DTL::Fld::CDDISCTYPE()));
-    double discount = tables::num(get(::CR2DTL::Fld::CDDISCTPR()));
+    const std::string type = tables::line_disc_type(get(::CRDRDTLSERVER::Fld::CDDISCTYPE()));
+    double discount = tables::num(get(::CRDRDTLSERVER::Fld::CDDISCTPR()));
     if (type == "W")
-        discount /= std::max(
-            1.0, tables::num(tables::attached_field(PRODTBL, get(::CR2DTL::Fld::CDPDCODE()), PRODUCT::Fld::PDWT())));
+        discount /= std::max(1.0, tables::num(tables::attached_field(PRODTBL, get(::CRDRDTLSERVER::Fld::CDPDCODE()),
+                                                                     PRODUCT::Fld::PDWT())));
     return rt::transform(Value(discount), "999.99") + type;
 }
 
@@ -566,11 +576,12 @@ double CRDRDTLSERVER::cd_amount_of_invoice(const Value& series, const Value& num
     const std::string sr = rt::string_or_empty(series), ssr = rt::string_or_empty(sub_series);
     const int width = tables::sys_int(SYSCONSTCLASS::Msg::CMNOWIDTH(), 6);
     seek(Value(sr + ssr + notes_cpp::padded_number(number, width)), true);
-    for (; !eof() && tables::field_text(*this, ::CR2DTL::Fld::CDSICMSR()) == sr &&
-           tables::num(get(::CR2DTL::Fld::CDSICMNO())) == tables::num(number) &&
-           tables::field_text(*this, ::CR2DTL::Fld::CDSICMSERI()) == ssr;
+    for (; !eof() && tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSICMSR()) == sr &&
+           tables::num(get(::CRDRDTLSERVER::Fld::CDSICMNO())) == tables::num(number) &&
+           tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSICMSERI()) == ssr;
          skip(1), tables::let_window_events_run())
-        (tables::field_text(*this, ::CR2DTL::Fld::CDRTTYPE()) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
+        (tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDRTTYPE()) == "M" ? repl : total) +=
+            notes_cpp::signed_amount(*this);
     return total;
 }
 
@@ -584,10 +595,11 @@ double CRDRDTLSERVER::cd_amount_of_note(const Value& series, const Value& number
     repl = 0;
     const std::string sr = rt::string_or_empty(series);
     seek(Value(sr + notes_cpp::padded_number(number, tables::sys_int(SYSCONSTCLASS::Msg::CMNOWIDTH(), 6))), true);
-    for (; !eof() && tables::field_text(*this, ::CR2DTL::Fld::CDSERIES()) == sr &&
-           tables::num(get(::CR2DTL::Fld::CDSEQNO())) == tables::num(number);
+    for (; !eof() && tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSERIES()) == sr &&
+           tables::num(get(::CRDRDTLSERVER::Fld::CDSEQNO())) == tables::num(number);
          skip(1), tables::let_window_events_run())
-        (tables::field_text(*this, ::CR2DTL::Fld::CDRTTYPE()) == "M" ? repl : total) += notes_cpp::signed_amount(*this);
+        (tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDRTTYPE()) == "M" ? repl : total) +=
+            notes_cpp::signed_amount(*this);
     return total;
 }
 
@@ -605,16 +617,16 @@ std::string CRDRDTLSERVER::invoices_of_note(const Value& series, const Value& nu
     rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
     const long here = recno();
     seek(Value(sr + ssr + notes_cpp::padded_number(number, kDocNoWidth)), true);
-    for (; !eof() && tables::field_text(*this, ::CR2DTL::Fld::CDSERIES()) == sr &&
-           tables::num(get(::CR2DTL::Fld::CDSEQNO())) == tables::num(number) &&
-           tables::field_text(*this, ::CR2DTL::Fld::CDSSR()) == ssr && (all || list.empty());
+    for (; !eof() && tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSERIES()) == sr &&
+           tables::num(get(::CRDRDTLSERVER::Fld::CDSEQNO())) == tables::num(number) &&
+           tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSSR()) == ssr && (all || list.empty());
          skip(1), tables::let_window_events_run()) {
-        if (tables::num(get(::CR2DTL::Fld::CDSICMNO())) == 0)
+        if (tables::num(get(::CRDRDTLSERVER::Fld::CDSICMNO())) == 0)
             no_invoice = true;
         else
-            list += tables::field_text(*this, ::CR2DTL::Fld::CDSICMSR()) +
-                    tables::field_text(*this, ::CR2DTL::Fld::CDSICMSERI()) +
-                    notes_cpp::padded_number(get(::CR2DTL::Fld::CDSICMNO()), kDocNoWidth) + ",";
+            list += tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSICMSR()) +
+                    tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSICMSERI()) +
+                    notes_cpp::padded_number(get(::CRDRDTLSERVER::Fld::CDSICMNO()), kDocNoWidth) + ",";
     }
     go_to(here);
     rt::send(*this, dbf::msg::RESETNOTIFICATION());

@@ -74,7 +74,7 @@ Value C_DISMST::GETBESTSUPPLIERGP(rt::Args a) {
     std::vector<std::string> candidates;
     go_top();
     seek(Value(group), false);
-    for (; !eof() && rt::string_or_empty(get(::C_DICMST::Fld::GPCD())) == group; skip(1)) {
+    for (; !eof() && rt::string_or_empty(get(::C_DISMST::Fld::GPCD())) == group; skip(1)) {
         const Value code = get(::C_DISMST::Fld::SUPCD());
         if (suppliers) suppliers->seek(code, false);
         if (day != 0) {

@@ -163,7 +163,7 @@ std::string C_PDDTL::GETITEMDESC(const Value& code) {
     const std::string pdcd = rt::string_or_empty(code);
     std::string text;
     seek(code, true);
-    for (; !eof() && rt::string_or_empty(get(::C_PD1MST::Fld::PDCD())) == pdcd; skip(1))
+    for (; !eof() && rt::string_or_empty(get(C_PDDTL::Fld::PDCD())) == pdcd; skip(1))
         text += rt::string_or_empty(get(C_PDDTL::Fld::DESC()));
     return text;
 }
@@ -173,7 +173,7 @@ bool C_PDDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
     std::string rest = rt::rtrim(rt::string_or_empty(text));
     int line = 1;
     auto write_line = [&] {
-        put(::C_PD1MST::Fld::PDCD(), code);
+        put(C_PDDTL::Fld::PDCD(), code);
         put(C_PDDTL::Fld::PLCD(), Value(rt::padl(std::to_string(line), 2, '0')));
         put(C_PDDTL::Fld::DESC(), Value(rest.substr(0, 40)));
         ++line;
@@ -181,7 +181,7 @@ bool C_PDDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
     };
     seek(code, true);
     // The product's lines are rewritten in turn ...
-    for (; !eof() && rt::string_or_empty(get(::C_PD1MST::Fld::PDCD())) == pdcd && !rest.empty(); skip(1)) {
+    for (; !eof() && rt::string_or_empty(get(C_PDDTL::Fld::PDCD())) == pdcd && !rest.empty(); skip(1)) {
         if (!RECLOCK(Value())) continue;
         write_line();
         COMMITANDUNLOCK();
@@ -196,7 +196,7 @@ bool C_PDDTL::UPDATEITEMDESC(const Value& code, const Value& text) {
         skip(1);
     }
     // ... and the lines the shorter text no longer needs deleted.
-    for (; !eof() && rt::string_or_empty(get(::C_PD1MST::Fld::PDCD())) == pdcd; skip(1)) {
+    for (; !eof() && rt::string_or_empty(get(C_PDDTL::Fld::PDCD())) == pdcd; skip(1)) {
         if (!RECLOCK(Value())) continue;
         delete_record();
         COMMITANDUNLOCK();

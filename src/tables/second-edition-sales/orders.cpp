@@ -208,7 +208,7 @@ Value C_COUNTER::POSTCHANGE(rt::Args a) {
 }
 
 std::string CCASHDTL::SHINVNO() {
-    return rt::padl(rt::substr(rt::string_or_empty(get(::CASHDTLC::Fld::INVNO())), 6, 4), 4);
+    return rt::padl(rt::substr(rt::string_or_empty(get(::CCASHDTL::Fld::INVNO())), 6, 4), 4);
 }
 std::string CCASHDTL::SHSSR() { return "Z"; }
 

@@ -110,7 +110,7 @@ Value C_RCHDR::POSTCHANGE(rt::Args a) {
     tables::fill_new_field(*this, old, ::C_RCHDR::Fld::RCTIME(), "Updating Receipt time Please Wait....",
                            [&] { put(::C_RCHDR::Fld::RCTIME(), now); });
     tables::fill_new_field(*this, old, ::C_RCHDR::Fld::RCMODIFYDT(), "Updating Receipt modify date Please Wait....",
-                           [this] { put(::C_RCHDR::Fld::RCMODIFYDT(), get(::C_RCDTL::Fld::RCDATE())); });
+                           [this] { put(::C_RCHDR::Fld::RCMODIFYDT(), get(::C_RCHDR::Fld::RCDATE())); });
     tables::fill_new_field(*this, old, ::C_RCHDR::Fld::RCMODIFYTM(), "Updating Receipt modify time Please Wait....",
                            [this] {
                                put(::C_RCHDR::Fld::RCMODIFYTM(),

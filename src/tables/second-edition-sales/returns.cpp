@@ -208,7 +208,7 @@ void stock_discount_basis(DBFSERVER& headers, rt::Symbol series, rt::Symbol entr
         stock->SETORDER(C_STOCK::Tag::St_no(), Value())) {
         rt::send(*stock, dbf::msg::SUSPENDNOTIFICATION());
         tables::each_record_natural(headers, [&] {
-            headers.put(::C_CNHDR::Fld::CDISCBASIS(), Value("%"));
+            headers.put(RETURNHDRSERVER::Fld::CDISCBASIS(), Value("%"));
             const std::string sr = rt::string_or_empty(headers.get(series)),
                               ssr = rt::string_or_empty(headers.get(entry_series));
             const double no = tables::num(headers.get(number));
@@ -232,12 +232,12 @@ void stock_discount_basis(DBFSERVER& headers, rt::Symbol series, rt::Symbol entr
 void time_stamps(DBFSERVER& t, const Value& old, rt::Symbol date_field) {
     const Value now(tables::time_hhmm());
     tables::fill_new_field(t, old, ::C_CNHDR::Fld::RTTIME(), "Updating invoice time Please Wait....",
-                           [&] { t.put(::C_CNHDR::Fld::RTTIME(), now); });
+                           [&] { t.put(RETURNHDRSERVER::Fld::RTTIME(), now); });
     tables::fill_new_field(t, old, ::C_CNHDR::Fld::RTMODIFYDT(), "Updating invoice modify date Please Wait....",
-                           [&] { t.put(::C_CNHDR::Fld::RTMODIFYDT(), t.get(date_field)); });
+                           [&] { t.put(RETURNHDRSERVER::Fld::RTMODIFYDT(), t.get(date_field)); });
     tables::fill_new_field(t, old, ::C_CNHDR::Fld::RTMODIFYTM(), "Updating Cmhdr modify time Please Wait....", [&] {
-        t.put(::C_CNHDR::Fld::RTMODIFYTM(),
-              Value(rt::alltrim(rt::string_or_empty(t.get(::C_CNHDR::Fld::RTTIME()))) + ":00"));
+        t.put(RETURNHDRSERVER::Fld::RTMODIFYTM(),
+              Value(rt::alltrim(rt::string_or_empty(t.get(RETURNHDRSERVER::Fld::RTTIME()))) + ":00"));
     });
 }
 

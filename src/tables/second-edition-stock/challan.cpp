@@ -219,7 +219,7 @@ void challan_numbers(CHALLANDTLSERVER& lines, rt::Symbol header_class, const cor
             Value key(rt::string_or_empty(rt::access(lines, CHALLANDTLSERVER::Msg::CHLNSSR())) +
                       tables::six_digits(rt::access(lines, CHALLANDTLSERVER::Msg::CHLNSEQNO())));
             if (headers->seek(key, false) && lines.RECLOCK(Value())) {
-                lines.put(::C_PKDTL::Fld::CHALANNO(), headers->get(::C_PKDTL::Fld::CHALANNO()));
+                lines.put(::CHALLANDTLSERVER::Fld::CHALANNO(), headers->get(CHALLANHDRSERVER::Fld::CHALANNO()));
                 lines.COMMITANDUNLOCK();
             }
         });
@@ -235,12 +235,13 @@ rt::Symbol CHALLANDTLSERVER::field(rt::Symbol purchase, rt::Symbol sale) const {
 }
 
 double CHALLANDTLSERVER::DECIMALTOTQTY() {
-    return tables::num(get(::C_PKDTL::Fld::TOTQTY1())) +
-           tables::num(ADVDIV(get(::C_PKDTL::Fld::TOTQTY2()), get(::C_PKDTL::Fld::CONVFACTOR())));
+    return tables::num(get(::CHALLANDTLSERVER::Fld::TOTQTY1())) +
+           tables::num(ADVDIV(get(::CHALLANDTLSERVER::Fld::TOTQTY2()), get(::CHALLANDTLSERVER::Fld::CONVFACTOR())));
 }
 
 Value CHALLANDTLSERVER::CHARGEQTYFACTOR() {
-    double b = tables::num(get(::C_PKDTL::Fld::SCHBASEQTY())), f = tables::num(get(::C_PKDTL::Fld::SCHFREEQTY()));
+    double b = tables::num(get(::CHALLANDTLSERVER::Fld::SCHBASEQTY())),
+           f = tables::num(get(::CHALLANDTLSERVER::Fld::SCHFREEQTY()));
     return b > 0 || f > 0 ? ADVDIV(Value(b), Value(b + f)) : Value(1);
 }
 
@@ -248,12 +249,13 @@ double CHALLANDTLSERVER::CHARGEQTY() { return DECIMALTOTQTY() * tables::num(CHAR
 double CHALLANDTLSERVER::FREEQTY() { return DECIMALTOTQTY() - CHARGEQTY(); }
 
 Value CHALLANDTLSERVER::FREEQTYFACTOR() {
-    double b = tables::num(get(::C_PKDTL::Fld::SCHBASEQTY())), f = tables::num(get(::C_PKDTL::Fld::SCHFREEQTY()));
+    double b = tables::num(get(::CHALLANDTLSERVER::Fld::SCHBASEQTY())),
+           f = tables::num(get(::CHALLANDTLSERVER::Fld::SCHFREEQTY()));
     return f > 0 ? Value(f / (f + b)) : Value(0);
 }
 
 double CHALLANDTLSERVER::LDAMOUNT() {
-    return rt::round_half_away(CHARGEQTY() * tables::num(get(::C_PKDTL::Fld::RATE())), 2);
+    return rt::round_half_away(CHARGEQTY() * tables::num(get(::CHALLANDTLSERVER::Fld::RATE())), 2);
 }
 
 Value C_PKDTL::FIELDDESC() { return qx_challan::line_fields(C_PKDTL_decl::kFields); }
