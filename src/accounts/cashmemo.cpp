@@ -31,7 +31,6 @@
 #include "tables/common/party.names.h"
 #include "tables/common/postdue.names.h"
 #include "tables/common/taxtype.names.h"
-#include "tables/exchange/exchange.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "tables/kn-documents/cashdtl.names.h"
@@ -255,9 +254,9 @@ bool CashMemoRun::build_day(int32_t day, std::vector<DayLine>& lines) {
                                             cm_text(*stock, STOCK::Fld::STSERIES()) == series;
              stock->skip(1)) {
             rt::send(*stock, PACKING::Msg::CALCITVALUE(), {Value(ts), Value(taxes), Value(batches), Value(1)});
-            if (cm_day(stock->get(EXSTOCK::Fld::STDATE())) != day && cm_num(*stock, STOCK::Fld::STOSEQNO()) == 0 &&
+            if (cm_day(stock->get(STOCK::Fld::STDATE())) != day && cm_num(*stock, STOCK::Fld::STOSEQNO()) == 0 &&
                 stock->RECLOCK(Value())) {
-                stock->put(EXSTOCK::Fld::STDATE(), date);
+                stock->put(STOCK::Fld::STDATE(), date);
                 stock->COMMITANDUNLOCK();
             }
         }

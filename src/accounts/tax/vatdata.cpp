@@ -61,7 +61,6 @@
 #include "util/context.h"
 #include "util/files.h"
 #include "util/helpers.h"
-#include "util/names.field.h"
 #include "util/params.h"
 #include "util/words.h"
 
@@ -206,7 +205,7 @@ struct PartyTables {
             }
             if (seek_code(addresses.get(), ACADDRES::Fld::ACISNO(), out.account)) {
                 out.tin = text(*addresses, ACADDRES::Fld::ACTIN());
-                tin_date = addresses->get(::names::util::field::ACTINDT());
+                tin_date = addresses->get(ACADDRES::Fld::ACTINDT());
             }
         }
         if (!rt::alltrim(out.tin).empty() && day_of(tin_date) != 0 && day_of(tin_date) > date)
