@@ -1,14 +1,15 @@
 #include "admin/windows/copyuser.h"
 
 #include "admin/names.cls.h"
-#include "admin/tickets.names.h"
 #include "admin/urmenu.h"
 #include "admin/urmenu.names.h"
+#include "admin/users.h"
 #include "admin/users.names.h"
 #include "admin/windows/copyuser.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/listbox.names.h"
@@ -21,7 +22,6 @@
 #include "ui/controls/names.cls.h"
 #include "ui/fonts.h"
 #include "ui/formdecl.h"
-#include "ui/framework/names.field.h"
 #include "ui/framework/names.msg.h"
 #include "util/context.h"
 #include "util/helpers.h"
@@ -150,8 +150,8 @@ bool COPYUSERWIN::PBCOPY() {
         return rt::string_or_empty(rt::access(ui::control(*this, m), gui::msg::TEXTVALUE()));
     };
     Value codes = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_CD()});
-    auto* by_code = dynamic_cast<DBFSERVER*>(codes.object_value());
-    auto* users = dynamic_cast<DBFSERVER*>(USERTBL.object_value());
+    auto* by_code = dynamic_cast<core::TableOf<USER>*>(codes.object_value());
+    auto* users = dynamic_cast<core::TableOf<USER>*>(USERTBL.object_value());
     const std::string name = text(Ctl::ODCMURNAME()), code = rt::padr(text(Ctl::ODCMURCODE()), 5);
     if (rt::alltrim(name).empty()) {
         util::error_box("Empty User Name", Value(this));
@@ -161,10 +161,10 @@ bool COPYUSERWIN::PBCOPY() {
         Value source = rt::access(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMUMCOPYNAME()), gui::msg::VALUE());
         const bool found = by_code->seek(Value(rt::padr(rt::string_or_empty(source), 5)), false) &&
                            !rt::alltrim(rt::string_or_empty(source)).empty();
-        MCOPYURCODE = found ? by_code->get(PROBACT::Fld::URCODE()) : Value(std::string(5, ' '));
+        MCOPYURCODE = found ? by_code->get(USERSERVER::Fld::URCODE()) : Value(std::string(5, ' '));
         if (users->APPEND(Value())) {
-            users->put(names::ui_framework::field::URNAME(), Value(name));
-            users->put(PROBACT::Fld::URCODE(), Value(code));
+            users->put(USERSERVER::Fld::URNAME(), Value(name));
+            users->put(USERSERVER::Fld::URCODE(), Value(code));
             users->put(USERSERVER::Fld::URPASSWORD(), Value(ENCRYPT(Value(rt::padr(text(Ctl::ODCMURPASSWORD()), 8)))));
             using U = USERSERVER::Fld;
             for (const rt::Symbol& f : {U::URSUPER(), U::URMENUHIDE(), U::URLOCKDATE(), U::URLOCKDAYS(), U::URSSR(),

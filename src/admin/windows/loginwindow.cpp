@@ -11,6 +11,7 @@
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/names.msg.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/event.h"
 #include "platform/gui/messages.h"
@@ -201,7 +202,7 @@ bool LOGINWINDOW::PBOK() {
     if (!rt::alltrim(stored_pw).empty() && !admin::same_password(ENCRYPT(Value(stored_pw)), typed_pw))
         return refuse("Invalid Password", ::LOGINWINDOW::Ctl::ODCMURPASSWORD());
 
-    auto* server = dynamic_cast<DBFSERVER*>(t.object_value());
+    auto* server = dynamic_cast<core::TableOf<USER>*>(t.object_value());
     // Older user tables have no edition code.
     Value package = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE());
     if (package.is_string() && server->ISFIELDEXIST(Value("URSOFTCODE")) &&

@@ -18,6 +18,7 @@
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/serverhelp.h"
+#include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -74,7 +75,7 @@ Value CHANGEUSER(rt::Object& main, rt::Args) {
 Value CHANGEUSERPASSWORD(rt::Object& main, rt::Args) {
     Value self(&main);
     Value users = open_table(names::admin::cls::USER(), USERSERVER::Tag::UR_CD());
-    auto* t = dynamic_cast<DBFSERVER*>(users.object_value());
+    auto* t = dynamic_cast<core::TableOf<USER>*>(users.object_value());
     if (!t || !t->used()) return Value(true);
     Value code(admin::session_user());
     t->seek(code, false);

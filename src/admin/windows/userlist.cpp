@@ -1,12 +1,12 @@
 #include "admin/windows/userlist.h"
 
-#include "admin/tickets.names.h"
 #include "admin/urfile.h"
 #include "admin/urfile.names.h"
 #include "admin/users.names.h"
 #include "admin/windows/names.cls.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -78,12 +78,12 @@ Value WINUSERREPFILEBROWSER::POSTINIT(rt::Args a) {
     OURFILESERVER = rt::send(GOMAINWINDOW, names::util::msg::GETURFILETABLE(), {URFILESERVER::Tag::UR_CN()});
     TBWINDOWSYM = Value(names::ui_core::value::USELESS());
     rt::Array rows;
-    if (auto* t = dynamic_cast<DBFSERVER*>(OURFILESERVER.object_value()); t && t->used()) {
+    if (auto* t = dynamic_cast<core::TableOf<URFILE>*>(OURFILESERVER.object_value()); t && t->used()) {
         t->go_top();
         while (!t->eof()) {
-            Value code = t->get(PROBACT::Fld::URCODE()), name = t->get(URFILESERVER::Fld::URFILENAME());
+            Value code = t->get(URFILESERVER::Fld::URCODE()), name = t->get(URFILESERVER::Fld::URFILENAME());
             rows.add(Value(rt::Array{code, name}));
-            while (!t->eof() && rt::string_or_empty(t->get(PROBACT::Fld::URCODE())) == rt::string_or_empty(code) &&
+            while (!t->eof() && rt::string_or_empty(t->get(URFILESERVER::Fld::URCODE())) == rt::string_or_empty(code) &&
                    rt::string_or_empty(t->get(URFILESERVER::Fld::URFILENAME())) == rt::string_or_empty(name))
                 t->skip(1);
         }
@@ -99,14 +99,14 @@ Value WINUSERREPFILEBROWSER::POSTINIT(rt::Args a) {
 Value WINUSERREPFILEBROWSER::TBREMOVE_(rt::Args) {
     if (!util::ui().yes_no_box(Value(this), "Parameter File List", "Delete this Entry")) return Value(true);
     Value sets = server();
-    auto* t = dynamic_cast<DBFSERVER*>(OURFILESERVER.object_value());
+    auto* t = dynamic_cast<core::TableOf<URFILE>*>(OURFILESERVER.object_value());
     if (!sets.is_object() || rt::is_true(rt::access(sets, dbf::msg::EOF_()))) return Value(true);
     const std::string code = rt::string_or_empty(rt::send(sets, dbf::msg::FIELDGET(), {Value("URCODE")}));
     const std::string name = rt::string_or_empty(rt::send(sets, dbf::msg::FIELDGET(), {Value("URFILENAME")}));
     if (t && t->used()) {
         rt::try_send(OURFILESERVER, dbf::msg::SUSPENDNOTIFICATION());
         t->seek(Value(code + name), true);
-        while (!t->eof() && rt::string_or_empty(t->get(PROBACT::Fld::URCODE())) == code &&
+        while (!t->eof() && rt::string_or_empty(t->get(URFILESERVER::Fld::URCODE())) == code &&
                rt::string_or_empty(t->get(URFILESERVER::Fld::URFILENAME())) == name) {
             if (t->RECLOCK(Value())) {
                 t->delete_record();

@@ -9,6 +9,7 @@
 #include "admin/windows/usermaster.names.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/listbox.names.h"
 #include "platform/gui/messages.h"
@@ -337,7 +338,7 @@ bool WINUSERWINDOW::COPYUSERRIGHT() {
     const std::string from = ENCRYPT(Value(rt::padr(rt::string_or_empty(get(Ctl::ODCMUMCOPYNAME())), 5)));
     const std::string to = ENCRYPT(Value(rt::padr(text(Ctl::ODCMURCODE()), 5)));
     Value m = open_rights();
-    auto* t = dynamic_cast<DBFSERVER*>(m.object_value());
+    auto* t = dynamic_cast<core::TableOf<URMENU>*>(m.object_value());
     if (!t || !t->used()) return true;
     admin::copy_menu_rights(*t, from, to);
     t->CLOSE();
@@ -348,7 +349,7 @@ Value WINUSERWINDOW::TBDELETE(rt::Args a) {
     const std::string code = ENCRYPT(
         Value(rt::padr(rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value("URCODE")})), 5)));
     Value m = open_rights();
-    if (auto* t = dynamic_cast<DBFSERVER*>(m.object_value()); t && t->used()) {
+    if (auto* t = dynamic_cast<core::TableOf<URMENU>*>(m.object_value()); t && t->used()) {
         t->seek(Value(code), false);
         while (!t->eof() && rt::string_or_empty(t->get(URMENUSERVER::Fld::UMURCODE())) == code) {
             if (t->RECLOCK(Value())) {
