@@ -6,6 +6,7 @@
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/tableof.h"
 #include "mail/delivery.h"
 #include "mail/names.cls.h"
 #include "mail/queue.h"
@@ -200,6 +201,11 @@ std::vector<std::string> mailset_lines() {
     return lines;
 }
 
+// A queue row the window lists: not yet sent and due on the working day.
+bool unsent_today(const Value& due, const Value& sent, const Value& today) {
+    return !rt::is_true(sent) && due.is_date() && today.is_date() && due.date_value() == today.date_value();
+}
+
 }  // namespace
 
 Value SENDMAILSMSWIN::INIT(rt::Args a) {
@@ -219,18 +225,19 @@ rt::Array SENDMAILSMSWIN::GETMRWLARRAY(const Value& mail) {
     auto* t = dynamic_cast<DBFSERVER*>((m ? OMRWLMAIL : OMRWLSMS).object_value());
     if (!t || !t->used()) return rows;
     const Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
-    for (t->go_top(); !t->eof(); t->skip(1)) {
-        const Value due = t->get(MRWLMAIL::Fld::MRWLDT());
-        if (rt::is_true(t->get(MRWLMAIL::Fld::SENT())) || !due.is_date() || !today.is_date() ||
-            due.date_value() != today.date_value())
-            continue;
-        if (m)
-            rows.add(Value(rt::Array{Value(true), t->get(MRWLMAIL::Fld::SUBJECT()), t->get(MRWLMAIL::Fld::RECEIVER()),
-                                     t->get(MRWLMAIL::Fld::CC()), t->get(MAILSCH::Fld::MESSAGE()),
-                                     t->get(MRWLMAIL::Fld::ATTACH()), t->get(MAILLINK::Fld::ENTRYNO())}));
-        else
-            rows.add(Value(rt::Array{Value(true), t->get(MRWLSMS::Fld::MOBILE()), t->get(MAILSCH::Fld::MESSAGE()),
-                                     t->get(MAILLINK::Fld::ENTRYNO())}));
+    if (m) {
+        core::TableOf<MRWLMAIL>& q = *t;
+        for (q.go_top(); !q.eof(); q.skip(1))
+            if (unsent_today(q.get(MRWLMAIL::Fld::MRWLDT()), q.get(MRWLMAIL::Fld::SENT()), today))
+                rows.add(Value(rt::Array{Value(true), q.get(MRWLMAIL::Fld::SUBJECT()), q.get(MRWLMAIL::Fld::RECEIVER()),
+                                         q.get(MRWLMAIL::Fld::CC()), q.get(MRWLMAIL::Fld::MESSAGE()),
+                                         q.get(MRWLMAIL::Fld::ATTACH()), q.get(MRWLMAIL::Fld::ENTRYNO())}));
+    } else {
+        core::TableOf<MRWLSMS>& q = *t;
+        for (q.go_top(); !q.eof(); q.skip(1))
+            if (unsent_today(q.get(MRWLSMS::Fld::MRWLDT()), q.get(MRWLSMS::Fld::SENT()), today))
+                rows.add(Value(rt::Array{Value(true), q.get(MRWLSMS::Fld::MOBILE()), q.get(MRWLSMS::Fld::MESSAGE()),
+                                         q.get(MRWLSMS::Fld::ENTRYNO())}));
     }
     return rows;
 }
@@ -315,7 +322,7 @@ Value SENDMAILSMSWIN::PBEMAIL(rt::Args) {
     account.server = server;
     account.user = rt::alltrim(txt(*this, ::SENDMAILSMSWIN::Ctl::ODCSLESMTPUSERNAME()));
     account.password = rt::alltrim(txt(*this, ::SENDMAILSMSWIN::Ctl::ODCSLESMTPPASSWORD()));
-    auto* queue = dynamic_cast<DBFSERVER*>(OMRWLMAIL.object_value());
+    core::TableOf<MRWLMAIL>* queue = dynamic_cast<DBFSERVER*>(OMRWLMAIL.object_value());
     bool any = false, last_ok = false;
     for (const Value& r : AMAILARRAY.array_value()) {
         const rt::Array row = r.array_value();
