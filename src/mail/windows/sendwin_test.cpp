@@ -43,6 +43,27 @@ protected:
         rt::send(*w, "SHOW"_sym);
         return w;
     }
+    // Gives the queue's last row another value in one field.
+    void change_last(const char* cls, rt::Symbol field, const Value& v) {
+        auto t = open(cls, Value(true), Value(1));
+        rt::send(*t, "GOBOTTOM"_sym);
+        ASSERT_TRUE(t->rlock_current());
+        t->put(field, v);
+        t->commit();
+        t->unlock();
+        t->CLOSE();
+    }
+    static std::vector<std::string> texts(const Value& rows) {
+        std::vector<std::string> out;
+        for (const Value& r : rows.array_value()) {
+            const rt::Array row = r.array_value();
+            std::string line;
+            for (size_t i = 2; i <= row.size(); ++i)
+                line += (i > 2 ? "|" : "") + rt::alltrim(tablestest::shown(row.get(i)));
+            out.push_back(line);
+        }
+        return out;
+    }
     static std::vector<std::string> selected(const Value& rows) {
         std::vector<std::string> out;
         for (const Value& r : rows.array_value())
@@ -71,6 +92,25 @@ TEST_F(SendWindow, ChosenRowsAreSentAndMarked) {
     EXPECT_EQ(smtp.messages()[0].rcpt, std::vector<std::string>{"one@example.test"});
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().text, "Email Sent Successfully");
+}
+
+// Each queue lists only its rows due on the working day and not yet sent,
+// with its own columns.
+TEST_F(SendWindow, EachQueueListsItsUnsentRowsOfTheDay) {
+    mail::UPDEMAIL("Sent", "s@example.test", "", "Body sent", "");
+    change_last("MRWLMAIL", "SENT"_sym, Value(true));
+    mail::UPDEMAIL("Tomorrow", "t@example.test", "", "Body later", "");
+    change_last("MRWLMAIL", "MRWLDT"_sym, date(2014, 5, 11));
+    mail::UPDSMS("98471", "Sent text");
+    change_last("MRWLSMS", "SENT"_sym, Value(true));
+    mail::UPDSMS("98472", "Later text");
+    change_last("MRWLSMS", "MRWLDT"_sym, date(2014, 5, 9));
+    mail::UPDSMS("98473", "Second text");
+    auto w = open_window();
+    EXPECT_EQ(texts(w->AMAILARRAY), (std::vector<std::string>{"First|one@example.test||Body one||1",
+                                                              "Second|two@example.test||Body two||2"}));
+    EXPECT_EQ(texts(w->ASMSARRAY), (std::vector<std::string>{"98470|Text|1", "98473|Second text|4"}));
+    rt::send(*w, "PBEXIT"_sym);
 }
 
 TEST_F(SendWindow, ARefusedMessageStopsTheRunAndKeepsTheWindow) {
