@@ -522,7 +522,18 @@ def declared_fields(text):
     for cls, names in stored_field_names(text).items():
         if cls in out:
             out[cls] += [n for n in names if n not in out[cls]]
+    # A table declared over another's fields (kTable{OTHER_decl::kFields,
+    # ...}) has that table's fields.
+    for cls, other in BORROWED_FIELDS.findall(strip_comments(text)):
+        if cls not in out and other in out:
+            out[cls] = list(out[other])
     return out
+
+
+# The declaration of a table over another table's fields: group 1 the
+# table, group 2 the one whose fields it takes.
+BORROWED_FIELDS = re.compile(r"\bnamespace\s+(\w+)_decl\s*\{(?:(?!\bnamespace\b)[^}]|\}(?!\s*//\s*namespace))*?"
+                             r"\bTableDecl\s+kTable\s*\{\s*(?:::)?(\w+)_decl\s*::\s*kFields\b")
 
 
 def stored_field_names(text):

@@ -804,6 +804,31 @@ class WritesNameParts(unittest.TestCase):
             """)
         self.assertEqual(declared_classes.declared_fields(text), {"TILLROLL": ["ROLLNO", "LEVEL", "RLLEVEL"]})
 
+    def test_a_table_declared_over_anothers_fields_has_them(self):
+        # kTable{OTHER_decl::kFields, ...} gives the table OTHER's fields; a
+        # table with its own fields keeps them, and one over a table this
+        # text does not declare, or over none, gets none.
+        text = textwrap.dedent("""\
+            namespace ROLL_decl {
+            constexpr core::FieldDecl kFields[] = {{"ROLLNO", "ROLLNO", "NUMERIC6"}, {"LEVEL", "LEVEL", "NUMERIC3"}};
+            constexpr core::TableDecl kTable{kFields, kIndexes};
+            }  // namespace ROLL_decl
+            namespace OLDROLL_decl {
+            constexpr core::TagDecl kTags[] = {{"OR_NO", "ROLLNO"}};
+            constexpr core::IndexDecl kIndexes[] = {{"OLDROLL.CDX", kTags}};
+            constexpr core::TableDecl kTable{ROLL_decl::kFields, kIndexes};
+            }  // namespace OLDROLL_decl
+            namespace FARROLL_decl {
+            constexpr core::TableDecl kTable{TILL_decl::kFields, kIndexes};
+            }  // namespace FARROLL_decl
+            namespace NOROLL_decl {
+            constexpr core::TableDecl kTable{{}, kIndexes};
+            // constexpr core::TableDecl kTable{ROLL_decl::kFields, kIndexes};
+            }  // namespace NOROLL_decl
+            """)
+        self.assertEqual(declared_classes.declared_fields(text),
+                         {"ROLL": ["ROLLNO", "LEVEL"], "OLDROLL": ["ROLLNO", "LEVEL"]})
+
 
 if __name__ == "__main__":
     unittest.main()

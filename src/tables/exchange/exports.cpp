@@ -772,8 +772,8 @@ double SIEXPORT::SIHDRDISC() {
 
 // The third kind's layout is the distributor kind's field list.
 double S2EXPORT::SIHDRDISC() {
-    return exports_cpp::header_discount(*this, SIEXPORT::Fld::SIDISCOUNT(), SIEXPORT::Fld::SIDISC1(),
-                                        SIEXPORT::Fld::SIDISC2());
+    return exports_cpp::header_discount(*this, S2EXPORT::Fld::SIDISCOUNT(), S2EXPORT::Fld::SIDISC1(),
+                                        S2EXPORT::Fld::SIDISC2());
 }
 
 double TOEXPORT::SIHDRDISC() {

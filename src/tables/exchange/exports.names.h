@@ -65,9 +65,55 @@ struct SIEXPORT::Tag {
     static ::rt::Value SI_DT() { return ::rt::Value("SI_DT"); }
 };
 
-// S2EXPORT: its members, its orders (Tag).
+// S2EXPORT: its members, its fields, its orders (Tag).
 struct S2EXPORT::Msg {
     static const ::rt::Symbol& SIHDRDISC() { return "SIHDRDISC"_sym; }
+};
+
+struct S2EXPORT::Fld {
+    static const ::rt::Symbol& SILOCCODE() { return "SILOCCODE"_sym; }
+    static const ::rt::Symbol& SISERIES() { return "SISERIES"_sym; }
+    static const ::rt::Symbol& SINO() { return "SINO"_sym; }
+    static const ::rt::Symbol& SIDATE() { return "SIDATE"_sym; }
+    static const ::rt::Symbol& SICASHCR() { return "SICASHCR"_sym; }
+    static const ::rt::Symbol& SIORDERNO() { return "SIORDERNO"_sym; }
+    static const ::rt::Symbol& SIORDATE() { return "SIORDATE"_sym; }
+    static const ::rt::Symbol& SIORDRCPTD() { return "SIORDRCPTD"_sym; }
+    static const ::rt::Symbol& SIBANK() { return "SIBANK"_sym; }
+    static const ::rt::Symbol& SIDRAFTNO() { return "SIDRAFTNO"_sym; }
+    static const ::rt::Symbol& SIDRAFTDAT() { return "SIDRAFTDAT"_sym; }
+    static const ::rt::Symbol& SITRANS() { return "SITRANS"_sym; }
+    static const ::rt::Symbol& SIMTRNO() { return "SIMTRNO"_sym; }
+    static const ::rt::Symbol& SIMTRDATE() { return "SIMTRDATE"_sym; }
+    static const ::rt::Symbol& SISTOCKIST() { return "SISTOCKIST"_sym; }
+    static const ::rt::Symbol& SICASES() { return "SICASES"_sym; }
+    static const ::rt::Symbol& SILOOSECS() { return "SILOOSECS"_sym; }
+    static const ::rt::Symbol& SINETAMT() { return "SINETAMT"_sym; }
+    static const ::rt::Symbol& SIFREIGHT() { return "SIFREIGHT"_sym; }
+    static const ::rt::Symbol& SIOCTROI() { return "SIOCTROI"_sym; }
+    static const ::rt::Symbol& SIDISCOUNT() { return "SIDISCOUNT"_sym; }
+    static const ::rt::Symbol& SIDISC1() { return "SIDISC1"_sym; }
+    static const ::rt::Symbol& SIDISC2() { return "SIDISC2"_sym; }
+    static const ::rt::Symbol& SIDUEDATE() { return "SIDUEDATE"_sym; }
+    static const ::rt::Symbol& SITXSEQNO() { return "SITXSEQNO"_sym; }
+    static const ::rt::Symbol& SIOTHADJ() { return "SIOTHADJ"_sym; }
+    static const ::rt::Symbol& SISPCODE() { return "SISPCODE"_sym; }
+    static const ::rt::Symbol& SIPERMITNO() { return "SIPERMITNO"_sym; }
+    static const ::rt::Symbol& SICASHAMT() { return "SICASHAMT"_sym; }
+    static const ::rt::Symbol& SIDISCTPR() { return "SIDISCTPR"_sym; }
+    static const ::rt::Symbol& SICASHDT() { return "SICASHDT"_sym; }
+    static const ::rt::Symbol& SICDISCRT() { return "SICDISCRT"_sym; }
+    static const ::rt::Symbol& SICDISCON() { return "SICDISCON"_sym; }
+    static const ::rt::Symbol& SIURCODE() { return "SIURCODE"_sym; }
+    static const ::rt::Symbol& SITIME() { return "SITIME"_sym; }
+    static const ::rt::Symbol& SIPRINTED() { return "SIPRINTED"_sym; }
+    static const ::rt::Symbol& SIDDNO() { return "SIDDNO"_sym; }
+    static const ::rt::Symbol& SIDDDT() { return "SIDDDT"_sym; }
+    static const ::rt::Symbol& SIDDBANK() { return "SIDDBANK"_sym; }
+    static const ::rt::Symbol& SICRDRSR() { return "SICRDRSR"_sym; }
+    static const ::rt::Symbol& SICRDRNO() { return "SICRDRNO"_sym; }
+    static const ::rt::Symbol& SIMODIFYDT() { return "SIMODIFYDT"_sym; }
+    static const ::rt::Symbol& SIMODIFYTM() { return "SIMODIFYTM"_sym; }
 };
 
 struct S2EXPORT::Tag {

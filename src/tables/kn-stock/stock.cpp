@@ -395,7 +395,7 @@ Value SIHDRWINDOWDETAIL_STOCK::STDISCTPRDISP() {
 Value STHIST::STCHARGEDQTY() {
     using namespace kn_stock_ledger;
     return Value::number(
-        kn_stock::charged_qty(tables::num(get(::STOCK::Fld::STQTYIN())), tables::num(get(::STOCK::Fld::STFREEQTY()))),
+        kn_stock::charged_qty(tables::num(get(::STHIST::Fld::STQTYIN())), tables::num(get(::STHIST::Fld::STFREEQTY()))),
         2);
 }
 

@@ -99,11 +99,49 @@ struct STOCK::Tag {
     static ::rt::Value St_Ch() { return ::rt::Value("St_Ch"); }
 };
 
-// STHIST: its members, its orders (Tag).
+// STHIST: its members, its fields, its orders (Tag).
 struct STHIST::Msg {
     static const ::rt::Symbol& CUSTTBL() { return "CUSTTBL"_sym; }
     static const ::rt::Symbol& SUPTBL() { return "SUPTBL"_sym; }
     static const ::rt::Symbol& STCHARGEDQTY() { return "STCHARGEDQTY"_sym; }
+};
+
+struct STHIST::Fld {
+    static const ::rt::Symbol& STSR() { return "STSR"_sym; }
+    static const ::rt::Symbol& STSERIES() { return "STSERIES"_sym; }
+    static const ::rt::Symbol& STLOCCODE() { return "STLOCCODE"_sym; }
+    static const ::rt::Symbol& STSEQNO() { return "STSEQNO"_sym; }
+    static const ::rt::Symbol& STDATE() { return "STDATE"_sym; }
+    static const ::rt::Symbol& STOSEQNO() { return "STOSEQNO"_sym; }
+    static const ::rt::Symbol& STPDCODE() { return "STPDCODE"_sym; }
+    static const ::rt::Symbol& STBHNO() { return "STBHNO"_sym; }
+    static const ::rt::Symbol& STRATE() { return "STRATE"_sym; }
+    static const ::rt::Symbol& STEXTDON() { return "STEXTDON"_sym; }
+    static const ::rt::Symbol& STQTYOUT() { return "STQTYOUT"_sym; }
+    static const ::rt::Symbol& STQTYIN() { return "STQTYIN"_sym; }
+    static const ::rt::Symbol& STFREEQTY() { return "STFREEQTY"_sym; }
+    static const ::rt::Symbol& STSCHBASE() { return "STSCHBASE"_sym; }
+    static const ::rt::Symbol& STSCHFREE() { return "STSCHFREE"_sym; }
+    static const ::rt::Symbol& STREPLQTY() { return "STREPLQTY"_sym; }
+    static const ::rt::Symbol& STTXSEQNO() { return "STTXSEQNO"_sym; }
+    static const ::rt::Symbol& STBOXSIZE() { return "STBOXSIZE"_sym; }
+    static const ::rt::Symbol& STDISCOUNT() { return "STDISCOUNT"_sym; }
+    static const ::rt::Symbol& STDISCTPR() { return "STDISCTPR"_sym; }
+    static const ::rt::Symbol& STDISCTYPE() { return "STDISCTYPE"_sym; }
+    static const ::rt::Symbol& STSDISCTYP() { return "STSDISCTYP"_sym; }
+    static const ::rt::Symbol& STSDISCOUN() { return "STSDISCOUN"_sym; }
+    static const ::rt::Symbol& STLOTDISC() { return "STLOTDISC"_sym; }
+    static const ::rt::Symbol& STPART() { return "STPART"_sym; }
+    static const ::rt::Symbol& STCARGO() { return "STCARGO"_sym; }
+    static const ::rt::Symbol& STSTOCKIST() { return "STSTOCKIST"_sym; }
+    static const ::rt::Symbol& STMRP() { return "STMRP"_sym; }
+    static const ::rt::Symbol& STPOSEQNO() { return "STPOSEQNO"_sym; }
+    static const ::rt::Symbol& STOSERIES() { return "STOSERIES"_sym; }
+    static const ::rt::Symbol& STOSSR() { return "STOSSR"_sym; }
+    static const ::rt::Symbol& STOISEQNO() { return "STOISEQNO"_sym; }
+    static const ::rt::Symbol& STCHSERIES() { return "STCHSERIES"_sym; }
+    static const ::rt::Symbol& STCHSEQNO() { return "STCHSEQNO"_sym; }
+    static const ::rt::Symbol& STLOTNO() { return "STLOTNO"_sym; }
 };
 
 struct STHIST::Tag {

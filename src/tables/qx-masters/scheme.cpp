@@ -100,10 +100,10 @@ Value CPDSCHMAS::SMPDPACKING() {
     return tables::attached_field(PD1MSTTBL, get(C_SCHMST::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
 }
 Value PDCSCHMAS::SMPDNAME() {
-    return tables::attached_field(PD1MSTTBL, get(C_SCHMST::Fld::PDCD()), C_PD1MST::Fld::PDNAME());
+    return tables::attached_field(PD1MSTTBL, get(C_CSCHMS::Fld::PDCD()), C_PD1MST::Fld::PDNAME());
 }
 Value PDCSCHMAS::SMPDPACKING() {
-    return tables::attached_field(PD1MSTTBL, get(C_SCHMST::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
+    return tables::attached_field(PD1MSTTBL, get(C_CSCHMS::Fld::PDCD()), PRODUCT::Fld::PDPACKING());
 }
 
 Value CPDSCHMAS::PREINIT(rt::Args a) {

@@ -27,7 +27,16 @@ struct C_SCHMST::Tag {
     static ::rt::Value SC_PD() { return ::rt::Value("SC_PD"); }
 };
 
-// C_CSCHMS: its orders (Tag).
+// C_CSCHMS: its fields, its orders (Tag).
+struct C_CSCHMS::Fld {
+    static const ::rt::Symbol& PDCD() { return "PDCD"_sym; }
+    static const ::rt::Symbol& IDATE() { return "IDATE"_sym; }
+    static const ::rt::Symbol& FDATE() { return "FDATE"_sym; }
+    static const ::rt::Symbol& BASEQTY() { return "BASEQTY"_sym; }
+    static const ::rt::Symbol& FREEQTY() { return "FREEQTY"_sym; }
+    static const ::rt::Symbol& REMARK() { return "REMARK"_sym; }
+};
+
 struct C_CSCHMS::Tag {
     static ::rt::Value SCC_PD() { return ::rt::Value("SCC_PD"); }
 };

@@ -115,10 +115,21 @@ struct C_COUNT::Tag {
     static ::rt::Value CO_DT() { return ::rt::Value("CO_DT"); }
 };
 
-// C_COUNTER: its members, its orders (Tag).
+// C_COUNTER: its members, its fields, its orders (Tag).
 struct C_COUNTER::Msg {
     static const ::rt::Symbol& PRECHANGE() { return "PRECHANGE"_sym; }
     static const ::rt::Symbol& POSTCHANGE() { return "POSTCHANGE"_sym; }
+};
+
+struct C_COUNTER::Fld {
+    static const ::rt::Symbol& SEQNO() { return "SEQNO"_sym; }
+    static const ::rt::Symbol& SDATE() { return "SDATE"_sym; }
+    static const ::rt::Symbol& PTNAME() { return "PTNAME"_sym; }
+    static const ::rt::Symbol& URCD() { return "URCD"_sym; }
+    static const ::rt::Symbol& SSEQNO() { return "SSEQNO"_sym; }
+    static const ::rt::Symbol& CTIME() { return "CTIME"_sym; }
+    static const ::rt::Symbol& PMTRCD() { return "PMTRCD"_sym; }
+    static const ::rt::Symbol& DUEAMT() { return "DUEAMT"_sym; }
 };
 
 struct C_COUNTER::Tag {
