@@ -2,7 +2,6 @@
 
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
-#include "core/tableof.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -169,13 +168,6 @@ namespace vrq {
 
 std::string sales_count_text(long n) { return rt::padl(std::to_string(n), 10); }
 std::string purchase_count_text(long n) { return rt::padl(std::to_string(n), 12); }
-
-bool put_discount(core::TableOf<VRQSST>& t, const rt::Value& discount) {
-    t.put(VRQSST::Fld::DISCOUNTS(), discount);
-    if (!discount.is_number()) return true;
-    const rt::Value stored = t.get(VRQSST::Fld::DISCOUNTS());
-    return stored.is_number() && stored.number_value() == rt::round_half_away(discount.number_value(), 0);
-}
 
 std::string unfit_discounts_text(long rows) {
     return "The discount of " + std::to_string(rows) + (rows == 1 ? " row" : " rows") +

@@ -55,11 +55,6 @@ std::string sales_count_text(long n);
 // The same as the purchase files write it: right-aligned in twelve.
 std::string purchase_count_text(long n);
 
-// Puts a line's discount into a sales file's DISCOUNTS field, which holds
-// two digits without decimals. FALSE when it does not fit (a discount of
-// 100): the table layer has refused it with its message and the field is
-// empty in that row.
-bool put_discount(DBFSERVER& t, const rt::Value& discount);
 // The words for `rows` rows whose discounts did not fit.
 std::string unfit_discounts_text(long rows);
 // The closing box of a sales run in which the discounts of `rows` rows did
