@@ -9,13 +9,17 @@
 // what the statement adds is that each field constant the helper uses on
 // the handle is checked against that table's declaration
 // (scripts/name-constants --check: a field of another table fails there).
+//
+// A handle that is one of several tables at run time names them all
+// (core::TableOf<SIHDR, SRHDR>& header): each field constant on it must be
+// a field of one of them.
 #pragma once
 
 #include "core/dbfserverfwd.h"
 
 namespace core {
 
-template <class Table>
+template <class... Tables>
 using TableOf = DBFSERVER;
 
 }  // namespace core
