@@ -43,7 +43,7 @@ private:
     DBFSERVER& t_;
 };
 
-std::string narration_of(DBFSERVER& ledger) {
+std::string narration_of(core::TableOf<GRLEDGER, BLEDGER>& ledger) {
     if (auto* g = dynamic_cast<GRLEDGER*>(&ledger)) return g->GLNARRATION();
     if (auto* b = dynamic_cast<BLEDGER*>(&ledger)) return b->GLNARRATION();
     return rt::string_or_empty(ledger.get(BLEDGER::Fld::GLPART()));

@@ -452,7 +452,7 @@ Value INTERESTCALCWINDOW::TBVALIDATERECORD(rt::Args) {
         interestform_cpp::focus(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO());
         return Value("Empty Account");
     }
-    DBFSERVER* accounts = served(ACCOUNT);
+    core::TableOf<::ACCOUNT>* accounts = served(ACCOUNT);
     if (!accounts || !accounts->seek(Value(rt::padr(code, 7)), false)) {
         interestform_cpp::focus(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO());
         return Value("Invalid Account");
@@ -478,7 +478,7 @@ Value INTERESTCALCWINDOW::TBVALID_MIHSCISNO(rt::Args a) {
     const Value typed = a[0].is_nil() ? get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO()) : a[0];
     const double n = number_of(typed);
     if (n != 0) {
-        DBFSERVER* s = served(SCHEDULE);
+        core::TableOf<::SCHEDULE>* s = served(SCHEDULE);
         if (!s || !s->seek(Value(n), false)) {
             core::ui().error_box(Value(this), "Schedule Code Doesn't Exist");
             interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), Value(0));
@@ -495,7 +495,7 @@ Value INTERESTCALCWINDOW::TBVALID_MIHSCISNO(rt::Args a) {
 }
 
 Value INTERESTCALCWINDOW::TBSLEVALID_MIHSCNAME(rt::Args) {
-    if (DBFSERVER* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME()))
+    if (core::TableOf<::SCHEDULE>* s = lookup_row(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME()))
         interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHSCISNO(), s->get(::SCHEDULE::Fld::SCISNO()));
     FILTERACCOUNT({});
     return Value(true);
@@ -556,7 +556,7 @@ Value INTERESTCALCWINDOW::ADDTOOLBAR_(rt::Args a) {
 
 Value INTERESTCALCWINDOW::TBSHOW(rt::Args a) {
     double product = 0, line_interest = 0;
-    DBFSERVER* lines = served(IDETAIL);
+    core::TableOf<::IDETAIL>* lines = served(IDETAIL);
     const bool has_server = TBDETAILBROWSER.is_object() && rt::access(TBDETAILBROWSER, gui::msg::SERVER()).is_object();
     if (lines && has_server && detail_count() > 0 && !lines->eof()) {
         const std::string basis = statement().basis;
@@ -572,9 +572,9 @@ Value INTERESTCALCWINDOW::TBSHOW(rt::Args a) {
 }
 
 Value INTERESTCALCWINDOW::INTEREST_DETAIL(rt::Args) {
-    DBFSERVER* lines = served(IDETAIL);
-    DBFSERVER* ledger = served(GRLEDGER);
-    DBFSERVER* accounts = served(ACCOUNT);
+    core::TableOf<::IDETAIL>* lines = served(IDETAIL);
+    core::TableOf<::GRLEDGER>* ledger = served(GRLEDGER);
+    core::TableOf<::ACCOUNT>* accounts = served(ACCOUNT);
     if (!lines || !ledger || !accounts) return Value(false);
     rt::Ref<INTERESTCALCWINDOW> keep(this);
     const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
@@ -590,7 +590,7 @@ Value INTERESTCALCWINDOW::INTEREST_DETAIL(rt::Args) {
 }
 
 Value INTERESTCALCWINDOW::INTR_CALC(rt::Args) {
-    DBFSERVER* lines = served(IDETAIL);
+    core::TableOf<::IDETAIL>* lines = served(IDETAIL);
     if (!lines) return Value(false);
     const Value eps = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::EPSILON(), Value(0.01));
     const auto totals = interest::calculate(*lines, statement(), number_of(eps) > 0 ? number_of(eps) : 0.01);
@@ -605,7 +605,7 @@ Value INTERESTCALCWINDOW::INTEREST_REFRESH(rt::Args) {
     INTR_CALC({});
     SETSCOPE({Value(true)});
     int count = 0;
-    if (DBFSERVER* lines = served(IDETAIL))
+    if (core::TableOf<::IDETAIL>* lines = served(IDETAIL))
         for (lines->go_top(); !lines->eof(); lines->skip(1)) ++count;
     set_detail_count(count);
     if (count > 0) rt::send(Value(this), ::names::ui_framework::msg::DISABLECANCELBUTTON());
@@ -618,7 +618,7 @@ Value INTERESTCALCWINDOW::INTEREST_REFRESH(rt::Args) {
 }
 
 Value INTERESTCALCWINDOW::INTEREST_RECREATE(rt::Args) {
-    if (DBFSERVER* lines = served(IDETAIL)) interest::clear_lines(*lines, number());
+    if (core::TableOf<::IDETAIL>* lines = served(IDETAIL)) interest::clear_lines(*lines, number());
     set_detail_count(0);
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCIDPRODUCT(), Value("0"));
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCIDINTEREST(), Value(line_figure(0)));
@@ -637,7 +637,7 @@ Value INTERESTCALCWINDOW::INTEREST_CHANGEDATE(rt::Args) {
         const std::string series = rt::string_or_empty(get(*dialog, INTERESTDATEWINDOW::Ctl::ODCMIHSERIES()));
         const double days =
             std::clamp(std::floor(number_of(get(*dialog, INTERESTDATEWINDOW::Ctl::ODCMIHDAYS()))), 0.0, 999.0);
-        if (DBFSERVER* lines = served(IDETAIL))
+        if (core::TableOf<::IDETAIL>* lines = served(IDETAIL))
             interest::shift_dates(*lines, number(), rt::upper(series), static_cast<int64_t>(days));
     }
     if (dialog->alive()) rt::send(*dialog, gui::msg::DESTROY());
@@ -712,7 +712,7 @@ Value INTERESTCALCDETAILWINDOW::TBINIT(rt::Args a) {
     // the record they were on.
     auto* master = dynamic_cast<INTERESTCALCWINDOW*>(TBMASTERWINDOW.object_value());
     if (master) {
-        if (DBFSERVER* lines = served(master->IDETAIL)) {
+        if (core::TableOf<::IDETAIL>* lines = served(master->IDETAIL)) {
             const long at = lines->recno();
             int32_t latest = 0;
             for (lines->go_top(); !lines->eof(); lines->skip(1))
