@@ -101,7 +101,8 @@ std::string GETCOMPANYNAME(const Value& code) {
     if (!companies.is_object()) return name;
     rt::send(companies, dbf::msg::SETORDER(), {COMPANY::Tag::CO_SR()});
     if (rt::is_true(rt::send(companies, dbf::msg::SEEK(), {code})))
-        name = rt::padr(rt::string_or_empty(rt::send(companies, dbf::msg::FIELDGET(), {Value("CONAME")})), 50);
+        name = rt::padr(
+            rt::string_or_empty(rt::send(companies, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CONAME())})), 50);
     rt::send(companies, dbf::msg::CLOSE());
     return name;
 }
@@ -166,12 +167,14 @@ Value CNFWINDOW::TBSLEVALID_MCOMPANYNAME(rt::Args) {
         return Value(true);
     // Only the company of the name shown gives its values.
     const std::string found =
-        rt::alltrim(rt::string_or_empty(rt::send(companies, dbf::msg::FIELDGET(), {Value("CONAME")})));
+        rt::alltrim(rt::string_or_empty(rt::send(companies, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CONAME())})));
     if (rt::upper(found) != rt::upper(name)) return Value(true);
-    const std::pair<const rt::Symbol*, const char*> taken[] = {
-        {&Ctl::ODCMLOCATION(), "COSTATION"}, {&Ctl::ODCMPREFIX(), "COISNO"}, {&Ctl::ODCMDATADIR(), "CODIR"}};
+    const std::pair<const rt::Symbol*, const rt::Symbol*> taken[] = {
+        {&Ctl::ODCMLOCATION(), &::COMPANY::Fld::COSTATION()},
+        {&Ctl::ODCMPREFIX(), &::COMPANY::Fld::COISNO()},
+        {&Ctl::ODCMDATADIR(), &::COMPANY::Fld::CODIR()}};
     for (const auto& [member, field] : taken)
-        rt::assign(ctl(*member), gui::msg::VALUE(), rt::send(companies, dbf::msg::FIELDGET(), {Value(field)}));
+        rt::assign(ctl(*member), gui::msg::VALUE(), rt::send(companies, dbf::msg::FIELDGET(), {Value(*field)}));
     return Value(true);
 }
 

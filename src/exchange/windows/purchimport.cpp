@@ -515,7 +515,7 @@ Value MappingForm::TBUPDATE(rt::Args a) {
     Value s = server_value();
     const std::string code = rt::alltrim(rt::string_or_text(pi_get(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD())));
     if (link_mode()) {
-        rt::send(s, dbf::msg::FIELDPUT(), {Value("PDLMPDCODE"), Value(code)});
+        rt::send(s, dbf::msg::FIELDPUT(), {Value(::PDLINK::Fld::PDLMPDCODE()), Value(code)});
     } else {
         rt::send(s, dbf::msg::FIELDPUT(), {Value(names::exchange_windows::field::NEWPDCD().view()), Value(code)});
         rt::send(s, dbf::msg::FIELDPUT(),

@@ -70,7 +70,7 @@ rt::Value EBATCHARRPXSLE::PREINIT(rt::Args a) {
 
 rt::Value EBATCHARRPXSLE::ORDERKEYVAL() {
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value("BHNO")});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(::BATCH::Fld::BHNO())});
 }
 
 rt::Value EBATCHARRPXSLE::SETORDER(rt::Args) { return rt::Value(1); }
@@ -176,7 +176,7 @@ rt::Value EBATCHARRPXSLE::SETCOLORFORROW(rt::Args a) {
         const int sign = rule.sign;
         rt::Value test(rt::make_block(
             [mrp, sign](rt::Args x) {
-                const rt::Value v = rt::send(x[0], dbf::msg::FIELDGET(), {rt::Value("BHMRP")});
+                const rt::Value v = rt::send(x[0], dbf::msg::FIELDGET(), {rt::Value(::BATCH::Fld::BHMRP())});
                 const double m = v.is_number() ? v.number_value() : 0;
                 return rt::Value(sign == 0 ? m == mrp : sign < 0 ? m < mrp : m > mrp);
             },

@@ -164,7 +164,7 @@ bool MasterLookup::TBSEEK() {
 rt::Value MasterLookup::ORDERKEYVAL() {
     if (rule_ != Rule::ProductByBatch) return CatalogueLookup::ORDERKEYVAL();
     if (at_end()) return rt::Value("");
-    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value("BHPDCODE")});
+    return rt::send(OSERVER, dbf::msg::FIELDGET(), {rt::Value(::BATCH::Fld::BHPDCODE())});
 }
 
 rt::Value MasterLookup::SETORDER(rt::Args a) {

@@ -19,5 +19,6 @@ inline const rt::Symbol& IMPCODE() { return "IMPCODE"_sym; }
 inline const rt::Symbol& NEWPDCD() { return "NEWPDCD"_sym; }
 inline const rt::Symbol& NEWPDNAME() { return "NEWPDNAME"_sym; }
 inline const rt::Symbol& NEWPACKING() { return "NEWPACKING"_sym; }
+inline const rt::Symbol& CFLAG() { return "CFLAG"_sym; }
 
 }  // namespace names::ui_picklists::field

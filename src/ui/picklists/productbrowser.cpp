@@ -193,7 +193,8 @@ rt::Value PRODUCTBARRAYBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 
 rt::Value PRODUCTBARRAYBROWSER::KEYF11(rt::Args) {
     rt::Value s = grid() ? grid()->server_object() : OPD_GPGENBARRAY;
-    std::string code = rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {rt::Value("PDCODE")})));
+    std::string code =
+        rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {rt::Value(::ui::PDSERVER::Fld::PDCODE())})));
     if (code.empty()) return rt::Value(this);
     if (rt::Ref<rt::Object> info = rt::try_create(names::ui_picklists::upper::QZPRODUCTINFO(), {rt::Value(this)}))
         rt::send(*info, gui::msg::SHOW(), {rt::Value(code), rt::Value(true), rt::Value(this), rt::Value(false)});
@@ -212,9 +213,9 @@ rt::Value PRODUCTBARRAYBROWSER::KEYCTRLF9(rt::Args) {
     if (!rt::is_true(rt::send(*box, gui::msg::SHOW()))) return rt::Value(false);
     tables::status_message("Changing LT of Batch", 1);
     rt::Value s = grid() ? grid()->server_object() : OPD_GPGENBARRAY;
-    rt::Value code = rt::send(s, dbf::msg::FIELDGET(), {rt::Value("PDCODE")});
-    rt::Value lt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value("LT")});
-    rt::Value ltrt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value("LTRT")});
+    rt::Value code = rt::send(s, dbf::msg::FIELDGET(), {rt::Value(::ui::PDSERVER::Fld::PDCODE())});
+    rt::Value lt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value(::ui::PDSERVER::Fld::LT())});
+    rt::Value ltrt = rt::send(s, dbf::msg::FIELDGET(), {rt::Value(::ui::PDSERVER::Fld::LTRT())});
     rt::Ref<rt::Object> made = rt::create(names::tables_common::cls::BATCH());
     core::TableOf<BATCH>* batches = dynamic_cast<DBFSERVER*>(made.get());
     if (batches && batches->used()) {

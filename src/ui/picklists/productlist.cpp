@@ -137,7 +137,7 @@ rt::Value PRODUCTLISTBROWSER::USEARRAY(rt::Args) {
                         rt::Value(rt::Array{rt::Value("MRP"), rt::Value("N"), rt::Value(10), rt::Value(2)}),
                         text_col("BHNO", tables::bhno_width()),
                         rt::Value(rt::Array{rt::Value("LOTNO"), rt::Value("N"), rt::Value(15), rt::Value(0)}),
-                        text_col("CFLAG", 1)};
+                        text_col(names::ui_picklists::field::CFLAG(), 1)};
     rt::Value s(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {rt::Value(structure), rt::Value(MPDARRAY)}));
     TBBROWSER* g = grid();
     if (!g) return rt::Value(false);
@@ -150,7 +150,8 @@ rt::Value PRODUCTLISTBROWSER::USEARRAY(rt::Args) {
         const std::string letter = flag;
         rt::Value test(rt::make_block(
             [letter](rt::Args x) {
-                return rt::Value(rt::string_or_empty(rt::send(x[0], dbf::msg::FIELDGET(), {rt::Value("CFLAG")})) ==
+                return rt::Value(rt::string_or_empty(rt::send(x[0], dbf::msg::FIELDGET(),
+                                                              {rt::Value(names::ui_picklists::field::CFLAG())})) ==
                                  letter);
             },
             "Server:FIELDGET('CFLAG') == '" + letter + "'", 1));

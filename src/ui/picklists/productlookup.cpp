@@ -12,6 +12,8 @@
 #include "settings/sysconst.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/group.names.h"
+#include "tables/common/medicine.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/product.names.h"
 #include "tables/kit/attached.h"
@@ -107,11 +109,11 @@ rt::Value EPRODUCTNAMEBARRAYSLE::GETDATA(rt::Args a) {
         rt::Value group_name, generic_name;
         if (GROUPTBL.is_object()) {
             rt::send(GROUPTBL, dbf::msg::SEEK(), {field(PRODUCT::Fld::PDGPCODE())});
-            group_name = rt::send(GROUPTBL, dbf::msg::FIELDGET(), {rt::Value("GPNAME")});
+            group_name = rt::send(GROUPTBL, dbf::msg::FIELDGET(), {rt::Value(::GROUP::Fld::GPNAME())});
         }
         if (GENMSTTBL.is_object()) {
             rt::send(GENMSTTBL, dbf::msg::SEEK(), {field(PRODUCT::Fld::PDGENCODE())});
-            generic_name = rt::send(GENMSTTBL, dbf::msg::FIELDGET(), {rt::Value("GENNAME")});
+            generic_name = rt::send(GENMSTTBL, dbf::msg::FIELDGET(), {rt::Value(::GENMAST::Fld::GENNAME())});
         }
         rt::send(OPDARRSERVER, ui::PDSERVER::Msg::UPDATEDATA(),
                  {rt::Value(true),

@@ -101,7 +101,7 @@ Value ACCOUNTBROWSER::KEYDOWN(gui::KEYEVENT* e) {
 std::string ACCOUNTBROWSER::current_code() {
     Value s = server();
     if (!s.is_object() || rt::is_true(rt::access(s, dbf::msg::EOF_()))) return std::string();
-    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO")}));
+    return rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::ACCOUNT::Fld::ACISNO())}));
 }
 
 bool ACCOUNTBROWSER::PBADDRESSDTL() {

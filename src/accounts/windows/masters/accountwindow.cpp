@@ -287,10 +287,11 @@ Value ACCOUNTWINDOW::TBREAD(rt::Args a) {
     enable(ACCOUNTWINDOW::Ctl::ODCMACISNO(), false);
     Value s = server_value();
     ui::read_fields(*this, ACCOUNTWINDOW_decl::kFields, s);
-    const double opening = ACCOUNTWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value("ACOPBAL")}));
+    const double opening =
+        ACCOUNTWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value(::ACCOUNT::Fld::ACOPBAL())}));
     put(ACCOUNTWINDOW::Ctl::ODCMACOPBAL(), Value(std::fabs(opening)));
     put(ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG(), Value(ACCRDRPROMPT(Value(opening)).substr(0, 1)));
-    const Value sc = rt::send(s, dbf::msg::FIELDGET(), {Value("ACSCISNO")});
+    const Value sc = rt::send(s, dbf::msg::FIELDGET(), {Value(::ACCOUNT::Fld::ACSCISNO())});
     MSCCODE = " ";
     put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(40, ' ')));
     if (auto* t = dynamic_cast<DBFSERVER*>(SCHEDULE.object_value()); t && t->used()) {
@@ -384,8 +385,9 @@ bool ACCOUNTWINDOW::TBVALID_MACSCISNO(rt::Args) {
         put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), Value(std::string(40, ' ')));
         return true;
     } else if (CHECKCODE(SCHEDULE, ::SCHEDULE::Tag::SC_SR(), Value(n), Value(true))) {
-        put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(), rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value("SCNAME")}));
-        MSCCODE = rt::string_or_empty(rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value("SCCODE")}));
+        put(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME(),
+            rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCNAME())}));
+        MSCCODE = rt::string_or_empty(rt::send(SCHEDULE, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCCODE())}));
         VALIDSCHEDULE();
         return true;
     } else {
@@ -400,8 +402,9 @@ bool ACCOUNTWINDOW::TBVALID_MACSCISNO(rt::Args) {
 bool ACCOUNTWINDOW::TBSLEVALID_MACSCISNAME(rt::Args) {
     Value picked = rt::access(ctl(ACCOUNTWINDOW::Ctl::ODCMACSCISNAME()), ::names::accounts::var::TBSERVER());
     if (picked.is_object()) {
-        put(ACCOUNTWINDOW::Ctl::ODCMACSCISNO(), rt::send(picked, dbf::msg::FIELDGET(), {Value("SCISNO")}));
-        MSCCODE = rt::string_or_empty(rt::send(picked, dbf::msg::FIELDGET(), {Value("SCCODE")}));
+        put(ACCOUNTWINDOW::Ctl::ODCMACSCISNO(),
+            rt::send(picked, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCISNO())}));
+        MSCCODE = rt::string_or_empty(rt::send(picked, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCCODE())}));
     }
     VALIDSCHEDULE();
     return true;
@@ -451,8 +454,9 @@ Value ACCOUNTWINDOW::TBUPDATE(rt::Args a) {
 Value ACCOUNTWINDOW::TBDEL_(rt::Args a) {
     rt::Ref<ACCOUNTWINDOW> keep(this);
     Value s = server_value();
-    const std::string code = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("ACISNO")}));
-    const double opening = ACCOUNTWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value("ACOPBAL")}));
+    const std::string code = rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::ACCOUNT::Fld::ACISNO())}));
+    const double opening =
+        ACCOUNTWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value(::ACCOUNT::Fld::ACOPBAL())}));
     const std::vector<std::string> uses = accounts::masters::account_uses(s, code, opening);
     if (uses.empty()) return ui::TBFORM::TBDEL(a);
     util::ui().error_box(Value(this), accounts::masters::uses_message(uses));

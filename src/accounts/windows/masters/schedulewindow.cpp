@@ -167,8 +167,8 @@ Value SCHEDULEBROWSER::POSTINIT(rt::Args a) {
 Value SCHEDULEBROWSER::TBREMOVE_(rt::Args a) {
     Value s = server();
     if (!s.is_object() || rt::is_true(rt::access(s, dbf::msg::EOF_()))) return ui::TBTABLE::TBREMOVE(a);
-    const int32_t number =
-        static_cast<int32_t>(SCHEDULEWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value("SCISNO")})));
+    const int32_t number = static_cast<int32_t>(
+        SCHEDULEWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCISNO())})));
     if (accounts::masters::schedule_has_accounts(number)) {
         util::ui().error_box(Value(this), "Some A/c Exist with this Schedule\r\nCan not delete");
         return Value(false);
@@ -266,7 +266,7 @@ Value SCHEDULEWINDOW::TBREAD(rt::Args a) {
     rt::send(ctl(SCHEDULEWINDOW::Ctl::ODCMSCISNO()), gui::msg::DISABLE());
     Value s = server_value();
     ui::read_fields(*this, SCHEDULEWINDOW_decl::kFields, s);
-    put(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), rt::send(s, dbf::msg::FIELDGET(), {Value("SCMISNO")}));
+    put(SCHEDULEWINDOW::Ctl::ODCMSCMISNAME(), rt::send(s, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCMISNO())}));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -304,7 +304,8 @@ bool SCHEDULEWINDOW::TBVALID_MSCNAME(rt::Args a) {
             all && all->used()) {
             Value last(rt::make_block(
                 [](rt::Args b) {
-                    return Value(SCHEDULEWINDOW_decl::number(rt::send(b[0], dbf::msg::FIELDGET(), {Value("SCISNO")})) +
+                    return Value(SCHEDULEWINDOW_decl::number(
+                                     rt::send(b[0], dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCISNO())})) +
                                  1);
                 },
                 "{|s| s:SCISNO + 1}", 1));
@@ -389,8 +390,8 @@ Value SCHEDULEWINDOW::TBDEL_(rt::Args a) {
     // The list refused a schedule with accounts; one may have been added
     // under it since by another station.
     Value s = server_value();
-    const int32_t number_ =
-        static_cast<int32_t>(SCHEDULEWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value("SCISNO")})));
+    const int32_t number_ = static_cast<int32_t>(
+        SCHEDULEWINDOW_decl::number(rt::send(s, dbf::msg::FIELDGET(), {Value(::SCHEDULE::Fld::SCISNO())})));
     if (accounts::masters::schedule_has_accounts(number_)) {
         util::ui().error_box(Value(this), "Some A/c Exist with this Schedule\r\nCan not delete");
         return Value(false);

@@ -5,6 +5,7 @@
 #include "accounts/windows/transfer/importdata.names.h"
 #include "accounts/windows/transfer/names.cls.h"
 #include "accounts/windows/transfer/names.msg.h"
+#include "admin/company.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -169,8 +170,8 @@ Value IMPORTDATA::POSTINIT(const Value& dialog) {
     const std::string own_name = rt::rtrim(rt::string_or_empty(company(CURCOMPANYCLASS::Msg::NAME())));
     const int32_t last_day = import_day(setting(GLOBALCONSTCLASS::Msg::SDATE())) - 1;
     Value only_last_year(rt::make_block([own_name, last_day](rt::Args b) {
-        const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value("CONAME")});
-        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
+        const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CONAME())});
+        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COENDDT())});
         return Value(rt::rtrim(rt::string_or_empty(name)) != own_name && import_day(end) == last_day);
     }));
     FILLUSINGCOMPANY(control(dialog, ::IMPORTDATA::Msg::MCOMPANY()), Value(), Value(), only_last_year);

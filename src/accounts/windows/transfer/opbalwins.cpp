@@ -283,13 +283,13 @@ Value UPDATEOPBAL::POSTINIT(rt::Args a) {
     const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
     const int32_t day_before = start.is_date() ? start.date_value() - 1 : 0;
     const Value condition(rt::make_block([current, day_before](rt::Args b) {
-        const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value("CONAME")});
-        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
+        const Value name = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CONAME())});
+        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COENDDT())});
         return Value(rt::alltrim(rt::string_or_empty(name)) != current && end.is_date() &&
                      end.date_value() == day_before);
     }));
-    const Value value(
-        rt::make_block([](rt::Args b) { return rt::send(b[0], dbf::msg::FIELDGET(), {Value("COISNO")}); }));
+    const Value value(rt::make_block(
+        [](rt::Args b) { return rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COISNO())}); }));
     // Without the company table there is no company to choose.
     if (core::file_exists(with_slash(program_folder()) + "COMPANY.DBF"))
         FILLUSINGCOMPANY(ui::control(*this, ::UPDATEOPBAL::Ctl::ODCMCOMPANY()), value, Value(false), condition);

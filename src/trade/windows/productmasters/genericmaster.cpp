@@ -232,7 +232,7 @@ Value GENERICWINDOW::TBREAD(rt::Args a) {
     rt::send(ctl(::GENERICWINDOW::Ctl::ODCMGENCODE()), gui::msg::DISABLE());
     Value s = server_value();
     ui::read_fields(*this, GENERICWINDOW_decl::kFields, s);
-    put(::GENERICWINDOW::Ctl::ODCMCMBUNIT(), rt::send(s, dbf::msg::FIELDGET(), {Value("UNITCODE")}));
+    put(::GENERICWINDOW::Ctl::ODCMCMBUNIT(), rt::send(s, dbf::msg::FIELDGET(), {Value(::GENMAST::Fld::UNITCODE())}));
     return ui::TBFORM::TBREAD(a);
 }
 

@@ -104,8 +104,8 @@ Value SCH1WIN::TBINIT(rt::Args a) {
 
 Value SCH1WIN::TBREAD(rt::Args a) {
     Value s = server_value();
-    put(::SCH1WIN::Ctl::ODCMSCCODE(), rt::send(s, dbf::msg::FIELDGET(), {Value("SHDCODE")}));
-    put(::SCH1WIN::Ctl::ODCMDESC(), rt::send(s, dbf::msg::FIELDGET(), {Value("SHDDESC")}));
+    put(::SCH1WIN::Ctl::ODCMSCCODE(), rt::send(s, dbf::msg::FIELDGET(), {Value(::SHDMAS::Fld::SHDCODE())}));
+    put(::SCH1WIN::Ctl::ODCMDESC(), rt::send(s, dbf::msg::FIELDGET(), {Value(::SHDMAS::Fld::SHDDESC())}));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -169,8 +169,8 @@ Value SCH1WIN::TBVALIDATERECORD(rt::Args) {
 
 Value SCH1WIN::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("SHDCODE"), Value(code())});
-    rt::send(s, dbf::msg::FIELDPUT(), {Value("SHDDESC"), get(::SCH1WIN::Ctl::ODCMDESC())});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(::SHDMAS::Fld::SHDCODE()), Value(code())});
+    rt::send(s, dbf::msg::FIELDPUT(), {Value(::SHDMAS::Fld::SHDDESC()), get(::SCH1WIN::Ctl::ODCMDESC())});
     return ui::TBFORM::TBUPDATE(a);
 }
 
