@@ -215,7 +215,7 @@ struct Party {
     std::string account, name, station, text, tin;
 };
 
-Party sale_party(SaleTables& t, DBFSERVER& h, bool invoice) {
+Party sale_party(SaleTables& t, core::TableOf<C_SIHDR, C_SRHDR>& h, bool invoice) {
     Party p;
     const std::string patient = tables::field_text(h, C_SIHDR::Fld::PATIENT());
     const bool registered = patient.size() >= 2 && static_cast<unsigned char>(patient[0]) == 255 &&

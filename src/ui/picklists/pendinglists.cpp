@@ -264,14 +264,14 @@ rt::Value CPENDCRDRDTLARRAYBROWSER::ADDCONTROLS(rt::Args) {
 }
 
 rt::Value CPENDCRDRDTLARRAYBROWSER::TBSHOW(rt::Args a) {
-    DBFSERVER* headers = tables::table_of(CHTBL);
+    core::TableOf<C_CNHDR, C_RETHDR>* headers = tables::table_of(CHTBL);
     if (ODCTXTCRDRAMT.is_object() && ODCTXTREPLAMT.is_object() && headers && server().is_object()) {
         headers->seek(rt::Value(rt::string_or_text(row(C_STOCK::Fld::STSR())) +
                                 rt::string_or_text(row(C_STOCK::Fld::STSEQSR())) +
                                 six_of(row(C_STOCK::Fld::STSEQNO()))),
                       false);
         rt::assign(ODCTXTCRDRAMT, gui::msg::CAPTION(),
-                   rt::Value("Cr/Dr Amt =" + rt::transform(headers->get(INTCRDR::Fld::NETAMT()), "9999999.99")));
+                   rt::Value("Cr/Dr Amt =" + rt::transform(headers->get(C_CNHDR::Fld::NETAMT()), "9999999.99")));
         rt::assign(ODCTXTREPLAMT, gui::msg::CAPTION(),
                    rt::Value("Repl.Bal. =" + rt::transform(headers->get(C_CNHDR::Fld::REPLBALAMT()), "9999999.99")));
     }

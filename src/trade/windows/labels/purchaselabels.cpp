@@ -6,6 +6,7 @@
 #include "core/names.cls.h"
 #include "core/order.h"
 #include "core/paramrows.h"
+#include "core/tableof.h"
 #include "formats/print/fmtreportac.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/element.names.h"
@@ -175,7 +176,7 @@ Value PurchaseLabelWindow<Base>::START(rt::Args) {
 template <class Base>
 rt::Array PurchaseLabelWindow<Base>::label_records() {
     rt::Array records;
-    DBFSERVER* stock = label_server(STOCKTBL);
+    core::TableOf<STOCK, C_STOCK>* stock = label_server(STOCKTBL);
     if (ALLPD && stock) {
         const long at = stock->recno();
         for (stock->go_top(); !stock->eof(); stock->skip(1))
