@@ -237,8 +237,9 @@ bool month_of_last_invoice(int32_t& start) {
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return false;
     rt::send(t, dbf::msg::SETORDER(), {SIHDR::Tag::SI_DT()});
     rt::send(t, dbf::msg::GOBOTTOM());
-    Value last =
-        rt::is_true(rt::send(t, dbf::msg::EOF_())) ? Value() : rt::send(t, dbf::msg::FIELDGET(), {Value("SIDATE")});
+    Value last = rt::is_true(rt::send(t, dbf::msg::EOF_()))
+                     ? Value()
+                     : rt::send(t, dbf::msg::FIELDGET(), {Value(::INVHDRSERVER::Fld::SIDATE())});
     rt::send(t, dbf::msg::CLOSE());
     const int32_t day = last.is_date() ? last.date_value() : 0;
     start = first_of_month(day != 0 ? day : date_of(GLOBALCONSTCLASS::Msg::CURRENTDATE()));

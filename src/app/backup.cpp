@@ -9,6 +9,7 @@
 
 #include "accounts/names.var.h"
 #include "accounts/windows/names.upper.h"
+#include "admin/company.names.h"
 #include "app/backup.names.h"
 #include "app/formatdisk.h"
 #include "app/mainwindow.h"
@@ -442,7 +443,8 @@ Value BACKUPDATA::UPDATEPARAM(rt::Args) {
                            ? rt::access(c, names::accounts::var::TBSERVER())
                            : Value();
         if (server.is_object() && !rt::is_true(rt::send(server, dbf::msg::EOF_())) &&
-            rt::alltrim(rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value("CODIR")}))) != MDATADIR)
+            rt::alltrim(rt::string_or_empty(
+                rt::send(server, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CODIR())}))) != MDATADIR)
             TBSLEVALID_MCOMPANY({});
         MCOMPANY = rt::string_or_empty(rt::access(c, gui::msg::TEXTVALUE()));
     }

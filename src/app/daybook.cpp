@@ -34,7 +34,7 @@ bool book_info(const Value& table, const Value& code, Book& b) {
     Value order = rt::send(table, dbf::msg::INDEXORD());
     rt::send(table, dbf::msg::SETORDER(), {BKTYPE::Tag::BK_SR()});
     bool found = rt::is_true(rt::send(table, dbf::msg::SEEK(), {code})) &&
-                 rt::string_or_empty(rt::send(table, dbf::msg::FIELDGET(), {Value("BKISNO")})) ==
+                 rt::string_or_empty(rt::send(table, dbf::msg::FIELDGET(), {Value(::BKTYPE::Fld::BKISNO())})) ==
                      rt::padr(rt::string_or_empty(code), 2);
     if (found) {
         auto f = [&table](const char* n) { return rt::send(table, dbf::msg::FIELDGET(), {Value(n)}); };

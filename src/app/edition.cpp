@@ -95,11 +95,11 @@ bool CREATEDEFAULTPRINCIPLE() {
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return true;
     rt::send(t, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_CD()});
     if (!rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value("1")})) && rt::is_true(rt::send(t, dbf::msg::APPEND()))) {
-        rt::send(t, dbf::msg::FIELDPUT(), {Value("PCCODE"), Value("1")});
-        rt::send(t, dbf::msg::FIELDPUT(), {Value("PCNAME"), Value("NO PRINCIPLE")});
-        rt::send(t, dbf::msg::FIELDPUT(), {Value("PCALIAS"), Value("")});
-        rt::send(t, dbf::msg::FIELDPUT(), {Value("PCDCFLAG"), Value("R")});
-        rt::send(t, dbf::msg::FIELDPUT(), {Value("PCREMARKS"), Value("Retail Data")});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value(::PCOMPANY::Fld::PCCODE()), Value("1")});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value(::PCOMPANY::Fld::PCNAME()), Value("NO PRINCIPLE")});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value(::PCOMPANY::Fld::PCALIAS()), Value("")});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value(::PCOMPANY::Fld::PCDCFLAG()), Value("R")});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value(::PCOMPANY::Fld::PCREMARKS()), Value("Retail Data")});
         rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
     }
     rt::send(t, dbf::msg::CLOSE());
@@ -119,9 +119,9 @@ rt::Array CRMULTIPCOMP() {
         rt::send(t, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_CD()});
         bool moved = rt::is_true(rt::send(t, dbf::msg::GOTOP()));
         while (moved && !rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
-            out.add(Value(
-                rt::Array{Value(rt::alltrim(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("PCCODE")})))),
-                          rt::send(t, dbf::msg::FIELDGET(), {Value("PCALIAS")})}));
+            out.add(Value(rt::Array{Value(rt::alltrim(rt::string_or_empty(
+                                        rt::send(t, dbf::msg::FIELDGET(), {Value(::PCOMPANY::Fld::PCCODE())})))),
+                                    rt::send(t, dbf::msg::FIELDGET(), {Value(::PCOMPANY::Fld::PCALIAS())})}));
             moved = rt::is_true(rt::send(t, dbf::msg::SKIP(), {Value(1)}));
         }
         rt::send(t, dbf::msg::CLOSE());
@@ -136,9 +136,12 @@ bool URUPDPWD(const Value& super_pw, const Value& data_pw) {
     auto give = [&t](const char* user, const Value& pw) {
         if (rt::alltrim(rt::string_or_empty(pw)).empty()) return;
         if (!rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::padr(user, 5))}))) return;
-        if (!rt::alltrim(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("URPASSWORD")}))).empty()) return;
+        if (!rt::alltrim(
+                 rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URPASSWORD())})))
+                 .empty())
+            return;
         if (!rt::is_true(rt::send(t, DBFSERVER::Msg::RECLOCK()))) return;
-        rt::send(t, dbf::msg::FIELDPUT(), {Value("URPASSWORD"), Value(ENCRYPT(pw))});
+        rt::send(t, dbf::msg::FIELDPUT(), {Value(::USERSERVER::Fld::URPASSWORD()), Value(ENCRYPT(pw))});
         rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
     };
     give("ADMIN", super_pw);

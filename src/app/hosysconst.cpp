@@ -281,7 +281,7 @@ bool HOSYSCONSTWINDOW::check_account(const Value& edit, const Value& list) {
                               {Value(), Value(), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
     const bool found = rt::is_true(rt::send(accounts, dbf::msg::USED())) &&
                        rt::is_true(rt::send(accounts, dbf::msg::SEEK(), {Value(code)}));
-    Value number = found ? rt::send(accounts, dbf::msg::FIELDGET(), {Value("ACISNO")}) : Value();
+    Value number = found ? rt::send(accounts, dbf::msg::FIELDGET(), {Value(::ACCOUNT::Fld::ACISNO())}) : Value();
     rt::send(accounts, dbf::msg::CLOSE());
     if (found) {
         rt::assign(list, gui::msg::VALUE(), number);

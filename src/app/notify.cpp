@@ -189,8 +189,8 @@ bool UPDLASTDTTM() {
         if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(key)})) &&
             rt::is_true(rt::send(t, DBFSERVER::Msg::RECLOCK()))) {
             rt::send(t, dbf::msg::FIELDPUT(),
-                     {Value("LASTUPDDT"), core::setting(g(), GLOBALCONSTCLASS::Msg::CURRENTDATE())});
-            rt::send(t, dbf::msg::FIELDPUT(), {Value("LASTUPDTM"), Value(rt::time_of_day())});
+                     {Value(::LOGDTL::Fld::LASTUPDDT()), core::setting(g(), GLOBALCONSTCLASS::Msg::CURRENTDATE())});
+            rt::send(t, dbf::msg::FIELDPUT(), {Value(::LOGDTL::Fld::LASTUPDTM()), Value(rt::time_of_day())});
             rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
         }
         rt::send(t, dbf::msg::CLOSE());

@@ -54,6 +54,7 @@
 #include "settings/qxconst.names.h"
 #include "settings/sysconst.names.h"
 #include "settings/version.h"
+#include "tables/accounts/links.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/common/names.cls.h"
@@ -228,7 +229,7 @@ bool ADDLOCALITYINMASTER() {
         for (const std::string& name : built_in_localities()) {
             if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(name))}))) continue;
             if (!rt::is_true(rt::send(t, dbf::msg::APPEND()))) continue;
-            rt::send(t, dbf::msg::FIELDPUT(), {Value("LOCNAME"), Value(rt::upper(name))});
+            rt::send(t, dbf::msg::FIELDPUT(), {Value(::LOCALITY::Fld::LOCNAME()), Value(rt::upper(name))});
             rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
         }
     }
@@ -290,7 +291,8 @@ bool check_kn_data(const Value& mail_queued) {
                                    {Value(), Value(), Value(true), Value(), PCOMPANY::Tag::PC_CD()}));
                 bool moved = rt::is_true(rt::send(t, dbf::msg::GOTOP()));
                 while (moved && !rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
-                    append_series(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("PCCODE")})));
+                    append_series(
+                        rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::PCOMPANY::Fld::PCCODE())})));
                     moved = rt::is_true(rt::send(t, dbf::msg::SKIP(), {Value(1)}));
                 }
                 rt::send(t, dbf::msg::CLOSE());
@@ -580,13 +582,14 @@ bool UPDATELINKSR(const Value& link) {
     for (int pass = 0; moved && pass < 2; ++pass) {
         moved = rt::is_true(rt::send(link, dbf::msg::GOTOP()));
         while (moved && !rt::is_true(rt::send(link, dbf::msg::EOF_()))) {
-            Value sr = rt::send(link, dbf::msg::FIELDGET(), {Value("LINKEDGLSR")});
-            std::string vn = rt::string_or_empty(rt::send(link, dbf::msg::FIELDGET(), {Value("LINKEDGLVN")}));
+            Value sr = rt::send(link, dbf::msg::FIELDGET(), {Value(::LINK::Fld::LINKEDGLSR())});
+            std::string vn =
+                rt::string_or_empty(rt::send(link, dbf::msg::FIELDGET(), {Value(::LINK::Fld::LINKEDGLVN())}));
             const bool letter = !vn.empty() && vn[0] >= 'A' && vn[0] <= 'Z';
             if (member(sr) && letter == (pass == 0) && rt::is_true(rt::send(link, DBFSERVER::Msg::RECLOCK()))) {
                 std::string suffix = pass == 0 ? vn.substr(0, 1) : "A";
                 rt::send(link, dbf::msg::FIELDPUT(),
-                         {Value("LINKEDGLSR"), Value(rt::alltrim(rt::string_or_empty(sr)) + suffix)});
+                         {Value(::LINK::Fld::LINKEDGLSR()), Value(rt::alltrim(rt::string_or_empty(sr)) + suffix)});
                 rt::send(link, DBFSERVER::Msg::COMMITANDUNLOCK());
             }
             moved = rt::is_true(rt::send(link, dbf::msg::SKIP(), {Value(1)}));

@@ -150,9 +150,10 @@ bool CHKVERUPD(const Value& code) {
     bool found = false;
     if (rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(id)}))) {
         while (!rt::is_true(rt::send(t, dbf::msg::EOF_())) &&
-               rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("VERID")})) == id) {
-            if (rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("VERPCCODE")})) == wanted &&
-                rt::is_true(rt::send(t, dbf::msg::FIELDGET(), {Value("VERWINFLAG")})))
+               rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::VERINFO::Fld::VERID())})) == id) {
+            if (rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::VERINFO::Fld::VERPCCODE())})) ==
+                    wanted &&
+                rt::is_true(rt::send(t, dbf::msg::FIELDGET(), {Value(::VERINFO::Fld::VERWINFLAG())})))
                 found = true;
             rt::send(t, dbf::msg::SKIP(), {Value(1)});
         }
@@ -170,10 +171,10 @@ rt::Array GETPCOMPANYARRAY() {
     if (!rt::is_true(rt::send(t, dbf::msg::USED()))) return out;
     rt::send(t, dbf::msg::GOTOP());
     while (!rt::is_true(rt::send(t, dbf::msg::EOF_()))) {
-        Value code = rt::send(t, dbf::msg::FIELDGET(), {Value("PCCODE")});
+        Value code = rt::send(t, dbf::msg::FIELDGET(), {Value(::PCOMPANY::Fld::PCCODE())});
         if (CHKVERUPD(code))
             out.add(Value(rt::Array{Value(rt::alltrim(rt::string_or_empty(code))),
-                                    rt::send(t, dbf::msg::FIELDGET(), {Value("PCALIAS")})}));
+                                    rt::send(t, dbf::msg::FIELDGET(), {Value(::PCOMPANY::Fld::PCALIAS())})}));
         rt::send(t, dbf::msg::SKIP(), {Value(1)});
     }
     rt::send(t, dbf::msg::CLOSE());

@@ -10,12 +10,14 @@
 #include "app/names.msg.h"
 #include "app/tempclass.h"
 #include "core/context.h"
+#include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/globaltable.names.h"
 #include "core/names.fn.h"
 #include "core/names.msg.h"
+#include "core/tableof.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -54,13 +56,14 @@ std::string log_key() {
     return b;
 }
 
-// Writes the log-off date and time in the row found under the key.
-void write_logoff(const Value& t, bool with_status) {
+// Writes the log-off date and time in the row found under the key, of the
+// sessions' table or of their history (the status only in the former).
+void write_logoff(core::TableOf<LOGDTL, LOGHIS>& t, bool with_status) {
     if (!rt::is_true(rt::send(t, DBFSERVER::Msg::RECLOCK()))) return;
-    if (with_status) rt::send(t, dbf::msg::FIELDPUT(), {Value("LOGSTATUS"), Value("F")});
+    if (with_status) rt::send(t, dbf::msg::FIELDPUT(), {Value(::LOGDTL::Fld::LOGSTATUS()), Value("F")});
     rt::send(t, dbf::msg::FIELDPUT(),
-             {Value("LOGOFFDATE"), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE())});
-    rt::send(t, dbf::msg::FIELDPUT(), {Value("LOGOFFTIME"), Value(rt::time_of_day())});
+             {Value(::LOGDTL::Fld::LOGOFFDATE()), core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE())});
+    rt::send(t, dbf::msg::FIELDPUT(), {Value(::LOGDTL::Fld::LOGOFFTIME()), Value(rt::time_of_day())});
     rt::send(t, DBFSERVER::Msg::COMMITANDUNLOCK());
 }
 
@@ -83,7 +86,7 @@ bool counter_sales_allow_close(bool& checked) {
                                 {Value(), Value(false), Value(), Value(), C_COUNT::Tag::CO_US()}));
         Value users = rt::send(GOMAINWINDOW, names::ui_framework::msg::GETUSERTABLE(), {USERSERVER::Tag::UR_CD()});
         bool super = rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(user)})) &&
-                     rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value("URSUPER")}));
+                     rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URSUPER())}));
         bool pending = false;
         if (rt::is_true(rt::send(tokens, dbf::msg::USED()))) {
             rt::send(tokens, DBSERVER::Msg::PACK());
@@ -123,15 +126,17 @@ bool UPDURLOGOUT(const Value&) {
     Value dtl(rt::create(names::admin::cls::LOGDTL(), {Value(), Value(true), Value(), Value(), LOGDTL::Tag::LG_ID()}));
     if (rt::is_true(rt::send(dtl, dbf::msg::USED()))) {
         if (rt::is_true(rt::send(dtl, dbf::msg::SEEK(), {Value(key)})) &&
-            rt::alltrim(rt::string_or_empty(rt::send(dtl, dbf::msg::FIELDGET(), {Value("LOGMACHID")}))) == session)
-            write_logoff(dtl, true);
+            rt::alltrim(rt::string_or_empty(
+                rt::send(dtl, dbf::msg::FIELDGET(), {Value(::LOGDTL::Fld::LOGMACHID())}))) == session)
+            write_logoff(dynamic_cast<DBFSERVER&>(*dtl.object_value()), true);
         rt::send(dtl, dbf::msg::CLOSE());
     }
     if (default_file("LOGHIS.DBF")) {
         Value his(
             rt::create(names::admin::cls::LOGHIS(), {Value(), Value(true), Value(), Value(), LOGHIS::Tag::LH_ID()}));
         if (rt::is_true(rt::send(his, dbf::msg::USED()))) {
-            if (rt::is_true(rt::send(his, dbf::msg::SEEK(), {Value(key)}))) write_logoff(his, false);
+            if (rt::is_true(rt::send(his, dbf::msg::SEEK(), {Value(key)})))
+                write_logoff(dynamic_cast<DBFSERVER&>(*his.object_value()), false);
             rt::send(his, dbf::msg::CLOSE());
         }
     }
