@@ -193,8 +193,8 @@ bool COMPANYBROWSER::SETCOMPANY(const Value& given) {
         Value current(rt::make_block(
             [](rt::Args b) {
                 int32_t today = util::current_date();
-                Value from = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COSTARTDT")});
-                Value to = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
+                Value from = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COSTARTDT())});
+                Value to = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COENDDT())});
                 return Value(from.is_date() && to.is_date() && from.date_value() <= today && to.date_value() >= today);
             },
             {}, 1));
@@ -213,7 +213,7 @@ namespace {
 bool supervisor_given(COMPANYBROWSER& list) {
     Value s = list.server();
     if (!s.is_object() || rt::is_true(rt::send(s, dbf::msg::EOF_()))) return true;
-    Value super_pw(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value("COSUPERPWD")})));
+    Value super_pw(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COSUPERPWD())})));
     if (rt::alltrim(rt::string_or_empty(super_pw)).empty()) return true;
     return GETPWD(super_pw, super_pw, Value(&list)) == rt::string_or_empty(super_pw);
 }
@@ -314,8 +314,8 @@ bool COMPANYBROWSER::SELECTBYDIR(const Value& folder) {
             rt::send(s, dbf::msg::GOTOP());
             bool found = false;
             while (!rt::is_true(rt::send(s, dbf::msg::EOF_()))) {
-                if (rt::upper(rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("CODIR")})))) ==
-                    wanted) {
+                if (rt::upper(rt::alltrim(rt::string_or_empty(
+                        rt::send(s, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CODIR())})))) == wanted) {
                     found = true;
                     break;
                 }
@@ -394,7 +394,7 @@ std::string highlighted_code(COMPANYBROWSER& list) {
     Value s = list.server();
     if (!s.is_object() || !rt::is_true(rt::send(s, dbf::msg::USED())) || rt::is_true(rt::send(s, dbf::msg::EOF_())))
         return "";
-    return rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("COISNO")})));
+    return rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COISNO())})));
 }
 
 // The number table of the company whose indexes go is the one the

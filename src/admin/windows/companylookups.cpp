@@ -34,8 +34,8 @@ Value COMPANYSLEBROWSER::POSTINIT(rt::Args a) {
         const int32_t today = util::current_date();
         Value current(rt::make_block(
             [today](rt::Args b) {
-                Value from = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COSTARTDT")});
-                Value to = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
+                Value from = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COSTARTDT())});
+                Value to = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COENDDT())});
                 return Value(from.is_date() && to.is_date() && from.date_value() <= today && to.date_value() >= today);
             },
             "Server:fieldget('COSTARTDT')<=CToD('" + rt::dtoc(today) + "') .and. Server:fieldget('COENDDT')>=CToD('" +

@@ -646,8 +646,8 @@ Value COMPANYWINDOW::TBUPDATE(rt::Args a) {
 
 Value COMPANYWINDOW::TBDELETE(rt::Args a) {
     Value s = server_value();
-    std::string folder =
-        exec_path(rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("CODIR")}))));
+    std::string folder = exec_path(
+        rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CODIR())}))));
     if (os::is_dir(folder)) {
         std::string pattern = folder + (folder.back() == '\\' ? "" : "\\") + "*.*";
         os::Result<std::vector<os::FileInfo>> files = os::list_dir(pattern, false, true);

@@ -125,11 +125,11 @@ Value COPYUSERWIN::POSTINIT(rt::Args a) {
     if (USERTBL.is_object() && rt::is_true(rt::send(USERTBL, dbf::msg::USED()))) {
         for (rt::send(USERTBL, dbf::msg::GOTOP()); !rt::is_true(rt::send(USERTBL, dbf::msg::EOF_()));
              rt::send(USERTBL, dbf::msg::SKIP(), {Value(1)})) {
-            Value code = rt::send(USERTBL, dbf::msg::FIELDGET(), {Value("URCODE")});
+            Value code = rt::send(USERTBL, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URCODE())});
             std::string c = rt::alltrim(rt::string_or_empty(code));
             if (!super && (c == "ADMIN" || c == "ACCNT")) continue;
-            std::string name =
-                rt::rtrim(rt::string_or_empty(rt::send(USERTBL, dbf::msg::FIELDGET(), {Value("URNAME")})));
+            std::string name = rt::rtrim(
+                rt::string_or_empty(rt::send(USERTBL, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URNAME())})));
             rt::send(list, ::gui::LISTBOX::Msg::ADDITEM(), {Value(name), Value(), code});
         }
         rt::send(USERTBL, dbf::msg::GOTOP());

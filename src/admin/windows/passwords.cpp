@@ -228,10 +228,11 @@ bool USERPASSWORDWIN::PBOK() {
         focus(*this, ::USERPASSWORDWIN::Ctl::ODCMURNAME());
         return RTNVAL;
     }
-    const std::string stored = rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("URPASSWORD")}));
+    const std::string stored =
+        rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URPASSWORD())}));
     const std::string typed_pw = edit_text(*this, ::USERPASSWORDWIN::Ctl::ODCMURPASSWORD());
     if (admin::same_password(ENCRYPT(Value(stored)), typed_pw) &&
-        rt::is_true(rt::send(t, dbf::msg::FIELDGET(), {Value("URSUPER")}))) {
+        rt::is_true(rt::send(t, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URSUPER())}))) {
         rt::send(*this, gui::msg::DESTROY());
         RTNVAL = true;
     } else {

@@ -239,8 +239,8 @@ Value USERACCESSWINDOW::POSTINIT(rt::Args a) {
         if (!rt::is_true(rt::send(users, dbf::msg::USED()))) break;
         rt::send(users, dbf::msg::GOTOP());
         while (!rt::is_true(rt::send(users, dbf::msg::EOF_()))) {
-            Value name = rt::send(users, dbf::msg::FIELDGET(), {Value("URNAME")});
-            Value code = rt::send(users, dbf::msg::FIELDGET(), {Value("URCODE")});
+            Value name = rt::send(users, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URNAME())});
+            Value code = rt::send(users, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URCODE())});
             rt::send(c, ::gui::LISTBOX::Msg::ADDITEM(), {Value(rt::rtrim(rt::string_or_empty(name))), Value(), code});
             rt::send(users, dbf::msg::SKIP(), {Value(1)});
         }

@@ -63,7 +63,9 @@ Value WINUSERBROWSER::POSTINIT(rt::Args a) {
 Value WINUSERBROWSER::TBREMOVE_(rt::Args a) {
     Value s = server();
     std::string code =
-        s.is_object() ? rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value("URCODE")}))) : "";
+        s.is_object()
+            ? rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URCODE())})))
+            : "";
     if (code == "ADMIN" || code == "ACCNT") {
         util::ui().info_box(Value(this), "Users",
                             code == "ADMIN" ? "You can't remove Administrator" : "You can't remove Account");
@@ -101,8 +103,10 @@ Value WINUSERREPFILEBROWSER::TBREMOVE_(rt::Args) {
     Value sets = server();
     auto* t = dynamic_cast<core::TableOf<URFILE>*>(OURFILESERVER.object_value());
     if (!sets.is_object() || rt::is_true(rt::access(sets, dbf::msg::EOF_()))) return Value(true);
-    const std::string code = rt::string_or_empty(rt::send(sets, dbf::msg::FIELDGET(), {Value("URCODE")}));
-    const std::string name = rt::string_or_empty(rt::send(sets, dbf::msg::FIELDGET(), {Value("URFILENAME")}));
+    const std::string code =
+        rt::string_or_empty(rt::send(sets, dbf::msg::FIELDGET(), {Value(::URFILESERVER::Fld::URCODE())}));
+    const std::string name =
+        rt::string_or_empty(rt::send(sets, dbf::msg::FIELDGET(), {Value(::URFILESERVER::Fld::URFILENAME())}));
     if (t && t->used()) {
         rt::try_send(OURFILESERVER, dbf::msg::SUSPENDNOTIFICATION());
         t->seek(Value(code + name), true);

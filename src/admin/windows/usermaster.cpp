@@ -229,10 +229,11 @@ Value WINUSERWINDOW::POSTINIT(rt::Args a) {
     if (t.is_object() && rt::is_true(rt::send(t, dbf::msg::USED()))) {
         for (rt::send(t, dbf::msg::GOTOP()); !rt::is_true(rt::send(t, dbf::msg::EOF_()));
              rt::send(t, dbf::msg::SKIP(), {Value(1)})) {
-            std::string name = rt::alltrim(rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value("URNAME")})));
+            std::string name = rt::alltrim(
+                rt::string_or_empty(rt::send(t, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URNAME())})));
             if (name == "ADMIN") continue;
             rt::send(list, ::gui::LISTBOX::Msg::ADDITEM(),
-                     {Value(name), Value(), rt::send(t, dbf::msg::FIELDGET(), {Value("URCODE")})});
+                     {Value(name), Value(), rt::send(t, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URCODE())})});
         }
         rt::send(t, dbf::msg::CLOSE());
     }
@@ -256,10 +257,11 @@ Value WINUSERWINDOW::TBINIT(rt::Args) {
 Value WINUSERWINDOW::TBREAD(rt::Args) {
     Value s = server_value();
     ui::read_fields(*this, WINUSERWINDOW_decl::kFields, s);
-    const std::string clear = rt::alltrim(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value("URPASSWORD")})));
+    const std::string clear =
+        rt::alltrim(ENCRYPT(rt::send(s, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URPASSWORD())})));
     put(Ctl::ODCMURPASSWORD(), Value(clear));
     put(Ctl::ODCMRETYPEPWD(), Value(clear));
-    put(Ctl::ODCMURSOFTCODE(), rt::send(s, dbf::msg::FIELDGET(), {Value("URSOFTCODE")}));
+    put(Ctl::ODCMURSOFTCODE(), rt::send(s, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URSOFTCODE())}));
     rt::send(ctl(Ctl::ODCMURCODE()), gui::msg::DISABLE());
     rt::send(ctl(Ctl::ODCMURNAME()), gui::msg::SETFOCUS());
     return Value();
@@ -346,8 +348,8 @@ bool WINUSERWINDOW::COPYUSERRIGHT() {
 }
 
 Value WINUSERWINDOW::TBDELETE(rt::Args a) {
-    const std::string code = ENCRYPT(
-        Value(rt::padr(rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value("URCODE")})), 5)));
+    const std::string code = ENCRYPT(Value(rt::padr(
+        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URCODE())})), 5)));
     Value m = open_rights();
     if (auto* t = dynamic_cast<core::TableOf<URMENU>*>(m.object_value()); t && t->used()) {
         t->seek(Value(code), false);

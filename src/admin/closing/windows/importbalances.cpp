@@ -63,10 +63,10 @@ void ib_fill(const Value& window, bool by_name) {
     const int32_t last_day = (start.is_date() ? start.date_value() : 0) - 1;
     Value last_year(rt::make_block([=](rt::Args b) {
         const std::string code =
-            rt::alltrim(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value("COISNO")})));
+            rt::alltrim(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COISNO())})));
         const std::string name =
-            rt::alltrim(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value("CONAME")})));
-        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
+            rt::alltrim(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::CONAME())})));
+        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COENDDT())});
         const bool own = by_name ? name == own_name : code == own_code;
         return Value(!own && end.is_date() && end.date_value() == last_day);
     }));

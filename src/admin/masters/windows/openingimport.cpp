@@ -115,8 +115,9 @@ Value IMPPDBAL::POSTINIT(const Value& window) {
     const Value start = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE());
     const int32_t last_day = (start.is_date() ? start.date_value() : 0) - 1;
     Value last_year(rt::make_block([own, last_day](rt::Args b) {
-        const std::string code = rt::alltrim(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value("COISNO")})));
-        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value("COENDDT")});
+        const std::string code =
+            rt::alltrim(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COISNO())})));
+        const Value end = rt::send(b[0], dbf::msg::FIELDGET(), {Value(::COMPANY::Fld::COENDDT())});
         return Value(code != own && end.is_date() && end.date_value() == last_day);
     }));
     const Value list = oiw_control(window, ::IMPPDBAL::Msg::MCOMPANY());

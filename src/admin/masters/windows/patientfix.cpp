@@ -314,7 +314,8 @@ Value UPDATEPATIENT::TBSLEVALID_MREGNONEW(rt::Args a) {
     if (reg.empty() || reg == "Walk_In") return Value(true);
     const Value server = rt::access(pw_control(*this, PW::ODCMREGNONEW()), ui::TBTABLEBARRAYSLE::Msg::TBSERVER());
     if (!server.is_object() || rt::is_true(rt::access(server, dbf::msg::EOF_()))) return Value(true);
-    const std::string name = rt::rtrim(rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value("PTNAME")})));
+    const std::string name =
+        rt::rtrim(rt::string_or_text(rt::send(server, dbf::msg::FIELDGET(), {Value(C_PATMST::Fld::PTNAME())})));
     if (rt::alltrim(name).empty()) return Value(true);
     pw_set(*this, PW::ODCMPATIENTNEW(), Value(name));
     return TBSLEVALID_MPATIENTNEW({Value(rt::upper(name)), pw_control(*this, PW::ODCMPATIENTNEW()), Value(false)});
