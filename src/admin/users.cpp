@@ -1,6 +1,7 @@
 #include "admin/users.h"
 
 #include "admin/names.cls.h"
+#include "admin/names.field.h"
 #include "admin/users.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -154,7 +155,7 @@ Value USER::POSTCHANGE(rt::Args) {
                 {"URSSR", ::USERSERVER::Fld::URSSR()},         {"URSUPER", ::USERSERVER::Fld::URSUPER()}};
             for (rt::send(old, dbf::msg::GOTOP()); !rt::is_true(rt::send(old, dbf::msg::EOF_()));
                  rt::send(old, dbf::msg::SKIP(), {Value(1)})) {
-                Value code = rt::send(old, dbf::msg::FIELDGET(), {Value("URCD")});
+                Value code = rt::send(old, dbf::msg::FIELDGET(), {Value(names::admin::field::URCD())});
                 if (t->seek(code, false) || !t->APPEND(Value())) continue;
                 for (const Pair& p : pairs) t->put(p.to, rt::send(old, dbf::msg::FIELDGET(), {Value(p.from)}));
                 t->COMMITANDUNLOCK();

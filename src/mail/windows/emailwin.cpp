@@ -18,6 +18,7 @@
 #include "mail/windows/emailwin.names.h"
 #include "mail/windows/msgwin.names.h"
 #include "mail/windows/names.cls.h"
+#include "mail/windows/names.field.h"
 #include "mail/windows/names.fn.h"
 #include "mail/windows/names.msg.h"
 #include "mail/windows/names.tag.h"
@@ -332,7 +333,7 @@ void connect_user_to_internet() {
         if (rt::is_true(rt::send(users, dbf::msg::USED())) &&
             rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value(rt::padr(code, 5))})) &&
             rt::is_true(rt::send(users, DBFSERVER::Msg::RECLOCK()))) {
-            rt::send(users, dbf::msg::FIELDPUT(), {Value("URNETCHK"), Value(true)});
+            rt::send(users, dbf::msg::FIELDPUT(), {Value(names::mail_windows::field::URNETCHK()), Value(true)});
             rt::send(users, DBFSERVER::Msg::COMMITANDUNLOCK());
         }
         rt::try_send(users, dbf::msg::CLOSE());

@@ -7,21 +7,22 @@
 #include <fstream>
 
 #include "admin/register.h"
+#include "admin/users.names.h"
 #include "core/context.h"
 #include "core/regsetup.h"
 #include "mail/account.h"
 #include "mail/queue.h"
 #include "mail/testkit.h"
 #include "mail/windows/register.h"
+#include "platform/dbf/messages.h"
 #include "platform/gui/control.h"
 #include "platform/gui/model.h"
-#include "platform/dbf/messages.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/robot.h"
 #include "platform/gui/window.h"
+#include "transfer/vrqtestkit.h"
 #include "transfer/windows/fulltransfer.h"
 #include "transfer/windows/transferwin.h"
-#include "transfer/vrqtestkit.h"
 
 using namespace mailtest;
 using gui::test::Dialog;
@@ -292,9 +293,9 @@ TEST_F(EmailWindow, InternetOffForTheUserIsOfferedToASuperUserAndExplainedToOthe
     EXPECT_TRUE(core::flag(GOGLOBALCONST, "USERNETCONNECT"_sym));
     Value users(rt::create("USER"_sym, {Value(), Value(), Value(), Value(), Value("UR_CD")}));
     ASSERT_TRUE(rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value("ADMIN")})));
-    EXPECT_TRUE(rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value("URNETCHK")})));
+    EXPECT_TRUE(rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value(USERSERVER::Fld::URNETCHK())})));
     ASSERT_TRUE(rt::is_true(rt::send(users, dbf::msg::SEEK(), {Value("USER ")})));
-    EXPECT_FALSE(rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value("URNETCHK")})));
+    EXPECT_FALSE(rt::is_true(rt::send(users, dbf::msg::FIELDGET(), {Value(USERSERVER::Fld::URNETCHK())})));
     rt::send(users, dbf::msg::CLOSE());
 }
 
