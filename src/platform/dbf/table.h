@@ -82,6 +82,8 @@ public:
     size_t field_count() const noexcept { return fields_.size(); }
     // 1-based position of a field by name (any case, blanks ignored); 0 when none.
     size_t field_pos(std::string_view name) const noexcept;
+    // ... by a name the code declares (a table's field constant).
+    size_t field_pos(const rt::Symbol& name) const noexcept { return field_pos(name.view()); }
     uint32_t record_length() const noexcept { return reclen_; }
     uint32_t header_length() const noexcept { return hdrlen_; }
     uint8_t version() const noexcept { return version_; }

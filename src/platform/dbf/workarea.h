@@ -112,6 +112,7 @@ public:
     size_t field_count() const noexcept;
     // 1-based position of a field by stored name or alias; 0 when none.
     size_t field_pos(std::string_view name) const noexcept;
+    size_t field_pos(const rt::Symbol& name) const noexcept { return field_pos(name.view()); }
     size_t field_pos_sym(rt::Symbol name) const noexcept;
     std::string field_name(size_t pos) const;
     // Gives a field a second name (FIELDINFO's alias kind).
