@@ -27,6 +27,7 @@
 #include "settings/edgroups.h"
 #include "settings/edrows.h"
 #include "settings/knparam.names.h"
+#include "settings/names.field.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "util/files.h"
@@ -125,7 +126,7 @@ std::optional<std::vector<std::string>> principal_codes(uint32_t* records) {
     std::shared_ptr<dbf::WorkArea> area = dbf::WorkArea::open(dbf::resolve_path(path), read_only);
     std::vector<std::string> codes;
     *records = area->lastrec();
-    if (size_t pos = area->field_pos("PCCODE")) {
+    if (size_t pos = area->field_pos(names::settings::field::PCCODE())) {
         for (area->go_top(); !area->eof(); area->skip(1)) {
             rt::Value v = area->get(pos);
             codes.push_back(rt::alltrim(v.is_string() ? v.string_value() : std::string_view()));

@@ -8,5 +8,8 @@ namespace names::settings::field {
 
 inline const rt::Symbol& TXRSTRATE() { return "TXRSTRATE"_sym; }
 inline const rt::Symbol& TXMRPFLAG() { return "TXMRPFLAG"_sym; }
+inline const rt::Symbol& VERID() { return "VERID"_sym; }
+inline const rt::Symbol& VERPKFLAG() { return "VERPKFLAG"_sym; }
+inline const rt::Symbol& PCCODE() { return "PCCODE"_sym; }
 
 }  // namespace names::settings::field

@@ -137,7 +137,8 @@ ParamTable::ParamTable(rt::Ref<KNPARAM> server)
       dbf_path_(dbf::resolve_path(knparam_dbf())),
       cdx_path_(dbf::resolve_path(knparam_cdx())) {
     dbf::WorkArea* a = server_->area();
-    if (!a->field_pos("FNAME") || !a->field_pos("PPCODE") || !a->field_pos("PNAME") || !a->field_pos("PVALUE")) {
+    if (!a->field_pos(KNPARAM::Fld::FNAME()) || !a->field_pos(KNPARAM::Fld::PPCODE()) ||
+        !a->field_pos(KNPARAM::Fld::PNAME()) || !a->field_pos(KNPARAM::Fld::PVALUE())) {
         std::string path = a->path();
         server_->CLOSE();
         throw rt::Error::file(rt::EG_CORRUPTION, path,

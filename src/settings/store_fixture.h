@@ -17,6 +17,8 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "settings/knparam.names.h"
+#include "settings/names.field.h"
 #include "settings/paramtable.h"
 #include "settings/paramtext.h"
 #include "settings/register.h"
@@ -76,10 +78,10 @@ protected:
                     const std::string& pvalue) {
         auto area = dbf::WorkArea::open(dir.file("KNPARAM.DBF"));
         area->append();
-        area->put(area->field_pos("FNAME"), rt::Value(fname));
-        area->put(area->field_pos("PPCODE"), rt::Value(ppcode));
-        area->put(area->field_pos("PNAME"), rt::Value(pname));
-        area->put(area->field_pos("PVALUE"), rt::Value(pvalue));
+        area->put(area->field_pos(KNPARAM::Fld::FNAME()), rt::Value(fname));
+        area->put(area->field_pos(KNPARAM::Fld::PPCODE()), rt::Value(ppcode));
+        area->put(area->field_pos(KNPARAM::Fld::PNAME()), rt::Value(pname));
+        area->put(area->field_pos(KNPARAM::Fld::PVALUE()), rt::Value(pvalue));
         area->close();
     }
     // A version table holding the given version ids.
@@ -95,8 +97,8 @@ protected:
         auto area = dbf::WorkArea::open(dir.file("VERINFO.DBF"));
         for (const std::string& id : ids) {
             area->append();
-            area->put(area->field_pos("VERID"), rt::Value(id));
-            area->put(area->field_pos("VERPKFLAG"), rt::Value("KN"));
+            area->put(area->field_pos(names::settings::field::VERID()), rt::Value(id));
+            area->put(area->field_pos(names::settings::field::VERPKFLAG()), rt::Value("KN"));
         }
         area->close();
     }

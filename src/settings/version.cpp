@@ -11,6 +11,7 @@
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
 #include "platform/runtime/value.h"
+#include "settings/names.field.h"
 #include "settings/names.tag.h"
 #include "util/files.h"
 
@@ -88,7 +89,7 @@ bool CHKVERINFO(std::string_view version_id) {
     // which is always safe.
     auto area = open_verinfo();
     if (!area) return true;
-    size_t verid = area->field_pos("VERID");
+    size_t verid = area->field_pos(names::settings::field::VERID());
     double limit = settings::version_number(version_id);
     bool result = true;
     if (verid) {
@@ -116,7 +117,7 @@ double company_data_version(bool* found) {
     if (!area) return 0;
     if (found) *found = true;
     double best = 0;
-    if (size_t verid = area->field_pos("VERID")) {
+    if (size_t verid = area->field_pos(names::settings::field::VERID())) {
         for (area->go_top(); !area->eof(); area->skip(1)) {
             rt::Value v = area->get(verid);
             std::string_view id = v.is_string() ? v.string_value() : std::string_view();

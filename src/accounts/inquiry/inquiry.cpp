@@ -162,8 +162,8 @@ std::string GETNARRATION(const Value& area, const Value& series, const Value& nu
     dbf::SelectScope selected(no);
     dbf::WorkArea* w = dbf::Areas::current().selected_area();
     if (!w || !w->is_open()) return {};
-    const size_t fs = w->field_pos("GPVTSERIES"), fn = w->field_pos("GPVHNO"), fi = w->field_pos("GPISNO"),
-                 fp = w->field_pos("GPPART");
+    const size_t fs = w->field_pos(GLPART::Fld::GPVTSERIES()), fn = w->field_pos(GLPART::Fld::GPVHNO()),
+                 fi = w->field_pos(GLPART::Fld::GPISNO()), fp = w->field_pos(GLPART::Fld::GPPART());
     if (!fs || !fn || !fi || !fp) return {};
     const std::string s = rt::string_or_empty(series), v = rt::string_or_empty(number);
     auto collect = [&](const std::string& i) {

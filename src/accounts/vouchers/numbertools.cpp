@@ -10,6 +10,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
+#include "accounts/vouchers/names.file.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
@@ -303,8 +304,10 @@ bool resequence_series(const std::string& series_in, util::Progress* progress) {
         opts.shared = false;
         opts.production_index = false;
         std::shared_ptr<dbf::WorkArea> vt = dbf::WorkArea::open(work_path, opts);
-        const size_t f_sr = vt->field_pos("GLVTSERIES"), f_dt = vt->field_pos("GLDATE"), f_no = vt->field_pos("GLVHNO"),
-                     f_new = vt->field_pos("GLNEWVHNO");
+        const size_t f_sr = vt->field_pos(names::accounts_vouchers::file::VT::GLVTSERIES()),
+                     f_dt = vt->field_pos(names::accounts_vouchers::file::VT::GLDATE()),
+                     f_no = vt->field_pos(names::accounts_vouchers::file::VT::GLVHNO()),
+                     f_new = vt->field_pos(names::accounts_vouchers::file::VT::GLNEWVHNO());
         ledger->lib_setorder(Value(0));
         for (ledger->go_top(); !ledger->eof(); ledger->skip(1)) {
             const std::string no = field_text(*ledger, GRLEDGER::Fld::GLVHNO());

@@ -17,6 +17,7 @@
 #include "admin/closing/qxclosing.h"
 #include "admin/company.h"
 #include "admin/company.names.h"
+#include "admin/pcompany.names.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
@@ -598,7 +599,7 @@ bool FirstEditionClosing::CHECKNEWYEARDATA() {
     const std::string file = os::resolve(os::join_path(OLDDIR, PCOMP + "STOCK.DBF"));
     if (!os::is_file(file)) return false;
     auto t = dbf::Table::open(file, true, true);
-    const size_t pos = t->field_pos("STDATE");
+    const size_t pos = t->field_pos(::STOCK::Fld::STDATE());
     if (pos == 0) return false;
     const int32_t closing = MCLOSINGDATE.date_value();
     std::vector<char> rec(t->record_length());
@@ -1182,7 +1183,7 @@ bool FirstEditionClosing::principal_passes() {
         std::vector<std::pair<std::string, std::string>> principals;
         if (os::is_file(path)) {
             auto t = dbf::Table::open(path, true, true);
-            const size_t code = t->field_pos("PCCODE"), name = t->field_pos("PCNAME");
+            const size_t code = t->field_pos(::PCOMPANY::Fld::PCCODE()), name = t->field_pos(::PCOMPANY::Fld::PCNAME());
             std::vector<char> rec(t->record_length());
             for (uint32_t r = 1; code && r <= t->count(); ++r) {
                 t->read_record(r, rec.data());

@@ -35,6 +35,7 @@
 #include "reports/tbwinreport.names.h"
 #include "reports/windows/gridwindow.names.h"
 #include "reports/windows/names.cls.h"
+#include "reports/windows/names.file.h"
 #include "reports/windows/preview.h"
 #include "reports/windows/preview.names.h"
 #include "reports/windows/selectcolumn.names.h"
@@ -767,7 +768,8 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
                 rt::Array entry = property_row(*rep, s->recno()).is_array() ? property_row(*rep, s->recno()).array_value()
                                                                           : rt::Array();
                 t->blank_record(buf.data());
-                t->put(buf.data(), t->field_pos("SpecialRow") - 1, Value(marker));
+                t->put(buf.data(), t->field_pos(names::reports_windows::file::GRIDEXPORT::SPECIALROW()) - 1,
+                       Value(marker));
                 std::string text;
                 for (size_t i = 1; i < sorted.size(); ++i) {
                     const Value& col = sorted[i];
@@ -793,7 +795,8 @@ Value GRIDWINDOW::PBEXPORTTODBFFILE(rt::Args) {
                     }
                 }
                 if (text != std::string(n - 2, ','))
-                    t->put(buf.data(), t->field_pos("RowData") - 1, Value(text.substr(0, 254)));
+                    t->put(buf.data(), t->field_pos(names::reports_windows::file::GRIDEXPORT::ROWDATA()) - 1,
+                           Value(text.substr(0, 254)));
                 t->append_record(buf.data());
             }
             s->skip(1);

@@ -129,7 +129,7 @@ Value C_TAXMST::POSTCHANGE(rt::Args a) {
     const Value& old = a[0];
     if (!tables::open_self_ordered(*this, false)) return Value(true);
     // The column ABATERT by its position in the file: its symbol names TXABATERT first.
-    const Value abatement(static_cast<int64_t>(area()->table().field_pos("ABATERT")));
+    const Value abatement(static_cast<int64_t>(area()->table().field_pos(C_TAXMST::Fld::ABATERT())));
     if (!tables::had_field(old, C_TAXMST::Fld::ABATERT()) && abatement.long_value() > 0) {
         tables::each_record_natural(*this, [&] {
             if (rt::is_true(get(C_TAXMST::Fld::MRPFLAG()))) FIELDPUT(abatement, get(C_TAXMST::Fld::TAXRT()));
