@@ -14,6 +14,7 @@
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "tables/exchange/exchange.names.h"
 
 namespace adjheaders_cpp {
 
@@ -87,10 +88,10 @@ HeaderRewrite create_adjustment_headers() {
     for (const dbf::Field& f : old->fields())
         layout.push_back({f.name, f.type, static_cast<int>(f.len), static_cast<int>(f.dec)});
     {
-        const size_t sr = old->field_pos("DOCSR"), no = old->field_pos("DOCSEQNO"),
-                     item = old->field_pos("DOCISEQNO"), kind = old->field_pos("TRNTYPE"),
-                     column = old->field_pos("COLUMNID"), value = old->field_pos("VALUE"),
-                     field = old->field_pos("FIELDID");
+        const size_t sr = old->field_pos(LPEXPO::Fld::DOCSR()), no = old->field_pos(LPEXPO::Fld::DOCSEQNO()),
+                     item = old->field_pos(LPEXPO::Fld::DOCISEQNO()), kind = old->field_pos(LPEXPO::Fld::TRNTYPE()),
+                     column = old->field_pos(LPEXPO::Fld::COLUMNID()), value = old->field_pos(LPEXPO::Fld::VALUE()),
+                     field = old->field_pos(LPEXPO::Fld::FIELDID());
         std::string rec(old->record_length(), ' ');
         for (uint32_t r = 1; r <= old->count(); ++r) {
             if (old->deleted(r)) continue;
@@ -138,9 +139,10 @@ HeaderRewrite create_adjustment_headers() {
     try {
         dbf::Table::create(aside, layout);
         auto t = dbf::Table::open(aside, false, false);
-        const size_t sr = t->field_pos("DOCSR"), no = t->field_pos("DOCSEQNO"), item = t->field_pos("DOCISEQNO"),
-                     kind = t->field_pos("TRNTYPE"), column = t->field_pos("COLUMNID"),
-                     value = t->field_pos("VALUE"), field = t->field_pos("FIELDID");
+        const size_t sr = t->field_pos(LPEXPO::Fld::DOCSR()), no = t->field_pos(LPEXPO::Fld::DOCSEQNO()),
+                     item = t->field_pos(LPEXPO::Fld::DOCISEQNO()), kind = t->field_pos(LPEXPO::Fld::TRNTYPE()),
+                     column = t->field_pos(LPEXPO::Fld::COLUMNID()), value = t->field_pos(LPEXPO::Fld::VALUE()),
+                     field = t->field_pos(LPEXPO::Fld::FIELDID());
         std::string rec(t->record_length(), ' ');
         for (const Row& r : collected) {
             t->blank_record(rec.data());

@@ -9,6 +9,7 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "exchange/retail/files.h"
+#include "exchange/retail/names.file.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/date.h"
@@ -19,7 +20,9 @@
 #include "settings/sysconst.names.h"
 #include "tables/kit/docnumbers.h"
 #include "tables/kit/settings.h"
+#include "tables/second-edition-sales/invhdr.names.h"
 #include "tables/second-edition-sales/names.cls.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "util/context.h"
 
@@ -74,8 +77,9 @@ struct LastLine {
 using Lines = std::map<std::pair<std::string, std::string>, LastLine>;
 
 Lines purchase_lines(const dbf::Table& st) {
-    const size_t sr = st.field_pos("STSR"), ssr = st.field_pos("STSEQSR"), no = st.field_pos("STSEQNO"),
-                 pd = st.field_pos("PDCD"), bh = st.field_pos("BHNO"), dt = st.field_pos("STDATE");
+    const size_t sr = st.field_pos(C_STOCK::Fld::STSR()), ssr = st.field_pos(C_STOCK::Fld::STSEQSR()),
+                 no = st.field_pos(C_STOCK::Fld::STSEQNO()), pd = st.field_pos(C_STOCK::Fld::PDCD()),
+                 bh = st.field_pos(C_STOCK::Fld::BHNO()), dt = st.field_pos(C_STOCK::Fld::STDATE());
     const std::string transfers = rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::TRISR()));
     const std::string expired = rt::rtrim(tables::sys_text(SYSCONSTCLASS::Msg::TRISREXP()));
     Lines out;
@@ -101,8 +105,9 @@ Lines purchase_lines(const dbf::Table& st) {
 // The purchase reference of each header by its key (the first header of a
 // key, as a seek finds it).
 std::unordered_map<std::string, std::string> references(const dbf::Table& ph) {
-    const size_t sr = ph.field_pos("PHSSR"), no = ph.field_pos("PHSEQNO"), dt = ph.field_pos("PHDATE"),
-                 sup = ph.field_pos("SUPCD"), bill = ph.field_pos("BILLNO"), bdt = ph.field_pos("BILLDT");
+    const size_t sr = ph.field_pos(C_PIHDR::Fld::PHSSR()), no = ph.field_pos(C_PIHDR::Fld::PHSEQNO()),
+                 dt = ph.field_pos(C_PIHDR::Fld::PHDATE()), sup = ph.field_pos(C_PIHDR::Fld::SUPCD()),
+                 bill = ph.field_pos(C_PIHDR::Fld::BILLNO()), bdt = ph.field_pos(C_PIHDR::Fld::BILLDT());
     std::unordered_map<std::string, std::string> out;
     if (!sr || !no) return out;
     std::string rec(ph.record_length() + 1, ' ');
@@ -146,8 +151,9 @@ void GETLASTPURCHASEDETAIL(const std::string& folder, StepOutcome& out) {
         out.fail("The batches of the data set got no last purchase: Batch.dbf cannot be opened (" + e.text() + ")");
         return;
     }
-    const size_t pd = batches->field_pos("BHPDCODE"), bh = batches->field_pos("BHNO"),
-                 remarks = batches->field_pos("REMARKS");
+    const size_t pd = batches->field_pos(names::exchange_retail::file::DATASET_BATCH::BHPDCODE()),
+                 bh = batches->field_pos(names::exchange_retail::file::DATASET_BATCH::BHNO()),
+                 remarks = batches->field_pos(names::exchange_retail::file::DATASET_BATCH::REMARKS());
     if (!pd || !bh || !remarks) {
         out.fail("The batches of the data set got no last purchase: Batch.dbf lacks BHPDCODE, BHNO or REMARKS");
         return;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "exchange/retail/files.h"
+#include "exchange/retail/names.file.h"
 #include "platform/dbf/files.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -284,7 +285,8 @@ private:
             if (r.target) fixes.push_back(r);
         }
         const bool patients = t.final_name == "C_PatMst.dbf";
-        const size_t ptcd = patients ? dst.field_pos("PTCD") : 0, ptcd1 = patients ? dst.field_pos("PTCD1") : 0;
+        const size_t ptcd = patients ? dst.field_pos(names::exchange_retail::file::DATASET_PATMST::PTCD()) : 0,
+                     ptcd1 = patients ? dst.field_pos(names::exchange_retail::file::DATASET_PATMST::PTCD1()) : 0;
         if (patients) patients_.clear();
 
         // A new record: blank texts and dates, numbers 0, logicals false.
