@@ -598,8 +598,8 @@ Value PDCDTL::POSTCHANGE(rt::Args a) {
         tables::open_self_natural(*this);
         while (!eof()) {
             if (previous.go_to(static_cast<uint32_t>(recno()))) {
-                put(PDCDTL::Fld::PD2REBATE(), previous.get("PD2IREBATE"));
-                put(PDCDTL::Fld::PD2INTR(), previous.get("PD2NTR"));
+                put(PDCDTL::Fld::PD2REBATE(), previous.get(names::tables_accounts::file::OLDPDCDTL::PD2IREBATE()));
+                put(PDCDTL::Fld::PD2INTR(), previous.get(names::tables_accounts::file::OLDPDCDTL::PD2NTR()));
             }
             skip(1);
         }

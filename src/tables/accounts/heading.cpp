@@ -18,6 +18,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/oldfile.h"
 #include "tables/kit/values.h"
+#include "tables/kn-documents/salesperson.names.h"
 #include "tables/kn-masters/msr.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "util/context.h"
@@ -98,9 +99,9 @@ void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
     const std::string spmas = DBFPATH() + "SPMAS.DBF";
     if (tables::OldFile people(spmas); people.is_open()) {
         while (people.next())
-            if (!rt::alltrim(people.text("SPEMAIL")).empty())
-                enter(people.get("SPNAME"), people.get("SPEMAIL"), people.get("SPNAME"), people.get("SPCODE"),
-                      Value(""));
+            if (!rt::alltrim(people.text(::SPMAS::Fld::SPEMAIL())).empty())
+                enter(people.get(::SPMAS::Fld::SPNAME()), people.get(::SPMAS::Fld::SPEMAIL()),
+                      people.get(::SPMAS::Fld::SPNAME()), people.get(::SPMAS::Fld::SPCODE()), Value(""));
     }
 }
 

@@ -445,11 +445,12 @@ void GRLEDGER::move_narrations(const Value& progress) {
     tables::OldFile old(DEFAULTDIR(Value("GRLEDGER.IMP")));
     auto* store = GLNARTBL.is_object() ? dynamic_cast<GLPART*>(GLNARTBL.object_value()) : nullptr;
     while (store && old.next()) {
-        const std::string part = old.text("GLPART");
+        const std::string part = old.text(names::tables_accounts::file::OLDLEDGER::GLPART());
         if (rt::alltrim(part).empty()) continue;
-        const std::string series = rt::padr(old.text("GLVTSERIES"), 3), no = rt::padr(old.text("GLVHNO"), 6),
-                          isno = rt::padr(old.text("GLISNO"), 2);
-        lg::running_message(progress, old.text("GLVTSERIES") + old.text("GLVHNO"));
+        const std::string series = rt::padr(old.text(::GRLEDGER::Fld::GLVTSERIES()), 3),
+                          no = rt::padr(old.text(::GRLEDGER::Fld::GLVHNO()), 6),
+                          isno = rt::padr(old.text(::GRLEDGER::Fld::GLISNO()), 2);
+        lg::running_message(progress, old.text(::GRLEDGER::Fld::GLVTSERIES()) + old.text(::GRLEDGER::Fld::GLVHNO()));
         const std::string existing =
             store->GETPART(rt::Args{Value(series), Value(no), Value(isno), Value(true), Value()});
         if (existing.empty() || rt::upper(rt::alltrim(existing)) != rt::upper(rt::alltrim(part)))
@@ -1014,9 +1015,9 @@ Value VHEADER::POSTCHANGE(rt::Args a) {
     VHNARRATIONOPEN(Value(), Value(), Value());
     tables::OldFile old(DEFAULTDIR(Value("VHEADER.IMP")));
     while (old.next()) {
-        const std::string part = old.text("VHPART");
+        const std::string part = old.text(names::tables_accounts::file::OLDVHEADER::VHPART());
         if (rt::alltrim(part).empty()) continue;
-        const std::string series = old.text("VHVTSERIES"), no = old.text("VHNO");
+        const std::string series = old.text(::VHEADER::Fld::VHVTSERIES()), no = old.text(::VHEADER::Fld::VHNO());
         lg::running_message(a[1], series + no);
         lg::append_pieces(VHNARTBL, series, no, "  ", part);
     }

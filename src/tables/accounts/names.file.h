@@ -16,6 +16,7 @@ inline const rt::Symbol& VHPART() { return "VHPART"_sym; }
 
 namespace OLDPDCDTL {
 inline const rt::Symbol& PD2IREBATE() { return "PD2IREBATE"_sym; }
+inline const rt::Symbol& PD2NTR() { return "PD2NTR"_sym; }
 }  // namespace OLDPDCDTL
 
 }  // namespace names::tables_accounts::file

@@ -22,6 +22,7 @@
 #include "tables/common/product.h"
 #include "tables/common/product.names.h"
 #include "tables/exchange/exchange.names.h"
+#include "tables/exchange/names.file.h"
 #include "tables/kit/oldfile.h"
 #include "tables/kit/oldstructure.h"
 #include "util/context.h"
@@ -414,7 +415,7 @@ void restore_numbers(DBFSERVER& table, const Value& old, const NumberUpgrade& u)
         bool more = kept.next();
         while (!table.eof()) {
             core::ui().status_text(u.writing_text);
-            table.put(u.number(), more ? kept.get("INVNO") : Value(0));
+            table.put(u.number(), more ? kept.get(names::tables_exchange::file::SEQNUMBERS::INVNO()) : Value(0));
             table.skip(1);
             more = more && kept.next();
         }

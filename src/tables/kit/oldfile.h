@@ -35,6 +35,9 @@ public:
     // A field of the current row by name; NIL when the file has no such field.
     rt::Value get(std::string_view field) const;
     std::string text(std::string_view field) const;
+    // ... by a name the code declares (a table's field or an old file's column).
+    rt::Value get(const rt::Symbol& field) const { return get(field.view()); }
+    std::string text(const rt::Symbol& field) const { return text(field.view()); }
     // Removes the deleted rows (the file must have been opened writable).
     void pack();
     void close();

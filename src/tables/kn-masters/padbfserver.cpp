@@ -238,13 +238,13 @@ std::vector<Definition> definitions() {
     if (!file.is_open()) return out;
     while (file.next()) {
         Definition d;
-        d.name = file.text("NENAME");
-        d.type = rt::upper(rt::alltrim(file.text("NETYPE")));
-        Value w = file.get("NEWIDTH"), dec = file.get("NEDECIMAL");
+        d.name = file.text(NAMEEXT::Fld::NENAME());
+        d.type = rt::upper(rt::alltrim(file.text(NAMEEXT::Fld::NETYPE())));
+        Value w = file.get(NAMEEXT::Fld::NEWIDTH()), dec = file.get(NAMEEXT::Fld::NEDECIMAL());
         d.width = w.is_number() ? static_cast<int>(w.as_int()) : 0;
         d.decimals = dec.is_number() ? static_cast<int>(dec.as_int()) : 0;
-        d.caption = file.text("NEDESC");
-        Value ix = file.get("NEINDEX");
+        d.caption = file.text(NAMEEXT::Fld::NEDESC());
+        Value ix = file.get(NAMEEXT::Fld::NEINDEX());
         d.index = ix.is_logical() && ix.logical_value();
         if (!tables::plain_field_name(d.name)) continue;
         if (d.type != "C" && d.type != "D" && d.type != "N" && d.type != "L") continue;
