@@ -17,16 +17,16 @@ using rt::Value;
 namespace LOGDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LOGID", "LOGID", &fsc::NUMERIC6},
-    {"USERID", "USERID", &fsc::CHARACTER5},
-    {"LOGINDATE", "LOGINDATE", &dbfsc::DATEFS},
-    {"LOGINTIME", "LOGINTIME", &fsc::CHARACTER8},
-    {"LOGOFFDATE", "LOGOFFDATE", &dbfsc::DATEFS},
-    {"LOGOFFTIME", "LOGOFFTIME", &fsc::CHARACTER8},
-    {"LOGMACHID", "LOGMACHID", &fsc::CHARACTER100},
-    {"LOGSTATUS", "LOGSTATUS", &fsc::CHARACTER1},
-    {"LASTUPDDT", "LASTUPDDT", &dbfsc::DATEFS},
-    {"LASTUPDTM", "LASTUPDTM", &fsc::CHARACTER8},
+    {"LOGID", &fsc::NUMERIC6},
+    {"USERID", &fsc::CHARACTER5},
+    {"LOGINDATE", &dbfsc::DATEFS},
+    {"LOGINTIME", &fsc::CHARACTER8},
+    {"LOGOFFDATE", &dbfsc::DATEFS},
+    {"LOGOFFTIME", &fsc::CHARACTER8},
+    {"LOGMACHID", &fsc::CHARACTER100},
+    {"LOGSTATUS", &fsc::CHARACTER1},
+    {"LASTUPDDT", &dbfsc::DATEFS},
+    {"LASTUPDTM", &fsc::CHARACTER8},
 };
 constexpr core::TagDecl kTags[] = {
     {"LG_ID", "PADL(LOGID,6,'0')", "", core::kKeyBlock},
@@ -40,13 +40,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace LOGHIS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LOGID", "LOGID", &fsc::NUMERIC6},
-    {"USERID", "USERID", &fsc::CHARACTER5},
-    {"LOGINDATE", "LOGINDATE", &dbfsc::DATEFS},
-    {"LOGINTIME", "LOGINTIME", &fsc::CHARACTER8},
-    {"LOGOFFDATE", "LOGOFFDATE", &dbfsc::DATEFS},
-    {"LOGOFFTIME", "LOGOFFTIME", &fsc::CHARACTER8},
-    {"LOGMACHID", "LOGMACHID", &fsc::CHARACTER100},
+    {"LOGID", &fsc::NUMERIC6},
+    {"USERID", &fsc::CHARACTER5},
+    {"LOGINDATE", &dbfsc::DATEFS},
+    {"LOGINTIME", &fsc::CHARACTER8},
+    {"LOGOFFDATE", &dbfsc::DATEFS},
+    {"LOGOFFTIME", &fsc::CHARACTER8},
+    {"LOGMACHID", &fsc::CHARACTER100},
 };
 constexpr core::TagDecl kTags[] = {
     {"LH_ID", "PADL(LOGID,6,'0')", "", core::kKeyBlock},
@@ -60,11 +60,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace GLBMSG_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MESSAGE", "MESSAGE", &fsc::CHARACTER255, "Message"},
-    {"SENDERURID", "SENDERURID", &fsc::CHARACTER5, "senderid"},
-    {"RECDURID", "RECDURID", &fsc::CHARACTER5, "recdurid"},
-    {"RECDMACHID", "RECDMACHID", &fsc::CHARACTER100, "recdmacid"},
-    {"MSGSTATUS", "MSGSTATUS", &fsc::CHARACTER1, "Msgstatus"},
+    {"MESSAGE", &fsc::CHARACTER255, "Message"},
+    {"SENDERURID", &fsc::CHARACTER5, "senderid"},
+    {"RECDURID", &fsc::CHARACTER5, "recdurid"},
+    {"RECDMACHID", &fsc::CHARACTER100, "recdmacid"},
+    {"MSGSTATUS", &fsc::CHARACTER1, "Msgstatus"},
 };
 constexpr core::TagDecl kTags[] = {
     {"GL_URID", "RECDURID+RECDMACHID+MSGSTATUS", "", core::kKeyBlock},

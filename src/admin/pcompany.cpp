@@ -8,10 +8,10 @@ namespace fsc = names::core::cls;
 namespace PCOMPANY_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PCNAME", "PCNAME", &fsc::CHARACTER30, "Name"},      {"PCCODE", "PCCODE", &fsc::CHARACTER1, "Code"},
-    {"PCADDR1", "PCADDR1", &fsc::CHARACTER30, "Address"}, {"PCADDR2", "PCADDR2", &fsc::CHARACTER30, "Address"},
-    {"PCDIR", "PCDIR", &fsc::CHARACTER10, "Directory"},   {"PCREMARKS", "PCREMARKS", &fsc::CHARACTER80, "Remark"},
-    {"PCALIAS", "PCALIAS", &fsc::CHARACTER5, "Alias"},    {"PCDCFLAG", "PCDCFLAG", &fsc::CHARACTER1, "Flag"},
+    {"PCNAME", &fsc::CHARACTER30, "Name"},      {"PCCODE", &fsc::CHARACTER1, "Code"},
+    {"PCADDR1", &fsc::CHARACTER30, "Address"}, {"PCADDR2", &fsc::CHARACTER30, "Address"},
+    {"PCDIR", &fsc::CHARACTER10, "Directory"},   {"PCREMARKS", &fsc::CHARACTER80, "Remark"},
+    {"PCALIAS", &fsc::CHARACTER5, "Alias"},    {"PCDCFLAG", &fsc::CHARACTER1, "Flag"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PC_NM", "UPPER(PCNAME)", "", core::kKeyBlock},

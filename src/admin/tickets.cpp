@@ -10,14 +10,14 @@ namespace dbfsc = names::platform_dbf::cls;
 namespace PROBMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PKPROBID", "PKPROBID", &fsc::NUMERIC6, "ID"},
-    {"PROBLEM", "PROBLEM", {&fsc::CHARACTERFS, "255"}, "PROBLEM Desc"},
-    {"URCODE", "URCODE", {&fsc::CHARACTERFS, "5"}, "UserID"},
-    {"PROBDT", "PROBDT", &dbfsc::DATEFS, "PROBLEM date"},
-    {"TICKETDT", "TICKETDT", &dbfsc::DATEFS, "PROBLEM date"},
-    {"TICKSTATUS", "TICKSTATUS", &fsc::LOGICALFS, "PROBLEM date"},
-    {"MRWLTKTNO", "MRWLTKTNO", &fsc::NUMERIC20, "PROBLEM date"},
-    {"BRANCHNO", "BRANCHNO", &fsc::NUMERIC6, "PROBLEM date"},
+    {"PKPROBID", &fsc::NUMERIC6, "ID"},
+    {"PROBLEM", {&fsc::CHARACTERFS, "255"}, "PROBLEM Desc"},
+    {"URCODE", {&fsc::CHARACTERFS, "5"}, "UserID"},
+    {"PROBDT", &dbfsc::DATEFS, "PROBLEM date"},
+    {"TICKETDT", &dbfsc::DATEFS, "PROBLEM date"},
+    {"TICKSTATUS", &fsc::LOGICALFS, "PROBLEM date"},
+    {"MRWLTKTNO", &fsc::NUMERIC20, "PROBLEM date"},
+    {"BRANCHNO", &fsc::NUMERIC6, "PROBLEM date"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PBMS_ID", "PADL(PKPROBID,6,'0')", "", core::kKeyBlock},
@@ -31,15 +31,15 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PROBACT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PKID", "PKID", &fsc::NUMERIC6, "ID"},
-    {"FKPROBID", "FKPROBID", &fsc::NUMERIC6, "PROBLEM ID"},
-    {"ACTIONDESC", "ACTIONDESC", {&fsc::CHARACTERFS, "255"}, "Action Description"},
-    {"ACTIONBY", "ACTIONBY", {&fsc::CHARACTERFS, "255"}, "Action By"},
-    {"ACTIONDT", "ACTIONDT", &dbfsc::DATEFS, "Action date"},
-    {"ACTSTATUS", "ACTSTATUS", {&fsc::CHARACTERFS, "100"}, "Action Status"},
-    {"URCODE", "URCODE", {&fsc::CHARACTERFS, "5"}, "User Code"},
-    {"DATEMODIFY", "DATEMODIFY", &fsc::NUMERIC6, "Modify date"},
-    {"MRWLACTNO", "MRWLACTNO", &fsc::NUMERIC20, "Mrwl Action No"},
+    {"PKID", &fsc::NUMERIC6, "ID"},
+    {"FKPROBID", &fsc::NUMERIC6, "PROBLEM ID"},
+    {"ACTIONDESC", {&fsc::CHARACTERFS, "255"}, "Action Description"},
+    {"ACTIONBY", {&fsc::CHARACTERFS, "255"}, "Action By"},
+    {"ACTIONDT", &dbfsc::DATEFS, "Action date"},
+    {"ACTSTATUS", {&fsc::CHARACTERFS, "100"}, "Action Status"},
+    {"URCODE", {&fsc::CHARACTERFS, "5"}, "User Code"},
+    {"DATEMODIFY", &fsc::NUMERIC6, "Modify date"},
+    {"MRWLACTNO", &fsc::NUMERIC20, "Mrwl Action No"},
 };
 constexpr core::TagDecl kTags[] = {
     {"PBAT_PK", "PADL(PKID,6,'0')", "", core::kKeyBlock},

@@ -20,10 +20,10 @@ using rt::Value;
 namespace URFILESERVER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"URCODE", "URCODE", &fsc::CHARACTER5, "Code"},
-    {"URFILENAME", "URFILENAME", &fsc::CHARACTER20, "FILE NAME"},
-    {"URDESCISNO", "URDESCISNO", &fsc::NUMERIC3, "DESC ISNO"},
-    {"URDESC", "URDESC", &fsc::CHARACTER80, "DESCRIPTION"},
+    {"URCODE", &fsc::CHARACTER5, "Code"},
+    {"URFILENAME", &fsc::CHARACTER20, "FILE NAME"},
+    {"URDESCISNO", &fsc::NUMERIC3, "DESC ISNO"},
+    {"URDESC", &fsc::CHARACTER80, "DESCRIPTION"},
 };
 constexpr core::TagDecl kTags[] = {
     {"UR_CN", "URCODE+Upper(URFILENAME)+Padl(URDESCISNO,3,'0')", "", core::kKeyBlock},

@@ -19,8 +19,8 @@ using rt::Value;
 namespace URMENUSERVER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"UMURCODE", "UMURCODE", &fsc::CHARACTER5, "User Code"},
-    {"UMMENUID", "UMMENUID", &fsc::CHARACTER80, "Menu ID"},
+    {"UMURCODE", &fsc::CHARACTER5, "User Code"},
+    {"UMMENUID", &fsc::CHARACTER80, "Menu ID"},
 };
 constexpr core::TagDecl kTags[] = {{"UM_CD", "UMURCODE", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"URMENU.CDX", kTags}};

@@ -30,14 +30,14 @@ using rt::Value;
 namespace VERINFO_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"VERNAME", "VERNAME", &fsc::CHARACTER25, "Version Name"},
-    {"VERDATE", "VERDATE", &dbfsc::DATEFS, "Version Date"},
-    {"VERWINFLAG", "VERWINFLAG", &fsc::LOGICALFS, "Version Windows/Dos"},
-    {"VERID", "VERID", &fsc::CHARACTER12, "Version ID"},
-    {"VERPCCODE", "VERPCCODE", &fsc::CHARACTER1, "Principle Code"},
-    {"VERFLAG", "VERFLAG", &fsc::CHARACTER1, "DOS/Windows Flag"},
-    {"VERPKFLAG", "VERPKFLAG", &fsc::CHARACTER2, "KN/QX/AC Flag"},
-    {"VERINSTDT", "VERINSTDT", &dbfsc::DATEFS, "Installation Date"},
+    {"VERNAME", &fsc::CHARACTER25, "Version Name"},
+    {"VERDATE", &dbfsc::DATEFS, "Version Date"},
+    {"VERWINFLAG", &fsc::LOGICALFS, "Version Windows/Dos"},
+    {"VERID", &fsc::CHARACTER12, "Version ID"},
+    {"VERPCCODE", &fsc::CHARACTER1, "Principle Code"},
+    {"VERFLAG", &fsc::CHARACTER1, "DOS/Windows Flag"},
+    {"VERPKFLAG", &fsc::CHARACTER2, "KN/QX/AC Flag"},
+    {"VERINSTDT", &dbfsc::DATEFS, "Installation Date"},
 };
 constexpr core::TagDecl kTags[] = {
     {"VER_ID", "VERID+DTOS(VERDATE)+VERPKFLAG", "", core::kKeyBlock},

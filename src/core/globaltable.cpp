@@ -46,8 +46,8 @@ std::string str7(double n) { return rt::str(Value(n), 7); }
 namespace GLOBALTABLE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TRNID", "TRNID", &fsc::CHARACTER1}, {"USERID", "USERID", &fsc::CHARACTER15}, {"SR", "SR", &fsc::CHARACTER5},
-    {"NO", "NO", &fsc::CHARACTER40},      {"FLAG", "FLAG", &fsc::CHARACTER1},
+    {"TRNID", &fsc::CHARACTER1}, {"USERID", &fsc::CHARACTER15}, {"SR", &fsc::CHARACTER5},
+    {"NO", &fsc::CHARACTER40},      {"FLAG", &fsc::CHARACTER1},
 };
 constexpr core::TagDecl kTags[] = {{"GLOBAL", "TRNID+SR+NO+USERID"}};
 constexpr core::IndexDecl kIndexes[] = {{"GLOBAL.CDX", kTags}};

@@ -8,8 +8,9 @@
 //
 //   namespace TRTABLE_decl {  // one namespace per class: files are compiled in batches
 //   constexpr core::FieldDecl kFields[] = {
-//       {"TRNID", "TRNID", &fsc::CHARACTER1, "Type"},  // {symbol, stored name, field spec, caption}
-//       {"QTY", "QTY", {&fsc::QTYWIDTHFS, "3"}},       // no caption: a row of three elements
+//       {"TRNID", &fsc::CHARACTER1, "Type"},           // {name, field spec, caption}
+//       {"QTY", {&fsc::QTYWIDTHFS, "3"}},              // no caption: a row of three elements
+//       {"DESC", "TXDESC", &fsc::CHARACTER10},         // {symbol, stored name, ...}: stored apart
 //   };
 //   constexpr core::TagDecl kTags[] = {
 //       {"TR_ID", "TRNID+STR(QTY,8)"},                 // {tag, key text, FOR text, flags}
@@ -52,8 +53,9 @@ namespace core {
 // Refuses a field row that names no field spec class.
 [[noreturn]] void field_without_spec(const char* symbol);
 
-// One column: {field symbol, stored name, field spec, caption}. A new spec
-// object is made on every build.
+// One column: {field symbol, stored name, field spec, caption}, or {name,
+// field spec, caption} for a column stored under the name it is read by. A
+// new spec object is made on every build.
 struct FieldDecl {
     const char* symbol;
     const char* stored;
@@ -64,6 +66,8 @@ struct FieldDecl {
         : symbol(sym), stored(name), spec(spec_decl), caption(cap) {
         if (!spec) field_without_spec(sym);  // not constant: a declared row without one does not compile
     }
+    constexpr FieldDecl(const char* name, SpecDecl spec_decl, const char* cap = nullptr)
+        : FieldDecl(name, name, spec_decl, cap) {}
 };
 
 // Options of a tag; combine with |.

@@ -45,15 +45,15 @@ std::string px_key(DBFSERVER& s) {
 std::string pb_key(DBFSERVER& s) { return "BHPDCODE+PADL(ALLTRIM(BHNO)," + bhno_width(s) + ")"; }
 
 constexpr core::FieldDecl kBatchFields[] = {
-    {"BHNO", "BHNO", &fsc::BNOWIDTHFS, "Batch No."},
-    {"BHPDCODE", "BHPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"BHSTOCKDT", "BHSTOCKDT", &dbfsc::DATEFS, "Stock Date"},
-    {"BHEXPIRY", "BHEXPIRY", &dbfsc::DATEFS, "Expiry Date"},
-    {"BHMRP", "BHMRP", &fsc::RATEFS, "M.R.P."},
-    {"BHOPQTY", "BHOPQTY", {&fsc::QTYWIDTHFS, "3"}, "Opening Qty."},
-    {"BHBOXSIZE", "BHBOXSIZE", &fsc::BOXSIZEFS, "Boxsize"},
-    {"BHLTI", "BHLTI", &fsc::LOGICALFS, "Local Tax Incl."},
-    {"LOTNO", "LOTNO", &fsc::NUMERIC15, "BarCode"},
+    {"BHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"BHPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"BHSTOCKDT", &dbfsc::DATEFS, "Stock Date"},
+    {"BHEXPIRY", &dbfsc::DATEFS, "Expiry Date"},
+    {"BHMRP", &fsc::RATEFS, "M.R.P."},
+    {"BHOPQTY", {&fsc::QTYWIDTHFS, "3"}, "Opening Qty."},
+    {"BHBOXSIZE", &fsc::BOXSIZEFS, "Boxsize"},
+    {"BHLTI", &fsc::LOGICALFS, "Local Tax Incl."},
+    {"LOTNO", &fsc::NUMERIC15, "BarCode"},
     {"MFGCODE", "BHMFGCD", &fsc::CHARACTER7},  // read as MFGCODE, stored as BHMFGCD; no caption
 };
 constexpr core::TagDecl kBatchTags[] = {

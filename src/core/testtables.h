@@ -48,14 +48,14 @@ inline rt::Value index_row(const char* file, std::initializer_list<rt::Value> ta
 // The declared structure of TESTCUST: every row but the last, and the last
 // (REMARK) from version 2 on.
 inline constexpr core::FieldDecl kCustFields[] = {
-    {"CODE", "CODE", &fsc::CHARACTER6, "Code"},
+    {"CODE", &fsc::CHARACTER6, "Code"},
     {"CUNAME", "NAME", &fsc::CHARACTER30, "Name"},
-    {"AMT", "AMT", &fsc::NUMERIC8_2, ""},
-    {"QTY", "QTY", &fsc::QTY5},
-    {"DAYS", "DAYS", &fsc::DAYS5, ""},
-    {"DT", "DT", &fsc::DATEFSYYYY, "Date"},
-    {"RATE", "RATE", {&dbfsc::FIELDSPEC, "#RATE,'N',8,2"}, "Rate"},
-    {"REMARK", "REMARK", &fsc::CHARACTER20, "Remark"},
+    {"AMT", &fsc::NUMERIC8_2, ""},
+    {"QTY", &fsc::QTY5},
+    {"DAYS", &fsc::DAYS5, ""},
+    {"DT", &fsc::DATEFSYYYY, "Date"},
+    {"RATE", {&dbfsc::FIELDSPEC, "#RATE,'N',8,2"}, "Rate"},
+    {"REMARK", &fsc::CHARACTER20, "Remark"},
 };
 inline constexpr core::TagDecl kCustTags[] = {
     {"CU_CODE", "CODE"}, {"CU_NAME", "UPPER(NAME)", "AMT > 0"}, {"CU_QTY", "STR(QTY,5)"}};
@@ -107,7 +107,7 @@ inline const rt::Class& TESTCUST::static_class() {
 }
 
 // A table kept once per principal.
-inline constexpr core::FieldDecl kPStockFields[] = {{"PCODE", "PCODE", &fsc::CHARACTER5, "Product"}};
+inline constexpr core::FieldDecl kPStockFields[] = {{"PCODE", &fsc::CHARACTER5, "Product"}};
 inline constexpr core::TagDecl kPStockTags[] = {{"PS_CODE", "PCODE"}};
 inline constexpr core::IndexDecl kPStockIndexes[] = {{"TESTPSTOCK.CDX", kPStockTags}};
 inline constexpr core::TableDecl kPStockTable{kPStockFields, kPStockIndexes};
@@ -123,8 +123,8 @@ inline const rt::Class& TESTPSTOCK::static_class() {
 }
 
 // A table without indexes whose file is named by its PREINIT, without extension.
-inline constexpr core::FieldDecl kNoIdxFields[] = {{"TRNID", "TRNID", &fsc::CHARACTER1, "Type"},
-                                                   {"SR", "SR", &fsc::CHARACTER5}};
+inline constexpr core::FieldDecl kNoIdxFields[] = {{"TRNID", &fsc::CHARACTER1, "Type"},
+                                                   {"SR", &fsc::CHARACTER5}};
 inline constexpr core::TableDecl kNoIdxTable{kNoIdxFields, {}};
 
 class TESTNOIDX : public DBFSERVER {
@@ -148,9 +148,9 @@ inline int& memo_version() {
     static int v = 1;
     return v;
 }
-inline constexpr core::FieldDecl kMemoFields[] = {{"CODE", "CODE", &fsc::CHARACTER6, "Code"},
-                                                  {"NOTE", "NOTE", &fsc::MEMO10, "Note"},
-                                                  {"REMARK", "REMARK", &fsc::CHARACTER20, "Remark"}};
+inline constexpr core::FieldDecl kMemoFields[] = {{"CODE", &fsc::CHARACTER6, "Code"},
+                                                  {"NOTE", &fsc::MEMO10, "Note"},
+                                                  {"REMARK", &fsc::CHARACTER20, "Remark"}};
 inline constexpr core::TagDecl kMemoTags[] = {{"ME_CODE", "CODE"}};
 inline constexpr core::IndexDecl kMemoIndexes[] = {{"TESTMEMO.CDX", kMemoTags}};
 inline constexpr core::TableDecl kMemoTable{{}, kMemoIndexes};  // FIELDDESC is the class's own

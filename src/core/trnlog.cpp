@@ -32,13 +32,13 @@ double stored(const Value& v, int decimals) {
 namespace TRNLOG_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TLTRNID", "TLTRNID", &fsc::CHARACTER10},     {"TLSEQNO", "TLSEQNO", &fsc::CHARACTER20},
-    {"TLISEQNO", "TLISEQNO", &fsc::CHARACTER2},    {"TLDESC1", "TLDESC1", &fsc::CHARACTER250},
-    {"TLDESC2", "TLDESC2", &fsc::CHARACTER250},    {"TLDESC3", "TLDESC3", &fsc::CHARACTER250},
-    {"TLURCODE", "TLURCODE", &fsc::CHARACTER5},    {"TLDATE", "TLDATE", &dbfsc::DATEFS},
-    {"TLTIME", "TLTIME", &fsc::CHARACTER5},        {"TLTOTITEM", "TLTOTITEM", &fsc::NUMERIC4},
-    {"TLTOTQTY", "TLTOTQTY", &fsc::NUMERIC12},     {"TLCHKAMT", "TLCHKAMT", &fsc::NUMERIC12_2},
-    {"TLVERIFIED", "TLVERIFIED", &fsc::LOGICALFS}, {"TLFLAG", "TLFLAG", &fsc::CHARACTER1},
+    {"TLTRNID", &fsc::CHARACTER10},     {"TLSEQNO", &fsc::CHARACTER20},
+    {"TLISEQNO", &fsc::CHARACTER2},    {"TLDESC1", &fsc::CHARACTER250},
+    {"TLDESC2", &fsc::CHARACTER250},    {"TLDESC3", &fsc::CHARACTER250},
+    {"TLURCODE", &fsc::CHARACTER5},    {"TLDATE", &dbfsc::DATEFS},
+    {"TLTIME", &fsc::CHARACTER5},        {"TLTOTITEM", &fsc::NUMERIC4},
+    {"TLTOTQTY", &fsc::NUMERIC12},     {"TLCHKAMT", &fsc::NUMERIC12_2},
+    {"TLVERIFIED", &fsc::LOGICALFS}, {"TLFLAG", &fsc::CHARACTER1},
 };
 constexpr core::TagDecl kTags[] = {{"TL_SR", "TLTRNID+TLSEQNO+TLISEQNO"}};
 constexpr core::IndexDecl kIndexes[] = {{"TRNLOG.CDX", kTags}};

@@ -30,11 +30,11 @@ using rt::Value;
 namespace {
 
 inline constexpr core::FieldDecl kUndoFields[] = {
-    {"CODE", "CODE", &fsc::CHARACTER6, "Code"},
-    {"AMT", "AMT", &fsc::NUMERIC10_2, "Amount"},
-    {"QTY", "QTY", {&dbfsc::FIELDSPEC, "#QTY,'N',5,0"}, "Quantity"},
-    {"OK", "OK", &dbfsc::LOGICFS, "Flag"},
-    {"DT", "DT", &fsc::DATEFSYYYY, "Date"},
+    {"CODE", &fsc::CHARACTER6, "Code"},
+    {"AMT", &fsc::NUMERIC10_2, "Amount"},
+    {"QTY", {&dbfsc::FIELDSPEC, "#QTY,'N',5,0"}, "Quantity"},
+    {"OK", &dbfsc::LOGICFS, "Flag"},
+    {"DT", &fsc::DATEFSYYYY, "Date"},
 };
 inline constexpr core::TableDecl kUndoTable{kUndoFields, {}};
 

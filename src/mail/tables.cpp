@@ -15,20 +15,20 @@ using rt::Value;
 namespace MAILSCH_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ENTRYNO", "ENTRYNO", &fsc::NUMERIC6, "Entry No"},
-    {"MAILFLAG", "MAILFLAG", &fsc::CHARACTER1, "Mail Flag"},
-    {"TRANFLAG", "TRANFLAG", &fsc::CHARACTER1, "Transaction"},
-    {"UPDATEDT", "UPDATEDT", &dbfsc::DATEFS, "Update Date"},
-    {"REPOPT", "REPOPT", &fsc::CHARACTER1, "Report Option"},
-    {"REPDAYNAME", "REPDAYNAME", &fsc::CHARACTER2, "Report DayName"},
-    {"REPDAY", "REPDAY", &fsc::CHARACTER2, "Report Day"},
-    {"TRANID", "TRANID", &fsc::CHARACTER6, "TransactionId"},
-    {"TRANNAME", "TRANNAME", &fsc::CHARACTER50, "TransactionName"},
-    {"FROMDAY", "FROMDAY", &fsc::CHARACTER2, "From Day"},
-    {"TODAY", "TODAY", &fsc::CHARACTER2, "To Day"},
-    {"SENDTO", "SENDTO", &fsc::CHARACTER3, "SendTo"},
-    {"SENDTOLIST", "SENDTOLIST", &fsc::CHARACTER1, "SendToList"},
-    {"MESSAGE", "MESSAGE", &fsc::CHARACTER300, "Message"},
+    {"ENTRYNO", &fsc::NUMERIC6, "Entry No"},
+    {"MAILFLAG", &fsc::CHARACTER1, "Mail Flag"},
+    {"TRANFLAG", &fsc::CHARACTER1, "Transaction"},
+    {"UPDATEDT", &dbfsc::DATEFS, "Update Date"},
+    {"REPOPT", &fsc::CHARACTER1, "Report Option"},
+    {"REPDAYNAME", &fsc::CHARACTER2, "Report DayName"},
+    {"REPDAY", &fsc::CHARACTER2, "Report Day"},
+    {"TRANID", &fsc::CHARACTER6, "TransactionId"},
+    {"TRANNAME", &fsc::CHARACTER50, "TransactionName"},
+    {"FROMDAY", &fsc::CHARACTER2, "From Day"},
+    {"TODAY", &fsc::CHARACTER2, "To Day"},
+    {"SENDTO", &fsc::CHARACTER3, "SendTo"},
+    {"SENDTOLIST", &fsc::CHARACTER1, "SendToList"},
+    {"MESSAGE", &fsc::CHARACTER300, "Message"},
 };
 constexpr core::TagDecl kTags[] = {
     {"MSC_NO", "ENTRYNO", "", core::kKeyBlock},
@@ -43,17 +43,17 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace MRWLMAIL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ENTRYNO", "ENTRYNO", &fsc::NUMERIC6, "Entry No"},
-    {"SUBJECT", "SUBJECT", {&fsc::CHARACTERFS, "255"}, "Subject"},
-    {"RECEIVER", "RECEIVER", {&fsc::CHARACTERFS, "255"}, "Receiver"},
-    {"MRWLDT", "MRWLDT", &fsc::DATEFSYYYY, "Date"},
-    {"BCC", "BCC", {&fsc::CHARACTERFS, "255"}, "Bcc"},
-    {"CC", "CC", {&fsc::CHARACTERFS, "255"}, "CC"},
-    {"MESSAGE", "MESSAGE", {&fsc::CHARACTERFS, "255"}, "Message"},
-    {"ATTACH", "ATTACH", {&fsc::CHARACTERFS, "255"}, "Attachment"},
-    {"SENT", "SENT", &dbfsc::LOGICFS, "Sent"},
-    {"ENTRYDT", "ENTRYDT", &fsc::DATEFSYYYY, "Date"},
-    {"CANCEL", "CANCEL", &dbfsc::LOGICFS, "Cancel"},
+    {"ENTRYNO", &fsc::NUMERIC6, "Entry No"},
+    {"SUBJECT", {&fsc::CHARACTERFS, "255"}, "Subject"},
+    {"RECEIVER", {&fsc::CHARACTERFS, "255"}, "Receiver"},
+    {"MRWLDT", &fsc::DATEFSYYYY, "Date"},
+    {"BCC", {&fsc::CHARACTERFS, "255"}, "Bcc"},
+    {"CC", {&fsc::CHARACTERFS, "255"}, "CC"},
+    {"MESSAGE", {&fsc::CHARACTERFS, "255"}, "Message"},
+    {"ATTACH", {&fsc::CHARACTERFS, "255"}, "Attachment"},
+    {"SENT", &dbfsc::LOGICFS, "Sent"},
+    {"ENTRYDT", &fsc::DATEFSYYYY, "Date"},
+    {"CANCEL", &dbfsc::LOGICFS, "Cancel"},
 };
 constexpr core::TagDecl kTags[] = {
     {"SM_NO", "ENTRYNO", "", core::kKeyBlock},
@@ -67,10 +67,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace MRWLSMS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ENTRYNO", "ENTRYNO", &fsc::NUMERIC6, "Entry No"}, {"MOBILE", "MOBILE", {&fsc::CHARACTERFS, "100"}, "Mobile No"},
-    {"MRWLDT", "MRWLDT", &fsc::DATEFSYY, "Date"},       {"MESSAGE", "MESSAGE", {&fsc::CHARACTERFS, "255"}, "Message"},
-    {"SENT", "SENT", &dbfsc::LOGICFS, "Sent"},          {"ENTRYDT", "ENTRYDT", &fsc::DATEFSYYYY, "Date"},
-    {"CANCEL", "CANCEL", &dbfsc::LOGICFS, "Cancel"},
+    {"ENTRYNO", &fsc::NUMERIC6, "Entry No"}, {"MOBILE", {&fsc::CHARACTERFS, "100"}, "Mobile No"},
+    {"MRWLDT", &fsc::DATEFSYY, "Date"},       {"MESSAGE", {&fsc::CHARACTERFS, "255"}, "Message"},
+    {"SENT", &dbfsc::LOGICFS, "Sent"},          {"ENTRYDT", &fsc::DATEFSYYYY, "Date"},
+    {"CANCEL", &dbfsc::LOGICFS, "Cancel"},
 };
 constexpr core::TagDecl kTags[] = {{"SS_NO", "ENTRYNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"MrwlSms.CDX", kTags}};
@@ -81,9 +81,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace MAILLINK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ENTRYNO", "ENTRYNO", &fsc::NUMERIC6, "Entry No"},
-    {"SENDTO", "SENDTO", &fsc::CHARACTER3, "Send To"},
-    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "Party Code"},
+    {"ENTRYNO", &fsc::NUMERIC6, "Entry No"},
+    {"SENDTO", &fsc::CHARACTER3, "Send To"},
+    {"ACISNO", &fsc::CHARACTER7, "Party Code"},
 };
 constexpr core::TagDecl kTags[] = {{"ML_NO", "PADL(ENTRYNO,6,\"0\")+SENDTO+ACISNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"MAILLINK.CDX", kTags}};

@@ -29,13 +29,13 @@ using rt::Value;
 namespace FORMAT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FMTSR", "FMTSR", &fsc::CHARACTER2, "Transaction Type"},
-    {"FMTID", "FMTID", &fsc::NUMERIC3, "Format ID"},
-    {"FMTBLOCK", "FMTBLOCK", &fsc::CHARACTER40, "Block ID"},
-    {"FMTLINENO", "FMTLINENO", &fsc::NUMERIC3, "Line No."},
-    {"FMTLINEINO", "FMTLINEINO", &fsc::NUMERIC3, "Line Seq. No."},
-    {"FMTLINE", "FMTLINE", &fsc::CHARACTER255, "Line to Eval"},
-    {"FMTACTIVE", "FMTACTIVE", &fsc::LOGICALFS, "Format Status"},
+    {"FMTSR", &fsc::CHARACTER2, "Transaction Type"},
+    {"FMTID", &fsc::NUMERIC3, "Format ID"},
+    {"FMTBLOCK", &fsc::CHARACTER40, "Block ID"},
+    {"FMTLINENO", &fsc::NUMERIC3, "Line No."},
+    {"FMTLINEINO", &fsc::NUMERIC3, "Line Seq. No."},
+    {"FMTLINE", &fsc::CHARACTER255, "Line to Eval"},
+    {"FMTACTIVE", &fsc::LOGICALFS, "Format Status"},
 };
 constexpr core::TagDecl kTags[] = {
     {"FMT_ID", "PadL(FMTID,3,'0')"},

@@ -10,10 +10,10 @@ namespace {
 namespace KNPARAM_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FNAME", "FNAME", &fsc::CHARACTER12, "File Name"},
-    {"PPCODE", "PPCODE", &fsc::CHARACTER1, "Principle code"},
-    {"PNAME", "PNAME", &fsc::CHARACTER50, "Param Name"},
-    {"PVALUE", "PVALUE", &fsc::CHARACTER255, "Param Value"},
+    {"FNAME", &fsc::CHARACTER12, "File Name"},
+    {"PPCODE", &fsc::CHARACTER1, "Principle code"},
+    {"PNAME", &fsc::CHARACTER50, "Param Name"},
+    {"PVALUE", &fsc::CHARACTER255, "Param Value"},
 };
 constexpr core::TagDecl kTags[] = {{"PP_FP", "PPCODE+PNAME"}, {"PP_FF", "UPPER(FNAME)+PPCODE+PNAME"}};
 constexpr core::IndexDecl kIndexes[] = {{"KNPARAM.CDX", kTags}};

@@ -16,23 +16,23 @@ namespace dbfsc = names::platform_dbf::cls;
 
 namespace VRQSST_decl {
 constexpr core::FieldDecl kFields[] = {
-    {"STK_CODE", "STK_CODE", &fsc::CHARACTER4},      {"CUST_CODE", "CUST_CODE", &fsc::CHARACTER10},
-    {"PROD_CODE", "PROD_CODE", &fsc::CHARACTER12},   {"TRAN_DATE", "TRAN_DATE", &dbfsc::DATEFS},
-    {"INV_NUM", "INV_NUM", &fsc::CHARACTER10},       {"BATCH_NUM", "BATCH_NUM", &fsc::CHARACTER15},
-    {"EXP_DATE", "EXP_DATE", &fsc::CHARACTER6},      {"QTY", "QTY", &fsc::NUMERIC10_2},
-    {"FREE_UNITS", "FREE_UNITS", &fsc::NUMERIC10_2}, {"DISCOUNTS", "DISCOUNTS", &fsc::NUMERIC2},
-    {"SALE_PRICE", "SALE_PRICE", &fsc::RATEFS3DEC},  {"SALE_TAX", "SALE_TAX", &fsc::NUMERIC6_2},
-    {"TRAN_TYPE", "TRAN_TYPE", &fsc::CHARACTER2},
+    {"STK_CODE", &fsc::CHARACTER4},      {"CUST_CODE", &fsc::CHARACTER10},
+    {"PROD_CODE", &fsc::CHARACTER12},   {"TRAN_DATE", &dbfsc::DATEFS},
+    {"INV_NUM", &fsc::CHARACTER10},       {"BATCH_NUM", &fsc::CHARACTER15},
+    {"EXP_DATE", &fsc::CHARACTER6},      {"QTY", &fsc::NUMERIC10_2},
+    {"FREE_UNITS", &fsc::NUMERIC10_2}, {"DISCOUNTS", &fsc::NUMERIC2},
+    {"SALE_PRICE", &fsc::RATEFS3DEC},  {"SALE_TAX", &fsc::NUMERIC6_2},
+    {"TRAN_TYPE", &fsc::CHARACTER2},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 }  // namespace VRQSST_decl
 
 namespace VRQSPD_decl {
 constexpr core::FieldDecl kFields[] = {
-    {"STK_CODE", "STK_CODE", &fsc::CHARACTER4},    {"COMP_CODE", "COMP_CODE", &fsc::CHARACTER10},
-    {"COMP_NAME", "COMP_NAME", &fsc::CHARACTER50}, {"PROD_CODE", "PROD_CODE", &fsc::CHARACTER12},
-    {"PROD_NAME", "PROD_NAME", &fsc::CHARACTER50}, {"PACK_NAME", "PACK_NAME", &fsc::CHARACTER50},
-    {"PRICE", "PRICE", &fsc::NUMERIC8_2},
+    {"STK_CODE", &fsc::CHARACTER4},    {"COMP_CODE", &fsc::CHARACTER10},
+    {"COMP_NAME", &fsc::CHARACTER50}, {"PROD_CODE", &fsc::CHARACTER12},
+    {"PROD_NAME", &fsc::CHARACTER50}, {"PACK_NAME", &fsc::CHARACTER50},
+    {"PRICE", &fsc::NUMERIC8_2},
 };
 constexpr core::TagDecl kTags[] = {{"PROD_CD", "PROD_CODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"VRQSPD.CDX", kTags}};
@@ -41,16 +41,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace VRQSCU_decl {
 constexpr core::FieldDecl kFields[] = {
-    {"STK_CODE", "STK_CODE", &fsc::CHARACTER4},
-    {"CUST_CODE", "CUST_CODE", &fsc::CHARACTER10},
-    {"CUST_NAME", "CUST_NAME", &fsc::CHARACTER30},
-    {"CUST_ADD", "CUST_ADD", &fsc::CHARACTER50},
-    {"CUST_ADD1", "CUST_ADD1", &fsc::CHARACTER50},
-    {"CUST_ADD2", "CUST_ADD2", &fsc::CHARACTER40},
-    {"CITY", "CITY", &fsc::CHARACTER30},
-    {"STATE", "STATE", &fsc::CHARACTER30},
-    {"ZIP", "ZIP", &fsc::CHARACTER10},
-    {"TEL", "TEL", &fsc::CHARACTER15},
+    {"STK_CODE", &fsc::CHARACTER4},
+    {"CUST_CODE", &fsc::CHARACTER10},
+    {"CUST_NAME", &fsc::CHARACTER30},
+    {"CUST_ADD", &fsc::CHARACTER50},
+    {"CUST_ADD1", &fsc::CHARACTER50},
+    {"CUST_ADD2", &fsc::CHARACTER40},
+    {"CITY", &fsc::CHARACTER30},
+    {"STATE", &fsc::CHARACTER30},
+    {"ZIP", &fsc::CHARACTER10},
+    {"TEL", &fsc::CHARACTER15},
 };
 constexpr core::TagDecl kTags[] = {{"CUST_CD", "CUST_CODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"VRQSCU.CDX", kTags}};
@@ -59,20 +59,20 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace VRQPST_decl {
 constexpr core::FieldDecl kFields[] = {
-    {"STKCODE", "STKCODE", &fsc::CHARACTER10},  {"SOURCE", "SOURCE", &fsc::CHARACTER1},
-    {"PRODCD", "PRODCD", &fsc::CHARACTER12},    {"TRANDATE", "TRANDATE", &dbfsc::DATEFS},
-    {"BILLNO", "BILLNO", &fsc::CHARACTER20},    {"BATCHNO", "BATCHNO", &fsc::BNOWIDTHFS},
-    {"TRANTYPE", "TRANTYPE", &fsc::CHARACTER1}, {"UNITS", "UNITS", &fsc::NUMERIC5},
-    {"PRICE", "PRICE", &fsc::NUMERIC8_2},       {"REMARKS", "REMARKS", &fsc::CHARACTER10},
+    {"STKCODE", &fsc::CHARACTER10},  {"SOURCE", &fsc::CHARACTER1},
+    {"PRODCD", &fsc::CHARACTER12},    {"TRANDATE", &dbfsc::DATEFS},
+    {"BILLNO", &fsc::CHARACTER20},    {"BATCHNO", &fsc::BNOWIDTHFS},
+    {"TRANTYPE", &fsc::CHARACTER1}, {"UNITS", &fsc::NUMERIC5},
+    {"PRICE", &fsc::NUMERIC8_2},       {"REMARKS", &fsc::CHARACTER10},
 };
 constexpr core::TableDecl kTable{kFields, {}};
 }  // namespace VRQPST_decl
 
 namespace VRQPPD_decl {
 constexpr core::FieldDecl kFields[] = {
-    {"STKCODE", "STKCODE", &fsc::CHARACTER10}, {"SOURCECD", "SOURCECD", &fsc::CHARACTER30},
-    {"PRODCD", "PRODCD", &fsc::CHARACTER12},   {"PRODDESC", "PRODDESC", &fsc::CHARACTER41},
-    {"REMARKS", "REMARKS", &fsc::CHARACTER10},
+    {"STKCODE", &fsc::CHARACTER10}, {"SOURCECD", &fsc::CHARACTER30},
+    {"PRODCD", &fsc::CHARACTER12},   {"PRODDESC", &fsc::CHARACTER41},
+    {"REMARKS", &fsc::CHARACTER10},
 };
 constexpr core::TagDecl kTags[] = {{"PD_CD", "PRODCD"}};
 constexpr core::IndexDecl kIndexes[] = {{"VRQPPD.CDX", kTags}};
@@ -81,22 +81,22 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace VRQPRICE_decl {
 constexpr core::FieldDecl kFields[] = {
-    {"STK_CODE", "STK_CODE", &fsc::CHARACTER4},
-    {"INV_NO", "INV_NO", &fsc::CHARACTER20},
-    {"INV_DATE", "INV_DATE", &dbfsc::DATEFS},
-    {"PROD_CODE", "PROD_CODE", &fsc::CHARACTER12},
-    {"PROD_NAME", "PROD_NAME", &fsc::CHARACTER50},
-    {"PACK_SIZE", "PACK_SIZE", &fsc::CHARACTER50},
-    {"COMP_NAME", "COMP_NAME", &fsc::CHARACTER50},
-    {"COMP_CODE", "COMP_CODE", &fsc::CHARACTER10},
-    {"BATCHNUM", "BATCHNUM", &fsc::CHARACTER20},
-    {"EXPDATE", "EXPDATE", &dbfsc::DATEFS},
-    {"PTS", "PTS", &fsc::NUMERIC8_2},
+    {"STK_CODE", &fsc::CHARACTER4},
+    {"INV_NO", &fsc::CHARACTER20},
+    {"INV_DATE", &dbfsc::DATEFS},
+    {"PROD_CODE", &fsc::CHARACTER12},
+    {"PROD_NAME", &fsc::CHARACTER50},
+    {"PACK_SIZE", &fsc::CHARACTER50},
+    {"COMP_NAME", &fsc::CHARACTER50},
+    {"COMP_CODE", &fsc::CHARACTER10},
+    {"BATCHNUM", &fsc::CHARACTER20},
+    {"EXPDATE", &dbfsc::DATEFS},
+    {"PTS", &fsc::NUMERIC8_2},
     {"PTRS", "PTR", &fsc::NUMERIC8_2},
-    {"MRP", "MRP", &fsc::NUMERIC8_2},
-    {"MRP_INCVAT", "MRP_INCVAT", &fsc::CHARACTER1},
-    {"PTR_INCVAT", "PTR_INCVAT", &fsc::CHARACTER1},
-    {"VAT_VALUE", "VAT_VALUE", &fsc::NUMERIC8_2},
+    {"MRP", &fsc::NUMERIC8_2},
+    {"MRP_INCVAT", &fsc::CHARACTER1},
+    {"PTR_INCVAT", &fsc::CHARACTER1},
+    {"VAT_VALUE", &fsc::NUMERIC8_2},
 };
 constexpr core::TagDecl kTags[] = {{"PD_CD", "PROD_CODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"VRQPRICE.CDX", kTags}};
@@ -105,22 +105,22 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace VRQRMRP_decl {
 constexpr core::FieldDecl kFields[] = {
-    {"RET_CODE", "RET_CODE", &fsc::CHARACTER4},
-    {"PROD_CODE", "PROD_CODE", &fsc::CHARACTER12},
-    {"PROD_NAME", "PROD_NAME", &fsc::CHARACTER50},
-    {"PACK_NAME", "PACK_NAME", &fsc::CHARACTER50},
-    {"COMP_CODE", "COMP_CODE", &fsc::CHARACTER10},
-    {"COMP_NAME", "COMP_NAME", &fsc::CHARACTER50},
-    {"BATCH_NUM", "BATCH_NUM", &fsc::CHARACTER20},
-    {"EXP_DATE", "EXP_DATE", &dbfsc::DATEFS},
-    {"PUR_QTY", "PUR_QTY", &fsc::NUMERIC10_2},
-    {"FREE_QTY", "FREE_QTY", &fsc::NUMERIC10_2},
-    {"PTR", "PTR", &fsc::NUMERIC8_2},
-    {"PTR_INCVAT", "PTR_INCVAT", &fsc::CHARACTER1},
-    {"VAT_VALUE", "VAT_VALUE", &fsc::NUMERIC8_2},
-    {"MRP", "MRP", &fsc::NUMERIC8_2},
-    {"MRP_INCVAT", "MRP_INCVAT", &fsc::CHARACTER1},
-    {"MRP_VALUE", "MRP_VALUE", &fsc::NUMERIC8_2},
+    {"RET_CODE", &fsc::CHARACTER4},
+    {"PROD_CODE", &fsc::CHARACTER12},
+    {"PROD_NAME", &fsc::CHARACTER50},
+    {"PACK_NAME", &fsc::CHARACTER50},
+    {"COMP_CODE", &fsc::CHARACTER10},
+    {"COMP_NAME", &fsc::CHARACTER50},
+    {"BATCH_NUM", &fsc::CHARACTER20},
+    {"EXP_DATE", &dbfsc::DATEFS},
+    {"PUR_QTY", &fsc::NUMERIC10_2},
+    {"FREE_QTY", &fsc::NUMERIC10_2},
+    {"PTR", &fsc::NUMERIC8_2},
+    {"PTR_INCVAT", &fsc::CHARACTER1},
+    {"VAT_VALUE", &fsc::NUMERIC8_2},
+    {"MRP", &fsc::NUMERIC8_2},
+    {"MRP_INCVAT", &fsc::CHARACTER1},
+    {"MRP_VALUE", &fsc::NUMERIC8_2},
 };
 constexpr core::TagDecl kTags[] = {{"PD_CD", "PROD_CODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"VRQRMRP.CDX", kTags}};

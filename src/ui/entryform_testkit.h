@@ -31,10 +31,10 @@ namespace fsc = names::core::cls;
 namespace formkit {
 
 constexpr core::FieldDecl kFields[] = {
-    {"DOCNO", "DOCNO", &fsc::NUMERIC6, "Doc No"},
-    {"DOCDT", "DOCDT", &fsc::DATEFSYYYY, "Date"},
-    {"PARTY", "PARTY", &fsc::CHARACTER20, "Party"},
-    {"AMT", "AMT", &fsc::NUMERIC8_2, "Amount"},
+    {"DOCNO", &fsc::NUMERIC6, "Doc No"},
+    {"DOCDT", &fsc::DATEFSYYYY, "Date"},
+    {"PARTY", &fsc::CHARACTER20, "Party"},
+    {"AMT", &fsc::NUMERIC8_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {{"QD_NO", "DOCNO"}};
 constexpr core::IndexDecl kIndexes[] = {{"QDOC.CDX", kTags}};

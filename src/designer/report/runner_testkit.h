@@ -28,15 +28,15 @@ class RPTBILL : public DBFSERVER {
 };
 
 namespace RPTPARTY_decl {
-constexpr core::FieldDecl kFields[] = {{"PTCODE", "PTCODE", &fsc::CHARACTER6}, {"PTNAME", "PTNAME", &fsc::CHARACTER20}};
+constexpr core::FieldDecl kFields[] = {{"PTCODE", &fsc::CHARACTER6}, {"PTNAME", &fsc::CHARACTER20}};
 constexpr core::TagDecl kTags[] = {{"PT_CD", "PTCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"RPTPARTY.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
 }  // namespace RPTPARTY_decl
 namespace RPTBILL_decl {
-constexpr core::FieldDecl kFields[] = {{"BLPTCODE", "BLPTCODE", &fsc::CHARACTER6},
-                                       {"BLNO", "BLNO", &fsc::NUMERIC6},
-                                       {"BLAMT", "BLAMT", &fsc::NUMERIC10_2}};
+constexpr core::FieldDecl kFields[] = {{"BLPTCODE", &fsc::CHARACTER6},
+                                       {"BLNO", &fsc::NUMERIC6},
+                                       {"BLAMT", &fsc::NUMERIC10_2}};
 constexpr core::TagDecl kTags[] = {{"BL_PT", "BLPTCODE+STR(BLNO,6)"}};
 constexpr core::IndexDecl kIndexes[] = {{"RPTBILL.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};

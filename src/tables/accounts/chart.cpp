@@ -36,15 +36,15 @@ using rt::Value;
 namespace ACCOUNT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "AcIsNo"},
-    {"ACNAME", "ACNAME", &fsc::CHARACTER40, "Name"},
-    {"ACSTATION", "ACSTATION", &fsc::CHARACTER20, "Station"},
-    {"ACOPBAL", "ACOPBAL", &fsc::NUMERIC15_2, "Opening Balance"},
-    {"ACCURBAL", "ACCURBAL", &fsc::NUMERIC15_2, "Current Balance"},
-    {"ACSCISNO", "ACSCISNO", &fsc::NUMERIC3, "Schedule Isno"},
-    {"ACREPBAL", "ACREPBAL", &fsc::NUMERIC15_2, "Rep. Balance"},
-    {"ACCREDITDY", "ACCREDITDY", &fsc::NUMERIC3, "Credit Days"},
-    {"ACPNAME", "ACPNAME", &fsc::CHARACTER80, "Name To Print"},
+    {"ACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"ACNAME", &fsc::CHARACTER40, "Name"},
+    {"ACSTATION", &fsc::CHARACTER20, "Station"},
+    {"ACOPBAL", &fsc::NUMERIC15_2, "Opening Balance"},
+    {"ACCURBAL", &fsc::NUMERIC15_2, "Current Balance"},
+    {"ACSCISNO", &fsc::NUMERIC3, "Schedule Isno"},
+    {"ACREPBAL", &fsc::NUMERIC15_2, "Rep. Balance"},
+    {"ACCREDITDY", &fsc::NUMERIC3, "Credit Days"},
+    {"ACPNAME", &fsc::CHARACTER80, "Name To Print"},
 };
 constexpr core::TagDecl kTags[] = {
     {"AC_NM", "UPPER(ACNAME)", "", core::kKeyBlock},
@@ -62,9 +62,9 @@ constexpr const char* kBalancePicture = "9999999999.99";
 namespace CLDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ACDATE", "ACDATE", &dbfsc::DATEFS, "Date"},
-    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "AcIsNo"},
-    {"ACBAL", "ACBAL", &fsc::NUMERIC15_2, "Balance"},
+    {"ACDATE", &dbfsc::DATEFS, "Date"},
+    {"ACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"ACBAL", &fsc::NUMERIC15_2, "Balance"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CL_DT", "DTOS(ACDATE)+ACISNO", "", core::kKeyBlock},
@@ -79,17 +79,17 @@ constexpr core::TableDecl kTable{kFields, {}};
 namespace SCHEDULE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SCISNO", "SCISNO", &fsc::NUMERIC3, "IsNo"},
-    {"SCNAME", "SCNAME", &fsc::CHARACTER40, "Name"},
-    {"SCCODE", "SCCODE", &fsc::CHARACTER1, "Code"},
-    {"SCGLFLAG", "SCGLFLAG", &fsc::LOGICALFS, "Gl Flag"},
-    {"SCSDFLAG", "SCSDFLAG", &fsc::LOGICALFS, "SD Flag"},
-    {"SCMISNO", "SCMISNO", &fsc::NUMERIC3, "MIsNo"},
-    {"SCCURBAL", "SCCURBAL", &fsc::NUMERIC15_2, "Current Balance"},
-    {"SCREPBAL", "SCREPBAL", &fsc::NUMERIC15_2, "Rep. Balance"},
-    {"SCBSFLAG", "SCBSFLAG", &fsc::CHARACTER1, "BS Flag"},
-    {"SCBSISNO", "SCBSISNO", &fsc::NUMERIC3, "BS IsNo"},
-    {"SMBSFLAG", "SMBSFLAG", &fsc::CHARACTER1, "BS Flag"},
+    {"SCISNO", &fsc::NUMERIC3, "IsNo"},
+    {"SCNAME", &fsc::CHARACTER40, "Name"},
+    {"SCCODE", &fsc::CHARACTER1, "Code"},
+    {"SCGLFLAG", &fsc::LOGICALFS, "Gl Flag"},
+    {"SCSDFLAG", &fsc::LOGICALFS, "SD Flag"},
+    {"SCMISNO", &fsc::NUMERIC3, "MIsNo"},
+    {"SCCURBAL", &fsc::NUMERIC15_2, "Current Balance"},
+    {"SCREPBAL", &fsc::NUMERIC15_2, "Rep. Balance"},
+    {"SCBSFLAG", &fsc::CHARACTER1, "BS Flag"},
+    {"SCBSISNO", &fsc::NUMERIC3, "BS IsNo"},
+    {"SMBSFLAG", &fsc::CHARACTER1, "BS Flag"},
 };
 constexpr core::TagDecl kTags[] = {
     {"SC_NM", "UPPER(SCNAME)", "", core::kKeyBlock},

@@ -55,18 +55,18 @@ using rt::Value;
 namespace GRLEDGER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GLVTSERIES", "GLVTSERIES", &fsc::CHARACTER3, "Series"},
-    {"GLVHNO", "GLVHNO", &fsc::CHARACTER6, "Voucher No"},
-    {"GLISNO", "GLISNO", &fsc::CHARACTER2, "IsNo"},
-    {"GLDATE", "GLDATE", &dbfsc::DATEFS, "Date"},
-    {"GLACISNO", "GLACISNO", &fsc::CHARACTER7, "AcIsNo"},
-    {"GLAMOUNT", "GLAMOUNT", &fsc::NUMERIC13_2, "Amount"},
-    {"GLREFVNO", "GLREFVNO", &fsc::CHARACTER12, "Ref. Voucher No."},
-    {"GLLINK", "GLLINK", &fsc::NUMERIC13_2, "Link"},
-    {"GLLINKED", "GLLINKED", &fsc::NUMERIC13_2, "Linked"},
-    {"GLDUEDATE", "GLDUEDATE", &dbfsc::DATEFS, "Date"},
-    {"GLEXPORTED", "GLEXPORTED", &fsc::CHARACTER1, "Exported"},
-    {"GLPRTOLD", "GLPRTOLD", &fsc::CHARACTER1, "Part Old"},
+    {"GLVTSERIES", &fsc::CHARACTER3, "Series"},
+    {"GLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GLISNO", &fsc::CHARACTER2, "IsNo"},
+    {"GLDATE", &dbfsc::DATEFS, "Date"},
+    {"GLACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"GLAMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"GLREFVNO", &fsc::CHARACTER12, "Ref. Voucher No."},
+    {"GLLINK", &fsc::NUMERIC13_2, "Link"},
+    {"GLLINKED", &fsc::NUMERIC13_2, "Linked"},
+    {"GLDUEDATE", &dbfsc::DATEFS, "Date"},
+    {"GLEXPORTED", &fsc::CHARACTER1, "Exported"},
+    {"GLPRTOLD", &fsc::CHARACTER1, "Part Old"},
 };
 constexpr core::TagDecl kTags[] = {
     {"GL_SR", "GLVTSERIES+GLVHNO+GLISNO", "", core::kKeyBlock},
@@ -82,9 +82,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace GLPART_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GPVTSERIES", "GPVTSERIES", &fsc::CHARACTER3, "Series"}, {"GPVHNO", "GPVHNO", &fsc::CHARACTER6, "Voucher No"},
-    {"GPISNO", "GPISNO", &fsc::CHARACTER2, "Isno"},           {"GPSEQNO", "GPSEQNO", &fsc::CHARACTER3, "Sequence No"},
-    {"GPPART", "GPPART", &fsc::CHARACTER40, "Part"},
+    {"GPVTSERIES", &fsc::CHARACTER3, "Series"}, {"GPVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GPISNO", &fsc::CHARACTER2, "Isno"},           {"GPSEQNO", &fsc::CHARACTER3, "Sequence No"},
+    {"GPPART", &fsc::CHARACTER40, "Part"},
 };
 constexpr core::TagDecl kTags[] = {{"GP_SR", "GPVTSERIES+GPVHNO+GPISNO+GPSEQNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"GLPART.CDX", kTags}};
@@ -95,13 +95,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace VHEADER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"VHDATE", "VHDATE", &dbfsc::DATEFS, "Date"},
-    {"VHVTSERIES", "VHVTSERIES", &fsc::CHARACTER3, "Series"},
-    {"VHNO", "VHNO", &fsc::CHARACTER6, "Voucher No"},
-    {"VHACISNO", "VHACISNO", &fsc::CHARACTER7, "AcIsNo"},
-    {"VHAMOUNT", "VHAMOUNT", &fsc::NUMERIC13_2, "Amount"},
-    {"VHREFVNO", "VHREFVNO", &fsc::CHARACTER10, "Ref. Voucher No"},
-    {"VHREFDATE", "VHREFDATE", &dbfsc::DATEFS, "Ref. Date"},
+    {"VHDATE", &dbfsc::DATEFS, "Date"},
+    {"VHVTSERIES", &fsc::CHARACTER3, "Series"},
+    {"VHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"VHACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"VHAMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"VHREFVNO", &fsc::CHARACTER10, "Ref. Voucher No"},
+    {"VHREFDATE", &dbfsc::DATEFS, "Ref. Date"},
     {"VHPRTOLD", "VHPRTOld", &fsc::CHARACTER1, "Prt Old"},
 };
 constexpr core::TagDecl kTags[] = {
@@ -116,26 +116,26 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace VNTYPE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"VTSERIES", "VTSERIES", &fsc::CHARACTER3, "Series"},
-    {"VTNAME", "VTNAME", &fsc::CHARACTER20, "Name"},
-    {"VTSTDPART", "VTSTDPART", &fsc::CHARACTER80, "Std Part"},
-    {"VTSTDEPART", "VTSTDEPART", &fsc::CHARACTER80, "Std EPart"},
-    {"VTACISNO", "VTACISNO", &fsc::CHARACTER7, "AcIsNo"},
-    {"VTACDRCRFL", "VTACDRCRFL", &fsc::LOGICALFS, "Dr. Cr. Flag"},
-    {"VTACEDITFL", "VTACEDITFL", &fsc::LOGICALFS, "Edit Flag"},
-    {"VTPARTCONT", "VTPARTCONT", &fsc::LOGICALFS, "Part Cont"},
-    {"VTBKCODE", "VTBKCODE", &fsc::CHARACTER2, "BK Code"},
-    {"VTPRNPART", "VTPRNPART", &fsc::LOGICALFS, "Prn Part"},
-    {"VTPRNEPART", "VTPRNEPART", &fsc::LOGICALFS, "PrnE Part"},
-    {"VTCREDITDY", "VTCREDITDY", &fsc::NUMERIC3, "Credit Days"},
-    {"VTBLOCK", "VTBLOCK", &fsc::CHARACTER255, "Block"},
-    {"VTPRNBLOCK", "VTPRNBLOCK", &fsc::CHARACTER255, "Prn Block"},
-    {"VTRVPROMPT", "VTRVPROMPT", &fsc::CHARACTER10, "Rv Prompt"},
-    {"VTRVTYPE", "VTRVTYPE", &fsc::CHARACTER1, "Rv Type"},
-    {"VTRVDEC", "VTRVDEC", &fsc::NUMERIC1, "Rv Dec"},
-    {"VTTALLYID", "VTTALLYID", &fsc::CHARACTER4, "Tally Id"},
-    {"VTWBLOCK", "VTWBLOCK", &fsc::CHARACTER255, "WBlock"},
-    {"VTWPRNBLOC", "VTWPRNBLOC", &fsc::CHARACTER255, "WPrnBlock"},
+    {"VTSERIES", &fsc::CHARACTER3, "Series"},
+    {"VTNAME", &fsc::CHARACTER20, "Name"},
+    {"VTSTDPART", &fsc::CHARACTER80, "Std Part"},
+    {"VTSTDEPART", &fsc::CHARACTER80, "Std EPart"},
+    {"VTACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"VTACDRCRFL", &fsc::LOGICALFS, "Dr. Cr. Flag"},
+    {"VTACEDITFL", &fsc::LOGICALFS, "Edit Flag"},
+    {"VTPARTCONT", &fsc::LOGICALFS, "Part Cont"},
+    {"VTBKCODE", &fsc::CHARACTER2, "BK Code"},
+    {"VTPRNPART", &fsc::LOGICALFS, "Prn Part"},
+    {"VTPRNEPART", &fsc::LOGICALFS, "PrnE Part"},
+    {"VTCREDITDY", &fsc::NUMERIC3, "Credit Days"},
+    {"VTBLOCK", &fsc::CHARACTER255, "Block"},
+    {"VTPRNBLOCK", &fsc::CHARACTER255, "Prn Block"},
+    {"VTRVPROMPT", &fsc::CHARACTER10, "Rv Prompt"},
+    {"VTRVTYPE", &fsc::CHARACTER1, "Rv Type"},
+    {"VTRVDEC", &fsc::NUMERIC1, "Rv Dec"},
+    {"VTTALLYID", &fsc::CHARACTER4, "Tally Id"},
+    {"VTWBLOCK", &fsc::CHARACTER255, "WBlock"},
+    {"VTWPRNBLOC", &fsc::CHARACTER255, "WPrnBlock"},
 };
 constexpr core::TagDecl kTags[] = {
     {"VT_NM", "UPPER(VTNAME)", "", core::kKeyBlock},
@@ -149,9 +149,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace STDPART_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SPVTSERIES", "SPVTSERIES", &fsc::CHARACTER3, "Series"},
-    {"SPACISNO", "SPACISNO", &fsc::CHARACTER7, "AcIsNo"},
-    {"SPPART", "SPPART", &fsc::CHARACTER80, "Part"},
+    {"SPVTSERIES", &fsc::CHARACTER3, "Series"},
+    {"SPACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"SPPART", &fsc::CHARACTER80, "Part"},
 };
 constexpr core::TagDecl kTags[] = {
     {"SP_VAP", "SPPART", "", core::kKeyBlock},
@@ -165,14 +165,14 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace LINK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LINKGLSR", "LINKGLSR", &fsc::CHARACTER3, "Series"},
-    {"LINKGLVN", "LINKGLVN", &fsc::CHARACTER6, "Voucher No"},
-    {"LINKGLIS", "LINKGLIS", &fsc::CHARACTER2, "IsNO"},
-    {"LINKEDGLSR", "LINKEDGLSR", &fsc::CHARACTER3, "LSeries"},
-    {"LINKEDGLVN", "LINKEDGLVN", &fsc::CHARACTER6, "LVoucher No"},
-    {"LINKEDGLIS", "LINKEDGLIS", &fsc::CHARACTER2, "LIsNo"},
-    {"LINKAMOUNT", "LINKAMOUNT", &fsc::NUMERIC13_2, "Amount"},
-    {"LINKREMARK", "LINKREMARK", &fsc::CHARACTER40, "Remark"},
+    {"LINKGLSR", &fsc::CHARACTER3, "Series"},
+    {"LINKGLVN", &fsc::CHARACTER6, "Voucher No"},
+    {"LINKGLIS", &fsc::CHARACTER2, "IsNO"},
+    {"LINKEDGLSR", &fsc::CHARACTER3, "LSeries"},
+    {"LINKEDGLVN", &fsc::CHARACTER6, "LVoucher No"},
+    {"LINKEDGLIS", &fsc::CHARACTER2, "LIsNo"},
+    {"LINKAMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"LINKREMARK", &fsc::CHARACTER40, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {
     {"LINK_SR", "LINKGLSR+LINKGLVN+LINKGLIS", "", core::kKeyBlock},
@@ -186,10 +186,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace GLLINK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GLVHSR", "GLVHSR", &fsc::CHARACTER3, "Series"},
-    {"GLVHNO", "GLVHNO", &fsc::CHARACTER6, "Voucher No"},
-    {"GLISNO", "GLISNO", &fsc::CHARACTER2, "IsNO"},
-    {"GLLINKDATA", "GLLINKDATA", &fsc::CHARACTER255, "Linkdata"},
+    {"GLVHSR", &fsc::CHARACTER3, "Series"},
+    {"GLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GLISNO", &fsc::CHARACTER2, "IsNO"},
+    {"GLLINKDATA", &fsc::CHARACTER255, "Linkdata"},
 };
 constexpr core::TagDecl kTags[] = {{"GL_LKNO", "GLVHSR+GLVHNO+GLISNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"GLLink.CDX", kTags}};

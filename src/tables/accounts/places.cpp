@@ -9,7 +9,7 @@ namespace dbfsc = names::platform_dbf::cls;
 
 namespace AREA_decl {
 
-constexpr core::FieldDecl kFields[] = {{"ARNAME", "ARNAME", &fsc::CHARACTER15, "Name"}};
+constexpr core::FieldDecl kFields[] = {{"ARNAME", &fsc::CHARACTER15, "Name"}};
 constexpr core::TagDecl kTags[] = {{"AR_nm", "UPPER(ARNAME)", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"AREA.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
@@ -18,7 +18,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 
 namespace REGION_decl {
 
-constexpr core::FieldDecl kFields[] = {{"RGNAME", "RGNAME", &fsc::CHARACTER15, "Name"}};
+constexpr core::FieldDecl kFields[] = {{"RGNAME", &fsc::CHARACTER15, "Name"}};
 constexpr core::TagDecl kTags[] = {{"Rg_nm", "UPPER(RGNAME)", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"REGION.CDX", kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};
@@ -28,13 +28,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace STATION_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SNNAME", "SNNAME", &fsc::CHARACTER15, "Name"},
-    {"SNSTDCODE", "SNSTDCODE", &fsc::CHARACTER7, "STD Code"},
-    {"SNARNAME", "SNARNAME", &fsc::CHARACTER15, "Area"},
-    {"SNRGNAME", "SNRGNAME", &fsc::CHARACTER15, "Region"},
-    {"SNOCTRT", "SNOCTRT", &fsc::NUMERIC5_2, "Octroi Rate"},
-    {"SNOCTTYPE", "SNOCTTYPE", &fsc::CHARACTER1, "Octroi Type"},
-    {"SNSTATE", "SNSTATE", &fsc::CHARACTER20, "Station"},
+    {"SNNAME", &fsc::CHARACTER15, "Name"},
+    {"SNSTDCODE", &fsc::CHARACTER7, "STD Code"},
+    {"SNARNAME", &fsc::CHARACTER15, "Area"},
+    {"SNRGNAME", &fsc::CHARACTER15, "Region"},
+    {"SNOCTRT", &fsc::NUMERIC5_2, "Octroi Rate"},
+    {"SNOCTTYPE", &fsc::CHARACTER1, "Octroi Type"},
+    {"SNSTATE", &fsc::CHARACTER20, "Station"},
 };
 constexpr core::TagDecl kTags[] = {{"Sn_nm", "UPPER(SNNAME)", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"STATION.CDX", kTags}};
@@ -45,8 +45,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace LOCALITY_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LOCNAME", "LOCNAME", &fsc::CHARACTER20, "Name"},
-    {"LOCREMARK", "LOCREMARK", &fsc::CHARACTER255, "Remark"},
+    {"LOCNAME", &fsc::CHARACTER20, "Name"},
+    {"LOCREMARK", &fsc::CHARACTER255, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {{"LOC_NM", "UPPER(LOCNAME)", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"LOCALITY.CDX", kTags}};
@@ -57,28 +57,28 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace ACADDRES_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "Acisno"},
-    {"ACPERSON", "ACPERSON", &fsc::CHARACTER40, "Person Name"},
-    {"ACADDRESS1", "ACADDRESS1", &fsc::CHARACTER30, "Address1"},
-    {"ACADDRESS2", "ACADDRESS2", &fsc::CHARACTER30, "Address2"},
-    {"ACADDRESS3", "ACADDRESS3", &fsc::CHARACTER30, "Address3"},
-    {"ACSTATION", "ACSTATION", &fsc::CHARACTER15, "Station"},
-    {"ACPINCODE", "ACPINCODE", &fsc::CHARACTER7, "Pincode"},
-    {"ACLOCNAME", "ACLOCNAME", &fsc::CHARACTER20, "Location"},
-    {"ACPHONE1", "ACPHONE1", &fsc::CHARACTER20, "Phone1"},
-    {"ACPHONE2", "ACPHONE2", &fsc::CHARACTER20, "Phone2"},
-    {"ACMOBILE", "ACMOBILE", &fsc::CHARACTER20, "Mobile"},
-    {"ACFAX", "ACFAX", &fsc::CHARACTER20, "Fax"},
-    {"ACPAGER", "ACPAGER", &fsc::CHARACTER20, "Pager"},
-    {"ACEMAIL", "ACEMAIL", &fsc::CHARACTER30, "Email"},
-    {"ACWEB", "ACWEB", &fsc::CHARACTER30, "Website"},
-    {"ACREMARK", "ACREMARK", &fsc::CHARACTER40, "Remarks"},
-    {"ACTIN", "ACTIN", &fsc::CHARACTER20, "Tin No."},
-    {"ACTINDT", "ACTINDT", &dbfsc::DATEFS, "Tin Date"},
-    {"ACCSTNO", "ACCSTNO", &fsc::CHARACTER20, "CST No."},
-    {"ACPAN", "ACPAN", &fsc::CHARACTER10, "PAN No."},
-    {"ACCRLIMIT", "ACCRLIMIT", &fsc::NUMERIC12_2, "CrLimit."},
-    {"ACDESC", "ACDESC", &fsc::CHARACTER80, "Description"},
+    {"ACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"ACPERSON", &fsc::CHARACTER40, "Person Name"},
+    {"ACADDRESS1", &fsc::CHARACTER30, "Address1"},
+    {"ACADDRESS2", &fsc::CHARACTER30, "Address2"},
+    {"ACADDRESS3", &fsc::CHARACTER30, "Address3"},
+    {"ACSTATION", &fsc::CHARACTER15, "Station"},
+    {"ACPINCODE", &fsc::CHARACTER7, "Pincode"},
+    {"ACLOCNAME", &fsc::CHARACTER20, "Location"},
+    {"ACPHONE1", &fsc::CHARACTER20, "Phone1"},
+    {"ACPHONE2", &fsc::CHARACTER20, "Phone2"},
+    {"ACMOBILE", &fsc::CHARACTER20, "Mobile"},
+    {"ACFAX", &fsc::CHARACTER20, "Fax"},
+    {"ACPAGER", &fsc::CHARACTER20, "Pager"},
+    {"ACEMAIL", &fsc::CHARACTER30, "Email"},
+    {"ACWEB", &fsc::CHARACTER30, "Website"},
+    {"ACREMARK", &fsc::CHARACTER40, "Remarks"},
+    {"ACTIN", &fsc::CHARACTER20, "Tin No."},
+    {"ACTINDT", &dbfsc::DATEFS, "Tin Date"},
+    {"ACCSTNO", &fsc::CHARACTER20, "CST No."},
+    {"ACPAN", &fsc::CHARACTER10, "PAN No."},
+    {"ACCRLIMIT", &fsc::NUMERIC12_2, "CrLimit."},
+    {"ACDESC", &fsc::CHARACTER80, "Description"},
 };
 constexpr core::TagDecl kTags[] = {
     {"ACADD_SR", "ACISNO", "", core::kKeyBlock},

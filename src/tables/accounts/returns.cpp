@@ -25,17 +25,17 @@ using rt::Value;
 namespace IHEADER_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"IHNO", "IHNO", &fsc::NUMERIC5, "No"},
-    {"IHDATE", "IHDATE", &dbfsc::DATEFS, "Date"},
-    {"IHBASIS", "IHBASIS", &fsc::CHARACTER1, "Basis"},
-    {"IHSCISNO", "IHSCISNO", &fsc::NUMERIC3, "ScIsNo"},
-    {"IHACISNO", "IHACISNO", &fsc::CHARACTER7, "AcIsNo"},
-    {"IHDATEFROM", "IHDATEFROM", &dbfsc::DATEFS, "Date From"},
-    {"IHDATEUPTO", "IHDATEUPTO", &dbfsc::DATEFS, "Date Upto"},
-    {"IHRATE", "IHRATE", &fsc::NUMERIC7_2, "Rate"},
-    {"IHPRODUCT", "IHPRODUCT", &fsc::NUMERIC14, "Product"},
-    {"IHINTEREST", "IHINTEREST", &fsc::NUMERIC14_2, "Interest"},
-    {"IHETYPE", "IHETYPE", &fsc::CHARACTER1, "EType"},
+    {"IHNO", &fsc::NUMERIC5, "No"},
+    {"IHDATE", &dbfsc::DATEFS, "Date"},
+    {"IHBASIS", &fsc::CHARACTER1, "Basis"},
+    {"IHSCISNO", &fsc::NUMERIC3, "ScIsNo"},
+    {"IHACISNO", &fsc::CHARACTER7, "AcIsNo"},
+    {"IHDATEFROM", &dbfsc::DATEFS, "Date From"},
+    {"IHDATEUPTO", &dbfsc::DATEFS, "Date Upto"},
+    {"IHRATE", &fsc::NUMERIC7_2, "Rate"},
+    {"IHPRODUCT", &fsc::NUMERIC14, "Product"},
+    {"IHINTEREST", &fsc::NUMERIC14_2, "Interest"},
+    {"IHETYPE", &fsc::CHARACTER1, "EType"},
 };
 constexpr core::TagDecl kTags[] = {{"IH_SR", "IHNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"IHEADER.CDX", kTags}};
@@ -46,19 +46,19 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace IDETAIL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"IDIHNO", "IDIHNO", &fsc::NUMERIC5, "No"},
-    {"IDGLSERIES", "IDGLSERIES", &fsc::CHARACTER3, "Series"},
-    {"IDGLVHNO", "IDGLVHNO", &fsc::CHARACTER6, "Voucher No"},
-    {"IDGLISNO", "IDGLISNO", &fsc::CHARACTER2, "IsNo"},
-    {"IDGLDATE", "IDGLDATE", &dbfsc::DATEFS, "Date"},
-    {"IDGLAMOUNT", "IDGLAMOUNT", &fsc::NUMERIC15_2, "Amount"},
-    {"IDDATE", "IDDATE", &dbfsc::DATEFS, "Date"},
-    {"IDPART", "IDPART", &fsc::CHARACTER80, "Part"},
-    {"IDAMOUNT", "IDAMOUNT", &fsc::NUMERIC15_2, "Amount"},
-    {"IDBALANCE", "IDBALANCE", &fsc::NUMERIC15_2, "Balance Amount"},
-    {"IDDAYS", "IDDAYS", &fsc::NUMERIC7, "Days"},
-    {"IDRATE", "IDRATE", &fsc::NUMERIC7_2, "Rate"},
-    {"IDREFVNO", "IDREFVNO", &fsc::CHARACTER10, "Ref. Voucher No"},
+    {"IDIHNO", &fsc::NUMERIC5, "No"},
+    {"IDGLSERIES", &fsc::CHARACTER3, "Series"},
+    {"IDGLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"IDGLISNO", &fsc::CHARACTER2, "IsNo"},
+    {"IDGLDATE", &dbfsc::DATEFS, "Date"},
+    {"IDGLAMOUNT", &fsc::NUMERIC15_2, "Amount"},
+    {"IDDATE", &dbfsc::DATEFS, "Date"},
+    {"IDPART", &fsc::CHARACTER80, "Part"},
+    {"IDAMOUNT", &fsc::NUMERIC15_2, "Amount"},
+    {"IDBALANCE", &fsc::NUMERIC15_2, "Balance Amount"},
+    {"IDDAYS", &fsc::NUMERIC7, "Days"},
+    {"IDRATE", &fsc::NUMERIC7_2, "Rate"},
+    {"IDREFVNO", &fsc::CHARACTER10, "Ref. Voucher No"},
 };
 constexpr core::TagDecl kTags[] = {
     {"ID_DT", "PADL(IDIHNO,5,\"0\")+DTOS(IDGLDATE)", "", core::kKeyBlock},
@@ -72,23 +72,23 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace INTCRDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ENTRYNO", "ENTRYNO", &fsc::NUMERIC6, "Entry No"},
-    {"RCPTNO", "RCPTNO", &fsc::CHARACTER9, "Receipt No"},
-    {"RCPTDT", "RCPTDT", &fsc::DATEFSYY, "Receipt Date"},
-    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "Customer Code"},
-    {"INVNO", "INVNO", &fsc::CHARACTER9, "Invoice No"},
-    {"INVDT", "INVDT", &fsc::DATEFSYY, "Invoice Date"},
-    {"DUEDT", "DUEDT", &fsc::DATEFSYY, "Due Date"},
-    {"NETAMT", "NETAMT", &fsc::NUMERIC13_2, "Invoice Amount"},
-    {"RECDAMT", "RECDAMT", &fsc::NUMERIC13_2, "Received Amount"},
-    {"CHQNO", "CHQNO", &fsc::CHARACTER20, "Cash/Chq. No"},
-    {"CHQDT", "CHQDT", &fsc::DATEFSYY, "Chq. Date"},
-    {"LTPDAYS", "LTPDAYS", &fsc::NUMERIC4, "Late Payment Days"},
-    {"INTRATE", "INTRATE", &fsc::NUMERIC5_2, "Interest Rate"},
-    {"INTAMT", "INTAMT", &fsc::NUMERIC13_2, "Interest Amount"},
-    {"CREATE", "CREATE", &fsc::LOGICALFS, "Cr/Dr. Create"},
-    {"CRDRNO", "CRDRNO", &fsc::CHARACTER9, "Cr/Dr. No."},
-    {"DUEAMT", "DUEAMT", &fsc::NUMERIC13_2, "Due Amount"},
+    {"ENTRYNO", &fsc::NUMERIC6, "Entry No"},
+    {"RCPTNO", &fsc::CHARACTER9, "Receipt No"},
+    {"RCPTDT", &fsc::DATEFSYY, "Receipt Date"},
+    {"ACISNO", &fsc::CHARACTER7, "Customer Code"},
+    {"INVNO", &fsc::CHARACTER9, "Invoice No"},
+    {"INVDT", &fsc::DATEFSYY, "Invoice Date"},
+    {"DUEDT", &fsc::DATEFSYY, "Due Date"},
+    {"NETAMT", &fsc::NUMERIC13_2, "Invoice Amount"},
+    {"RECDAMT", &fsc::NUMERIC13_2, "Received Amount"},
+    {"CHQNO", &fsc::CHARACTER20, "Cash/Chq. No"},
+    {"CHQDT", &fsc::DATEFSYY, "Chq. Date"},
+    {"LTPDAYS", &fsc::NUMERIC4, "Late Payment Days"},
+    {"INTRATE", &fsc::NUMERIC5_2, "Interest Rate"},
+    {"INTAMT", &fsc::NUMERIC13_2, "Interest Amount"},
+    {"CREATE", &fsc::LOGICALFS, "Cr/Dr. Create"},
+    {"CRDRNO", &fsc::CHARACTER9, "Cr/Dr. No."},
+    {"DUEAMT", &fsc::NUMERIC13_2, "Due Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"ENTRYNO", "ENTRYNO", "", core::kKeyBlock},
@@ -104,25 +104,25 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace TDSDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TDSSEQNO", "TDSSEQNO", &fsc::NUMERIC6, "Entry No"},
-    {"TDSDATE", "TDSDATE", &fsc::DATEFSYY, "Date"},
-    {"ACISNO", "ACISNO", &fsc::CHARACTER7, "Account Code"},
-    {"TAXACISNO", "TAXACISNO", &fsc::CHARACTER7, "Tax Code"},
-    {"TDSAMT", "TDSAMT", &fsc::NUMERIC12_2, "Tds Amount"},
-    {"TDSSCCODE", "TDSSCCODE", &fsc::CHARACTER7, "Surcharge Code"},
-    {"TDSSCAMT", "TDSSCAMT", &fsc::NUMERIC12_2, "Surcharge Amount"},
-    {"TDSEDUCODE", "TDSEDUCODE", &fsc::CHARACTER7, "Education Code"},
-    {"TDSEDUCESS", "TDSEDUCESS", &fsc::NUMERIC12_2, "Education Cess"},
-    {"WDACISNO", "WDACISNO", &fsc::CHARACTER7, "Payment Account"},
-    {"WDAMOUNT", "WDAMOUNT", &fsc::NUMERIC12_2, "Payment Amount"},
-    {"CHEQUENO", "CHEQUENO", &fsc::CHARACTER20, "Cheque No"},
-    {"BSRCODE", "BSRCODE", &fsc::CHARACTER20, "Bank BSR code"},
-    {"DEPOSITDT", "DEPOSITDT", &fsc::DATEFSYY, "Deposit Date"},
-    {"TRNCHLNNO", "TRNCHLNNO", &fsc::CHARACTER20, "Challan No"},
-    {"REMARK", "REMARK", &fsc::CHARACTER80, "Remarks"},
-    {"TDSVHVTSR", "TDSVHVTSR", &fsc::CHARACTER3, "Sr"},
-    {"TDSVHNO", "TDSVHNO", &fsc::CHARACTER6, "Voucher No"},
-    {"TFRMSEQNO", "TFRMSEQNO", &fsc::NUMERIC6, "Trn Entry No"},
+    {"TDSSEQNO", &fsc::NUMERIC6, "Entry No"},
+    {"TDSDATE", &fsc::DATEFSYY, "Date"},
+    {"ACISNO", &fsc::CHARACTER7, "Account Code"},
+    {"TAXACISNO", &fsc::CHARACTER7, "Tax Code"},
+    {"TDSAMT", &fsc::NUMERIC12_2, "Tds Amount"},
+    {"TDSSCCODE", &fsc::CHARACTER7, "Surcharge Code"},
+    {"TDSSCAMT", &fsc::NUMERIC12_2, "Surcharge Amount"},
+    {"TDSEDUCODE", &fsc::CHARACTER7, "Education Code"},
+    {"TDSEDUCESS", &fsc::NUMERIC12_2, "Education Cess"},
+    {"WDACISNO", &fsc::CHARACTER7, "Payment Account"},
+    {"WDAMOUNT", &fsc::NUMERIC12_2, "Payment Amount"},
+    {"CHEQUENO", &fsc::CHARACTER20, "Cheque No"},
+    {"BSRCODE", &fsc::CHARACTER20, "Bank BSR code"},
+    {"DEPOSITDT", &fsc::DATEFSYY, "Deposit Date"},
+    {"TRNCHLNNO", &fsc::CHARACTER20, "Challan No"},
+    {"REMARK", &fsc::CHARACTER80, "Remarks"},
+    {"TDSVHVTSR", &fsc::CHARACTER3, "Sr"},
+    {"TDSVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"TFRMSEQNO", &fsc::NUMERIC6, "Trn Entry No"},
 };
 constexpr core::TagDecl kTags[] = {
     {"TDS_NO", "PadL(TDSSEQNO,6,'0')", "", core::kKeyBlock},
@@ -138,17 +138,17 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace TFRMHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TFRMSEQNO", "TFRMSEQNO", &fsc::NUMERIC6, "Entry No"},
-    {"TFRMACISNO", "TFRMACISNO", &fsc::CHARACTER7, "Acisno"},
-    {"FRTACKOW", "FRTACKOW", &fsc::CHARACTER20, "First Ack."},
-    {"SECACKOW", "SECACKOW", &fsc::CHARACTER20, "Second Ack."},
-    {"TRDACKOW", "TRDACKOW", &fsc::CHARACTER20, "Third Ack."},
-    {"FTHACKOW", "FTHACKOW", &fsc::CHARACTER20, "Fourth Ack."},
-    {"NATURE", "NATURE", &fsc::CHARACTER20, "Nature"},
-    {"TFRISDATE", "TFRISDATE", &fsc::DATEFSYY, "Issue Date"},
-    {"TFRPLACE", "TFRPLACE", &fsc::CHARACTER30, "Place"},
-    {"TFRNAME", "TFRNAME", &fsc::CHARACTER50, "Name"},
-    {"TFRDESIG", "TFRDESIG", &fsc::CHARACTER30, "Designation"},
+    {"TFRMSEQNO", &fsc::NUMERIC6, "Entry No"},
+    {"TFRMACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"FRTACKOW", &fsc::CHARACTER20, "First Ack."},
+    {"SECACKOW", &fsc::CHARACTER20, "Second Ack."},
+    {"TRDACKOW", &fsc::CHARACTER20, "Third Ack."},
+    {"FTHACKOW", &fsc::CHARACTER20, "Fourth Ack."},
+    {"NATURE", &fsc::CHARACTER20, "Nature"},
+    {"TFRISDATE", &fsc::DATEFSYY, "Issue Date"},
+    {"TFRPLACE", &fsc::CHARACTER30, "Place"},
+    {"TFRNAME", &fsc::CHARACTER50, "Name"},
+    {"TFRDESIG", &fsc::CHARACTER30, "Designation"},
 };
 constexpr core::TagDecl kTags[] = {
     {"TFR_NO", "PadL(TFRMSEQNO,6,'0')", "", core::kKeyBlock},
@@ -163,8 +163,8 @@ namespace FBTMAST_decl {
 
 // The rate is reached as FBTRATE and stored as FBTATE; the rows carry no captions.
 constexpr core::FieldDecl kFields[] = {
-    {"FBTCODE", "FBTCODE", &fsc::NUMERIC3},
-    {"FBTDESC", "FBTDESC", &fsc::CHARACTER40},
+    {"FBTCODE", &fsc::NUMERIC3},
+    {"FBTDESC", &fsc::CHARACTER40},
     {"FBTRATE", "FBTATE", &fsc::NUMERIC7_2},
 };
 constexpr core::TagDecl kTags[] = {{"FBT_CD", "PadL(FBTCODE,3,'0')", "", core::kKeyBlock}};
@@ -176,8 +176,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace FBTAC_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FBTCODE", "FBTCODE", &fsc::NUMERIC3},
-    {"FBTACISNO", "FBTACISNO", &fsc::CHARACTER7},
+    {"FBTCODE", &fsc::NUMERIC3},
+    {"FBTACISNO", &fsc::CHARACTER7},
 };
 constexpr core::TagDecl kTags[] = {{"FBT_CD", "PadL(FBTCODE,3,'0')+FBTACISNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"FBTAC.CDX", kTags}};
@@ -188,24 +188,24 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace VATPAY_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"VPSEQNO", "VPSEQNO", &fsc::NUMERIC6, "Entry No"},
-    {"VPFRDATE", "VPFRDATE", &dbfsc::DATEFS, "Tax Period From Date"},
-    {"VPTODATE", "VPTODATE", &dbfsc::DATEFS, "Tax Period To Date"},
-    {"VPDUEDATE", "VPDUEDATE", &dbfsc::DATEFS, "Due Date"},
-    {"VPTAXDUE", "VPTAXDUE", &fsc::NUMERIC12_2, "Tax Due"},
-    {"VPDPAMT", "VPDPAMT", &fsc::NUMERIC12_2, "Deposit Amount"},
-    {"VPDPDATE", "VPDPDATE", &dbfsc::DATEFS, "Deposit Date"},
-    {"VPDELAY", "VPDELAY", &fsc::NUMERIC4, "Delay"},
-    {"VPINTPAY", "VPINTPAY", &fsc::NUMERIC12_2, "Interest Payable"},
-    {"VPINTDATE", "VPINTDATE", &dbfsc::DATEFS, "Date of deposit of Interest"},
-    {"VPREMARK", "VPREMARK", &fsc::CHARACTER255, "Remark"},
-    {"VPCHLNNO", "VPCHLNNO", &fsc::CHARACTER10, "Challan No"},
-    {"VPBACISNO", "VPBACISNO", &fsc::CHARACTER7, "Bank ISNO"},
-    {"VPBRANCH", "VPBRANCH", &fsc::CHARACTER30, "Bank Branch"},
-    {"VPTNAME", "VPTNAME", &fsc::CHARACTER30, "Treasury Name"},
-    {"VPLTFEE", "VPLTFEE", &fsc::NUMERIC12_2, "Late Fee"},
-    {"VPVHVTSR", "VPVHVTSR", &fsc::CHARACTER3, "Sr"},
-    {"VPVHNO", "VPVHNO", &fsc::CHARACTER6, "VhNo"},
+    {"VPSEQNO", &fsc::NUMERIC6, "Entry No"},
+    {"VPFRDATE", &dbfsc::DATEFS, "Tax Period From Date"},
+    {"VPTODATE", &dbfsc::DATEFS, "Tax Period To Date"},
+    {"VPDUEDATE", &dbfsc::DATEFS, "Due Date"},
+    {"VPTAXDUE", &fsc::NUMERIC12_2, "Tax Due"},
+    {"VPDPAMT", &fsc::NUMERIC12_2, "Deposit Amount"},
+    {"VPDPDATE", &dbfsc::DATEFS, "Deposit Date"},
+    {"VPDELAY", &fsc::NUMERIC4, "Delay"},
+    {"VPINTPAY", &fsc::NUMERIC12_2, "Interest Payable"},
+    {"VPINTDATE", &dbfsc::DATEFS, "Date of deposit of Interest"},
+    {"VPREMARK", &fsc::CHARACTER255, "Remark"},
+    {"VPCHLNNO", &fsc::CHARACTER10, "Challan No"},
+    {"VPBACISNO", &fsc::CHARACTER7, "Bank ISNO"},
+    {"VPBRANCH", &fsc::CHARACTER30, "Bank Branch"},
+    {"VPTNAME", &fsc::CHARACTER30, "Treasury Name"},
+    {"VPLTFEE", &fsc::NUMERIC12_2, "Late Fee"},
+    {"VPVHVTSR", &fsc::CHARACTER3, "Sr"},
+    {"VPVHNO", &fsc::CHARACTER6, "VhNo"},
 };
 constexpr core::TagDecl kTags[] = {
     {"VP_SR", "VPSEQNO", "", core::kKeyBlock},
@@ -219,14 +219,14 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace VATSUM_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"VSTYPE", "VSTYPE", {&fsc::CHARACTERFS, "2"}, "Entry Type"},
-    {"VSDATE", "VSDATE", &dbfsc::DATEFS, "Entry Date"},
-    {"VSDESC", "VSDESC", &fsc::CHARACTER255, "Desctription"},
-    {"VSTOTALAMT", "VSTOTALAMT", &fsc::NUMERIC13_2, "Total Amt"},
-    {"VSMONTHS", "VSMONTHS", &fsc::NUMERIC3, "Total Months"},
-    {"VSMONTHAMT", "VSMONTHAMT", &fsc::NUMERIC13_2, "Monthly Adjustable Amt"},
-    {"VSDATEFROM", "VSDATEFROM", &dbfsc::DATEFS, "Adjustable Date From"},
-    {"VSDATEUPTO", "VSDATEUPTO", &dbfsc::DATEFS, "Adjustable Date Upto"},
+    {"VSTYPE", {&fsc::CHARACTERFS, "2"}, "Entry Type"},
+    {"VSDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"VSDESC", &fsc::CHARACTER255, "Desctription"},
+    {"VSTOTALAMT", &fsc::NUMERIC13_2, "Total Amt"},
+    {"VSMONTHS", &fsc::NUMERIC3, "Total Months"},
+    {"VSMONTHAMT", &fsc::NUMERIC13_2, "Monthly Adjustable Amt"},
+    {"VSDATEFROM", &dbfsc::DATEFS, "Adjustable Date From"},
+    {"VSDATEUPTO", &dbfsc::DATEFS, "Adjustable Date Upto"},
 };
 constexpr core::TagDecl kTags[] = {
     {"VS_DT", "VSDATE", "", core::kKeyBlock},
@@ -240,16 +240,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace ITCDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ITCBILLSR", "ITCBILLSR", &fsc::CHARACTER3, "Sr"},
-    {"ITCBILLNO", "ITCBILLNO", &fsc::NUMERIC6, "Bill No"},
-    {"ITCBILLDT", "ITCBILLDT", &dbfsc::DATEFS, "Bill Date"},
-    {"ITCACISNO", "ITCACISNO", &fsc::CHARACTER7, "Acisno"},
-    {"ITCNETAMT", "ITCNETAMT", &fsc::NUMERIC12_2, "Net Amount"},
-    {"ITCTAXABLE", "ITCTAXABLE", &fsc::NUMERIC12_2, "Taxable Amount"},
-    {"ITCVATAMT", "ITCVATAMT", &fsc::NUMERIC12_2, "Tax Amount"},
-    {"ITCAMT", "ITCAMT", &fsc::NUMERIC12_2, "Itc Amount"},
-    {"ITCTAXPAY", "ITCTAXPAY", &fsc::NUMERIC12_2, "Tax Payable"},
-    {"ITCFORMNO", "ITCFORMNO", &fsc::CHARACTER20, "Form No"},
+    {"ITCBILLSR", &fsc::CHARACTER3, "Sr"},
+    {"ITCBILLNO", &fsc::NUMERIC6, "Bill No"},
+    {"ITCBILLDT", &dbfsc::DATEFS, "Bill Date"},
+    {"ITCACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"ITCNETAMT", &fsc::NUMERIC12_2, "Net Amount"},
+    {"ITCTAXABLE", &fsc::NUMERIC12_2, "Taxable Amount"},
+    {"ITCVATAMT", &fsc::NUMERIC12_2, "Tax Amount"},
+    {"ITCAMT", &fsc::NUMERIC12_2, "Itc Amount"},
+    {"ITCTAXPAY", &fsc::NUMERIC12_2, "Tax Payable"},
+    {"ITCFORMNO", &fsc::CHARACTER20, "Form No"},
 };
 constexpr core::TagDecl kTags[] = {
     {"ITC_SR", "ITCBILLSR+PadL(ITCBILLNO,6,'0')", "", core::kKeyBlock},
@@ -265,9 +265,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace DEPHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"DPHSR", "DPHSR", &fsc::CHARACTER2, "Sr."},           {"DPHNO", "DPHNO", &fsc::NUMERIC6, "No."},
-    {"DPHDATE", "DPHDATE", &fsc::DATEFSYY, " Date"},       {"DPHFRDATE", "DPHFRDATE", &fsc::DATEFSYY, "From Date"},
-    {"DPHTODATE", "DPHTODATE", &fsc::DATEFSYY, "To Date"},
+    {"DPHSR", &fsc::CHARACTER2, "Sr."},           {"DPHNO", &fsc::NUMERIC6, "No."},
+    {"DPHDATE", &fsc::DATEFSYY, " Date"},       {"DPHFRDATE", &fsc::DATEFSYY, "From Date"},
+    {"DPHTODATE", &fsc::DATEFSYY, "To Date"},
 };
 constexpr core::TagDecl kTags[] = {
     {"DPH_NO", "DPHSR+PadL(DPHNO,6,'0')", "", core::kKeyBlock},
@@ -281,23 +281,23 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace DEPDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"DPDSR", "DPDSR", &fsc::CHARACTER2, "Seq No."},
-    {"DPDNO", "DPDNO", &fsc::NUMERIC6, "Dp no"},
-    {"DPDACISNO", "DPDACISNO", &fsc::CHARACTER7, "Acisno"},
-    {"DEPACISNO", "DEPACISNO", &fsc::CHARACTER7, "EAcisno"},
-    {"DPDOPBAL", "DPDOPBAL", &fsc::NUMERIC15_2, "OpBal"},
-    {"DPDDR", "DPDDR", &fsc::NUMERIC13_2, "Dr"},
-    {"DPDCR", "DPDCR", &fsc::NUMERIC13_2, "Cr"},
-    {"DPDBALAMT", "DPDBALAMT", &fsc::NUMERIC15_2, "Bal Amt"},
-    {"DPDDPOPBAL", "DPDDPOPBAL", &fsc::NUMERIC15_2, "dOpBal"},
-    {"DPDDPPROV", "DPDDPPROV", &fsc::NUMERIC13_2, "DApprov"},
-    {"DPDDEDADJ", "DPDDEDADJ", &fsc::NUMERIC13_2, "Adj."},
-    {"DPDTDPAMT", "DPDTDPAMT", &fsc::NUMERIC15_2, "DpAmt"},
-    {"DPDCURBAL", "DPDCURBAL", &fsc::NUMERIC15_2, "CCur Bal"},
-    {"DPDLCURBAL", "DPDLCURBAL", &fsc::NUMERIC15_2, "DCurBal"},
-    {"DPDDPRATE", "DPDDPRATE", &fsc::NUMERIC6_2, "Rate"},
-    {"DPDVHSR", "DPDVHSR", &fsc::CHARACTER3, "Sr"},
-    {"DPDVHNO", "DPDVHNO", &fsc::CHARACTER6, "Vh no"},
+    {"DPDSR", &fsc::CHARACTER2, "Seq No."},
+    {"DPDNO", &fsc::NUMERIC6, "Dp no"},
+    {"DPDACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"DEPACISNO", &fsc::CHARACTER7, "EAcisno"},
+    {"DPDOPBAL", &fsc::NUMERIC15_2, "OpBal"},
+    {"DPDDR", &fsc::NUMERIC13_2, "Dr"},
+    {"DPDCR", &fsc::NUMERIC13_2, "Cr"},
+    {"DPDBALAMT", &fsc::NUMERIC15_2, "Bal Amt"},
+    {"DPDDPOPBAL", &fsc::NUMERIC15_2, "dOpBal"},
+    {"DPDDPPROV", &fsc::NUMERIC13_2, "DApprov"},
+    {"DPDDEDADJ", &fsc::NUMERIC13_2, "Adj."},
+    {"DPDTDPAMT", &fsc::NUMERIC15_2, "DpAmt"},
+    {"DPDCURBAL", &fsc::NUMERIC15_2, "CCur Bal"},
+    {"DPDLCURBAL", &fsc::NUMERIC15_2, "DCurBal"},
+    {"DPDDPRATE", &fsc::NUMERIC6_2, "Rate"},
+    {"DPDVHSR", &fsc::CHARACTER3, "Sr"},
+    {"DPDVHNO", &fsc::CHARACTER6, "Vh no"},
 };
 constexpr core::TagDecl kTags[] = {{"DPD_NO", "DPDSR+PadL(DPDNO,6,'0')", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"DEPDTL.CDX", kTags}};
@@ -308,12 +308,12 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace DLYEXHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"DLYENTRYNO", "DLYENTRYNO", &fsc::NUMERIC6, "Entry No"},
-    {"DLYENTRYDT", "DLYENTRYDT", &dbfsc::DATEFS, "Entry Date"},
-    {"DLYACISNO", "DLYACISNO", &fsc::CHARACTER7, "Acisno"},
-    {"DLYTOTAMT", "DLYTOTAMT", &fsc::NUMERIC12_2, "Total Amount"},
-    {"DLYREMARK", "DLYREMARK", &fsc::CHARACTER255, "Remark"},
-    {"DLYCRDR", "DLYCRDR", &fsc::CHARACTER1, "CRDR Flag"},
+    {"DLYENTRYNO", &fsc::NUMERIC6, "Entry No"},
+    {"DLYENTRYDT", &dbfsc::DATEFS, "Entry Date"},
+    {"DLYACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"DLYTOTAMT", &fsc::NUMERIC12_2, "Total Amount"},
+    {"DLYREMARK", &fsc::CHARACTER255, "Remark"},
+    {"DLYCRDR", &fsc::CHARACTER1, "CRDR Flag"},
 };
 constexpr core::TagDecl kTags[] = {
     {"DLY_NO", "PadL(DLYENTRYNO,6,'0')", "", core::kKeyBlock},
@@ -327,10 +327,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace DLYEXDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"EXENTRYNO", "EXENTRYNO", &fsc::NUMERIC6, "Entry No"},
-    {"EXACISNO", "EXACISNO", &fsc::CHARACTER7, "Acisno"},
-    {"EXAMOUNT", "EXAMOUNT", &fsc::NUMERIC12_2, "Expenses Amount"},
-    {"EXREMARK", "EXREMARK", &fsc::CHARACTER80, "Remark"},
+    {"EXENTRYNO", &fsc::NUMERIC6, "Entry No"},
+    {"EXACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"EXAMOUNT", &fsc::NUMERIC12_2, "Expenses Amount"},
+    {"EXREMARK", &fsc::CHARACTER80, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {{"DEX_NO", "PadL(EXENTRYNO,6,'0')", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"DLYEXDTL.CDX", kTags}};

@@ -38,22 +38,22 @@ using rt::Value;
 namespace VATHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GLTRNTYPE", "GLTRNTYPE", &fsc::CHARACTER2, "Transaction Type"},
-    {"GLVTSERIES", "GLVTSERIES", &fsc::CHARACTER3, "Series"},
-    {"GLVHNO", "GLVHNO", &fsc::CHARACTER6, "Voucher No"},
-    {"GLACISNO", "GLACISNO", &fsc::CHARACTER7, "Acisno"},
-    {"GLACNAME", "GLACNAME", &fsc::CHARACTER40, "Account Name"},
-    {"GLSTATION", "GLSTATION", &fsc::CHARACTER20, "Station"},
-    {"GLAMOUNT", "GLAMOUNT", &fsc::NUMERIC13_2, "Amount"},
-    {"GLCASHCR", "GLCASHCR", &fsc::CHARACTER1, "Cash Or Credit"},
-    {"GLDATE", "GLDATE", &dbfsc::DATEFS, "Date"},
-    {"GLREFNO", "GLREFNO", &fsc::CHARACTER20, "Ref. No"},
-    {"GLREFDT", "GLREFDT", &dbfsc::DATEFS, "Date"},
-    {"GLINVNO", "GLINVNO", &fsc::CHARACTER20, "Invoice No"},
-    {"GLINVDT", "GLINVDT", &dbfsc::DATEFS, "Invoice Date"},
-    {"GLTINNO", "GLTINNO", &fsc::CHARACTER20, "Tin No"},
-    {"GLPERMITNO", "GLPERMITNO", &fsc::CHARACTER20, "Prmit No"},
-    {"GLPART", "GLPART", &fsc::CHARACTER255, "Part"},
+    {"GLTRNTYPE", &fsc::CHARACTER2, "Transaction Type"},
+    {"GLVTSERIES", &fsc::CHARACTER3, "Series"},
+    {"GLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GLACISNO", &fsc::CHARACTER7, "Acisno"},
+    {"GLACNAME", &fsc::CHARACTER40, "Account Name"},
+    {"GLSTATION", &fsc::CHARACTER20, "Station"},
+    {"GLAMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"GLCASHCR", &fsc::CHARACTER1, "Cash Or Credit"},
+    {"GLDATE", &dbfsc::DATEFS, "Date"},
+    {"GLREFNO", &fsc::CHARACTER20, "Ref. No"},
+    {"GLREFDT", &dbfsc::DATEFS, "Date"},
+    {"GLINVNO", &fsc::CHARACTER20, "Invoice No"},
+    {"GLINVDT", &dbfsc::DATEFS, "Invoice Date"},
+    {"GLTINNO", &fsc::CHARACTER20, "Tin No"},
+    {"GLPERMITNO", &fsc::CHARACTER20, "Prmit No"},
+    {"GLPART", &fsc::CHARACTER255, "Part"},
 };
 constexpr core::TagDecl kTags[] = {
     {"VATHVD", "GLVTSERIES+DToS(GLDATE)", "", core::kKeyBlock},
@@ -70,13 +70,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace VATDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GLVTSERIES", "GLVTSERIES", &fsc::CHARACTER3, "Series"},
-    {"GLVHNO", "GLVHNO", &fsc::CHARACTER6, "Voucher No"},
-    {"GLTXSEQNO", "GLTXSEQNO", &fsc::CHARACTER7, "Tax Seq No"},
-    {"GLPOSTAMT", "GLPOSTAMT", &fsc::NUMERIC13_2, "Posting Amount"},
-    {"GLTAXAMT", "GLTAXAMT", &fsc::NUMERIC13_2, "Tax Amount"},
-    {"GLTAXABLE", "GLTAXABLE", &fsc::NUMERIC13_2, "Taxable Amount"},
-    {"GLTAXRATE", "GLTAXRATE", &fsc::NUMERIC8_4, "Tax Rate"},
+    {"GLVTSERIES", &fsc::CHARACTER3, "Series"},
+    {"GLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GLTXSEQNO", &fsc::CHARACTER7, "Tax Seq No"},
+    {"GLPOSTAMT", &fsc::NUMERIC13_2, "Posting Amount"},
+    {"GLTAXAMT", &fsc::NUMERIC13_2, "Tax Amount"},
+    {"GLTAXABLE", &fsc::NUMERIC13_2, "Taxable Amount"},
+    {"GLTAXRATE", &fsc::NUMERIC8_4, "Tax Rate"},
 };
 constexpr core::TagDecl kTags[] = {
     {"VATDNO", "GLVTSERIES+GLVHNO", "", core::kKeyBlock},
@@ -90,11 +90,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace GLHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GLVTSERIES", "GLVTSERIES", &fsc::CHARACTER3, "Series"}, {"GLVHNO", "GLVHNO", &fsc::CHARACTER6, "Voucher No"},
-    {"GLACISNO", "GLACISNO", &fsc::CHARACTER7, "Acisno"},     {"GLAMOUNT", "GLAMOUNT", &fsc::NUMERIC13_2, "Amount"},
-    {"GLCASHCR", "GLCASHCR", &fsc::CHARACTER1, "Cash Cr"},    {"GLDATE", "GLDATE", &dbfsc::DATEFS, "Date"},
-    {"GLREFNO", "GLREFNO", &fsc::CHARACTER20, "Ref. No"},     {"GLREFDT", "GLREFDT", &dbfsc::DATEFS, "Ref. Date"},
-    {"GLTINNO", "GLTINNO", &fsc::CHARACTER20, "Tin No."},     {"GLPART", "GLPART", &fsc::CHARACTER255, "Part"},
+    {"GLVTSERIES", &fsc::CHARACTER3, "Series"}, {"GLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GLACISNO", &fsc::CHARACTER7, "Acisno"},     {"GLAMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"GLCASHCR", &fsc::CHARACTER1, "Cash Cr"},    {"GLDATE", &dbfsc::DATEFS, "Date"},
+    {"GLREFNO", &fsc::CHARACTER20, "Ref. No"},     {"GLREFDT", &dbfsc::DATEFS, "Ref. Date"},
+    {"GLTINNO", &fsc::CHARACTER20, "Tin No."},     {"GLPART", &fsc::CHARACTER255, "Part"},
 };
 constexpr core::TagDecl kTags[] = {
     {"GLHDV", "DToS(GLDATE)+GLVTSERIES+GLVHNO", "", core::kKeyBlock},
@@ -110,10 +110,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace GLDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GLVTSERIES", "GLVTSERIES", &fsc::CHARACTER3, "Series"},
-    {"GLVHNO", "GLVHNO", &fsc::CHARACTER6, "Voucher No"},
-    {"GLACISNO", "GLACISNO", &fsc::CHARACTER10, "Acisno"},
-    {"GLAMOUNT", "GLAMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"GLVTSERIES", &fsc::CHARACTER3, "Series"},
+    {"GLVHNO", &fsc::CHARACTER6, "Voucher No"},
+    {"GLACISNO", &fsc::CHARACTER10, "Acisno"},
+    {"GLAMOUNT", &fsc::NUMERIC13_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"GLDNO", "GLVTSERIES+GLVHNO", "", core::kKeyBlock},

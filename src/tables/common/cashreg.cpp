@@ -12,17 +12,17 @@ namespace dbfsc = names::platform_dbf::cls;
 namespace CASHREG_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ENTRYNO", "ENTRYNO", &fsc::NUMERIC4, "Entry No"},
-    {"USERCD", "USERCD", &fsc::CHARACTER5, "User Code"},
-    {"UDATE", "UDATE", &fsc::DATEFSYY, "Date"},
-    {"UTIME", "UTIME", &fsc::CHARACTER15, "Time "},
-    {"ACISNO", "ACISNO", &fsc::CHARACTER40, "Account Name"},
-    {"NARRATION", "NARRATION", &fsc::CHARACTER255, "Narration"},
-    {"AMTRCD", "AMTRCD", &fsc::NUMERIC14_2, "Amount Received"},
-    {"AMTPAID", "AMTPAID", &fsc::NUMERIC14_2, "Amount Paid"},
-    {"OPBAL", "OPBAL", &fsc::NUMERIC14_2, "Opening Balance"},
-    {"CLBAL", "CLBAL", &fsc::NUMERIC14_2, "Closing Balance"},
-    {"SESSION", "SESSION", &fsc::NUMERIC4, "Session ID"},
+    {"ENTRYNO", &fsc::NUMERIC4, "Entry No"},
+    {"USERCD", &fsc::CHARACTER5, "User Code"},
+    {"UDATE", &fsc::DATEFSYY, "Date"},
+    {"UTIME", &fsc::CHARACTER15, "Time "},
+    {"ACISNO", &fsc::CHARACTER40, "Account Name"},
+    {"NARRATION", &fsc::CHARACTER255, "Narration"},
+    {"AMTRCD", &fsc::NUMERIC14_2, "Amount Received"},
+    {"AMTPAID", &fsc::NUMERIC14_2, "Amount Paid"},
+    {"OPBAL", &fsc::NUMERIC14_2, "Opening Balance"},
+    {"CLBAL", &fsc::NUMERIC14_2, "Closing Balance"},
+    {"SESSION", &fsc::NUMERIC4, "Session ID"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CA_CD", "DTOS(UDATE)+USERCD+PADL(SESSION,4)+PadL(ENTRYNO,4)"},
@@ -37,10 +37,10 @@ namespace DOCEXPO_decl {
 
 // The rows carry no caption.
 constexpr core::FieldDecl kFields[] = {
-    {"DOCSR", "DOCSR", &fsc::CHARACTER1},        {"DOCSEQNO", "DOCSEQNO", &fsc::CHARACTER10},
-    {"DOCISEQNO", "DOCISEQNO", &fsc::NUMERIC5},  {"TRNTYPE", "TRNTYPE", &fsc::CHARACTER20},
-    {"COLUMNID", "COLUMNID", &fsc::CHARACTER20}, {"VALUE", "VALUE", &fsc::CHARACTER50},
-    {"FIELDID", "FIELDID", &fsc::CHARACTER10},   {"DOCSERIES", "DOCSERIES", &fsc::CHARACTER1},
+    {"DOCSR", &fsc::CHARACTER1},        {"DOCSEQNO", &fsc::CHARACTER10},
+    {"DOCISEQNO", &fsc::NUMERIC5},  {"TRNTYPE", &fsc::CHARACTER20},
+    {"COLUMNID", &fsc::CHARACTER20}, {"VALUE", &fsc::CHARACTER50},
+    {"FIELDID", &fsc::CHARACTER10},   {"DOCSERIES", &fsc::CHARACTER1},
 };
 constexpr core::TagDecl kTags[] = {
     {"DOC_NO", "DOCSR+DOCSEQNO+PadL(DOCISEQNO,5,'0')"},
@@ -56,14 +56,14 @@ namespace EXPMSG_decl {
 std::string key(DBFSERVER&) { return "EPDCODE+" + tables::batch_key_part(EXPMSG::Fld::EBHNO()); }
 
 constexpr core::FieldDecl kFields[] = {
-    {"EPDCODE", "EPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"EPDNAME", "EPDNAME", &fsc::CHARACTER40, "Prouuct Name"},
-    {"EPDPACKING", "EPDPACKING", &fsc::CHARACTER10, "Product Packing"},
-    {"EBHNO", "EBHNO", &fsc::BNOWIDTHFS, "Batch"},
-    {"EBHBOXSIZE", "EBHBOXSIZE", &fsc::BOXSIZEFS, "BoxSize"},
-    {"EBHCURQTY", "EBHCURQTY", {&fsc::QTYWIDTHFS, "3"}, "CurQty"},
-    {"EBHMRP", "EBHMRP", &fsc::RATEFS, "Mrp"},
-    {"EBHEXPIRY", "EBHEXPIRY", &dbfsc::DATEFS, "Expiry"},
+    {"EPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"EPDNAME", &fsc::CHARACTER40, "Prouuct Name"},
+    {"EPDPACKING", &fsc::CHARACTER10, "Product Packing"},
+    {"EBHNO", &fsc::BNOWIDTHFS, "Batch"},
+    {"EBHBOXSIZE", &fsc::BOXSIZEFS, "BoxSize"},
+    {"EBHCURQTY", {&fsc::QTYWIDTHFS, "3"}, "CurQty"},
+    {"EBHMRP", &fsc::RATEFS, "Mrp"},
+    {"EBHEXPIRY", &dbfsc::DATEFS, "Expiry"},
 };
 constexpr core::TagDecl kTags[] = {{"EX_PD", key}};
 constexpr core::IndexDecl kIndexes[] = {{"EXPMSG.CDX", kTags}};

@@ -31,18 +31,18 @@ using rt::Value;
 namespace CATMST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PDCATCD", "PDCATCD", &fsc::CHARACTER3, "Product Type Code"},
-    {"PDCATNAME", "PDCATNAME", &fsc::CHARACTER30, "Product Type Name"},
-    {"TXSCD", "TXSCD", &fsc::CHARACTER7, "Sale Tax Type"},
-    {"TXPCD", "TXPCD", &fsc::CHARACTER7, "Purchase Tax Type"},
-    {"PDCATCOLOR", "PDCATCOLOR", &fsc::CHARACTER9, "Product Type Color"},
-    {"ALLOWCSALE", "ALLOWCSALE", &fsc::LOGICALFS, "Allow Counter Sale"},
-    {"DISCOUNT", "DISCOUNT", &fsc::NUMERIC6_2, "Discount"},
-    {"SMARGIN", "SMARGIN", &fsc::NUMERIC6_2, "SMargin"},
-    {"TMARGIN", "TMARGIN", &fsc::NUMERIC6_2, "TMargin"},
-    {"IMARGIN", "IMARGIN", &fsc::NUMERIC6_2, "IMargin"},
-    {"MINSM_SAL", "MINSM_SAL", &fsc::NUMERIC5_2, "Minimum Sales margin"},
-    {"MINSM_PUR", "MINSM_PUR", &fsc::NUMERIC5_2, "Minimum Purchase margin"},
+    {"PDCATCD", &fsc::CHARACTER3, "Product Type Code"},
+    {"PDCATNAME", &fsc::CHARACTER30, "Product Type Name"},
+    {"TXSCD", &fsc::CHARACTER7, "Sale Tax Type"},
+    {"TXPCD", &fsc::CHARACTER7, "Purchase Tax Type"},
+    {"PDCATCOLOR", &fsc::CHARACTER9, "Product Type Color"},
+    {"ALLOWCSALE", &fsc::LOGICALFS, "Allow Counter Sale"},
+    {"DISCOUNT", &fsc::NUMERIC6_2, "Discount"},
+    {"SMARGIN", &fsc::NUMERIC6_2, "SMargin"},
+    {"TMARGIN", &fsc::NUMERIC6_2, "TMargin"},
+    {"IMARGIN", &fsc::NUMERIC6_2, "IMargin"},
+    {"MINSM_SAL", &fsc::NUMERIC5_2, "Minimum Sales margin"},
+    {"MINSM_PUR", &fsc::NUMERIC5_2, "Minimum Purchase margin"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CT_CD", "PDCATCD", "", core::kKeyBlock},
@@ -56,12 +56,12 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_UNIT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"UNITCD", "UNITCD", &fsc::CHARACTER5, "Unit Code"},
-    {"UNIT1", "UNIT1", &fsc::CHARACTER10, "Upper Unit Name"},
-    {"UNIT2", "UNIT2", &fsc::CHARACTER10, "Lower Unit Name"},
-    {"CONVFACTOR", "CONVFACTOR", &fsc::NUMERIC9_4, "Conversion Factor"},
-    {"SELL_LOOSE", "SELL_LOOSE", &fsc::LOGICALFS, "Sell Loose"},
-    {"OLDCD", "OLDCD", &fsc::CHARACTER5, "Old Unit Code"},
+    {"UNITCD", &fsc::CHARACTER5, "Unit Code"},
+    {"UNIT1", &fsc::CHARACTER10, "Upper Unit Name"},
+    {"UNIT2", &fsc::CHARACTER10, "Lower Unit Name"},
+    {"CONVFACTOR", &fsc::NUMERIC9_4, "Conversion Factor"},
+    {"SELL_LOOSE", &fsc::LOGICALFS, "Sell Loose"},
+    {"OLDCD", &fsc::CHARACTER5, "Old Unit Code"},
 };
 constexpr core::TagDecl kTags[] = {
     {"UN_CD", "UNITCD", "", core::kKeyBlock},
@@ -75,13 +75,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PDLINK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PDLSUPCODE", "PDLSUPCODE", &fsc::CHARACTER10, "CSupplier Code"},
-    {"PDLSPDCODE", "PDLSPDCODE", &fsc::CHARACTER20, "CNew Product Code"},
-    {"PDLMPDCODE", "PDLMPDCODE", &fsc::CHARACTER12, "CExisting Product Code"},
-    {"SUPPDNAME", "SUPPDNAME", &fsc::CHARACTER40, "Sup Product Name"},
-    {"SUPCD", "SUPCD", &fsc::CHARACTER7, "Supplier Code"},
-    {"SUPPDCD", "SUPPDCD", &fsc::CHARACTER20, "Supplier Product Code"},
-    {"MSTPDCD", "MSTPDCD", &fsc::CHARACTER12, "Master Product Code"},
+    {"PDLSUPCODE", &fsc::CHARACTER10, "CSupplier Code"},
+    {"PDLSPDCODE", &fsc::CHARACTER20, "CNew Product Code"},
+    {"PDLMPDCODE", &fsc::CHARACTER12, "CExisting Product Code"},
+    {"SUPPDNAME", &fsc::CHARACTER40, "Sup Product Name"},
+    {"SUPCD", &fsc::CHARACTER7, "Supplier Code"},
+    {"SUPPDCD", &fsc::CHARACTER20, "Supplier Product Code"},
+    {"MSTPDCD", &fsc::CHARACTER12, "Master Product Code"},
 };
 constexpr core::TagDecl kTags[] = {{"PDL_SP", "PDLSUPCODE+PDLSPDCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"PDLINK.CDX", kTags}};

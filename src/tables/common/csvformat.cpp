@@ -8,12 +8,12 @@ namespace fsc = names::core::cls;
 namespace IMCSVHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FNAME", "FNAME", &fsc::CHARACTER50, "File Name"},
-    {"SEPARATOR", "SEPARATOR", &fsc::CHARACTER1, "Separator"},
-    {"FPATH", "FPATH", &fsc::CHARACTER100, "File Path"},
-    {"HDRDATA", "HDRDATA", &fsc::LOGICALFS, "Header Data Exist"},
-    {"COLHEADING", "COLHEADING", &fsc::LOGICALFS, "Col.Header Exist"},
-    {"FOOTDATA", "FOOTDATA", &fsc::LOGICALFS, "Footer Data Exist"},
+    {"FNAME", &fsc::CHARACTER50, "File Name"},
+    {"SEPARATOR", &fsc::CHARACTER1, "Separator"},
+    {"FPATH", &fsc::CHARACTER100, "File Path"},
+    {"HDRDATA", &fsc::LOGICALFS, "Header Data Exist"},
+    {"COLHEADING", &fsc::LOGICALFS, "Col.Header Exist"},
+    {"FOOTDATA", &fsc::LOGICALFS, "Footer Data Exist"},
 };
 constexpr core::TagDecl kTags[] = {{"ICH_FS", "Upper(FNAME)"}};
 constexpr core::IndexDecl kIndexes[] = {{"IMCSVHDR.CDX", kTags}};
@@ -24,10 +24,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace IMCSVDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FNAME", "FNAME", &fsc::CHARACTER50, "File Name"},      {"SEPARATOR", "SEPARATOR", &fsc::CHARACTER1, "Separator"},
-    {"LINEID", "LINEID", &fsc::CHARACTER1, "Line Id"},       {"MRWLFLD", "MRWLFLD", &fsc::CHARACTER50, "Mrwl Filed"},
-    {"MAPFLD", "MAPFLD", &fsc::CHARACTER50, "Map Filed"},    {"MAPVAL", "MAPVAL", &fsc::NUMERIC3, "Map Filed Value"},
-    {"FORMATID", "FORMATID", &fsc::CHARACTER1, "Format id"}, {"COLWIDTH", "COLWIDTH", &fsc::NUMERIC3, "Column Width"},
+    {"FNAME", &fsc::CHARACTER50, "File Name"},      {"SEPARATOR", &fsc::CHARACTER1, "Separator"},
+    {"LINEID", &fsc::CHARACTER1, "Line Id"},       {"MRWLFLD", &fsc::CHARACTER50, "Mrwl Filed"},
+    {"MAPFLD", &fsc::CHARACTER50, "Map Filed"},    {"MAPVAL", &fsc::NUMERIC3, "Map Filed Value"},
+    {"FORMATID", &fsc::CHARACTER1, "Format id"}, {"COLWIDTH", &fsc::NUMERIC3, "Column Width"},
 };
 constexpr core::TagDecl kTags[] = {{"ICD_FS", "Upper(FNAME)"}, {"ICD_FL", "Upper(FNAME)+Upper(MRWLFLD)"}};
 constexpr core::IndexDecl kIndexes[] = {{"IMCSVDTL.CDX", kTags}};

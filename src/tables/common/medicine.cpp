@@ -30,9 +30,9 @@ using rt::Value;
 namespace GENMAST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GENCODE", "GENCODE", &fsc::CHARACTER5, "Gen Code"},        {"GENNAME", "GENNAME", &fsc::CHARACTER50, "Gen Name"},
-    {"GENSHDCD", "GENSHDCD", &fsc::CHARACTER5, "Schedule Code"}, {"CTRLPRICE", "CTRLPRICE", &fsc::NUMERIC12_2, "Price"},
-    {"UNITCODE", "UNITCODE", &fsc::CHARACTER10, "Unit"},
+    {"GENCODE", &fsc::CHARACTER5, "Gen Code"},        {"GENNAME", &fsc::CHARACTER50, "Gen Name"},
+    {"GENSHDCD", &fsc::CHARACTER5, "Schedule Code"}, {"CTRLPRICE", &fsc::NUMERIC12_2, "Price"},
+    {"UNITCODE", &fsc::CHARACTER10, "Unit"},
 };
 constexpr core::TagDecl kTags[] = {
     {"GEN_CD", "GENCODE", "", core::kKeyBlock},
@@ -47,8 +47,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace SHDMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SHDCODE", "SHDCODE", &fsc::CHARACTER5, "Schedule Code"},
-    {"SHDDESC", "SHDDESC", &fsc::CHARACTER50, "Schedule Discription"},
+    {"SHDCODE", &fsc::CHARACTER5, "Schedule Code"},
+    {"SHDDESC", &fsc::CHARACTER50, "Schedule Discription"},
 };
 constexpr core::TagDecl kTags[] = {{"SHD_CD", "Upper(SHDCODE)"}};
 constexpr core::IndexDecl kIndexes[] = {{"SHDMAS.CDX", kTags}};
@@ -59,10 +59,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace BRAND_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GENERIC", "GENERIC", &fsc::CHARACTER50, "Generic"},
-    {"BRAND", "BRAND", &fsc::CHARACTER50, "Brand "},
-    {"COMPANY", "COMPANY", &fsc::CHARACTER50, "Company"},
-    {"TYPE", "TYPE", &fsc::CHARACTER50, "TYPE"},
+    {"GENERIC", &fsc::CHARACTER50, "Generic"},
+    {"BRAND", &fsc::CHARACTER50, "Brand "},
+    {"COMPANY", &fsc::CHARACTER50, "Company"},
+    {"TYPE", &fsc::CHARACTER50, "TYPE"},
 };
 constexpr core::TagDecl kTags[] = {{"BD_CD", "Upper(BRAND)"}};
 constexpr core::IndexDecl kIndexes[] = {{"BRAND.CDX", kTags}};
@@ -73,13 +73,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace UPC_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SKU", "SKU", &fsc::CHARACTER50, "SKU"},
-    {"MFGNAME", "MFGNAME", &fsc::CHARACTER50, "MFGNAME"},
-    {"UPC", "UPC", &fsc::CHARACTER20, "UPC"},
-    {"CPU", "CPU", &fsc::NUMERIC15_2, "Ceiling Price Per Unit"},
-    {"CPB", "CPB", &fsc::NUMERIC15_2, "Ceiling Price Per Basic Pack"},
-    {"DPCO", "DPCO", &dbfsc::LOGICFS, "DPCO"},
-    {"GENCODE", "GENCODE", &fsc::CHARACTER5, "Gen Code"},
+    {"SKU", &fsc::CHARACTER50, "SKU"},
+    {"MFGNAME", &fsc::CHARACTER50, "MFGNAME"},
+    {"UPC", &fsc::CHARACTER20, "UPC"},
+    {"CPU", &fsc::NUMERIC15_2, "Ceiling Price Per Unit"},
+    {"CPB", &fsc::NUMERIC15_2, "Ceiling Price Per Basic Pack"},
+    {"DPCO", &dbfsc::LOGICFS, "DPCO"},
+    {"GENCODE", &fsc::CHARACTER5, "Gen Code"},
 };
 constexpr core::TagDecl kTags[] = {{"UPC_CD", "UPC"}, {"UPC_SKU", "UPPER(SKU)"}};
 constexpr core::IndexDecl kIndexes[] = {{"UPC.CDX", kTags}};

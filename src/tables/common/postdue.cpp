@@ -16,8 +16,8 @@ using rt::Value;
 namespace POSTDUE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PPSR", "PPSR", &fsc::CHARACTER1, "Series"},
-    {"PPDATE", "PPDATE", &dbfsc::DATEFS, "Date"},
+    {"PPSR", &fsc::CHARACTER1, "Series"},
+    {"PPDATE", &dbfsc::DATEFS, "Date"},
 };
 constexpr core::TagDecl kTags[] = {{"Pp_sr", "PPSR+dtos(PPDATE)"}};
 constexpr core::IndexDecl kIndexes[] = {{"POSTDUE.CDX", kTags}};

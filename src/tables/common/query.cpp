@@ -8,9 +8,9 @@ namespace fsc = names::core::cls;
 namespace QUERYHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"QRYCODE", "QRYCODE", &fsc::NUMERIC6, "Code"},       {"QRYTYPE", "QRYTYPE", &fsc::CHARACTER1, "Type"},
-    {"QRYNAME", "QRYNAME", &fsc::CHARACTER50, "Name"},    {"QRYFORMAT", "QRYFORMAT", &fsc::CHARACTER50, "Format"},
-    {"QRYMENUID", "QRYMENUID", &fsc::NUMERIC5, "Menuid"},
+    {"QRYCODE", &fsc::NUMERIC6, "Code"},       {"QRYTYPE", &fsc::CHARACTER1, "Type"},
+    {"QRYNAME", &fsc::CHARACTER50, "Name"},    {"QRYFORMAT", &fsc::CHARACTER50, "Format"},
+    {"QRYMENUID", &fsc::NUMERIC5, "Menuid"},
 };
 constexpr core::TagDecl kTags[] = {
     {"QH_SR", "QRYCODE"},
@@ -25,9 +25,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace QUERYDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"QRYCODE", "QRYCODE", &fsc::NUMERIC6, "Code"},
-    {"QRYSUB", "QRYSUB", &fsc::CHARACTER20, "SubReport"},
-    {"QRY", "QRY", &fsc::MEMO10, "Query"},
+    {"QRYCODE", &fsc::NUMERIC6, "Code"},
+    {"QRYSUB", &fsc::CHARACTER20, "SubReport"},
+    {"QRY", &fsc::MEMO10, "Query"},
 };
 constexpr core::TagDecl kTags[] = {{"QD_SR", "QRYCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"QUERYDTL.CDX", kTags}};

@@ -26,19 +26,19 @@ using rt::Value;
 namespace DXIHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SPFLAG", "SPFLAG", &fsc::CHARACTER1, "Sale/Purchase Flag"},
-    {"SEQNO", "SEQNO", &fsc::NUMERIC6, "No"},
-    {"FRDT", "FRDT", &dbfsc::DATEFS, "From Date"},
-    {"TODT", "TODT", &dbfsc::DATEFS, "To Date"},
-    {"SLNO", "SLNO", &fsc::CHARACTER10, "SLNo"},
-    {"BOOKNO", "BOOKNO", &fsc::CHARACTER10, "Book No"},
-    {"SRNO", "SRNO", &fsc::NUMERIC5, "Serial No"},
+    {"SPFLAG", &fsc::CHARACTER1, "Sale/Purchase Flag"},
+    {"SEQNO", &fsc::NUMERIC6, "No"},
+    {"FRDT", &dbfsc::DATEFS, "From Date"},
+    {"TODT", &dbfsc::DATEFS, "To Date"},
+    {"SLNO", &fsc::CHARACTER10, "SLNo"},
+    {"BOOKNO", &fsc::CHARACTER10, "Book No"},
+    {"SRNO", &fsc::NUMERIC5, "Serial No"},
     {"STOKIST", "STOCKIST", &fsc::CHARACTER7, "Stockist"},
-    {"SIGNPER", "SIGNPER", &fsc::CHARACTER40, "Sign Person"},
-    {"FILEDT", "FILEDT", &dbfsc::DATEFS, "File Date"},
-    {"TRNTYPE", "TRNTYPE", &fsc::CHARACTER2, "Transaction Type"},
-    {"TINNO", "TINNO", &fsc::CHARACTER20, "Tin No"},
-    {"TXCDSTR", "TXCDSTR", &fsc::CHARACTER255, "Tax String"},
+    {"SIGNPER", &fsc::CHARACTER40, "Sign Person"},
+    {"FILEDT", &dbfsc::DATEFS, "File Date"},
+    {"TRNTYPE", &fsc::CHARACTER2, "Transaction Type"},
+    {"TINNO", &fsc::CHARACTER20, "Tin No"},
+    {"TXCDSTR", &fsc::CHARACTER255, "Tax String"},
 };
 constexpr core::TagDecl kTags[] = {
     {"DXH_SR", "SPFLAG+PadL(SEQNO,6,'0')", "", core::kKeyBlock},
@@ -54,16 +54,16 @@ namespace DXIDTL_decl {
 // The flag's stored name is written "SPFLAG " in the layout; a field name
 // keeps no trailing blank in the file.
 constexpr core::FieldDecl kFields[] = {
-    {"SPFLAG", "SPFLAG", &fsc::CHARACTER1, "Sale/PurchaseFlag"},
-    {"SEQNO", "SEQNO", &fsc::NUMERIC6, "No"},
-    {"BILLDT", "BILLDT", &dbfsc::DATEFS, "Bii Date"},
-    {"BILLSR", "BILLSR", &fsc::CHARACTER3, "Bill Sr"},
-    {"BILLNO", "BILLNO", &fsc::CHARACTER6, "Bill No"},
-    {"SALEAMT", "SALEAMT", &fsc::NUMERIC13_2, "Sale Amount"},
-    {"TAXABLE", "TAXABLE", &fsc::NUMERIC13_2, "Taxable Amount"},
-    {"TAXAMT", "TAXAMT", &fsc::NUMERIC13_2, "Tax Amount"},
-    {"NETAMT", "NETAMT", &fsc::NUMERIC13_2, "Net Amount"},
-    {"TRNTYPE", "TRNTYPE", &fsc::CHARACTER2, "Transaction Type"},
+    {"SPFLAG", &fsc::CHARACTER1, "Sale/PurchaseFlag"},
+    {"SEQNO", &fsc::NUMERIC6, "No"},
+    {"BILLDT", &dbfsc::DATEFS, "Bii Date"},
+    {"BILLSR", &fsc::CHARACTER3, "Bill Sr"},
+    {"BILLNO", &fsc::CHARACTER6, "Bill No"},
+    {"SALEAMT", &fsc::NUMERIC13_2, "Sale Amount"},
+    {"TAXABLE", &fsc::NUMERIC13_2, "Taxable Amount"},
+    {"TAXAMT", &fsc::NUMERIC13_2, "Tax Amount"},
+    {"NETAMT", &fsc::NUMERIC13_2, "Net Amount"},
+    {"TRNTYPE", &fsc::CHARACTER2, "Transaction Type"},
 };
 constexpr core::TagDecl kTags[] = {{"DXD_NO", "SPFLAG+PadL(SEQNO ,6,'0')", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"DXIDTL.CDX", kTags}};

@@ -17,18 +17,18 @@ using rt::Value;
 namespace ADJHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ADSR", "ADSR", &fsc::CHARACTER1, "Series"},
-    {"ADSERIES", "ADSERIES", &fsc::CHARACTER1, "SSeries"},
-    {"ADLOCCODE", "ADLOCCODE", &fsc::CHARACTER2, "Location"},
-    {"ADSEQNO", "ADSEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"ADDATE", "ADDATE", &dbfsc::DATEFS, "Entry Date"},
-    {"ADDOCNO", "ADDOCNO", &fsc::CHARACTER10, "Document No."},
-    {"ADDOCDATE", "ADDOCDATE", &dbfsc::DATEFS, "Document Date"},
-    {"ADACCD", "ADACCD", &fsc::CHARACTER7, "Party Name"},
-    {"ADPURCHAC", "ADPURCHAC", &fsc::CHARACTER7, "Purchase A/c"},
-    {"ADTAXAC", "ADTAXAC", &fsc::CHARACTER7, "Tax A/c"},
-    {"ADTAXAMT", "ADTAXAMT", &fsc::NUMERIC8_2, "Tax Amount"},
-    {"ADNETAMT", "ADNETAMT", &fsc::NUMERIC10_2, "Net Amount"},
+    {"ADSR", &fsc::CHARACTER1, "Series"},
+    {"ADSERIES", &fsc::CHARACTER1, "SSeries"},
+    {"ADLOCCODE", &fsc::CHARACTER2, "Location"},
+    {"ADSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"ADDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"ADDOCNO", &fsc::CHARACTER10, "Document No."},
+    {"ADDOCDATE", &dbfsc::DATEFS, "Document Date"},
+    {"ADACCD", &fsc::CHARACTER7, "Party Name"},
+    {"ADPURCHAC", &fsc::CHARACTER7, "Purchase A/c"},
+    {"ADTAXAC", &fsc::CHARACTER7, "Tax A/c"},
+    {"ADTAXAMT", &fsc::NUMERIC8_2, "Tax Amount"},
+    {"ADNETAMT", &fsc::NUMERIC10_2, "Net Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"Ad_no", "ADSR+ADSERIES+PADL(ADSEQNO,6,\"0\")"},

@@ -17,8 +17,8 @@ using rt::Value;
 namespace CASHDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"INVNO", "INVNO", &fsc::CHARACTER10, "Invoice No With series"},
-    {"RECFLAG", "RECFLAG", &fsc::LOGICALFS, "Flag"},
+    {"INVNO", &fsc::CHARACTER10, "Invoice No With series"},
+    {"RECFLAG", &fsc::LOGICALFS, "Flag"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CI_DT", "INVNO"},

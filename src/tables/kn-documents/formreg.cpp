@@ -17,13 +17,13 @@ using rt::Value;
 namespace FORMHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FHSR", "FHSR", &fsc::CHARACTER10, "Form Type"},
-    {"FHSEQNO", "FHSEQNO", &fsc::CHARACTER10, "Form No"},
-    {"FHRDATE", "FHRDATE", &dbfsc::DATEFS, "Date of Receipt"},
-    {"FHIDATE", "FHIDATE", &dbfsc::DATEFS, "Date of Issue"},
-    {"FHTYPE", "FHTYPE", &fsc::CHARACTER1, "Transaction Type"},
-    {"FHACISNO", "FHACISNO", &fsc::CHARACTER7, "Party Code"},
-    {"FHSTATUS", "FHSTATUS", &fsc::CHARACTER1, "Form Status"},
+    {"FHSR", &fsc::CHARACTER10, "Form Type"},
+    {"FHSEQNO", &fsc::CHARACTER10, "Form No"},
+    {"FHRDATE", &dbfsc::DATEFS, "Date of Receipt"},
+    {"FHIDATE", &dbfsc::DATEFS, "Date of Issue"},
+    {"FHTYPE", &fsc::CHARACTER1, "Transaction Type"},
+    {"FHACISNO", &fsc::CHARACTER7, "Party Code"},
+    {"FHSTATUS", &fsc::CHARACTER1, "Form Status"},
 };
 constexpr core::TagDecl kTags[] = {
     {"FH_NO", "FHSR+FHSEQNO", "", core::kKeyBlock},
@@ -37,12 +37,12 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace FORMDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FDSR", "FDSR", &fsc::CHARACTER10, "Form Type"},
-    {"FDSEQNO", "FDSEQNO", &fsc::CHARACTER10, "Form No"},
-    {"FDEINVNO", "FDEINVNO", &fsc::CHARACTER10, "Entry No"},
-    {"FDINVNO", "FDINVNO", &fsc::CHARACTER20, "Invoice No"},
-    {"FDDATE", "FDDATE", &dbfsc::DATEFS, "Date"},
-    {"FDAMOUNT", "FDAMOUNT", &fsc::NUMERIC12_2, "Amount"},
+    {"FDSR", &fsc::CHARACTER10, "Form Type"},
+    {"FDSEQNO", &fsc::CHARACTER10, "Form No"},
+    {"FDEINVNO", &fsc::CHARACTER10, "Entry No"},
+    {"FDINVNO", &fsc::CHARACTER20, "Invoice No"},
+    {"FDDATE", &dbfsc::DATEFS, "Date"},
+    {"FDAMOUNT", &fsc::NUMERIC12_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"FD_NO", "FDSR+FDSEQNO", "", core::kKeyBlock},

@@ -14,18 +14,18 @@ using rt::Value;
 namespace PURMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PMNAME", "PMNAME", &fsc::CHARACTER10, "Name"},
-    {"PMEXFLAG", "PMEXFLAG", &fsc::CHARACTER1, "EXFlag"},
-    {"PMTDFLAG", "PMTDFLAG", &fsc::CHARACTER1, "TDFlag"},
-    {"PMTPFLAG", "PMTPFLAG", &fsc::LOGICALFS, "TPFlag"},
-    {"PMSPFLAG", "PMSPFLAG", &fsc::CHARACTER1, "SPFlag"},
-    {"PMTXFLAG", "PMTXFLAG", &fsc::LOGICALFS, "TXFlag"},
-    {"PMIPFLAG", "PMIPFLAG", &fsc::LOGICALFS, "IPFlag"},
-    {"PMFREIGHTA", "PMFREIGHTA", &fsc::CHARACTER7, "Freight A/c"},
-    {"PMOTHADJAC", "PMOTHADJAC", &fsc::CHARACTER7, "Other Adj A/c"},
-    {"PMDIFFAC", "PMDIFFAC", &fsc::CHARACTER7, "Diff. A/c"},
-    {"PMTXDIFFAC", "PMTXDIFFAC", &fsc::CHARACTER7, "Tax Diff.A/c"},
-    {"PMDISCAC", "PMDISCAC", &fsc::CHARACTER7, "Discount A/c"},
+    {"PMNAME", &fsc::CHARACTER10, "Name"},
+    {"PMEXFLAG", &fsc::CHARACTER1, "EXFlag"},
+    {"PMTDFLAG", &fsc::CHARACTER1, "TDFlag"},
+    {"PMTPFLAG", &fsc::LOGICALFS, "TPFlag"},
+    {"PMSPFLAG", &fsc::CHARACTER1, "SPFlag"},
+    {"PMTXFLAG", &fsc::LOGICALFS, "TXFlag"},
+    {"PMIPFLAG", &fsc::LOGICALFS, "IPFlag"},
+    {"PMFREIGHTA", &fsc::CHARACTER7, "Freight A/c"},
+    {"PMOTHADJAC", &fsc::CHARACTER7, "Other Adj A/c"},
+    {"PMDIFFAC", &fsc::CHARACTER7, "Diff. A/c"},
+    {"PMTXDIFFAC", &fsc::CHARACTER7, "Tax Diff.A/c"},
+    {"PMDISCAC", &fsc::CHARACTER7, "Discount A/c"},
 };
 constexpr core::TagDecl kTags[] = {{"PM_NM", "UPPER(PMNAME)", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"PURMAS.CDX", kTags}};

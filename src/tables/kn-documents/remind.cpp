@@ -18,16 +18,16 @@ using rt::Value;
 namespace REMIND_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CUCODE", "CUCODE", &fsc::CHARACTER7, "Customer Code"},
-    {"SUCODE", "SUCODE", &fsc::CHARACTER7, "Supplier Code"},
-    {"TIMEOFR", "TIMEOFR", &fsc::CHARACTER11, "Time of Remainder"},
-    {"CTCD", "CTCD", &fsc::CHARACTER20, "Prescription "},
-    {"INVNO", "INVNO", &fsc::CHARACTER9, "Invoice No"},
-    {"REMARKS", "REMARKS", &fsc::CHARACTER40, "Remarks"},
-    {"EFLAG", "EFLAG", &fsc::CHARACTER1, "Entry Flag"},
-    {"RDAY", "RDAY", &fsc::NUMERIC2, "Day"},
-    {"RMONTH", "RMONTH", &fsc::NUMERIC2, "Month"},
-    {"RYEAR", "RYEAR", &fsc::NUMERIC4, "Year"},
+    {"CUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"SUCODE", &fsc::CHARACTER7, "Supplier Code"},
+    {"TIMEOFR", &fsc::CHARACTER11, "Time of Remainder"},
+    {"CTCD", &fsc::CHARACTER20, "Prescription "},
+    {"INVNO", &fsc::CHARACTER9, "Invoice No"},
+    {"REMARKS", &fsc::CHARACTER40, "Remarks"},
+    {"EFLAG", &fsc::CHARACTER1, "Entry Flag"},
+    {"RDAY", &fsc::NUMERIC2, "Day"},
+    {"RMONTH", &fsc::NUMERIC2, "Month"},
+    {"RYEAR", &fsc::NUMERIC4, "Year"},
 };
 constexpr core::TagDecl kTags[] = {
     {"RM_DT", "PadL(RDAY,2,'0')+PadL(RMONTH,2,'0')+PadL(RYEAR,4,'0')+TIMEOFR"},

@@ -24,12 +24,12 @@ using rt::Value;
 namespace SMTHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"STMTNO", "STMTNO", &fsc::NUMERIC6, "No"},
-    {"STMTDT", "STMTDT", &dbfsc::DATEFS, "St Date"},
-    {"STMTFRDT", "STMTFRDT", &dbfsc::DATEFS, "From Date"},
-    {"STMTTODT", "STMTTODT", &dbfsc::DATEFS, "To Date"},
-    {"STOCKIST", "STOCKIST", &fsc::CHARACTER7, "Stockist"},
-    {"STNETAMT", "STNETAMT", &fsc::NUMERIC12_2, "Net Amt"},
+    {"STMTNO", &fsc::NUMERIC6, "No"},
+    {"STMTDT", &dbfsc::DATEFS, "St Date"},
+    {"STMTFRDT", &dbfsc::DATEFS, "From Date"},
+    {"STMTTODT", &dbfsc::DATEFS, "To Date"},
+    {"STOCKIST", &fsc::CHARACTER7, "Stockist"},
+    {"STNETAMT", &fsc::NUMERIC12_2, "Net Amt"},
 };
 constexpr core::TagDecl kTags[] = {
     {"STM_SR", "STMTNO", "", core::kKeyBlock},
@@ -43,13 +43,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace SMTDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"STMTNO", "STMTNO", &fsc::NUMERIC6, "No"},
-    {"BILLDT", "BILLDT", &dbfsc::DATEFS, "Date"},
-    {"BILLSR", "BILLSR", &fsc::CHARACTER3, "Bill Sr"},
-    {"BILLNO", "BILLNO", &fsc::NUMERIC6, "Bill No"},
-    {"BILLAMT", "BILLAMT", &fsc::NUMERIC10_2, "Bill Amount"},
-    {"BILLDUEAMT", "BILLDUEAMT", &fsc::NUMERIC10_2, "Due Amount"},
-    {"REMARK", "REMARK", &fsc::CHARACTER255, "Remarks"},
+    {"STMTNO", &fsc::NUMERIC6, "No"},
+    {"BILLDT", &dbfsc::DATEFS, "Date"},
+    {"BILLSR", &fsc::CHARACTER3, "Bill Sr"},
+    {"BILLNO", &fsc::NUMERIC6, "Bill No"},
+    {"BILLAMT", &fsc::NUMERIC10_2, "Bill Amount"},
+    {"BILLDUEAMT", &fsc::NUMERIC10_2, "Due Amount"},
+    {"REMARK", &fsc::CHARACTER255, "Remarks"},
 };
 constexpr core::TagDecl kTags[] = {
     {"STM_NO", "STMTNO", "", core::kKeyBlock},

@@ -12,13 +12,13 @@ using rt::Value;
 namespace TTRAN_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SRNO", "SRNO", &fsc::NUMERIC6, "SrNo"},
-    {"TRANSR", "TRANSR", &fsc::CHARACTER2, "TranSr"},
-    {"TRANNAME", "TRANNAME", &fsc::CHARACTER40, "PartyName"},
-    {"TRANNO", "TRANNO", &fsc::NUMERIC6, "Seqno"},
+    {"SRNO", &fsc::NUMERIC6, "SrNo"},
+    {"TRANSR", &fsc::CHARACTER2, "TranSr"},
+    {"TRANNAME", &fsc::CHARACTER40, "PartyName"},
+    {"TRANNO", &fsc::NUMERIC6, "Seqno"},
     {"PARTYCD", "PARYTCD", &fsc::CHARACTER7, "PartyCode"},
     {"PARTYNAME", "PARYTNAME", &fsc::CHARACTER40, "PartyName"},
-    {"AMOUNT", "AMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"AMOUNT", &fsc::NUMERIC13_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"TTR_NO", "PadL(SRNO,6,'0')+TRANSR+PadL(TRANNO,6,'0')", "", core::kKeyBlock},

@@ -16,10 +16,10 @@ using rt::Value;
 namespace VINVHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"VIHVTSR", "VIHVTSR", &fsc::CHARACTER2},      {"VIHVTSSR", "VIHVTSSR", &fsc::CHARACTER1},
-    {"VIHVHNO", "VIHVHNO", &fsc::NUMERIC6},        {"VIHVATNO", "VIHVATNO", &fsc::NUMERIC6},
-    {"VIHVATAMT", "VIHVATAMT", &fsc::NUMERIC10_2}, {"VIHMRPNO", "VIHMRPNO", &fsc::NUMERIC6},
-    {"VIHMRPAMT", "VIHMRPAMT", &fsc::NUMERIC10_2}, {"VIHTXSEQNO", "VIHTXSEQNO", &fsc::CHARACTER255},
+    {"VIHVTSR", &fsc::CHARACTER2},      {"VIHVTSSR", &fsc::CHARACTER1},
+    {"VIHVHNO", &fsc::NUMERIC6},        {"VIHVATNO", &fsc::NUMERIC6},
+    {"VIHVATAMT", &fsc::NUMERIC10_2}, {"VIHMRPNO", &fsc::NUMERIC6},
+    {"VIHMRPAMT", &fsc::NUMERIC10_2}, {"VIHTXSEQNO", &fsc::CHARACTER255},
 };
 constexpr core::TagDecl kTags[] = {
     {"VIH_NO", "VIHVTSR+VIHVTSSR+PADL(VIHVHNO,6,'0')", "", core::kKeyBlock},

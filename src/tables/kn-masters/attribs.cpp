@@ -8,9 +8,9 @@ namespace fsc = names::core::cls;
 namespace ATTRIBS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ATCODE", "ATCODE", &fsc::CHARACTER3, "Code"},
-    {"ATNAME", "ATNAME", &fsc::CHARACTER40, "Name"},
-    {"ATDESC", "ATDESC", &fsc::CHARACTER255, "Description"},
+    {"ATCODE", &fsc::CHARACTER3, "Code"},
+    {"ATNAME", &fsc::CHARACTER40, "Name"},
+    {"ATDESC", &fsc::CHARACTER255, "Description"},
 };
 constexpr core::TagDecl kTags[] = {{"AT_CD", "ATCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"ATTRIBS.CDX", kTags}};
@@ -21,8 +21,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace ATLIST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ALATCODE", "ALATCODE", &fsc::CHARACTER3, "Attribute code"},
-    {"ALPDCODE", "ALPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"ALATCODE", &fsc::CHARACTER3, "Attribute code"},
+    {"ALPDCODE", &fsc::CHARACTER12, "Product Code"},
 };
 constexpr core::TagDecl kTags[] = {{"AL_ATPD", "ALATCODE+ALPDCODE"}, {"AL_PDAT", "ALPDCODE+ALATCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"ATLIST.CDX", kTags}};

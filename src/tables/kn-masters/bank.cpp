@@ -18,9 +18,9 @@ using rt::Value;
 namespace BANKMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"BANKNAME", "BANKNAME", &fsc::CHARACTER30, "Name"},     {"BANKADD1", "BANKADD1", &fsc::CHARACTER30, "Address1"},
-    {"BANKADD2", "BANKADD2", &fsc::CHARACTER30, "Address2"}, {"BANKADD3", "BANKADD3", &fsc::CHARACTER30, "Address3"},
-    {"BANKSTN", "BANKSTN", &fsc::CHARACTER15, "Station"},
+    {"BANKNAME", &fsc::CHARACTER30, "Name"},     {"BANKADD1", &fsc::CHARACTER30, "Address1"},
+    {"BANKADD2", &fsc::CHARACTER30, "Address2"}, {"BANKADD3", &fsc::CHARACTER30, "Address3"},
+    {"BANKSTN", &fsc::CHARACTER15, "Station"},
 };
 constexpr core::TagDecl kTags[] = {{"BK_NM", "BANKNAME"}};
 constexpr core::IndexDecl kIndexes[] = {{"BANKMAS.CDX", kTags}};
@@ -31,18 +31,18 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace BANKLET_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"BLNO", "BLNO", &fsc::NUMERIC6, "No."},
-    {"BLDATE", "BLDATE", &dbfsc::DATEFS, "Date"},
-    {"BLREFNO", "BLREFNO", &fsc::CHARACTER10, "Ref. No."},
-    {"BLREFDT", "BLREFDT", &dbfsc::DATEFS, "Ref. Date"},
-    {"BLORDNO", "BLORDNO", &fsc::CHARACTER10, "Order no."},
-    {"BLSTOCKIST", "BLSTOCKIST", &fsc::CHARACTER7, "Stockist Code"},
-    {"BLINVNO", "BLINVNO", &fsc::CHARACTER60, "Inv. No."},
-    {"BLCHEQUENO", "BLCHEQUENO", &fsc::CHARACTER10, "Cheque No."},
-    {"BLCHEQUEDT", "BLCHEQUEDT", &dbfsc::DATEFS, "Cheque Date"},
-    {"BLAMOUNT", "BLAMOUNT", &fsc::NUMERIC10_2, "Amount"},
-    {"BLCASES", "BLCASES", &fsc::NUMERIC6, "Cases"},
-    {"BLLOOSECS", "BLLOOSECS", &fsc::NUMERIC5, "Loose Cases"},
+    {"BLNO", &fsc::NUMERIC6, "No."},
+    {"BLDATE", &dbfsc::DATEFS, "Date"},
+    {"BLREFNO", &fsc::CHARACTER10, "Ref. No."},
+    {"BLREFDT", &dbfsc::DATEFS, "Ref. Date"},
+    {"BLORDNO", &fsc::CHARACTER10, "Order no."},
+    {"BLSTOCKIST", &fsc::CHARACTER7, "Stockist Code"},
+    {"BLINVNO", &fsc::CHARACTER60, "Inv. No."},
+    {"BLCHEQUENO", &fsc::CHARACTER10, "Cheque No."},
+    {"BLCHEQUEDT", &dbfsc::DATEFS, "Cheque Date"},
+    {"BLAMOUNT", &fsc::NUMERIC10_2, "Amount"},
+    {"BLCASES", &fsc::NUMERIC6, "Cases"},
+    {"BLLOOSECS", &fsc::NUMERIC5, "Loose Cases"},
 };
 constexpr core::TagDecl kTags[] = {{"BL_NO", "BLNO"}, {"BL_CD", "DTOS(BLDATE)+BLORDNO+BLSTOCKIST"}};
 constexpr core::IndexDecl kIndexes[] = {{"BANKLET.CDX", kTags}};

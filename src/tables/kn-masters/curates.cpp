@@ -12,11 +12,11 @@ namespace fsc = names::core::cls;
 namespace CURATES_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CUCODE", "CUCODE", &fsc::CHARACTER7, "Customer Code"},
-    {"PDCODE", "PDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"MRP", "MRP", &fsc::RATEFS, "MRP"},
-    {"SPRICE", "SPRICE", &fsc::RATEFS, "Sales Price"},
-    {"TPRICE", "TPRICE", &fsc::RATEFS, "Trade Price"},
+    {"CUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"PDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"MRP", &fsc::RATEFS, "MRP"},
+    {"SPRICE", &fsc::RATEFS, "Sales Price"},
+    {"TPRICE", &fsc::RATEFS, "Trade Price"},
 };
 constexpr core::TagDecl kTags[] = {{"CU_RT", "CUCODE+PDCODE+PadL(MRP,10)"}};
 constexpr core::IndexDecl kIndexes[] = {{"CURATES.CDX", kTags}};

@@ -34,16 +34,16 @@ using rt::Value;
 namespace DISCMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MDGPCODE", "MDGPCODE", &fsc::CHARACTER7, "Group Code"},
-    {"MDPDCODE", "MDPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"MDCUCODE", "MDCUCODE", &fsc::CHARACTER7, "Customer Code"},
-    {"MDMINAMT", "MDMINAMT", &fsc::NUMERIC9_2, "Min Inv.Amt. Required  "},
-    {"MDCASH", "MDCASH", &fsc::NUMERIC5_2, "Cash Disc."},
-    {"MDCREDIT", "MDCREDIT", &fsc::NUMERIC5_2, "Credit Disc."},
-    {"MDSCHDISC", "MDSCHDISC", &fsc::NUMERIC5_2, "Scheme Disc."},
-    {"MDLESS", "MDLESS", &fsc::MDLESSFS, "Less By"},
-    {"MDSPCOMRT", "MDSPCOMRT", &fsc::NUMERIC5_2, "Sales Person Commission"},
-    {"MDCATCODE", "MDCATCODE", &fsc::CHARACTER3, "Category Code"},
+    {"MDGPCODE", &fsc::CHARACTER7, "Group Code"},
+    {"MDPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"MDCUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"MDMINAMT", &fsc::NUMERIC9_2, "Min Inv.Amt. Required  "},
+    {"MDCASH", &fsc::NUMERIC5_2, "Cash Disc."},
+    {"MDCREDIT", &fsc::NUMERIC5_2, "Credit Disc."},
+    {"MDSCHDISC", &fsc::NUMERIC5_2, "Scheme Disc."},
+    {"MDLESS", &fsc::MDLESSFS, "Less By"},
+    {"MDSPCOMRT", &fsc::NUMERIC5_2, "Sales Person Commission"},
+    {"MDCATCODE", &fsc::CHARACTER3, "Category Code"},
 };
 constexpr core::TagDecl kTags[] = {{"MD_CD", "MDCUCODE+MDCATCODE+MDGPCODE+MDPDCODE+Str(MDMINAMT,9,2)"}};
 constexpr core::IndexDecl kIndexes[] = {{"DISCMAS.CDX", kTags}};
@@ -54,13 +54,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace DISCSUP_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MDGPCODE", "MDGPCODE", &fsc::CHARACTER7, "Group Code"},
-    {"MDPDCODE", "MDPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"MDCUCODE", "MDCUCODE", &fsc::CHARACTER7, "Supplier Code"},
-    {"MDMINAMT", "MDMINAMT", &fsc::NUMERIC9_2, "Min Inv.Amt. Required  "},
-    {"MDCREDIT", "MDCREDIT", &fsc::NUMERIC5_2, "Credit Disc."},
-    {"MDLESS", "MDLESS", &fsc::MDLESSFS, "Less By"},
-    {"MDCATCODE", "MDCATCODE", &fsc::CHARACTER3, "Category Code"},
+    {"MDGPCODE", &fsc::CHARACTER7, "Group Code"},
+    {"MDPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"MDCUCODE", &fsc::CHARACTER7, "Supplier Code"},
+    {"MDMINAMT", &fsc::NUMERIC9_2, "Min Inv.Amt. Required  "},
+    {"MDCREDIT", &fsc::NUMERIC5_2, "Credit Disc."},
+    {"MDLESS", &fsc::MDLESSFS, "Less By"},
+    {"MDCATCODE", &fsc::CHARACTER3, "Category Code"},
 };
 constexpr core::IndexDecl kIndexes[] = {{"DISCSUP.CDX", DISCMAS_decl::kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};

@@ -10,13 +10,13 @@ namespace dbfsc = names::platform_dbf::cls;
 namespace HISTORY_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"HTCUCODE", "HTCUCODE", &fsc::CHARACTER7, "Customer Code"},
-    {"HTPDCODE", "HTPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"HTBHNO", "HTBHNO", &fsc::BNOWIDTHFS, "Batch No."},
-    {"HTSALEQTY", "HTSALEQTY", &fsc::NUMERIC12_2, "Sales Qty"},
-    {"HTRTNQTY", "HTRTNQTY", &fsc::NUMERIC12_2, "Return Qty"},
-    {"HTBKGQTY", "HTBKGQTY", &fsc::NUMERIC12_2, "Breakage Qty"},
-    {"HTEXPQTY", "HTEXPQTY", &fsc::NUMERIC12_2, "Expiry Qty"},
+    {"HTCUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"HTPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"HTBHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"HTSALEQTY", &fsc::NUMERIC12_2, "Sales Qty"},
+    {"HTRTNQTY", &fsc::NUMERIC12_2, "Return Qty"},
+    {"HTBKGQTY", &fsc::NUMERIC12_2, "Breakage Qty"},
+    {"HTEXPQTY", &fsc::NUMERIC12_2, "Expiry Qty"},
 };
 constexpr core::TagDecl kTags[] = {{"HT_CUPD", "HTCUCODE+HTPDCODE+HTBHNO"}};
 constexpr core::IndexDecl kIndexes[] = {{"HISTORY.CDX", kTags}};
@@ -27,9 +27,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace FREE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FRPDCODE", "FRPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"FRDATE", "FRDATE", &dbfsc::DATEFS, "Date"},
-    {"FRQTY", "FRQTY", &fsc::NUMERIC12_2, "Quantity"},
+    {"FRPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"FRDATE", &dbfsc::DATEFS, "Date"},
+    {"FRQTY", &fsc::NUMERIC12_2, "Quantity"},
 };
 constexpr core::TagDecl kTags[] = {{"FR_PD", "FRPDCODE+DTOS(FRDATE)"}};
 constexpr core::IndexDecl kIndexes[] = {{"FREE.CDX", kTags}};

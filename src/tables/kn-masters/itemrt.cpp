@@ -20,14 +20,14 @@ using rt::Value;
 namespace ITEMRT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"IRPDCODE", "IRPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"IRCUCODE", "IRCUCODE", &fsc::CHARACTER7, "Customer Code"},
-    {"IRDATE", "IRDATE", &dbfsc::DATEFS, "Date"},
-    {"IRRATE", "IRRATE", &fsc::RATEFS, "Rate"},
-    {"IRBOXSIZE", "IRBOXSIZE", &fsc::BOXSIZEFS, "Boxsize"},
-    {"IRSICMSR", "IRSICMSR", &fsc::CHARACTER1, "Series"},
-    {"IRSICMNO", "IRSICMNO", &fsc::NUMERIC6, "Entry No."},
-    {"IRSICMSERI", "IRSICMSERI", &fsc::CHARACTER1, "Series"},
+    {"IRPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"IRCUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"IRDATE", &dbfsc::DATEFS, "Date"},
+    {"IRRATE", &fsc::RATEFS, "Rate"},
+    {"IRBOXSIZE", &fsc::BOXSIZEFS, "Boxsize"},
+    {"IRSICMSR", &fsc::CHARACTER1, "Series"},
+    {"IRSICMNO", &fsc::NUMERIC6, "Entry No."},
+    {"IRSICMSERI", &fsc::CHARACTER1, "Series"},
 };
 constexpr core::TagDecl kTags[] = {{"Ir_pd", "IRPDCODE+IRCUCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"ITEMRT.CDX", kTags}};

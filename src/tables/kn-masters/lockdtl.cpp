@@ -22,12 +22,12 @@ std::string key(DBFSERVER&) {
 }
 
 constexpr core::FieldDecl kFields[] = {
-    {"ILCUCODE", "ILCUCODE", &fsc::CHARACTER7, "Supplier Code"},
-    {"ILCATCODE", "ILCATCODE", &fsc::CHARACTER3, "Category Code"},
-    {"ILMGCODE", "ILMGCODE", &fsc::CHARACTER7, "Master Group Code"},
-    {"ILGPCODE", "ILGPCODE", &fsc::CHARACTER7, "Group Code"},
-    {"ILPDCODE", "ILPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"ILBHNO", "ILBHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"ILCUCODE", &fsc::CHARACTER7, "Supplier Code"},
+    {"ILCATCODE", &fsc::CHARACTER3, "Category Code"},
+    {"ILMGCODE", &fsc::CHARACTER7, "Master Group Code"},
+    {"ILGPCODE", &fsc::CHARACTER7, "Group Code"},
+    {"ILPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"ILBHNO", &fsc::BNOWIDTHFS, "Batch No."},
 };
 constexpr core::TagDecl kTags[] = {{"IL_CD", key}};
 constexpr core::IndexDecl kIndexes[] = {{"LOCKDTL.CDX", kTags}};

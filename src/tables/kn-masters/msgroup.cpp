@@ -16,8 +16,8 @@ using rt::Value;
 namespace MSGROUP_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MGCODE", "MGCODE", &fsc::CHARACTER7, "Code"},
-    {"MGNAME", "MGNAME", &fsc::CHARACTER30, "Name"},
+    {"MGCODE", &fsc::CHARACTER7, "Code"},
+    {"MGNAME", &fsc::CHARACTER30, "Name"},
 };
 constexpr core::TagDecl kTags[] = {{"MG_CD", "MGCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"MSGROUP.CDX", kTags}};
@@ -28,9 +28,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace MSGINFO_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MSGSR", "MSGSR", &fsc::CHARACTER2, "Series"},
-    {"MSGISNO", "MSGISNO", &fsc::NUMERIC2, "Srno"},
-    {"MESSAGE", "MESSAGE", &fsc::CHARACTER80, "Message"},
+    {"MSGSR", &fsc::CHARACTER2, "Series"},
+    {"MSGISNO", &fsc::NUMERIC2, "Srno"},
+    {"MESSAGE", &fsc::CHARACTER80, "Message"},
 };
 constexpr core::TagDecl kTags[] = {{"MSG_SR", "MSGSR+PadL(MSGISNO,2,'0')"}, {"MSG_MSG", "UPPER(MESSAGE)"}};
 constexpr core::IndexDecl kIndexes[] = {{"MsgInfo.CDX", kTags}};
@@ -41,14 +41,14 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace ZVSPMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ZVSPCODE", "ZVSPCODE", &fsc::CHARACTER5, "Code"},
-    {"ZVSPNAME", "ZVSPNAME", &fsc::CHARACTER30, "Name"},
-    {"ZVDATE", "ZVDATE", &dbfsc::DATEFS, "Date"},
-    {"ZVCLMADE", "ZVCLMADE", &fsc::NUMERIC4, "Client Made"},
-    {"ZVCLPROD", "ZVCLPROD", &fsc::NUMERIC4, "Product Sold"},
-    {"ZVLINESD", "ZVLINESD", &fsc::NUMERIC6, "Lines Sold"},
-    {"ZVBEAT", "ZVBEAT", &fsc::CHARACTER15, "Beat Name"},
-    {"ZVSVALUE", "ZVSVALUE", &fsc::NUMERIC10, "Sale Value"},
+    {"ZVSPCODE", &fsc::CHARACTER5, "Code"},
+    {"ZVSPNAME", &fsc::CHARACTER30, "Name"},
+    {"ZVDATE", &dbfsc::DATEFS, "Date"},
+    {"ZVCLMADE", &fsc::NUMERIC4, "Client Made"},
+    {"ZVCLPROD", &fsc::NUMERIC4, "Product Sold"},
+    {"ZVLINESD", &fsc::NUMERIC6, "Lines Sold"},
+    {"ZVBEAT", &fsc::CHARACTER15, "Beat Name"},
+    {"ZVSVALUE", &fsc::NUMERIC10, "Sale Value"},
 };
 constexpr core::TagDecl kTags[] = {{"ZVSP_CD", "ZVSPCODE"}};
 constexpr core::IndexDecl kIndexes[] = {{"ZVSPMAS.CDX", kTags}};

@@ -18,23 +18,23 @@ using rt::Value;
 namespace MSR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MRCODE", "MRCODE", &fsc::CHARACTER5, "Code"},
-    {"MRNAME", "MRNAME", &fsc::CHARACTER30, "Name"},
-    {"MRPRNCODE", "MRPRNCODE", &fsc::CHARACTER10, "Code To Print"},
-    {"MRHEADQTR", "MRHEADQTR", &fsc::CHARACTER30, "HeadQuarter"},
-    {"MRDM", "MRDM", &fsc::CHARACTER5, "D.M."},
-    {"MRMGCODE", "MRMGCODE", &fsc::CHARACTER7, "Master Group"},
-    {"MRADDRESS1", "MRADDRESS1", &fsc::CHARACTER30, "Address 1"},
-    {"MRADDRESS2", "MRADDRESS2", &fsc::CHARACTER30, "Address 2"},
-    {"MRADDRESS3", "MRADDRESS3", &fsc::CHARACTER30, "Address 3"},
-    {"MRSTATION", "MRSTATION", &fsc::CHARACTER15, "Station"},
-    {"MRPINCODE", "MRPINCODE", &fsc::CHARACTER7, "PIN Code"},
-    {"MRPHONE1", "MRPHONE1", &fsc::CHARACTER20, "Phone 1"},
-    {"MRPHONE2", "MRPHONE2", &fsc::CHARACTER20, "Phone 2"},
-    {"MREMAIL", "MREMAIL", &fsc::CHARACTER100, "Email"},
-    {"MRMOBILE", "MRMOBILE", &fsc::CHARACTER50, "Mobile"},
-    {"MRGPCODE", "MRGPCODE", &fsc::CHARACTER255, "Group Code"},
-    {"MRCCMAIL", "MRCCMAIL", &fsc::CHARACTER255, "CC Email"},
+    {"MRCODE", &fsc::CHARACTER5, "Code"},
+    {"MRNAME", &fsc::CHARACTER30, "Name"},
+    {"MRPRNCODE", &fsc::CHARACTER10, "Code To Print"},
+    {"MRHEADQTR", &fsc::CHARACTER30, "HeadQuarter"},
+    {"MRDM", &fsc::CHARACTER5, "D.M."},
+    {"MRMGCODE", &fsc::CHARACTER7, "Master Group"},
+    {"MRADDRESS1", &fsc::CHARACTER30, "Address 1"},
+    {"MRADDRESS2", &fsc::CHARACTER30, "Address 2"},
+    {"MRADDRESS3", &fsc::CHARACTER30, "Address 3"},
+    {"MRSTATION", &fsc::CHARACTER15, "Station"},
+    {"MRPINCODE", &fsc::CHARACTER7, "PIN Code"},
+    {"MRPHONE1", &fsc::CHARACTER20, "Phone 1"},
+    {"MRPHONE2", &fsc::CHARACTER20, "Phone 2"},
+    {"MREMAIL", &fsc::CHARACTER100, "Email"},
+    {"MRMOBILE", &fsc::CHARACTER50, "Mobile"},
+    {"MRGPCODE", &fsc::CHARACTER255, "Group Code"},
+    {"MRCCMAIL", &fsc::CHARACTER255, "CC Email"},
 };
 constexpr core::TagDecl kTags[] = {{"MR_CD", "MRCODE"}, {"MR_NM", "UPPER(MRNAME)"}, {"MR_DM", "MRDM"}};
 constexpr core::IndexDecl kIndexes[] = {{"MSR.CDX", kTags}};
@@ -45,16 +45,16 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace DM_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"DMCODE", "DMCODE", &fsc::CHARACTER5, "Code"},
-    {"DMNAME", "DMNAME", &fsc::CHARACTER30, "Name"},
-    {"DMRM", "DMRM", &fsc::CHARACTER30, "Regional Manager"},
-    {"DMDIVISION", "DMDIVISION", &fsc::CHARACTER20, "Division"},
-    {"DMDIVCODE", "DMDIVCODE", &fsc::CHARACTER8, "Div. Code"},
-    {"DMREGION", "DMREGION", &fsc::CHARACTER20, "Region"},
-    {"DMSM", "DMSM", &fsc::CHARACTER30, "Zonal Manager"},
-    {"DMEMAIL", "DMEMAIL", &fsc::CHARACTER100, "Email"},
-    {"DMMOBILE", "DMMOBILE", &fsc::CHARACTER50, "Mobile"},
-    {"DMCCMAIL", "DMCCMAIL", &fsc::CHARACTER255, "CC Email"},
+    {"DMCODE", &fsc::CHARACTER5, "Code"},
+    {"DMNAME", &fsc::CHARACTER30, "Name"},
+    {"DMRM", &fsc::CHARACTER30, "Regional Manager"},
+    {"DMDIVISION", &fsc::CHARACTER20, "Division"},
+    {"DMDIVCODE", &fsc::CHARACTER8, "Div. Code"},
+    {"DMREGION", &fsc::CHARACTER20, "Region"},
+    {"DMSM", &fsc::CHARACTER30, "Zonal Manager"},
+    {"DMEMAIL", &fsc::CHARACTER100, "Email"},
+    {"DMMOBILE", &fsc::CHARACTER50, "Mobile"},
+    {"DMCCMAIL", &fsc::CHARACTER255, "CC Email"},
 };
 constexpr core::TagDecl kTags[] = {{"Dm_cd", "DMCODE"}, {"Dm_nm", "UPPER(DMNAME)"}};
 constexpr core::IndexDecl kIndexes[] = {{"DM.CDX", kTags}};
@@ -65,9 +65,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace MS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MSCUCODE", "MSCUCODE", &fsc::CHARACTER7, "Customer"},     {"MSMRCODE", "MSMRCODE", &fsc::CHARACTER5, "MSR"},
-    {"MSRATIO", "MSRATIO", &fsc::NUMERIC6_2, "Percentage"},     {"MSSTCODE", "MSSTCODE", &fsc::CHARACTER15, "Station"},
-    {"MSMGCODE", "MSMGCODE", &fsc::CHARACTER5, "Master Group"},
+    {"MSCUCODE", &fsc::CHARACTER7, "Customer"},     {"MSMRCODE", &fsc::CHARACTER5, "MSR"},
+    {"MSRATIO", &fsc::NUMERIC6_2, "Percentage"},     {"MSSTCODE", &fsc::CHARACTER15, "Station"},
+    {"MSMGCODE", &fsc::CHARACTER5, "Master Group"},
 };
 constexpr core::TagDecl kTags[] = {
     {"MS_CU", "MSCUCODE"},           {"MS_MR", "MSMRCODE"},           {"MSMRCU", "MSMRCODE+MSCUCODE"},
@@ -81,12 +81,12 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace MP_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"MPPDCODE", "MPPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"MPMRCODE", "MPMRCODE", &fsc::CHARACTER5, "M.S.R."},
-    {"MPMONTH", "MPMONTH", &dbfsc::DATEFS, "Month"},
-    {"MPMTARGET", "MPMTARGET", &fsc::NUMERIC7, "Target"},
-    {"MPATARGET", "MPATARGET", &fsc::NUMERIC7, "Annual Target"},
-    {"MPPRGSALE", "MPPRGSALE", &fsc::NUMERIC7, "Actual Sale"},
+    {"MPPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"MPMRCODE", &fsc::CHARACTER5, "M.S.R."},
+    {"MPMONTH", &dbfsc::DATEFS, "Month"},
+    {"MPMTARGET", &fsc::NUMERIC7, "Target"},
+    {"MPATARGET", &fsc::NUMERIC7, "Annual Target"},
+    {"MPPRGSALE", &fsc::NUMERIC7, "Actual Sale"},
 };
 constexpr core::TagDecl kTags[] = {
     {"Mp_pd", "MPMRCODE+MPPdCODE+PADL(MONTH(MpMONTH),2,\"0\")"},

@@ -25,10 +25,10 @@ using rt::Value;
 namespace NOTE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"NTSR", "NTSR", &fsc::CHARACTER1, "Series"},
-    {"NTSERIES", "NTSERIES", &fsc::CHARACTER1, "Sseries"},
-    {"NTNO", "NTNO", &fsc::NUMERIC6, "Seq. No."},
-    {"NTNOTE", "NTNOTE", &fsc::CHARACTER80, "Remark"},
+    {"NTSR", &fsc::CHARACTER1, "Series"},
+    {"NTSERIES", &fsc::CHARACTER1, "Sseries"},
+    {"NTNO", &fsc::NUMERIC6, "Seq. No."},
+    {"NTNOTE", &fsc::CHARACTER80, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {{"Nt_no", "NTSR+NTSERIES+PADL(NTNO,6,\"0\")"}};
 constexpr core::IndexDecl kIndexes[] = {{"NOTE.CDX", kTags}};

@@ -28,23 +28,23 @@ using rt::Value;
 namespace NAME_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CSCD", "CSCD", &fsc::CHARACTER5, "Alias"},
-    {"CSPFCD", "CSPFCD", &fsc::CHARACTER5, "Category"},
-    {"CSNAME", "CSNAME", &fsc::CHARACTER40, "Name"},
-    {"CSPNAME", "CSPNAME", &fsc::CHARACTER40, "Name to Print"},
-    {"CSADDR1", "CSADDR1", &fsc::CHARACTER35, "Address 1"},
-    {"CSADDR2", "CSADDR2", &fsc::CHARACTER35, "Address 2"},
-    {"CSADDR3", "CSADDR3", &fsc::CHARACTER35, "Address 3"},
-    {"CSADDR4", "CSADDR4", &fsc::CHARACTER35, "Address 4"},
-    {"CSPLNAME", "CSPLNAME", &fsc::CHARACTER20, "Station"},
-    {"CSPIN", "CSPIN", &fsc::CHARACTER7, "Pin Code"},
-    {"CSPHONE1", "CSPHONE1", &fsc::CHARACTER20, "Phone (O)"},
-    {"CSPHONE2", "CSPHONE2", &fsc::CHARACTER20, "Phone (R)"},
-    {"CSFAX", "CSFAX", &fsc::CHARACTER20, "Fax"},
-    {"CSPAGER", "CSPAGER", &fsc::CHARACTER15, "Pager"},
-    {"CSMOBILE", "CSMOBILE", &fsc::CHARACTER15, "Mobile"},
-    {"CSEMAIL", "CSEMAIL", &fsc::CHARACTER30, "E-mail"},
-    {"CSWEB", "CSWEB", &fsc::CHARACTER30, "Web"},
+    {"CSCD", &fsc::CHARACTER5, "Alias"},
+    {"CSPFCD", &fsc::CHARACTER5, "Category"},
+    {"CSNAME", &fsc::CHARACTER40, "Name"},
+    {"CSPNAME", &fsc::CHARACTER40, "Name to Print"},
+    {"CSADDR1", &fsc::CHARACTER35, "Address 1"},
+    {"CSADDR2", &fsc::CHARACTER35, "Address 2"},
+    {"CSADDR3", &fsc::CHARACTER35, "Address 3"},
+    {"CSADDR4", &fsc::CHARACTER35, "Address 4"},
+    {"CSPLNAME", &fsc::CHARACTER20, "Station"},
+    {"CSPIN", &fsc::CHARACTER7, "Pin Code"},
+    {"CSPHONE1", &fsc::CHARACTER20, "Phone (O)"},
+    {"CSPHONE2", &fsc::CHARACTER20, "Phone (R)"},
+    {"CSFAX", &fsc::CHARACTER20, "Fax"},
+    {"CSPAGER", &fsc::CHARACTER15, "Pager"},
+    {"CSMOBILE", &fsc::CHARACTER15, "Mobile"},
+    {"CSEMAIL", &fsc::CHARACTER30, "E-mail"},
+    {"CSWEB", &fsc::CHARACTER30, "Web"},
 };
 constexpr core::TagDecl kTags[] = {
     {"NM_CD", "CSCD", "", core::kKeyBlock},
@@ -59,13 +59,13 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace NAMEEXT_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"NENAME", "NENAME", &fsc::CHARACTER8, "Field Name"},
-    {"NETYPE", "NETYPE", &fsc::CHARACTER1, "Data Type"},
-    {"NEWIDTH", "NEWIDTH", &fsc::NUMERIC3, "Width"},
-    {"NEDECIMAL", "NEDECIMAL", &fsc::NUMERIC2, "Decimals"},
-    {"NEDESC", "NEDESC", &fsc::CHARACTER20, "Description"},
-    {"NEDEFAULT", "NEDEFAULT", &fsc::LOGICALFS, "Is Default Field"},
-    {"NEINDEX", "NEINDEX", &fsc::LOGICALFS, "Is Index Key"},
+    {"NENAME", &fsc::CHARACTER8, "Field Name"},
+    {"NETYPE", &fsc::CHARACTER1, "Data Type"},
+    {"NEWIDTH", &fsc::NUMERIC3, "Width"},
+    {"NEDECIMAL", &fsc::NUMERIC2, "Decimals"},
+    {"NEDESC", &fsc::CHARACTER20, "Description"},
+    {"NEDEFAULT", &fsc::LOGICALFS, "Is Default Field"},
+    {"NEINDEX", &fsc::LOGICALFS, "Is Index Key"},
 };
 constexpr core::TagDecl kTags[] = {{"NE_NM", "UPPER(NENAME)", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"NAMEEXT.CDX", kTags}};
@@ -76,8 +76,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PLACE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PLNAME", "PLNAME", &fsc::CHARACTER20},
-    {"PLSTDCD", "PLSTDCD", &fsc::CHARACTER10},
+    {"PLNAME", &fsc::CHARACTER20},
+    {"PLSTDCD", &fsc::CHARACTER10},
 };
 constexpr core::TagDecl kTags[] = {{"PL_NM", "UPPER(PLNAME)", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"PLACE.CDX", kTags}};
@@ -88,8 +88,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PROF_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PFCD", "PFCD", &fsc::CHARACTER5},
-    {"PFNAME", "PFNAME", &fsc::CHARACTER30},
+    {"PFCD", &fsc::CHARACTER5},
+    {"PFNAME", &fsc::CHARACTER30},
 };
 constexpr core::TagDecl kTags[] = {
     {"PF_CD", "PFCD", "", core::kKeyBlock},
@@ -103,10 +103,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace LETHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LHCODE", "LHCODE", &fsc::CHARACTER8},
-    {"LHNAME", "LHNAME", &fsc::CHARACTER25},
-    {"LHCLDTL", "LHCLDTL", &fsc::LOGICALFS},
-    {"LHEDITDTL", "LHEDITDTL", &fsc::LOGICALFS},
+    {"LHCODE", &fsc::CHARACTER8},
+    {"LHNAME", &fsc::CHARACTER25},
+    {"LHCLDTL", &fsc::LOGICALFS},
+    {"LHEDITDTL", &fsc::LOGICALFS},
 };
 constexpr core::TagDecl kTags[] = {
     {"LH_CD", "LHCODE", "", core::kKeyBlock},
@@ -120,9 +120,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace LETDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LDLHCODE", "LDLHCODE", &fsc::CHARACTER8},  {"LDFIELD", "LDFIELD", &fsc::CHARACTER3},
-    {"LDPROMPT", "LDPROMPT", &fsc::CHARACTER20}, {"LDTYPE", "LDTYPE", &fsc::CHARACTER1},
-    {"LDWIDTH", "LDWIDTH", &fsc::NUMERIC3},      {"LDDEC", "LDDEC", &fsc::NUMERIC2},
+    {"LDLHCODE", &fsc::CHARACTER8},  {"LDFIELD", &fsc::CHARACTER3},
+    {"LDPROMPT", &fsc::CHARACTER20}, {"LDTYPE", &fsc::CHARACTER1},
+    {"LDWIDTH", &fsc::NUMERIC3},      {"LDDEC", &fsc::NUMERIC2},
 };
 constexpr core::TagDecl kTags[] = {
     {"LD_CD", "LDLHCODE", "", core::kKeyBlock},
@@ -136,9 +136,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace LETMAST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LMNO", "LMNO", &fsc::NUMERIC5},           {"LMDATE", "LMDATE", &dbfsc::DATEFS},
-    {"LMLHCODE", "LMLHCODE", &fsc::CHARACTER8}, {"LMSENDBY", "LMSENDBY", &fsc::CHARACTER5},
-    {"LMCLCODE", "LMCLCODE", &fsc::CHARACTER6}, {"LMREMARK", "LMREMARK", &fsc::CHARACTER40},
+    {"LMNO", &fsc::NUMERIC5},           {"LMDATE", &dbfsc::DATEFS},
+    {"LMLHCODE", &fsc::CHARACTER8}, {"LMSENDBY", &fsc::CHARACTER5},
+    {"LMCLCODE", &fsc::CHARACTER6}, {"LMREMARK", &fsc::CHARACTER40},
 };
 constexpr core::TagDecl kTags[] = {
     {"LM_NO", "LMNO", "", core::kKeyBlock},

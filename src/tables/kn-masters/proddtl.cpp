@@ -17,9 +17,9 @@ using rt::Value;
 namespace PRODDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PLCD", "PLCD", &fsc::CHARACTER2, "Seq. No."},
-    {"PLPDCODE", "PLPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"PLPDDESC", "PLPDDESC", &fsc::CHARACTER40, "Description"},
+    {"PLCD", &fsc::CHARACTER2, "Seq. No."},
+    {"PLPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"PLPDDESC", &fsc::CHARACTER40, "Description"},
 };
 constexpr core::TagDecl kTags[] = {{"Pl_cd", "PLPDCODE+PLCD"}};
 constexpr core::IndexDecl kIndexes[] = {{"PRODDTL.CDX", kTags}};

@@ -43,19 +43,19 @@ using rt::Value;
 namespace SCHMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SMSR", "SMSR", &fsc::CHARACTER1, "Scheme For"},
-    {"SMPDCODE", "SMPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"SMIDATE", "SMIDATE", &dbfsc::DATEFS, "Start Date"},
-    {"SMFDATE", "SMFDATE", &dbfsc::DATEFS, "End Date"},
-    {"SMBASEQTY", "SMBASEQTY", &fsc::NUMERIC4, "Base Qty."},
-    {"SMFREEQTY", "SMFREEQTY", &fsc::NUMERIC6_1, "Free Qty."},
-    {"SMBHNO", "SMBHNO", &fsc::BNOWIDTHFS, "Batch No."},
-    {"SMSDISCOUN", "SMSDISCOUN", &fsc::NUMERIC7_2, "Scheme Disc"},
-    {"SMSDISCTYP", "SMSDISCTYP", &fsc::CHARACTER1, "Discount Type"},
-    {"SMSTOCKIST", "SMSTOCKIST", &fsc::CHARACTER7, "Stockist Code"},
-    {"SMCATEGORY", "SMCATEGORY", &fsc::CHARACTER3, "Category"},
-    {"SMFRPDCODE", "SMFRPDCODE", &fsc::CHARACTER12, "Scheme Product"},
-    {"SMAUTO", "SMAUTO", &dbfsc::LOGICFS, "Auto Issue Scheme for Sales"},
+    {"SMSR", &fsc::CHARACTER1, "Scheme For"},
+    {"SMPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"SMIDATE", &dbfsc::DATEFS, "Start Date"},
+    {"SMFDATE", &dbfsc::DATEFS, "End Date"},
+    {"SMBASEQTY", &fsc::NUMERIC4, "Base Qty."},
+    {"SMFREEQTY", &fsc::NUMERIC6_1, "Free Qty."},
+    {"SMBHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"SMSDISCOUN", &fsc::NUMERIC7_2, "Scheme Disc"},
+    {"SMSDISCTYP", &fsc::CHARACTER1, "Discount Type"},
+    {"SMSTOCKIST", &fsc::CHARACTER7, "Stockist Code"},
+    {"SMCATEGORY", &fsc::CHARACTER3, "Category"},
+    {"SMFRPDCODE", &fsc::CHARACTER12, "Scheme Product"},
+    {"SMAUTO", &dbfsc::LOGICFS, "Auto Issue Scheme for Sales"},
 };
 constexpr core::TagDecl kTags[] = {
     {"SM_CD", "SMSR+SMPDCODE+SMBHNO+DToS(SMIDATE)+Str(SMBASEQTY,4)"},

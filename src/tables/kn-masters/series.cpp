@@ -8,9 +8,9 @@ namespace fsc = names::core::cls;
 namespace SERIES_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SRSERIES", "SRSERIES", &fsc::CHARACTER1, "Series"},
-    {"SRLOCCODE", "SRLOCCODE", &fsc::CHARACTER2, "SRLOCCODE"},
-    {"SRDESC", "SRDESC", &fsc::CHARACTER80, "Description"},
+    {"SRSERIES", &fsc::CHARACTER1, "Series"},
+    {"SRLOCCODE", &fsc::CHARACTER2, "SRLOCCODE"},
+    {"SRDESC", &fsc::CHARACTER80, "Description"},
 };
 constexpr core::TagDecl kTags[] = {{"SR_SR", "SRSERIES+SRLOCCODE", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"SERIES.CDX", kTags}};

@@ -18,7 +18,7 @@ using rt::Value;
 
 namespace STPART_decl {
 
-constexpr core::FieldDecl kFields[] = {{"STPNAME", "STPNAME", &fsc::STPARTFS, ""}};  // caption: the remark prompt
+constexpr core::FieldDecl kFields[] = {{"STPNAME", &fsc::STPARTFS, ""}};  // caption: the remark prompt
 constexpr core::TagDecl kTags[] = {{"STP_NM", "STPNAME", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"STPART.CDX", kTags}};
 constexpr core::TableDecl kTable{{}, kIndexes};  // fields: FIELDDESC
@@ -28,10 +28,10 @@ constexpr core::TableDecl kTable{{}, kIndexes};  // fields: FIELDDESC
 namespace TCSINFO_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TCSCUCODE", "TCSCUCODE", &fsc::CHARACTER7, "Customer Code"},
-    {"TCSRATE", "TCSRATE", &fsc::NUMERIC5_2, "Rate"},
-    {"TCSSCRATE", "TCSSCRATE", &fsc::NUMERIC5_2, "Surcharge Rate"},
-    {"TCSEDUCES", "TCSEDUCES", &fsc::NUMERIC5_2, "Education Cess"},
+    {"TCSCUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"TCSRATE", &fsc::NUMERIC5_2, "Rate"},
+    {"TCSSCRATE", &fsc::NUMERIC5_2, "Surcharge Rate"},
+    {"TCSEDUCES", &fsc::NUMERIC5_2, "Education Cess"},
 };
 constexpr core::TagDecl kTags[] = {{"TC_CU", "TCSCUCODE", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"TCSINFO.CDX", kTags}};
@@ -42,10 +42,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace TGOOD_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GTDOCNO", "GTDOCNO", &fsc::NUMERIC6, "Document No."},
-    {"GTDATE", "GTDATE", &dbfsc::DATEFS, "Date"},
-    {"GTPDCODE", "GTPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"GTQTY", "GTQTY", &fsc::NUMERIC7, "Quantity"},
+    {"GTDOCNO", &fsc::NUMERIC6, "Document No."},
+    {"GTDATE", &dbfsc::DATEFS, "Date"},
+    {"GTPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"GTQTY", &fsc::NUMERIC7, "Quantity"},
 };
 constexpr core::TagDecl kTags[] = {{"Gt_pd", "GTPDCODE+DTOS(GTDATE)"}};
 constexpr core::IndexDecl kIndexes[] = {{"TGOOD.CDX", kTags}};
@@ -56,9 +56,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace TRANMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TRANNAME", "TRANNAME", &fsc::CHARACTER30, "Name"},     {"TRANADD1", "TRANADD1", &fsc::CHARACTER30, "Address1"},
-    {"TRANADD2", "TRANADD2", &fsc::CHARACTER30, "Address2"}, {"TRANADD3", "TRANADD3", &fsc::CHARACTER30, "Address3"},
-    {"TRANSTN", "TRANSTN", &fsc::CHARACTER15, "Station"},
+    {"TRANNAME", &fsc::CHARACTER30, "Name"},     {"TRANADD1", &fsc::CHARACTER30, "Address1"},
+    {"TRANADD2", &fsc::CHARACTER30, "Address2"}, {"TRANADD3", &fsc::CHARACTER30, "Address3"},
+    {"TRANSTN", &fsc::CHARACTER15, "Station"},
 };
 constexpr core::TagDecl kTags[] = {{"TR_NM", "TRANNAME", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"TRANMAS.CDX", kTags}};

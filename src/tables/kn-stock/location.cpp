@@ -40,9 +40,9 @@ std::string sttfdtl_pb(DBFSERVER&) { return "STKPDCODE+" + tables::batch_key_par
 namespace LOCATION_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LOCCODE", "LOCCODE", &fsc::CHARACTER2, "Location Code"},
-    {"LOCNAME", "LOCNAME", &fsc::CHARACTER50, "Location Name"},
-    {"LOCREMARK", "LOCREMARK", &fsc::CHARACTER255, "Remark"},
+    {"LOCCODE", &fsc::CHARACTER2, "Location Code"},
+    {"LOCNAME", &fsc::CHARACTER50, "Location Name"},
+    {"LOCREMARK", &fsc::CHARACTER255, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {
     {"LC_CD", "LOCCODE", "", core::kKeyBlock},
@@ -56,18 +56,18 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace STKLOC_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"LCPDCODE", "LCPDCODE", &fsc::CHARACTER12, "PdCode"},
-    {"LCBHNO", "LCBHNO", &fsc::BNOWIDTHFS, "BatchNo"},
-    {"LCLOCCODE", "LCLOCCODE", &fsc::CHARACTER2, "Location"},
-    {"OPQTY", "OPQTY", {&fsc::QTYWIDTHFS, "3"}, "OpQty"},
-    {"OPFRQTY", "OPFRQTY", {&fsc::NUMERICFS, "12,4"}, "Op FreeQty"},
-    {"OPQTY2", "OPQTY2", {&fsc::QTYWIDTHFS, "2"}, "OpQty2"},
-    {"CURQTY", "CURQTY", {&fsc::QTYWIDTHFS, "3"}, "CurQty"},
-    {"CURFRQTY", "CURFRQTY", {&fsc::NUMERICFS, "12,4"}, "CurFreeQty"},
-    {"CURQTY2", "CURQTY2", &fsc::QTYWIDTHFS, "CurQty2"},
-    {"LCBHMRP", "LCBHMRP", &fsc::RATEFS, "Batch MRP"},
-    {"LCBBOXSIZE", "LCBBOXSIZE", &fsc::BOXSIZEFS, "Boxsize"},
-    {"LCBHEXPIRY", "LCBHEXPIRY", &fsc::DATEFSYY, "Expiry Date"},
+    {"LCPDCODE", &fsc::CHARACTER12, "PdCode"},
+    {"LCBHNO", &fsc::BNOWIDTHFS, "BatchNo"},
+    {"LCLOCCODE", &fsc::CHARACTER2, "Location"},
+    {"OPQTY", {&fsc::QTYWIDTHFS, "3"}, "OpQty"},
+    {"OPFRQTY", {&fsc::NUMERICFS, "12,4"}, "Op FreeQty"},
+    {"OPQTY2", {&fsc::QTYWIDTHFS, "2"}, "OpQty2"},
+    {"CURQTY", {&fsc::QTYWIDTHFS, "3"}, "CurQty"},
+    {"CURFRQTY", {&fsc::NUMERICFS, "12,4"}, "CurFreeQty"},
+    {"CURQTY2", &fsc::QTYWIDTHFS, "CurQty2"},
+    {"LCBHMRP", &fsc::RATEFS, "Batch MRP"},
+    {"LCBBOXSIZE", &fsc::BOXSIZEFS, "Boxsize"},
+    {"LCBHEXPIRY", &fsc::DATEFSYY, "Expiry Date"},
 };
 constexpr core::TagDecl kTags[] = {
     {"STK_PD", kn_location::stkloc_pd},
@@ -81,11 +81,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace STTFHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"TOSERIES", "TOSERIES", &fsc::CHARACTER1, "To Series"},
-    {"TOSEQNO", "TOSEQNO", &fsc::NUMERIC6, "SeqNo"},
-    {"TODATE", "TODATE", &fsc::DATEFSYY, "Date"},
-    {"TOLOCCODE", "TOLOCCODE", &fsc::CHARACTER2, "Location Code"},
-    {"TOREMARK", "TOREMARK", &fsc::CHARACTER255, "Remark"},
+    {"TOSERIES", &fsc::CHARACTER1, "To Series"},
+    {"TOSEQNO", &fsc::NUMERIC6, "SeqNo"},
+    {"TODATE", &fsc::DATEFSYY, "Date"},
+    {"TOLOCCODE", &fsc::CHARACTER2, "Location Code"},
+    {"TOREMARK", &fsc::CHARACTER255, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {{"STKTO_NO", "TOSERIES+PadL(TOSEQNO,6,\"0\")", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"STTFHDR.CDX", kTags}};
@@ -96,19 +96,19 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace STTFDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"STKSERIES", "STKSERIES", &fsc::CHARACTER1, "Series"},
-    {"STKSEQNO", "STKSEQNO", &fsc::NUMERIC6, "SeqNo"},
-    {"STKDATE", "STKDATE", &fsc::DATEFSYY, "Date"},
-    {"STKLOCCODE", "STKLOCCODE", &fsc::CHARACTER2, "ToLocation"},
-    {"STKPDCODE", "STKPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"STKBHNO", "STKBHNO", &fsc::BNOWIDTHFS, "BatchNo"},
-    {"STKTRNQTY", "STKTRNQTY", &fsc::QTYWIDTHFS, "Transfer Qty"},
-    {"STKTRNQTY2", "STKTRNQTY2", &fsc::QTYWIDTHFS, "Transfer Qty2"},
-    {"STKBHMRP", "STKBHMRP", &fsc::RATEFS, "Batch MRP"},
-    {"STKBOXSIZE", "STKBOXSIZE", &fsc::BOXSIZEFS, "BoxSize"},
-    {"CONVFACTOR", "CONVFACTOR", &fsc::NUMERIC8_3, "Conversion Factor"},
-    {"STKREMARK", "STKREMARK", &fsc::CHARACTER255, "Remark"},
-    {"STKFRLOCCD", "STKFRLOCCD", &fsc::CHARACTER2, "FromLoc"},
+    {"STKSERIES", &fsc::CHARACTER1, "Series"},
+    {"STKSEQNO", &fsc::NUMERIC6, "SeqNo"},
+    {"STKDATE", &fsc::DATEFSYY, "Date"},
+    {"STKLOCCODE", &fsc::CHARACTER2, "ToLocation"},
+    {"STKPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"STKBHNO", &fsc::BNOWIDTHFS, "BatchNo"},
+    {"STKTRNQTY", &fsc::QTYWIDTHFS, "Transfer Qty"},
+    {"STKTRNQTY2", &fsc::QTYWIDTHFS, "Transfer Qty2"},
+    {"STKBHMRP", &fsc::RATEFS, "Batch MRP"},
+    {"STKBOXSIZE", &fsc::BOXSIZEFS, "BoxSize"},
+    {"CONVFACTOR", &fsc::NUMERIC8_3, "Conversion Factor"},
+    {"STKREMARK", &fsc::CHARACTER255, "Remark"},
+    {"STKFRLOCCD", &fsc::CHARACTER2, "FromLoc"},
 };
 constexpr core::TagDecl kTags[] = {
     {"STK_NO", "STKSERIES+PADL(STKSEQNO,6,\"0\")"},

@@ -32,15 +32,15 @@ using rt::Value;
 namespace SHORTSTK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SSSR", "SSSR", &fsc::CHARACTER2, "Series"},
-    {"SSINVNO", "SSINVNO", &fsc::NUMERIC6, "Invoice No."},
-    {"SSDATE", "SSDATE", &dbfsc::DATEFS, "Date"},
-    {"SSPDCODE", "SSPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"SSCUCODE", "SSCUCODE", &fsc::CHARACTER7, "Customer Code"},
-    {"SSINVQTY", "SSINVQTY", &fsc::NUMERIC6, "Invoice Quantity"},
-    {"SSSTKQTY", "SSSTKQTY", &fsc::NUMERIC6, "Stock Quantity"},
-    {"SSINVSR", "SSINVSR", &fsc::CHARACTER1, "sSeries"},
-    {"SSREMARK", "SSREMARK", &fsc::CHARACTER1, "REMARK"},
+    {"SSSR", &fsc::CHARACTER2, "Series"},
+    {"SSINVNO", &fsc::NUMERIC6, "Invoice No."},
+    {"SSDATE", &dbfsc::DATEFS, "Date"},
+    {"SSPDCODE", &fsc::CHARACTER12, "Product Code"},
+    {"SSCUCODE", &fsc::CHARACTER7, "Customer Code"},
+    {"SSINVQTY", &fsc::NUMERIC6, "Invoice Quantity"},
+    {"SSSTKQTY", &fsc::NUMERIC6, "Stock Quantity"},
+    {"SSINVSR", &fsc::CHARACTER1, "sSeries"},
+    {"SSREMARK", &fsc::CHARACTER1, "REMARK"},
 };
 constexpr core::TagDecl kTags[] = {{"SS_NO", "SSSR+SSINVSR+PADL(SSINVNO,6,'0')", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"SHORTSTK.CDX", kTags}};

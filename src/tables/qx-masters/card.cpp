@@ -16,24 +16,24 @@ using rt::Value;
 namespace CARDMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CARDNO", "CARDNO", {&fsc::CHARACTERFS, "16"}, "CARDNO"},
-    {"HOLDERNM", "HOLDERNM", {&fsc::CHARACTERFS, "40"}, "Name"},
-    {"MOBILE", "MOBILE", {&fsc::CHARACTERFS, "10"}, "MOBILE"},
-    {"EMAIL", "EMAIL", {&fsc::CHARACTERFS, "100"}, "EMAIL"},
-    {"ADDRESS1", "ADDRESS1", {&fsc::CHARACTERFS, "30"}, "ADDRESS1"},
-    {"ADDRESS2", "ADDRESS2", {&fsc::CHARACTERFS, "30"}, "ADDRESS2"},
-    {"ADDRESS3", "ADDRESS3", {&fsc::CHARACTERFS, "30"}, "ADDRESS3"},
-    {"STATION", "STATION", {&fsc::CHARACTERFS, "15"}, "STATION"},
-    {"LOCALITY", "LOCALITY", {&fsc::CHARACTERFS, "20"}, "LOCALITY"},
-    {"PINCODE", "PINCODE", {&fsc::CHARACTERFS, "10"}, "Pin"},
-    {"AGE", "AGE", {&fsc::NUMERICFS, "3,0"}, "AGE"},
-    {"SEX", "SEX", {&fsc::CHARACTERFS, "1"}, "SEX"},
-    {"DOB", "DOB", &dbfsc::DATEFS, "date of birth"},
-    {"DOA", "DOA", &dbfsc::DATEFS, "date of Marrige"},
-    {"OPBAL", "OPBAL", {&fsc::NUMERICFS, "9,0"}, "Opening Points"},
-    {"CURBAL", "CURBAL", {&fsc::NUMERICFS, "9,0"}, "Current Points"},
-    {"MEMBERS", "MEMBERS", {&fsc::CHARACTERFS, "255"}, "Member Name"},
-    {"CDPRINTED", "CDPRINTED", &dbfsc::LOGICFS, "Printed"},
+    {"CARDNO", {&fsc::CHARACTERFS, "16"}, "CARDNO"},
+    {"HOLDERNM", {&fsc::CHARACTERFS, "40"}, "Name"},
+    {"MOBILE", {&fsc::CHARACTERFS, "10"}, "MOBILE"},
+    {"EMAIL", {&fsc::CHARACTERFS, "100"}, "EMAIL"},
+    {"ADDRESS1", {&fsc::CHARACTERFS, "30"}, "ADDRESS1"},
+    {"ADDRESS2", {&fsc::CHARACTERFS, "30"}, "ADDRESS2"},
+    {"ADDRESS3", {&fsc::CHARACTERFS, "30"}, "ADDRESS3"},
+    {"STATION", {&fsc::CHARACTERFS, "15"}, "STATION"},
+    {"LOCALITY", {&fsc::CHARACTERFS, "20"}, "LOCALITY"},
+    {"PINCODE", {&fsc::CHARACTERFS, "10"}, "Pin"},
+    {"AGE", {&fsc::NUMERICFS, "3,0"}, "AGE"},
+    {"SEX", {&fsc::CHARACTERFS, "1"}, "SEX"},
+    {"DOB", &dbfsc::DATEFS, "date of birth"},
+    {"DOA", &dbfsc::DATEFS, "date of Marrige"},
+    {"OPBAL", {&fsc::NUMERICFS, "9,0"}, "Opening Points"},
+    {"CURBAL", {&fsc::NUMERICFS, "9,0"}, "Current Points"},
+    {"MEMBERS", {&fsc::CHARACTERFS, "255"}, "Member Name"},
+    {"CDPRINTED", &dbfsc::LOGICFS, "Printed"},
 };
 // The card-number key is written with a blank before the field name.
 constexpr core::TagDecl kTags[] = {
@@ -48,9 +48,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_CATHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CTCD", "CTCD", &fsc::CHARACTER5, "Prescription Code"},
-    {"CTNAME", "CTNAME", &fsc::CHARACTER20, "Prescription Name"},
-    {"DAYS", "DAYS", &fsc::NUMERIC1, "No. of Days"},
+    {"CTCD", &fsc::CHARACTER5, "Prescription Code"},
+    {"CTNAME", &fsc::CHARACTER20, "Prescription Name"},
+    {"DAYS", &fsc::NUMERIC1, "No. of Days"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CTH_CD", "CTCD", "", core::kKeyBlock},
@@ -64,11 +64,11 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_CATDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CTCD", "CTCD", &fsc::CHARACTER5, "Prescription Code"},
-    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
-    {"QTY1", "QTY1", &fsc::NUMERIC5, "Qty1"},
-    {"QTY2", "QTY2", &fsc::NUMERIC6_2, "Qty2"},
-    {"MULTIPLY", "MULTIPLY", &fsc::LOGICALFS, "Muliply by No. of Days"},
+    {"CTCD", &fsc::CHARACTER5, "Prescription Code"},
+    {"PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"QTY1", &fsc::NUMERIC5, "Qty1"},
+    {"QTY2", &fsc::NUMERIC6_2, "Qty2"},
+    {"MULTIPLY", &fsc::LOGICALFS, "Muliply by No. of Days"},
 };
 constexpr core::TagDecl kTags[] = {{"CTD_CD", "CTCD", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"C_CATDTL.CDX", kTags}};

@@ -23,9 +23,9 @@ using rt::Value;
 namespace C_DISMST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SUPCD", "SUPCD", &fsc::CHARACTER7, "Supplier Code"},     {"GPCD", "GPCD", &fsc::CHARACTER7, "Group Code"},
-    {"TXPCD", "TXPCD", &fsc::CHARACTER7, "Purchase Tax Type"}, {"CASH", "CASH", &fsc::NUMERIC5_2, "Cash Discount"},
-    {"CREDIT", "CREDIT", &fsc::NUMERIC5_2, "Credit Discount"}, {"LESS", "LESS", &fsc::NUMERIC5_2, "Less By"},
+    {"SUPCD", &fsc::CHARACTER7, "Supplier Code"},     {"GPCD", &fsc::CHARACTER7, "Group Code"},
+    {"TXPCD", &fsc::CHARACTER7, "Purchase Tax Type"}, {"CASH", &fsc::NUMERIC5_2, "Cash Discount"},
+    {"CREDIT", &fsc::NUMERIC5_2, "Credit Discount"}, {"LESS", &fsc::NUMERIC5_2, "Less By"},
 };
 constexpr core::TagDecl kTags[] = {{"DS_CD", "SUPCD+GPCD+TXPCD"}, {"DS_GS", "GPCD+SUPCD"}};
 constexpr core::IndexDecl kIndexes[] = {{"C_DISMST.CDX", kTags}};
@@ -36,9 +36,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_DICMST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CUCD", "CUCD", &fsc::CHARACTER7, "Customer Code"},       {"GPCD", "GPCD", &fsc::CHARACTER7, "Group Code"},
-    {"TXSCD", "TXSCD", &fsc::CHARACTER7, "Sale Tax Type"},     {"CASH", "CASH", &fsc::NUMERIC5_2, "Cash Discount"},
-    {"CREDIT", "CREDIT", &fsc::NUMERIC5_2, "Credit Discount"}, {"LESS", "LESS", &fsc::NUMERIC5_2, "Less By"},
+    {"CUCD", &fsc::CHARACTER7, "Customer Code"},       {"GPCD", &fsc::CHARACTER7, "Group Code"},
+    {"TXSCD", &fsc::CHARACTER7, "Sale Tax Type"},     {"CASH", &fsc::NUMERIC5_2, "Cash Discount"},
+    {"CREDIT", &fsc::NUMERIC5_2, "Credit Discount"}, {"LESS", &fsc::NUMERIC5_2, "Less By"},
 };
 constexpr core::TagDecl kTags[] = {{"DC_CD", "CUCD+GPCD+TXSCD"}, {"DC_GC", "GPCD+CUCD"}};
 constexpr core::IndexDecl kIndexes[] = {{"C_DICMST.CDX", kTags}};

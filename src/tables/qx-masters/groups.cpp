@@ -9,28 +9,28 @@ namespace C_GROUP_decl {
 
 constexpr core::FieldDecl kFields[] = {
     {"GPCD", "GPCODE", &fsc::CHARACTER7, "Group Code"},
-    {"GPNAME", "GPNAME", &fsc::CHARACTER30, "Group Name"},
-    {"GPPMNAME", "GPPMNAME", &fsc::CHARACTER10, "Purchase Method"},
-    {"GPADDVAL", "GPADDVAL", &fsc::LOGICALFS, "Add Sales Value"},
-    {"GPMGPCODE", "GPMGPCODE", &fsc::CHARACTER7, "Master Group"},
-    {"GPLILESSBY", "GPLILESSBY", &fsc::NUMERIC8_2, "Expiry Deduction % LT Incl"},
-    {"GPLELESSBY", "GPLELESSBY", &fsc::NUMERIC8_2, "Expiry Deduction % LT Excl"},
-    {"GPLIBLESS", "GPLIBLESS", &fsc::NUMERIC8_2, "Breakage Deduction % LT Incl"},
-    {"GPLEBLESS", "GPLEBLESS", &fsc::NUMERIC8_2, "Breakage Deduction % LT Excl"},
-    {"GPLIRLESS", "GPLIRLESS", &fsc::NUMERIC8_2, "Repl. Deduction % LT Incl"},
-    {"GPLERLESS", "GPLERLESS", &fsc::NUMERIC8_2, "Repl. Deduction % LT Excl"},
-    {"SHORTNAME", "SHORTNAME", &fsc::CHARACTER10, "Short Name"},
-    {"ADRESS1", "ADRESS1", &fsc::CHARACTER30, "Address1"},
-    {"ADRESS2", "ADRESS2", &fsc::CHARACTER30, "Address2"},
-    {"STATE", "STATE", &fsc::CHARACTER10, "State"},
-    {"TXSCD", "TXSCD", &fsc::CHARACTER7, "Sale Tax Type"},
-    {"TXPCD", "TXPCD", &fsc::CHARACTER7, "Purchase Tax Type"},
-    {"LT", "LT", &fsc::CHARACTER1, "Local Tax"},
-    {"LTRT", "LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
-    {"SUPCD", "SUPCD", &fsc::CHARACTER7, "Supplier Code"},
-    {"LTILESSBY", "LTILESSBY", &fsc::NUMERIC8_2, "Local Tax-I Less By"},
-    {"LTELESSBY", "LTELESSBY", &fsc::NUMERIC8_2, "Local Tax-E Less By"},
-    {"MARGIN", "MARGIN", &fsc::NUMERIC8_2, "Margin"},
+    {"GPNAME", &fsc::CHARACTER30, "Group Name"},
+    {"GPPMNAME", &fsc::CHARACTER10, "Purchase Method"},
+    {"GPADDVAL", &fsc::LOGICALFS, "Add Sales Value"},
+    {"GPMGPCODE", &fsc::CHARACTER7, "Master Group"},
+    {"GPLILESSBY", &fsc::NUMERIC8_2, "Expiry Deduction % LT Incl"},
+    {"GPLELESSBY", &fsc::NUMERIC8_2, "Expiry Deduction % LT Excl"},
+    {"GPLIBLESS", &fsc::NUMERIC8_2, "Breakage Deduction % LT Incl"},
+    {"GPLEBLESS", &fsc::NUMERIC8_2, "Breakage Deduction % LT Excl"},
+    {"GPLIRLESS", &fsc::NUMERIC8_2, "Repl. Deduction % LT Incl"},
+    {"GPLERLESS", &fsc::NUMERIC8_2, "Repl. Deduction % LT Excl"},
+    {"SHORTNAME", &fsc::CHARACTER10, "Short Name"},
+    {"ADRESS1", &fsc::CHARACTER30, "Address1"},
+    {"ADRESS2", &fsc::CHARACTER30, "Address2"},
+    {"STATE", &fsc::CHARACTER10, "State"},
+    {"TXSCD", &fsc::CHARACTER7, "Sale Tax Type"},
+    {"TXPCD", &fsc::CHARACTER7, "Purchase Tax Type"},
+    {"LT", &fsc::CHARACTER1, "Local Tax"},
+    {"LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
+    {"SUPCD", &fsc::CHARACTER7, "Supplier Code"},
+    {"LTILESSBY", &fsc::NUMERIC8_2, "Local Tax-I Less By"},
+    {"LTELESSBY", &fsc::NUMERIC8_2, "Local Tax-E Less By"},
+    {"MARGIN", &fsc::NUMERIC8_2, "Margin"},
 };
 constexpr core::TagDecl kTags[] = {
     {"GP_CD", "GPCODE"},
@@ -45,8 +45,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_GENMST_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"GENCD", "GENCD", &fsc::CHARACTER5, "Generic Code"},
-    {"GENNAME", "GENNAME", &fsc::CHARACTER50, "Generic Name"},
+    {"GENCD", &fsc::CHARACTER5, "Generic Code"},
+    {"GENNAME", &fsc::CHARACTER50, "Generic Name"},
 };
 constexpr core::TagDecl kTags[] = {
     {"GEN_CD", "GENCD", "", core::kKeyBlock},
@@ -61,11 +61,11 @@ namespace C_LOC_decl {
 
 // The rows carry no captions.
 constexpr core::FieldDecl kFields[] = {
-    {"LOCATION", "LOCATION", &fsc::CHARACTER20, ""},  {"SEQNO", "SEQNO", &fsc::CHARACTER2, ""},
-    {"PREFIX", "PREFIX", &fsc::CHARACTER3, ""},       {"ABBRV", "ABBRV", &fsc::CHARACTER3, ""},
-    {"SALESCODE", "SALESCODE", &fsc::CHARACTER7, ""}, {"BANKCODE", "BANKCODE", &fsc::CHARACTER7, ""},
-    {"SECD", "SECD", &fsc::CHARACTER5, ""},           {"ZNCD", "ZNCD", &fsc::CHARACTER2, ""},
-    {"BANKNAME", "BANKNAME", &fsc::CHARACTER30, ""},  {"DATADIR", "DATADIR", &fsc::CHARACTER80, ""},
+    {"LOCATION", &fsc::CHARACTER20, ""},  {"SEQNO", &fsc::CHARACTER2, ""},
+    {"PREFIX", &fsc::CHARACTER3, ""},       {"ABBRV", &fsc::CHARACTER3, ""},
+    {"SALESCODE", &fsc::CHARACTER7, ""}, {"BANKCODE", &fsc::CHARACTER7, ""},
+    {"SECD", &fsc::CHARACTER5, ""},           {"ZNCD", &fsc::CHARACTER2, ""},
+    {"BANKNAME", &fsc::CHARACTER30, ""},  {"DATADIR", &fsc::CHARACTER80, ""},
 };
 constexpr core::TagDecl kTags[] = {{"LOC_PF", "PREFIX", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"C_LOC.CDX", kTags}};
@@ -76,14 +76,14 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_SPMAS_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SPCD", "SPCD", &fsc::CHARACTER5, "Code"},
-    {"SPNAME", "SPNAME", &fsc::CHARACTER30, "Name"},
-    {"ADDRESS1", "ADDRESS1", &fsc::CHARACTER30, "Address1"},
-    {"ADDRESS2", "ADDRESS2", &fsc::CHARACTER30, "Address2"},
-    {"ADDRESS3", "ADDRESS3", &fsc::CHARACTER30, "Address3"},
-    {"MOBILENO", "MOBILENO", &fsc::CHARACTER50, "Mobile No."},
-    {"EMAIL", "EMAIL", &fsc::CHARACTER100, "Patient EMail"},
-    {"SPSTATION", "SPSTATION", &fsc::CHARACTER15, "Station"},
+    {"SPCD", &fsc::CHARACTER5, "Code"},
+    {"SPNAME", &fsc::CHARACTER30, "Name"},
+    {"ADDRESS1", &fsc::CHARACTER30, "Address1"},
+    {"ADDRESS2", &fsc::CHARACTER30, "Address2"},
+    {"ADDRESS3", &fsc::CHARACTER30, "Address3"},
+    {"MOBILENO", &fsc::CHARACTER50, "Mobile No."},
+    {"EMAIL", &fsc::CHARACTER100, "Patient EMail"},
+    {"SPSTATION", &fsc::CHARACTER15, "Station"},
 };
 constexpr core::TagDecl kTags[] = {
     {"SP_CD", "SPCD", "", core::kKeyBlock},
@@ -97,12 +97,12 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace FILEMAP_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PACKID", "PACKID", &fsc::CHARACTER10, "Package Id"},
-    {"IMPFILE", "IMPFILE", &fsc::CHARACTER8, "Import File"},
-    {"IMPFIELD", "IMPFIELD", &fsc::CHARACTER10, "Import Field"},
-    {"EXPFILE", "EXPFILE", &fsc::CHARACTER8, "Export File"},
-    {"EXPFIELD", "EXPFIELD", &fsc::CHARACTER10, "Export Field"},
-    {"EXPBLOCK", "EXPBLOCK", &fsc::CHARACTER255, "Export Block"},
+    {"PACKID", &fsc::CHARACTER10, "Package Id"},
+    {"IMPFILE", &fsc::CHARACTER8, "Import File"},
+    {"IMPFIELD", &fsc::CHARACTER10, "Import Field"},
+    {"EXPFILE", &fsc::CHARACTER8, "Export File"},
+    {"EXPFIELD", &fsc::CHARACTER10, "Export Field"},
+    {"EXPBLOCK", &fsc::CHARACTER255, "Export Block"},
 };
 constexpr core::TagDecl kTags[] = {{"MAP_NO", "UPPER(PACKID+IMPFILE+IMPFIELD)", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"FILEMAP.CDX", kTags}};

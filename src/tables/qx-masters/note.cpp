@@ -18,10 +18,10 @@ using rt::Value;
 namespace C_NOTE_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"NTSR", "NTSR", &fsc::CHARACTER1, "Series"},
-    {"NTSSR", "NTSSR", &fsc::CHARACTER1, "Invoice Series"},
-    {"NTNO", "NTNO", &fsc::NUMERIC6, "Invoice No."},
-    {"NOTE", "NOTE", &fsc::CHARACTER80, "Note"},
+    {"NTSR", &fsc::CHARACTER1, "Series"},
+    {"NTSSR", &fsc::CHARACTER1, "Invoice Series"},
+    {"NTNO", &fsc::NUMERIC6, "Invoice No."},
+    {"NOTE", &fsc::CHARACTER80, "Note"},
 };
 constexpr core::TagDecl kTags[] = {{"NT_NO", "NTSR+NTSSR+PadL(NTNO,6,'0')", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"C_NOTE.CDX", kTags}};

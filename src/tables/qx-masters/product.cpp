@@ -24,47 +24,47 @@ namespace C_PD1MST_decl {
 
 constexpr core::FieldDecl kFields[] = {
     {"PDCD", "PDCODE", &fsc::CHARACTER12, "Code"},
-    {"PDNAME", "PDNAME", &fsc::CHARACTER40, "Name"},
+    {"PDNAME", &fsc::CHARACTER40, "Name"},
     {"PACKING", "PDPACKING", &fsc::CHARACTER10, "Packing"},
-    {"PDCASELOT", "PDCASELOT", &fsc::NUMERIC6, "Cases"},
+    {"PDCASELOT", &fsc::NUMERIC6, "Cases"},
     {"OPQTY1", "PDOPQTY", &fsc::NUMERIC8, "Opening Qty."},
-    {"PDOPFRQTY", "PDOPFRQTY", &fsc::NUMERIC10_2, "Op. Free Qty."},
-    {"PDTRANSFER", "PDTRANSFER", &fsc::NUMERIC7, "Transfer"},
-    {"PDFRTRANS", "PDFRTRANS", &fsc::NUMERIC10_2, "Free Transfer"},
+    {"PDOPFRQTY", &fsc::NUMERIC10_2, "Op. Free Qty."},
+    {"PDTRANSFER", &fsc::NUMERIC7, "Transfer"},
+    {"PDFRTRANS", &fsc::NUMERIC10_2, "Free Transfer"},
     {"CURQTY1", "PDCURQTY", &fsc::NUMERIC8, "Current Qty."},
-    {"PDCURFRQTY", "PDCURFRQTY", &fsc::NUMERIC10_2, "Cur. Free Qty."},
+    {"PDCURFRQTY", &fsc::NUMERIC10_2, "Cur. Free Qty."},
     {"GPCD", "PDGPCODE", &fsc::CHARACTER7, "Group Code"},
-    {"PDPRINTORD", "PDPRINTORD", &fsc::NUMERIC2, "Print Order"},
+    {"PDPRINTORD", &fsc::NUMERIC2, "Print Order"},
     {"MINLEVEL", "PDMINSTOCK", &fsc::NUMERIC7, "Minimum Stock"},
     {"MAXLEVEL", "PDMAXSTOCK", &fsc::NUMERIC7, "Maximum Stock"},
     {"DISDATE", "PDDISDT", &dbfsc::DATEFS, "Discontinue Date"},
-    {"PDWT", "PDWT", &fsc::NUMERIC8_3, "Weight"},
-    {"PDOCTROI", "PDOCTROI", &fsc::LOGICALFS, "Octroi"},
-    {"PDOCTROIRT", "PDOCTROIRT", &fsc::NUMERIC8_4, "Octroi Rate"},
+    {"PDWT", &fsc::NUMERIC8_3, "Weight"},
+    {"PDOCTROI", &fsc::LOGICALFS, "Octroi"},
+    {"PDOCTROIRT", &fsc::NUMERIC8_4, "Octroi Rate"},
     {"TXSCD", "PDSTXSEQNO", &fsc::CHARACTER7, "Sales Tax Type"},
     {"TXPCD", "PDPTXSEQNO", &fsc::CHARACTER7, "Purch. Tax Type"},
-    {"PDKTSCODE", "PDKTSCODE", &fsc::CHARACTER12, "KTS Code"},
-    {"PDKTSRATE", "PDKTSRATE", &fsc::NUMERIC12_4, "KTS Rate"},
+    {"PDKTSCODE", &fsc::CHARACTER12, "KTS Code"},
+    {"PDKTSRATE", &fsc::NUMERIC12_4, "KTS Rate"},
     {"CONVFACTOR", "PDLOWUNIT", &fsc::NUMERIC8_3, "Strip Size"},
-    {"PDBOXSIZE", "PDBOXSIZE", &fsc::NUMERIC10, "Box size"},
-    {"PDPDISC", "PDPDISC", &fsc::NUMERIC5_2, "Purch. Discount"},
+    {"PDBOXSIZE", &fsc::NUMERIC10, "Box size"},
+    {"PDPDISC", &fsc::NUMERIC5_2, "Purch. Discount"},
     {"SHID", "PDSHELFID", &fsc::CHARACTER15, "Shelf Id"},
     {"GENCD", "PDGENCODE", &fsc::CHARACTER5, "Generic Code"},
-    {"PDLTI", "PDLTI", &fsc::LOGICALFS, "Local Tax"},
+    {"PDLTI", &fsc::LOGICALFS, "Local Tax"},
     {"OPQTY2", "PDOPQTY2", &fsc::NUMERIC7, "Opening Qty.2"},
     {"CURQTY2", "PDCURQTY2", &fsc::NUMERIC7, "Current Qty.2"},
-    {"PDCATCD", "PDCATCD", &fsc::CHARACTER3, "Product Type"},
-    {"UDF1", "UDF1", &fsc::CHARACTER20, "UDF1 Name"},
-    {"UDF2", "UDF2", &fsc::CHARACTER20, "UDF2 Name"},
-    {"LT", "LT", &fsc::CHARACTER1, "Local Tax"},
-    {"ADJQTY1", "ADJQTY1", &fsc::NUMERIC15, "Adjustment Qty1"},
-    {"ADJQTY2", "ADJQTY2", &fsc::NUMERIC15, "Adjustment Qty2"},
-    {"UNITCD", "UNITCD", &fsc::CHARACTER5, "Unit Code"},
-    {"UNITPUR", "UNITPUR", &fsc::LOGICALFS, "Unit Purchase"},
-    {"SCHEDULE", "SCHEDULE", &fsc::LOGICALFS, "Scheduled Product"},
-    {"LOTNO", "LOTNO", &fsc::NUMERIC15, "BarCode"},
-    {"RECONDATE", "RECONDATE", &dbfsc::DATEFS, "Reconcile Date"},
-    {"LTRT", "LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
+    {"PDCATCD", &fsc::CHARACTER3, "Product Type"},
+    {"UDF1", &fsc::CHARACTER20, "UDF1 Name"},
+    {"UDF2", &fsc::CHARACTER20, "UDF2 Name"},
+    {"LT", &fsc::CHARACTER1, "Local Tax"},
+    {"ADJQTY1", &fsc::NUMERIC15, "Adjustment Qty1"},
+    {"ADJQTY2", &fsc::NUMERIC15, "Adjustment Qty2"},
+    {"UNITCD", &fsc::CHARACTER5, "Unit Code"},
+    {"UNITPUR", &fsc::LOGICALFS, "Unit Purchase"},
+    {"SCHEDULE", &fsc::LOGICALFS, "Scheduled Product"},
+    {"LOTNO", &fsc::NUMERIC15, "BarCode"},
+    {"RECONDATE", &dbfsc::DATEFS, "Reconcile Date"},
+    {"LTRT", &fsc::NUMERIC5_2, "Local Tax Rate"},
 };
 // The code and the shelf, read by their stored names where the code serves
 // either edition's product master (the first edition's PRODUCT names them so).
@@ -88,9 +88,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_PDDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
-    {"PLCD", "PLCD", &fsc::CHARACTER2, "Sequence No."},
-    {"DESC", "DESC", &fsc::CHARACTER40, "Description"},
+    {"PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"PLCD", &fsc::CHARACTER2, "Sequence No."},
+    {"DESC", &fsc::CHARACTER40, "Description"},
 };
 constexpr core::TagDecl kTags[] = {{"PL_CD", "PDCD+PLCD"}};
 constexpr core::IndexDecl kIndexes[] = {{"C_PDDTL.CDX", kTags}};
@@ -101,8 +101,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PRODREL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"HOPDCD", "HOPDCD", &fsc::CHARACTER12, "Head Office Product Code"},
-    {"BRPDCD", "BRPDCD", &fsc::CHARACTER12, "Branch Office Product Code"},
+    {"HOPDCD", &fsc::CHARACTER12, "Head Office Product Code"},
+    {"BRPDCD", &fsc::CHARACTER12, "Branch Office Product Code"},
 };
 constexpr core::TagDecl kTags[] = {{"PDREL_CD", "HOPDCD"}};
 constexpr core::IndexDecl kIndexes[] = {{"PRODREL.CDX", kTags}};
@@ -113,9 +113,9 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace PRODCONV_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"CONVDT", "CONVDT", &dbfsc::DATEFS, "Conversion Date"},
-    {"CONVNO", "CONVNO", &fsc::CHARACTER5, "Conversion No."},
-    {"REMARK", "REMARK", &fsc::CHARACTER80, "Remark"},
+    {"CONVDT", &dbfsc::DATEFS, "Conversion Date"},
+    {"CONVNO", &fsc::CHARACTER5, "Conversion No."},
+    {"REMARK", &fsc::CHARACTER80, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CONV_NO", "CONVNO", "", core::kKeyBlock},
@@ -129,10 +129,10 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace REODATA_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"REODATE", "REODATE", &dbfsc::DATEFS, "ReOrder Date"},
-    {"SUPCD", "SUPCD", &fsc::CHARACTER7, "Supplier Code"},
-    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
-    {"PRNSEQNO", "PRNSEQNO", &fsc::NUMERIC2, "Print Sequence No."},
+    {"REODATE", &dbfsc::DATEFS, "ReOrder Date"},
+    {"SUPCD", &fsc::CHARACTER7, "Supplier Code"},
+    {"PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"PRNSEQNO", &fsc::NUMERIC2, "Print Sequence No."},
 };
 constexpr core::TagDecl kTags[] = {{"REOPD_CD", "PDCD"}};
 constexpr core::IndexDecl kIndexes[] = {{"REODATA.CDX", kTags}};

@@ -22,9 +22,9 @@ namespace C_SCHMST_decl {
 
 // C_CSCHMS has the same columns.
 constexpr core::FieldDecl kFields[] = {
-    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},   {"IDATE", "IDATE", &dbfsc::DATEFS, "Start Date"},
-    {"FDATE", "FDATE", &dbfsc::DATEFS, "End Date"},        {"BASEQTY", "BASEQTY", &fsc::NUMERIC7_2, "Base Qty."},
-    {"FREEQTY", "FREEQTY", &fsc::NUMERIC7_2, "Free Qty."}, {"REMARK", "REMARK", &fsc::CHARACTER80, "Remark"},
+    {"PDCD", &fsc::CHARACTER12, "Product Code"},   {"IDATE", &dbfsc::DATEFS, "Start Date"},
+    {"FDATE", &dbfsc::DATEFS, "End Date"},        {"BASEQTY", &fsc::NUMERIC7_2, "Base Qty."},
+    {"FREEQTY", &fsc::NUMERIC7_2, "Free Qty."}, {"REMARK", &fsc::CHARACTER80, "Remark"},
 };
 constexpr core::TagDecl kTags[] = {{"SC_PD", "PDCD+DTOS(IDATE)+STR(BASEQTY,7,2)"}};
 constexpr core::IndexDecl kIndexes[] = {{"C_SCHMST.CDX", kTags}};

@@ -21,26 +21,26 @@ using rt::Value;
 namespace C_ORDHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ORDSR", "ORDSR", &fsc::CHARACTER1, "Series"},
-    {"ORDSSR", "ORDSSR", &fsc::CHARACTER1, "Entry Series"},
-    {"ORDSEQNO", "ORDSEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"DOCNAME", "DOCNAME", &fsc::CHARACTER40, "Document Name"},
-    {"ORDDATE", "ORDDATE", &dbfsc::DATEFS, "Entry Date"},
-    {"REFNO", "REFNO", &fsc::CHARACTER10, "Reference No."},
-    {"REFDATE", "REFDATE", &dbfsc::DATEFS, "Reference Date"},
-    {"CUCD", "CUCD", &fsc::CHARACTER7, "Party Code"},
-    {"ADDR1", "ADDR1", &fsc::CHARACTER30, "Address1"},
-    {"ADDR2", "ADDR2", &fsc::CHARACTER30, "Address2"},
-    {"RATEFLAG", "RATEFLAG", &fsc::CHARACTER1, "Value On"},
-    {"AL1TYPE", "AL1TYPE", &fsc::CHARACTER1, "Add/Less Flag1"},
-    {"AL1DESC", "AL1DESC", &fsc::CHARACTER30, "Description1"},
-    {"AL1AMT", "AL1AMT", &fsc::NUMERIC8_2, "Add/Less Amount1"},
-    {"AL1RSPER", "AL1RSPER", &fsc::CHARACTER1, "Rs1/Per1"},
-    {"AL2TYPE", "AL2TYPE", &fsc::CHARACTER1, "Add/Less Flag2"},
-    {"AL2DESC", "AL2DESC", &fsc::CHARACTER30, "Description2"},
-    {"AL2AMT", "AL2AMT", &fsc::NUMERIC8_2, "Add/Less Amount2"},
-    {"AL2RSPER", "AL2RSPER", &fsc::CHARACTER1, "Rs2/Per2"},
-    {"URCD", "URCD", &fsc::CHARACTER5, "User Code"},
+    {"ORDSR", &fsc::CHARACTER1, "Series"},
+    {"ORDSSR", &fsc::CHARACTER1, "Entry Series"},
+    {"ORDSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"DOCNAME", &fsc::CHARACTER40, "Document Name"},
+    {"ORDDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"REFNO", &fsc::CHARACTER10, "Reference No."},
+    {"REFDATE", &dbfsc::DATEFS, "Reference Date"},
+    {"CUCD", &fsc::CHARACTER7, "Party Code"},
+    {"ADDR1", &fsc::CHARACTER30, "Address1"},
+    {"ADDR2", &fsc::CHARACTER30, "Address2"},
+    {"RATEFLAG", &fsc::CHARACTER1, "Value On"},
+    {"AL1TYPE", &fsc::CHARACTER1, "Add/Less Flag1"},
+    {"AL1DESC", &fsc::CHARACTER30, "Description1"},
+    {"AL1AMT", &fsc::NUMERIC8_2, "Add/Less Amount1"},
+    {"AL1RSPER", &fsc::CHARACTER1, "Rs1/Per1"},
+    {"AL2TYPE", &fsc::CHARACTER1, "Add/Less Flag2"},
+    {"AL2DESC", &fsc::CHARACTER30, "Description2"},
+    {"AL2AMT", &fsc::NUMERIC8_2, "Add/Less Amount2"},
+    {"AL2RSPER", &fsc::CHARACTER1, "Rs2/Per2"},
+    {"URCD", &fsc::CHARACTER5, "User Code"},
 };
 constexpr core::TagDecl kTags[] = {
     {"ORD_NO", "ORDSR+ORDSSR+PadL(ORDSEQNO,6,'0')", "", core::kKeyBlock},
@@ -62,18 +62,18 @@ const tables::EntryNumbers kNumbers{"SEQODH.DBF",
 namespace C_ORDDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ORDSR", "ORDSR", &fsc::CHARACTER1, "Series"},
-    {"ORDSSR", "ORDSSR", &fsc::CHARACTER1, "Entry Series"},
-    {"ORDSEQNO", "ORDSEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"ORDDATE", "ORDDATE", &dbfsc::DATEFS, "Entry Date"},
-    {"CUCD", "CUCD", &fsc::CHARACTER7, "Customer Code"},
-    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
-    {"QTY1", "QTY1", &fsc::NUMERIC8_2, "Total Qty1"},
-    {"QTY2", "QTY2", &fsc::NUMERIC8_2, "Total Qty2"},
-    {"RATE", "RATE", &fsc::RATEFS, "Rate"},
-    {"SUPPLIED", "SUPPLIED", &fsc::LOGICALFS, "Supplied to Customer"},
-    {"INVDATE", "INVDATE", &dbfsc::DATEFS, "Supplied On"},
-    {"ORDISEQNO", "ORDISEQNO", &fsc::NUMERIC6, "Seq.No."},
+    {"ORDSR", &fsc::CHARACTER1, "Series"},
+    {"ORDSSR", &fsc::CHARACTER1, "Entry Series"},
+    {"ORDSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"ORDDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"CUCD", &fsc::CHARACTER7, "Customer Code"},
+    {"PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"QTY1", &fsc::NUMERIC8_2, "Total Qty1"},
+    {"QTY2", &fsc::NUMERIC8_2, "Total Qty2"},
+    {"RATE", &fsc::RATEFS, "Rate"},
+    {"SUPPLIED", &fsc::LOGICALFS, "Supplied to Customer"},
+    {"INVDATE", &dbfsc::DATEFS, "Supplied On"},
+    {"ORDISEQNO", &fsc::NUMERIC6, "Seq.No."},
 };
 constexpr core::TagDecl kTags[] = {
     {"ORD_NO", "ORDSR+ORDSSR+PadL(ORDSEQNO,6,'0')", "", core::kKeyBlock},
@@ -95,14 +95,14 @@ namespace C_COUNT_decl {
 
 // C_COUNTER has the same columns and tags in a file of its own.
 constexpr core::FieldDecl kFields[] = {
-    {"SEQNO", "SEQNO", &fsc::NUMERIC6, "Sequence No"},
-    {"SDATE", "SDATE", &dbfsc::DATEFS, "Date"},
-    {"PTNAME", "PTNAME", &fsc::CHARACTER40, "Patient Name"},
-    {"URCD", "URCD", &fsc::CHARACTER5, "User Code"},
-    {"SSEQNO", "SSEQNO", &fsc::CHARACTER2, "Seq.No"},
-    {"CTIME", "CTIME", &fsc::CHARACTER15, "Time "},
-    {"PMTRCD", "PMTRCD", &fsc::CHARACTER1, "Payment Received Flag"},
-    {"DUEAMT", "DUEAMT", &fsc::NUMERIC12_2, "Amount"},
+    {"SEQNO", &fsc::NUMERIC6, "Sequence No"},
+    {"SDATE", &dbfsc::DATEFS, "Date"},
+    {"PTNAME", &fsc::CHARACTER40, "Patient Name"},
+    {"URCD", &fsc::CHARACTER5, "User Code"},
+    {"SSEQNO", &fsc::CHARACTER2, "Seq.No"},
+    {"CTIME", &fsc::CHARACTER15, "Time "},
+    {"PMTRCD", &fsc::CHARACTER1, "Payment Received Flag"},
+    {"DUEAMT", &fsc::NUMERIC12_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CO_NO", "PadL(SEQNO,6,'0')+SSEQNO", "", core::kKeyBlock},
@@ -129,8 +129,8 @@ const tables::EntryNumbers kNumbers{"SEQCON.DBF",
 namespace CASHDTLC_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"INVNO", "INVNO", &fsc::CHARACTER10, "Invoice No With series"},
-    {"RECFLAG", "RECFLAG", &dbfsc::LOGICFS, "Flag"},
+    {"INVNO", &fsc::CHARACTER10, "Invoice No With series"},
+    {"RECFLAG", &dbfsc::LOGICFS, "Flag"},
 };
 constexpr core::TagDecl kTags[] = {
     {"CI_DT", "INVNO", "", core::kKeyBlock},
@@ -144,8 +144,8 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace CCASHDTL_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"INVNO", "INVNO", &fsc::CHARACTER9, "Invoice No With series"},
-    {"RECFLAG", "RECFLAG", &dbfsc::LOGICFS, "Flag"},
+    {"INVNO", &fsc::CHARACTER9, "Invoice No With series"},
+    {"RECFLAG", &dbfsc::LOGICFS, "Flag"},
 };
 constexpr core::IndexDecl kIndexes[] = {{"CCASHDTL.CDX", CASHDTLC_decl::kTags}};
 constexpr core::TableDecl kTable{kFields, kIndexes};

@@ -37,9 +37,9 @@ using rt::Value;
 namespace C_ADJHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"ADSR", "ADSR", &fsc::CHARACTER1, "Series"},        {"ADSSR", "ADSSR", &fsc::CHARACTER1, "Entry Series"},
-    {"ADSEQNO", "ADSEQNO", &fsc::NUMERIC6, "Entry No."}, {"ADDATE", "ADDATE", &dbfsc::DATEFS, "Date"},
-    {"URCD", "URCD", &fsc::CHARACTER5, "User Code"},     {"ADJAMT", "ADJAMT", &fsc::NUMERIC10_2, "Amount"},
+    {"ADSR", &fsc::CHARACTER1, "Series"},        {"ADSSR", &fsc::CHARACTER1, "Entry Series"},
+    {"ADSEQNO", &fsc::NUMERIC6, "Entry No."}, {"ADDATE", &dbfsc::DATEFS, "Date"},
+    {"URCD", &fsc::CHARACTER5, "User Code"},     {"ADJAMT", &fsc::NUMERIC10_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {
     {"AD_NO", "ADSR+ADSSR+PadL(ADSEQNO,6,'0')", "", core::kKeyBlock},

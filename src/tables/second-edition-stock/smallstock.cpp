@@ -23,10 +23,10 @@ using rt::Value;
 namespace C_SRTSTK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SSTSR", "SSTSR", &fsc::CHARACTER1, "Series"},          {"SSTSSR", "SSTSSR", &fsc::CHARACTER1, "Invoice Series"},
-    {"SSTINVNO", "SSTINVNO", &fsc::NUMERIC6, "Invoice No."}, {"SSDATE", "SSDATE", &dbfsc::DATEFS, "Invoice Date"},
-    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},     {"INVQTY", "INVQTY", &fsc::NUMERIC6, "Invoice Qty"},
-    {"STOCKQTY", "STOCKQTY", &fsc::NUMERIC6, "Stock Qty"},
+    {"SSTSR", &fsc::CHARACTER1, "Series"},          {"SSTSSR", &fsc::CHARACTER1, "Invoice Series"},
+    {"SSTINVNO", &fsc::NUMERIC6, "Invoice No."}, {"SSDATE", &dbfsc::DATEFS, "Invoice Date"},
+    {"PDCD", &fsc::CHARACTER12, "Product Code"},     {"INVQTY", &fsc::NUMERIC6, "Invoice Qty"},
+    {"STOCKQTY", &fsc::NUMERIC6, "Stock Qty"},
 };
 constexpr core::TagDecl kTags[] = {{"SST_PD", "PDCD+DTOS(SSDATE)"}};
 constexpr core::IndexDecl kIndexes[] = {{"C_SRTSTK.CDX", kTags}};
@@ -42,9 +42,9 @@ const tables::EntryNumbers kNumbers{"SEQSRT.DBF",
 namespace C_STOCK1_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"STSR", "STSR", &fsc::CHARACTER1, "Series"},           {"STSEQSR", "STSEQSR", &fsc::CHARACTER1, "Entry Series"},
-    {"STSEQNO", "STSEQNO", &fsc::NUMERIC6, "Entry No."},    {"STISEQNO", "STISEQNO", &fsc::CHARACTER2, "Sequence No."},
-    {"SHSSR", "SHSSR", &fsc::CHARACTER1, "Invoice Series"}, {"SHINVNO", "SHINVNO", &fsc::NUMERIC6, "Invoice No."},
+    {"STSR", &fsc::CHARACTER1, "Series"},           {"STSEQSR", &fsc::CHARACTER1, "Entry Series"},
+    {"STSEQNO", &fsc::NUMERIC6, "Entry No."},    {"STISEQNO", &fsc::CHARACTER2, "Sequence No."},
+    {"SHSSR", &fsc::CHARACTER1, "Invoice Series"}, {"SHINVNO", &fsc::NUMERIC6, "Invoice No."},
 };
 constexpr core::TagDecl kTags[] = {{"ST1_NO", "STSR+STSEQSR+PadL(STSEQNO,6,'0')+STISEQNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"C_STOCK1.CDX", kTags}};
@@ -60,29 +60,29 @@ const tables::EntryNumbers kNumbers{"SEQST1.DBF",
 namespace C_FHHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"FHSR", "FHSR", &fsc::CHARACTER1, "Series"},
-    {"FHSSR", "FHSSR", &fsc::CHARACTER1, "Entry Series"},
-    {"FHSEQNO", "FHSEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"DOCNAME", "DOCNAME", &fsc::CHARACTER40, "Document Name"},
-    {"FHDATE", "FHDATE", &dbfsc::DATEFS, "Entry Date"},
-    {"REFNO", "REFNO", &fsc::CHARACTER10, "Reference No."},
-    {"REFDATE", "REFDATE", &dbfsc::DATEFS, "Reference Date"},
-    {"SUPCD", "SUPCD", &fsc::CHARACTER7, "Supplier Code"},
-    {"ADDR1", "ADDR1", &fsc::CHARACTER30, "Address1"},
-    {"ADDR2", "ADDR2", &fsc::CHARACTER30, "Address2"},
-    {"RATEFLAG", "RATEFLAG", &fsc::CHARACTER1, "Value On"},
-    {"AL1TYPE", "AL1TYPE", &fsc::CHARACTER1, "Add/Less Flag1"},
-    {"AL1DESC", "AL1DESC", &fsc::CHARACTER30, "Description1"},
-    {"AL1AMT", "AL1AMT", &fsc::NUMERIC8_2, "Add/Less Amount1"},
-    {"AL1RSPER", "AL1RSPER", &fsc::CHARACTER1, "Rs1/Per1"},
-    {"AL2TYPE", "AL2TYPE", &fsc::CHARACTER1, "Add/Less Flag2"},
-    {"AL2DESC", "AL2DESC", &fsc::CHARACTER30, "Description2"},
-    {"AL2AMT", "AL2AMT", &fsc::NUMERIC8_2, "Add/Less Amount2"},
-    {"AL2RSPER", "AL2RSPER", &fsc::CHARACTER1, "Rs2/Per2"},
-    {"URCD", "URCD", &fsc::CHARACTER5, "User Code"},
-    {"FHTIME", "FHTIME", &fsc::CHARACTER5, "Invoice Time"},
-    {"FHMODIFYDT", "FHMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
-    {"FHMODIFYTM", "FHMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
+    {"FHSR", &fsc::CHARACTER1, "Series"},
+    {"FHSSR", &fsc::CHARACTER1, "Entry Series"},
+    {"FHSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"DOCNAME", &fsc::CHARACTER40, "Document Name"},
+    {"FHDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"REFNO", &fsc::CHARACTER10, "Reference No."},
+    {"REFDATE", &dbfsc::DATEFS, "Reference Date"},
+    {"SUPCD", &fsc::CHARACTER7, "Supplier Code"},
+    {"ADDR1", &fsc::CHARACTER30, "Address1"},
+    {"ADDR2", &fsc::CHARACTER30, "Address2"},
+    {"RATEFLAG", &fsc::CHARACTER1, "Value On"},
+    {"AL1TYPE", &fsc::CHARACTER1, "Add/Less Flag1"},
+    {"AL1DESC", &fsc::CHARACTER30, "Description1"},
+    {"AL1AMT", &fsc::NUMERIC8_2, "Add/Less Amount1"},
+    {"AL1RSPER", &fsc::CHARACTER1, "Rs1/Per1"},
+    {"AL2TYPE", &fsc::CHARACTER1, "Add/Less Flag2"},
+    {"AL2DESC", &fsc::CHARACTER30, "Description2"},
+    {"AL2AMT", &fsc::NUMERIC8_2, "Add/Less Amount2"},
+    {"AL2RSPER", &fsc::CHARACTER1, "Rs2/Per2"},
+    {"URCD", &fsc::CHARACTER5, "User Code"},
+    {"FHTIME", &fsc::CHARACTER5, "Invoice Time"},
+    {"FHMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
+    {"FHMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
 };
 constexpr core::TagDecl kTags[] = {
     {"FH_NO", "FHSR+FHSSR+PadL(FHSEQNO,6,'0')", "", core::kKeyBlock},
@@ -103,17 +103,17 @@ const tables::EntryNumbers kNumbers{"SEQFDH.DBF",
 namespace C_OPSTK_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
-    {"BHNO", "BHNO", &fsc::BNOWIDTHFS, "Batch No."},
-    {"SUPCD", "SUPCD", &fsc::CHARACTER7, "Supplier Code"},
-    {"PHSEQNO", "PHSEQNO", &fsc::CHARACTER10, "Bill No."},
-    {"PHDATE", "PHDATE", &dbfsc::DATEFS, "Bill Date"},
-    {"TOTQTY", "TOTQTY", &fsc::NUMERIC8, "Total Qty"},
-    {"OPQTY", "OPQTY", &fsc::NUMERIC8, "Opening Qty"},
-    {"PURRT", "PURRT", &fsc::RATEFS, "Purchase Rate"},
-    {"STRATE", "STRATE", &fsc::NUMERIC5_2, "Sale Tax%"},
-    {"STPERQTY", "STPERQTY", &fsc::NUMERIC8_3, "Sale Tax Per Unit"},
-    {"REMARK", "REMARK", &fsc::CHARACTER30, "Ramark"},
+    {"PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"BHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"SUPCD", &fsc::CHARACTER7, "Supplier Code"},
+    {"PHSEQNO", &fsc::CHARACTER10, "Bill No."},
+    {"PHDATE", &dbfsc::DATEFS, "Bill Date"},
+    {"TOTQTY", &fsc::NUMERIC8, "Total Qty"},
+    {"OPQTY", &fsc::NUMERIC8, "Opening Qty"},
+    {"PURRT", &fsc::RATEFS, "Purchase Rate"},
+    {"STRATE", &fsc::NUMERIC5_2, "Sale Tax%"},
+    {"STPERQTY", &fsc::NUMERIC8_3, "Sale Tax Per Unit"},
+    {"REMARK", &fsc::CHARACTER30, "Ramark"},
 };
 constexpr core::TagDecl kTags[] = {{"OP_PB", "PDCD+BHNO"}};
 constexpr core::IndexDecl kIndexes[] = {{"C_OPSTK.CDX", kTags}};
@@ -126,14 +126,14 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_SVHDR_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SHSEQNO", "SHSEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"SHDATE", "SHDATE", &dbfsc::DATEFS, "Entry Date"},
-    {"GPCD", "GPCD", &fsc::CHARACTER7, "Group Code"},
-    {"PURVAL", "PURVAL", &fsc::NUMERIC13_2, "Purchase Value"},
-    {"DISCVAL", "DISCVAL", &fsc::NUMERIC13_2, "Discount Value"},
-    {"TAXVAL", "TAXVAL", &fsc::NUMERIC13_2, "Tax Value"},
-    {"AMOUNT", "AMOUNT", &fsc::NUMERIC13_2, "Amount"},
-    {"VALRATE", "VALRATE", &fsc::CHARACTER1, "Valuation On"},
+    {"SHSEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"SHDATE", &dbfsc::DATEFS, "Entry Date"},
+    {"GPCD", &fsc::CHARACTER7, "Group Code"},
+    {"PURVAL", &fsc::NUMERIC13_2, "Purchase Value"},
+    {"DISCVAL", &fsc::NUMERIC13_2, "Discount Value"},
+    {"TAXVAL", &fsc::NUMERIC13_2, "Tax Value"},
+    {"AMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"VALRATE", &fsc::CHARACTER1, "Valuation On"},
 };
 constexpr core::TagDecl kTags[] = {{"SH_NO", "SHSEQNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"SVHDR.CDX", kTags}};
@@ -144,18 +144,18 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_SVDTL1_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SV1SEQNO", "SV1SEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"SV1ISEQNO", "SV1ISEQNO", &fsc::CHARACTER2, "Sequence No."},
-    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
-    {"CONVFACTOR", "CONVFACTOR", &fsc::NUMERIC4, "Conversion Factor"},
-    {"QTY", "QTY", &fsc::NUMERIC12_4, "Quantity"},
-    {"BASEQTY", "BASEQTY", &fsc::NUMERIC12_4, "Base Qty"},
-    {"FREEQTY", "FREEQTY", &fsc::NUMERIC12_4, "Free Qty"},
-    {"NPRICE", "NPRICE", &fsc::NUMERIC12_4, "Net Rate"},
-    {"PURVAL", "PURVAL", &fsc::NUMERIC13_2, "Purchase Value"},
-    {"DISCVAL", "DISCVAL", &fsc::NUMERIC13_2, "Discount Value"},
-    {"TAXVAL", "TAXVAL", &fsc::NUMERIC13_2, "Tax Value"},
-    {"AMOUNT", "AMOUNT", &fsc::NUMERIC13_2, "Amount"},
+    {"SV1SEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"SV1ISEQNO", &fsc::CHARACTER2, "Sequence No."},
+    {"PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"CONVFACTOR", &fsc::NUMERIC4, "Conversion Factor"},
+    {"QTY", &fsc::NUMERIC12_4, "Quantity"},
+    {"BASEQTY", &fsc::NUMERIC12_4, "Base Qty"},
+    {"FREEQTY", &fsc::NUMERIC12_4, "Free Qty"},
+    {"NPRICE", &fsc::NUMERIC12_4, "Net Rate"},
+    {"PURVAL", &fsc::NUMERIC13_2, "Purchase Value"},
+    {"DISCVAL", &fsc::NUMERIC13_2, "Discount Value"},
+    {"TAXVAL", &fsc::NUMERIC13_2, "Tax Value"},
+    {"AMOUNT", &fsc::NUMERIC13_2, "Amount"},
     {"FLAG", "SV1FLAG", &fsc::CHARACTER1, "Scheme Flag"},
 };
 constexpr core::TagDecl kTags[] = {{"SV1_NO", "PadL(SV1SEQNO,6,\"0\")+SV1ISEQNO", "", core::kKeyBlock}};
@@ -167,24 +167,24 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 namespace C_SVDTL2_decl {
 
 constexpr core::FieldDecl kFields[] = {
-    {"SV2SEQNO", "SV2SEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"SV2ISEQNO", "SV2ISEQNO", &fsc::CHARACTER2, "Sequence No."},
-    {"SV2SR", "SV2SR", &fsc::CHARACTER1, "Series"},
-    {"PHSSR", "PHSSR", &fsc::CHARACTER1, "Purchase Inv. Series"},
-    {"PHSEQNO", "PHSEQNO", &fsc::CHARACTER5, "Purchase Inv. No."},
-    {"PDCD", "PDCD", &fsc::CHARACTER12, "Product Code"},
-    {"BHNO", "BHNO", &fsc::BNOWIDTHFS, "Batch No."},
-    {"QTY", "QTY", &fsc::NUMERIC12_4, "Quantity"},
-    {"BASEQTY", "BASEQTY", &fsc::NUMERIC12_4, "Base Qty"},
-    {"FREEQTY", "FREEQTY", &fsc::NUMERIC12_4, "Free Qty"},
-    {"PPRICE", "PPRICE", &fsc::RATEFS, "Purchase Rate"},
-    {"NPRICE", "NPRICE", &fsc::RATEFS, "Net Rate"},
-    {"DISC", "DISC", &fsc::NUMERIC7_3, "Discount"},
-    {"TXCD", "TXCD", &fsc::CHARACTER7, "Tax Type"},
-    {"PURVAL", "PURVAL", &fsc::NUMERIC12_2, "Purchase Value"},
-    {"DISCVAL", "DISCVAL", &fsc::NUMERIC12_2, "Discount Value"},
-    {"TAXVAL", "TAXVAL", &fsc::NUMERIC12_2, "Tax Value"},
-    {"AMOUNT", "AMOUNT", &fsc::NUMERIC12_2, "Amount"},
+    {"SV2SEQNO", &fsc::NUMERIC6, "Entry No."},
+    {"SV2ISEQNO", &fsc::CHARACTER2, "Sequence No."},
+    {"SV2SR", &fsc::CHARACTER1, "Series"},
+    {"PHSSR", &fsc::CHARACTER1, "Purchase Inv. Series"},
+    {"PHSEQNO", &fsc::CHARACTER5, "Purchase Inv. No."},
+    {"PDCD", &fsc::CHARACTER12, "Product Code"},
+    {"BHNO", &fsc::BNOWIDTHFS, "Batch No."},
+    {"QTY", &fsc::NUMERIC12_4, "Quantity"},
+    {"BASEQTY", &fsc::NUMERIC12_4, "Base Qty"},
+    {"FREEQTY", &fsc::NUMERIC12_4, "Free Qty"},
+    {"PPRICE", &fsc::RATEFS, "Purchase Rate"},
+    {"NPRICE", &fsc::RATEFS, "Net Rate"},
+    {"DISC", &fsc::NUMERIC7_3, "Discount"},
+    {"TXCD", &fsc::CHARACTER7, "Tax Type"},
+    {"PURVAL", &fsc::NUMERIC12_2, "Purchase Value"},
+    {"DISCVAL", &fsc::NUMERIC12_2, "Discount Value"},
+    {"TAXVAL", &fsc::NUMERIC12_2, "Tax Value"},
+    {"AMOUNT", &fsc::NUMERIC12_2, "Amount"},
 };
 constexpr core::TagDecl kTags[] = {{"SV2_NO", "PadL(SV2SEQNO,6,\"0\")+SV2ISEQNO", "", core::kKeyBlock}};
 constexpr core::IndexDecl kIndexes[] = {{"SVDTL2.CDX", kTags}};

@@ -189,10 +189,10 @@ TEST_F(CoreWindows, SelectionListTicksByMarkAndTellsItsOwner) {
 }
 
 // The company list as the chooser reads it.
-constexpr core::FieldDecl kCompanyFields[] = {{"COISNO", "COISNO", &fsc::CHARACTER2, "Code"},
-                                              {"CONAME", "CONAME", &fsc::CHARACTER20, "Name"},
-                                              {"COSTARTDT", "COSTARTDT", &fsc::DATEFSYY, "From"},
-                                              {"COENDDT", "COENDDT", &fsc::DATEFSYY, "To"}};
+constexpr core::FieldDecl kCompanyFields[] = {{"COISNO", &fsc::CHARACTER2, "Code"},
+                                              {"CONAME", &fsc::CHARACTER20, "Name"},
+                                              {"COSTARTDT", &fsc::DATEFSYY, "From"},
+                                              {"COENDDT", &fsc::DATEFSYY, "To"}};
 constexpr core::TagDecl kCompanyTags[] = {{"CO_SR", "COISNO"}, {"CO_NM", "CONAME"}};
 constexpr core::IndexDecl kCompanyIndexes[] = {{"COMPANY.CDX", kCompanyTags}};
 constexpr core::TableDecl kCompanyTable{kCompanyFields, kCompanyIndexes};

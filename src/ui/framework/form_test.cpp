@@ -43,10 +43,10 @@ namespace {
 // ---- a document table, its list and its entry form ------------------------------------
 
 constexpr core::FieldDecl kDocFields[] = {
-    {"DOCNO", "DOCNO", &fsc::NUMERIC6, "Doc No"},
-    {"DOCDT", "DOCDT", &fsc::DATEFSYYYY, "Date"},
-    {"PARTY", "PARTY", &fsc::CHARACTER20, "Party"},
-    {"AMT", "AMT", &fsc::NUMERIC8_2, "Amount"},
+    {"DOCNO", &fsc::NUMERIC6, "Doc No"},
+    {"DOCDT", &fsc::DATEFSYYYY, "Date"},
+    {"PARTY", &fsc::CHARACTER20, "Party"},
+    {"AMT", &fsc::NUMERIC8_2, "Amount"},
 };
 constexpr core::TagDecl kDocTags[] = {{"TD_NO", "DOCNO"}};
 constexpr core::IndexDecl kDocIndexes[] = {{"TDOC.CDX", kDocTags}};

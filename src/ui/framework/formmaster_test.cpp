@@ -33,18 +33,18 @@ using gui::test::kAlt;
 namespace {
 
 constexpr core::FieldDecl kHdrFields[] = {
-    {"HNO", "HNO", &fsc::NUMERIC6, "Bill No"},
-    {"HDT", "HDT", &fsc::DATEFSYYYY, "Date"},
-    {"HPARTY", "HPARTY", &fsc::CHARACTER20, "Party"},
+    {"HNO", &fsc::NUMERIC6, "Bill No"},
+    {"HDT", &fsc::DATEFSYYYY, "Date"},
+    {"HPARTY", &fsc::CHARACTER20, "Party"},
 };
 constexpr core::TagDecl kHdrTags[] = {{"TH_NO", "HNO"}};
 constexpr core::IndexDecl kHdrIndexes[] = {{"THDR.CDX", kHdrTags}};
 constexpr core::TableDecl kHdrTable{kHdrFields, kHdrIndexes};
 
 constexpr core::FieldDecl kLinFields[] = {
-    {"LNO", "LNO", &fsc::NUMERIC6, "Bill No"},
-    {"LITEM", "LITEM", &fsc::CHARACTER20, "Item"},
-    {"LQTY", "LQTY", &fsc::NUMERIC6, "Qty"},
+    {"LNO", &fsc::NUMERIC6, "Bill No"},
+    {"LITEM", &fsc::CHARACTER20, "Item"},
+    {"LQTY", &fsc::NUMERIC6, "Qty"},
 };
 constexpr core::TagDecl kLinTags[] = {{"TL_NO", "LNO"}};
 constexpr core::IndexDecl kLinIndexes[] = {{"TLIN.CDX", kLinTags}};

@@ -29,9 +29,9 @@ namespace {
 // ---- the rights tables a company keeps (as the users' tables do) --------------------
 
 constexpr core::FieldDecl kUserFields[] = {
-    {"URCODE", "URCODE", &fsc::CHARACTER5, "User"},
-    {"URNAME", "URNAME", &fsc::CHARACTER30, "Name"},
-    {"URMENUHIDE", "URMENUHIDE", &dbfsc::LOGICFS, "Hide"},
+    {"URCODE", &fsc::CHARACTER5, "User"},
+    {"URNAME", &fsc::CHARACTER30, "Name"},
+    {"URMENUHIDE", &dbfsc::LOGICFS, "Hide"},
 };
 constexpr core::TagDecl kUserTags[] = {{"UR_CD", "URCODE"}};
 constexpr core::IndexDecl kUserIndexes[] = {{"TUSER.CDX", kUserTags}};
@@ -46,8 +46,8 @@ const rt::Class& TUSER::static_class() {
 }
 
 constexpr core::FieldDecl kRightsFields[] = {
-    {"UMCODE", "UMCODE", &fsc::CHARACTER5, "User"},
-    {"UMMENUID", "UMMENUID", &fsc::CHARACTER5, "Menu id"},
+    {"UMCODE", &fsc::CHARACTER5, "User"},
+    {"UMMENUID", &fsc::CHARACTER5, "Menu id"},
 };
 constexpr core::TagDecl kRightsTags[] = {{"UM_CD", "UMCODE"}};
 constexpr core::IndexDecl kRightsIndexes[] = {{"TURMENU.CDX", kRightsTags}};
