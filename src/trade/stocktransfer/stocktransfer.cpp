@@ -21,8 +21,10 @@
 #include "core/tableof.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
+#include "platform/os/pathjoin.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
@@ -86,12 +88,24 @@ struct Change {
     double before = 0, after = 0;
 };
 
+// A STKLOC row the run adds at the target: its STK_LC key and quantity.
+struct Added {
+    std::string key;
+    double qty = 0;
+    bool qty_known = true;  // a journal of an older release names the key alone
+};
+
+// What a run will change, written before its first write. The rows it adds
+// follow the rows it found: its header right after the headers, its lines
+// after the lines and its new stock rows after the stock rows, in this
+// order, since no other station adds to these tables while it holds them.
 struct Journal {
     long stkloc_rows = 0, header_rows = 0, line_rows = 0;
+    long lines = -1;  // the lines it appends (-1: a journal of an older release)
     std::string series;
     long number = 0;
     std::vector<Change> changes;
-    std::vector<std::string> new_keys;  // STK_LC keys of the rows the run adds
+    std::vector<Added> added;
 };
 
 std::string hex(const std::string& s) {
@@ -145,11 +159,15 @@ void write_journal(const fs::path& file, const Journal& j) {
     char b[80];
     out << kHead << '\n' << "ROWS " << j.stkloc_rows << ' ' << j.header_rows << ' ' << j.line_rows << '\n';
     out << "DOC " << hex(j.series) << ' ' << j.number << '\n';
+    out << "LINES " << j.lines << '\n';
     for (const Change& c : j.changes) {
         std::snprintf(b, sizeof b, "QTY %u %.17g %.17g\n", c.recno, c.before, c.after);
         out << b;
     }
-    for (const std::string& k : j.new_keys) out << "NEW " << hex(k) << '\n';
+    for (const Added& a : j.added) {
+        std::snprintf(b, sizeof b, " %.17g\n", a.qty);
+        out << "NEW " << hex(a.key) << b;
+    }
     out << kEnd << '\n';
     const std::string body = out.str();
     if (!os::write_file_synced(file.string(), body))
@@ -173,14 +191,19 @@ bool read_journal(const fs::path& file, Journal& j) {
             std::string s;
             p >> s >> j.number;
             j.series = unhex(s);
+        } else if (kind == "LINES") {
+            p >> j.lines;
         } else if (kind == "QTY") {
             Change c;
             p >> c.recno >> c.before >> c.after;
             j.changes.push_back(c);
         } else if (kind == "NEW") {
             std::string k;
+            Added a;
             p >> k;
-            j.new_keys.push_back(unhex(k));
+            a.key = unhex(k);
+            a.qty_known = static_cast<bool>(p >> a.qty);
+            j.added.push_back(a);
         }
     }
     return false;
@@ -221,62 +244,118 @@ void open_tables(Tables& t) {
     if (t.lines) t.lines->lib_setorder(Value(0));
 }
 
-// Puts the tables back as the journal's run found them. The tables are
-// locked by the caller.
+// The STK_LC key of the current STKLOC row.
+std::string stock_key(DBFSERVER& s) {
+    return tables::field_text(s, STKLOC::Fld::LCLOCCODE()) +
+           tables::batch_key(rt::padr(tables::field_text(s, STKLOC::Fld::LCPDCODE()), 12),
+                             s.get(STKLOC::Fld::LCBHNO()));
+}
+
+// Whether the current row is as an append leaves it before its fields are
+// written: a stock row without location and product, a header or line
+// without series and number.
+bool blank_stock_row(DBFSERVER& s) {
+    return trim(tables::field_text(s, STKLOC::Fld::LCLOCCODE())).empty() &&
+           trim(tables::field_text(s, STKLOC::Fld::LCPDCODE())).empty();
+}
+bool blank_document_row(DBFSERVER& d, rt::Symbol series, rt::Symbol seqno) {
+    return trim(tables::field_text(d, series)).empty() && number(d, seqno) == 0;
+}
+
+// Puts the tables back as the journal's run found them, taking out only
+// what the journal names as the run's own. The tables are locked by the
+// caller.
 void put_back(Tables& t, const Journal& j) {
     DBFSERVER& s = *t.stkloc.t;
+    s.lib_setorder(Value(0));
     for (const Change& c : j.changes) {
         if (c.recno < 1 || static_cast<long>(c.recno) > rows_of(s)) continue;
         s.go_to(static_cast<long>(c.recno));
-        // A row another station changed since is left as it is now.
+        // Each row is written once, straight to its new quantity: a row at
+        // neither quantity was changed by another station since, and stays.
         if (same(number(s, STKLOC::Fld::CURQTY()), c.after)) s.put(STKLOC::Fld::CURQTY(), Value(c.before));
     }
-    s.lib_setorder(Value(0));
-    for (long r = j.stkloc_rows + 1, n = rows_of(s); r <= n; ++r) {
+    // The run's new rows, in its order; the first row that is not the next
+    // of them ends them (the run was cut off before it added that one, and
+    // what follows is another station's).
+    long r = j.stkloc_rows;
+    for (const Added& a : j.added) {
+        if (++r > rows_of(s)) break;
         s.go_to(r);
-        const std::string key = tables::field_text(s, STKLOC::Fld::LCLOCCODE()) +
-                                tables::batch_key(rt::padr(tables::field_text(s, STKLOC::Fld::LCPDCODE()), 12),
-                                                  s.get(STKLOC::Fld::LCBHNO()));
-        if (std::find(j.new_keys.begin(), j.new_keys.end(), key) == j.new_keys.end()) continue;
-        s.put(STKLOC::Fld::CURQTY(), Value(0));
-        s.delete_record();
+        if (s.area()->deleted()) break;
+        if (blank_stock_row(s)) {
+            s.delete_record();  // cut off between its append and its fields
+            break;
+        }
+        if (stock_key(s) != a.key) break;
+        const double now = number(s, STKLOC::Fld::CURQTY());
+        if (!a.qty_known || same(now, a.qty)) {
+            s.put(STKLOC::Fld::CURQTY(), Value(0));
+            s.delete_record();
+        } else {
+            // Another station has moved stock of it since: only the run's
+            // quantity goes.
+            s.put(STKLOC::Fld::CURQTY(), Value(now - a.qty));
+        }
     }
     s.commit();
     s.lib_setorder(STKLOC::Tag::STK_LC());
-    auto drop = [&](DBFSERVER& d, long from, rt::Symbol series, rt::Symbol seqno) {
-        for (long r = from + 1, n = rows_of(d); r <= n; ++r) {
-            d.go_to(r);
-            if (tables::field_text(d, series) == j.series && static_cast<long>(number(d, seqno)) == j.number)
-                d.delete_record();
+    // The run's header and lines: the rows after those it found that carry
+    // its number or are still blank, at most as many as it appends.
+    auto drop = [&](DBFSERVER& d, long from, long count, rt::Symbol series, rt::Symbol seqno) {
+        for (long row = from + 1, n = rows_of(d); row <= n && (count < 0 || row <= from + count); ++row) {
+            d.go_to(row);
+            const bool blank = blank_document_row(d, series, seqno);
+            if (!blank &&
+                (tables::field_text(d, series) != j.series || static_cast<long>(number(d, seqno)) != j.number))
+                break;
+            d.delete_record();
+            if (blank) break;  // the row being written when the run was cut off
         }
         d.commit();
     };
-    drop(*t.headers.t, j.header_rows, STTFHDR::Fld::TOSERIES(), STTFHDR::Fld::TOSEQNO());
-    drop(*t.lines.t, j.line_rows, STTFDTL::Fld::STKSERIES(), STTFDTL::Fld::STKSEQNO());
+    drop(*t.headers.t, j.header_rows, 1, STTFHDR::Fld::TOSERIES(), STTFHDR::Fld::TOSEQNO());
+    drop(*t.lines.t, j.line_rows, j.lines, STTFDTL::Fld::STKSERIES(), STTFDTL::Fld::STKSEQNO());
 }
 
-bool recover(Tables& t) {
+// Puts back every run whose journal lies beside STKLOC. The caller holds
+// the tables' lock, so each such run is dead: a run writes its journal
+// after it has taken the lock and removes it before it lets the lock go.
+void recover_locked(Tables& t) {
     for (const fs::path& file : journals_of(path_of(*t.stkloc.t))) {
-        if (!t.stkloc->flock()) return false;  // its run is alive, or the table is in use
-        if (!t.headers->flock() || !t.lines->flock()) {
-            t.unlock();
-            return false;
-        }
+        t.stkloc->refresh();
+        t.headers->refresh();
+        t.lines->refresh();
         Journal j;
-        try {
-            t.stkloc->refresh();
-            if (read_journal(file, j)) put_back(t, j);
-        } catch (...) {
-            t.unlock();
-            throw;
-        }
+        if (read_journal(file, j)) put_back(t, j);
         std::error_code ec;
         fs::remove(file, ec);
         os::sync_folder(file.parent_path().string());
-        t.unlock();
     }
-    return true;
 }
+
+// The number of the last header that has one: a blank row an append left
+// is passed over.
+long last_number(DBFSERVER& h) {
+    for (long r = rows_of(h); r >= 1; --r) {
+        h.go_to(r);
+        const long n = static_cast<long>(number(h, STTFHDR::Fld::TOSEQNO()));
+        if (n > 0) return n;
+    }
+    return 0;
+}
+
+// Lets the tables go when the run ends, however it ends.
+struct Unlock {
+    Tables& t;
+    ~Unlock() {
+        try {
+            t.unlock();
+        } catch (...) {
+            // The tables close with their locks in any case.
+        }
+    }
+};
 
 }  // namespace transfer_detail
 
@@ -346,7 +425,17 @@ bool recover_transfers() {
     Tables t;
     open_tables(t);
     if (!t.open()) return true;
-    return recover(t);
+    if (journals_of(path_of(*t.stkloc.t)).empty()) return true;
+    if (!t.lock()) return false;
+    Unlock unlock{t};
+    recover_locked(t);
+    return true;
+}
+
+bool recover_transfers_on_opening() {
+    // Only a journal beside a stock table opens the tables.
+    const auto journals = os::list_dir(os::join_path(rt::settings().default_dir, "*STKLOC.DBF.*.TFR"));
+    return !journals || journals.value.empty() || recover_transfers();
 }
 
 TransferResult write_transfer(const std::string& target, const std::vector<TransferLine>& lines,
@@ -362,22 +451,17 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
         result.error = "The stock location tables could not be opened.";
         return result;
     }
-    if (!recover(t) || !t.lock()) {
+    // A transfer on another station, or one a dead station left, is
+    // waited for as the lock waits; a dead one is put back under the lock
+    // before anything is read for this one.
+    if (!t.lock()) {
         result.error =
             "The stock of the locations is being changed on another computer. Nothing was moved; please "
             "try again.";
         return result;
     }
-    struct Unlock {
-        Tables& t;
-        ~Unlock() {
-            try {
-                t.unlock();
-            } catch (...) {
-                // The tables close with their locks in any case.
-            }
-        }
-    } unlock{t};
+    Unlock unlock{t};
+    recover_locked(t);
     t.stkloc->refresh();
     t.headers->refresh();
     t.lines->refresh();
@@ -390,17 +474,12 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
     j.header_rows = rows_of(*t.headers.t);
     j.line_rows = rows_of(*t.lines.t);
     j.series = rt::padr(tables::sys_text(SYSCONSTCLASS::Msg::DEFAULTSSR()), 1).substr(0, 1);
-    if (j.header_rows > 0) {
-        t.headers->go_to(j.header_rows);
-        j.number = static_cast<long>(number(*t.headers.t, STTFHDR::Fld::TOSEQNO())) + 1;
-    } else {
-        j.number = 1;
-    }
+    j.number = last_number(*t.headers.t) + 1;
     std::map<uint32_t, size_t> changed;  // recno -> place in j.changes
     // The rows the run adds at the target, by key: what they are made from.
     struct NewRow {
         const TransferLine* line;
-        double qty = 0;
+        size_t place = 0;  // in j.added
     };
     std::map<std::string, NewRow> added;
     std::vector<const TransferLine*> todo;
@@ -431,13 +510,14 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
         } else {
             auto it = added.find(to_key);
             if (it == added.end()) {
-                j.new_keys.push_back(to_key);
-                it = added.emplace(to_key, NewRow{&l, 0}).first;
+                it = added.emplace(to_key, NewRow{&l, j.added.size()}).first;
+                j.added.push_back({to_key, 0});
             }
-            it->second.qty += l.qty;
+            j.added[it->second.place].qty += l.qty;
         }
         todo.push_back(&l);
     }
+    j.lines = static_cast<long>(todo.size());
     const fs::path journal = own_journal(path_of(s));
     try {
         write_journal(journal, j);
@@ -469,8 +549,8 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
             s.go_to(static_cast<long>(c.recno));
             s.put(STKLOC::Fld::CURQTY(), Value(c.after));
         }
-        for (const std::string& key : j.new_keys) {
-            const NewRow& n = added.at(key);
+        for (const Added& a : j.added) {
+            const NewRow& n = added.at(a.key);
             DBFSERVER& p = *t.products.t;
             const bool known = p.seek(Value(n.line->code), false);
             const std::string product = rt::padr(n.line->code, 12);
@@ -486,7 +566,7 @@ TransferResult write_transfer(const std::string& target, const std::vector<Trans
                 s.put(STKLOC::Fld::LCBHMRP(), Value(box == 0 ? 0.0 : number(*batch_table, BATCH::Fld::BHMRP()) / box));
                 s.put(STKLOC::Fld::LCBHEXPIRY(), batch_table->get(BATCH::Fld::BHEXPIRY()));
             }
-            s.put(STKLOC::Fld::CURQTY(), Value(n.qty));
+            s.put(STKLOC::Fld::CURQTY(), Value(a.qty));
             s.put(STKLOC::Fld::CURQTY2(), Value(0));
             s.put(STKLOC::Fld::OPFRQTY(), known ? p.get(PRODUCT::Fld::PDOPFRQTY()) : Value(0));
             s.put(STKLOC::Fld::CURFRQTY(), known ? p.get(PRODUCT::Fld::PDCURFRQTY()) : Value(0));

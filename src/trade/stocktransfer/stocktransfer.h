@@ -9,8 +9,11 @@
 // document tables are locked for the run, the quantities it changes and the
 // row counts are written to a journal beside STKLOC (flushed to disk) before
 // the first write, and a run that fails or is cut off, even by the process
-// being killed, is put back, by itself or by the next run on any station.
-// The sum of a batch's stock over the locations never changes.
+// being killed, is put back, by itself, or under the lock by the next run on
+// any station or the company's next opening. A put-back takes out only the
+// rows the journal names as the run's own and gives each stock row the
+// quantity the journal holds from before the run. The sum of a batch's stock
+// over the locations never changes.
 #pragma once
 
 #include <functional>
@@ -43,15 +46,20 @@ struct TransferResult {
 };
 
 // Moves the lines whose move flag is set to `target` and writes the
-// document (series DEFAULTSSR, number after the last header, the working
-// date). `progress` hears (done, total) after every line written.
+// document (series DEFAULTSSR, the number after that of the last header,
+// taken under the lock, the working date). A transfer on another station is
+// waited for as the lock waits. `progress` hears (done, total) after every
+// line written.
 TransferResult write_transfer(const std::string& target, const std::vector<TransferLine>& lines,
                               const std::string& remark, const std::function<void(size_t, size_t)>& progress = {});
 
 // Puts back what a transfer cut off half way left in the tables of the
-// current principal. FALSE when such a run is still alive or the tables are
-// in use.
+// current principal. FALSE when the tables stayed locked by another station
+// through the lock's wait.
 bool recover_transfers();
+// The same at the company's opening: the tables are opened only when a
+// transfer's journal lies in the company folder. FALSE as above.
+bool recover_transfers_on_opening();
 
 // The stock now at `location`: the product's every batch there when
 // `all_batches`, else the one batch (0 when it has no row there).

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/dbf/workarea.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/functions.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/numbertext.h"
@@ -299,6 +300,108 @@ TEST_F(StockTransfer, ATransferKilledHalfWayIsPutBackByTheNextRun) {
     EXPECT_EQ(totals(true)["P1/C9@01"], 8);
     EXPECT_EQ(totals(true)["P1/C9@02"], 0);
     EXPECT_EQ(live_rows("STTFHDR"), 1);
+}
+
+// A transfer killed at each of its writes in turn while a second station
+// waits for the tables: the waiting station puts the dead run back under
+// the lock before it reads anything, and writes its own transfer whole
+// under the next number; the next run (as the company's opening) then
+// leaves that transfer alone. Numbers are never given twice, and the stock
+// is moved by the saved transfers only.
+TEST_F(StockTransfer, ATransferKilledAtEachWriteWhileAnotherStationWaitsLeavesTheOtherWhole) {
+    // The dead run moves stock into rows it adds (batches 7 and C9 at 01);
+    // the waiting one moves one unit of B1 from 01 to 3.
+    const std::vector<st::TransferLine> dead = {{"P1", true, "02", Value("B1"), 50, 1, 1},
+                                                {"P1", true, "3", Value("7"), 52.5, 1, 1},
+                                                {"P1", true, "02", Value("C9"), 55, 1, 1}};
+    ASSERT_TRUE(st::write_transfer("02", {{"P1", true, "01", Value("B1"), 50, 1, 1}}, "").written);
+    testkit::TempDir side;
+    int cuts = 0;
+    bool dead_run_ended = false;
+    for (int cut = 1; !dead_run_ended && cut < 200; ++cut) {
+        SCOPED_TRACE("killed before its write " + std::to_string(cut));
+        auto before = totals(true);
+        int told[2];
+        ASSERT_EQ(::pipe(told), 0);
+        int waiting = -1;
+        {
+            testkit::SteppedWriter a(
+                [&] {
+                    writefault::arm(dir.str(), 1, writefault::Mode::Stop);
+                    const bool written = st::write_transfer("01", dead, "").written;
+                    writefault::disarm();
+                    return written ? 0 : 1;
+                },
+                true);
+            ASSERT_TRUE(a.stopped()) << "the run wrote nothing";
+            waiting = testkit::spawn([&] {
+                ::close(told[0]);
+                if (::write(told[1], "w", 1) != 1) return 3;
+                const st::TransferResult r = st::write_transfer("3", {{"P1", true, "01", Value("B1"), 50, 1, 1}}, "");
+                std::ofstream(side.file("number")) << r.number;
+                return r.written ? 0 : 1;
+            });
+            ::close(told[1]);
+            char c = 0;
+            ASSERT_EQ(::read(told[0], &c, 1), 1);
+            ::close(told[0]);
+            // The other station has begun its transfer and waits for the tables.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            for (int w = 1; w < cut && a.stopped(); ++w) a.next();
+            dead_run_ended = !a.stopped();
+            if (dead_run_ended) {
+                ASSERT_EQ(a.result(), 0) << "the run left alone was not saved";
+            }
+        }  // killed where it stands
+        ++cuts;
+        ASSERT_EQ(testkit::wait_for(waiting), 0) << "the waiting station's transfer was not saved";
+        long saved = 0;
+        std::ifstream(side.file("number")) >> saved;
+        ASSERT_TRUE(st::recover_transfers());
+
+        before["P1/B1@01"] -= 1;
+        before["P1/B1@3"] += 1;
+        if (dead_run_ended) {
+            before["P1/B1@02"] -= 1;
+            before["P1/B1@01"] += 1;
+            before["P1/7@3"] -= 1;
+            before["P1/7@01"] += 1;
+            before["P1/C9@02"] -= 1;
+            before["P1/C9@01"] += 1;
+        }
+        auto now = totals(true);
+        for (auto* m : {&before, &now})
+            for (auto it = m->begin(); it != m->end();) it = it->second == 0 ? m->erase(it) : std::next(it);
+        EXPECT_EQ(now, before);
+
+        // One live header per number, the waiting station's with its one line.
+        auto headers = make_server("STTFHDR", Value(true));
+        std::map<long, int> numbers;
+        for (headers->go_top(); !headers->eof(); headers->skip(1))
+            if (!headers->area()->deleted()) ++numbers[static_cast<long>(number(*headers, "TOSEQNO"))];
+        headers->CLOSE();
+        for (const auto& [n, count] : numbers) EXPECT_EQ(count, 1) << "number " << n;
+        EXPECT_EQ(numbers.count(0), 0u) << "a blank header stands";
+        EXPECT_EQ(numbers.count(saved), 1u) << "the waiting station's transfer " << saved << " is gone";
+        auto lines = make_server("STTFDTL", Value(true));
+        std::vector<std::string> its;
+        long live = 0;
+        for (lines->go_top(); !lines->eof(); lines->skip(1)) {
+            if (lines->area()->deleted()) continue;
+            ++live;
+            if (static_cast<long>(number(*lines, "STKSEQNO")) == saved)
+                its.push_back(text(*lines, "STKFRLOCCD") + ">" + text(*lines, "STKLOCCODE") + " " +
+                              rt::alltrim(text(*lines, "STKBHNO")));
+        }
+        lines->CLOSE();
+        EXPECT_EQ(its, std::vector<std::string>{"01>3  B1"});
+        EXPECT_EQ(live, static_cast<long>(numbers.size()) + (dead_run_ended ? 2 : 0)) << "lines without a header";
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            EXPECT_NE(e.path().extension(), ".tfr") << "a journal is left";
+        if (HasFailure()) return;
+    }
+    EXPECT_TRUE(dead_run_ended);
+    EXPECT_GT(cuts, 10) << "the run's writes";
 }
 
 }  // namespace stocktransfer_test
