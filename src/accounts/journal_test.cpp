@@ -26,6 +26,8 @@
 #include "tables/accounts/links.h"
 #include "tables/accounts/posting.h"
 #include "trade/productmasters/productwrite.h"
+#include "trade/stocktransfer/stocktransfer.h"
+#include "trade/stocktransfer/stocktransfer_testkit.h"
 #include "util/seqno.h"
 
 using namespace accountstest;
@@ -568,4 +570,28 @@ TEST_F(CompanyOpening, ATableSwapAndAProductWriteCutShortAreMendedWhenTheCompany
     EXPECT_EQ(open_company(), "");
     EXPECT_EQ(categories(), products_before);
     EXPECT_EQ(chart(), chart_before);
+}
+
+// A stock transfer killed after its first line, with no transfer after it:
+// opening the company puts the stock and the transfer tables back before
+// anything reads them.
+TEST_F(CompanyOpening, AStockTransferCutShortIsPutBackWhenTheCompanyIsOpened) {
+    stocktransfertest::stock_company();
+    const auto before = stocktransfertest::stock_totals(true);
+    const pid_t writer = testkit::spawn([] {
+        trade::stocktransfer::write_transfer(
+            "01", {{"P1", true, "02", Value("B1"), 50, 1, 5}, {"P1", true, "3", Value("7"), 52.5, 1, 2}}, "",
+            [](size_t done, size_t) {
+                if (done == 1) ::raise(SIGKILL);
+            });
+        return 1;
+    });
+    ASSERT_EQ(testkit::wait_for(writer), 128 + SIGKILL);
+    ASSERT_NE(stocktransfertest::stock_totals(true), before) << "the killed transfer had moved nothing";
+    EXPECT_EQ(open_company(), "");
+    EXPECT_EQ(stocktransfertest::stock_totals(true), before);
+    EXPECT_EQ(stocktransfertest::live_rows("STTFHDR"), 0);
+    EXPECT_EQ(stocktransfertest::live_rows("STTFDTL"), 0);
+    for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+        EXPECT_NE(e.path().extension(), ".tfr") << "the journal is left";
 }

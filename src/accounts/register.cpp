@@ -37,6 +37,7 @@
 #include "reports/tbwinreport.h"
 #include "trade/productmasters/productwrite.h"
 #include "trade/register.h"
+#include "trade/stocktransfer/stocktransfer.h"
 
 namespace accounts {
 
@@ -107,6 +108,7 @@ void register_classes() {
             pdc::finish_cut_short_conversions_on_opening();
             drop_unkeyed_rows_on_opening();
             trade::productmasters::recover_products_on_opening();
+            trade::stocktransfer::recover_transfers_on_opening();
         });
         declared_classes::register_accounts();
         taxlookups::add_report_lookups(TBWINREPORT::static_class());
