@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,23 @@
 namespace dbf::cdxcheck {
 
 using Entry = std::pair<std::string, uint32_t>;
+
+// Whether the entries read from a tag are those the rows give: the same
+// keys in the same order, for the same records (the order of records under
+// equal keys aside).
+inline bool same_entries(const std::vector<Entry>& got, const std::vector<Entry>& want) {
+    std::vector<std::string> want_keys, got_keys;
+    std::multiset<uint32_t> want_recs, got_recs;
+    for (const auto& [k, rec] : want) {
+        want_keys.push_back(k);
+        want_recs.insert(rec);
+    }
+    for (const auto& [k, rec] : got) {
+        got_keys.push_back(k);
+        got_recs.insert(rec);
+    }
+    return got_keys == want_keys && got_recs == want_recs;
+}
 
 struct TagInfo {
     std::string name;

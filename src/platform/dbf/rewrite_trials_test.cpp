@@ -176,17 +176,7 @@ std::string index_faults(const std::string& cdx, WorkArea& a) {
             // The file keeps a descending tag's keys rising; it is walked backwards.
             std::reverse(got.begin(), got.end());
         }
-        std::vector<std::string> want_keys, got_keys;
-        std::multiset<uint32_t> want_recs, got_recs;
-        for (const auto& [k, rec] : want) {
-            want_keys.push_back(k);
-            want_recs.insert(rec);
-        }
-        for (const auto& [k, rec] : got) {
-            got_keys.push_back(k);
-            got_recs.insert(rec);
-        }
-        if (got_keys != want_keys || got_recs != want_recs)
+        if (!dbf::cdxcheck::same_entries(got, want))
             out += "tag " + std::string(def.name) + " holds " + std::to_string(got.size()) + " entries, the rows give " +
                    std::to_string(want.size()) + "\n";
     }

@@ -29,15 +29,26 @@ inline void stock_row(DBFSERVER& stkloc, const char* location, const char* code,
                  {"CURQTY", Value(qty)}});
 }
 
+// The tables of the stock by location, made with the structure check and
+// open for writing until the end of the scope (the transfer tables are
+// made and closed again).
+struct StockTables {
+    rt::Ref<DBFSERVER> locations = make_server("LOCATION", Value(2)), stkloc = make_server("STKLOC", Value(2)),
+                       products = make_server("PRODUCT", Value(2)), batches = make_server("BATCH", Value(2));
+    StockTables() {
+        make_server("STTFHDR", Value(2))->CLOSE();
+        make_server("STTFDTL", Value(2))->CLOSE();
+    }
+    ~StockTables() {
+        for (auto* t : {&locations, &stkloc, &products, &batches}) (*t)->CLOSE();
+    }
+};
+
 // Writes the company's locations, products, batches and stock.
 inline void stock_company() {
     company_settings();
-    auto locations = make_server("LOCATION", Value(2));
-    auto stkloc = make_server("STKLOC", Value(2));
-    auto products = make_server("PRODUCT", Value(2));
-    auto batches = make_server("BATCH", Value(2));
-    make_server("STTFHDR", Value(2))->CLOSE();
-    make_server("STTFDTL", Value(2))->CLOSE();
+    StockTables made;
+    auto& [locations, stkloc, products, batches] = made;
     add(*locations, {{"LOCCODE", Value("01")}, {"LOCNAME", Value("Main Godown")}});
     add(*locations, {{"LOCCODE", Value("02")}, {"LOCNAME", Value("Counter")}});
     add(*locations, {{"LOCCODE", Value("3")}, {"LOCNAME", Value("Cold Room")}});
@@ -64,7 +75,6 @@ inline void stock_company() {
     stock_row(*stkloc, "02", "P1", "C9", 8);
     stock_row(*stkloc, "9", "P1", "C9", 1);  // a location not in the list
     stock_row(*stkloc, "02", "AB 2", "X1", 45);
-    for (auto* t : {&locations, &stkloc, &products, &batches}) (*t)->CLOSE();
 }
 
 // Stock per product and batch over every location ("P1/B1"), or per
