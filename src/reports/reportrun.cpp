@@ -293,6 +293,10 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
         if (gui::model().on_window_thread()) gui::pump_events();
         return CONTINUED;
     });
+    // The run's stored texts (a document's format lines, evaluated once a
+    // record; a definition's notes) share one memory budget, and what they
+    // change of the settings and the tables they are handed ends with it.
+    rt::StoredRunScope stored_run;
     bool opened = false;
     try {
         // The run's recovery point: a runtime error inside it goes to the

@@ -11,6 +11,7 @@
 #include "platform/runtime/files.h"
 #include "platform/runtime/names.fn.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/text.h"
 #include "util/arrayscan.h"
 #include "util/args.h"
@@ -113,6 +114,9 @@ private:
 rt::Array ARRAYCREATE2D(const rt::Value& rows, const rt::Value& columns) {
     size_t r = count_arg(rows, "ARRAYCREATE2D");
     size_t c = count_arg(columns, "ARRAYCREATE2D");
+    // The whole of it weighed against a stored run's budget before a row is made.
+    const size_t row_bytes = sizeof(rt::ArrayRep) + c * sizeof(rt::Value);
+    rt::stored_reserve(r > SIZE_MAX / row_bytes ? SIZE_MAX : r * row_bytes);
     rt::Array a;
     for (size_t i = 0; i < r; ++i) a.add(rt::Array(c));
     return a;

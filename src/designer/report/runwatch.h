@@ -3,7 +3,9 @@
 // the Quit of the run's wait window is seen even inside a note's endless
 // DO WHILE), and the run ends, within a second of the Quit, as soon as the
 // runner stops going. A runner without a wait window of its own gets one
-// once the run takes longer than a moment.
+// once the run takes longer than a moment. It is one run of stored texts
+// (rt::StoredRunScope): the notes share one memory budget, and what they
+// change of the settings and the tables ends with it.
 //
 //   designer::RunWatch watch([this] { return going(); }, OOWNER, true);
 //   ... run the notes ...
@@ -41,6 +43,7 @@ private:
     bool stopped_ = false;
     std::chrono::steady_clock::time_point started_;
     rt::StoredWatchScope scope_;
+    rt::StoredRunScope run_;
 };
 
 // "The run was stopped: report definition ..." after a stopped run.

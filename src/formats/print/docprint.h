@@ -45,6 +45,7 @@
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/stored.h"
 #include "reports/fmtreport.h"
 #include "reports/fmtreport.names.h"
 
@@ -145,6 +146,9 @@ public:
         if (wanted.empty()) stop_run(failure, "No document to print in the range given", true);
         if (!format.load(rt::Value(this->MFMTSR), rt::Value(this->MFMTID), this->MFMTDESC))
             stop_run(failure, "The format did not load");
+        // The format's lines, evaluated once a record of each document, are
+        // one run (the report engine's, when it drives the print).
+        rt::StoredRunScope stored_run;
         return print_documents(self, wanted, [this](Self& p, const Doc& d, rt::dyn::PrivateFrame& frame, int n) {
             copy = n;
             if (run) run(p, d, frame);

@@ -19,6 +19,7 @@
 #include "platform/runtime/names.fn.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/text.h"
 
 using rt::Args;
@@ -648,8 +649,21 @@ struct DbServerDef {
         }
         return Value();
     }
+    // Before a stored text changes the server's filter or relations: the
+    // server's own account of them goes back with its run (the area's
+    // order, filter, scopes and relations go back with the area's).
+    static void keep_for_stored_run(DBSERVER& s) {
+        if (!rt::stored_keeping(&s)) return;
+        rt::Ref<DBSERVER> self(&s);
+        rt::stored_keep(&s, [self, filter = s.filter_text_, children = s.child_servers_] {
+            self->filter_text_ = filter;
+            self->child_servers_ = children;
+            if (self->used()) self->notify(kNotifyFileChange);
+        });
+    }
     static Value relation(DBSERVER& s, Args a, bool selective) {
         dbf::WorkArea& w = area(s, "SETRELATION");
+        keep_for_stored_run(s);
         auto* child = a[0].is_object() ? dynamic_cast<DBSERVER*>(a[0].object_value()) : nullptr;
         if (!child || !child->area_) throw rt::Error::arg("SETRELATION", a, "Argument error: an open DBSERVER expected");
         Value key = rel_key(s, a[1]);
@@ -863,6 +877,7 @@ const rt::Class& DbServerDef::build() {
             .assign("FILTER", std::function<Value(DBSERVER&, const Value&)>([](DBSERVER& s, const Value& v) {
                         return D::guarded("FILTER", [v](DBSERVER& s2, Args) {
                             dbf::WorkArea& w = area(s2, "FILTER");
+                            keep_for_stored_run(s2);
                             if (v.is_nil()) w.clear_filter();
                             else w.set_filter(v.is_block() ? v : Value(), v.is_string() ? std::string(v.string_value()) : std::string());
                             s2.filter_text_ = v;
@@ -1087,20 +1102,25 @@ const rt::Class& DbServerDef::build() {
             // ---- filters and relations
             .method("SETFILTER", guarded("SETFILTER", [](DBSERVER& s, Args a) {
                         dbf::WorkArea& w = area(s, "SETFILTER");
+                        keep_for_stored_run(s);
                         std::string text = a[1].is_string() ? std::string(a[1].string_value()) : a[0].is_string() ? std::string(a[0].string_value()) : std::string();
                         w.set_filter(a[0].is_block() ? a[0] : Value(), text);
                         s.filter_text_ = text.empty() ? a[0] : Value(text);
                         return moved(s, kNotifyFileChange);
                     }))
             .method("CLEARFILTER", guarded("CLEARFILTER", [](DBSERVER& s, Args) {
-                        area(s, "CLEARFILTER").clear_filter();
+                        dbf::WorkArea& w = area(s, "CLEARFILTER");
+                        keep_for_stored_run(s);
+                        w.clear_filter();
                         s.filter_text_ = Value();
                         return moved(s, kNotifyFileChange);
                     }))
             .method("SETRELATION", guarded("SETRELATION", [](DBSERVER& s, Args a) { return D::relation(s, a, false); }))
             .method("SETSELECTIVERELATION", guarded("SETSELECTIVERELATION", [](DBSERVER& s, Args a) { return D::relation(s, a, true); }))
             .method("CLEARRELATION", guarded("CLEARRELATION", [](DBSERVER& s, Args) {
-                        area(s, "CLEARRELATION").clear_relations();
+                        dbf::WorkArea& w = area(s, "CLEARRELATION");
+                        keep_for_stored_run(s);
+                        w.clear_relations();
                         s.child_servers_.clear();
                         s.notify(kNotifyRelationChange);
                         return Value(true);

@@ -177,7 +177,7 @@ Value f_rddname(Args) { return Value(cur() ? std::string("DBFCDX") : std::string
 
 Value f_rddsetdefault(Args a) {
     std::string prev = rt::settings().driver;
-    if (a[0].is_string()) rt::settings().driver = std::string(rt::trim_view(a[0].string_value()));
+    if (a[0].is_string()) rt::settings_to_change().driver = std::string(rt::trim_view(a[0].string_value()));
     return Value(prev);
 }
 

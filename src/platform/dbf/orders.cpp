@@ -1488,6 +1488,7 @@ size_t WorkArea::order_count() const { return orders_->count(); }
 bool WorkArea::set_order(const rt::Value& order, std::string_view index_file) {
     if (order.is_nil()) return true;
     table();
+    keep_for_stored_run();
     flush();
     size_t n;
     if (order.is_number()) {
@@ -1504,6 +1505,43 @@ bool WorkArea::set_order(const rt::Value& order, std::string_view index_file) {
     order_ = n;
     orders_->sync_cursor(*this);
     return true;
+}
+
+void WorkArea::keep_for_stored_run() {
+    if (!is_open() || !rt::stored_keeping(this)) return;
+    struct Kept {
+        std::weak_ptr<WorkArea> area;
+        size_t order;
+        rt::Value filter;
+        std::string filter_text;
+        std::vector<std::pair<rt::Value, rt::Value>> scopes;
+        std::vector<Relation> relations;
+    };
+    auto kept = std::make_shared<Kept>();
+    kept->area = weak_from_this();
+    kept->order = order_;
+    kept->filter = filter_;
+    kept->filter_text = filter_text_;
+    for (const Order& o : orders_->impl->orders) kept->scopes.emplace_back(o.top, o.bottom);
+    for (const auto& r : relations_) kept->relations.push_back(*r);
+    rt::stored_keep(this, [kept] {
+        std::shared_ptr<WorkArea> w = kept->area.lock();
+        if (!w || !w->is_open()) return;
+        w->flush();
+        std::vector<Order>& orders = w->orders_->impl->orders;
+        for (size_t i = 0; i < orders.size() && i < kept->scopes.size(); ++i) {
+            orders[i].top = kept->scopes[i].first;
+            orders[i].bottom = kept->scopes[i].second;
+        }
+        w->filter_ = kept->filter;
+        w->filter_text_ = kept->filter_text;
+        w->relations_.clear();
+        for (const Relation& r : kept->relations) w->relations_.push_back(std::make_unique<Relation>(r));
+        if (w->order_ != kept->order && kept->order <= orders.size()) {
+            w->order_ = kept->order;
+            w->orders_->sync_cursor(*w);
+        }
+    });
 }
 
 size_t WorkArea::order_pos(std::string_view tag, std::string_view index_file) const {
@@ -1636,6 +1674,7 @@ uint64_t WorkArea::order_key_count() {
 
 void WorkArea::set_scope(int which, const rt::Value& bound) {
     if (!order_) return;
+    keep_for_stored_run();
     flush();
     Order& o = orders_->impl->orders[order_ - 1];
     (which == 0 ? o.top : o.bottom) = bound;

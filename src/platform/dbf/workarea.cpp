@@ -11,6 +11,7 @@
 #include "platform/runtime/checked.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/text.h"
 
@@ -840,6 +841,7 @@ void WorkArea::pack() {
 
 void WorkArea::set_filter(const rt::Value& block, std::string text) {
     table();
+    keep_for_stored_run();
     rt::Value b = block;
     if (!b.is_block() && !rt::trim_view(text).empty()) b = compile_condition(text, this);
     if (!b.is_block() && !b.is_nil())
@@ -849,6 +851,7 @@ void WorkArea::set_filter(const rt::Value& block, std::string text) {
 }
 
 void WorkArea::clear_filter() {
+    keep_for_stored_run();
     filter_ = rt::Value();
     filter_text_.clear();
 }
@@ -905,6 +908,7 @@ void WorkArea::set_relation(const std::shared_ptr<WorkArea>& child, const rt::Va
     rt::Value key = key_block;
     if (!key.is_block() && !rt::trim_view(text).empty()) key = compile_condition(text, this);
     if (!key.is_block()) throw area_error(rt::EG_ARG, "DBSETRELATION", "Argument error: relation key is not a code block");
+    keep_for_stored_run();
     auto r = std::make_unique<Relation>();
     r->child = child;
     r->key = key;
@@ -914,7 +918,10 @@ void WorkArea::set_relation(const std::shared_ptr<WorkArea>& child, const rt::Va
     sync_relation(*relations_.back());
 }
 
-void WorkArea::clear_relations() { relations_.clear(); }
+void WorkArea::clear_relations() {
+    keep_for_stored_run();
+    relations_.clear();
+}
 
 std::vector<std::shared_ptr<WorkArea>> WorkArea::relation_children() const {
     std::vector<std::shared_ptr<WorkArea>> out;
@@ -962,6 +969,11 @@ Areas& Areas::current() { return *current_shared(); }
 
 int Areas::select(int n) {
     int prev = selected_;
+    // The area a stored text selects is selected until its run ends.
+    if (rt::stored_keeping(this))
+        rt::stored_keep(this, [areas = weak_from_this(), prev] {
+            if (auto a = areas.lock()) a->selected_ = prev;
+        });
     if (n == 0) n = free_number();
     if (n >= 1 && n <= kMaxAreas) selected_ = n;
     return prev;

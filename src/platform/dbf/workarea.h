@@ -53,7 +53,7 @@ struct Scope {
     bool rest = false;
 };
 
-class WorkArea : public rt::FieldSource {
+class WorkArea : public rt::FieldSource, public std::enable_shared_from_this<WorkArea> {
 public:
     // Opens a table (resolved without regard to case). Failures raise
     // rt::Error: EG_OPEN (OS code 32 when another handle's use excludes
@@ -264,6 +264,14 @@ public:
                       bool selective);
     void clear_relations();
     std::vector<std::shared_ptr<WorkArea>> relation_children() const;
+
+    // ---- Stored texts ------------------------------------------------------------
+    // Before the controlling order, the filter, a scope or the relations
+    // change while a stored text runs: the run is given how the area stands
+    // now, and sets it back so when it ends (rt::stored_keep). The order,
+    // filter, scopes and relations a stored text was handed are the
+    // program's; those of an area closed meanwhile are left.
+    void keep_for_stored_run();
 
     // ---- Bulk passes -------------------------------------------------------------
     // Runs `body` on each record of the pass (this area selected meanwhile);

@@ -54,7 +54,7 @@ Value fn_setdateformat(Args a) {
         std::string_view f = need_string("SETDATEFORMAT", a, 0);
         if (!valid_date_format(f))
             arg_error("SETDATEFORMAT", a, 1, "must hold DD, MM and YY or YYYY once each (\"" + std::string(f) + "\")");
-        settings().date_format = upper_ascii(f);
+        settings_to_change().date_format = upper_ascii(f);
     }
     return old;
 }
@@ -63,7 +63,7 @@ Value fn_getdateformat(Args) { return Value(settings().date_format); }
 
 Value fn_setcentury(Args a) {
     bool old = settings().century();
-    if (a.has(0)) settings().set_century(opt_logical("SETCENTURY", a, 0, old));
+    if (a.has(0)) settings_to_change().set_century(opt_logical("SETCENTURY", a, 0, old));
     return Value(old);
 }
 
@@ -72,7 +72,7 @@ Value fn_setepoch(Args a) {
     if (a.has(0)) {
         int64_t y = need_int("SETEPOCH", a, 0);
         if (y < 100 || y > 9900) arg_error("SETEPOCH", a, 1, "must be a year from 100 to 9900 (" + std::to_string(y) + ")");
-        settings().epoch = static_cast<int>(y);
+        settings_to_change().epoch = static_cast<int>(y);
     }
     return Value(old);
 }
@@ -86,10 +86,11 @@ Value fn_setdatecountry(Args a) {
     if (a.has(0)) {
         int64_t c = need_int("SETDATECOUNTRY", a, 0);
         if (c < 1 || c > 8) arg_error("SETDATECOUNTRY", a, 1, "must be from 1 to 8 (" + std::to_string(c) + ")");
-        bool century = settings().century();
-        settings().date_country = static_cast<int>(c);
-        settings().date_format = formats[c - 1];
-        settings().set_century(century);
+        Settings& s = settings_to_change();
+        bool century = s.century();
+        s.date_country = static_cast<int>(c);
+        s.date_format = formats[c - 1];
+        s.set_century(century);
     }
     return Value(old);
 }

@@ -460,7 +460,7 @@ Value fn_dirremove(Args a) { return Value(note(os::remove_dir(need_string("DIRRE
 
 Value fn_setdefault(Args a) {
     Value old(settings().default_dir);
-    if (a.has(0)) settings().default_dir = with_separator(alltrim(need_string("SETDEFAULT", a, 0)));
+    if (a.has(0)) settings_to_change().default_dir = with_separator(alltrim(need_string("SETDEFAULT", a, 0)));
     return old;
 }
 
@@ -468,7 +468,7 @@ Value fn_getdefault(Args) { return Value(settings().default_dir); }
 
 Value fn_setpath(Args a) {
     Value old(settings().default_path);
-    if (a.has(0)) settings().default_path = std::string(need_string("SETPATH", a, 0));
+    if (a.has(0)) settings_to_change().default_path = std::string(need_string("SETPATH", a, 0));
     return old;
 }
 

@@ -95,7 +95,7 @@ Value fn_getenv(Args a) {
 // SETxxx([new]) answers the switch as it was and sets it when given.
 Value set_flag(const char* fn, Args a, bool Settings::*flag) {
     bool old = settings().*flag;
-    if (a.has(0)) settings().*flag = opt_logical(fn, a, 0, old);
+    if (a.has(0)) settings_to_change().*flag = opt_logical(fn, a, 0, old);
     return Value(old);
 }
 
@@ -110,7 +110,7 @@ Value set_int(const char* fn, Args a, int Settings::*field, int lo, int hi) {
         int64_t n = need_int(fn, a, 0);
         if (n < lo || n > hi)
             arg_error(fn, a, 1, "must be from " + std::to_string(lo) + " to " + std::to_string(hi) + " (" + std::to_string(n) + ")");
-        settings().*field = static_cast<int>(n);
+        settings_to_change().*field = static_cast<int>(n);
     }
     return Value(old);
 }

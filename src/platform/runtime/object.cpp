@@ -174,6 +174,20 @@ std::vector<Symbol> Class::assign_names() const {
     return sorted_names(this, [](const Class& c) -> const SymbolMap<SetterFn>& { return c.setters_; });
 }
 
+bool Class::is_outlet(Symbol s) const {
+    for (const Class* c = this; c; c = c->base_)
+        if (std::find(c->outlets_.begin(), c->outlets_.end(), s) != c->outlets_.end()) return true;
+    return false;
+}
+
+std::vector<Symbol> Class::outlet_names() const {
+    std::vector<Symbol> out;
+    for (const Class* c = this; c; c = c->base_) out.insert(out.end(), c->outlets_.begin(), c->outlets_.end());
+    std::sort(out.begin(), out.end(), [](Symbol a, Symbol b) { return a.name() < b.name(); });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 Ref<Object> Class::create(Args args) const {
     if (!factory_) return Ref<Object>();
     Ref<Object> o = factory_(args);
@@ -434,6 +448,11 @@ void ClassDefBase::add_setter(std::string_view name, SetterFn fn, bool is_assign
 }
 
 void ClassDefBase::add_ivar_name(std::string_view name) { c_->ivars_.emplace_back(name); }
+
+void ClassDefBase::add_outlet(std::string_view name) {
+    Symbol s(name);
+    if (std::find(c_->outlets_.begin(), c_->outlets_.end(), s) == c_->outlets_.end()) c_->outlets_.push_back(s);
+}
 
 void ClassDefBase::add_slot(std::string_view name, Value init) {
     add_ivar_name(name);

@@ -240,6 +240,13 @@ public:
     // freeze_classes); an error after that.
     void add_method(Symbol name, MethodFn fn);
 
+    // Outlets: members whose value becomes a file, folder, device, printer
+    // port, spool or the file an editor opens (where a run's output goes).
+    // No stored text assigns one (stored.h). Through the base classes.
+    bool is_outlet(Symbol s) const;
+    // The outlets of the class and its bases, sorted by name, no repeats.
+    std::vector<Symbol> outlet_names() const;
+
     // Its static_class() added the members its header marks (ClassDef::declared).
     bool members_declared() const noexcept { return members_declared_; }
 
@@ -260,6 +267,7 @@ private:
     std::unordered_map<Symbol, bool> accesses_;  // true: ACCESS, false: ivar
     std::unordered_map<Symbol, bool> assigns_;
     std::vector<Symbol> ivars_;
+    std::vector<Symbol> outlets_;
     std::vector<Value> slot_defaults_;  // including the bases' slots
     FactoryFn factory_;
     std::function<Ref<Object>(const Object&)> cloner_;
@@ -331,10 +339,16 @@ private:
 // ClassDef::declared(). A member whose name ends in an underscore (DELETE_)
 // is registered without it ("DELETE"); any other name that differs from its
 // member keeps a written row.
+//
+// RT_OUTLET(PRNFILE, LEDITABLE) gives members marked otherwise (or
+// registered by hand) the kind of an outlet (Class::is_outlet): where the
+// run's output goes, a file, a folder, a device, a printer port, a spool
+// or the file the editing preview opens. It enters .outlet("PRNFILE").
 #define RT_METHOD(...)
 #define RT_ACCESS(...)
 #define RT_ASSIGN(...)
 #define RT_IVAR(...)
+#define RT_OUTLET(...)
 
 // The check the written registration makes of a class that marks members:
 // its static_class() added them (.declared()); a std::logic_error naming
@@ -421,6 +435,7 @@ protected:
     void add_getter(std::string_view name, GetterFn fn, bool is_access);
     void add_setter(std::string_view name, SetterFn fn, bool is_assign);
     void add_ivar_name(std::string_view name);
+    void add_outlet(std::string_view name);
     void set_factory(FactoryFn f) { c_->factory_ = std::move(f); }
     void set_cloner(std::function<Ref<Object>(const Object&)> f) { c_->cloner_ = std::move(f); }
     void set_makers(Ref<Object> (*make)(Args), Ref<Object> (*copy)(const Object&));
@@ -620,6 +635,13 @@ public:
     ClassDef& declared() {
         T::rt_members(*this);
         mark_declared();
+        return *this;
+    }
+
+    // A member (of the class or a base) that is an outlet: where output
+    // goes (Class::is_outlet).
+    ClassDef& outlet(std::string_view name) {
+        add_outlet(name);
         return *this;
     }
 

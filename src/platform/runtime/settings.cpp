@@ -1,10 +1,17 @@
 #include "platform/runtime/settings.h"
 
+#include "platform/runtime/stored.h"
+
 namespace rt {
 
 Settings& settings() {
     thread_local Settings s;
     return s;
+}
+
+Settings& settings_to_change() {
+    stored_keep_settings();
+    return settings();
 }
 
 bool Settings::century() const {

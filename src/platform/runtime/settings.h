@@ -35,6 +35,10 @@ struct Settings {
 
 // The settings of the calling thread.
 Settings& settings();
+// The same, for a routine that changes them for its caller (the SETxxx
+// functions): while a stored text runs, its run keeps them as they were
+// first and puts them back when it ends (stored.h).
+Settings& settings_to_change();
 
 // Restores the calling thread's settings as they were when it goes out of
 // scope.

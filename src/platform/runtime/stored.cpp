@@ -1,17 +1,18 @@
 #include "platform/runtime/stored.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "platform/runtime/error.h"
 #include "platform/runtime/expr_node.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/settings.h"
 #include "platform/runtime/stored_names.h"
 
 namespace rt {
@@ -19,6 +20,9 @@ namespace rt {
 namespace {
 
 thread_local StoredOrigin* t_running = nullptr;
+
+// Whether the run on this thread is charged for what the runtime makes now.
+void update_charging() noexcept;
 
 // The run's watch, when one lives, and when it is asked next.
 thread_local StoredWatchScope* t_watch = nullptr;
@@ -47,13 +51,14 @@ struct Judgement {
         bool assignable;
     };
     std::unordered_map<Symbol, Reach> functions, messages;
-    // Messages allowed on some classes only: the classes of each.
-    std::unordered_map<Symbol, std::vector<Symbol>> limited;
+    // Messages allowed on some classes only: the classes of each; messages
+    // refused on some classes: those classes.
+    std::unordered_map<Symbol, std::vector<Symbol>> limited, refused_on;
     std::unordered_set<Symbol> keys;
     std::vector<Base> classes;
     std::vector<std::string_view> allowed_functions, refused_functions, allowed_messages, refused_messages,
         reachable_classes, key_functions;
-    std::vector<ClassAllowance> allowances;
+    std::vector<ClassAllowance> allowances, refusals;
 
     Judgement()
         : allowed_functions(listed(stored_names::kAllowedFunctions, std::size(stored_names::kAllowedFunctions))),
@@ -72,6 +77,10 @@ struct Judgement {
                 messages[Symbol(m.name)] = Reach::Allowed;
                 limited[Symbol(m.name)].push_back(Symbol(m.cls));
             }
+        }
+        for (const auto& m : stored_names::kHandedBackMessages) {
+            refusals.push_back({m.name, m.cls, m.reason});
+            refused_on[Symbol(m.name)].push_back(Symbol(m.cls));
         }
         for (std::string_view n : refused_messages) messages[Symbol(n)] = Reach::Refused;
         for (const auto& c : stored_names::kReachableClasses) classes.push_back({Symbol(c.name), c.assignable});
@@ -113,6 +122,10 @@ Reach message_reach(Symbol name) {
 bool message_allowed_on(Symbol name, const Class& c) {
     const Judgement& j = judgement();
     if (find(j.messages, name) != Reach::Allowed) return false;
+    auto refused = j.refused_on.find(name);
+    if (refused != j.refused_on.end() &&
+        std::any_of(refused->second.begin(), refused->second.end(), [&](Symbol cls) { return c.is(cls); }))
+        return false;
     auto it = j.limited.find(name);
     if (it == j.limited.end()) return true;
     return std::any_of(it->second.begin(), it->second.end(), [&](Symbol cls) { return c.is(cls); });
@@ -146,6 +159,7 @@ const std::vector<std::string_view>& allowed_messages() { return judgement().all
 const std::vector<std::string_view>& refused_messages() { return judgement().refused_messages; }
 const std::vector<std::string_view>& reachable_classes() { return judgement().reachable_classes; }
 const std::vector<ClassAllowance>& class_allowances() { return judgement().allowances; }
+const std::vector<ClassAllowance>& class_refusals() { return judgement().refusals; }
 const std::vector<std::string_view>& key_functions() { return judgement().key_functions; }
 
 StoredOrigin* stored_text_running() noexcept { return t_running; }
@@ -161,11 +175,15 @@ bool is_stored_refusal(const Error& e) noexcept { return e.gencode == EG_UNSUPPO
 
 StoredTextScope::StoredTextScope(Ref<StoredOrigin> origin) noexcept : origin_(std::move(origin)), saved_(t_running) {
     if (origin_) t_running = origin_.get();
+    update_charging();
 }
 
 StoredTextScope::StoredTextScope(std::string what) : StoredTextScope(stored_origin(std::move(what))) {}
 
-StoredTextScope::~StoredTextScope() { t_running = saved_; }
+StoredTextScope::~StoredTextScope() {
+    t_running = saved_;
+    update_charging();
+}
 
 StoredWatchScope::StoredWatchScope(std::function<bool()> keep_going)
     : keep_going_(std::move(keep_going)), saved_(t_watch) {
@@ -184,29 +202,50 @@ Symbol stored_stop() {
     return s;
 }
 
-// ---- Bounds of memory and time ------------------------------------------------------------
+// ---- Bounds of memory and time, and what a run puts back ---------------------------------
 
 namespace {
 
 std::atomic<size_t> g_memory_bound{StoredBounds{}.memory};
 std::atomic<int64_t> g_time_bound_ms{StoredBounds{}.time.count()};
 
-// The evaluation of stored texts on this thread: how deep, and, once it
-// has gone on for a while (the first look of the watch), since when and
-// what the process held then. A key evaluated once per record is over
-// before it is looked at, and costs nothing here.
-struct Span {
+}  // namespace
+
+// The evaluation of stored texts on this thread, for its time: how deep,
+// and, once it has gone on for a while (the first look of the watch), since
+// when. A key evaluated once per record is over before it is looked at,
+// and costs nothing here.
+struct SpanState {
     int depth = 0;
     bool started = false;
     std::chrono::steady_clock::time_point start, next_look;
-    size_t memory_base = 0;
 };
-thread_local Span t_span;
 
-// What the process holds of the heap now, in bytes.
-size_t heap_in_use() noexcept {
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
+// The run of stored texts on this thread (StoredRunScope, or the outermost
+// evaluation): how deep, and what it puts back when it ends. Its memory is
+// budget::t_state.
+struct RunState {
+    int depth = 0;
+    // The thread's settings as they were before a text of the run changed one.
+    std::optional<Settings> settings;
+    // What the run changed of the program's objects, each put back once, the
+    // last change first.
+    std::vector<std::pair<const void*, std::function<void()>>> restores;
+};
+
+namespace {
+
+thread_local SpanState t_span;
+thread_local RunState t_run;
+thread_local uint8_t t_last_tag = 0;
+
+// The grace a run that met its bound has for what its stop needs (the
+// error, the handlers' messages); a text that goes on past its stop meets
+// the bound again.
+constexpr size_t kStopGrace = size_t(1) << 20;
+
+void update_charging() noexcept {
+    budget::t_state.charging = t_run.depth > 0 && t_running != nullptr;
 }
 
 // The text a bound's error names: the innermost stored text running, else
@@ -217,36 +256,85 @@ std::string running_text(const StoredOrigin* next) {
 }
 
 [[noreturn]] void out_of_bounds(int gencode, const std::string& what, const StoredOrigin* next = nullptr) {
-    const std::string text = running_text(next);
-    Error e = Error::make(gencode, text, "The run of " + text + " was stopped: " + what);
-    e.subsystem = "STORED";
-    e.canretry = e.candefault = e.cansubstitute = false;
+    // What the error is made of is charged to nobody.
+    budget::State& b = budget::t_state;
+    const bool charging = b.charging;
+    b.charging = false;
+    Error e;
+    try {
+        const std::string text = running_text(next);
+        e = Error::make(gencode, text, "The run of " + text + " was stopped: " + what);
+        e.subsystem = "STORED";
+        e.canretry = e.candefault = e.cansubstitute = false;
+    } catch (...) {
+        b.charging = charging;
+        throw;
+    }
+    b.charging = charging;
     throw e;
 }
 
-void start_span(Span& s, std::chrono::steady_clock::time_point now) noexcept {
-    s.started = true;
-    s.start = now;
-    s.next_look = now + kWatchEvery;
-    s.memory_base = heap_in_use();
+void enter_run() noexcept {
+    if (t_run.depth++ == 0) {
+        budget::State& b = budget::t_state;
+        if (++t_last_tag == 0) t_last_tag = 1;
+        b.tag = t_last_tag;
+        b.limit = b.room = g_memory_bound.load(std::memory_order_relaxed);
+        b.stopped = false;
+    }
+    update_charging();
 }
 
-void check_memory(const Span& s, size_t more, const StoredOrigin* next = nullptr) {
-    const size_t bound = g_memory_bound.load(std::memory_order_relaxed);
-    const size_t now = heap_in_use();
-    const size_t grown = now > s.memory_base ? now - s.memory_base : 0;
-    if (more > bound || grown > bound - more)
-        out_of_bounds(EG_MEM, "it needs more than " + std::to_string(bound >> 20) + " MB of memory", next);
+void leave_run() noexcept {
+    RunState& r = t_run;
+    if (r.depth == 1) {
+        // What the run changed is put back with nothing charged: the
+        // program's own work.
+        budget::t_state.charging = false;
+        while (!r.restores.empty()) {
+            auto restore = std::move(r.restores.back().second);
+            r.restores.pop_back();
+            try {
+                restore();
+            } catch (...) {
+                // A table that cannot be set back as it was (closed
+                // meanwhile) is left as it is.
+            }
+        }
+        if (r.settings) {
+            settings() = std::move(*r.settings);
+            r.settings.reset();
+        }
+        budget::t_state = budget::State{};
+    }
+    --r.depth;
+    update_charging();
 }
 
 void enter_span() noexcept {
-    Span& s = t_span;
+    SpanState& s = t_span;
     if (s.depth++ == 0) s.started = false;
 }
 
 void leave_span() noexcept { --t_span.depth; }
 
 }  // namespace
+
+namespace budget {
+
+void refuse(size_t bytes) {
+    State& s = t_state;
+    const size_t bound = g_memory_bound.load(std::memory_order_relaxed);
+    if (!s.stopped) {
+        s.stopped = true;
+        s.room += kStopGrace;
+        s.limit += kStopGrace;
+    }
+    (void)bytes;
+    out_of_bounds(EG_MEM, "it needs more than " + std::to_string(bound >> 20) + " MB of memory");
+}
+
+}  // namespace budget
 
 StoredBounds stored_bounds() noexcept {
     StoredBounds b;
@@ -265,48 +353,82 @@ StoredBoundsScope::~StoredBoundsScope() {
     g_time_bound_ms.store(saved_.time.count());
 }
 
-StoredSpan::StoredSpan() noexcept { enter_span(); }
-StoredSpan::~StoredSpan() { leave_span(); }
+StoredRunScope::StoredRunScope() noexcept { enter_run(); }
+StoredRunScope::~StoredRunScope() { leave_run(); }
 
-StoredPause::StoredPause() noexcept {
-    Span& s = t_span;
-    depth_ = s.depth;
-    started_ = s.started;
-    start_ = s.start;
-    next_look_ = s.next_look;
-    memory_base_ = s.memory_base;
-    s = Span{};
+bool stored_run_active() noexcept { return t_run.depth > 0; }
+
+size_t stored_run_room() noexcept { return t_run.depth > 0 ? budget::t_state.room : 0; }
+
+void stored_keep_settings() {
+    if (!t_running || t_run.depth == 0 || t_run.settings) return;
+    t_run.settings = settings();
+}
+
+bool stored_keeping(const void* key) noexcept {
+    const RunState& r = t_run;
+    if (!t_running || r.depth == 0 || !key) return false;
+    for (const auto& kept : r.restores)
+        if (kept.first == key) return false;
+    return true;
+}
+
+void stored_keep(const void* key, std::function<void()> restore) {
+    if (stored_keeping(key)) t_run.restores.emplace_back(key, std::move(restore));
+}
+
+StoredSpan::StoredSpan() noexcept {
+    enter_span();
+    enter_run();
+}
+StoredSpan::~StoredSpan() {
+    leave_run();
+    leave_span();
+}
+
+struct StoredPause::Saved {
+    SpanState span;
+    RunState run;
+    budget::State budget;
+};
+
+StoredPause::StoredPause() : saved_(std::make_unique<Saved>()) {
+    saved_->span = t_span;
+    saved_->run = std::move(t_run);
+    saved_->budget = budget::t_state;
+    t_span = SpanState{};
+    t_run = RunState{};
+    budget::t_state = budget::State{};
 }
 
 StoredPause::~StoredPause() {
-    Span& s = t_span;
-    s.depth = depth_;
-    s.started = started_;
+    SpanState& s = t_span;
+    const SpanState& was = saved_->span;
+    s.depth = was.depth;
+    s.started = was.started;
     // The time the user took does not count.
     const auto now = std::chrono::steady_clock::now();
-    s.start = started_ ? now - (next_look_ - kWatchEvery - start_) : start_;
+    s.start = was.started ? now - (was.next_look - kWatchEvery - was.start) : was.start;
     s.next_look = now + kWatchEvery;
-    s.memory_base = memory_base_;
+    t_run = std::move(saved_->run);
+    budget::t_state = saved_->budget;
+    update_charging();
 }
 
-void stored_reserve(size_t bytes) {
-    Span& span = t_span;
-    if (span.depth == 0) return;
-    if (!span.started) start_span(span, std::chrono::steady_clock::now());
-    check_memory(span, bytes);
-}
+void stored_reserve(size_t bytes) { budget::weigh(bytes); }
 
 void stored_watch_tick(const StoredOrigin* next) {
     // The clock is read every 64th evaluation only.
     if ((++t_watch_count & 63) != 0) return;
     const auto now = std::chrono::steady_clock::now();
-    Span& span = t_span;
+    SpanState& span = t_span;
     if (span.depth > 0) {
         if (!span.started) {
-            start_span(span, now);
+            span.started = true;
+            span.start = now;
+            span.next_look = now + kWatchEvery;
         } else if (now >= span.next_look) {
             span.next_look = now + kWatchEvery;
-            check_memory(span, 0, next);
             // A run that nobody watches is stopped after its time.
             const auto bound = std::chrono::milliseconds(g_time_bound_ms.load(std::memory_order_relaxed));
             if (t_watches == 0 && now - span.start > bound) {
@@ -353,10 +475,17 @@ void refuse_assignment(std::string_view field, const StoredOrigin& origin) {
     throw refusal(what, text);
 }
 
+bool stored_assignment_refused(const Class& c, Symbol member) {
+    // A text names no file, folder, device or port: no outlet of any class
+    // takes its assignment.
+    return message_reach(member) == Reach::Refused || c.is_outlet(member);
+}
+
 void check_stored_target(const Value& target, Symbol member, bool assign, const StoredOrigin& origin) {
     const Class* c = target.is_object() ? &target.object_value()->rt_class() : nullptr;
     const bool refused = c && !(assign ? class_assignable(*c) : class_reachable(*c));
-    if (refused || (assign && message_reach(member) == Reach::Refused)) refuse_message(member, origin, c);
+    if (refused || (assign && (c ? stored_assignment_refused(*c, member) : message_reach(member) == Reach::Refused)))
+        refuse_message(member, origin, c);
 }
 
 void check_stored_send(const Value& target, Symbol message, const StoredOrigin& origin) {
@@ -385,6 +514,15 @@ void refuse_stored_creation(Symbol routine, Symbol cls) {
     throw e;
 }
 
+void refuse_stored_use(Symbol routine, std::string_view what) {
+    StoredOrigin* origin = t_running;
+    if (!origin) return;
+    const std::string& n = routine.name();
+    Error e = refusal(n, n + " " + std::string(what) + " is not allowed in " + origin->what());
+    e.funcsym = routine;
+    throw e;
+}
+
 void check_stored_class(Symbol routine, const Class& c, Symbol base) {
     StoredOrigin* origin = t_running;
     if (!origin || c.is(base)) return;
@@ -399,10 +537,12 @@ namespace expr {
 StoredRun::StoredRun(StoredOrigin* origin) noexcept : saved_(t_running) {
     t_running = origin;
     enter_span();
+    enter_run();
 }
 StoredRun::~StoredRun() {
-    leave_span();
     t_running = saved_;
+    leave_run();
+    leave_span();
 }
 
 }  // namespace expr

@@ -15,8 +15,10 @@
 // (class_allowances). A key or FOR condition of an index (StoredUse::Key)
 // is held tighter still: functions that compute and fields, nothing else.
 //
-// Every evaluation is bounded (StoredBounds): past its memory, or past its
-// time when no watch lives, the run stops with an error naming the text.
+// Every run is bounded (StoredBounds): past its memory, or past its time
+// when no watch lives, the run stops with an error naming the text. What a
+// run changes of the thread's settings and of the tables it was handed
+// ends with it (StoredRunScope).
 //
 // The set is an allow-list. Every function of the function table and
 // every message a stored text can send is judged once, here: allowed or
@@ -41,6 +43,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +65,8 @@ Reach function_reach(Symbol name);
 Reach message_reach(Symbol name);
 // Whether an allowed message may be sent to an object of this class: a
 // message allowed on some classes only (an array server's FIELDPUT) is
-// refused on the others (a table's).
+// refused on the others (a table's), and one that some classes refuse (a
+// table's CLOSE) on those.
 bool message_allowed_on(Symbol name, const Class& c);
 // Whether a key or FOR condition of an index may call the function.
 bool key_function(Symbol name);
@@ -82,6 +86,9 @@ struct ClassAllowance {
     std::string_view message, cls, reason;
 };
 const std::vector<ClassAllowance>& class_allowances();
+// The messages allowed elsewhere that some classes refuse (a table's CLOSE:
+// a table handed to a text is given back open), with the class and reason.
+const std::vector<ClassAllowance>& class_refusals();
 // The functions of keys and FOR conditions.
 const std::vector<std::string_view>& key_functions();
 // The classes (with every class derived from them) whose objects stored
@@ -108,17 +115,21 @@ private:
     StoredOrigin* saved_;
 };
 
-// The bounds of every evaluation of stored texts on a thread, counted from
-// the start of the outermost one (or of a StoredSpan): the memory the
-// process holds may grow by at most `memory` bytes; with no watch living
-// (StoredWatchScope) it may last at most `time`. Past either the run stops
+// The bounds of the runs of stored texts. A run (StoredRunScope; without
+// one, each outermost evaluation of a stored text) has one memory budget
+// for all its texts make: every text and array the runtime makes while
+// one of them is evaluated is weighed against it before it is made, and
+// given back when it is freed within the run. An evaluation that nobody
+// watches (StoredWatchScope) may last at most `time`, counted from the
+// start of the outermost one or of a StoredSpan. Past either the run stops
 // with a runtime error naming the text (EG_MEM or EG_LIMIT).
 struct StoredBounds {
     size_t memory = size_t(256) << 20;
     std::chrono::milliseconds time{60000};
 };
 StoredBounds stored_bounds() noexcept;
-// Sets the bounds for every thread while it lives.
+// Sets the bounds for every thread while it lives (a run takes them when
+// it begins).
 class StoredBoundsScope {
 public:
     explicit StoredBoundsScope(const StoredBounds& b) noexcept;
@@ -130,9 +141,43 @@ private:
     StoredBounds saved_;
 };
 
+// One run of the stored texts of a whole piece of work: a document's print
+// (its format's lines, evaluated once a record), a definition's run, a
+// letter's script. While it lives on the thread the texts evaluated there
+// share its memory budget, and when it ends what they changed is put back:
+// the thread's settings (stored_keep_settings) and what the program handed
+// them (stored_keep: a table's order, filter, scopes and relations). Runs
+// nest: an inner one is part of the outer.
+class StoredRunScope {
+public:
+    StoredRunScope() noexcept;
+    ~StoredRunScope();
+    StoredRunScope(const StoredRunScope&) = delete;
+    StoredRunScope& operator=(const StoredRunScope&) = delete;
+};
+// Whether a run of stored texts lives on this thread; what its budget has
+// left (0 without one).
+bool stored_run_active() noexcept;
+size_t stored_run_room() noexcept;
+
+// Before a routine changes the thread's settings (SET DELETED, EXACT,
+// EXCLUSIVE, SOFTSEEK, DECIMALS, the date format, century, epoch and
+// country ...): while a stored text runs, the settings as they are are
+// kept, and the run's end puts them back.
+void stored_keep_settings();
+// Before a routine changes something of the program's that a stored text
+// was handed (a table's order, filter, scopes, relations): while a stored
+// text runs, `restore` is kept under `key` (the first for each key in a
+// run) and called when the run ends, the last kept first. A restore that
+// raises leaves that object as it is.
+void stored_keep(const void* key, std::function<void()> restore);
+// Whether stored_keep would keep something under `key` now: a stored text
+// runs and nothing is kept under it yet.
+bool stored_keeping(const void* key) noexcept;
+
 // One run of a stored text that C++ code drives step by step (a script's
 // statements, a DO WHILE evaluated pass by pass): while it lives, the
-// steps count as one evaluation for the bounds.
+// steps count as one evaluation for the bounds, and are one run.
 class StoredSpan {
 public:
     StoredSpan() noexcept;
@@ -146,20 +191,19 @@ public:
 // window's events evaluate is bounded as runs of their own.
 class StoredPause {
 public:
-    StoredPause() noexcept;
+    StoredPause();
     ~StoredPause();
     StoredPause(const StoredPause&) = delete;
     StoredPause& operator=(const StoredPause&) = delete;
 
 private:
-    int depth_;
-    bool started_;
-    std::chrono::steady_clock::time_point start_, next_look_;
-    size_t memory_base_;
+    struct Saved;
+    std::unique_ptr<Saved> saved_;
 };
 
 // Before the runtime takes `bytes` at once while a stored text is
-// evaluated: the memory error when they would break the bound.
+// evaluated (a whole array of arrays): the memory error when they would
+// not fit in the run's budget. Nothing is charged.
 void stored_reserve(size_t bytes);
 
 // Long runs of stored texts. While a watch lives on this thread, the
@@ -205,10 +249,16 @@ bool is_stored_refusal(const Error& e) noexcept;
 // assignment in an index key (field empty).
 [[noreturn]] void refuse_assignment(std::string_view field, const StoredOrigin& origin);
 
+// Whether a stored text's assignment of the member to an object of the
+// class is refused: a name refused as a message, or an outlet of the class
+// (Class::is_outlet: a file, folder, device, port or spool).
+bool stored_assignment_refused(const Class& c, Symbol member);
+
 // A message, access (assign false) or assignment of a stored text of that
 // origin to target: refused unless the target is no object or one stored
-// texts may reach (and assign), and, for an assignment, unless the member's
-// name is refused.
+// texts may reach (and assign), and, for an assignment, when the member's
+// name is refused or the member is an outlet of the target's class
+// (Class::is_outlet: a file, folder, device, port or spool).
 void check_stored_target(const Value& target, Symbol member, bool assign, const StoredOrigin& origin);
 // A message sent by a stored text: check_stored_target, and the message
 // must be allowed on the target's class.
@@ -221,6 +271,12 @@ void check_stored_member(Symbol routine, const Value& target, Symbol member, boo
 // by symbol: while a stored text runs, refused, naming the routine and the
 // class.
 void refuse_stored_creation(Symbol routine, Symbol cls);
+
+// For a routine that would do for its caller what no stored text is given
+// (close a table it was handed): while a stored text runs, refused,
+// naming the routine and what: "CLOSEIT of a table it was handed is not
+// allowed in print format 12, block Lines".
+void refuse_stored_use(Symbol routine, std::string_view what);
 
 // For a routine that creates an object of a class named by its caller
 // (a browser, a table): while a stored text runs, the class must be

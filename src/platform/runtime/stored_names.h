@@ -971,6 +971,13 @@ inline constexpr ClassMessage kArrayServerMessages[] = {
     {"USEREC", "BARRAYSERVER", kArrayRows},
 };
 
+// Messages allowed on the whole refused on some classes, each with its
+// reason: sent to an object of such a class, the message is refused.
+inline constexpr ClassMessage kHandedBackMessages[] = {
+    {"CLOSE", "DATASERVER",
+     "a table handed to a stored text is the program's, given back open: a text opens no table of its own to close"},
+};
+
 inline constexpr std::string_view kRefusedMessages[] = {
     // Records of a table written, added, deleted, recalled, locked, unlocked or committed
     // (an array server's own APPEND, DELETE, FIELDPUT and COMMIT: kArrayServerMessages).

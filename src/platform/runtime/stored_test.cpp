@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored_testkit.h"
+#include "platform/runtime/strfuncs.h"
 
 using namespace rt;
 
@@ -203,7 +205,7 @@ TEST_F(StoredTexts, MessagesReachOnlyTheClassesJudgedReachable) {
     EXPECT_EQ(w->closed, 0);
     EXPECT_TRUE(w->CAPTION.is_nil());
     // Messages refused by name fail to compile, whatever the object.
-    for (const char* text : {"OWINDOW:CopyDB('x.dbf')", "OWINDOW:PrintOn()", "OWINDOW:OutputFile := 'x'",
+    for (const char* text : {"OWINDOW:CopyDB('x.dbf')", "OWINDOW:PrintOn()", "OWINDOW:Zap()",
                              "OWINDOW:SomethingNoOneJudged()"}) {
         SCOPED_TRACE(text);
         Error why;
@@ -384,6 +386,107 @@ TEST_F(StoredTexts, ARunPastItsMemoryOrItsTimeStopsNamingTheText) {
     // The program's own text is not bounded.
     EXPECT_EQ(compile("Len(Space(100000000))")->eval({}).number_value(), 100000000);
     dyn::release_public(Symbol("AKEEP"));
+}
+
+// A run (a document's print, a definition's run) is one budget for all its
+// evaluations: what they keep adds up, what they make and drop is given
+// back, and past the budget the run stops with one error naming the text;
+// what it kept is freed with the variables that held it.
+TEST_F(StoredTexts, ARunsEvaluationsShareOneBudgetAndWhatTheyDropIsGivenBack) {
+    StoredBoundsScope bounds({.memory = size_t(16) << 20, .time = std::chrono::milliseconds(60000)});
+    const Ref<Block> keep = compile("AAdd(aKeep, Replicate('x', 5000000))", stored());
+    const Ref<Block> drop = compile("Len(Replicate('x', 5000000)) + Len(Array(200, 1000))", stored());
+    {
+        StoredRunScope run;
+        frame.declare(Symbol("AKEEP"), Value(Array()));
+        // Made and dropped once a record: twenty times the budget in all.
+        for (int record = 0; record < 20; ++record) EXPECT_EQ(drop->eval({}).number_value(), 5000200);
+        // Kept once a record: the fourth passes the budget of the whole run.
+        int kept = 0;
+        try {
+            for (; kept < 10; ++kept) keep->eval({});
+            ADD_FAILURE() << "no stop";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.gencode, EG_MEM);
+            EXPECT_EQ(e.description, "The run of print format 7, block Lines was stopped: it needs more than 16 MB of memory");
+        }
+        EXPECT_EQ(kept, 3);
+        // Freed with the variable: room again for the run.
+        dyn::set(Symbol("AKEEP"), Value(Array()));
+        EXPECT_GE(stored_run_room(), size_t(15) << 20);
+        keep->eval({});
+    }
+    EXPECT_FALSE(stored_run_active());
+    // Eight arrays of 4096 by 4096 are refused before the first is made.
+    frame.declare(Symbol("AKEEP"), Value(Array()));
+    StoredBoundsScope usual({.memory = size_t(256) << 20, .time = std::chrono::milliseconds(60000)});
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(refusal("AEval(Array(8), {|| AAdd(aKeep, Array(4096, 4096))})", stored()).gencode, EG_MEM);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+}
+
+// What a stored text sets of the thread's switches holds for its run and
+// ends with it: each switch a text can set, set to something else by a run
+// of its own and by a run of several evaluations. The program's own texts
+// set them for good.
+TEST_F(StoredTexts, TheSwitchesATextSetsEndWithItsRun) {
+    auto same = [](const Settings& a, const Settings& b) {
+        return a.deleted_hidden == b.deleted_hidden && a.exact == b.exact && a.exclusive == b.exclusive &&
+               a.softseek == b.softseek && a.date_country == b.date_country && a.date_format == b.date_format &&
+               a.epoch == b.epoch && a.decimals == b.decimals && a.digits == b.digits;
+    };
+    const Settings before = settings();
+    const char* const texts[] = {"SetDeleted(.F.)",   "SetExact(.F.)",          "SetExclusive(.T.)",
+                                 "SetSoftSeek(.T.)",  "SetDateFormat('YYYY/DD/MM')", "SetCentury(.F.)",
+                                 "SetEpoch(2090)",    "SetDateCountry(1)",      "SetDecimal(6)",
+                                 "SetDigit(20)"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        compile(text, stored())->eval({});
+        EXPECT_TRUE(same(settings(), before));
+        {
+            StoredRunScope run;
+            compile(text, stored())->eval({});
+            EXPECT_FALSE(same(settings(), before)) << "the run's later texts see what it set";
+        }
+        EXPECT_TRUE(same(settings(), before));
+    }
+    // Every function a text may call that sets a switch is among them.
+    for (std::string_view f : allowed_functions())
+        if (f.rfind("SET", 0) == 0) {
+            const std::string name(f);
+            EXPECT_TRUE(std::any_of(std::begin(texts), std::end(texts), [&](const char* t) {
+                return rt::upper(std::string(t)).rfind(name + "(", 0) == 0;
+            })) << name;
+        }
+    compile("SetDeleted(.F.)")->eval({});
+    EXPECT_FALSE(settings().deleted_hidden);
+}
+
+// What a run was handed and changed is put back once, the last change
+// first, when the run ends; nothing is kept outside a stored text.
+TEST_F(StoredTexts, WhatARunChangedOfItsObjectsIsPutBackWhenItEnds) {
+    std::vector<std::string> put_back;
+    int a = 0, b = 0;
+    // The program's routine a text calls, which changes what it was handed.
+    frame.declare(Symbol("BCHANGE"), Value(make_block([&](Args args) {
+        const int* key = args[0].as_long("BCHANGE") == 1 ? &a : &b;
+        const std::string name = key == &a ? "A" : "B";
+        stored_keep(key, [&put_back, name] { put_back.push_back(name); });
+        return Value();
+    }, "{|n| change(n)}", 1)));
+    {
+        StoredRunScope run;
+        compile("Eval(bChange, 1), Eval(bChange, 2), Eval(bChange, 1)", stored())->eval({});
+        compile("Eval(bChange, 2)", stored())->eval({});
+        EXPECT_TRUE(put_back.empty());
+    }
+    EXPECT_EQ(put_back, (std::vector<std::string>{"B", "A"}));
+    put_back.clear();
+    // The program's own calls keep nothing.
+    StoredRunScope run;
+    eval(dyn::get(Symbol("BCHANGE")), {Value(1)});
+    EXPECT_TRUE(stored_keeping(&a) == false && put_back.empty());
 }
 
 // Memory the system will not give is an error of the runtime, never a value

@@ -1,6 +1,8 @@
 #include "platform/runtime/value.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -68,21 +70,22 @@ struct StrCacheOwner {
 // The class of the block for n bytes of text and the terminating zero.
 inline size_t block_class(size_t n) { return (offsetof(StrRep, data) + n) / kGranule; }
 
-// Texts from this long on are weighed against the bound of a stored run
-// before they are made.
-constexpr size_t kWeighedText = size_t(1) << 20;
+// The bytes of the block that holds a text of n bytes.
+inline size_t block_bytes(size_t n) {
+    return n <= kMaxCached ? (block_class(n) + 1) * kGranule : offsetof(StrRep, data) + n + 1;
+}
 
 [[gnu::noinline]] void* alloc_block(size_t n) {
     if (n > 0x7fffffffu) throw Error::make(EG_STROVERFLOW, "string", "String too long");
-    if (n >= kWeighedText) stored_reserve(n);
-    size_t bytes = n <= kMaxCached ? (block_class(n) + 1) * kGranule : offsetof(StrRep, data) + n + 1;
-    void* mem = std::malloc(bytes);
+    void* mem = std::malloc(block_bytes(n));
     if (!mem)
         throw Error::make(EG_MEM, "string", "Not enough memory for a text of " + std::to_string(n) + " bytes");
     return mem;
 }
 
 inline StrRep* alloc_str(size_t n) {
+    // A stored run is charged for the block before it is taken.
+    const uint8_t charged = budget::charging() && n <= 0x7fffffffu ? budget::charge(block_bytes(n)) : 0;
     void* mem;
     StrCache& c = t_cache;
     size_t cls = block_class(n);
@@ -92,12 +95,18 @@ inline StrRep* alloc_str(size_t n) {
         ++c.room[cls];
         mem = b;
     } else {
-        mem = alloc_block(n);
+        try {
+            mem = alloc_block(n);
+        } catch (...) {
+            budget::credit(charged, block_bytes(n));
+            throw;
+        }
     }
     StrRep* r = static_cast<StrRep*>(mem);
     new (&r->refs) std::atomic<int32_t>(1);
     r->size = static_cast<uint32_t>(n);
     r->immortal = false;
+    r->charged = charged;
     r->data[n] = '\0';
     return r;
 }
@@ -118,6 +127,8 @@ inline void keep_block(StrCache& c, StrRep* r, size_t cls) noexcept {
 }
 
 void free_str(StrRep* r) noexcept {
+    if (r->charged) [[unlikely]]
+        budget::credit(r->charged, block_bytes(r->size));
     StrCache& c = t_cache;
     size_t cls = block_class(r->size);
     if (r->size <= kMaxCached && c.room[cls]) keep_block(c, r, cls);
@@ -132,6 +143,7 @@ struct SmallStrings {
             size_t n = i == 256 ? 0 : 1;
             StrRep* r = alloc_str(n);
             r->immortal = true;
+            r->charged = 0;
             if (n) r->data[0] = static_cast<char>(i);
             reps[i] = r;
         }
@@ -464,6 +476,33 @@ void Array::erase(size_t i) {
     auto& v = rep_->items;
     if (i < 1 || i > v.size()) bound_error(i, v.size());
     v.erase(v.begin() + static_cast<std::ptrdiff_t>(i - 1));
+}
+
+void Array::weigh_new(size_t n) {
+    const size_t bytes = n > (SIZE_MAX - sizeof(ArrayRep)) / sizeof(Value) ? SIZE_MAX : sizeof(ArrayRep) + n * sizeof(Value);
+    if (const uint8_t tag = budget::charge(bytes)) {
+        rep_->charge_tag = tag;
+        rep_->charged = bytes;
+    }
+}
+
+void Array::grow(size_t n) {
+    std::vector<Value>& v = rep_->items;
+    const size_t room = v.capacity();
+    size_t want = room > v.max_size() / 2 ? v.max_size() : std::max(room * 2, size_t(1));
+    if (want < n) want = n;
+    if (budget::charging()) {
+        const size_t more = want - room > SIZE_MAX / sizeof(Value) ? SIZE_MAX : (want - room) * sizeof(Value);
+        if (const uint8_t tag = budget::charge(more)) {
+            // A store an earlier run grew was given back with that run.
+            if (rep_->charge_tag != tag) {
+                rep_->charge_tag = tag;
+                rep_->charged = 0;
+            }
+            rep_->charged += more;
+        }
+    }
+    v.reserve(want);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/runtime/budget.h"
 #include "platform/runtime/ref.h"
 #include "platform/runtime/symbol.h"
 
@@ -48,6 +49,7 @@ struct StrRep {
     std::atomic<int32_t> refs;
     uint32_t size;
     bool immortal;
+    uint8_t charged;  // the tag of the stored run charged for it (budget.h), 0 when none
     char data[1];
 };
 
@@ -283,15 +285,33 @@ inline bool Args::has(size_t i) const noexcept { return i < n_ && !p_[i].is_nil(
 // Array share one store.
 class ArrayRep : public RefCounted {
 public:
+    ArrayRep() noexcept = default;
+    ~ArrayRep() override { budget::credit(charge_tag, charged); }
     std::vector<Value> items;
+    // What a run of stored texts was charged for the array (budget.h): its
+    // store and its slots as the runtime made and grew them (a vector the
+    // program fills through items() is its own affair).
+    size_t charged = 0;
+    uint8_t charge_tag = 0;
 };
 
 class Array {
 public:
-    Array() : rep_(make<ArrayRep>()) {}
-    explicit Array(size_t n) : rep_(make<ArrayRep>()) { rep_->items.resize(n); }
-    Array(std::initializer_list<Value> l) : rep_(make<ArrayRep>()) { rep_->items.assign(l); }
-    explicit Array(std::vector<Value> v) : rep_(make<ArrayRep>()) { rep_->items = std::move(v); }
+    Array() : rep_(make<ArrayRep>()) {
+        if (budget::charging()) weigh_new(0);
+    }
+    explicit Array(size_t n) : rep_(make<ArrayRep>()) {
+        if (budget::charging()) weigh_new(n);
+        rep_->items.resize(n);
+    }
+    Array(std::initializer_list<Value> l) : rep_(make<ArrayRep>()) {
+        if (budget::charging()) weigh_new(l.size());
+        rep_->items.assign(l);
+    }
+    explicit Array(std::vector<Value> v) : rep_(make<ArrayRep>()) {
+        if (budget::charging()) weigh_new(v.capacity());
+        rep_->items = std::move(v);
+    }
     explicit Array(ArrayRep* r) noexcept : rep_(r) {}
 
     size_t size() const noexcept { return rep_->items.size(); }
@@ -305,8 +325,14 @@ public:
         return i >= 1 && i <= size() ? rep_->items[i - 1] : nil_value();
     }
 
-    void add(Value v) { rep_->items.push_back(std::move(v)); }
-    void resize(size_t n) { rep_->items.resize(n); }
+    void add(Value v) {
+        if (rep_->items.size() == rep_->items.capacity()) grow(rep_->items.size() + 1);
+        rep_->items.push_back(std::move(v));
+    }
+    void resize(size_t n) {
+        if (n > rep_->items.capacity()) grow(n);
+        rep_->items.resize(n);
+    }
     // AINS: shifts from position i to the right, dropping the last; i gets NIL.
     void ins(size_t i);
     // ADEL: shifts left from position i; the last element becomes NIL.
@@ -330,6 +356,12 @@ public:
     Array clone() const;
 
 private:
+    // A new store of n slots charged to the stored run (budget.h).
+    void weigh_new(size_t n);
+    // Room for at least n slots (twice the room there was, at least),
+    // charged to the stored run before it is taken.
+    void grow(size_t n);
+
     Ref<ArrayRep> rep_;
 };
 

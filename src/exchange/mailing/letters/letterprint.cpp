@@ -20,6 +20,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/dynvars.h"
+#include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/fmtreport.names.h"
 #include "reports/names.var.h"
@@ -161,6 +162,9 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
                 // line does not compile.
                 Value blocks(rt::Array{});
                 if (LOADFMT(Value(script), blocks, OOWNER) > 0) {
+                    // The script's lines are one run: one memory budget, and
+                    // what they change of the settings and tables ends with it.
+                    rt::StoredRunScope run;
                     for (const Value& b : blocks.array_value()) {
                         if (!CONTINUED) break;
                         rt::eval(b);

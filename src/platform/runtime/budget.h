@@ -1,0 +1,54 @@
+// The memory budget of a run of stored texts (stored.h, StoredRunScope).
+// What the runtime makes while a stored text is evaluated within a run,
+// texts and arrays alike, is weighed against the run's budget before it is
+// made and marked with the run's tag; what the run was charged for is
+// given back when it is freed within the same run. A value the run leaves
+// to the program keeps its mark only until the next run begins.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace rt::budget {
+
+struct State {
+    size_t room = 0;        // bytes the run may still take
+    size_t limit = 0;       // the most room it has (its bound, and the grace after a stop)
+    uint8_t tag = 0;        // the run's mark on what it was charged for; 0: no run
+    bool charging = false;  // a stored text is evaluated within a run on this thread
+    bool stopped = false;   // the run met its bound once
+};
+
+inline constinit thread_local State t_state{};
+
+inline bool charging() noexcept { return t_state.charging; }
+
+// Past the room: the run's memory error naming the text (stored.cpp).
+[[noreturn]] void refuse(size_t bytes);
+
+// Charges the run for `bytes` about to be made: the tag to mark them with,
+// 0 when no run is charged. Past the room the memory error, and nothing
+// is charged.
+inline uint8_t charge(size_t bytes) {
+    State& s = t_state;
+    if (!s.charging) return 0;
+    if (bytes > s.room) [[unlikely]] refuse(bytes);
+    s.room -= bytes;
+    return s.tag;
+}
+
+// Whether `bytes` would fit now, charging nothing: the memory error when not.
+inline void weigh(size_t bytes) {
+    const State& s = t_state;
+    if (s.charging && bytes > s.room) [[unlikely]] refuse(bytes);
+}
+
+// Gives back what a run charged under `tag`, when that run is the one of
+// this thread now.
+inline void credit(uint8_t tag, size_t bytes) noexcept {
+    State& s = t_state;
+    if (tag == 0 || tag != s.tag) return;
+    s.room = bytes < s.limit - s.room ? s.room + bytes : s.limit;
+}
+
+}  // namespace rt::budget
