@@ -24,6 +24,8 @@ marks what the class exposes by name:
     RT_ACCESS(TOTAL)         .access("TOTAL", &FOO::TOTAL)
     RT_ASSIGN(TOTAL)         .assign("TOTAL", &FOO::TOTAL)
     RT_IVAR(CASH)            .ivar("CASH", &FOO::CASH)
+    RT_OUTLET(CASH)          .outlet("CASH")   (a member where output goes:
+                             a file, folder, device, port or spool)
 
 The markers expand to nothing. For each class the .cpp defines
 FOO::rt_members(), which enters those rows in the order they are marked;
@@ -143,7 +145,11 @@ def tokens(text):
 
 # The member markers: the kind of row each writes.
 MARKERS = {"RT_METHOD": "method", "RT_ACCESS": "access", "RT_ASSIGN": "assign", "RT_IVAR": "ivar",
-           "RT_PRIVATE": "private"}
+           "RT_PRIVATE": "private", "RT_OUTLET": "outlet"}
+# The marker that gives members marked otherwise a kind: an outlet, where
+# a run's output goes (a file, folder, device, port or spool), which no
+# stored text assigns. Its row names the member only.
+OUTLET_MARKER = "outlet"
 # The marker that registers nothing: the private variables the class's runs
 # declare (platform/runtime/dynvars.h), named in the class's scope Var.
 PRIVATE_MARKER = "private"
@@ -918,7 +924,8 @@ def members_text(d, members=None):
     """The body of a class's rt_members(): one row for each marked member
     (of `members`, a family's set, when given)."""
     rows = d.members if members is None else members
-    return "".join(f'    d.{k}("{registered_name(n)}", &{d.qualified}::{n});\n' for k, n in rows)
+    return "".join(f'    d.{k}("{registered_name(n)}");\n' if k == OUTLET_MARKER else
+                   f'    d.{k}("{registered_name(n)}", &{d.qualified}::{n});\n' for k, n in rows)
 
 
 # A folder's names list: the names its code uses that no class, member or

@@ -665,6 +665,19 @@ class WritesNameParts(unittest.TestCase):
             }
             self.compile_cases(compiler, root, head, cases)
 
+    def test_an_outlet_gives_a_member_its_kind_and_no_second_name(self):
+        # DRAWER's CASH is where its output goes: the row names the member,
+        # which its own marker registers, and the name header holds it once.
+        till_h = ('#pragma once\n#include "platform/runtime/object.h"\n' +
+                  self.TILL_H.replace("RT_IVAR(CASH)", "RT_IVAR(CASH)\n    RT_OUTLET(CASH)"))
+        with tempfile.TemporaryDirectory() as root:
+            out = self.library(root, till_h)
+            with open(os.path.join(out, "declared_classes", "shop.cpp"), encoding="utf-8") as f:
+                registration = f.read()
+            self.assertIn('    d.ivar("CASH", &::DRAWER::CASH);\n    d.outlet("CASH");\n', registration)
+            with open(os.path.join(root, "src", "shop", "till.names.h"), encoding="utf-8") as f:
+                self.assertEqual(f.read().count('"CASH"_sym'), 1)
+
     def test_a_tables_orders_are_its_tag_scope_as_declared(self):
         # The tags of every TagDecl array of a table's declaration and the
         # order names it translates are TILLROLL::Tag, each the text as the

@@ -16,7 +16,10 @@ type), "empty" (the same, set explicitly), TRUE, FALSE, a number, "a text",
 blanks N (a text of N blanks), {} (a new empty array for each object).
 A row "private N | type | initial value" stands for fields the class
 declares without a name; nothing can reach them by name, so they are only
-counted. "#" begins a comment; blank lines are skipped.
+counted. A row "outlet NAME, NAME ..." gives fields declared above it the
+kind of an outlet (rt::Class::is_outlet): where the run's output goes, a
+file, folder, device or port, which no stored text assigns. "#" begins a
+comment; blank lines are skipped.
 
 The base is a class of the program (its C++ class of the same name, from
 the header given for it below) or a class declared earlier in the files.
@@ -127,12 +130,21 @@ def read(paths):
                             raise FieldError("%s is declared already" % name)
                         if base is not None and base not in known:
                             raise FieldError("the base %s is not a class a field class may derive from" % base)
-                        current = {"name": name, "base": base, "fields": [], "private": 0, "where": where}
+                        current = {"name": name, "base": base, "fields": [], "outlets": [], "private": 0, "where": where}
                         known[name] = None
                         classes.append(current)
                         continue
                     if current is None:
                         raise FieldError("a field row before its class")
+                    om = re.fullmatch(r"outlet (.+)", line.strip())
+                    if om:
+                        for n in (x.strip() for x in om.group(1).split(",")):
+                            if not any(f[0] == n for f in current["fields"]):
+                                raise FieldError("the outlet %s is no field of %s above" % (n, current["name"]))
+                            if n in current["outlets"]:
+                                raise FieldError("%s is an outlet of %s already" % (n, current["name"]))
+                            current["outlets"].append(n)
+                        continue
                     cols = [c.strip() for c in line.split("|")]
                     if len(cols) != 3:
                         raise FieldError("a field row is: names | type | initial value")
@@ -255,6 +267,8 @@ def generate(classes):
         cpp.append("        })")
         for n, t, v in c["fields"]:
             cpp.append('        .slot("%s", %s)' % (n, init_expr(t, v)))
+        for n in c["outlets"]:
+            cpp.append('        .outlet("%s")' % n)
         cpp.append("        .build();")
         cpp.append("    return c;")
         cpp.append("}")

@@ -31,6 +31,7 @@ class FieldClasses(unittest.TestCase):
                      'K | string | blanks 3\n'
                      'ARR | array | {}\n'
                      'private 4 | reference | -\n'
+                     'outlet T\n'
                      'class B : A\n')
         self.assertEqual(r.returncode, 0, r.stderr)
         cpp, h = out
@@ -38,6 +39,8 @@ class FieldClasses(unittest.TestCase):
         self.assertIn("class B : public A {", h)
         self.assertIn('.slot("T", rt::Value("a # b"))', cpp)
         self.assertIn('.slot("K", rt::Value("   "))', cpp)
+        # T is where the report's output goes: no stored text assigns it.
+        self.assertIn('.outlet("T")', cpp[:cpp.index("B::static_class()")])
         # B's factory makes A's array new for each of its objects too.
         b = cpp[cpp.index("B::static_class()"):]
         self.assertIn('rt::assign(*o, rt::Symbol("ARR"), rt::Value(rt::Array()));', b)
@@ -71,6 +74,8 @@ class FieldClasses(unittest.TestCase):
             ("class A : TBWINREPORT\nclass A : TBWINREPORT\n", ":2:"),
             ("class A : TBWINREPORT\nx | logical | TRUE\n", ":2:"),    # not a field name
             ("class A : TBWINREPORT\nX | logical\n", ":2:"),
+            ("class A : TBWINREPORT\noutlet X\nX | string | -\n", ":2:"),  # an outlet before its field
+            ("class A : TBWINREPORT\nX | string | -\noutlet X, X\n", ":3:"),
         ]
         for text, where in cases:
             r, _ = run(text)

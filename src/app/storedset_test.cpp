@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -100,6 +101,55 @@ TEST(StoredSet, EveryRefusedMessageIsAnsweredBySomeClass) {
     EXPECT_TRUE(stale.empty()) << "refused but no class answers them:" << listed(stale);
 }
 
+// No stored text names a file, folder, device or port: every member of a
+// class stored texts may assign (the reports, the document and letter
+// prints, the labels, the designers' runners) that says it is one refuses
+// its assignment, by the kind it is declared with (an outlet) rather than
+// by a list; and every outlet is a member its class takes an assignment of.
+TEST(StoredSet, NoMemberAStoredTextAssignsNamesAFileADeviceOrAPort) {
+    app::register_start();
+    // Members whose name says where output goes: a file, a port (not a
+    // report's), a printer or device, a spool handle, mail, the editing
+    // preview, an outside data source.
+    const std::regex outlet_name("FILE|(^|[^E])PORT|PRINTER|DEVICE|SPOOL|HANDLE|MAIL|EDITABLE|REDIRECT|EXTERNALDATA|"
+                                 "FOLDER|PATH");
+    // Named so, and none: the printer's kind and whether its control codes print.
+    const std::set<std::string> not_outlets = {"PRINTERTYPE", "PRINTPRINTERCODES"};
+    std::set<std::string> assignable, open, stale;
+    size_t classes = 0;
+    for (const rt::Class* c : rt::list_classes()) {
+        for (rt::Symbol m : c->outlet_names())
+            if (!c->find_setter(m)) stale.insert(c->name().name() + ":" + m.name());
+        if (!rt::class_assignable(*c)) continue;
+        ++classes;
+        for (rt::Symbol m : c->assign_names()) {
+            assignable.insert(m.name());
+            if (std::regex_search(m.name(), outlet_name) && !not_outlets.count(m.name()) &&
+                !rt::stored_assignment_refused(*c, m))
+                open.insert(c->name().name() + ":" + m.name());
+        }
+    }
+    EXPECT_GT(classes, 100u);
+    EXPECT_TRUE(open.empty()) << "mark these members RT_OUTLET where they are declared:" << listed(open);
+    EXPECT_TRUE(stale.empty()) << "outlets that are no member of their class:" << listed(stale);
+    for (const char* n : {"PRINTERTYPE", "PRINTPRINTERCODES"}) EXPECT_TRUE(assignable.count(n)) << n;
+    // What the program's runs assign: the letter file and its editing, the
+    // print's output choice, file, device and port, the format files.
+    const std::pair<const char*, const char*> outlets[] = {
+        {"LMPRINT", "PRNFILE"},          {"LMPRINT", "LEDITABLE"},          {"LMPRINT", "OUTPUTFILE"},
+        {"TBWINREPORT", "PRINTOPT"},     {"TBWINREPORT", "OPRINTINGDEVICE"}, {"TBWINREPORT", "PRINTERPORT"},
+        {"TBWINREPORT", "OSCREEN"},      {"TBREPORT", "PTRHANDLE"},         {"TBWINFMTREPORTKN", "MFMTFILE"},
+        {"CMVATSUMMARYSTD", "FMTFILENAME"}, {"TBREPORTREDIRECTION", "REDIRECTIONFILE"},
+    };
+    for (const auto& [cls, member] : outlets) {
+        const rt::Class* c = rt::find_class(rt::Symbol(cls));
+        ASSERT_NE(c, nullptr) << cls;
+        EXPECT_TRUE(rt::stored_assignment_refused(*c, rt::Symbol(member))) << cls << ":" << member;
+    }
+    // A member that names nothing of the kind stays the text's to set.
+    EXPECT_FALSE(rt::stored_assignment_refused(*rt::find_class("LMPRINT"_sym), "PAGELENGTH"_sym));
+}
+
 // The keys and FOR conditions the program declares for its own tables are
 // keys an index may hold: computed from fields and functions alone, so
 // that the program opens the index files it writes.
@@ -161,3 +211,4 @@ TEST(StoredSet, EveryMessageAllowedOnSomeClassesNamesItsClassAndReason) {
 }
 
 }  // namespace storedset_test
+

@@ -61,6 +61,13 @@ struct TBREPORT::Msg {
     static const ::rt::Symbol& AXIT() { return "AXIT"_sym; }
     static const ::rt::Symbol& DOSBASEDONLY() { return "DOSBASEDONLY"_sym; }
     static const ::rt::Symbol& INITFROMGLOBALCONST() { return "INITFROMGLOBALCONST"_sym; }
+    static const ::rt::Symbol& PTRHANDLE() { return "PTRHANDLE"_sym; }
+    static const ::rt::Symbol& OPRINTINGDEVICE() { return "OPRINTINGDEVICE"_sym; }
+    static const ::rt::Symbol& OUTPUTFILE() { return "OUTPUTFILE"_sym; }
+    static const ::rt::Symbol& HEADERFILE() { return "HEADERFILE"_sym; }
+    static const ::rt::Symbol& FOOTERFILE() { return "FOOTERFILE"_sym; }
+    static const ::rt::Symbol& PRINTERPORT() { return "PRINTERPORT"_sym; }
+    static const ::rt::Symbol& PRINTOPT() { return "PRINTOPT"_sym; }
     static const ::rt::Symbol& PORTNAME() { return "PORTNAME"_sym; }
     static const ::rt::Symbol& PRINTSTART() { return "PRINTSTART"_sym; }
     static const ::rt::Symbol& F2OPTIONS() { return "F2OPTIONS"_sym; }

@@ -94,7 +94,7 @@ KeptClasses& kept_classes() {
 // A record of an object read back may set only a plain instance variable
 // of its class, one a stored text may assign as well.
 bool restorable_member(const rt::Class& c, rt::Symbol name) {
-    return !name.is_null() && c.has_ivar(name) && !c.has_assign(name) && rt::message_reach(name) != rt::Reach::Refused;
+    return !name.is_null() && c.has_ivar(name) && !c.has_assign(name) && !rt::stored_assignment_refused(c, name);
 }
 
 // The error description of a file step, as the program-wide handler gets it.

@@ -78,6 +78,7 @@ const rt::Class& TESTOUTPUTOBJ::static_class() {
                                     .creatable()
                                     .ivar("CODE", &TESTOUTPUTOBJ::CODE)
                                     .ivar("OUTPUTFILE", &TESTOUTPUTOBJ::OUTPUTFILE)
+                                    .outlet("OUTPUTFILE")
                                     .build();
     return c;
 }

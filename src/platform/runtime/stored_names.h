@@ -1035,10 +1035,9 @@ inline constexpr std::string_view kRefusedMessages[] = {
     "UPDATEREPBALWITHCUR", "UPDATESPCODEBYCUSTOMER", "UPDATESTATUS", "UPDATESTCD", "UPDATESTOCKFORONEREC",
     "UPDATESYSCONST", "UPDATEVATHDATA", "UPDCDACARRAY", "UPDPTBAL", "VALIDPRINTORD", "__ADDINGLOBAL",
     "__SEEKINGLOBAL",
-    // Members that steer the report's output to a file, a port, a printer or mail (refused as assignments).
-    "ASKFILENAME", "COPTFILENAME", "EXTERNALDATAMODULE", "EXTERNALDATASOURCE", "F2PRINTERPORT", "FOOTERFILE",
-    "HEADERFILE", "LMAILFLAG", "MAILFLAG", "MFMTFILE", "MPORT", "OPRINTER", "OPRINTINGDEVICE", "OUTPUTFILE",
-    "PARAMFILENAME", "PFMTFILE", "PRINTERPORT", "PRINTOPT", "PTRHANDLE", "REDIRECTIONFILE",
+    // (Members that steer output to a file, folder, port, printer, spool, mail or
+    // the editing preview are no names here: each is an outlet of its class,
+    // marked where it is declared, rt::Class::is_outlet.)
 };
 
 // ---- Classes whose objects stored texts reach -----------------------------------

@@ -240,7 +240,7 @@ TEST_F(HostileDefinition, MessagesToWindowsAndToTheOutputAreRefused) {
         {"oTBR:OOWNER:Destroy()", "Message DESTROY"},
         {"oTBR:OOWNER:Refresh()", "Message REFRESH to HOSTILEMAINWINDOW"},
         {"oTBR:OOWNER:CALLCLASS := NIL", "Message CALLCLASS to HOSTILEMAINWINDOW"},
-        {"oTBR:OutputFile := '" + paths->marker + "'", "Message OUTPUTFILE"},
+        {"oTBR:OutputFile := '" + paths->marker + "'", "Message OUTPUTFILE to REP_PRINT"},
         {"oTBR:PrintOn()", "Message PRINTON"},
         {"oTBR:RPTPARTY:CopyDB('" + paths->marker + "')", "Message COPYDB"},
         // The settings are read, never written.

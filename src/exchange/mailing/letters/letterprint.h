@@ -27,6 +27,8 @@ std::string letter_reference(const rt::Value& date, long number);
 class LMPRINT : public TBWINFMTREPORT {
     RT_CLASS(LMPRINT)
     RT_IVAR(MLETNO, PRNFILE, LEDITABLE)
+    // The letter file and whether it opens in the editing preview.
+    RT_OUTLET(PRNFILE, LEDITABLE)
     RT_METHOD(EXPOSE, DRAWWINDOW, UPDATEPARAM, START, RUNSTART, CREATELETFILE, PRINTLETTER, EDITSAVE, EDITQUIT)
     // The mailing book as the letter's lines read it while the letter is made.
     RT_PRIVATE(ONAME)

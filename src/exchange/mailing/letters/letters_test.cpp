@@ -325,3 +325,48 @@ TEST_F(Letters, ALetterIsRenderedOnceIntoItsLetterFileAndPrintedFromIt) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("00037.LET")));
     EXPECT_EQ(read("00037.LET"), "");
 }
+
+// A letter type's print script written by someone hostile: lines that name
+// the letter's file or turn its editing preview on are refused, naming the
+// member and the script; the letter file stays the letter's, nothing is
+// made where the script pointed, and the preview stays off.
+TEST_F(Letters, AScriptNamesNoFileAndOpensNoPreview) {
+    type("ABC", true, false, {{"F01", "Product", "C", 12, 0}});
+    ASSERT_EQ(build_data_table("ABC"), "");
+    {
+        auto m = open("LETMAST");
+        add(*m, {{"LMNO", Value(37)}, {"LMDATE", Value::date(rt::ymd_to_day(2005, 6, 1))}, {"LMLHCODE", Value("ABC")}});
+        m->CLOSE();
+        auto data = rt::ref_cast<DBFSERVER>(
+            rt::create("DBFSERVER"_sym, {Value(dir.win() + "ABC.DBF"), Value(true), Value(false)}));
+        ASSERT_TRUE(data->APPEND(Value()));
+        data->put("FLMNO"_sym, Value(37));
+        data->COMMITANDUNLOCK();
+        data->CLOSE();
+    }
+    const std::string victim = dir.file("VICTIM.TXT");
+    const std::pair<std::string, const char*> lines[] = {
+        {"{|| oTBR:PRNFILE := '" + victim + "'}", "Message PRNFILE to LMPRINT"},
+        {"{|| oTBR:LEDITABLE := .T.}", "Message LEDITABLE to LMPRINT"},
+    };
+    for (const auto& [line, refusal] : lines) {
+        SCOPED_TRACE(line);
+        std::filesystem::remove(dir.file("00037.LET"));
+        write("ABC.DBT", line + "\r\n{|| oTBR:Qout('Dear Sir')}\r\n");
+        auto r = rt::ref_cast<LMPRINT>(rt::create("LMPRINT"_sym, {Value(), Value(true), Value(true)}));
+        r->MLETNO = 37;
+        r->FONT = Value(rt::create("FONTCONSTCLASS"_sym));
+        r->CONTINUED = true;
+        std::string said;
+        try {
+            rt::send(*r, "CREATELETFILE"_sym);
+        } catch (const rt::Error& e) {
+            said = e.description;
+        }
+        EXPECT_NE(said.find(std::string(refusal) + " is not allowed in print format file"), std::string::npos) << said;
+        EXPECT_EQ(r->PRNFILE, letter_file(37));
+        EXPECT_FALSE(r->LEDITABLE);
+        EXPECT_FALSE(std::filesystem::exists(victim));
+        rt::send(*r, "DESTROY"_sym);
+    }
+}

@@ -246,6 +246,7 @@ const rt::Class& PurchaseLabelWindow<Base>::define(const char* name) {
         .ivar("STOCKTBL", static_cast<Value T::*>(&T::STOCKTBL))
         .ivar("ALLPD", static_cast<bool T::*>(&T::ALLPD))
         .ivar("MPORT", static_cast<std::string T::*>(&T::MPORT))
+        .outlet("MPORT")
         .method("EXPOSE", static_cast<Value (T::*)(rt::Args)>(&T::EXPOSE))
         .method("DRAWWINDOW", static_cast<Value (T::*)(rt::Args)>(&T::DRAWWINDOW))
         .method("SETDEFAULTVALUES", static_cast<Value (T::*)(rt::Args)>(&T::SETDEFAULTVALUES))
