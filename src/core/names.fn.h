@@ -10,6 +10,7 @@ inline const rt::Symbol& DBFINFO() { return "DBFINFO"_sym; }
 inline const rt::Symbol& OPENBROWSER() { return "OPENBROWSER"_sym; }
 inline const rt::Symbol& FILLUSINGCOMPANY() { return "FILLUSINGCOMPANY"_sym; }
 inline const rt::Symbol& OPENIT() { return "OPENIT"_sym; }
+inline const rt::Symbol& CLOSEIT() { return "CLOSEIT"_sym; }
 inline const rt::Symbol& UPDATELOG() { return "UPDATELOG"_sym; }
 
 }  // namespace names::core::fn

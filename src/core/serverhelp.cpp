@@ -144,6 +144,9 @@ bool CLOSEIT(const Value& server, const Value& state) {
         }
         return true;
     }
+    // A table handed to a stored text is given back open; a text opens no
+    // table of its own (OPENIT of a class is refused to it).
+    rt::refuse_stored_use(::names::core::fn::CLOSEIT(), "of a table it was handed");
     send(server, dbf::msg::CLOSE());
     return true;
 }
@@ -152,11 +155,11 @@ Value DBFINFO(const Value& class_name, const Value& order, const Value& key, con
     if (!class_name.is_string() && !class_name.is_symbol()) return Value();
     if (class_name.is_string() && !rt::is_plain_name(rt::alltrim(class_name.string_value()))) return Value();
     rt::Symbol cls = class_name.is_symbol() ? class_name.symbol_value() : rt::Symbol(rt::alltrim(class_name.string_value()));
+    // A stored text reads the tables it was handed, and opens none by the
+    // name of its class (as OPENIT of a class).
+    rt::refuse_stored_creation(::names::core::fn::DBFINFO(), cls);
     const rt::Class* c = rt::find_class(cls);
     if (!c || !c->creatable()) return Value();
-    // A stored text names a table class, nothing else, and the table is
-    // read only: looking a value up writes no file.
-    rt::check_stored_class(::names::core::fn::DBFINFO(), *c, ::names::platform_dbf::cls::DATASERVER());
     Value s(rt::create(cls, {Value(), Value(true), Value(true)}));
     Value result;
     if (is_open(s)) {
