@@ -13,6 +13,9 @@
 #include <sstream>
 
 #include "core/testkit.h"
+#include "formats/print/docprint.h"
+#include "formats/print/fmtreportkn.h"
+#include "formats/register.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/menu.h"
 #include "platform/runtime/convert.h"
@@ -25,6 +28,28 @@
 #include "transfer/testkit.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
+
+// A print of one document that walks the table handed to its format,
+// the format's LINES block once a row.
+namespace hestrel_hostile {
+class WALKINGPRINT : public formats::DocumentPrint<WALKINGPRINT, TBWINFMTREPORTKN, int> {
+    RT_CLASS(WALKINGPRINT)
+public:
+    rt::Value table;
+    WALKINGPRINT() {
+        run = [](WALKINGPRINT& p, const int&, rt::dyn::PrivateFrame& frame) {
+            frame.declare("T"_sym, p.table);
+            frame.declare("G"_sym, rt::Value(rt::Array()));
+            auto* t = dynamic_cast<DBFSERVER*>(p.table.object_value());
+            for (t->go_top(); !t->eof(); t->skip(1)) p.block("Lines");
+        };
+    }
+};
+const rt::Class& WALKINGPRINT::static_class() {
+    static const rt::Class& c = define("WALKINGPRINT");
+    return c;
+}
+}  // namespace hestrel_hostile
 
 namespace {
 
@@ -357,6 +382,77 @@ TEST_F(HestrelMonth, TransactionFilesByteForByte) {
                         sp(3), sp(12), sp(12), sp(18) + "A2", sp(12) + "MUNNAR", sp(20)},
                        true));
     recordedkit::expect_recorded("hestrel-month", {out + "/Sales.TXT", out + "/Inventory.TXT", out + "/Disteffe.TXT"});
+}
+
+// A print format written by someone hostile, printed just before the
+// month's export: its lines set the runtime's switches (deleted rows shown,
+// another date form and epoch, exclusive opening, inexact comparison),
+// filter and reorder the customers the print hands them, and keep memory
+// once a row until the print's budget stops them. The export's files and
+// words are those of a run without the print.
+TEST_F(HestrelMonth, AHostileFormatPrintedFirstLeavesTheExportAsARunWithoutIt) {
+    const char* files[] = {"/Sales.TXT", "/Inventory.TXT", "/Disteffe.TXT"};
+    // What an export writes and says (the errors it meets among it).
+    auto export_month = [&] {
+        ui.shown.clear();
+        errors.clear();
+        EXPECT_TRUE(sales_window(day(2014, 12, 20), day(2015, 1, 10))->EXPORTTRANSACTION());
+        std::vector<std::string> got = boxes();
+        for (const rt::Error& e : errors) got.push_back(e.description);
+        for (const char* f : files) got.push_back(slurp(out + f));
+        errors.clear();
+        return got;
+    };
+    const std::vector<std::string> without = export_month();
+
+    formats::register_classes();
+    hestrel_hostile::WALKINGPRINT::static_class();
+    set_global("PRINTMODE"_sym, Value("D"));
+    set_global("MACHINEID"_sym, Value(""));
+    set_global("PRINTERPORT"_sym, Value(""));
+    set_global("F2PRINTERPORT"_sym, Value(""));
+    check("FORMAT");
+    const std::string switches =
+        "SetDeleted(.F.), SetDateFormat('YYYY/DD/MM'), SetEpoch(2090), SetExclusive(.T.), SetExact(.F.)";
+    const std::vector<std::string> formats_[] = {
+        {switches, "T:SetFilter({|| !Empty(CUCODE)}), T:SetOrder(0)", "AAdd(G, Replicate('x', 200000000))"},
+        {switches, "DbSetFilter({|| .F.}), ROut(DToC(SToD('20141220')), 30)"},
+    };
+    auto customers = open("CUSTOMER");
+    int id = 0;
+    for (const auto& lines : formats_) {
+        ++id;
+        auto f = open("FORMAT", Value(2));
+        add(*f, {{"FMTSR", Value("SI")}, {"FMTID", Value(id)}, {"FMTBLOCK", Value("BILL")}, {"FMTLINENO", Value(-1)},
+                 {"FMTACTIVE", Value(true)}});
+        int n = 0;
+        for (const std::string& text : lines)
+            add(*f, {{"FMTSR", Value("SI")}, {"FMTID", Value(id)}, {"FMTBLOCK", Value("Lines")},
+                     {"FMTLINENO", Value(++n)}, {"FMTLINEINO", Value(1)}, {"FMTLINE", Value(text)}});
+        f->CLOSE();
+        auto r = rt::ref_cast<hestrel_hostile::WALKINGPRINT>(rt::create("WALKINGPRINT"_sym));
+        r->MFMTSR = "SI";
+        r->MFMTID = id;
+        r->documents = {1};
+        r->table = Value(customers);
+        r->PAGEWIDTH = 30;
+        r->PAGELENGTH = 60;
+        r->DOSBASED = true;
+        rt::send(*r, "SETPRINTINGDEVICE"_sym, {Value(30), Value(60), Value(r->NORIENTATION)});
+        r->PRINTOPT = 3;
+        r->kit_output_file = "HOSTILE.TXT";
+        rt::send(*r, "DIRECTRUN"_sym);
+        r->kit_output_file.clear();
+    }
+    // The first print stopped at its budget, the second printed in the date
+    // form its format chose.
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].description.find("print format 1, block Lines was stopped"), std::string::npos)
+        << errors[0].description;
+    errors.clear();
+    EXPECT_NE(slurp(dir.file("HOSTILE.TXT")).find("2014/20/12"), std::string::npos);
+    customers->CLOSE();
+    EXPECT_EQ(export_month(), without);
 }
 
 // A period without sales writes an empty sales file and says so; over the

@@ -161,6 +161,11 @@ TEST_F(HostilePrint, EachAttemptStopsWithOneErrorOrEndsWithThePrint) {
         {{"SetDeleted(.F.), SetExclusive(.T.), SetDateFormat('YYYY/DD/MM'), SetEpoch(2090), SetExact(.F.)",
           "SetDecimal(5), SetSoftSeek(.T.), ROut(DToC(SToD('20260407')), 30)"},
          ""},
+        // The same through the texts a text compiles: CTOB, NEVALUATE and &.
+        {{"Eval(CToB('T:Close()'))"}, "Message CLOSE to CUSTOMER" + origin},
+        {{"NEvaluate(\"AAdd(G, Replicate('x', 200000000))\")"}, "it needs more than 256 MB of memory"},
+        {{"&('SetDeleted(.F.)'), Eval(CToB('SetEpoch(2090)')), NEvaluate('T:SetFilter({|| .F.})')"}, ""},
+        {{"NEvaluate(\"DbfInfo('COMPANY', 1, 'x', 1)\")"}, "DBFINFO of the class COMPANY" + origin},
         // A table not handed is not opened by the name of its class.
         {{"DbfInfo('COMPANY', 1, 'x', 1)"}, "DBFINFO of the class COMPANY" + origin},
         {{"DbfInfo(#DBSERVER, 1, 'x', 1)"}, "DBFINFO of the class DBSERVER" + origin},
