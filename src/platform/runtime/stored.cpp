@@ -287,27 +287,29 @@ void enter_run() noexcept {
 
 void leave_run() noexcept {
     RunState& r = t_run;
-    if (r.depth == 1) {
-        // What the run changed is put back with nothing charged: the
-        // program's own work.
-        budget::t_state.charging = false;
-        while (!r.restores.empty()) {
-            auto restore = std::move(r.restores.back().second);
-            r.restores.pop_back();
-            try {
-                restore();
-            } catch (...) {
-                // A table that cannot be set back as it was (closed
-                // meanwhile) is left as it is.
-            }
-        }
-        if (r.settings) {
-            settings() = std::move(*r.settings);
-            r.settings.reset();
-        }
-        budget::t_state = budget::State{};
+    if (r.depth > 1) {
+        --r.depth;
+        update_charging();
+        return;
     }
-    --r.depth;
+    // What the run changed is put back as the program's own work: charged
+    // to no run, and kept by none.
+    r.depth = 0;
+    budget::t_state = budget::State{};
+    std::vector<std::pair<const void*, std::function<void()>>> restores = std::move(r.restores);
+    r.restores.clear();
+    for (auto it = restores.rbegin(); it != restores.rend(); ++it) {
+        try {
+            it->second();
+        } catch (...) {
+            // A table that cannot be set back as it was (closed meanwhile)
+            // is left as it is.
+        }
+    }
+    if (r.settings) {
+        settings() = std::move(*r.settings);
+        r.settings.reset();
+    }
     update_charging();
 }
 
