@@ -486,12 +486,27 @@ Value DBFSERVER::CREATEORDER(rt::Args a) {
 
 bool DBFSERVER::rlock_current() { return rt::is_true(library(dbf::msg::RLOCK(), {library(dbf::msg::RECNO())})); }
 
+DBFSERVER::Removal DBFSERVER::delete_unheld(long recno, const std::function<bool()>& still) {
+    dbf::WorkArea* a = area();
+    if (!a || !go_to(recno) || eof() || a->deleted()) return Removal::Stays;
+    if (!a->rlock(0, false)) return Removal::Held;
+    const bool gone = !a->deleted() && still();
+    if (gone) delete_record();
+    COMMITANDUNLOCK();
+    return gone ? Removal::Deleted : Removal::Stays;
+}
+
 bool DBFSERVER::RECLOCK(const Value& tries) {
     if (eof()) return true;
     // A wait for another station's index or memo lock that the user gave up
     // (the question below, asked by the engine) ends the tries as well.
     const unsigned long given_up = dbf::lock_waits_given_up();
+    const unsigned long errors = rt::errors_handled();
     if (rt::is_true(library(dbf::msg::RLOCK()))) return true;
+    // A write that failed on the way (a full disk, not a lock given up)
+    // has been told through the error handler: there is no lock to wait
+    // for, and the writer says what became of its work.
+    if (rt::errors_handled() != errors && dbf::lock_waits_given_up() == given_up) return false;
     const long n = tries.is_number() ? static_cast<long>(tries.number_value()) : 5;
     while (dbf::lock_waits_given_up() == given_up) {
         core::ui().status_text("Waiting to Lock record");
@@ -512,7 +527,9 @@ bool DBFSERVER::RECLOCK(const Value& tries) {
 
 bool DBFSERVER::APPEND(const Value& tries) {
     const unsigned long given_up = dbf::lock_waits_given_up();
+    const unsigned long errors = rt::errors_handled();
     if (rt::is_true(library(dbf::msg::APPEND()))) return true;
+    if (rt::errors_handled() != errors && dbf::lock_waits_given_up() == given_up) return false;
     const long n = tries.is_number() ? static_cast<long>(tries.number_value()) : 5;
     while (dbf::lock_waits_given_up() == given_up) {
         core::ui().status_text("Waiting to Append record");

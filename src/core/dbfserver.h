@@ -24,6 +24,7 @@
 // core/pdbfserver.h's.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -138,6 +139,14 @@ public:
     void pack();
     // The library's RLOCK of the current record: one attempt, no waits.
     bool rlock_current();
+    // For a recovery's removal of a row it finds left over (blank, or
+    // named by a dead writer's log): the row at `recno` is locked with one
+    // attempt, without waiting, read again under that lock and deleted
+    // only when `still` then answers TRUE of it. Held: another station
+    // holds the row (it is that station's and stays); Stays: it is
+    // deleted already or no longer what was looked for.
+    enum class Removal { Deleted, Stays, Held };
+    Removal delete_unheld(long recno, const std::function<bool()>& still);
     // The library's SETORDER, without the message of SETORDER.
     bool lib_setorder(const rt::Value& order);
     const std::string& prefix() const;

@@ -361,62 +361,70 @@ bool row_holds(DBFSERVER& t, const std::string& row) {
     return true;
 }
 
-// A row given back under its own lock: FALSE when the lock was not had or
-// the row could not be written (a full disk), so that the log is kept for
-// the next try.
-bool undone(DBFSERVER& t, const std::function<void()>& change) {
-    if (!t.RECLOCK(Value())) return false;
-    change();
-    return t.COMMITANDUNLOCK();
-}
-
-// Undoes one entry on the table; the table's own lock is taken for it.
-// FALSE when what was to be given back could not be written.
+// Undoes one entry on the table under the row's own lock. A field is
+// read for its change only under that lock, so that what another station
+// wrote meanwhile is kept. A row to take out (one the writer added, or a
+// blank one past the count it noted) is locked with one attempt, without
+// waiting, and taken out only when it still is what the entry names: a
+// row another station holds is that station's and stays (the log is kept
+// for the next try). FALSE when what was to be given back could not be
+// written or a row to take out was held.
 bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog::Entry>& all, size_t index) {
     dbf::WorkArea* a = t.area();
     if (!a) return false;
+    using Removal = DBFSERVER::Removal;
     switch (e.kind) {
         case 'F': {
             if (e.recno < 1 || e.recno > last_record(t)) return true;
             t.go_to(e.recno);
             const rt::Symbol f(e.field);
             const Value before = decode_value(e.before), after = decode_value(e.after);
-            const Value now = t.get(f);
-            const std::string now_logged = encode_field(t, f);
             const bool was_blank = logged_blank(e.before);
-            Value restore;
-            bool change = false, blank = false;
-            if (was_blank && now_logged == e.before) {
-                // Blank still: the change never reached the row.
-            } else if (before.is_number() && after.is_number() && now.is_number()) {
-                const double moved = after.number_value() - before.number_value();
-                const bool still_before = std::fabs(now.number_value() - before.number_value()) <= 1e-9;
-                if (was_blank && still_before && std::fabs(moved) <= 1e-9) {
-                    // Blank made 0: blank again.
-                    change = blank = true;
-                } else if (!still_before && std::fabs(moved) > 1e-9) {
-                    // Not moved yet when it still holds its value before.
-                    restore = Value(now.number_value() - moved);
-                    change = true;
-                    blank = was_blank && std::fabs(restore.number_value()) <= 1e-9;
+            // What the row needs, from what it holds now.
+            struct Change {
+                bool change = false, blank = false;
+                Value restore;
+            };
+            auto work_out = [&] {
+                Change c;
+                const Value now = t.get(f);
+                const std::string now_logged = encode_field(t, f);
+                if (was_blank && now_logged == e.before) {
+                    // Blank still: the change never reached the row.
+                } else if (before.is_number() && after.is_number() && now.is_number()) {
+                    const double moved = after.number_value() - before.number_value();
+                    const bool still_before = std::fabs(now.number_value() - before.number_value()) <= 1e-9;
+                    if (was_blank && still_before && std::fabs(moved) <= 1e-9) {
+                        // Blank made 0: blank again.
+                        c.change = c.blank = true;
+                    } else if (!still_before && std::fabs(moved) > 1e-9) {
+                        // Not moved yet when it still holds its value before.
+                        c.restore = Value(now.number_value() - moved);
+                        c.change = true;
+                        c.blank = was_blank && std::fabs(c.restore.number_value()) <= 1e-9;
+                    }
+                } else if (rt::rtrim(now_logged) == rt::rtrim(e.after) && e.after != e.before) {
+                    c.restore = before;
+                    c.change = true;
+                    c.blank = was_blank;
                 }
-            } else if (rt::rtrim(now_logged) == rt::rtrim(e.after) && e.after != e.before) {
-                restore = before;
-                change = true;
-                blank = was_blank;
-            }
-            if (!change) return true;
-            return undone(t, [&] {
-                if (blank)
+                return c;
+            };
+            if (!work_out().change) return true;
+            // Worked out again under the lock, which reads the row afresh.
+            if (!t.RECLOCK(Value())) return false;
+            const Change c = work_out();
+            if (c.change) {
+                if (c.blank)
                     t.area()->put_blank(t.field_pos(Value(f)));
                 else
-                    t.put(f, restore);
-            });
+                    t.put(f, c.restore);
+            }
+            return t.COMMITANDUNLOCK();
         }
         case 'A': {
             if (e.recno < 1 || e.recno > last_record(t)) return true;
-            t.go_to(e.recno);
-            return a->deleted() || undone(t, [&] { t.delete_record(); });
+            return t.delete_unheld(e.recno, [] { return true; }) != Removal::Held;
         }
         case 'P': {
             // An append whose row number was not logged: the blank rows past
@@ -426,7 +434,8 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
             bool whole = true;
             for (long r = e.recno + 1, n = last_record(t); r <= n; ++r) {
                 t.go_to(r);
-                if (!a->deleted() && row_is_blank(t) && !undone(t, [&] { t.delete_record(); })) whole = false;
+                if (a->deleted() || !row_is_blank(t)) continue;
+                if (t.delete_unheld(r, [&] { return row_is_blank(t); }) == Removal::Held) whole = false;
             }
             return whole;
         }
@@ -434,14 +443,16 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
             // A staged append: its row unless another station's row took
             // that number after this writer stopped before adding it.
             if (e.recno < 1 || e.recno > last_record(t)) return true;
-            t.go_to(e.recno);
-            if (a->deleted() || !(row_is_blank(t) || row_holds(t, e.after))) return true;
-            return undone(t, [&] { t.delete_record(); });
+            return t.delete_unheld(e.recno, [&] { return row_is_blank(t) || row_holds(t, e.after); }) !=
+                   Removal::Held;
         }
         case 'X': {
             if (e.recno < 1 || e.recno > last_record(t)) return true;
             t.go_to(e.recno);
-            return !a->deleted() || undone(t, [&] { a->recall(); });
+            if (!a->deleted()) return true;
+            if (!t.RECLOCK(Value())) return false;
+            if (a->deleted()) a->recall();
+            return t.COMMITANDUNLOCK();
         }
         default:
             return true;

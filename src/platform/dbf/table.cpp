@@ -1147,7 +1147,9 @@ bool Table::record_locked(uint32_t recno) const noexcept {
 bool Table::lock_record(uint32_t recno, int tries) {
     if (!shared_ || record_locked(recno)) return true;
     if (recno == 0 || recno > lockmap::kMaxRecords) return false;
-    if (!lock_with_retries(file_, lockmap::record(recno), 1, true, tries)) return false;
+    if (tries > 0 ? !lock_with_retries(file_, lockmap::record(recno), 1, true, tries)
+                  : !try_lock(file_, lockmap::record(recno), 1, true))
+        return false;
     locked_.push_back(recno);
     return true;
 }

@@ -162,7 +162,8 @@ public:
         return {rec + fields_[field].offset, fields_[field].len};
     }
 
-    // Locks. Results are what the caller sees: false when refused.
+    // Locks. Results are what the caller sees: false when refused. A
+    // record lock with `tries` 0 is tried once, without waiting.
     bool lock_record(uint32_t recno, int tries);
     void unlock_record(uint32_t recno);
     bool lock_file(int tries);

@@ -670,7 +670,7 @@ bool WorkArea::append_image(std::vector<char> image, bool filled) {
     return true;
 }
 
-bool WorkArea::rlock(uint32_t recno) {
+bool WorkArea::rlock(uint32_t recno, bool wait) {
     VRQ_AREA_CHECK
     Table& t = table();
     if (!t.shared()) return true;
@@ -685,7 +685,7 @@ bool WorkArea::rlock(uint32_t recno) {
     }
     if (recno < 1 || recno > lastrec()) return false;
     if (t.record_locked(recno)) return true;
-    if (!t.lock_record(recno, rt::settings().lock_tries)) return false;
+    if (!t.lock_record(recno, wait ? std::max(1, rt::settings().lock_tries) : 0)) return false;
     // Another station may have changed the record: read it again.
     if (current && !eof_ && !dirty_) {
         load(recno_);

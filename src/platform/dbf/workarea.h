@@ -163,8 +163,10 @@ public:
     // False when the append lock was refused; a value that cannot be put
     // raises its error before anything is locked or added.
     bool append_values(const std::vector<std::pair<size_t, rt::Value>>& values, bool deleted = false);
-    // Locks a record (0: the current one); false when refused.
-    bool rlock(uint32_t recno = 0);
+    // Locks a record (0: the current one); false when refused. Without
+    // `wait` it is tried once: a record another station holds even for a
+    // moment refuses it.
+    bool rlock(uint32_t recno = 0, bool wait = true);
     bool flock();
     // Releases one record lock (0: every lock), writing pending changes first.
     void unlock(uint32_t recno = 0);
