@@ -241,8 +241,9 @@ std::vector<std::string> journal_names(const std::string& folder) {
 }
 
 // The account's current balance made its opening balance plus its lines
-// (opening bills aside: they make up the opening balance);
-// FALSE when its row could not be locked.
+// (opening bills aside: they make up the opening balance), summed while
+// the caller holds the balances' turn alone; FALSE when its row could not
+// be locked.
 bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& code) {
     const std::string key = rt::padr(code, 7);
     tables::accounts::KeepOrder keep_accounts(accounts);
@@ -269,19 +270,14 @@ void drop_blank_narrations() {
                                               {Value(), Value(), Value(), Value(), GLPART::Tag::GP_SR()});
     if (!p || !p->used()) return;
     const std::string blank(14, ' ');
+    auto unkeyed = [&] {
+        return field_text(*p, GLPART::Fld::GPVTSERIES()) + field_text(*p, GLPART::Fld::GPVHNO()) +
+                   field_text(*p, GLPART::Fld::GPISNO()) + field_text(*p, GLPART::Fld::GPSEQNO()) ==
+               blank;
+    };
     std::vector<long> rows;
-    for (p->seek(Value(blank), true);
-         !p->eof() && field_text(*p, GLPART::Fld::GPVTSERIES()) + field_text(*p, GLPART::Fld::GPVHNO()) +
-                              field_text(*p, GLPART::Fld::GPISNO()) + field_text(*p, GLPART::Fld::GPSEQNO()) ==
-                          blank;
-         p->skip(1))
-        rows.push_back(p->recno());
-    for (long rec : rows) {
-        p->go_to(rec);
-        if (!p->rlock_current()) continue;
-        p->delete_record();
-        p->COMMITANDUNLOCK();
-    }
+    for (p->seek(Value(blank), true); !p->eof() && unkeyed(); p->skip(1)) rows.push_back(p->recno());
+    for (long rec : rows) p->delete_unheld(rec, unkeyed);
     p->CLOSE();
 }
 
@@ -295,6 +291,10 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
     // A station writing the same voucher now finishes first.
     VoucherLock key(v.series, v.number);
     if (!key.held()) return false;
+    // The balances are set from the ledger while no live writer stands
+    // between a line and its balance.
+    BalanceTurn recount(BalanceTurn::Kind::Recount);
+    if (!recount.held()) return false;
     GRLEDGER& l = session.ledger();
     std::set<std::string> serials, touched(old_accounts.begin(), old_accounts.end());
     for (const PostLine& p : v.lines) serials.insert(p.serial), touched.insert(p.account);
@@ -313,23 +313,28 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
         touched.insert(field_text(l, GRLEDGER::Fld::GLACISNO()));
         rows.push_back(l.recno());
     }
-    const size_t voucher_rows = rows.size();
-    // A row the writer appended but was killed before keying: blank key,
-    // no account, nothing in it (a row another writer holds is locked and
-    // stays).
+    // A row a writer appended but was killed before keying: blank key, no
+    // account, nothing in it. Such a row is no one's to name: it goes only
+    // when no station holds it (a live writer keys the row it appended
+    // under its lock, and that row stays) and it is still blank then.
     const std::string blank(9, ' ');
+    auto empty_row = [&] {
+        return field_text(l, GRLEDGER::Fld::GLVTSERIES()) + field_text(l, GRLEDGER::Fld::GLVHNO()) == blank &&
+               rt::alltrim(field_text(l, GRLEDGER::Fld::GLACISNO())).empty() &&
+               tables::num(l.get(GRLEDGER::Fld::GLAMOUNT())) == 0;
+    };
+    std::vector<long> blank_rows;
     for (l.seek(Value(blank), true);
          !l.eof() && field_text(l, GRLEDGER::Fld::GLVTSERIES()) + field_text(l, GRLEDGER::Fld::GLVHNO()) == blank;
          l.skip(1))
-        if (rt::alltrim(field_text(l, GRLEDGER::Fld::GLACISNO())).empty() &&
-            tables::num(l.get(GRLEDGER::Fld::GLAMOUNT())) == 0)
-            rows.push_back(l.recno());
+        if (empty_row()) blank_rows.push_back(l.recno());
+    for (long rec : blank_rows) l.delete_unheld(rec, empty_row);
     drop_blank_narrations();
     // A removal takes each line's bill links and narrations with it, as
     // its writer did for the lines it had removed.
     LinkTables link_tables;
     for (size_t k = 0; k < rows.size(); ++k) {
-        const bool removed_whole = v.removal && k < voucher_rows;
+        const bool removed_whole = v.removal;
         l.go_to(rows[k]);
         if (removed_whole) {
             DELETEGLLINKS(Value(v.series), Value(v.number), l.get(GRLEDGER::Fld::GLISNO()), Value(&l), link_tables);
@@ -357,6 +362,38 @@ bool finish(LedgerSession& session, PostVoucher v, const std::vector<KeptLine>& 
 
 std::string voucher_name(const PostVoucher& v) { return rt::alltrim(v.series) + "-" + rt::alltrim(v.number); }
 
+// The journals this process writes now or is finishing now: its own, which
+// no write of this process waits for.
+std::set<std::string>& own_journals() {
+    static pid_t owner = 0;
+    static std::set<std::string> paths;
+    if (owner != ::getpid()) owner = ::getpid(), paths.clear();
+    return paths;
+}
+
+// The journal of a dead writer, locked by `fd`, finished: its voucher
+// written again (or dropped when the journal was cut short itself) and the
+// journal removed. FALSE when it stays for the next time.
+bool finish_locked(LedgerSession& session, const std::string& path, int fd, bool& whole) {
+    PostVoucher v;
+    std::vector<KeptLine> kept;
+    std::vector<std::string> old_accounts;
+    whole = decode(read_all(fd), v, kept, old_accounts);
+    own_journals().insert(path);
+    bool finished_now = true;
+    try {
+        finished_now = !whole || finish(session, v, kept, old_accounts);
+    } catch (const rt::Error& e) {
+        // The voucher stays with its journal until a write goes through.
+        finished_now = false;
+        if (!session.leaves_refusals_to_caller())
+            core::ui().error_box(GOMAINWINDOW, completed_at_opening(voucher_name(v), e.text(), v.removal));
+    }
+    own_journals().erase(path);
+    if (finished_now) ::unlink(path.c_str());
+    return finished_now;
+}
+
 }  // namespace journal_cpp
 
 using namespace journal_cpp;
@@ -378,6 +415,7 @@ Journal::Journal(const PostVoucher& v, const std::vector<KeptLine>& kept,
     }
     fd_ = fd;
     errors_at_ = rt::errors_handled();
+    own_journals().insert(path_);
 }
 
 void Journal::drop() { drop_ = rt::errors_handled() == errors_at_; }
@@ -388,7 +426,11 @@ void Journal::keep() {
     // The process's own name with a count: no other process uses it.
     static unsigned kept = 0;
     const std::string name = path_.substr(0, path_.size() - 4) + "-" + std::to_string(++kept) + ".JNL";
-    if (::rename(path_.c_str(), name.c_str()) == 0) path_ = name;
+    if (::rename(path_.c_str(), name.c_str()) == 0) {
+        own_journals().erase(path_);
+        path_ = name;
+        own_journals().insert(path_);
+    }
 }
 
 Journal::~Journal() {
@@ -397,6 +439,8 @@ Journal::~Journal() {
     // changed) leaves its voucher to the journal.
     if (!drop_ && !keep_) keep();
     if (drop_) ::unlink(path_.c_str());
+    // Closed, a kept journal is a dead writer's for every process.
+    own_journals().erase(path_);
     ::close(fd_);
 }
 
@@ -451,28 +495,42 @@ int finish_cut_short(LedgerSession& session) {
             ::close(fd);
             continue;
         }
-        PostVoucher v;
-        std::vector<KeptLine> kept;
-        std::vector<std::string> old_accounts;
-        const bool whole = decode(read_all(fd), v, kept, old_accounts);
-        bool finished_now = true;
-        try {
-            finished_now = !whole || finish(session, v, kept, old_accounts);
-        } catch (const rt::Error& e) {
-            // The voucher stays with its journal until a write goes through.
-            finished_now = false;
-            if (!session.leaves_refusals_to_caller())
-                core::ui().error_box(GOMAINWINDOW, completed_at_opening(voucher_name(v), e.text(), v.removal));
-        }
-        if (!finished_now) {
-            ::close(fd);
-            continue;
-        }
-        if (whole) ++finished;
-        ::unlink(path.c_str());
+        bool whole = false;
+        if (finish_locked(session, path, fd, whole) && whole) ++finished;
         ::close(fd);
     }
     return finished;
+}
+
+bool finish_journals_of(LedgerSession& session, const std::string& series, const std::string& number) {
+    if (!session.usable()) return true;
+    const std::string folder = company_folder();
+    for (const std::string& name : journal_names(folder)) {
+        const std::string path = folder + name;
+        if (own_journals().count(path)) continue;
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (!names_voucher(read_all(fd), series, number)) {
+            ::close(fd);
+            continue;
+        }
+        struct stat st {};
+        // Held: another station is finishing it now (a live writer of the
+        // voucher would hold the voucher's key, which the caller holds).
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return false;
+        }
+        if (::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+            ::close(fd);
+            continue;
+        }
+        bool whole = false;
+        const bool finished = finish_locked(session, path, fd, whole);
+        ::close(fd);
+        if (!finished) return false;
+    }
+    return true;
 }
 
 int finish_cut_short_on_opening() {

@@ -91,6 +91,13 @@ std::string run_not_whole(const std::string& run, unsigned long errors_at, long 
 // fails) keeps its journal for the next time; a failed write is shown.
 int finish_cut_short(LedgerSession& session);
 
+// Under the voucher's key (VoucherLock), before the voucher is written or
+// removed: a journal of a writer of the same voucher that died is finished
+// first, so that it never lands after this write, over it. FALSE when such
+// a journal cannot be finished now (another station is finishing it, or
+// its finish failed): the write is refused.
+bool finish_journals_of(LedgerSession& session, const std::string& series, const std::string& number);
+
 // The same when a company is made current, before anything reads its
 // ledger: the ledger is opened only when the company folder holds a
 // journal. The number finished.

@@ -455,6 +455,80 @@ TEST_F(CompanyOpening, ARemovalCutShortTakesTheBillLinksOfItsLinesWithIt) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
+// The opening finishes a voucher whose writer died and sweeps the rows
+// killed writers appended but never keyed, while another station is
+// keying rows it has just appended: the station's rows stay whole (they
+// are held, and keyed by the time a lock could be had), the rows no one
+// holds go.
+TEST_F(CompanyOpening, RowsAStationIsKeyingStayThroughTheSweepOfBlankRows) {
+    check("VHEADER");
+    const accounts::PostVoucher dead = big_voucher(3, 1);
+    // Its writer had written the journal when it died.
+    ASSERT_EQ(testkit::wait_for(testkit::spawn([&]() -> int {
+                  accounts::Journal j(dead, {}, {});
+                  ::_exit(j.ok() ? 0 : 1);
+              })),
+              0);
+    ASSERT_TRUE(journal_present());
+    struct Table {
+        const char* cls;
+        std::vector<std::pair<const char*, Value>> key;
+    };
+    const Table tables[] = {
+        {"GRLEDGER",
+         {{"GLVTSERIES", Value("JV ")}, {"GLVHNO", Value("000077")}, {"GLISNO", Value(serial(128, 129))},
+          {"GLACISNO", Value("SALES")}}},
+        {"GLPART",
+         {{"GPVTSERIES", Value("JV ")}, {"GPVHNO", Value("000077")}, {"GPISNO", Value(serial(128, 129))},
+          {"GPPART", Value("KEYED A MOMENT LATER")}}},
+        {"VHEADER", {{"VHVTSERIES", Value("JV ")}, {"VHNO", Value("000077")}}},
+    };
+    // Blank rows killed writers left: no one holds them.
+    for (const Table& t : tables) {
+        auto left = open(t.cls);
+        ASSERT_TRUE(left->APPEND(Value()));
+        left->COMMITANDUNLOCK();
+        left->CLOSE();
+    }
+    int appended[2];
+    ASSERT_EQ(::pipe(appended), 0);
+    const pid_t station = testkit::spawn([&] {
+        std::vector<rt::Ref<DBFSERVER>> rows;
+        for (const Table& t : tables) {
+            rows.push_back(open(t.cls));
+            if (!rows.back()->APPEND(Value())) return 1;
+        }
+        if (::write(appended[1], "a", 1) != 1) return 2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            for (const auto& [field, value] : tables[i].key) rows[i]->put(rt::Symbol(field), value);
+            rows[i]->COMMITANDUNLOCK();
+            rows[i]->CLOSE();
+        }
+        return 0;
+    });
+    char c = 0;
+    ASSERT_EQ(::read(appended[0], &c, 1), 1);
+    open_company();
+    EXPECT_EQ(testkit::wait_for(station), 0);
+    EXPECT_FALSE(journal_present());
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.cls);
+        auto rows = open(t.cls);
+        rows->lib_setorder(Value(0));
+        int keyed = 0, blank = 0;
+        for (rows->go_top(); !rows->eof(); rows->skip(1)) {
+            const std::string key = text(*rows, t.key[0].first) + text(*rows, t.key[1].first);
+            if (key == "JV 000077") ++keyed;
+            if (rt::alltrim(key).empty()) ++blank;
+        }
+        rows->CLOSE();
+        EXPECT_EQ(keyed, 1);
+        EXPECT_EQ(blank, 0);
+    }
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 TEST_F(CompanyOpening, AVoucherThatCannotBeFinishedYetKeepsItsJournalForTheNextOpening) {
     const accounts::PostVoucher v = big_voucher(1, 3);
     Station st = stopped_station("balance", 50, [&](accounts::LedgerSession& s) { return s.post(v); });

@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
+#include <thread>
 
 #include "accounts/journal.h"
 #include "accounts/linktables.h"
@@ -96,6 +99,8 @@ struct KeyLocks {
     std::string path;
     int fd = -1;
     std::map<unsigned long long, int> held;
+    int writers = 0, recounts = 0;  // the balances' turn (BalanceTurn)
+    bool busy() const { return !held.empty() || writers > 0 || recounts > 0; }
 };
 
 KeyLocks& key_locks() {
@@ -108,6 +113,38 @@ std::string lock_file() {
     if (folder.empty()) folder = ".";
     if (folder.back() != '/') folder += '/';
     return folder + "LEDGER.LCK";
+}
+
+// This process's descriptor of the company folder's lock file, opened
+// again for another folder when nothing is held on the one it has.
+KeyLocks& lock_file_here() {
+    KeyLocks& k = key_locks();
+    const std::string path = lock_file();
+    if (k.owner != ::getpid() || (k.path != path && !k.busy())) {
+        // A copy of the parent's descriptor holds none of this process's
+        // locks; one of this process is closed only with nothing held.
+        if (k.fd >= 0) ::close(k.fd);
+        k = KeyLocks{};
+        k.owner = ::getpid();
+        k.path = path;
+        k.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
+    }
+    return k;
+}
+
+// The balances' turn and its door: bytes past every key's.
+constexpr unsigned long long kDoor = 0x7FFFFFFFull, kBalances = 0x80000000ull;
+
+// The byte locked, tried until `seconds` have passed.
+bool lock_within(int fd, unsigned long long byte, bool exclusive, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::chrono::microseconds pause(100);
+    for (;;) {
+        if (dbf::try_lock(fd, byte, 1, exclusive)) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(pause);
+        if (pause < std::chrono::milliseconds(5)) pause *= 2;
+    }
 }
 
 // The key's byte: FNV-1a of series and number, below 2^31. Two keys on one
@@ -177,21 +214,17 @@ int drop_unkeyed_rows(DBFSERVER& t, const core::Order& order, const std::string&
     if (!t.used()) return 0;
     tables::accounts::KeepOrder keep(t, true);
     t.lib_setorder(order.value());
-    std::vector<long> rows;
-    for (t.seek(Value(blank_key), true); !t.eof(); t.skip(1)) {
+    auto blank = [&] {
         std::string key;
         for (const rt::Symbol& f : key_fields) key += field_text(t, f);
-        if (!rt::alltrim(key).empty()) break;
-        rows.push_back(t.recno());
-    }
+        return rt::alltrim(key).empty();
+    };
+    std::vector<long> rows;
+    for (t.seek(Value(blank_key), true); !t.eof() && blank(); t.skip(1)) rows.push_back(t.recno());
+    // Each under its own lock, tried once: a row a live writer holds is
+    // its own and stays, and one keyed since it was found stays too.
     int dropped = 0;
-    for (long rec : rows) {
-        t.go_to(rec);
-        if (!t.rlock_current()) continue;
-        t.delete_record();
-        t.COMMITANDUNLOCK();
-        ++dropped;
-    }
+    for (long rec : rows) dropped += t.delete_unheld(rec, blank) == DBFSERVER::Removal::Deleted;
     return dropped;
 }
 
@@ -285,15 +318,7 @@ PostVoucher voucher_of(rt::Args a) {
 // ---- VoucherLock ---------------------------------------------------------------------------
 
 VoucherLock::VoucherLock(const std::string& series, const std::string& number) : byte_(key_byte(series, number)) {
-    KeyLocks& k = key_locks();
-    const std::string path = lock_file();
-    if (k.owner != ::getpid() || (k.path != path && k.held.empty())) {
-        if (k.fd >= 0) ::close(k.fd);
-        k = KeyLocks{};
-        k.owner = ::getpid();
-        k.path = path;
-        k.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
-    }
+    KeyLocks& k = lock_file_here();
     if (k.fd < 0) return;
     int& count = k.held[byte_];
     if (count == 0) {
@@ -315,6 +340,53 @@ VoucherLock::~VoucherLock() {
     if (it == k.held.end() || --it->second > 0) return;
     k.held.erase(it);
     dbf::unlock(k.fd, byte_, 1);
+}
+
+// ---- BalanceTurn ---------------------------------------------------------------------------
+
+BalanceTurn::BalanceTurn(Kind kind) : kind_(kind) {
+    KeyLocks& k = lock_file_here();
+    if (k.fd < 0) return;
+    if (kind == Kind::Writer) {
+        if (k.writers == 0 && k.recounts == 0) {
+            // Through the door, which a recovery waiting for its turn keeps shut.
+            if (!lock_within(k.fd, kDoor, false, 60)) return;
+            const bool in = lock_within(k.fd, kBalances, false, 60);
+            dbf::unlock(k.fd, kDoor, 1);
+            if (!in) return;
+        }
+        ++k.writers;
+    } else {
+        // A process inside as a writer would wait for itself.
+        if (k.recounts == 0 && k.writers > 0) return;
+        if (k.recounts == 0) {
+            if (!lock_within(k.fd, kDoor, true, 5)) return;
+            if (!lock_within(k.fd, kBalances, true, 5)) {
+                dbf::unlock(k.fd, kDoor, 1);
+                return;
+            }
+        }
+        ++k.recounts;
+    }
+    held_ = true;
+}
+
+BalanceTurn::~BalanceTurn() {
+    if (!held_) return;
+    KeyLocks& k = key_locks();
+    if (k.owner != ::getpid() || k.fd < 0) return;
+    int& count = kind_ == Kind::Writer ? k.writers : k.recounts;
+    if (--count > 0) return;
+    if (kind_ == Kind::Recount) {
+        dbf::unlock(k.fd, kDoor, 1);
+        // A writer of this process still inside keeps its share.
+        if (k.writers > 0)
+            dbf::try_lock(k.fd, kBalances, 1, false);
+        else
+            dbf::unlock(k.fd, kBalances, 1);
+    } else if (k.recounts == 0) {
+        dbf::unlock(k.fd, kBalances, 1);
+    }
 }
 
 // ---- LedgerSession -------------------------------------------------------------------------
@@ -376,6 +448,15 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
     // From the reading of the earlier lines to the last line written.
     VoucherLock key(v.series, v.number);
     if (!key.held()) return refuse(voucher_busy(name, "saved"), "it is being written at another station");
+    // A write of the voucher whose writer died is finished before this one
+    // (never after it, over it); one another station is finishing now
+    // refuses this write.
+    if (!restore && !finish_journals_of(*this, v.series, v.number))
+        return refuse(voucher_busy(name, "saved"), "it is being written at another station");
+    BalanceTurn turn(BalanceTurn::Kind::Writer);
+    if (!turn.held())
+        return refuse("The balances are being set at another station: voucher " + name + " was not saved.",
+                      "the balances are being set at another station");
     GRLEDGER& l = *ledger_;
     ACCOUNT& a = *accounts_;
     VRQ_CHECKED_ONLY(LedgerWatch watch(l, a, v.series, v.number, v.lines);)
@@ -577,8 +658,16 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
                            bool with_header) {
     if (!usable()) return true;
     VoucherLock key(series, number);
-    if (!key.held()) {
-        const std::string text = voucher_busy(rt::alltrim(series) + "-" + rt::alltrim(number), "removed");
+    // As for a write: a removal of the voucher whose writer died is
+    // finished first, and then the balances' turn is taken.
+    const bool first = key.held() && finish_journals_of(*this, series, number);
+    std::optional<BalanceTurn> turn;
+    if (first) turn.emplace(BalanceTurn::Kind::Writer);
+    if (!first || !turn->held()) {
+        const std::string name = rt::alltrim(series) + "-" + rt::alltrim(number);
+        const std::string text =
+            first ? "The balances are being set at another station: voucher " + name + " was not removed."
+                  : voucher_busy(name, "removed");
         if (error) *error = text;
         if (!quiet_) core::ui().error_box(GOMAINWINDOW, text);
         return ++refused_, false;

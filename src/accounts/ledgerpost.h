@@ -192,6 +192,32 @@ private:
     bool held_ = false;
 };
 
+// The balances' turn. A writer that moves current balances with the
+// lines they stand for holds it shared from its first move to its last
+// (every write and removal of a voucher does), so that between a line and
+// its balance it is always inside; a recovery that sets balances from the
+// ledger (the finish of a voucher whose writer died) holds it alone, so
+// that no live writer stands half way while the ledger is summed. Two
+// bytes of "LEDGER.LCK" past every voucher key's: the turn itself and a
+// door the recovery closes first, so that new writers wait while those
+// inside finish. Taken again by the process that holds it, it is kept.
+// held() is FALSE when it could not be had within a while (a recovery
+// waits a few seconds, a writer a minute), or when the process writes
+// already and asks for it alone.
+class BalanceTurn {
+public:
+    enum class Kind { Writer, Recount };
+    explicit BalanceTurn(Kind kind);
+    ~BalanceTurn();
+    BalanceTurn(const BalanceTurn&) = delete;
+    BalanceTurn& operator=(const BalanceTurn&) = delete;
+    bool held() const { return held_; }
+
+private:
+    Kind kind_;
+    bool held_ = false;
+};
+
 }  // namespace accounts
 
 // LEDGERPOST(series, number, date, codes, amounts, narration, reference,

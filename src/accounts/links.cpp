@@ -167,6 +167,14 @@ bool LINKLEDDEL(const Value& series_given, const Value& number, const Value& ser
                                                " is being written at another station: it was not changed.");
         return false;
     }
+    // Lines and balances move inside the balances' turn.
+    accounts::BalanceTurn turn(accounts::BalanceTurn::Kind::Writer);
+    if (!turn.held()) {
+        core::ui().error_box(GOMAINWINDOW, "The balances are being set at another station: voucher " +
+                                               rt::alltrim(key_text(series_given, 3)) + "-" +
+                                               rt::alltrim(number_key(number)) + " was not changed.");
+        return false;
+    }
     const rt::Array& s = serials.array_value();
     const rt::Array empty;
     const rt::Array& amt = amounts.is_array() ? amounts.array_value() : empty;

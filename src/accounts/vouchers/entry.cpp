@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "accounts/journal.h"
@@ -169,6 +170,27 @@ bool broken_off(const std::string& series, const std::string& number, bool remov
         return false;
     }
     return done;
+}
+
+// The stored lines of the voucher, read under its key (held in `key` from
+// here to the caller's end) once a write of it whose writer died is
+// finished: never as a killed writer left them half way. FALSE with the
+// refusal (shown unless the caller shows it) when the key cannot be had or
+// another station is finishing such a write now.
+bool earlier_lines(LedgerSession& session, const std::string& series, const std::string& number, bool removal,
+                   bool caller_shows, std::optional<VoucherLock>& key, std::vector<StoredLine>& lines,
+                   std::string* error) {
+    key.emplace(series, number);
+    if (!key->held() || !finish_journals_of(session, series, number)) {
+        const std::string text = "Voucher " + rt::alltrim(series) + "-" + rt::alltrim(number) +
+                                 " is being written at another station: it was not " +
+                                 (removal ? "removed." : "saved.");
+        if (!caller_shows) core::ui().error_box(GOMAINWINDOW, text);
+        if (error) *error = text;
+        return false;
+    }
+    lines = stored_lines(series, number);
+    return true;
 }
 
 #ifdef VRQ_CHECKED
@@ -376,13 +398,15 @@ bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows) 
         now.insert(l.serial);
     }
     if (has_master) now.insert(master_serial());
-    const std::vector<StoredLine> before = stored_lines(series, number);
 
     std::string refused;
+    std::optional<VoucherLock> key;
+    std::vector<StoredLine> before;
     {
         LedgerSession session;
         finish_cut_short(session);
         if (caller_shows) session.leave_refusals_to_caller();
+        if (!earlier_lines(session, series, number, false, caller_shows, key, before, error)) return false;
         if (!broken_off(series, number, false, [&] { return session.post(p, &refused); }, &refused)) {
             if (error) *error = refused;
             return false;
@@ -402,21 +426,32 @@ bool save_voucher(const EntryVoucher& v, std::string* error, bool caller_shows) 
 bool remove_voucher(const std::string& series_in, const std::string& number_in, bool header, std::string* error) {
     const std::string series = rt::padr(series_in, 3).substr(0, 3);
     const std::string number = six(Value(number_in));
-    const std::vector<StoredLine> lines = stored_lines(series, number);
-    // The lines a post-dated cheque made hand their links back first: the
-    // removal undoes every other link.
-    {
-        Closing pdc(open_entry_table(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_SR()));
-        for (const StoredLine& s : lines)
-            if (pdc.used() && pdc->seek(Value(series + number + s.serial), false))
-                release_links(series, number, s.serial);
-    }
+    std::optional<VoucherLock> key;
+    std::vector<StoredLine> lines;
     {
         LedgerSession session;
         finish_cut_short(session);
+        if (!earlier_lines(session, series, number, true, false, key, lines, error)) return false;
+        // The lines a post-dated cheque made hand their links back first:
+        // the removal undoes every other link.
+        {
+            Closing pdc(open_entry_table(names::tables_accounts::cls::PDCHDR(), PDCHDR::Tag::PDC_SR()));
+            for (const StoredLine& s : lines)
+                if (pdc.used() && pdc->seek(Value(series + number + s.serial), false))
+                    release_links(series, number, s.serial);
+        }
         std::string refused;
-        if (!broken_off(series, number, true, [&] { return session.remove(series, number, &refused, header); },
+        bool said = false;  // the ledger writer refused and said why
+        if (!broken_off(series, number, true,
+                        [&] {
+                            const bool removed = session.remove(series, number, &refused, header);
+                            said = !removed;
+                            return removed;
+                        },
                         &refused)) {
+            // A removal that went on over failed writes is left to the next
+            // opening: the clerk is told so, once.
+            if (!said) core::ui().error_box(GOMAINWINDOW, refused);
             if (error) *error = refused;
             return false;
         }

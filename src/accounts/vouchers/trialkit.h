@@ -409,7 +409,7 @@ public:
 // (or removed); the message it answered with in `error`.
 inline bool run(const Trial& t, std::string* error = nullptr) {
     if (t.op == Op::Removal) return accounts::vouchers::remove_voucher(series_of(t.family), "7", true, error);
-    return accounts::vouchers::save_voucher(written(t), error);
+    return accounts::vouchers::save_voucher(written(t), error, true);
 }
 
 // Runs the trial's write as the voucher window does, recording in `told`
@@ -426,7 +426,9 @@ inline bool run_telling(const Trial& t, Told& told) {
         told.text += e.text() + "\n";
         throw;
     }
-    if (!done) told.text += (error.empty() ? std::string("The voucher was not saved.") : error) + "\n";
+    // The window shows a save's refusal; a removal's is shown by the writer.
+    if (!done && t.op != Op::Removal)
+        told.text += (error.empty() ? std::string("The voucher was not saved.") : error) + "\n";
     return done;
 }
 
@@ -498,6 +500,12 @@ inline constexpr const char* kCompletedLater = "will be completed when the compa
 inline std::string told_fault(const Outcome& o, bool completed) {
     if (!o.told_known || o.said_done) return "";
     auto has = [&o](const char* words) { return rt::upper(o.told).find(rt::upper(words)) != std::string::npos; };
+    // The voucher's own message is the one box: no word of the table layer
+    // beside it (a record said not saved, with a record number).
+    if (has("Transaction not Saved properly")) return "told a second thing beside the voucher's message:\n" + o.told;
+    const std::string up = rt::upper(o.told), later = rt::upper(kCompletedLater);
+    if (const size_t first = up.find(later); first != std::string::npos && up.find(later, first + 1) != std::string::npos)
+        return "told the voucher's message twice:\n" + o.told;
     if (completed) {
         for (const char* lost : {"nothing was saved", "was not saved", "was not removed"})
             if (has(lost)) return std::string("completed at the next opening, but told \"") + lost + "\":\n" + o.told;
