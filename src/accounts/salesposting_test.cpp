@@ -3,6 +3,7 @@
 // a day posted again or posted by day after bill by bill.
 #include "accounts/salesposting.h"
 
+#include "accounts/office_testkit.h"
 #include "accounts/postingrange.h"
 #include "accounts/trialkit.h"
 #include "platform/gui/robot.h"
@@ -368,6 +369,134 @@ TEST_F(SalesPostingCutShort, TwoStationsPostingTheSamePeriodKeepEveryBalanceWith
         EXPECT_EQ(books(), whole);
         if (HasFailure()) break;
     }
+}
+
+// An office posting its sales at once: four stations post ranges of days,
+// bill by bill or by day, again and again while one of them at a time is
+// killed and started again (office_testkit.h). The company opened
+// afterwards holds balances equal to their lines and whole indexes, as
+// readers we did not write read them; each day is as one whole posting of
+// either kind leaves it (the kind of the last posting answered done over
+// it, or of one still under way when that ended) or listed as pending; and
+// one posting by day then leaves the books of one posting alone.
+TEST_F(SalesPostingCutShort, FourStationsPostingAtOnceWhileOneAtATimeIsKilled) {
+    // Four days more, with bills and returns of both kinds.
+    for (int day = 4; day <= 7; ++day) {
+        invoice(10 + day, 1, 10.0 * day, 10.5 * day, 10.5 * day, "", "A", day);
+        invoice(20 + day, 2, 7.0 * day, 14.7 * day, 0, "P0001", "A", day);
+        invoice(30 + day, 1, 11.0 * day, 11.55 * day, 11.55 * day, "", "B", day);
+        sale_return(10 + day, day % 2 ? "A" : "C", 1, 5.0 * day, day % 2 ? "P0001" : "", day);
+    }
+    constexpr int kFirst = 2, kLast = 7;
+    GLOBALCLOSE();
+    FolderSnapshot start(dir.str());
+    // The days as each kind of whole posting leaves them.
+    std::map<int, std::string> unposted, bills, days;
+    for (int d = kFirst; d <= kLast; ++d) unposted[d] = day_lines(d);
+    ASSERT_TRUE(run(true, kFirst, kLast));
+    for (int d = kFirst; d <= kLast; ++d) bills[d] = day_lines(d);
+    ASSERT_TRUE(run(false, kFirst, kLast));
+    for (int d = kFirst; d <= kLast; ++d) days[d] = day_lines(d);
+    const std::string whole = books();
+    start.restore();
+    ui.shown.clear();
+
+    const int kills = testkit::random_trials();
+    const char* runs_asked = std::getenv("VRQ_STATION_RUNS");
+    const int runs = kills > 0 && runs_asked ? std::max(1, std::atoi(runs_asked)) : 1;
+    const char* seconds_asked = std::getenv("VRQ_STATION_SECONDS");
+    const double seconds = seconds_asked ? std::atof(seconds_asked) : 6;
+    testkit::TempDir aside;
+    int faulty = 0;
+    for (int r = 1; r <= runs; ++r) {
+        start.restore();
+        const std::string log = aside.str() + "/office.log";
+        office::RunCounts c = office::run_office(
+            4, seconds, kills, log, testkit::trial_draws(),
+            [&](const std::string& log, const std::string& stop, int st, unsigned life) {
+                office::StationUi user;
+                core::UiScope telling(user);
+                rt::ErrorHandlerScope handler([&user](rt::Error& e) -> Value {
+                    user.text += e.text() + "\n";
+                    return Value(false);
+                });
+                if (!office::start_station(log, st, user)) return 2;
+                std::mt19937 rng(life * 7919u + static_cast<unsigned>(st));
+                auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+                for (unsigned n = 1; n < 100000 && ::access(stop.c_str(), F_OK) != 0; ++n) {
+                    const unsigned seed = life * 100000u + n;
+                    const bool by_bill = pick(0, 1) == 1;
+                    const int from = pick(kFirst, kLast), upto = pick(from, kLast);
+                    const std::string who = std::to_string(st) + " " + std::to_string(seed);
+                    office::log_line(log, "A " + who + " P " + (by_bill ? "bills " : "days ") + std::to_string(from) +
+                                              " " + std::to_string(upto));
+                    user.text.clear();
+                    user.questions = 0;
+                    const bool done = run(by_bill, from, upto);
+                    // A run that was not whole says so at its end.
+                    const bool whole_run = done && user.text.find("not completed") == std::string::npos;
+                    office::log_line(log, "E " + who + " " + (whole_run ? "done" : "refused") + " " +
+                                              office::hex(user.text));
+                }
+                return 0;
+            });
+        // The company opened once as the program opens it, then read.
+        if (!office::open_company()) c.faults += "the company did not open\n";
+        GLOBALCLOSE();
+        const std::vector<office::Attempt> attempts = office::read_log(log, c.attempts, c.done, c.faults);
+        auto dump = office::dump_by_dbfread(dir.str(), {"GRLEDGER", "ACCOUNT"});
+        for (const char* t : {"GRLEDGER", "ACCOUNT"}) {
+            if (!dump[t].failure.empty()) c.faults += std::string(t) + " not read by dbfread: " + dump[t].failure + "\n";
+            c.faults += office::index_faults(dir.str(), t, dump[t]);
+        }
+        std::map<std::string, std::vector<const office::Row*>> lines_of;
+        c.faults += office::ledger_read_faults(dump["GRLEDGER"], dump["ACCOUNT"], lines_of);
+        c.faults += blank_rows();
+        // Each day: one whole posting's, or pending; and the kind the log allows.
+        for (int d = kFirst; d <= kLast; ++d) {
+            const std::string now = day_lines(d);
+            const unsigned state = now == bills[d] ? 1 : now == days[d] ? 2 : now == unposted[d] ? 0 : 3;
+            if (state == 3) {
+                if (!pending(d)) c.faults += "May " + std::to_string(d) + " is half posted and not listed as pending\n";
+                continue;
+            }
+            std::vector<office::Version> writes{{0}};
+            for (const office::Attempt& a : attempts) {
+                if (a.kind != 'P' || a.words.size() < 3 || std::atoi(a.words[1].c_str()) > d ||
+                    std::atoi(a.words[2].c_str()) < d)
+                    continue;
+                writes.push_back({a.words[0] == "bills" ? 1u : 2u, a.begun, a.ended, a.promised(),
+                                  a.answer == office::Attempt::Refused && !a.promised()});
+            }
+            if (!office::may_stand(writes, state) || !office::lost(writes, state).empty())
+                c.faults += "May " + std::to_string(d) + " stands as " +
+                            (state == 1 ? "posted bill by bill" : state == 2 ? "posted by day" : "never posted") +
+                            ", which its postings do not allow:\n" + office::writes_text(writes);
+        }
+        for (const auto& shown : ui.shown) c.faults += "the opening showed: " + shown.text + "\n";
+        ui.shown.clear();
+        for (const auto& e : errors) c.faults += "error: " + e.text() + "\n";
+        errors.clear();
+        // One posting by day now leaves the books of one posting alone.
+        if (!run(false, kFirst, kLast)) c.faults += "the posting after the run was refused\n";
+        if (books() != whole) c.faults += "a posting after the run leaves other books:\n" + books() + "\n---\n" + whole;
+        ui.shown.clear();
+        if (c.done == 0) c.faults += "no posting was answered done\n";
+        if (!c.faults.empty()) {
+            ++faulty;
+            ADD_FAILURE() << "run " << r << " (" << c.kills << " kills, " << c.attempts << " postings, " << c.done
+                          << " done):\n"
+                          << c.faults.substr(0, 20000);
+        }
+        if (kills > 0 || std::getenv("VRQ_TRIAL_COUNTS")) {
+            std::printf("random trials SalesPostingCutShort.FourStationsPostingAtOnceWhileOneAtATimeIsKilled run %d "
+                        "(4 stations, %ld postings, %ld done): %d killed, %d faulty\n",
+                        r, c.attempts, c.done, c.kills, c.faults.empty() ? 0 : 1);
+            std::fflush(stdout);
+        }
+        EXPECT_GT(c.kills, 0);
+    }
+    EXPECT_EQ(faulty, 0);
 }
 
 // Posted on a disk full from each of its writes on, every error answered

@@ -1,0 +1,1024 @@
+// Tests only: an office's day over one company. Several stations (separate
+// processes) save, change and remove vouchers of three series, cash-book
+// entries and post-dated cheques into the company at once, while one
+// station at a time is killed (kill -9) at a random moment and started
+// again. Each station tells a shared log what it begins and what it was
+// answered; afterwards the company is opened as the program opens it and
+// its files are read by readers we did not write (python3-dbfread for the
+// rows, the tests' own CDX reader for the indexes) and held against the
+// log: every write answered "saved" stands whole (or a later one over it),
+// no write told "not saved" stands, nothing is doubled, every voucher's
+// lines sum to zero and have their header, every balance is its opening
+// plus its lines, every index holds each live row once under its key.
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "accounts/bank/pdccheque.h"
+#include "accounts/cashbook/cashbook.h"
+#include "accounts/vouchers/entry.h"
+#include "accounts/vouchers/trialkit.h"
+#include "core/testkit.h"
+#include "platform/dbf/cdx_test_reader.h"
+#include "platform/runtime/error.h"
+#include "util/seqno.h"
+#include "platform/os/config.h"
+#include "core/curcompany.h"
+
+namespace office {
+
+using rt::Value;
+
+// ---- the files as outside readers read them ------------------------------------------------
+
+struct Column {
+    std::string name;
+    char type = 'C';
+    int length = 0;
+};
+
+struct Row {
+    long recno = 0;
+    bool deleted = false;
+    std::vector<std::string> values;  // as the dumper prints them: texts without trailing blanks
+};
+
+struct TableDump {
+    std::vector<Column> columns;
+    std::vector<Row> rows;  // every record, deleted ones too, in record order
+    long count = 0;
+    std::string failure;
+    int column(const std::string& name) const {
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].name == name) return static_cast<int>(i);
+        return -1;
+    }
+    // The field of the row: a text padded to its width, as the record holds it.
+    std::string text(const Row& r, const std::string& name) const {
+        const int c = column(name);
+        if (c < 0) return "";
+        std::string v = r.values[static_cast<size_t>(c)];
+        if (columns[static_cast<size_t>(c)].type == 'C' && static_cast<int>(v.size()) < columns[static_cast<size_t>(c)].length)
+            v.append(static_cast<size_t>(columns[static_cast<size_t>(c)].length) - v.size(), ' ');
+        return v;
+    }
+    double number(const Row& r, const std::string& name) const {
+        const int c = column(name);
+        return c < 0 ? 0 : std::atof(r.values[static_cast<size_t>(c)].c_str());
+    }
+};
+
+// The tables of the folder as python3-dbfread reads them: its header and
+// field parsers over each record in turn (deleted ones too, with their
+// numbers, which the index check needs), texts as latin-1 bytes.
+inline std::map<std::string, TableDump> dump_by_dbfread(const std::string& folder,
+                                                        const std::vector<std::string>& tables) {
+    static const char* script =
+        "import sys, dbfread\n"
+        "out = sys.stdout.buffer\n"
+        "for name in sys.argv[2:]:\n"
+        "    path = sys.argv[1] + '/' + name + '.DBF'\n"
+        "    out.write(b'T\\x1f' + name.encode() + b'\\n')\n"
+        "    try:\n"
+        "        t = dbfread.DBF(path, encoding='latin-1', load=False, ignore_missing_memofile=True)\n"
+        "        parse = t.parserclass(t, None).parse\n"
+        "        for f in t.fields:\n"
+        "            out.write(('F\\x1f%s\\x1f%s\\x1f%d\\n' % (f.name, f.type, f.length)).encode())\n"
+        "        out.write(('N\\x1f%d\\n' % t.header.numrecords).encode())\n"
+        "        with open(path, 'rb') as data:\n"
+        "            data.seek(t.header.headerlen)\n"
+        "            for recno in range(1, t.header.numrecords + 1):\n"
+        "                flag = data.read(1)\n"
+        "                vals = []\n"
+        "                for f in t.fields:\n"
+        "                    v = parse(f, data.read(f.length))\n"
+        "                    if v is None: v = ''\n"
+        "                    elif hasattr(v, 'strftime'): v = v.strftime('%Y%m%d')\n"
+        "                    elif v is True: v = 'T'\n"
+        "                    elif v is False: v = 'F'\n"
+        "                    elif isinstance(v, float): v = '%.4f' % v\n"
+        "                    vals.append(str(v).rstrip(' '))\n"
+        "                out.write(b'R\\x1f%d\\x1f%s\\x1f' % (recno, b'1' if flag == b'*' else b'0'))\n"
+        "                out.write('\\x1f'.join(vals).encode('latin-1') + b'\\n')\n"
+        "    except Exception as e:\n"
+        "        out.write(('X\\x1f' + repr(e).replace('\\n', ' ') + '\\n').encode('latin-1', 'replace'))\n";
+    std::string cmd = "/usr/bin/python3 -c \"$VRQ_DUMPER\" '" + folder + "'";
+    for (const std::string& t : tables) cmd += " " + t;
+    ::setenv("VRQ_DUMPER", script, 1);
+    std::map<std::string, TableDump> out;
+    FILE* f = ::popen(cmd.c_str(), "r");
+    if (!f) return out;
+    std::string all;
+    char buf[65536];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) all.append(buf, n);
+    ::pclose(f);
+    TableDump* t = nullptr;
+    std::istringstream in(all);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> parts;
+        for (size_t at = 0;;) {
+            const size_t sep = line.find('\x1f', at);
+            parts.push_back(line.substr(at, sep == std::string::npos ? std::string::npos : sep - at));
+            if (sep == std::string::npos) break;
+            at = sep + 1;
+        }
+        if (parts[0] == "T" && parts.size() > 1) t = &out[parts[1]];
+        if (!t) continue;
+        if (parts[0] == "F" && parts.size() == 4)
+            t->columns.push_back({parts[1], parts[2].empty() ? 'C' : parts[2][0], std::atoi(parts[3].c_str())});
+        else if (parts[0] == "N" && parts.size() == 2)
+            t->count = std::atol(parts[1].c_str());
+        else if (parts[0] == "X")
+            t->failure = parts.size() > 1 ? parts[1] : "?";
+        else if (parts[0] == "R" && parts.size() == t->columns.size() + 3)
+            t->rows.push_back({std::atol(parts[1].c_str()), parts[2] == "1", {parts.begin() + 3, parts.end()}});
+    }
+    for (const std::string& name : tables)
+        if (!out.count(name)) out[name].failure = "not read";
+    return out;
+}
+
+// The key of a tag's expression for a row, from the row's values: fields,
+// DTOS(), UPPER() and PADL(field, n, 'c') joined by "+"; FALSE when the
+// expression is of another kind (the key is then not compared).
+inline bool key_of(const TableDump& t, const Row& r, const std::string& expr, std::string& key) {
+    key.clear();
+    std::string e;
+    for (char c : expr)
+        if (c != ' ') e += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // Parts at the top level split by '+'.
+    std::vector<std::string> parts;
+    int depth = 0;
+    std::string cur;
+    for (char c : e) {
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c == '+' && depth == 0) {
+            parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    parts.push_back(cur);
+    for (const std::string& p : parts) {
+        auto inner = [&](const char* fn) -> std::string {
+            const size_t n = std::strlen(fn);
+            if (p.size() > n + 2 && p.compare(0, n + 1, std::string(fn) + "(") == 0 && p.back() == ')')
+                return p.substr(n + 1, p.size() - n - 2);
+            return "";
+        };
+        if (std::string f = inner("DTOS"); !f.empty()) {
+            const int c = t.column(f);
+            if (c < 0 || t.columns[static_cast<size_t>(c)].type != 'D') return false;
+            const std::string d = r.values[static_cast<size_t>(c)];
+            key += d.empty() ? std::string(8, ' ') : d;
+        } else if (std::string f = inner("UPPER"); !f.empty()) {
+            if (t.column(f) < 0) return false;
+            for (char ch : t.text(r, f)) key += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        } else if (std::string f = inner("PADL"); !f.empty()) {
+            const size_t c1 = f.find(','), c2 = f.find(',', c1 + 1);
+            if (c1 == std::string::npos || c2 == std::string::npos || f.size() < c2 + 4) return false;
+            const std::string field = f.substr(0, c1);
+            const int width = std::atoi(f.substr(c1 + 1, c2 - c1 - 1).c_str());
+            const char fill = f[c2 + 2];
+            const int c = t.column(field);
+            if (c < 0) return false;
+            std::string v = r.values[static_cast<size_t>(c)];
+            if (t.columns[static_cast<size_t>(c)].type == 'N') {
+                const size_t dot = v.find('.');
+                if (dot != std::string::npos) v = v.substr(0, dot);
+            }
+            if (static_cast<int>(v.size()) < width) v = std::string(static_cast<size_t>(width) - v.size(), fill) + v;
+            key += v;
+        } else {
+            const int c = t.column(p);
+            if (c < 0 || t.columns[static_cast<size_t>(c)].type != 'C') return false;
+            key += t.text(r, p);
+        }
+    }
+    return true;
+}
+
+// What the compound index of a table breaks against its rows, read by the
+// tests' own CDX reader: each tag's tree whole (links, separators, one
+// depth), its keys in order, every live row once under the key its fields
+// make, no entry past the table's end. "" when whole.
+inline std::string index_faults(const std::string& folder, const std::string& table, const TableDump& t) {
+    std::ifstream in(folder + "/" + table + ".CDX", std::ios::binary);
+    if (!in) return table + ".CDX missing\n";
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    dbf::cdxcheck::Reader r(bytes);
+    std::string out;
+    const int failures_before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    for (const dbf::cdxcheck::TagInfo& tag : r.tags()) {
+        r.check_tree(tag.root, tag.key_len, ' ');
+        const std::vector<dbf::cdxcheck::Entry> entries = r.walk(tag.root, tag.key_len, ' ');
+        const std::string at = table + " tag " + tag.name + ": ";
+        std::map<long, std::string> seen;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const auto& [key, recno] = entries[i];
+            if (recno < 1 || static_cast<long>(recno) > t.count)
+                out += at + "an entry names record " + std::to_string(recno) + " of " + std::to_string(t.count) + "\n";
+            if (!seen.emplace(recno, key).second) out += at + "record " + std::to_string(recno) + " twice\n";
+            if (i > 0 && !tag.descending && entries[i - 1].first > key)
+                out += at + "keys out of order at record " + std::to_string(recno) + "\n";
+        }
+        if (!tag.for_expr.empty()) continue;
+        for (const Row& row : t.rows) {
+            auto e = seen.find(row.recno);
+            if (e == seen.end()) {
+                if (!row.deleted) out += at + "live record " + std::to_string(row.recno) + " missing\n";
+                continue;
+            }
+            std::string want;
+            if (!key_of(t, row, tag.key_expr, want)) continue;
+            want = want.substr(0, tag.key_len);
+            want.append(tag.key_len > want.size() ? tag.key_len - want.size() : 0, ' ');
+            if (e->second != want)
+                out += at + "record " + std::to_string(row.recno) + " under key '" + vouchertrials::codes(e->second) +
+                       "', its fields make '" + vouchertrials::codes(want) + "'\n";
+        }
+    }
+    if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != failures_before)
+        out += table + ".CDX: its tree is not whole (the failures above)\n";
+    return out;
+}
+
+// ---- the log the stations share -------------------------------------------------------------
+
+// One line a write(2) on a file opened for appending: the lines of all
+// stations interleave whole, in the order they were written.
+inline void log_line(const std::string& path, const std::string& line) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    const std::string l = line + "\n";
+    if (::write(fd, l.data(), l.size()) != static_cast<ssize_t>(l.size())) {
+    }
+    ::close(fd);
+}
+
+inline std::string hex(const std::string& s) {
+    static const char* d = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : s) out += d[c >> 4], out += d[c & 15];
+    return out.empty() ? "-" : out;
+}
+inline std::string unhex(const std::string& s) {
+    if (s == "-") return "";
+    std::string out;
+    for (size_t i = 0; i + 1 < s.size(); i += 2) out += static_cast<char>(std::stoi(s.substr(i, 2), nullptr, 16));
+    return out;
+}
+
+// What a station tells the user: its boxes, one a line. Questions whether
+// to keep trying for a lock are answered yes a few times, as a clerk does
+// while a colleague finishes, then no.
+class StationUi : public core::Ui {
+public:
+    std::string text;
+    int questions = 0;
+    void error_box(const Value&, const std::string& t) override { text += t + "\n"; }
+    void info_box(const Value&, const std::string& caption, const std::string& t) override {
+        text += caption + ": " + t + "\n";
+    }
+    void warning_box(const Value&, const std::string& caption, const std::string& t) override {
+        text += caption + ": " + t + "\n";
+    }
+    void log_error_box(const Value&, const std::string& t) override { text += t + "\n"; }
+    bool yes_no_box(const Value&, const std::string&, const std::string&, bool) override { return ++questions <= 5; }
+    bool retry_cancel_box(const Value&, const std::string&, const std::string&) override { return ++questions <= 5; }
+    void status_text(const std::string&) override {}
+    void sleep_ms(unsigned ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 20u))); }
+};
+
+// ---- what the stations write ----------------------------------------------------------------
+
+inline constexpr int kNumbers = 30;  // voucher and cheque numbers drawn from 1..kNumbers
+inline constexpr int kDays = 5;      // cash-book days
+inline constexpr int kBills = 4;     // sale bills the cheques settle
+inline constexpr double kBillAmount = 5000000;
+
+inline Value cash_day(int d) { return Value::date(rt::ymd_to_day(2024, 5, 1 + d)); }
+inline std::string cheque_tag(unsigned seed) { return "CHQ " + std::to_string(seed); }
+inline std::string entry_tag(unsigned seed) { return "Q" + std::to_string(seed); }
+
+// The voucher of an attempt, from what the log holds of it.
+inline accounts::vouchers::EntryVoucher voucher_of(int family, int number, int lines, unsigned seed) {
+    return vouchertrials::voucher(static_cast<vouchertrials::Family>(family), number, lines, seed);
+}
+
+struct ChequeSpec {
+    int number = 0;
+    std::vector<std::pair<int, long>> bills;  // bill number, paise received
+    long amount() const {
+        long a = 0;
+        for (const auto& b : bills) a += b.second;
+        return a;
+    }
+};
+
+inline accounts::bank::Cheque cheque_of(const ChequeSpec& s, unsigned seed) {
+    accounts::bank::Cheque c;
+    c.series = "Rp ";
+    c.number = s.number;
+    c.date = Value::date(rt::ymd_to_day(2024, 5, 2));
+    c.account = "C1";
+    c.amount = static_cast<double>(s.amount()) / 100;
+    c.cheque_no = std::to_string(seed % 1000000);
+    c.cheque_date = Value::date(rt::ymd_to_day(2024, 6, 15));
+    c.bank = cheque_tag(seed);
+    return c;
+}
+
+inline std::vector<accounts::bank::ChequeBill> cheque_bills(const ChequeSpec& s) {
+    std::vector<accounts::bank::ChequeBill> out;
+    for (const auto& [n, paise] : s.bills) {
+        accounts::bank::ChequeBill b;
+        b.series = "SI ";
+        b.voucher = rt::padl(std::to_string(n), 6, '0');
+        b.item = std::string{static_cast<char>(128), static_cast<char>(129)};
+        b.bill_no = n;
+        b.received = static_cast<double>(paise) / 100;
+        out.push_back(b);
+    }
+    return out;
+}
+
+// The company of the office in the default folder: the voucher trials'
+// accounts and vouchers, sale bills of a customer for the cheques. "" or
+// what went wrong.
+inline std::string build_company() {
+    if (std::string why = vouchertrials::build_company(); !why.empty()) return why;
+    for (const char* cls : {"PDCHDR", "PDCDTL"}) vouchertrials::open(cls)->CLOSE();
+    for (const char* c : {"C1", "SALES"}) vouchertrials::add_account(c, 0);
+    for (int n = 1; n <= kBills; ++n)
+        if (!LEDGERPOST({Value("SI "), Value(n), Value::date(rt::ymd_to_day(2024, 4, n)),
+                         Value(rt::Array{Value("C1"), Value("SALES")}),
+                         Value(rt::Array{Value(-kBillAmount), Value(kBillAmount)}), Value("Sale bill")}))
+            return "sale bill " + std::to_string(n) + " refused";
+    return "";
+}
+
+// The company of the default folder made current as the company list
+// makes it (the writes cut short finished there); it stays current.
+inline bool open_company() {
+    auto company = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
+    company->DIR = Value(rt::settings().default_dir);
+    company->STARTDT = Value::date(rt::ymd_to_day(2024, 4, 1));
+    company->ENDDT = Value::date(rt::ymd_to_day(2025, 3, 31));
+    return company->SETASCURRENT(Value(), Value(), Value(false));
+}
+
+// One station's life: its writes drawn one after another until the stop
+// file appears (or its seeds run out), each told to the log before it
+// starts and with its answer after. `life` numbers the station's start
+// among all starts of the run; its seeds are life * 100000 + its count.
+// A station's start: a PC of its own (its program's marks of the companies
+// it runs in are its own), the company opened as its program opens it.
+// FALSE, told to the log, when the company did not open.
+inline bool start_station(const std::string& log, int st, StationUi& user) {
+    const std::string pc = log + ".pc" + std::to_string(st);
+    std::filesystem::create_directories(pc);
+    os::set_runtime_dir(pc);
+    if (open_company()) return true;
+    log_line(log, "O " + std::to_string(st) + " " + hex(user.text));
+    return false;
+}
+
+inline int station(const std::string& log, const std::string& stop, int st, unsigned life) {
+    StationUi user;
+    core::UiScope telling(user);
+    rt::ErrorHandlerScope handler([&user](rt::Error& e) -> Value {
+        user.text += e.text() + "\n";
+        return Value(false);
+    });
+    std::mt19937 rng(life * 7919u + static_cast<unsigned>(st));
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    if (!start_station(log, st, user)) return 2;
+    struct Entry {
+        int day;
+        std::string serial, tag;
+    };
+    std::vector<Entry> entries;  // the cash-book entries this life saved
+    for (unsigned n = 1; n < 100000; ++n) {
+        if (::access(stop.c_str(), F_OK) == 0) break;
+        const unsigned seed = life * 100000u + n;
+        const std::string who = std::to_string(st) + " " + std::to_string(seed);
+        user.text.clear();
+        user.questions = 0;
+        bool done = false;
+        std::string error;
+        const int what = pick(0, 9);
+        if (what < 6) {
+            // A voucher of one of the three series, new, changed or removed.
+            const int family = pick(0, 2), number = pick(1, kNumbers), lines = pick(2, 6), op = pick(0, 4);
+            const auto v = voucher_of(family, number, lines, seed);
+            log_line(log, "A " + who + " V " + std::to_string(family) + " " + std::to_string(number) + " " +
+                              (op < 2 ? "new" : op < 4 ? "change" : "remove") + " " + std::to_string(lines));
+            if (op >= 4) {
+                done = accounts::vouchers::remove_voucher(v.series, v.number, true, &error);
+            } else {
+                auto w = v;
+                w.fresh = op < 2;
+                done = accounts::vouchers::save_voucher(w, &error);
+            }
+        } else if (what < 8) {
+            // A cash-book entry: a new one, or one this life saved changed
+            // or removed.
+            const int op = entries.empty() ? 0 : pick(0, 3);
+            const size_t which = entries.empty() ? 0 : static_cast<size_t>(pick(0, static_cast<int>(entries.size()) - 1));
+            const int day = op == 0 ? pick(0, kDays - 1) : entries[which].day;
+            const bool receipt = pick(0, 1) == 1;
+            const std::string account = vouchertrials::parties()[static_cast<size_t>(pick(0, 5))];
+            const long paise = pick(100, 9999999);
+            const std::string tag = entry_tag(seed);
+            const std::string was = op == 0 ? "-" : entries[which].tag;
+            log_line(log, "A " + who + " C " + std::to_string(day) + " " +
+                              (op == 0 ? "new" : op == 1 ? "remove" : "change") + " " + was + " " +
+                              (receipt ? "1" : "0") + " " + hex(account) + " " + std::to_string(paise));
+            if (op == 1) {
+                done = accounts::cashbook::remove_entry(cash_day(day), entries[which].serial, &error);
+                if (done) entries.erase(entries.begin() + static_cast<long>(which));
+            } else {
+                accounts::cashbook::EntryInput in{receipt, account, static_cast<double>(paise) / 100, tag, "CASH " + tag};
+                std::string serial;
+                done = accounts::cashbook::save_entry(cash_day(day), op == 0 ? "" : entries[which].serial, in, &error,
+                                                      &serial);
+                if (done && op == 0) entries.push_back({day, serial, tag});
+                if (done && op != 0) entries[which].tag = tag;
+            }
+        } else {
+            // A post-dated cheque received against one or two bills, or
+            // one removed.
+            ChequeSpec s;
+            s.number = pick(1, kNumbers);
+            const bool removal = pick(0, 2) == 0;
+            std::string bills;
+            if (!removal)
+                for (int b = pick(1, 2); b > 0; --b) {
+                    s.bills.push_back({pick(1, kBills), pick(100, 99999)});
+                    bills += " " + std::to_string(s.bills.back().first) + ":" + std::to_string(s.bills.back().second);
+                }
+            if (s.bills.size() == 2 && s.bills[0].first == s.bills[1].first) s.bills.pop_back(), bills = bills.substr(0, bills.rfind(' '));
+            log_line(log, "A " + who + " Q " + std::to_string(s.number) + " " + (removal ? "remove" : "new") + bills);
+            done = removal ? accounts::bank::delete_cheque("Rp ", s.number, &error)
+                           : accounts::bank::save_new_cheque(cheque_of(s, seed), cheque_bills(s), &error);
+        }
+        std::string said = user.text;
+        if (!error.empty() && said.find(error) == std::string::npos) said += error + "\n";
+        log_line(log, "E " + who + " " + (done ? "done" : "refused") + " " + hex(said));
+    }
+    return 0;
+}
+
+// ---- the run --------------------------------------------------------------------------------
+
+struct RunCounts {
+    int kills = 0;
+    long attempts = 0, done = 0;
+    std::string faults;
+};
+
+// Stations at once on the company of the default folder for `seconds`
+// (or until `kills` kills when above 0), one of them killed every 0.2 to
+// 2 seconds and started again; then every station stopped. The log is
+// written to `log`.
+// `station(st, life)` is a station's life in its process (office::station
+// by default); it ends when the stop file, the log's name with ".stop",
+// appears.
+using Station = std::function<int(const std::string& log, const std::string& stop, int st, unsigned life)>;
+inline RunCounts run_office(int stations, double seconds, int kills, const std::string& log, std::mt19937& draws,
+                            const Station& body = station) {
+    RunCounts c;
+    const std::string stop = log + ".stop";
+    ::unlink(stop.c_str());
+    ::unlink(log.c_str());
+    GLOBALCLOSE();
+    unsigned life = 0;
+    std::vector<pid_t> pids(static_cast<size_t>(stations));
+    auto start = [&](int st) {
+        const unsigned mine = ++life;
+        pids[static_cast<size_t>(st)] = ::fork();
+        if (pids[static_cast<size_t>(st)] == 0)
+            testkit::run_child([&] { return body(log, stop, st, mine); }, static_cast<unsigned>(seconds) + 600);
+    };
+    for (int st = 0; st < stations; ++st) start(st);
+    const auto began = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
+    while (kills > 0 ? c.kills < kills : elapsed() < seconds) {
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(200, 2000)(draws)));
+        const int st = std::uniform_int_distribution<int>(0, stations - 1)(draws);
+        ::kill(pids[static_cast<size_t>(st)], SIGKILL);
+        const int ended = testkit::wait_for(pids[static_cast<size_t>(st)]);
+        if (ended != 128 + SIGKILL)
+            c.faults += "station " + std::to_string(st) + " ended " + std::to_string(ended) + " before its kill\n";
+        log_line(log, "K " + std::to_string(st));
+        ++c.kills;
+        start(st);
+    }
+    log_line(log, "S");
+    { std::ofstream(stop.c_str()) << "stop\n"; }
+    for (int st = 0; st < stations; ++st) {
+        // A station ends its write and stops; one that hangs is a fault.
+        pid_t p = pids[static_cast<size_t>(st)];
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 1200 && !ended; ++i) {
+            if (::waitpid(p, &status, WNOHANG) == p)
+                ended = true;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!ended) {
+            c.faults += "station " + std::to_string(st) + " did not stop within a minute\n";
+            ::kill(p, SIGKILL);
+            ::waitpid(p, &status, 0);
+        } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            c.faults += "station " + std::to_string(st) + " ended " +
+                        std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) + "\n";
+        }
+    }
+    ::unlink(stop.c_str());
+    return c;
+}
+
+// ---- the judgement --------------------------------------------------------------------------
+
+// One write as the log tells it.
+struct Attempt {
+    int station = 0;
+    unsigned seed = 0;
+    char kind = 0;  // V voucher, C cash-book entry, Q cheque
+    std::vector<std::string> words;  // the rest of its line
+    long begun = 0, ended = -1;      // log positions: its start, its answer or its station's kill
+    enum Answer { Unknown, Done, Refused } answer = Unknown;
+    std::string told;
+    bool promised() const {
+        return answer == Done ||
+               (answer == Refused && told.find(vouchertrials::kCompletedLater) != std::string::npos);
+    }
+};
+
+inline std::vector<Attempt> read_log(const std::string& path, long& attempts, long& done, std::string& faults) {
+    std::ifstream in(path);
+    std::vector<Attempt> all;
+    std::map<std::string, size_t> open;  // "station seed" -> attempt
+    std::map<int, std::string> running;  // station -> its attempt under way
+    long pos = 0;
+    for (std::string line; std::getline(in, line); ++pos) {
+        std::istringstream w(line);
+        std::string k;
+        w >> k;
+        if (k == "A") {
+            Attempt a;
+            w >> a.station >> a.seed >> a.kind;
+            for (std::string x; w >> x;) a.words.push_back(x);
+            a.begun = pos;
+            const std::string id = std::to_string(a.station) + " " + std::to_string(a.seed);
+            open[id] = all.size();
+            running[a.station] = id;
+            all.push_back(a);
+        } else if (k == "E") {
+            int st;
+            unsigned seed;
+            std::string answer, told;
+            w >> st >> seed >> answer >> told;
+            auto it = open.find(std::to_string(st) + " " + std::to_string(seed));
+            if (it == open.end()) continue;
+            Attempt& a = all[it->second];
+            a.ended = pos;
+            a.answer = answer == "done" ? Attempt::Done : Attempt::Refused;
+            a.told = unhex(told);
+            running.erase(st);
+        } else if (k == "O") {
+            int st;
+            std::string told;
+            w >> st >> told;
+            faults += "station " + std::to_string(st) + " could not open the company: " + unhex(told) + "\n";
+        } else if (k == "K") {
+            int st;
+            w >> st;
+            if (auto r = running.find(st); r != running.end()) {
+                all[open[r->second]].ended = pos;
+                running.erase(r);
+            }
+        }
+    }
+    for (auto& [st, id] : running) all[open[id]].ended = pos;
+    attempts = static_cast<long>(all.size());
+    done = static_cast<long>(std::count_if(all.begin(), all.end(), [](const Attempt& a) { return a.answer == Attempt::Done; }));
+    return all;
+}
+
+// Of the writes of one voucher or cheque (each with the state it leaves:
+// a version's seed, 0 for none), whether the state found may stand: it is
+// left by a write that was not refused with nothing written, and no write
+// answered done began after that one ended. The initial state is a write
+// answered done before the log.
+struct Version {
+    unsigned state = 0;
+    long begun = -1, ended = -1;
+    bool promised = true, refused_clean = false;
+};
+inline std::string writes_text(const std::vector<Version>& writes) {
+    std::string out;
+    for (const Version& w : writes)
+        out += "    " + (w.state ? "version " + std::to_string(w.state) : std::string("none")) + " from " +
+               std::to_string(w.begun) + " to " + std::to_string(w.ended) +
+               (w.refused_clean ? " refused" : w.promised ? " done" : " cut short") + "\n";
+    return out;
+}
+inline bool may_stand(const std::vector<Version>& writes, unsigned found) {
+    for (const Version& w : writes) {
+        if (w.state != found || w.refused_clean) continue;
+        bool later = false;
+        for (const Version& b : writes) later = later || (b.promised && b.begun > w.ended);
+        if (!later) return true;
+    }
+    return false;
+}
+// The writes answered done (or promised) whose state is not found although
+// no other write could have landed after them (one not refused, still
+// under way when they began): each lost.
+inline std::vector<const Version*> lost(const std::vector<Version>& writes, unsigned found) {
+    std::vector<const Version*> out;
+    for (const Version& w : writes) {
+        if (!w.promised || w.state == found) continue;
+        bool later = false;
+        for (const Version& b : writes) later = later || (&b != &w && b.ended > w.begun && !b.refused_clean);
+        if (!later) out.push_back(&w);
+    }
+    return out;
+}
+
+inline std::string money(long long paise) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", static_cast<double>(paise) / 100);
+    return b;
+}
+inline long long paise(double x) { return std::llround(x * 100); }
+
+// The number a narration or tag ends in.
+inline unsigned trailing_number(const std::string& s) {
+    const std::string t = rt::rtrim(s);
+    size_t at = t.size();
+    while (at > 0 && std::isdigit(static_cast<unsigned char>(t[at - 1]))) --at;
+    return at == t.size() ? 0 : static_cast<unsigned>(std::strtoul(t.c_str() + at, nullptr, 10));
+}
+
+// What the ledger and the chart break as the readers read them: blank
+// rows, a line twice, a voucher that does not sum to zero, a balance that
+// is not its opening plus its lines. `lines_of` gets the live lines of
+// each voucher (series + number).
+inline std::string ledger_read_faults(const TableDump& L, const TableDump& A,
+                                      std::map<std::string, std::vector<const Row*>>& lines_of) {
+    namespace vt = vouchertrials;
+    std::string out;
+    std::map<std::string, long long> per_account, per_voucher;
+    std::set<std::string> line_keys;
+    for (const Row& r : L.rows) {
+        if (r.deleted) continue;
+        const std::string v = L.text(r, "GLVTSERIES") + L.text(r, "GLVHNO");
+        if (rt::alltrim(v).empty()) out += "blank ledger row " + std::to_string(r.recno) + "\n";
+        per_account[rt::rtrim(L.text(r, "GLACISNO"))] += paise(L.number(r, "GLAMOUNT"));
+        per_voucher[v] += paise(L.number(r, "GLAMOUNT"));
+        lines_of[v].push_back(&r);
+        if (!line_keys.insert(v + L.text(r, "GLISNO")).second)
+            out += "line " + v + vt::codes(L.text(r, "GLISNO")) + " twice\n";
+    }
+    for (const auto& [v, p] : per_voucher)
+        if (p != 0) out += "voucher " + v + " sums to " + money(p) + "\n";
+    for (const Row& r : A.rows) {
+        if (r.deleted) continue;
+        const std::string code = rt::rtrim(A.text(r, "ACISNO"));
+        const long long want = paise(A.number(r, "ACOPBAL")) + per_account[code];
+        if (paise(A.number(r, "ACCURBAL")) != want)
+            out += "account " + code + " balance " + money(paise(A.number(r, "ACCURBAL"))) + ", opening plus lines " +
+                   money(want) + "\n";
+    }
+    return out;
+}
+
+// The books of the folder as the readers read them, held against the log.
+// "" when every check holds.
+inline std::string judge(const std::string& folder, const std::vector<Attempt>& log) {
+    namespace vt = vouchertrials;
+    const std::vector<std::string> names{"GRLEDGER", "GLPART", "VHEADER", "ACCOUNT", "PDCHDR", "PDCDTL", "LINK"};
+    auto dump = dump_by_dbfread(folder, names);
+    std::string out;
+    for (const std::string& n : names)
+        if (!dump[n].failure.empty()) out += n + ".DBF not read by dbfread: " + dump[n].failure + "\n";
+    if (!out.empty()) return out;
+    for (const std::string& n : names) out += index_faults(folder, n, dump[n]);
+    const TableDump &L = dump["GRLEDGER"], &P = dump["GLPART"], &H = dump["VHEADER"], &A = dump["ACCOUNT"],
+                    &C = dump["PDCHDR"], &D = dump["PDCDTL"], &K = dump["LINK"];
+
+    std::map<std::string, std::vector<const Row*>> lines_of;
+    out += ledger_read_faults(L, A, lines_of);
+    // Narrations by voucher and serial.
+    std::map<std::string, std::string> narration;
+    for (const Row& r : P.rows) {
+        if (r.deleted) continue;
+        const std::string key = P.text(r, "GPVTSERIES") + P.text(r, "GPVHNO") + P.text(r, "GPISNO");
+        if (rt::alltrim(key).empty()) out += "blank narration row " + std::to_string(r.recno) + "\n";
+        narration[key] += rt::rtrim(P.text(r, "GPPART"));
+    }
+    std::map<std::string, const Row*> header_of;
+    for (const Row& r : H.rows) {
+        if (r.deleted) continue;
+        const std::string v = H.text(r, "VHVTSERIES") + H.text(r, "VHNO");
+        if (rt::alltrim(v).empty()) out += "blank header row " + std::to_string(r.recno) + "\n";
+        if (header_of.count(v)) out += "voucher " + v + " has two headers\n";
+        header_of[v] = &r;
+    }
+
+    // The vouchers of the three series, each against its writes.
+    for (int family = 0; family < 3; ++family) {
+        const std::string series = vt::series_of(static_cast<vt::Family>(family));
+        for (int number = 1; number <= kNumbers; ++number) {
+            const std::string no = rt::padl(std::to_string(number), 6, '0'), key = series + no;
+            std::vector<Version> writes;
+            if (number == 5 || number == 6 || number == 8) writes.push_back({static_cast<unsigned>(number)});
+            else writes.push_back({0});
+            std::map<unsigned, int> lines_asked;
+            std::map<unsigned, std::string> told;
+            if (number == 5 || number == 6 || number == 8) lines_asked[static_cast<unsigned>(number)] = 2 + number % 3;
+            for (const Attempt& a : log) {
+                if (a.kind != 'V' || a.words.size() < 4 || std::atoi(a.words[0].c_str()) != family ||
+                    std::atoi(a.words[1].c_str()) != number)
+                    continue;
+                const bool removal = a.words[2] == "remove";
+                Version w{removal ? 0u : a.seed, a.begun, a.ended, a.promised(),
+                          a.answer == Attempt::Refused && !a.promised()};
+                writes.push_back(w);
+                lines_asked[a.seed] = std::atoi(a.words[3].c_str());
+                told[a.seed] = a.told;
+            }
+            const auto lines = lines_of.find(key);
+            const bool has_lines = lines != lines_of.end(), has_header = header_of.count(key) > 0;
+            const std::string voucher_text = narration.count(key + "  ") ? narration[key + "  "] : "";
+            unsigned found = 0;
+            if (has_lines || has_header) {
+                found = trailing_number(voucher_text);
+                if (!has_lines) out += "header " + key + " without lines\n";
+                if (!has_header) out += "lines " + key + " without header\n";
+                if (!lines_asked.count(found)) {
+                    out += "voucher " + key + " holds no version written (narration '" + voucher_text + "')\n";
+                    continue;
+                }
+            }
+            if (!may_stand(writes, found))
+                out += "voucher " + key + " holds " + (found ? "version " + std::to_string(found) : "nothing") +
+                       ", which may not stand" +
+                       (told.count(found) ? " (its write was told: " + told[found] + ")" : "") + ", its writes:\n" +
+                       writes_text(writes);
+            for (const Version* w : lost(writes, found))
+                out += "voucher " + key + " lost version " + std::to_string(w->state) + " (answered " +
+                       (w->state ? "saved" : "removed") + "), holds " +
+                       (found ? "version " + std::to_string(found) : "nothing") + ", its writes:\n" +
+                       writes_text(writes);
+            if (!found) continue;
+            // Exactly the version's lines, and its header.
+            const auto v = voucher_of(family, number, lines_asked[found], found);
+            std::map<std::string, std::string> want;
+            auto line_text = [](const std::string& account, long long amount, const std::string& ref,
+                                const std::string& due) {
+                return rt::rtrim(account) + "|" + money(amount) + "|" + rt::rtrim(ref) + "|" + due;
+            };
+            if (!rt::alltrim(v.master).empty() && std::fabs(accounts::vouchers::master_amount(v)) >= 0.005)
+                want[accounts::vouchers::master_serial()] =
+                    line_text(v.master, paise(accounts::vouchers::master_amount(v)), v.master_ref, "");
+            for (const auto& l : v.lines)
+                want[l.serial] = line_text(l.account, paise(l.amount), l.ref, l.due.is_date() && l.due.date_value()
+                                                                                    ? rt::dtos(l.due.date_value())
+                                                                                    : "");
+            std::map<std::string, std::string> have;
+            if (has_lines)
+                for (const Row* r : lines->second) {
+                    have[L.text(*r, "GLISNO")] =
+                        line_text(L.text(*r, "GLACISNO"), paise(L.number(*r, "GLAMOUNT")), L.text(*r, "GLREFVNO"),
+                                  L.text(*r, "GLDUEDATE") == std::string(8, ' ') ? "" : rt::rtrim(L.text(*r, "GLDUEDATE")));
+                    if (rt::rtrim(L.text(*r, "GLDATE")) != rt::dtos(v.date.date_value()))
+                        out += "voucher " + key + " line " + vt::codes(L.text(*r, "GLISNO")) + " dated " +
+                               L.text(*r, "GLDATE") + "\n";
+                }
+            if (have != want) {
+                out += "voucher " + key + " version " + std::to_string(found) + " has other lines:\n";
+                for (const auto& [s, t] : have) out += "  has  " + vt::codes(s) + " " + t + "\n";
+                for (const auto& [s, t] : want) out += "  asked " + vt::codes(s) + " " + t + "\n";
+            }
+            if (has_header) {
+                const Row& h = *header_of[key];
+                if (paise(H.number(h, "VHAMOUNT")) != paise(accounts::vouchers::voucher_amount(v)) ||
+                    rt::rtrim(H.text(h, "VHACISNO")) != rt::rtrim(v.master) ||
+                    rt::rtrim(H.text(h, "VHREFVNO")) != v.ref_no || H.text(h, "VHDATE") != rt::dtos(v.date.date_value()))
+                    out += "voucher " + key + " version " + std::to_string(found) + " has another header\n";
+            }
+            for (const auto& l : v.lines) {
+                const std::string has = narration.count(key + l.serial) ? narration[key + l.serial] : "";
+                if (has != l.narration)
+                    out += "voucher " + key + " line " + vt::codes(l.serial) + " narration '" + has + "', asked '" +
+                           l.narration + "'\n";
+            }
+        }
+    }
+
+    // The cash book: each entry a party line and its cash line, its tag once.
+    std::map<std::string, std::pair<int, std::string>> entry_found;  // tag -> day, party line
+    const std::string cash = "CASH";
+    for (int day = 0; day < kDays; ++day) {
+        const std::string key = std::string(accounts::cashbook::kSeries) + accounts::cashbook::day_number(cash_day(day));
+        auto it = lines_of.find(key);
+        if (it == lines_of.end()) continue;
+        std::map<std::string, const Row*> by_serial;
+        for (const Row* r : it->second) by_serial[L.text(*r, "GLISNO")] = r;
+        for (const auto& [serial, r] : by_serial) {
+            if (rt::rtrim(L.text(*r, "GLACISNO")) == cash) continue;
+            const std::string tag = rt::rtrim(L.text(*r, "GLREFVNO"));
+            std::string next = serial;
+            next = NEXTISNO(Value(next));
+            auto c = by_serial.find(next);
+            if (c == by_serial.end() || rt::rtrim(L.text(*c->second, "GLACISNO")) != cash ||
+                paise(L.number(*c->second, "GLAMOUNT")) != -paise(L.number(*r, "GLAMOUNT")))
+                out += "cash-book entry " + tag + " of " + key + " without its cash line\n";
+            if (entry_found.count(tag)) out += "cash-book entry " + tag + " twice\n";
+            entry_found[tag] = {day, L.text(*r, "GLACISNO") + "|" + money(paise(L.number(*r, "GLAMOUNT")))};
+        }
+    }
+    {
+        // Each chain of one entry (new, then changes, then perhaps its
+        // removal, all by one station) against what stands.
+        std::map<std::string, std::vector<const Attempt*>> chains;  // first tag -> its writes
+        std::map<std::string, std::string> chain_of;                // tag -> first tag
+        for (const Attempt& a : log) {
+            if (a.kind != 'C' || a.words.size() < 6) continue;
+            const std::string tag = entry_tag(a.seed), was = a.words[2];
+            const std::string first = a.words[1] == "new" ? tag : chain_of.count(was) ? chain_of[was] : was;
+            chains[first].push_back(&a);
+            if (a.words[1] != "remove") chain_of[tag] = first;
+        }
+        std::set<std::string> known;
+        for (const auto& [first, chain] : chains) {
+            // The states each write leaves: its tag, or none.
+            std::vector<std::string> present;
+            for (const Attempt* a : chain) {
+                const std::string tag = entry_tag(a->seed);
+                known.insert(tag);
+                if (entry_found.count(tag)) present.push_back(tag);
+            }
+            if (present.size() > 1) out += "cash-book entry " + first + " stands in " + std::to_string(present.size()) + " versions\n";
+            const std::string found = present.empty() ? "" : present.front();
+            // The last write answered done, and those after it.
+            size_t last = chain.size();
+            for (size_t i = chain.size(); i-- > 0;)
+                if (chain[i]->promised()) {
+                    last = i;
+                    break;
+                }
+            std::set<std::string> may;
+            if (last == chain.size()) may.insert("");
+            for (size_t i = last == chain.size() ? 0 : last; i < chain.size(); ++i) {
+                if (i != last && chain[i]->answer == Attempt::Refused && !chain[i]->promised()) continue;
+                may.insert(chain[i]->words[1] == "remove" ? "" : entry_tag(chain[i]->seed));
+            }
+            if (!may.count(found)) {
+                out += "cash-book entry " + first + " holds " + (found.empty() ? "nothing" : found) + ", its writes:";
+                for (const Attempt* a : chain)
+                    out += " " + a->words[1] + " " + entry_tag(a->seed) + "=" +
+                           (a->answer == Attempt::Done ? "done" : a->answer == Attempt::Refused ? "refused" : "killed");
+                out += "\n";
+                continue;
+            }
+            if (found.empty()) continue;
+            const Attempt* a = nullptr;
+            for (const Attempt* x : chain)
+                if (entry_tag(x->seed) == found) a = x;
+            const long long amount = (a->words[3] == "1" ? 1 : -1) * std::atoll(a->words[5].c_str());
+            const std::string want = rt::padr(unhex(a->words[4]), 7) + "|" + money(amount);
+            if (entry_found[found].second != want || entry_found[found].first != std::atoi(a->words[0].c_str()))
+                out += "cash-book entry " + found + " holds " + entry_found[found].second + ", asked " + want + "\n";
+        }
+        for (const auto& [tag, at] : entry_found)
+            if (!known.count(tag)) out += "cash-book entry " + tag + " was never written\n";
+    }
+
+    // The cheques: each against its writes, its bill rows and links, and
+    // every bill's reserved amount its links.
+    std::map<int, const Row*> cheque_row;
+    for (const Row& r : C.rows) {
+        if (r.deleted || rt::rtrim(C.text(r, "PDCSR")) != "Rp") continue;
+        const int n = static_cast<int>(C.number(r, "PDCSEQNO"));
+        if (cheque_row.count(n)) out += "cheque " + std::to_string(n) + " twice\n";
+        cheque_row[n] = &r;
+    }
+    std::map<int, std::vector<const Row*>> bills_of;
+    for (const Row& r : D.rows)
+        if (!r.deleted) bills_of[static_cast<int>(D.number(r, "PD2SEQNO"))].push_back(&r);
+    std::map<std::string, long long> link_sum;  // bill line -> links against it
+    std::map<std::string, long long> cheque_links;  // cheque line -> its link amount
+    for (const Row& r : K.rows) {
+        if (r.deleted) continue;
+        link_sum[K.text(r, "LINKEDGLSR") + K.text(r, "LINKEDGLVN") + K.text(r, "LINKEDGLIS")] +=
+            paise(K.number(r, "LINKAMOUNT"));
+        const std::string from = K.text(r, "LINKGLSR") + K.text(r, "LINKGLVN") + K.text(r, "LINKGLIS");
+        if (rt::alltrim(from).empty()) out += "blank link row " + std::to_string(r.recno) + "\n";
+        if (rt::rtrim(K.text(r, "LINKGLSR")) == "Rp") {
+            if (cheque_links.count(from)) out += "cheque link " + vt::codes(from) + " twice\n";
+            cheque_links[from] += paise(K.number(r, "LINKAMOUNT"));
+        }
+    }
+    for (const Row& r : L.rows) {
+        if (r.deleted) continue;
+        const std::string key = L.text(r, "GLVTSERIES") + L.text(r, "GLVHNO") + L.text(r, "GLISNO");
+        if (paise(L.number(r, "GLLINKED")) != -link_sum[key])
+            out += "bill " + vt::codes(key) + " reserves " + money(paise(L.number(r, "GLLINKED"))) + ", its links " +
+                   money(-link_sum[key]) + "\n";
+    }
+    for (int number = 1; number <= kNumbers; ++number) {
+        std::vector<Version> writes{{0}};
+        std::map<unsigned, const Attempt*> by_seed;
+        for (const Attempt& a : log) {
+            if (a.kind != 'Q' || a.words.size() < 2 || std::atoi(a.words[0].c_str()) != number) continue;
+            const bool removal = a.words[1] == "remove";
+            writes.push_back({removal ? 0u : a.seed, a.begun, a.ended, a.promised(),
+                              a.answer == Attempt::Refused && !a.promised()});
+            by_seed[a.seed] = &a;
+        }
+        const auto row = cheque_row.find(number);
+        const unsigned found = row == cheque_row.end() ? 0 : trailing_number(C.text(*row->second, "PDCBANK"));
+        const std::string name = "cheque " + std::to_string(number);
+        if (row != cheque_row.end() && !by_seed.count(found)) {
+            out += name + " holds no version written\n";
+            continue;
+        }
+        if (!may_stand(writes, found))
+            out += name + " holds " + (found ? "version " + std::to_string(found) : "nothing") + ", which may not stand" +
+                   (found ? " (told: " + by_seed[found]->told + ")" : "") + "\n";
+        for (const Version* w : lost(writes, found))
+            out += name + " lost version " + std::to_string(w->state) + ", holds " +
+                   (found ? "version " + std::to_string(found) : "nothing") + "\n";
+        std::set<std::string> want, have;
+        if (found) {
+            const Attempt& a = *by_seed[found];
+            long long amount = 0;
+            for (size_t i = 2; i < a.words.size(); ++i) {
+                const size_t colon = a.words[i].find(':');
+                const int bill = std::atoi(a.words[i].substr(0, colon).c_str());
+                const long long p = std::atoll(a.words[i].substr(colon + 1).c_str());
+                amount += p;
+                want.insert(rt::padl(std::to_string(bill), 6, '0') + "|" + money(p));
+            }
+            if (paise(C.number(*row->second, "PDCAMTRECD")) != amount)
+                out += name + " holds " + money(paise(C.number(*row->second, "PDCAMTRECD"))) + ", asked " + money(amount) + "\n";
+        }
+        for (const Row* r : bills_of[number]) {
+            if (rt::rtrim(D.text(*r, "PD2SR")) != "Rp") continue;
+            have.insert(D.text(*r, "PD2GLVHNO") + "|" + money(paise(D.number(*r, "PD2AMTRECD"))));
+            const std::string line = "Rp " + rt::padl(std::to_string(number), 6, '0') + D.text(*r, "PD2ISNO");
+            if (cheque_links[line] != -paise(D.number(*r, "PD2AMTRECD")))
+                out += name + " bill row " + vt::codes(D.text(*r, "PD2ISNO")) + " without its link\n";
+        }
+        if (have != want) out += name + " has " + std::to_string(have.size()) + " bill rows, asked " + std::to_string(want.size()) + "\n";
+    }
+    for (const auto& [line, amount] : cheque_links) {
+        const int n = std::atoi(line.substr(3, 6).c_str());
+        bool has = false;
+        for (const Row* r : bills_of[n])
+            has = has || "Rp " + rt::padl(std::to_string(n), 6, '0') + D.text(*r, "PD2ISNO") == line;
+        if (!has) out += "cheque link " + vt::codes(line) + " without its bill row\n";
+    }
+
+    // What the stations said holds: a box never calls a write that then
+    // stood unsaved, and a write is told once.
+    for (const Attempt& a : log) {
+        if (a.told.find("Transaction not Saved properly") != std::string::npos && a.promised())
+            out += "station " + std::to_string(a.station) + " write " + std::to_string(a.seed) +
+                   " told two things:\n" + a.told;
+    }
+    return out;
+}
+
+}  // namespace office
