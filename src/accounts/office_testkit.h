@@ -407,7 +407,8 @@ inline bool start_station(const std::string& log, int st, StationUi& user) {
     return false;
 }
 
-inline int station(const std::string& log, const std::string& stop, int st, unsigned life) {
+// Without `cheques` the station leaves the post-dated cheques out.
+inline int station(const std::string& log, const std::string& stop, int st, unsigned life, bool cheques = true) {
     StationUi user;
     core::UiScope telling(user);
     rt::ErrorHandlerScope handler([&user](rt::Error& e) -> Value {
@@ -430,7 +431,7 @@ inline int station(const std::string& log, const std::string& stop, int st, unsi
         user.questions = 0;
         bool done = false;
         std::string error;
-        const int what = pick(0, 9);
+        const int what = pick(0, cheques ? 9 : 7);
         if (what < 6) {
             // A voucher of one of the three series, new, changed or removed.
             const int family = pick(0, 2), number = pick(1, kNumbers), lines = pick(2, 6), op = pick(0, 4);
@@ -505,12 +506,12 @@ struct RunCounts {
 // (or until `kills` kills when above 0), one of them killed every 0.2 to
 // 2 seconds and started again; then every station stopped. The log is
 // written to `log`.
-// `station(st, life)` is a station's life in its process (office::station
-// by default); it ends when the stop file, the log's name with ".stop",
+// `body` is a station's life in its process (office::station, or another
+// family's); it ends when the stop file, the log's name with ".stop",
 // appears.
 using Station = std::function<int(const std::string& log, const std::string& stop, int st, unsigned life)>;
 inline RunCounts run_office(int stations, double seconds, int kills, const std::string& log, std::mt19937& draws,
-                            const Station& body = station) {
+                            const Station& body) {
     RunCounts c;
     const std::string stop = log + ".stop";
     ::unlink(stop.c_str());
