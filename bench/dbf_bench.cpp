@@ -6,8 +6,9 @@
 // time.
 //   dbf_bench [--dir FOLDER] [rows] [part ...]
 //                                  (default 1000000 rows, every part)
-// Cases: append, shappend, shmemoappend, build, idxappend, shidxappend,
-// seek, keywalk, shwalk, shnatwalk, shseek. The shared appends are timed twice: blank and then
+// Cases: append, shappend, shmemoappend, build, userbuild, idxappend,
+// shidxappend, seek, keywalk, shwalk, shnatwalk, shseek (userbuild only when
+// named: the tags users write, over a table of product names of its own). The shared appends are timed twice: blank and then
 // filled (APPEND, REPLACE, COMMIT), and with the values given at the append
 // (written once). With --dir the tables are made in FOLDER and kept; a later run
 // over the same folder and rows takes the indexed table as it stands
@@ -217,6 +218,95 @@ bool tag_holds_rows(dbf::WorkArea& a, const char* tag, uint32_t rows) {
     return n == rows && ordered;
 }
 
+// A product's name as clerks type them: a brand of some forty, a
+// strength, a form and a pack, in mixed case; many names share their first
+// sixteen bytes and more. Thirty bytes at most.
+std::string product_name(uint32_t i) {
+    static const char* const brands[] = {
+        "Paracetamol", "Amoxycillin", "Cetirizine",  "Azithromycin", "Pantoprazole", "Metformin",  "Atorvastatin",
+        "Amlodipine",  "Diclofenac",  "Ibuprofen",   "Ranitidine",   "Omeprazole",   "Losartan",   "Telmisartan",
+        "Montelukast", "Levocetirizine", "Ciprofloxacin", "Ofloxacin", "Doxycycline", "Cefixime",   "Cefuroxime",
+        "Glimepiride", "Vildagliptin",  "Rosuvastatin", "Clopidogrel", "Aceclofenac", "Domperidone", "Ondansetron",
+        "Multivitamin", "Calcium D3",   "Iron Folic",   "Vitamin B Complex", "Cough Syrup", "Antacid Gel",
+        "ORS Orange",  "Insulin Glargine", "Salbutamol", "Budesonide",  "Fluconazole", "Clotrimazole"};
+    static const char* const forms[] = {"Tab", "Cap", "Syp", "Susp", "Inj", "Gel", "Drops", "Cream"};
+    static const char* const packs[] = {"10s", "15s", "1x10", "100ml", "30g", "2ml", "60ml", "20s"};
+    uint32_t h = i * 2654435761u;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s %u %s %s", brands[h % 40], 5 * ((h >> 8) % 200 + 1), forms[(h >> 16) % 8],
+                  packs[(h >> 20) % 8]);
+    std::string s(buf);
+    if (s.size() > 30) s.resize(30);
+    return s;
+}
+
+// The tags users write on such a table, each built alone: a long text key
+// in capitals, a numeric key with a condition kept in descending order,
+// and a date and code key in descending order.
+struct UserTag {
+    const char* name;
+    const char* key;
+    const char* cond;
+    bool descending;
+    uint32_t (*expected)(uint32_t rows);  // the keys the tag holds
+};
+
+uint32_t all_rows(uint32_t rows) { return rows; }
+// QTY is i % 1000 for the row i (1-based): QTY >= 500 holds for half of them.
+uint32_t big_qty_rows(uint32_t rows) {
+    uint32_t n = 0;
+    for (uint32_t i = 1; i <= rows; ++i) n += i % 1000 >= 500;
+    return n;
+}
+
+const UserTag kUserTags[] = {{"NAMEUP", "UPPER(NAME)", "", false, all_rows},
+                             {"BIGAMT", "AMT", "QTY >= 500", true, big_qty_rows},
+                             {"DTDESC", "DTOS(DT)+CODE", "", true, all_rows}};
+
+// Whether a user tag holds the keys it must, each as its expression gives
+// it for its row and in the tag's order (descending ones walked from the
+// largest key): read back by a walk before any time is given.
+bool user_tag_holds(dbf::WorkArea& a, const UserTag& u, uint32_t rows) {
+    a.set_order(rt::Value(u.name));
+    uint32_t n = 0, wrong = 0;
+    rt::Value prev;
+    bool ordered = true;
+    const size_t f_name = a.field_pos("NAME"), f_amt = a.field_pos("AMT"), f_qty = a.field_pos("QTY");
+    const size_t f_dt = a.field_pos("DT"), f_code = a.field_pos("CODE");
+    for (a.go_top(); !a.eof(); a.skip()) {
+        rt::Value k = a.order_key_value();
+        // The key again from the row's fields.
+        bool same = true;
+        if (std::strcmp(u.name, "NAMEUP") == 0) {
+            std::string up(a.get(f_name).string_value());
+            for (char& c : up)
+                if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+            same = k.is_string() && k.string_value() == up;
+        } else if (std::strcmp(u.name, "BIGAMT") == 0) {
+            same = k.is_number() && k.number_value() == a.get(f_amt).number_value() &&
+                   a.get(f_qty).number_value() >= 500;
+        } else {
+            same = k.is_string() && k.string_value() == rt::dtos(a.get(f_dt).date_value()) +
+                                                           std::string(a.get(f_code).string_value());
+        }
+        wrong += !same;
+        if (n) {
+            const bool before = k.is_string() ? k.string_value() < prev.string_value()
+                                              : k.number_value() < prev.number_value();
+            const bool after = k.is_string() ? prev.string_value() < k.string_value()
+                                             : prev.number_value() < k.number_value();
+            if (u.descending ? after : before) ordered = false;
+        }
+        prev = k;
+        ++n;
+    }
+    const uint32_t want = u.expected(rows);
+    if (n != want || !ordered || wrong)
+        std::fprintf(stderr, "tag %s: %u keys of %u%s, %u not their row's\n", u.name, n, want,
+                     ordered ? "" : ", out of order", wrong);
+    return n == want && ordered && !wrong;
+}
+
 void create_tags(dbf::WorkArea& a) {
     a.create_order("CODE", "", "CODE", rt::Value(), false);
     a.create_order("DTCODE", "", "DTOS(DT)+CODE", rt::Value(), false);
@@ -238,6 +328,9 @@ int main(int argc, char** argv) {
     auto want = [&](const char* part) {
         return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
     };
+    // The user tags' part has a table of its own.
+    const bool plain_needed = parts.empty() || std::any_of(parts.begin(), parts.end(),
+                                                           [](const std::string& p) { return p != "userbuild"; });
     dbf::register_library();
     Scratch s(keep);
     std::printf("table engine, %u rows of a 100-byte record\n", rows);
@@ -250,13 +343,13 @@ int main(int argc, char** argv) {
         ready = (in >> n) && n == rows && std::filesystem::exists(s.file("plain.cdx"));
     }
     // The codes are made before any timing starts, when a part needs them.
-    if (!ready || want("append") || want("build") || want("shappend") || want("shmemoappend") || want("idxappend") ||
+    if ((plain_needed && !ready) || want("append") || want("build") || want("shappend") || want("shmemoappend") || want("idxappend") ||
         want("shidxappend") || want("seek") || want("shseek"))
         codes(rows);
 
     // Appends without indexes, exclusive and shared (locks taken per row).
     std::string plain = s.file("plain.dbf");
-    if (!ready || want("append") || want("build")) {
+    if ((plain_needed && !ready) || want("append") || want("build")) {
         std::filesystem::remove(ready_mark);
         std::filesystem::remove(s.file("plain.cdx"));
         make_table(s, "plain.dbf");
@@ -305,7 +398,7 @@ int main(int argc, char** argv) {
     }
 
     // Three tags built over the full table (the seeks need them too).
-    if (!ready &&
+    if (plain_needed && !ready &&
         (want("build") || want("seek") || want("keywalk") || want("shwalk") || want("shnatwalk") || want("shseek"))) {
         auto a = open(plain, false, "BUILD");
         const char* keys[] = {"CODE", "DTOS(DT)+CODE", "AMT"};
@@ -337,6 +430,65 @@ int main(int argc, char** argv) {
         }
         a->close();
         if (s.kept()) std::ofstream(ready_mark) << rows;
+    }
+
+    // The tags users write, over a table of product names: each built
+    // alone, read back, and the three rebuilt together in one pass.
+    if (std::find(parts.begin(), parts.end(), "userbuild") != parts.end()) {
+        const std::string names = s.file("names.dbf");
+        std::filesystem::remove(s.file("names.cdx"));
+        dbf::Table::create(names, {{"CODE", 'C', 10, 0},
+                                   {"NAME", 'C', 30, 0},
+                                   {"QTY", 'N', 10, 0},
+                                   {"AMT", 'F', 12, 2},
+                                   {"DT", 'D', 8, 0}});
+        auto a = open(names, false, "NAMES");
+        {
+            const int32_t day0 = rt::ymd_to_day(2020, 1, 1);
+            const std::vector<rt::Value>& code = codes(rows);
+            for (uint32_t i = 1; i <= rows; ++i) {
+                a->append();
+                a->put(1, code[i - 1]);
+                a->put(2, rt::Value(product_name(i)));
+                a->put(3, rt::Value(static_cast<int32_t>(i % 1000)));
+                a->put(4, rt::Value::number((i % 100000) / 100.0, 2));
+                a->put(5, rt::Value::date(day0 + static_cast<int32_t>(i % 1500)));
+            }
+            a->commit();
+        }
+        double total = 0;
+        std::vector<std::string> lines;
+        for (const UserTag& u : kUserTags) {
+            std::string what = std::string("build tag ") + u.name + " (" + u.key + (*u.cond ? " FOR " : "") + u.cond +
+                               (u.descending ? " DESCENDING" : "") + ")";
+            {
+                benchkit::give_back_freed();
+                Usage usage;
+                benchkit::AnonPeak own;
+                a->set_order_condition({rt::Value(), u.cond, u.descending});
+                auto t = Clock::now();
+                a->create_order(u.name, "", u.key, rt::Value(), false);
+                const double secs = seconds_since(t);
+                total += secs;
+                char held[48];
+                std::snprintf(held, sizeof held, " own +%.1f MB", own.rise_mb());
+                lines.push_back(report_line(what.c_str(), rows, secs) + held);
+            }
+            if (!user_tag_holds(*a, u, rows)) return 1;
+        }
+        double together = 0;
+        {
+            Usage usage;
+            auto t = Clock::now();
+            a->reindex();
+            together = seconds_since(t);
+            lines.push_back(report_line("the three rebuilt together (one pass)", rows, together));
+        }
+        for (const UserTag& u : kUserTags)
+            if (!user_tag_holds(*a, u, rows)) return 1;
+        for (const std::string& l : lines) std::printf("%s\n", l.c_str());
+        report("build the three user tags (total)", rows, total);
+        a->close();
     }
 
     // Appends maintaining three tags.

@@ -172,14 +172,20 @@ public:
     // slice_room() makes room for `slices` slices of `per` keys (put's i is
     // slice * per + the key's place in it); spill_slice() sorts a slice's
     // first `count` keys and writes them as a run at the place of the
-    // collection's key `first` (its threads together put every key of
-    // `total` in one such run); slices_done(total) then takes the runs as
+    // collection's key `first` (a slice's run of no key is none), the runs
+    // of its threads together within `room` places;
+    // slices_done(room, total) then takes the runs, `total` keys in all, as
     // the collection's. spill_slice() may be called from the slice's
     // thread, one slice per thread; its errors are EG_WRITE naming the
     // folder.
     void slice_room(size_t slices, size_t per);
     void spill_slice(size_t slice, size_t per, size_t count, uint64_t first);
-    void slices_done(size_t total);
+    void slices_done(size_t room, size_t total);
+
+    // The keys put after size_for(n) kept where they were filled, each
+    // stretch (its first place counted from the first of the n, and its
+    // length) in turn, the places left over dropped.
+    void close_gaps(const std::vector<std::pair<size_t, size_t>>& filled);
 
     // Keys held now (not yet written out).
     size_t held() const { return recs_.size(); }

@@ -1031,6 +1031,7 @@ void CdxKeys::slice_room(size_t slices, size_t per) {
 }
 
 void CdxKeys::spill_slice(size_t slice, size_t per, size_t count, uint64_t first) {
+    if (count == 0) return;
     const size_t kl = key_len_, es = kl + 4;
     const size_t from = slice * per;
     Item* const items = reinterpret_cast<Item*>(room_.get()) + 2 * from;
@@ -1038,14 +1039,14 @@ void CdxKeys::spill_slice(size_t slice, size_t per, size_t count, uint64_t first
     slice_runs_[slice].push_back({end_ + first * es, count});
 }
 
-void CdxKeys::slices_done(size_t total) {
+void CdxKeys::slices_done(size_t room, size_t total) {
     for (const std::vector<Run>& runs : slice_runs_)
         for (const Run& r : runs) {
             runs_.push_back(r);
             note_run_written();
         }
     slice_runs_.clear();
-    end_ += total * (size_t(key_len_) + 4);
+    end_ += room * (size_t(key_len_) + 4);
     spilled_ += total;
     keys_.clear();
     recs_.clear();

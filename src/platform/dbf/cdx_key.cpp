@@ -89,6 +89,20 @@ void CdxKeys::put(size_t i, std::string_view key, uint32_t recno) noexcept {
     recs_[i] = recno;
 }
 
+void CdxKeys::close_gaps(const std::vector<std::pair<size_t, size_t>>& filled) {
+    size_t to = base_;
+    for (const auto& [from, count] : filled) {
+        const size_t at = base_ + from;
+        if (at != to && count) {
+            std::memmove(keys_.data() + to * key_len_, keys_.data() + at * key_len_, count * key_len_);
+            std::memmove(recs_.data() + to, recs_.data() + at, count * sizeof(uint32_t));
+        }
+        to += count;
+    }
+    keys_.resize(to * key_len_);
+    recs_.resize(to);
+}
+
 void CdxKeys::spill_past(size_t run, std::string folder) {
     run_ = run;
     folder_ = std::move(folder);

@@ -17,6 +17,7 @@
 #include "platform/runtime/compiler.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/stored.h"
 #include "platform/runtime/symbol.h"
@@ -64,9 +65,29 @@ struct Bag {
 struct KeyPart {
     size_t pos = 0;
     bool date = false;
-    char pad = 0;  // 'L', 'R' or none
+    bool upper = false;  // the text in capitals (UPPER of the field)
+    char pad = 0;        // 'L', 'R' or none
     size_t width = 0;
 };
+
+// One test of a FOR condition read from the record's bytes: the record's
+// deletion mark or a logical field (either maybe negated), or a numeric or
+// character field compared with a constant as the runtime's operators
+// compare them.
+struct CondTest {
+    enum class Kind : uint8_t { Deleted, Logical, Number, Text };
+    Kind kind = Kind::Deleted;
+    bool negate = false;
+    // The comparison: '=', 'E' (==), '#' (!=, <>, #), '<', 'L' (<=), '>', 'G' (>=).
+    char op = 0;
+    size_t pos = 0;  // the field
+    double number = 0;
+    std::string text;
+};
+
+// A FOR condition of such tests: true when every test of one of the groups
+// holds (the groups joined by .OR., the tests of each by .AND.).
+using ByteCondition = std::vector<std::vector<CondTest>>;
 
 // One tag as an order of the area.
 struct Order {
@@ -82,6 +103,11 @@ struct Order {
     uint16_t key_len = 0;
     size_t field = 0;           // key text that is one field: its position (keys taken from the bytes)
     std::vector<KeyPart> joined;  // key text that joins fields ("DTOS(DT)+CODE"): keys made from the bytes
+    // A FOR text compiled here whose tests the record's bytes answer
+    // ("QTY >= 500", "!DELETED() .AND. STATUS <> 'D'"): tested without the
+    // evaluator.
+    bool cond_by_bytes = false;
+    ByteCondition byte_cond;
     rt::Value top, bottom;      // scopes
 };
 
@@ -231,8 +257,56 @@ struct OrderOps {
     }
     static bool passes(WorkArea& a, const Order& o, const char* image) {
         if (!o.cond.is_block()) return true;
+        if (o.cond_by_bytes) return passes_bytes(*a.table_, o, image, rt::settings().exact);
         rt::Value v = eval_on(a, o.cond, image, a.eval_buf_);
         return !v.is_logical() || v.logical_value();
+    }
+    // Whether a record passes an order's condition read from its bytes;
+    // `exact`: the runtime's exact switch, as its operators read it.
+    static bool passes_bytes(const Table& t, const Order& o, const char* rec, bool exact) noexcept {
+        for (const std::vector<CondTest>& group : o.byte_cond) {
+            bool all = true;
+            for (const CondTest& c : group)
+                if (!holds(t, c, rec, exact)) {
+                    all = false;
+                    break;
+                }
+            if (all) return true;
+        }
+        return false;
+    }
+    static bool holds(const Table& t, const CondTest& c, const char* rec, bool exact) noexcept {
+        int cmp = 0;
+        switch (c.kind) {
+            case CondTest::Kind::Deleted: return (rec[0] == Table::kDeleted) != c.negate;
+            case CondTest::Kind::Logical: {
+                const char v = t.raw(rec, c.pos - 1)[0];
+                return (v == 'T' || v == 't' || v == 'Y' || v == 'y') != c.negate;
+            }
+            case CondTest::Kind::Number: {
+                const double x = Table::number_of(t.raw(rec, c.pos - 1));
+                if (c.op == '=' || c.op == 'E') return x == c.number;
+                if (c.op == '#') return x != c.number;
+                cmp = x < c.number ? -1 : x > c.number ? 1 : 0;
+                break;
+            }
+            case CondTest::Kind::Text: {
+                const std::string_view x = t.raw(rec, c.pos - 1), y = c.text;
+                if (c.op == 'E') return x == y;
+                if (c.op == '=' || c.op == '#') {
+                    const bool eq = exact ? rt::rtrim_view(x) == rt::rtrim_view(y) : rt::compare_text(x, y, false) == 0;
+                    return eq == (c.op == '=');
+                }
+                cmp = exact ? rt::compare_text(rt::rtrim_view(x), rt::rtrim_view(y), true) : rt::compare_text(x, y, false);
+                break;
+            }
+        }
+        switch (c.op) {
+            case '<': return cmp < 0;
+            case 'L': return cmp <= 0;
+            case '>': return cmp > 0;
+            default: return cmp >= 0;
+        }
     }
     // The key of a joined-fields order, written to out (kJoinedRoom bytes);
     // gives its length.
@@ -256,6 +330,14 @@ struct OrderOps {
                 std::memcpy(at, text.data(), copy);
                 if (p.pad == 'R') std::memset(at + copy, ' ', fill);
                 n += p.width;
+            } else if (p.upper) {
+                // As UPPER makes it: the letters a to z in capitals.
+                char* at = out + n;
+                for (size_t i = 0; i < raw.size(); ++i) {
+                    const char c = raw[i];
+                    at[i] = c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
+                }
+                n += raw.size();
             } else {
                 std::memcpy(out + n, raw.data(), raw.size());
                 n += raw.size();
@@ -338,10 +420,11 @@ struct OrderOps {
         if (inner.size() < 2 || inner.front() != '(' || inner.back() != ')') return {};
         return rt::trim_view(inner.substr(1, inner.size() - 2));
     }
-    // A key text that joins character fields, DTOS() of date fields and
-    // PADL(ALLTRIM(f),n) or PADR(ALLTRIM(f),n) of character fields with a
-    // plain width ("DTOS(DT)+CODE", "code+dtos( dt )",
-    // "CODE+PADL(ALLTRIM(NO),10)"), each field named alone: its parts when
+    // A key text that joins character fields, UPPER() of character fields,
+    // DTOS() of date fields and PADL(ALLTRIM(f),n) or PADR(ALLTRIM(f),n) of
+    // character fields with a plain width ("DTOS(DT)+CODE", "code+dtos( dt )",
+    // "UPPER(NAME)", "CODE+PADL(ALLTRIM(NO),10)"), each field named alone:
+    // its parts when
     // their widths make the key's length, none otherwise (the key is then
     // computed by its compiled text).
     static std::vector<KeyPart> joined_fields(WorkArea& a, std::string_view text, CdxKeyType type, size_t key_len) {
@@ -356,6 +439,9 @@ struct OrderOps {
             if (std::string_view inner = call_of(piece, "DTOS"); !inner.empty()) {
                 piece = inner;
                 part.date = true;
+            } else if (std::string_view text = call_of(piece, "UPPER"); !text.empty()) {
+                piece = text;
+                part.upper = true;
             } else if (piece.size() > 4 && piece[0] != '(') {
                 const std::string_view left = call_of(piece, "PADL"),
                                        right = left.empty() ? call_of(piece, "PADR") : left;
@@ -384,8 +470,148 @@ struct OrderOps {
             if (plus == std::string_view::npos) break;
             from = plus + 1;
         }
-        if (width != key_len || (parts.size() < 2 && !parts[0].date && !parts[0].pad)) return {};
+        if (width != key_len || (parts.size() < 2 && !parts[0].date && !parts[0].upper && !parts[0].pad)) return {};
         return parts;
+    }
+
+    // The field a name denotes alone (any type), 0 otherwise.
+    static size_t named_field(WorkArea& a, std::string_view text) {
+        const std::string_view t = rt::trim_view(text);
+        if (t.empty() || t.size() > 10 || (t[0] >= '0' && t[0] <= '9')) return 0;
+        for (char c : t)
+            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return 0;
+        return a.table_->field_pos(t);
+    }
+    static bool starts_with_word(std::string_view s, std::string_view word) {
+        if (s.size() < word.size()) return false;
+        for (size_t i = 0; i < word.size(); ++i) {
+            const char c = s[i] >= 'a' && s[i] <= 'z' ? char(s[i] - ('a' - 'A')) : s[i];
+            if (c != word[i]) return false;
+        }
+        return true;
+    }
+    // The pieces of a text between the operator words given (".OR.",
+    // ".AND."), outside quotes; none when a bracket or a quote is left open.
+    static std::vector<std::string_view> split_at(std::string_view text, std::string_view word) {
+        std::vector<std::string_view> out;
+        char quote = 0;
+        size_t from = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '.' && starts_with_word(text.substr(i), word)) {
+                out.push_back(text.substr(from, i - from));
+                from = i + word.size();
+                i = from - 1;
+            }
+        }
+        if (quote) return {};
+        out.push_back(text.substr(from));
+        return out;
+    }
+    // A constant written as a number ("500", "-2.5") or a quoted text.
+    static bool plain_constant(std::string_view t) {
+        if (t.size() >= 2 && (t[0] == '"' || t[0] == '\'') && t.back() == t[0])
+            return t.substr(1, t.size() - 2).find(t[0]) == std::string_view::npos;
+        size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0, digits = 0, dots = 0;
+        for (; i < t.size(); ++i) {
+            if (t[i] >= '0' && t[i] <= '9') ++digits;
+            else if (t[i] == '.' && dots++ == 0) continue;
+            else return false;
+        }
+        return digits > 0;
+    }
+    // One test of a condition: [!|.NOT.] DELETED(), [!|.NOT.] a logical
+    // field, or a numeric or character field compared with a constant of its
+    // kind; false when the piece is none of these.
+    static bool cond_test(WorkArea& a, std::string_view piece, const rt::CompileOptions& opt, CondTest& c) {
+        std::string_view t = rt::trim_view(piece);
+        if (t.empty()) return false;
+        if (t[0] == '!' && (t.size() < 2 || t[1] != '=')) {
+            c.negate = true;
+            t = rt::trim_view(t.substr(1));
+        } else if (starts_with_word(t, ".NOT.")) {
+            c.negate = true;
+            t = rt::trim_view(t.substr(5));
+        }
+        if (starts_with_word(t, "DELETED")) {
+            const std::string_view rest = rt::trim_view(t.substr(7));
+            if (rest.size() >= 2 && rest.front() == '(' && rest.back() == ')' &&
+                rt::trim_view(rest.substr(1, rest.size() - 2)).empty()) {
+                c.kind = CondTest::Kind::Deleted;
+                return true;
+            }
+            // A field of that name is read below.
+        }
+        const Table& tb = *a.table_;
+        if (const size_t pos = named_field(a, t)) {
+            if (tb.fields()[pos - 1].type != 'L') return false;
+            c.kind = CondTest::Kind::Logical;
+            c.pos = pos;
+            return true;
+        }
+        if (c.negate) return false;
+        // FIELD op constant.
+        static constexpr struct {
+            std::string_view text;
+            char op;
+        } kOps[] = {{"==", 'E'}, {"!=", '#'}, {"<>", '#'}, {"<=", 'L'}, {">=", 'G'},
+                    {"=", '='},  {"#", '#'},  {"<", '<'},  {">", '>'}};
+        size_t at = std::string_view::npos, len = 0;
+        for (size_t i = 0; i < t.size() && at == std::string_view::npos; ++i) {
+            if (t[i] == '"' || t[i] == '\'') break;
+            for (const auto& o : kOps)
+                if (t.substr(i, o.text.size()) == o.text) {
+                    at = i;
+                    len = o.text.size();
+                    c.op = o.op;
+                    break;
+                }
+        }
+        if (at == std::string_view::npos) return false;
+        const size_t pos = named_field(a, t.substr(0, at));
+        const std::string_view right = rt::trim_view(t.substr(at + len));
+        if (!pos || right.empty() || !plain_constant(right)) return false;
+        rt::Ref<rt::Block> b = rt::try_compile(right, opt, nullptr);
+        if (!b) return false;
+        rt::Value v;
+        try {
+            v = b->eval({});
+        } catch (const rt::Error&) {
+            return false;
+        }
+        const char ft = tb.fields()[pos - 1].type;
+        c.pos = pos;
+        if ((ft == 'N' || ft == 'F') && v.is_number()) {
+            c.kind = CondTest::Kind::Number;
+            c.number = v.number_value();
+            return true;
+        }
+        if (ft == 'C' && v.is_string()) {
+            c.kind = CondTest::Kind::Text;
+            c.text = std::string(v.string_value());
+            return true;
+        }
+        return false;
+    }
+    // A FOR text made of such tests joined by .AND. and .OR. (no brackets),
+    // as tests of the record's bytes; false when it is not of that form.
+    static bool byte_condition(WorkArea& a, std::string_view text, const rt::CompileOptions& opt, ByteCondition& out) {
+        out.clear();
+        for (std::string_view alternative : split_at(text, ".OR.")) {
+            std::vector<CondTest> group;
+            for (std::string_view piece : split_at(alternative, ".AND.")) {
+                CondTest c;
+                if (!cond_test(a, piece, opt, c)) return false;
+                group.push_back(std::move(c));
+            }
+            if (group.empty()) return false;
+            out.push_back(std::move(group));
+        }
+        return !out.empty();
     }
 
     // Compiles a tag's key and condition for the area and learns the key type
@@ -413,11 +639,15 @@ struct OrderOps {
                 refusal(err);
             }
         }
+        o.cond_by_bytes = false;
+        o.byte_cond.clear();
         if (!o.cond.is_block() && !rt::trim_view(o.tag->for_expr()).empty()) {
             rt::Error err;
-            rt::Ref<rt::Block> b = rt::try_compile(o.tag->for_expr(), compile_options(a, o), &err);
+            const rt::CompileOptions options = compile_options(a, o);
+            rt::Ref<rt::Block> b = rt::try_compile(o.tag->for_expr(), options, &err);
             if (b) {
                 o.cond = rt::Value(b);
+                o.cond_by_bytes = byte_condition(a, o.tag->for_expr(), options, o.byte_cond);
             } else {
                 if (o.compile_fault.empty()) o.compile_fault = err.text();
                 refusal(err);
@@ -1154,33 +1384,48 @@ void collect_runs(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vecto
                   size_t run) {
     if (run)
         for (CdxKeys& k : keys) k.spill_past(run, folder_of(t.path()));
-    // Keys that are the records' bytes alone, with no condition, are taken
-    // on several threads straight from the mapping of a table held
-    // exclusively, each record's into its own place.
+    // Keys that are the records' bytes alone, with no condition or one the
+    // bytes answer, are taken on several threads straight from the mapping
+    // of a table held exclusively, each record's into its own place.
     const unsigned ways = cdx_build_ways(n);
     bool by_bytes = ways > 1;
-    for (const Order* o : orders) by_bytes = by_bytes && !o->cond.is_block() && OrderOps::keyed_by_bytes(t, *o);
+    for (const Order* o : orders)
+        by_bytes = by_bytes && (!o->cond.is_block() || o->cond_by_bytes) && OrderOps::keyed_by_bytes(t, *o);
     const char* all = by_bytes ? t.mapped_records(1, n) : nullptr;
+    const bool exact = rt::settings().exact;
+    // Whether order i takes the record's key.
+    auto takes = [&](size_t i, const char* rec) {
+        return !orders[i]->cond.is_block() || OrderOps::passes_bytes(t, *orders[i], rec, exact);
+    };
     if (all && run) {
         // Each thread takes a stretch of the records of its own and writes
-        // their keys out in runs as they come, with no wait for the others.
+        // their keys out in runs as they come, with no wait for the others;
+        // a run lies at the place of its first record's key, so that where a
+        // condition leaves records out the runs only leave room unused.
         const size_t len = t.record_length();
         const size_t per = std::max<size_t>(1, run / ways);
         for (CdxKeys& k : keys) k.slice_room(ways, per);
         std::vector<std::exception_ptr> failed(ways);
+        std::vector<std::vector<size_t>> taken(ways, std::vector<size_t>(orders.size(), 0));
         cdx_side_by_side(ways, [&](size_t w) {
             try {
                 char buf[OrderOps::kJoinedRoom];
+                std::vector<size_t> held(orders.size());
                 const uint32_t from = uint32_t(uint64_t(n) * w / ways);
                 const uint32_t to = uint32_t(uint64_t(n) * (w + 1) / ways);
                 for (uint32_t first = from; first < to; first += uint32_t(per)) {
                     const uint32_t count = uint32_t(std::min<size_t>(per, to - first));
+                    std::fill(held.begin(), held.end(), 0);
                     for (uint32_t r = first; r < first + count; ++r) {
                         const char* rec = all + size_t(r) * len;
                         for (size_t i = 0; i < orders.size(); ++i)
-                            keys[i].put(w * per + (r - first), OrderOps::bytes_key(t, *orders[i], rec, buf), r + 1);
+                            if (takes(i, rec))
+                                keys[i].put(w * per + held[i]++, OrderOps::bytes_key(t, *orders[i], rec, buf), r + 1);
                     }
-                    for (CdxKeys& k : keys) k.spill_slice(w, per, count, first);
+                    for (size_t i = 0; i < orders.size(); ++i) {
+                        keys[i].spill_slice(w, per, held[i], first);
+                        taken[w][i] += held[i];
+                    }
                 }
             } catch (...) {
                 failed[w] = std::current_exception();
@@ -1188,27 +1433,34 @@ void collect_runs(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vecto
         });
         for (const std::exception_ptr& f : failed)
             if (f) std::rethrow_exception(f);
-        for (CdxKeys& k : keys) k.slices_done(n);
+        for (size_t i = 0; i < orders.size(); ++i) {
+            size_t total = 0;
+            for (size_t w = 0; w < ways; ++w) total += taken[w][i];
+            keys[i].slices_done(n, total);
+        }
         return;
     }
     if (all) {
+        // Every thread's records' keys in a stretch of their own, closed up
+        // where a condition left records out.
         const size_t len = t.record_length();
-        const uint32_t step = run ? uint32_t(run) : n;
-        for (uint32_t first = 0; first < n; first += step) {
-            const uint32_t count = std::min(step, n - first);
-            if (first) spill_all(keys);
-            for (CdxKeys& k : keys) k.size_for(count);
-            cdx_side_by_side(ways, [&](size_t w) {
-                char buf[OrderOps::kJoinedRoom];
-                const uint32_t from = first + uint32_t(uint64_t(count) * w / ways);
-                const uint32_t to = first + uint32_t(uint64_t(count) * (w + 1) / ways);
-                for (uint32_t r = from; r < to; ++r) {
-                    const char* rec = all + size_t(r) * len;
-                    for (size_t i = 0; i < orders.size(); ++i)
-                        keys[i].put(r - first, OrderOps::bytes_key(t, *orders[i], rec, buf), r + 1);
-                }
-            });
-        }
+        for (CdxKeys& k : keys) k.size_for(n);
+        std::vector<std::vector<std::pair<size_t, size_t>>> filled(orders.size(),
+                                                                    std::vector<std::pair<size_t, size_t>>(ways));
+        cdx_side_by_side(ways, [&](size_t w) {
+            char buf[OrderOps::kJoinedRoom];
+            const uint32_t from = uint32_t(uint64_t(n) * w / ways);
+            const uint32_t to = uint32_t(uint64_t(n) * (w + 1) / ways);
+            std::vector<size_t> held(orders.size(), 0);
+            for (uint32_t r = from; r < to; ++r) {
+                const char* rec = all + size_t(r) * len;
+                for (size_t i = 0; i < orders.size(); ++i)
+                    if (takes(i, rec)) keys[i].put(from + held[i]++, OrderOps::bytes_key(t, *orders[i], rec, buf), r + 1);
+            }
+            for (size_t i = 0; i < orders.size(); ++i) filled[i][w] = {from, held[i]};
+        });
+        for (size_t i = 0; i < orders.size(); ++i)
+            if (orders[i]->cond.is_block()) keys[i].close_gaps(filled[i]);
         return;
     }
     for (size_t i = 0; i < keys.size(); ++i) keys[i].reserve(n);
@@ -1385,7 +1637,11 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
     rt::Value key = key_block;
     if (!key.is_block()) key = as_key(key_text);
     rt::Value fcond = cond.for_block;
-    if (!fcond.is_block() && !rt::trim_view(cond.for_text).empty()) fcond = as_key(cond.for_text);
+    bool cond_from_text = false;
+    if (!fcond.is_block() && !rt::trim_view(cond.for_text).empty()) {
+        fcond = as_key(cond.for_text);
+        cond_from_text = true;
+    }
     std::vector<char> blank(t.record_length());
     t.blank_record(blank.data());
     rt::Value sample = eval_on(a, key, blank.data(), a.eval_buf_);
@@ -1431,6 +1687,12 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
         tmp.name = name;
         tmp.field = key_block.is_block() ? 0 : OrderOps::single_field(a, key_text);
         if (!key_block.is_block()) tmp.joined = OrderOps::joined_fields(a, key_text, spec.type, spec.key_len);
+        if (cond_from_text) {
+            rt::CompileOptions options;
+            options.fields = &a;
+            options.stored = rt::stored_origin("the condition of tag " + name, rt::StoredUse::Key);
+            tmp.cond_by_bytes = OrderOps::byte_condition(a, cond.for_text, options, tmp.byte_cond);
+        }
         std::vector<Order*> one{&tmp};
         std::vector<CdxKeys> keys;
         keys.emplace_back(spec);
@@ -1449,6 +1711,8 @@ void OrderSet::create(WorkArea& a, std::string_view tag, std::string_view index_
             impl->orders[i].key_len = made->key_len();
             impl->orders[i].field = tmp.field;
             impl->orders[i].joined = tmp.joined;
+            impl->orders[i].cond_by_bytes = tmp.cond_by_bytes;
+            impl->orders[i].byte_cond = tmp.byte_cond;
             made->set_type(spec.type);
             a.order_ = i + 1;
         }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/dbf/cdx.h"
+#include "platform/dbf/cdx_test_reader.h"
 #include "platform/dbf/dbf.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/ordercheck.h"
@@ -1328,4 +1329,109 @@ TEST_F(Orders, TagsSortedInRunsOnDiskAreTheTagsSortedInMemory) {
                 EXPECT_TRUE(spilled[i] == held[i]) << "file " << i << " shared " << shared << " memory " << memory;
         }
     }
+}
+
+// Keys in capitals and FOR conditions of plain tests (a field against a
+// constant, a logical field, the deletion mark, joined by .AND. and .OR.)
+// are read from the records' bytes: the files are those the evaluator
+// makes of the same texts compiled into blocks, on every road of the
+// build (threads over the mapping or one pass, in memory or in runs, the
+// exact switch either way), and another reader finds in them the keys the
+// rows give.
+TEST_F(Orders, KeysAndConditionsReadFromTheBytesMakeTheEvaluatorsFiles) {
+    TempDir src;
+    const std::string table = src.file("items.dbf");
+    Table::create(table, {{"CODE", 'C', 8, 0},
+                          {"NAME", 'C', 30, 0},
+                          {"QTY", 'N', 6, 0},
+                          {"AMT", 'N', 10, 2},
+                          {"FLAG", 'L', 1, 0},
+                          {"STATUS", 'C', 2, 0}});
+    const char* names[] = {"Paracetamol 500 mg", "AMOXY caps", "zinc {syrup}", "Cough `drops`", "\x82lan tab", ""};
+    const char* statuses[] = {"D", "A", "", "DX", "d", "A "};
+    const uint32_t rows = 70000;  // enough for the build's threads
+    {
+        auto a = use(table, false);
+        for (uint32_t i = 0; i < rows; ++i) {
+            ASSERT_TRUE(a->append());
+            a->put(1, Value("C" + std::to_string(i * 7919 % 30011)));
+            a->put(2, Value(std::string(names[i % 6]) + " " + std::to_string(i % 211)));
+            a->put(3, Value(int32_t(i * 37 % 1000)));
+            a->put(4, Value::number(double(int32_t(i * 7919 % 2001) - 1000) / 100.0, 2));
+            a->put(5, Value(i % 3 == 0));
+            a->put(6, Value(statuses[i % 6]));
+            if (i % 13 == 0) a->delete_record();
+        }
+        a->commit();
+        a->close();
+    }
+    struct Tag {
+        const char* name;
+        const char* key;
+        const char* cond;
+        bool descending;
+    };
+    const Tag tags[] = {{"NAMEUP", "UPPER(NAME)", "", false},
+                        {"STNAME", "UPPER(STATUS)+upper( NAME )", "", false},
+                        {"BIG", "AMT", "QTY >= 500", true},
+                        {"LIVE", "CODE", "!DELETED() .AND. STATUS <> 'D'", false},
+                        {"EITHER", "NAME", "FLAG .or. QTY < 10 .AND. STATUS = 'D'", false},
+                        {"NOTFLAG", "QTY", ".NOT. FLAG .AND. STATUS == 'A ' .AND. AMT # 0", true}};
+    // The tags built from the texts, or from the texts compiled into blocks
+    // (the evaluator computes every key and condition); the index file.
+    auto build = [&](const std::string& folder, bool shared, bool blocks) {
+        const std::string p = folder + "/items.dbf";
+        std::filesystem::copy_file(table, p);
+        auto a = use(p, shared);
+        for (const Tag& t : tags) {
+            WorkArea::OrderCondition c;
+            c.for_text = t.cond;
+            c.descending = t.descending;
+            if (blocks && *t.cond) c.for_block = Value(compile_condition(t.cond, a.get()));
+            a->set_order_condition(c);
+            a->create_order(t.name, "", t.key, blocks ? Value(compile_condition(t.key, a.get())) : Value(), false);
+        }
+        a->close();
+        return dbf::test::read_file(folder + "/items.cdx");
+    };
+    std::string made;
+    for (bool exact : {false, true}) {
+        rt::settings().exact = exact;
+        for (bool shared : {false, true}) {
+            for (size_t memory : {size_t(1) << 30, size_t(1) << 20}) {
+                BuildMemory bound(memory);
+                TempDir bytes, evaluated;
+                const std::string mine = build(bytes.path(), shared, false);
+                EXPECT_TRUE(mine == build(evaluated.path(), shared, true))
+                    << "exact " << exact << " shared " << shared << " memory " << memory;
+                if (!exact) made = mine;
+            }
+        }
+    }
+    rt::settings().exact = false;
+    // Another reader: the keys of two tags as the rows give them.
+    auto a = use(table, true, true);
+    std::vector<cdxcheck::Entry> big, live;
+    for (uint32_t r = 1; r <= rows; ++r) {
+        a->go_to(r);
+        if (a->get(3).number_value() >= 500) {
+            uint64_t bits = std::bit_cast<uint64_t>(a->get(4).number_value() + 0.0);
+            bits = bits >> 63 ? ~bits : bits ^ (uint64_t(1) << 63);
+            std::string k(8, '\0');
+            for (int i = 0; i < 8; ++i) k[size_t(i)] = char(bits >> (56 - 8 * i));
+            big.emplace_back(k, r);
+        }
+        const std::string status(a->get(6).string_value());
+        if (!a->deleted() && status[0] != 'D') live.emplace_back(std::string(a->get(1).string_value()), r);
+    }
+    std::sort(big.begin(), big.end());
+    std::sort(live.begin(), live.end());
+    const cdxcheck::Reader reader(made);
+    std::map<std::string, cdxcheck::TagInfo> info;
+    for (const cdxcheck::TagInfo& t : reader.tags()) info[t.name] = t;
+    ASSERT_EQ(info.size(), 6u);
+    EXPECT_TRUE(reader.walk(info["BIG"].root, 8, '\0') == big);
+    EXPECT_TRUE(reader.walk(info["LIVE"].root, 8, ' ') == live);
+    EXPECT_GT(live.size(), rows / 2);
+    EXPECT_LT(big.size(), rows / 2 + 1000);
 }

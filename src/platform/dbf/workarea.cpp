@@ -532,6 +532,9 @@ void WorkArea::put_blank(size_t pos) {
 }
 
 bool WorkArea::deleted() {
+    // A key or condition computed for a record image (an index build)
+    // asks of that record.
+    if (table_ && eval_buf_) return eval_buf_[0] == Table::kDeleted;
     if (!table_ || eof_) return false;
     return loaded_ ? rec_[0] == Table::kDeleted : table_->deleted(recno_);
 }
