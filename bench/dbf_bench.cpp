@@ -8,7 +8,8 @@
 //                                  (default 1000000 rows, every part)
 // Cases: append, shappend, shmemoappend, build, userbuild, idxappend,
 // shidxappend, seek, keywalk, shwalk, shnatwalk, shseek (userbuild only when
-// named: the tags users write, over a table of product names of its own). The shared appends are timed twice: blank and then
+// named: the tags users write, over a table of product names of its own).
+// The shared appends are timed twice: blank and then
 // filled (APPEND, REPLACE, COMMIT), and with the values given at the append
 // (written once). With --dir the tables are made in FOLDER and kept; a later run
 // over the same folder and rows takes the indexed table as it stands
@@ -223,12 +224,13 @@ bool tag_holds_rows(dbf::WorkArea& a, const char* tag, uint32_t rows) {
 // sixteen bytes and more. Thirty bytes at most.
 std::string product_name(uint32_t i) {
     static const char* const brands[] = {
-        "Paracetamol", "Amoxycillin", "Cetirizine",  "Azithromycin", "Pantoprazole", "Metformin",  "Atorvastatin",
-        "Amlodipine",  "Diclofenac",  "Ibuprofen",   "Ranitidine",   "Omeprazole",   "Losartan",   "Telmisartan",
-        "Montelukast", "Levocetirizine", "Ciprofloxacin", "Ofloxacin", "Doxycycline", "Cefixime",   "Cefuroxime",
-        "Glimepiride", "Vildagliptin",  "Rosuvastatin", "Clopidogrel", "Aceclofenac", "Domperidone", "Ondansetron",
-        "Multivitamin", "Calcium D3",   "Iron Folic",   "Vitamin B Complex", "Cough Syrup", "Antacid Gel",
-        "ORS Orange",  "Insulin Glargine", "Salbutamol", "Budesonide",  "Fluconazole", "Clotrimazole"};
+        "Paracetamol",  "Amoxycillin",       "Cetirizine",  "Azithromycin",   "Pantoprazole",  "Metformin",
+        "Atorvastatin", "Amlodipine",        "Diclofenac",  "Ibuprofen",      "Ranitidine",    "Omeprazole",
+        "Losartan",     "Telmisartan",       "Montelukast", "Levocetirizine", "Ciprofloxacin", "Ofloxacin",
+        "Doxycycline",  "Cefixime",          "Cefuroxime",  "Glimepiride",    "Vildagliptin",  "Rosuvastatin",
+        "Clopidogrel",  "Aceclofenac",       "Domperidone", "Ondansetron",    "Multivitamin",  "Calcium D3",
+        "Iron Folic",   "Vitamin B Complex", "Cough Syrup", "Antacid Gel",    "ORS Orange",    "Insulin Glargine",
+        "Salbutamol",   "Budesonide",        "Fluconazole", "Clotrimazole"};
     static const char* const forms[] = {"Tab", "Cap", "Syp", "Susp", "Inj", "Gel", "Drops", "Cream"};
     static const char* const packs[] = {"10s", "15s", "1x10", "100ml", "30g", "2ml", "60ml", "20s"};
     uint32_t h = i * 2654435761u;
@@ -283,18 +285,18 @@ bool user_tag_holds(dbf::WorkArea& a, const UserTag& u, uint32_t rows) {
                 if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
             same = k.is_string() && k.string_value() == up;
         } else if (std::strcmp(u.name, "BIGAMT") == 0) {
-            same = k.is_number() && k.number_value() == a.get(f_amt).number_value() &&
-                   a.get(f_qty).number_value() >= 500;
+            same =
+                k.is_number() && k.number_value() == a.get(f_amt).number_value() && a.get(f_qty).number_value() >= 500;
         } else {
-            same = k.is_string() && k.string_value() == rt::dtos(a.get(f_dt).date_value()) +
-                                                           std::string(a.get(f_code).string_value());
+            same = k.is_string() &&
+                   k.string_value() == rt::dtos(a.get(f_dt).date_value()) + std::string(a.get(f_code).string_value());
         }
         wrong += !same;
         if (n) {
-            const bool before = k.is_string() ? k.string_value() < prev.string_value()
-                                              : k.number_value() < prev.number_value();
-            const bool after = k.is_string() ? prev.string_value() < k.string_value()
-                                             : prev.number_value() < k.number_value();
+            const bool before =
+                k.is_string() ? k.string_value() < prev.string_value() : k.number_value() < prev.number_value();
+            const bool after =
+                k.is_string() ? prev.string_value() < k.string_value() : prev.number_value() < k.number_value();
             if (u.descending ? after : before) ordered = false;
         }
         prev = k;
@@ -329,8 +331,8 @@ int main(int argc, char** argv) {
         return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
     };
     // The user tags' part has a table of its own.
-    const bool plain_needed = parts.empty() || std::any_of(parts.begin(), parts.end(),
-                                                           [](const std::string& p) { return p != "userbuild"; });
+    const bool plain_needed =
+        parts.empty() || std::any_of(parts.begin(), parts.end(), [](const std::string& p) { return p != "userbuild"; });
     dbf::register_library();
     Scratch s(keep);
     std::printf("table engine, %u rows of a 100-byte record\n", rows);
@@ -343,8 +345,8 @@ int main(int argc, char** argv) {
         ready = (in >> n) && n == rows && std::filesystem::exists(s.file("plain.cdx"));
     }
     // The codes are made before any timing starts, when a part needs them.
-    if ((plain_needed && !ready) || want("append") || want("build") || want("shappend") || want("shmemoappend") || want("idxappend") ||
-        want("shidxappend") || want("seek") || want("shseek"))
+    if ((plain_needed && !ready) || want("append") || want("build") || want("shappend") || want("shmemoappend") ||
+        want("idxappend") || want("shidxappend") || want("seek") || want("shseek"))
         codes(rows);
 
     // Appends without indexes, exclusive and shared (locks taken per row).
@@ -437,11 +439,9 @@ int main(int argc, char** argv) {
     if (std::find(parts.begin(), parts.end(), "userbuild") != parts.end()) {
         const std::string names = s.file("names.dbf");
         std::filesystem::remove(s.file("names.cdx"));
-        dbf::Table::create(names, {{"CODE", 'C', 10, 0},
-                                   {"NAME", 'C', 30, 0},
-                                   {"QTY", 'N', 10, 0},
-                                   {"AMT", 'F', 12, 2},
-                                   {"DT", 'D', 8, 0}});
+        dbf::Table::create(
+            names,
+            {{"CODE", 'C', 10, 0}, {"NAME", 'C', 30, 0}, {"QTY", 'N', 10, 0}, {"AMT", 'F', 12, 2}, {"DT", 'D', 8, 0}});
         auto a = open(names, false, "NAMES");
         {
             const int32_t day0 = rt::ymd_to_day(2020, 1, 1);

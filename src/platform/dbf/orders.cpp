@@ -278,7 +278,8 @@ struct OrderOps {
     static bool holds(const Table& t, const CondTest& c, const char* rec, bool exact) noexcept {
         int cmp = 0;
         switch (c.kind) {
-            case CondTest::Kind::Deleted: return (rec[0] == Table::kDeleted) != c.negate;
+            case CondTest::Kind::Deleted:
+                return (rec[0] == Table::kDeleted) != c.negate;
             case CondTest::Kind::Logical: {
                 const char v = t.raw(rec, c.pos - 1)[0];
                 return (v == 'T' || v == 't' || v == 'Y' || v == 'y') != c.negate;
@@ -297,15 +298,20 @@ struct OrderOps {
                     const bool eq = exact ? rt::rtrim_view(x) == rt::rtrim_view(y) : rt::compare_text(x, y, false) == 0;
                     return eq == (c.op == '=');
                 }
-                cmp = exact ? rt::compare_text(rt::rtrim_view(x), rt::rtrim_view(y), true) : rt::compare_text(x, y, false);
+                cmp = exact ? rt::compare_text(rt::rtrim_view(x), rt::rtrim_view(y), true)
+                            : rt::compare_text(x, y, false);
                 break;
             }
         }
         switch (c.op) {
-            case '<': return cmp < 0;
-            case 'L': return cmp <= 0;
-            case '>': return cmp > 0;
-            default: return cmp >= 0;
+            case '<':
+                return cmp < 0;
+            case 'L':
+                return cmp <= 0;
+            case '>':
+                return cmp > 0;
+            default:
+                return cmp >= 0;
         }
     }
     // The key of a joined-fields order, written to out (kJoinedRoom bytes);
@@ -518,9 +524,12 @@ struct OrderOps {
             return t.substr(1, t.size() - 2).find(t[0]) == std::string_view::npos;
         size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0, digits = 0, dots = 0;
         for (; i < t.size(); ++i) {
-            if (t[i] >= '0' && t[i] <= '9') ++digits;
-            else if (t[i] == '.' && dots++ == 0) continue;
-            else return false;
+            if (t[i] >= '0' && t[i] <= '9')
+                ++digits;
+            else if (t[i] == '.' && dots++ == 0)
+                continue;
+            else
+                return false;
         }
         return digits > 0;
     }
@@ -1446,7 +1455,7 @@ void collect_runs(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vecto
         const size_t len = t.record_length();
         for (CdxKeys& k : keys) k.size_for(n);
         std::vector<std::vector<std::pair<size_t, size_t>>> filled(orders.size(),
-                                                                    std::vector<std::pair<size_t, size_t>>(ways));
+                                                                   std::vector<std::pair<size_t, size_t>>(ways));
         cdx_side_by_side(ways, [&](size_t w) {
             char buf[OrderOps::kJoinedRoom];
             const uint32_t from = uint32_t(uint64_t(n) * w / ways);
@@ -1455,7 +1464,8 @@ void collect_runs(WorkArea& a, Table& t, std::vector<Order*>& orders, std::vecto
             for (uint32_t r = from; r < to; ++r) {
                 const char* rec = all + size_t(r) * len;
                 for (size_t i = 0; i < orders.size(); ++i)
-                    if (takes(i, rec)) keys[i].put(from + held[i]++, OrderOps::bytes_key(t, *orders[i], rec, buf), r + 1);
+                    if (takes(i, rec))
+                        keys[i].put(from + held[i]++, OrderOps::bytes_key(t, *orders[i], rec, buf), r + 1);
             }
             for (size_t i = 0; i < orders.size(); ++i) filled[i][w] = {from, held[i]};
         });
