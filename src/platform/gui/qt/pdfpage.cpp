@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -33,6 +34,9 @@ namespace qtgui {
 namespace {
 
 constexpr int kResolution = 600;
+// A text array's moves are written in hundred-thousandths of its unit (a
+// thousandth of the em).
+constexpr int64_t kArrayUnits = 100000;
 // Content streams are compressed fast; each face's program once, harder.
 constexpr int kPageCompression = 1;
 
@@ -76,28 +80,25 @@ struct Face {
     // For a text the table covers in a face of its own width: the face's
     // selection (its resource and size) and, for each character, its
     // glyph as a string shows it, made once. A text's glyphs are shown in
-    // one string for as long as the face's widths in the file carry each
-    // glyph on to the next by its advance exactly (the size times the width
-    // in thousandths of the em, to the 64th); the glyph after any other is
-    // placed by a move from the last place given, by the advances between.
-    // Blanks are shown as glyphs too: a reader takes a blank shown between
-    // two words for their end, where words only set apart may be read back
-    // as one.
+    // one string, the glyphs' widths in the file carrying each on to the
+    // next; where the glyphs' advances part from those widths, a number
+    // between two glyphs of an array (TJ) moves the next to its place.
+    // The places are exact to a hundred-thousandth of a thousandth of the
+    // em: each move is reckoned from the place the reader has come to, so
+    // the parts cut off never add up along a text. Blanks are shown as
+    // glyphs too: a reader takes a blank shown between two words for
+    // their end, where words only set apart may be read back as one.
     bool quick = false;
     std::string select{};  // "/F1 58 Tf\n"
+    // Places in the arrays' units (1e-5 of a thousandth of the em at the
+    // size the selection writes) for one 64th of a device unit.
+    double units_per_64th = 0;
     struct Shown {
         char glyph[4];  // its two bytes in a literal string, escaped
         uint8_t size;
-        bool alone;  // false: a character the table does not draw alone
-        bool exact;  // the width carries the glyph on by its advance
-        // For a glyph the width does not carry, alone in its string: the
-        // glyph, the string closed, the move on by its own advance and the
-        // next string opened ("G)Tj\nA 0 Td ("), and the size of the move
-        // and opening in it (0: none made).
-        uint8_t shown_size;
-        uint8_t moved;
+        bool alone;    // false: a character the table does not draw alone
         int32_t step;  // the advance, 64ths
-        char shown[32];
+        int64_t width;  // the width in the file, in the arrays' units
     };
     std::array<Shown, 256> shown{};
     // The characters whose glyphs the file was told of (drawn once).
@@ -159,10 +160,11 @@ private:
     std::string shown_text_color_;
     gui::ColorRef shown_for_ = 0;
     std::vector<char> scratch_;
-    // The last baseline a text was placed on, as written.
-    int64_t baseline_ = 0;
-    size_t baseline_size_ = 0;
-    char baseline_text_[pdf::kMost64ths];
+    // The origin of the last text placed in the open text object (64ths of
+    // the device units, y down), when there is one: the next is placed
+    // from it.
+    bool origin_set_ = false;
+    int64_t origin_x_ = 0, origin_y_ = 0;
     // The face of the font in use (the job keeps its faces while it lasts)
     // and the font's serial it was found for.
     const Face* face_ = nullptr;
@@ -290,16 +292,18 @@ Face PdfJob::made(const gui::FontSpec& spec) {
         const double own = f.embedded->advance_units(g) * f.table.raw.pixelSize() / f.embedded->units_per_em();
         if (!adv.isEmpty() && own > 0 && std::abs(adv.front().x() / own - 1.0) > 0.02) f.stretch = font.stretch() / 100.0;
     }
-    if (f.stretch == 1 && f.table.usable) {
+    if (f.stretch == 1 && f.table.usable && f.embedded->valid()) {
         f.quick = true;
         f.select = "/";
         f.select += f.embedded->resource_name();
         f.select += ' ';
+        const size_t size_at = f.select.size();
         pdf::put_number(f.select, f.table.raw.pixelSize());
+        // The size as the reader reads it back.
+        const double size = std::strtod(f.select.c_str() + size_at, nullptr);
         f.select += "Tf\n";
-        // The size in 64ths, as the selection writes it, when it is whole.
-        const double size64 = f.table.raw.pixelSize() * 64;
-        const bool whole = size64 > 0 && size64 < 1e9 && size64 == std::floor(size64);
+        f.quick = size > 0;
+        f.units_per_64th = f.quick ? kArrayUnits * 1000.0 / (64.0 * size) : 0;
         for (size_t b = 0; b < 256; ++b) {
             if (!f.table.alone[b]) continue;
             const uint16_t g = f.table.glyph[b];
@@ -311,23 +315,9 @@ Face PdfJob::made(const gui::FontSpec& spec) {
                 if (byte == '(' || byte == ')' || byte == '\\' || byte == '\r') t.glyph[t.size++] = '\\';
                 t.glyph[t.size++] = byte == '\r' ? 'r' : byte;
             }
-            char text[sizeof t.glyph + 4 + pdf::kMost64ths + 6];
-            std::memcpy(text, t.glyph, t.size);
-            std::memcpy(text + t.size, ")Tj\n", 4);
-            char* const move = text + t.size + 4;
-            char* end = pdf::put_exact_64ths(move, f.table.advance[b]);
-            std::memcpy(end, "0 Td (", 6);
-            end += 6;
-            if (static_cast<size_t>(end - text) <= sizeof t.shown) {
-                t.shown_size = static_cast<uint8_t>(end - text);
-                t.moved = static_cast<uint8_t>(end - move);
-                std::memcpy(t.shown, text, t.shown_size);
-            }
             t.step = f.table.advance[b];
+            t.width = static_cast<int64_t>(f.embedded->width(g)) * kArrayUnits;
             t.alone = true;
-            t.exact = whole && f.embedded->valid() &&
-                      static_cast<int64_t>(f.embedded->width(g)) * static_cast<int64_t>(size64) ==
-                          static_cast<int64_t>(f.table.advance[b]) * 1000;
         }
     }
     return f;
@@ -494,73 +484,110 @@ void PdfCanvas::decorate(const Face& f, double x, double baseline, double width)
     if (f.spec.strikeout) rule(baseline - f.metrics_f.strikeOutPos());
 }
 
+// A text array's move (n hundred-thousandths), as few characters as read
+// back the same: "-.15625", "3.2", "12". Gives the end.
+char* put_array_move(char* p, int64_t n) {
+    if (n < 0) {
+        *p++ = '-';
+        n = -n;
+    }
+    const int64_t whole = n / kArrayUnits;
+    int64_t part = n % kArrayUnits;
+    if (whole || !part) {
+        char digits[20];
+        int k = 0;
+        for (int64_t w = whole; k == 0 || w; w /= 10) digits[k++] = static_cast<char>('0' + w % 10);
+        while (k) *p++ = digits[--k];
+    }
+    if (part) {
+        *p++ = '.';
+        int places = 5;
+        while (part % 10 == 0) {
+            part /= 10;
+            --places;
+        }
+        for (int d = places - 1; d >= 0; --d) {
+            p[d] = static_cast<char>('0' + part % 10);
+            part /= 10;
+        }
+        p += places;
+    }
+    return p;
+}
+
 bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64_t y, int64_t& advance) {
     // Written into the canvas's scratch room, then to the page at once: the
-    // text matrix at the text's origin, a move to each glyph that the string
-    // before it does not carry it to (its place from the last place given,
-    // in 64ths), the glyphs shown from there in one string. The origin is
-    // given whole, not as a move from the text before, so that every text
-    // starts at the very place it is given (a reader's sum of moves need
-    // not come out exactly on it). A string is open from the start; the move
-    // after the last glyph and the empty string it opens are taken back.
-    constexpr size_t kMove = pdf::kMost64ths + 6;  // "X 0 Td ("
-    constexpr size_t kClose = 4;                   // ")Tj\n"
-    const size_t room = 9 + 2 * pdf::kMost64ths + 4 + s.size() * (sizeof(Face::Shown::shown) + kMove + kClose);
+    // text matrix at the text's origin and the glyphs shown from there in
+    // one string, or in an array of strings with a move between two glyphs
+    // wherever the widths in the file do not carry the glyph before to the
+    // place the layout gave the next (the place it has come to, in the
+    // array's units, against the place wanted, from the origin in 64ths).
+    // The origin is given whole, not as a move from the text before, so
+    // that every text starts at the very place it is given.
+    constexpr size_t kMove = 24;  // ")-9223372036854.77580(" and less
+    const size_t room = 9 + 2 * pdf::kMost64ths + 6 + s.size() * (sizeof(Face::Shown::glyph) + kMove);
     if (scratch_.size() < room) scratch_.resize(room);
     char* const start = scratch_.data();
     char* to = start;
-    std::memcpy(to, "1 0 0 -1 ", 9);
-    to = pdf::put_exact_64ths(to + 9, x);
-    // A line's texts share their baseline: its number is written once.
-    if (y != baseline_ || baseline_size_ == 0) {
-        baseline_ = y;
-        baseline_size_ = static_cast<size_t>(pdf::put_exact_64ths(baseline_text_, y) - baseline_text_);
+    if (origin_set_) {
+        // From the last text's origin: whole 64ths, which a reader adds up
+        // exactly.
+        to = pdf::put_exact_64ths(to, x - origin_x_);
+        to = pdf::put_exact_64ths(to, origin_y_ - y);
+        std::memcpy(to, "Td\n", 3);
+        to += 3;
+    } else {
+        std::memcpy(to, "1 0 0 -1 ", 9);
+        to = pdf::put_exact_64ths(to + 9, x);
+        to = pdf::put_exact_64ths(to, y);
+        std::memcpy(to, "Tm\n", 3);
+        to += 3;
     }
-    std::memcpy(to, baseline_text_, baseline_size_);
-    to += baseline_size_;
-    std::memcpy(to, "Tm\n(", 4);
-    to += 4;
-    // The last place given, and the size of the move and opening written
-    // there while its string is still empty (0: it holds glyphs).
-    int64_t at = x, last = x;
-    size_t opened = 1;
+    // The string opens here; an array's bracket goes before it at its first
+    // move.
+    char* const open = to;
+    *to++ = '(';
+    bool array = false;
+    int64_t at = 0;       // the place the layout gives the next glyph, 64ths from the origin
+    int64_t reached = 0;  // where the reader has come to, in the array's units
     bool untold = false;
-    for (const char c : s) {
-        const auto b = static_cast<uint8_t>(c);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto b = static_cast<uint8_t>(s[i]);
         const Face::Shown& t = f.shown[b];
         if (!t.alone) return false;
         untold |= !f.told[b];
+        std::memcpy(to, t.glyph, sizeof t.glyph);
+        to += t.size;
         at += t.step;
-        if (t.exact) {
-            std::memcpy(to, t.glyph, sizeof t.glyph);
-            to += t.size;
-            opened = 0;
-        } else if (opened && t.moved) {
-            // Alone in its string: the glyph, the string closed, the move on
-            // by its own advance and the next string opened, made once.
-            std::memcpy(to, t.shown, sizeof t.shown);
-            to += t.shown_size;
-            opened = t.moved;
-            last = at;
-        } else {
-            std::memcpy(to, t.glyph, sizeof t.glyph);
-            to += t.size;
-            std::memcpy(to, ")Tj\n", kClose);
-            char* const move = to + kClose;
-            to = pdf::put_exact_64ths(move, at - last);
-            std::memcpy(to, "0 Td (", 6);
-            to += 6;
-            opened = static_cast<size_t>(to - move);
-            last = at;
+        if (i + 1 == s.size()) break;
+        reached += t.width;
+        // The widths carry the glyph to its place, or past it by at most
+        // two of the array's units; a move puts it a quarter to one and a
+        // quarter of a unit past it (far below what a reader or a screen
+        // tells apart), never short of it: a reader adds the moves up in
+        // its own arithmetic, a little off the exact sum, and a glyph a
+        // little short of its place may fall on the other side of a
+        // pixel's edge than a glyph placed exactly.
+        const double exact = static_cast<double>(at) * f.units_per_64th;
+        if (static_cast<double>(reached) >= exact && static_cast<double>(reached) <= exact + 2) continue;
+        const auto wanted = static_cast<int64_t>(std::ceil(exact + 0.25));
+        if (!array) {
+            std::memmove(open + 1, open, static_cast<size_t>(to - open));
+            *open = '[';
+            ++to;
+            array = true;
         }
+        *to++ = ')';
+        to = put_array_move(to, reached - wanted);
+        *to++ = '(';
+        reached = wanted;
     }
-    if (opened) {
-        // The last move and its empty string taken back (the text is not
-        // empty: its string was closed before them).
-        to -= opened;
+    if (array) {
+        std::memcpy(to, ")]TJ\n", 5);
+        to += 5;
     } else {
-        std::memcpy(to, ")Tj\n", kClose);
-        to += kClose;
+        std::memcpy(to, ")Tj\n", 4);
+        to += 4;
     }
     if (untold) {
         // Glyphs the file has not drawn before, told of once the whole
@@ -573,7 +600,10 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
         }
     }
     out_.append(start, static_cast<size_t>(to - start));
-    advance = at - x;
+    origin_set_ = true;
+    origin_x_ = x;
+    origin_y_ = y;
+    advance = at;
     return true;
 }
 
@@ -617,9 +647,11 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         const bool was_open = run_open_;
         const Face* const was_face = run_face_;
         const gui::ColorRef was_color = run_color_;
+        const bool had_origin = origin_set_;
         if (!run_open_) {
             out_ += shown_text_color_;
             out_.append("BT\n", 3);
+            origin_set_ = false;
             run_open_ = true;
             run_face_ = nullptr;
             run_color_ = text_color_;
@@ -638,6 +670,7 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         run_open_ = was_open;
         run_face_ = was_face;
         run_color_ = was_color;
+        origin_set_ = had_origin;
     }
     close_run();
     if (!turned) {
@@ -660,6 +693,7 @@ void PdfCanvas::text(gui::Point at, std::string_view s) {
         // A text object of its own, from the text's origin.
         const size_t from = out_.size();
         out_.append("BT\n", 3);
+        origin_set_ = false;
         out_ += f.select;
         drawn = quick_glyphs(f, s, std::llround(x0 * 64), std::llround(baseline * 64), advance);
         if (drawn)
