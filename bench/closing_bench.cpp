@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/closing/listed_tables.h"
 #include "admin/closing/yearclosing.h"
 #include "admin/register.h"
 #include "benchcompany.h"
@@ -32,6 +33,8 @@
 #include "core/register.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/pathjoin.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
@@ -104,12 +107,21 @@ int main(int argc, char** argv) {
     std::printf("%u stock lines, %u documents, %u products of %u batches; a tenth after the closing date\n", lines,
                 documents, products, kBatches);
 
-    // The company: every table the closing's lists name made empty, the
-    // masters and documents written as years of work left them.
+    // The rows of each table dated after the closing date, as written.
+    std::map<std::string, long> after;
+    // The company: every table the closing's lists name made empty (the
+    // principal's first-edition tables and the second edition's data
+    // tables, which the closing looks for before it copies anything, as
+    // the program's file maintenance makes them), the masters and documents
+    // written as years of work left them.
     for (const char* cls : {"PRODUCT", "BATCH",    "STOCK",   "SIHDR",    "CMHDR",   "PIHDR",   "CRDRHDR", "CRDRDTL",
                             "SERIES",  "EXBATCH",  "ACCOUNT", "CUSTOMER", "PACKING", "PKHDR",   "PORDER",  "POHDR",
                             "INTCRDR", "CHQISSUE", "VATSUM",  "BLEDGER",  "ADJHDR",  "INV_DTL", "PAYINFO", "OMREF"})
         if (auto t = open_table(cls)) t->CLOSE();
+    if (const std::string missing = closing::make_listed_tables(folder, ""); !missing.empty()) {
+        std::printf("the company lacks tables the closing looks for: %s\n", missing.c_str());
+        return 6;
+    }
     {
         auto t = Clock::now();
         const std::vector<std::string> batch_nos{"B1", "B 2", "LOT3", "B4"};
@@ -148,6 +160,7 @@ int main(int argc, char** argv) {
                 if (const size_t p = a.field_pos(k.series_field)) a.put(p, Value("A"));
                 if (const size_t p = a.field_pos(k.no_field)) a.put(p, Value(static_cast<int32_t>(i + 1)));
                 a.put(a.field_pos(k.date_field), Value::date(day_of(i, per_kind)));
+                if (day_of(i, per_kind) > end) ++after[k.table];
             });
         std::mt19937 rng(11);
         fill_table(folder + "STOCK.DBF", lines, [&](dbf::WorkArea& a, uint32_t i) {
@@ -157,6 +170,7 @@ int main(int argc, char** argv) {
             a.put(a.field_pos("STSERIES"), Value("A"));
             a.put(a.field_pos("STSEQNO"), Value(static_cast<int32_t>(doc + 1)));
             a.put(a.field_pos("STDATE"), Value::date(day_of(std::min(doc, per_kind - 1), per_kind)));
+            if (day_of(std::min(doc, per_kind - 1), per_kind) > end) ++after["STOCK"];
             a.put(a.field_pos("STPDCODE"), Value(code_of(rng() % products)));
             a.put(a.field_pos("STBHNO"), Value(batch_nos[rng() % kBatches]));
             a.put(a.field_pos("STQTYIN"), Value(static_cast<double>(1 + rng() % 20)));
@@ -261,6 +275,37 @@ int main(int argc, char** argv) {
         std::printf("the closing stopped: %s\n", s.message.c_str());
         return 5;
     }
+    // What the closing wrote, before its time is given: the new year's
+    // documents and stock lines are the old year's after the closing date.
+    for (const auto& [table, want] : after) {
+        const std::string path = os::resolve(os::join_path(s.folder, table + ".DBF"));
+        long rows = 0, later = 0;
+        if (std::filesystem::exists(path)) {
+            auto t = dbf::Table::open(path, true, true);
+            const char* field = table == "STOCK"   ? "STDATE"
+                                : table == "SIHDR" ? "SIDATE"
+                                : table == "CMHDR" ? "CMDATE"
+                                                   : "PIDATE";
+            const size_t pos = t->field_pos(field);
+            std::vector<char> rec(t->record_length());
+            for (uint32_t r = 1; r <= t->count(); ++r) {
+                t->read_record(r, rec.data());
+                if (rec[0] == dbf::Table::kDeleted) continue;
+                ++rows;
+                const Value d = t->get(rec.data(), pos - 1);
+                later += d.is_date() && d.date_value() > end;
+            }
+        }
+        if (rows != want || later != want) {
+            std::printf(
+                "the new year's %s holds %ld rows (%ld after the closing date) where %ld were written after it\n",
+                table.c_str(), rows, later, want);
+            return 7;
+        }
+    }
+    long checked = 0;
+    for (const auto& [table, want] : after) checked += want;
+    std::printf("  the new year holds the %ld documents and stock lines dated after the closing date\n", checked);
     std::printf("%-52s %8.2f s  (processor %.2f s)\n", "the closing", secs, cpu);
     std::printf("  %ld documents moved, %ld carried, %ld balances opened, %ld files copied\n", s.documents, s.carried,
                 s.balances, s.files);
