@@ -721,9 +721,10 @@ inline void write_index_keys(const std::string& folder) {
 // The memory's check: --memory-scale F runs the bench twice, each in a
 // process of its own, at its size and at F times the invoices (the company
 // of the larger size kept, when --keep is given, in FOLDER-xF), and fails
-// when an export's own memory rose by more than --memory-bound bytes
-// (kMemoryBound unless given) for each line it read beyond the smaller
-// run's (one whose lines stay the same, by more than a megabyte). A run given --peaks FILE adds a line for each export to it.
+// when an export's own memory rose by more than kFixedMemory and
+// --memory-bound bytes (kMemoryBound unless given) for each line it read
+// beyond the smaller run's (one whose lines stay the same, by more than
+// kFixedMemory). A run given --peaks FILE adds a line for each export to it.
 // --build-memory BYTES gives the engine's index builds that much memory for
 // their keys before they sort in runs on disk (8 MB unless given; the
 // indexes are the same): what an export's output index holds while it is
@@ -825,6 +826,16 @@ inline void Report::figures(const char* what, Took took, long lines_read, Took w
 // times the size adds.
 constexpr double kMemoryBound = 8;
 
+// What an export's own memory may rise by between the two runs whatever
+// the lines: the heap's and the sampler's noise (about a megabyte either
+// way), and a buffer that reaches its full size (a megabyte) only past the
+// smaller run's lines. Over few lines such a step, shared out, would come
+// to more than the bound a line (some 160 bytes over 7,400 lines), over
+// many to less; held apart, the verdict is the same at every size. What
+// a run of so few lines cannot tell apart from the step is printed beside
+// it.
+constexpr long kFixedMemory = 2048;  // KB
+
 // The index builds' key memory in both runs of the memory's check. A build
 // holds its keys up to the build memory and no more (8 MB by default, some
 // 120,000 keys of an export's output), then sorts in runs on disk: its
@@ -902,18 +913,30 @@ inline int memory_check(const Options& opt) {
         const long added = b.lines - a.lines;
         const double per_line =
             added > 0 ? static_cast<double>(b.own_kb - a.own_kb) * 1024.0 / static_cast<double>(added) : 0.0;
-        // An export whose lines do not grow with the invoices (the masters)
-        // is held to the noise alone.
-        const bool ok = added > 0 ? per_line <= bound : b.own_kb - a.own_kb <= 1024;
-        std::printf("%-36s %9ld -> %9ld lines  own %7.1f -> %7.1f MB  resident %7.1f -> %7.1f MB  "
-                    "%6.2f bytes a line more  %s\n",
-                    label.c_str(), a.lines, b.lines, a.own_kb / 1024.0, b.own_kb / 1024.0, a.resident_kb / 1024.0,
-                    b.resident_kb / 1024.0, per_line, added <= 0 ? (ok ? "the same lines, flat" : "THE SAME LINES, MORE MEMORY")
-                                                : ok ? "flat" : "OVER THE BOUND");
+        // The rise allowed: the fixed part, and the bound for each line more
+        // (an export whose lines do not grow with the invoices, the masters,
+        // is held to the fixed part alone).
+        const double allowed =
+            static_cast<double>(kFixedMemory) * 1024.0 + (added > 0 ? bound * static_cast<double>(added) : 0.0);
+        const bool ok = static_cast<double>(b.own_kb - a.own_kb) * 1024.0 <= allowed;
+        // The least growth a line this run tells from the fixed part.
+        const double finest = added > 0 ? allowed / static_cast<double>(added) : 0.0;
+        std::printf(
+            "%-36s %9ld -> %9ld lines  own %7.1f -> %7.1f MB  resident %7.1f -> %7.1f MB  "
+            "%6.2f bytes a line more  %s",
+            label.c_str(), a.lines, b.lines, a.own_kb / 1024.0, b.own_kb / 1024.0, a.resident_kb / 1024.0,
+            b.resident_kb / 1024.0, per_line,
+            added <= 0 ? (ok ? "the same lines, flat" : "THE SAME LINES, MORE MEMORY")
+            : ok       ? "flat"
+                       : "OVER THE BOUND");
+        if (added > 0) std::printf(" (a growth of %.0f bytes a line or more shows)", finest);
+        std::printf("\n");
         if (!ok) ++over;
     }
-    std::printf("bound: %.1f bytes of own memory a line more (index builds given %ld KB of key memory in both runs)\n",
-                bound, build_memory >> 10);
+    std::printf(
+        "bound: %ld KB and %.1f bytes of own memory a line more (index builds given %ld KB of key memory in "
+        "both runs)\n",
+        kFixedMemory, bound, build_memory >> 10);
     return over || !ran ? 1 : 0;
 }
 
