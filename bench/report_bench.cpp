@@ -220,9 +220,28 @@ std::string read_all(const std::string& file) {
     return s.str();
 }
 
-size_t count_of(const std::string& text, const std::string& what) {
+// How often a text occurs in a file, read a block at a time (the file is
+// never held whole: a year's DOS text runs to hundreds of megabytes).
+size_t count_in_file(const std::string& file, const std::string& what) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> block(size_t(1) << 20);
+    std::string tail;  // the end of the block before, too short to hold the text
     size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    while (in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const size_t got = static_cast<size_t>(in.gcount());
+        if (got == 0) break;
+        std::string text = tail;
+        text.append(block.data(), got);
+        size_t at = 0;
+        for (size_t found = text.find(what); found != std::string::npos; found = text.find(what, at)) {
+            ++n;
+            at = found + what.size();
+        }
+        // What could begin a text the next block ends.
+        const size_t keep = std::min(what.size() - 1, text.size() - std::min(at, text.size()));
+        tail = text.substr(text.size() - keep);
+    }
     return n;
 }
 
@@ -260,9 +279,8 @@ Result run_report(const char* what, long rows, int target, const std::string& fi
     if (target == 1) {
         // The page file stays for the preview; its page tags are its pages.
         const std::string page_file = os::resolve(r->OUTPUTFILE);
-        const std::string text = read_all(page_file);
-        res.bytes = text.size();
-        res.pages = static_cast<long>(count_of(text, "ZZPageNoZZ"));
+        res.bytes = std::filesystem::exists(page_file) ? std::filesystem::file_size(page_file) : 0;
+        res.pages = static_cast<long>(count_in_file(page_file, "ZZPageNoZZ"));
         res.note = "page file " + std::filesystem::path(page_file).filename().string() +
                    (r->OSCREEN.is_object() ? ", preview window made (headless)" : ", no preview window");
         // The preview closes as the user closes it.
@@ -325,7 +343,7 @@ Result timed_book(const char* what, TBWINREPORT& r, int target, const std::strin
     if (target == 6) {
         res.pages = pdf_pages(local);
     } else if (res.bytes > 0) {
-        res.pages = static_cast<long>(count_of(read_all(local), "Page No."));
+        res.pages = static_cast<long>(count_in_file(local, "Page No."));
     }
     return res;
 }
@@ -389,7 +407,8 @@ std::pair<double, ledgerbooks::Walked> timed_walk(Walk walk) {
 
 // The day books over a ledger of about `lines` lines, each to a PDF and to
 // DOS text, beside the engine's walks of what they read.
-void run_books(long lines, bool daybook, bool acbook, bool salesreg, const std::string& dir, StderrUi& ui) {
+// False when a book failed or wrote no page.
+bool run_books(long lines, bool daybook, bool acbook, bool salesreg, const std::string& dir, StderrUi& ui) {
     accounts::register_classes();
     auto global = benchkit::company_constants("KN");
     auto app = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
@@ -466,6 +485,14 @@ void run_books(long lines, bool daybook, bool acbook, bool salesreg, const std::
         if (b.walk != b.walk_all) std::printf("; the ledger alone %.3f s", b.walk);
         std::printf("; %ld look-ups found\n", b.walked.found);
     }
+    bool whole = true;
+    for (const Book& b : books)
+        for (const Result* r : {&b.pdf, &b.dos})
+            if (!r->ok || r->pages <= 0) {
+                std::printf("%s, %s: %s\n", b.name, r->what.c_str(), r->ok ? "no page written" : "the run failed");
+                whole = false;
+            }
+    return whole;
 }
 
 }  // namespace
@@ -497,6 +524,7 @@ int main(int argc, char** argv) {
     const bool stock = wanted.empty() || named("dos") || named("screen") || named("pdf") || named("plain");
     if (stock) std::printf("stock statement: %ld rows, 8 columns, one totalled; folder %s\n", rows, dir.c_str());
     std::vector<Result> results;
+    bool whole = true;  // every output written, with its pages
     double total = 0;
     for (long i = 0; i < rows; ++i) total += row_of(i).amount();
 
@@ -576,16 +604,22 @@ int main(int argc, char** argv) {
             if (!r.rss_at.empty()) print_memory(r);
         char sum[64];
         std::snprintf(sum, sizeof sum, "%.2f", total);
+        for (const Result& r : results)
+            if (!r.ok || r.pages <= 0) {
+                std::printf("%s: %s\n", r.what.c_str(), r.ok ? "no page written" : "the run failed");
+                whole = false;
+            }
         const bool on_total_line =
-            std::filesystem::exists(dir + "STOCK.TXT") && read_all(dir + "STOCK.TXT").find(sum) != std::string::npos;
+            std::filesystem::exists(dir + "STOCK.TXT") && count_in_file(dir + "STOCK.TXT", sum) > 0;
         std::printf("sum of the amounts: %s (%s the DOS text's total line); boxes shown: %d\n", sum,
                     on_total_line ? "on" : "NOT on", ui.boxes);
+        whole = whole && (on_total_line || !want("dos"));
     }
 
     if (named("daybook") || named("acbook") || named("salesreg")) {
         if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         gui::Model::reset(qtgui::make_qt_backend());
-        run_books(rows, named("daybook"), named("acbook"), named("salesreg"), dir, ui);
+        whole = run_books(rows, named("daybook"), named("acbook"), named("salesreg"), dir, ui) && whole;
         gui::Model::reset(gui::make_headless_backend());
     }
 
@@ -594,5 +628,5 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(tmpl, ec);
     else
         std::printf("files kept in %s\n", dir.c_str());
-    return 0;
+    return whole ? 0 : 1;
 }
