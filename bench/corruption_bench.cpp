@@ -230,11 +230,12 @@ int run(bool second, long lines, long invoices) {
     Best best_walk, best_check;
     size_t report_lines = 0;
     std::string digest;
+    bool stop = false;
     for (int round = 0; round < 5; ++round) {
         walk(folder, second, records, best_walk);
         t = Clock::now();
         const double cpu = thread_seconds();
-        const bool stop = corruption::CHECKCORRUPTION("");
+        stop = corruption::CHECKCORRUPTION("") || stop;
         best_check.add(seconds_since(t), thread_seconds() - cpu);
         if (stop) std::printf("  !! the check answered TRUE after Yes\n");
         digest = report_digest(folder, report_lines);
@@ -245,9 +246,24 @@ int run(bool second, long lines, long invoices) {
     std::printf("  %-36s %10ld %10.3f %7.2fx %10.3f %7.2fx\n", "the data check (CHECKCORRUPTION)", records,
                 best_check.clock, best_check.clock / best_walk.clock, best_check.cpu, best_check.cpu / best_walk.cpu);
     std::printf("  report: %zu lines without the times, digest %s\n", report_lines, digest.c_str());
+    // What the check wrote: the damaged rows of the masters (a product's
+    // empty name, a customer's address with a control character) found,
+    // the customer named, in its report.
+    std::ifstream in(folder + "Corruption.txt", std::ios::binary);
+    const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int missed = 0;
+    for (const char* found : {"Corruption in Product", "Corruption in Customer", "CUSTOMER 1234 "})
+        if (report.find(found) == std::string::npos) {
+            std::printf("  !! the report does not say \"%s\"\n", found);
+            ++missed;
+        }
+    // The aim is judged on the processor time, and printed: the exit
+    // status says whether the check ran and found what it must.
+    std::printf("  aim (the check within 1.5 times the walk's processor time) %s\n",
+                best_check.cpu <= 1.5 * best_walk.cpu ? "met" : "NOT MET");
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-    return best_check.cpu <= 1.5 * best_walk.cpu ? 0 : 7;
+    return stop || missed || report_lines == 0 ? 7 : 0;
 }
 
 }  // namespace
