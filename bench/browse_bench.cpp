@@ -4,7 +4,7 @@
 // table engine's own walk over the same rows in the same order, on an
 // exclusive and on a shared handle. A plain program that prints its
 // figures:
-//   browse_bench [rows [exclusive | shared [open | page | walk]]]
+//   browse_bench [rows [exclusive | shared [open | page | walk]]] [--cover N]
 // (default 1000000 rows, both handles; open, page and walk only repeat
 // that one part over the larger table, for a profiler).
 // Opening: the list created and shown over a server opened beforehand,
@@ -312,13 +312,16 @@ double median(std::vector<double> v) {
 
 // One table size and sharing: each round times the walk with fields and
 // the paging back to back (in turn which goes first), each repeated until
-// it covers some 200,000 rows so that a small table gives readable
+// it covers some 200,000 rows (--cover) so that a small table gives readable
 // figures; after one round that warms the caches and is not counted. The
 // medians of the rounds are printed, and the median of the rounds' ratios
 // of cost per row.
+// The rows each timing of the scrolling covers (--cover N).
+uint32_t covered_rows = 200000;
+
 void compare_scroll(gui::test::Robot& robot, const std::string& folder, uint32_t rows, bool shared, int rounds) {
     const char* how = shared ? "shared" : "exclusive";
-    const int repeats = static_cast<int>(std::max<uint32_t>(1, 200000 / std::max<uint32_t>(rows, 1)));
+    const int repeats = static_cast<int>(std::max<uint32_t>(1, covered_rows / std::max<uint32_t>(rows, 1)));
     auto repeated = [&](auto run) {
         Run total;
         for (int i = 0; i < repeats; ++i) total.add(run());
@@ -378,6 +381,14 @@ std::vector<OpenCost> compare_open(const std::vector<std::string>& folders, bool
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --cover N, anywhere: the rows each timing of the scrolling covers.
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--cover") {
+            covered_rows = std::max<uint32_t>(1, static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10)));
+            for (int k = i; k + 2 <= argc; ++k) argv[k] = argv[k + 2];
+            argc -= 2;
+            break;
+        }
     uint32_t rows = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1000000u;
     rt::register_library();
     core::register_classes();

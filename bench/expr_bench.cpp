@@ -4,7 +4,8 @@
 // the text for every record. Prints the rates and the speed-up of compiling
 // once (the best of a few passes, so that a busy machine disturbs it less),
 // then the same for the keys bound to a DBF table of a million records in a
-// temporary folder, as index builds evaluate them.
+// temporary folder, as index builds evaluate them. --records N (before
+// the benchmark library's own flags) takes N records instead of a million.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -25,7 +26,8 @@
 
 namespace {
 
-constexpr int kRecords = 1000000;
+// The records of the tables (--records N; a million unless given).
+int record_count = 1000000;
 
 // An amount with two decimals for record i.
 double amount(int i) { return static_cast<double>((static_cast<int64_t>(i) * 7919) % 10000000) / 100.0; }
@@ -35,8 +37,8 @@ class Table : public rt::FieldSource {
 public:
     Table() {
         int32_t first = rt::ymd_to_day(2020, 1, 1);
-        cells.reserve(kFields * static_cast<size_t>(kRecords));
-        for (int i = 0; i < kRecords; ++i) {
+        cells.reserve(kFields * static_cast<size_t>(record_count));
+        for (int i = 0; i < record_count; ++i) {
             char code[16], name[40];
             std::snprintf(code, sizeof code, "P%09d", i);
             std::snprintf(name, sizeof name, "product name %-17d", i);
@@ -90,12 +92,12 @@ constexpr int kLastText = static_cast<int>(std::size(kTexts)) - 1;
 // Evaluates a compiled block once for every record of the table.
 void evaluate_each_record(benchmark::State& state, Table& t, rt::Block& b) {
     for (auto _ : state) {
-        for (int i = 0; i < kRecords; ++i) {
+        for (int i = 0; i < record_count; ++i) {
             t.recno = i;
             benchmark::DoNotOptimize(b.eval({}));
         }
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * record_count);
     state.SetLabel(kTexts[state.range(0)]);
 }
 
@@ -117,12 +119,12 @@ void BM_CompiledByName(benchmark::State& state) {
 void BM_CompileEachTime(benchmark::State& state) {
     Table& t = table();
     for (auto _ : state) {
-        for (int i = 0; i < kRecords; ++i) {
+        for (int i = 0; i < record_count; ++i) {
             t.recno = i;
             benchmark::DoNotOptimize(rt::compile(kTexts[state.range(0)])->eval({}));
         }
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * record_count);
     state.SetLabel(kTexts[state.range(0)]);
 }
 
@@ -137,12 +139,12 @@ double rate(int passes, At at, F f) {
     double best = 0;
     for (int p = 0; p < passes; ++p) {
         auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kRecords; ++i) {
+        for (int i = 0; i < record_count; ++i) {
             at(i);
             f();
         }
         std::chrono::duration<double> s = std::chrono::steady_clock::now() - start;
-        best = std::max(best, kRecords / s.count());
+        best = std::max(best, record_count / s.count());
     }
     return best;
 }
@@ -166,7 +168,7 @@ public:
             std::unique_ptr<dbf::Table> t = dbf::Table::open(path, false, false);
             std::vector<char> rec(t->record_length());
             int32_t first = rt::ymd_to_day(2020, 1, 1);
-            for (int i = 0; i < kRecords; ++i) {
+            for (int i = 0; i < record_count; ++i) {
                 char code[16], name[40];
                 std::snprintf(code, sizeof code, "P%09d", i);
                 std::snprintf(name, sizeof name, "product name %-17d", i);
@@ -223,6 +225,13 @@ void summary() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--records") {
+            record_count = std::max(1, std::atoi(argv[i + 1]));
+            for (int k = i; k + 2 <= argc; ++k) argv[k] = argv[k + 2];
+            argc -= 2;
+            break;
+        }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
