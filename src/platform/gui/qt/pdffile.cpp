@@ -486,6 +486,16 @@ EmbeddedFace::EmbeddedFace(int object, std::string resource_name, TableReader ta
     used_[0] = true;
 }
 
+int EmbeddedFace::byte_form(const std::array<uint16_t, 256>& glyphs) {
+    for (size_t i = 0; i < forms_.size(); ++i)
+        if (forms_[i].glyph == glyphs) return static_cast<int>(i);
+    ByteForm f;
+    f.name = name_ + "B" + std::to_string(forms_.size());
+    f.glyph = glyphs;
+    forms_.push_back(std::move(f));
+    return static_cast<int>(forms_.size() - 1);
+}
+
 std::string EmbeddedFace::subset() const {
     std::string head = tables_("head");
     const std::string loca = tables_("loca"), glyf = tables_("glyf");
@@ -770,28 +780,26 @@ bool Document::close() {
     settle();
     // The faces, with only the glyphs drawn.
     std::string font_list;
+    // Each form of a face shown (by glyph numbers, or a byte a glyph) is a
+    // font of its own over the one subset of the face's program, named
+    // with a tag of its own: readers take the tag for the mark of a subset.
+    int tags = 0;
+    auto next_tag = [&] {
+        std::string tag;
+        for (int k = 0, v = tags++; k < 6; ++k, v /= 26) tag += static_cast<char>('A' + v % 26);
+        return tag;
+    };
     for (const auto& face : faces_) {
-        font_list += "/" + face->name_ + " " + std::to_string(face->object_) + " 0 R ";
         if (!face->valid()) {
+            font_list += "/" + face->name_ + " " + std::to_string(face->object_) + " 0 R ";
             begin_object(face->object_);
             put("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>\nendobj\n");
             continue;
         }
-        const int cid = next_object(), descriptor = next_object(), file = next_object(), unicode = next_object();
-        // A subset's name is the face's own after a tag of six capitals and
-        // a plus sign, the same wherever the file names it: readers take
-        // the tag for the mark of a subset.
-        std::string base;
-        const int index = static_cast<int>(&face - &faces_[0]);
-        for (int k = 0, v = index; k < 6; ++k, v /= 26) base += static_cast<char>('A' + v % 26);
-        base += "+" + postscript_name(face->tables_("name"));
+        const std::string name = postscript_name(face->tables_("name"));
         const std::string head = face->tables_("head"), hhea = face->tables_("hhea"), post = face->tables_("post");
         const double em = face->units_per_em_;
         auto units = [&](double v, std::string& out) { put_number(out, v * 1000.0 / em); };
-
-        begin_object(face->object_);
-        put("<< /Type /Font /Subtype /Type0 /BaseFont /" + base + " /Encoding /Identity-H /DescendantFonts [" +
-            std::to_string(cid) + " 0 R] /ToUnicode " + std::to_string(unicode) + " 0 R >>\nendobj\n");
 
         // Widths in thousandths of the em, rounded as the glyphs' advances
         // were when the text was laid out.
@@ -809,24 +817,116 @@ bool Document::close() {
             w += "] ";
         }
         w += "]";
-        begin_object(cid);
-        put("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + base +
-            " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
-            std::to_string(descriptor) + " 0 R /CIDToGIDMap /Identity /W " + w + " >>\nendobj\n");
+        std::string d_rest = " /Flags 4 /FontBBox [";
+        for (size_t at : {36, 38, 40, 42}) units(s16(head, at), d_rest);
+        d_rest += "] /ItalicAngle 0 /Ascent ";
+        units(s16(hhea, 4), d_rest);
+        d_rest += "/Descent ";
+        units(s16(hhea, 6), d_rest);
+        d_rest += "/CapHeight ";
+        units(s16(hhea, 4), d_rest);
+        d_rest += "/StemV ";
+        units(post.size() >= 12 ? s16(post, 10) : 0, d_rest);
 
-        std::string d = "<< /Type /FontDescriptor /FontName /" + base + " /Flags 4 /FontBBox [";
-        for (size_t at : {36, 38, 40, 42}) units(s16(head, at), d);
-        d += "] /ItalicAngle 0 /Ascent ";
-        units(s16(hhea, 4), d);
-        d += "/Descent ";
-        units(s16(hhea, 6), d);
-        d += "/CapHeight ";
-        units(s16(hhea, 4), d);
-        d += "/StemV ";
-        units(post.size() >= 12 ? s16(post, 10) : 0, d);
-        d += "/FontFile2 " + std::to_string(file) + " 0 R >>\nendobj\n";
-        begin_object(descriptor);
-        put(d);
+        const int file = next_object();
+        // The glyphs' numbers to Unicode, for the maps of the forms.
+        const std::vector<uint32_t> rev = face->reverse_map();
+        auto unicode_of = [&](std::string& map, uint32_t u) {
+            if (u >= 0x10000) {
+                put_glyph(map, static_cast<uint16_t>(0xD800 + ((u - 0x10000) >> 10)));
+                put_glyph(map, static_cast<uint16_t>(0xDC00 + ((u - 0x10000) & 0x3FF)));
+            } else {
+                put_glyph(map, static_cast<uint16_t>(u));
+            }
+        };
+        const std::string map_head =
+            "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n/CIDSystemInfo << /Registry (Adobe) "
+            "/Ordering (UCS) /Supplement 0 >> def\n/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 "
+            "begincodespacerange\n";
+        const std::string map_tail = "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+        // One form: its font (object `font`, given `encoding`), the CID
+        // font and descriptor over the shared program, its Unicode map.
+        auto put_form = [&](int font, const std::string& encoding, const std::string& unicode_map) {
+            const int cid = next_object(), descriptor = next_object(), unicode = next_object();
+            const std::string base = next_tag() + "+" + name;
+            begin_object(font);
+            put("<< /Type /Font /Subtype /Type0 /BaseFont /" + base + " /Encoding " + encoding + " /DescendantFonts [" +
+                std::to_string(cid) + " 0 R] /ToUnicode " + std::to_string(unicode) + " 0 R >>\nendobj\n");
+            begin_object(cid);
+            put("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + base +
+                " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
+                std::to_string(descriptor) + " 0 R /CIDToGIDMap /Identity /W " + w + " >>\nendobj\n");
+            begin_object(descriptor);
+            put("<< /Type /FontDescriptor /FontName /" + base + d_rest + "/FontFile2 " + std::to_string(file) +
+                " 0 R >>\nendobj\n");
+            put_stream(unicode, "", unicode_map, true);
+        };
+
+        // Strings of glyph numbers (two bytes a glyph, Identity-H).
+        if (face->by_glyph_) {
+            font_list += "/" + face->name_ + " " + std::to_string(face->object_) + " 0 R ";
+            std::string map = map_head + "<0000> <FFFF>\nendcodespacerange\n";
+            std::vector<int> glyphs;
+            for (int g = 0; g < face->glyphs_; ++g)
+                if (face->used_[g]) glyphs.push_back(g);
+            for (size_t i = 0; i < glyphs.size(); i += 100) {
+                const size_t n = std::min<size_t>(100, glyphs.size() - i);
+                map += std::to_string(n) + " beginbfchar\n";
+                for (size_t k = i; k < i + n; ++k) {
+                    map += '<';
+                    put_glyph(map, static_cast<uint16_t>(glyphs[k]));
+                    map += "> <";
+                    unicode_of(map, rev[static_cast<size_t>(glyphs[k])]);
+                    map += ">\n";
+                }
+                map += "endbfchar\n";
+            }
+            put_form(face->object_, "/Identity-H", map + map_tail);
+        } else {
+            // Its number stands for nothing.
+            begin_object(face->object_);
+            put("null\nendobj\n");
+        }
+        // Strings of a byte a glyph: the form's own map of the bytes to the
+        // glyphs' numbers (CIDs), and of the bytes to Unicode.
+        static const char hex[] = "0123456789ABCDEF";
+        for (const EmbeddedFace::ByteForm& form : face->forms_) {
+            std::vector<int> bytes;
+            for (int b = 0; b < 256; ++b)
+                if (form.used[static_cast<size_t>(b)]) bytes.push_back(b);
+            if (bytes.empty()) continue;
+            const int font = next_object(), encoding = next_object();
+            font_list += "/" + form.name + " " + std::to_string(font) + " 0 R ";
+            const std::string cmap_name = form.name + "-Bytes";
+            std::string cmap =
+                "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n/CIDSystemInfo << "
+                "/Registry (Adobe) /Ordering (Identity) /Supplement 0 >> def\n/CMapName /" +
+                cmap_name + " def\n/CMapType 1 def\n1 begincodespacerange\n<00> <FF>\nendcodespacerange\n";
+            std::string map = map_head + "<00> <FF>\nendcodespacerange\n";
+            for (size_t i = 0; i < bytes.size(); i += 100) {
+                const size_t n = std::min<size_t>(100, bytes.size() - i);
+                cmap += std::to_string(n) + " begincidchar\n";
+                map += std::to_string(n) + " beginbfchar\n";
+                for (size_t k = i; k < i + n; ++k) {
+                    const auto b = static_cast<size_t>(bytes[k]);
+                    const char code[] = {'<', hex[b >> 4], hex[b & 15], '>', '\0'};
+                    cmap += code;
+                    cmap += ' ' + std::to_string(form.glyph[b]) + '\n';
+                    map += code;
+                    map += " <";
+                    unicode_of(map, form.glyph[b] < rev.size() ? rev[form.glyph[b]] : 0);
+                    map += ">\n";
+                }
+                cmap += "endcidchar\n";
+                map += "endbfchar\n";
+            }
+            cmap += map_tail;
+            put_stream(encoding,
+                       " /Type /CMap /CMapName /" + cmap_name +
+                           " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>",
+                       cmap, true);
+            put_form(font, std::to_string(encoding) + " 0 R", map + map_tail);
+        }
 
         const std::string program = face->subset();
         std::string packed = deflate(program, 6);
@@ -835,35 +935,6 @@ bool Document::close() {
             " /Filter /FlateDecode >>\nstream\n");
         put(packed);
         put("\nendstream\nendobj\n");
-
-        const std::vector<uint32_t> rev = face->reverse_map();
-        std::vector<std::pair<int, uint32_t>> pairs;
-        for (int g = 0; g < face->glyphs_; ++g)
-            if (face->used_[g]) pairs.emplace_back(g, rev[g]);
-        std::string map =
-            "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n/CIDSystemInfo << /Registry (Adobe) "
-            "/Ordering (UCS) /Supplement 0 >> def\n/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 "
-            "begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-        for (size_t i = 0; i < pairs.size(); i += 100) {
-            const size_t n = std::min<size_t>(100, pairs.size() - i);
-            map += std::to_string(n) + " beginbfchar\n";
-            for (size_t k = i; k < i + n; ++k) {
-                map += '<';
-                put_glyph(map, static_cast<uint16_t>(pairs[k].first));
-                map += "> <";
-                const uint32_t u = pairs[k].second;
-                if (u >= 0x10000) {
-                    put_glyph(map, static_cast<uint16_t>(0xD800 + ((u - 0x10000) >> 10)));
-                    put_glyph(map, static_cast<uint16_t>(0xDC00 + ((u - 0x10000) & 0x3FF)));
-                } else {
-                    put_glyph(map, static_cast<uint16_t>(u));
-                }
-                map += ">\n";
-            }
-            map += "endbfchar\n";
-        }
-        map += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
-        put_stream(unicode, "", map, true);
     }
 
     std::string images;

@@ -1,10 +1,12 @@
 // The program's own PDF file: pages whose content streams the caller
 // writes in PDF operators, TrueType faces embedded as CID fonts with only
 // the glyphs drawn (their widths and a ToUnicode map, so that text can be
-// extracted again), pictures as image objects. Free of Qt: the faces come
+// extracted again), shown by their numbers or by a byte a glyph through a
+// map of the face's own, pictures as image objects. Free of Qt: the faces come
 // in as their font tables.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -57,7 +59,23 @@ public:
     EmbeddedFace(int object, std::string resource_name, TableReader tables);
 
     int object() const { return object_; }
-    const std::string& resource_name() const { return name_; }
+    // The face's resource as strings of two bytes a glyph (the glyph's
+    // number), for pages that show glyphs by their numbers.
+    const std::string& resource_name() {
+        by_glyph_ = true;
+        return name_;
+    }
+    // A form of the face whose strings give one byte a glyph, byte c
+    // showing glyphs[c] (the same table gives the same form): its number.
+    // Its resource's name, and a byte marked as drawn in it (its glyph with
+    // it).
+    int byte_form(const std::array<uint16_t, 256>& glyphs);
+    const std::string& byte_form_name(int form) const { return forms_[static_cast<size_t>(form)].name; }
+    void use_byte(int form, uint8_t byte) {
+        ByteForm& f = forms_[static_cast<size_t>(form)];
+        f.used[byte] = true;
+        use(f.glyph[byte]);
+    }
     bool valid() const { return glyphs_ > 0; }
     int glyph_count() const { return glyphs_; }
     int units_per_em() const { return units_per_em_; }
@@ -77,8 +95,15 @@ private:
     friend class Document;
     std::string subset() const;
     std::vector<uint32_t> reverse_map() const;
+    struct ByteForm {
+        std::string name;
+        std::array<uint16_t, 256> glyph{};
+        std::array<bool, 256> used{};
+    };
     int object_;
     std::string name_;
+    bool by_glyph_ = false;  // strings of glyph numbers were shown
+    std::vector<ByteForm> forms_;
     TableReader tables_;
     int glyphs_ = 0;
     int units_per_em_ = 1000;

@@ -93,8 +93,9 @@ struct Face {
     // Places in the arrays' units (1e-5 of a thousandth of the em at the
     // size the selection writes) for one 64th of a device unit.
     double units_per_64th = 0;
+    int byte_form = -1;  // the embedded face's form shown
     struct Shown {
-        char glyph[4];  // its two bytes in a literal string, escaped
+        char glyph[4];  // its byte in a literal string, escaped
         uint8_t size;
         bool alone;    // false: a character the table does not draw alone
         int32_t step;  // the advance, 64ths
@@ -294,8 +295,11 @@ Face PdfJob::made(const gui::FontSpec& spec) {
     }
     if (f.stretch == 1 && f.table.usable && f.embedded->valid()) {
         f.quick = true;
+        // The face's form whose strings give a byte a glyph, the byte the
+        // code page's own: a text's string is its own bytes.
+        f.byte_form = f.embedded->byte_form(f.table.glyph);
         f.select = "/";
-        f.select += f.embedded->resource_name();
+        f.select += f.embedded->byte_form_name(f.byte_form);
         f.select += ' ';
         const size_t size_at = f.select.size();
         pdf::put_number(f.select, f.table.raw.pixelSize());
@@ -309,12 +313,11 @@ Face PdfJob::made(const gui::FontSpec& spec) {
             const uint16_t g = f.table.glyph[b];
             Face::Shown& t = f.shown[b];
             t.size = 0;
-            for (const auto byte : {static_cast<char>(g >> 8), static_cast<char>(g & 0xFF)}) {
-                // A reader takes a bare end of line in a string as a line
-                // feed, and the brackets and backslash as the string's own.
-                if (byte == '(' || byte == ')' || byte == '\\' || byte == '\r') t.glyph[t.size++] = '\\';
-                t.glyph[t.size++] = byte == '\r' ? 'r' : byte;
-            }
+            // A reader takes a bare end of line in a string as a line feed,
+            // and the brackets and backslash as the string's own.
+            const auto byte = static_cast<char>(b);
+            if (byte == '(' || byte == ')' || byte == '\\' || byte == '\r') t.glyph[t.size++] = '\\';
+            t.glyph[t.size++] = byte == '\r' ? 'r' : byte;
             t.step = f.table.advance[b];
             t.width = static_cast<int64_t>(f.embedded->width(g)) * kArrayUnits;
             t.alone = true;
@@ -596,7 +599,7 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
             const auto b = static_cast<uint8_t>(c);
             if (f.told[b]) continue;
             f.told[b] = true;
-            f.embedded->use(f.table.glyph[b]);
+            f.embedded->use_byte(f.byte_form, b);
         }
     }
     out_.append(start, static_cast<size_t>(to - start));
