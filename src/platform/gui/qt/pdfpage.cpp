@@ -99,7 +99,17 @@ struct Face {
         uint8_t size;
         bool alone;    // false: a character the table does not draw alone
         int32_t step;  // the advance, 64ths
-        int64_t width;  // the width in the file, in the arrays' units
+        // How far the width in the file carries the glyph on past its
+        // advance, in the arrays' units.
+        double drift;
+        // The last two moves written after the glyph, with the strings'
+        // close and opening (")-.08333("): a glyph is mostly followed by
+        // one of two moves, its advance against its width and a unit cut
+        // off one way or the other.
+        mutable int64_t move[2] = {0, 0};
+        mutable char move_text[2][16] = {};
+        mutable uint8_t move_size[2] = {0, 0};
+        mutable uint8_t move_next = 0;
     };
     std::array<Shown, 256> shown{};
     // The characters whose glyphs the file was told of (drawn once).
@@ -319,7 +329,8 @@ Face PdfJob::made(const gui::FontSpec& spec) {
             if (byte == '(' || byte == ')' || byte == '\\' || byte == '\r') t.glyph[t.size++] = '\\';
             t.glyph[t.size++] = byte == '\r' ? 'r' : byte;
             t.step = f.table.advance[b];
-            t.width = static_cast<int64_t>(f.embedded->width(g)) * kArrayUnits;
+            t.drift = static_cast<double>(static_cast<int64_t>(f.embedded->width(g)) * kArrayUnits) -
+                      static_cast<double>(t.step) * f.units_per_64th;
             t.alone = true;
         }
     }
@@ -527,7 +538,7 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
     // array's units, against the place wanted, from the origin in 64ths).
     // The origin is given whole, not as a move from the text before, so
     // that every text starts at the very place it is given.
-    constexpr size_t kMove = 24;  // ")-9223372036854.77580(" and less
+    constexpr size_t kMove = 40;  // ")-92233720368547.75807(" and less, copied in 16 bytes at least
     const size_t room = 9 + 2 * pdf::kMost64ths + 6 + s.size() * (sizeof(Face::Shown::glyph) + kMove);
     if (scratch_.size() < room) scratch_.resize(room);
     char* const start = scratch_.data();
@@ -551,8 +562,9 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
     char* const open = to;
     *to++ = '(';
     bool array = false;
-    int64_t at = 0;       // the place the layout gives the next glyph, 64ths from the origin
-    int64_t reached = 0;  // where the reader has come to, in the array's units
+    int64_t at = 0;  // the place the layout gives the next glyph, 64ths from the origin
+    // Where the reader has come to past that place, in the array's units.
+    double past = 0;
     bool untold = false;
     for (size_t i = 0; i < s.size(); ++i) {
         const auto b = static_cast<uint8_t>(s[i]);
@@ -563,7 +575,7 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
         to += t.size;
         at += t.step;
         if (i + 1 == s.size()) break;
-        reached += t.width;
+        past += t.drift;
         // The widths carry the glyph to its place, or past it by at most
         // two of the array's units; a move puts it a quarter to one and a
         // quarter of a unit past it (far below what a reader or a screen
@@ -571,19 +583,36 @@ bool PdfCanvas::quick_glyphs(const Face& f, std::string_view s, int64_t x, int64
         // its own arithmetic, a little off the exact sum, and a glyph a
         // little short of its place may fall on the other side of a
         // pixel's edge than a glyph placed exactly.
-        const double exact = static_cast<double>(at) * f.units_per_64th;
-        if (static_cast<double>(reached) >= exact && static_cast<double>(reached) <= exact + 2) continue;
-        const auto wanted = static_cast<int64_t>(std::ceil(exact + 0.25));
+        if (past >= 0 && past <= 2) continue;
+        const auto move = static_cast<int64_t>(std::floor(past - 0.25));
+        past -= static_cast<double>(move);
         if (!array) {
             std::memmove(open + 1, open, static_cast<size_t>(to - open));
             *open = '[';
             ++to;
             array = true;
         }
-        *to++ = ')';
-        to = put_array_move(to, reached - wanted);
-        *to++ = '(';
-        reached = wanted;
+        int k = t.move_size[0] && t.move[0] == move ? 0 : t.move_size[1] && t.move[1] == move ? 1 : -1;
+        if (k < 0) {
+            // Made once and kept in the slot used longest ago.
+            char text[40];
+            text[0] = ')';
+            char* end = put_array_move(text + 1, move);
+            *end++ = '(';
+            const auto size = static_cast<size_t>(end - text);
+            if (size > sizeof t.move_text[0]) {
+                std::memcpy(to, text, size);
+                to += size;
+                continue;
+            }
+            k = t.move_next;
+            t.move_next ^= 1;
+            t.move[k] = move;
+            t.move_size[k] = static_cast<uint8_t>(size);
+            std::memcpy(t.move_text[k], text, size);
+        }
+        std::memcpy(to, t.move_text[k], sizeof t.move_text[k]);
+        to += t.move_size[k];
     }
     if (array) {
         std::memcpy(to, ")]TJ\n", 5);
