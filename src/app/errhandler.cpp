@@ -1,6 +1,7 @@
 #include "app/errhandler.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "app/mainwindow.h"
@@ -184,11 +185,36 @@ std::string TBERRORLOGSTR(const rt::Error& e) {
 
 std::string error_log_path() { return os::resolve(DEFAULTDIR(Value("MRWLERR.LOG"))); }
 
+namespace {
+
+// The folder the log belongs in is gone (a company folder taken away under
+// the session): the default folder in force is given up, so that what
+// follows lands in the process's own folder, and an error names it.
+void give_up_default_folder() {
+    rt::Settings& s = rt::settings();
+    std::string text;
+    if (!s.default_dir.empty()) {
+        text = "SetDefaultDir: " + s.default_dir;
+        s.default_dir.clear();
+    } else {
+        text = "SetDefault: " + s.default_path;
+        s.default_path.clear();
+    }
+    rt::Error e = rt::Error::make(0, "", text);
+    rt::handle_error(e);
+}
+
+}  // namespace
+
 bool append_to_error_log(const std::string& entry) {
     std::string path = error_log_path();
     const bool existed = os::exists(path);
     std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return false;
+    if (!out) {
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        if (!existed && !folder.empty() && !os::is_dir(folder)) give_up_default_folder();
+        return false;
+    }
     if (existed) out << "\r\n";
     out << entry << "\r\n";
     return static_cast<bool>(out);

@@ -20,8 +20,10 @@ rt::Value TBDEFERROR(rt::Error& e);
 std::string TBERRORMESSAGE(const rt::Error& e);
 // One log entry, lines ended by CR LF.
 std::string TBERRORLOGSTR(const rt::Error& e);
-// Appends one entry to the log ("" when it cannot be written); the file's
-// full name, for tests.
+// Appends one entry to the log (FALSE when it cannot be written); the file's
+// full name, for tests. When the folder the log belongs in does not exist,
+// the default folder is cleared and an error "SetDefaultDir: " and the
+// folder (or "SetDefault: " and the path) goes to the handler.
 std::string error_log_path();
 bool append_to_error_log(const std::string& entry);
 

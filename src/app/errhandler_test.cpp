@@ -14,6 +14,7 @@
 #include "platform/gui/robot.h"
 #include "platform/net/test_servers.h"
 #include "platform/os/config.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/settings.h"
 #include "settings/secrets.h"
 #include "ui/boxes.h"
@@ -121,6 +122,39 @@ TEST_F(ErrorHandler, MessageAndEntryLayout) {
     EXPECT_NE(entry.find("GenCode         :14 [ "), std::string::npos);
     EXPECT_NE(entry.find("FileName        :" + std::string(50, 'F') + "\r\n"), std::string::npos);
     EXPECT_NE(entry.find("Call Stack: \r\nTBERRORLOGSTR Line 0\r\n"), std::string::npos) << entry;
+}
+
+// The log's folder gone (a company folder taken away under the session):
+// the default folder is given up and the error that says so, naming it, is
+// shown and logged where the process runs; its quit breaks out before the
+// first error's own box.
+TEST_F(ErrorHandler, ALogWhoseFolderIsGoneGivesUpTheDefaultFolderAndSaysSo) {
+    testkit::TempDir process;
+    const std::string home = std::filesystem::current_path().string();
+    ASSERT_TRUE(os::change_dir(process.str()).ok());
+    struct Back {
+        std::string home;
+        ~Back() { (void)os::change_dir(home); }
+    } back{home};
+    const std::string gone = folder.win() + "GONE\\";
+    rt::settings().default_dir = gone;
+    rt::ErrorHandlerScope handler(app::TBDEFERROR);
+    rt::Error e = rt::Error::make(rt::EG_ARG, "STKVAL", "bad");
+    robot->answer_box(Match::any().caption("ERROR").text("Error Code:  SetDefaultDir: " + gone), Box::Ok);
+    robot->answer_box(Match::cls("TBYESNOBOX"), "Don't Send");
+    bool broke = true;
+    rt::recover([&] {
+        app::TBDEFERROR(e);
+        broke = false;
+        return Value();
+    });
+    EXPECT_TRUE(broke);
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_EQ(rt::settings().default_dir, "");
+    const std::string l = testkit::read_file(process.file("MRWLERR.LOG"));
+    EXPECT_NE(l.find("Description     :SetDefaultDir: " + gone + "\r\n"), std::string::npos) << l;
+    EXPECT_EQ(l.find("STKVAL"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("GONE")));
 }
 
 TEST_F(ErrorHandler, AnUndefinedVariableIsNeverRetried) {
