@@ -27,11 +27,20 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
+#include "ui/classdef.h"
+#include "ui/controls/names.cls.h"
+#include "ui/framework/datawin.h"
 #include "ui/framework/mainmenu.h"
+#include "ui/lookups/names.cls.h"
+#include "ui/lookups/tablesle.h"
+#include "ui/windecl.h"
 #include "ui/register.h"
 #include "util/context.h"
 #include "util/helpers.h"
 #include "util/testkit.h"
+
+namespace lkc = names::ui_lookups::cls;
+namespace uic = names::ui_controls::cls;
 
 using gui::test::Dialog;
 using gui::test::Match;
@@ -220,6 +229,86 @@ TEST_F(Rights, AllowingEveryItemRemovesTheUsersStoredRights) {
 }  // namespace
 
 namespace {
+
+// A window that takes a user by code and by name, and a plain edit after.
+class USERLOOKUPWIN : public ui::TBDATAWINDOW {
+    RT_CLASS(USERLOOKUPWIN)
+public:
+    rt::Value INIT(rt::Args a) override {
+        begin(kWindow, a);
+        for (const char* m : {"ODCCODE", "ODCNAME"}) rt::send(ui::control(*this, rt::Symbol(m)), "CREATETABLE"_sym);
+        finish(kWindow, a);
+        return Value();
+    }
+    // Each control is checked as the focus leaves it, as an entry form does.
+    rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override {
+        auto* f = dynamic_cast<gui::EDITFOCUSCHANGEEVENT*>(e);
+        if (f && f->gotfocus) return Value();
+        ui::TBDATAWINDOW::EDITFOCUSCHANGE(e);
+        return LASTCONTROLVALIDATION({f ? f->control : Value(), Value(false), Value(this)});
+    }
+    static constexpr ui::ControlDecl kControls[] = {
+        {101, "ODCCODE", &lkc::EUSERCODESLE, gui::ControlKind::Edit, "", {10, 10, 60, 12}, 0, "Code"},
+        {102, "ODCNAME", &lkc::EUSERNAMESLE, gui::ControlKind::Edit, "", {10, 26, 120, 12}, 0, "Name"},
+        {103, "ODCNEXT", &uic::TBSINGLELINEEDIT, gui::ControlKind::Edit, "", {10, 42, 60, 12}, 0, "Next"},
+    };
+    static constexpr ui::WindowDecl kWindow{"UserLookupWin", {0, 0, 200, 80}, "Users", {"MS Shell Dlg", 8}, kControls};
+};
+const rt::Class& USERLOOKUPWIN::static_class() {
+    static const rt::Class& c =
+        ui::window_class<USERLOOKUPWIN>("USERLOOKUPWIN", ui::TBDATAWINDOW::static_class(), kWindow).build();
+    return c;
+}
+
+// The user lookups over the company's user table: a code typed whole takes
+// its user (the code edit keeps the user's name as its value, the name edit
+// the code), typing alone opens no list, and a code no user has keeps the
+// focus with the user list open on the nearest row.
+TEST_F(Rights, TheUserLookupsFindAUserByCodeOrNameAndListTheUsersForOneNotFound) {
+    USERLOOKUPWIN::static_class();
+    Value users = admin::open_user_table(Value("UR_CD"));
+    auto* s = dynamic_cast<DBFSERVER*>(users.object_value());
+    ASSERT_TRUE(s->APPEND(Value()));
+    s->put("URCODE"_sym, Value("CLK"));
+    s->put("URNAME"_sym, Value("Ravi Clerk"));
+    s->COMMITANDUNLOCK();
+    s->CLOSE();
+    rt::Ref<rt::Object> w = rt::create("USERLOOKUPWIN"_sym);
+    rt::send(*w, "SHOW"_sym);
+    Dialog d = robot->find(Match::cls("USERLOOKUPWIN"));
+    auto* code = dynamic_cast<ui::TBTABLESLE*>(ui::control(d.window(), "ODCCODE"_sym).object_value());
+    auto* name = dynamic_cast<ui::TBTABLESLE*>(ui::control(d.window(), "ODCNAME"_sym).object_value());
+    ASSERT_TRUE(code && name && code->table() && name->table());
+    EXPECT_TRUE(rt::is_instance_of(*code->table(), "WINUSERBROWSER"_sym));
+    EXPECT_EQ(rt::string_or_text(rt::access(Value(code), "TBINDEXORD"_sym)), "UR_CD");
+    EXPECT_EQ(rt::string_or_text(rt::access(Value(code), "TBINDEXORDFORRETURNVAL"_sym)), "UR_NM");
+
+    // A code no user has: the list opens; Esc there goes back to the code.
+    d.type("ZZ\t");
+    robot->run_until_idle();
+    EXPECT_TRUE(code->table()->visible());
+    robot->find(Match::cls("WINUSERBROWSER")).type("\x1b");
+    robot->run_until_idle();
+    EXPECT_FALSE(code->table()->visible());
+    EXPECT_EQ(d.focus_name(), "CODE");
+
+    d.set("CODE", "");
+    d.type("CL");
+    robot->run_until_idle();
+    EXPECT_FALSE(code->table()->visible());
+    d.type("K\t");
+    robot->run_until_idle();
+    EXPECT_EQ(d.focus_name(), "NAME");
+    EXPECT_EQ(rt::alltrim(rt::string_or_text(rt::access(Value(code), "RETURNVALUE"_sym))), "RAVI CLERK");
+    d.type("Ravi");
+    robot->run_until_idle();
+    EXPECT_FALSE(name->table()->visible());
+    d.type(" clerk\t");
+    robot->run_until_idle();
+    EXPECT_EQ(d.focus_name(), "NEXT");
+    EXPECT_EQ(rt::alltrim(rt::string_or_text(rt::access(Value(name), "RETURNVALUE"_sym))), "CLK");
+    rt::send(*w, "DESTROY"_sym);
+}
 
 TEST_F(Rights, AUserAddedThroughTheUserListGetsTheRightsOfTheChosenUser) {
     admin::open_user_table(Value("UR_CD"));

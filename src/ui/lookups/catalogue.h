@@ -1,4 +1,4 @@
-// The catalogue of ready-made lookup edits: sixty-two classes that windows
+// The catalogue of ready-made lookup edits: sixty-four classes that windows
 // place by class name (EACCOUNTNAMESLE, EPRODUCTCODESLE, ...), each an
 // EMPTYTBTABLESLE whose PREINIT only configures the lookup: the browse
 // list that pops up (the second edition's twin, the class starting with

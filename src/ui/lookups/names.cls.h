@@ -75,6 +75,7 @@ inline const rt::Symbol& ETRANSPORTNAMESLE() { return "ETRANSPORTNAMESLE"_sym; }
 inline const rt::Symbol& EUNITCODESLE() { return "EUNITCODESLE"_sym; }
 inline const rt::Symbol& EUNITNAMESLE() { return "EUNITNAMESLE"_sym; }
 inline const rt::Symbol& EUPCSLE() { return "EUPCSLE"_sym; }
+inline const rt::Symbol& EUSERCODESLE() { return "EUSERCODESLE"_sym; }
 inline const rt::Symbol& EUSERNAMESLE() { return "EUSERNAMESLE"_sym; }
 inline const rt::Symbol& EVNTYPECODESLE() { return "EVNTYPECODESLE"_sym; }
 inline const rt::Symbol& EVNTYPENAMESLE() { return "EVNTYPENAMESLE"_sym; }

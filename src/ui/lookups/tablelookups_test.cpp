@@ -1043,7 +1043,7 @@ TEST_F(TableLookups, EveryCatalogueEditIsMadeWithItsListSpecAndOrders) {
         EXPECT_TRUE(is_a_class(rt::access(rt::Value(t), "FIELDSPEC"_sym), r.spec().name().c_str())) << r.name;
         EXPECT_FALSE(t->table()) << r.name;
     }
-    EXPECT_EQ(n, 63u);
+    EXPECT_EQ(n, 64u);
     rt::Value acc = make_edit("EACCOUNTNAMESLE");
     EXPECT_EQ(rt::string_or_text(rt::access(acc, "TBINDEXORD"_sym)), "AC_NM");
     EXPECT_EQ(rt::string_or_text(rt::access(acc, "TBINDEXORDFORRETURNVAL"_sym)), "AC_SR");
