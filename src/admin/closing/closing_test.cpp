@@ -607,6 +607,12 @@ TEST_F(YearClosing, MovesTheDocumentsAfterTheClosingDateIntoANewCompany) {
     // credit 3, bank lines 3.
     EXPECT_EQ(s.carried, 5 + 3 + 7 + 2 + 1 + 3 + 4 + 3 + 3);
     EXPECT_EQ(s.balances, 2 + 1) << "two batches and the product open with stock (B4 opens at nothing)";
+    // The fixture's old year lacks some of the tables the new year starts
+    // empty: one notice names them.
+    ASSERT_FALSE(s.notices.empty());
+    EXPECT_EQ(s.notices[0].rfind("Not in " + dir.win() + ", so not made empty in the new year: SHORTSTK.DBF, ", 0), 0u)
+        << s.notices[0];
+    s.notices.erase(s.notices.begin());
     EXPECT_EQ(s.notices, (std::vector<std::string>{
                              "Held stock of P1 batch B3 has no batch row in the new year: its opening is not raised",
                              "Receipts exist in Old Company \r\nfor Date >" + rt::dtoc(date(2010, 3, 31).date_value()) + "\r\nPlease Delete them."}));
@@ -1324,6 +1330,20 @@ TEST(ClosingLists, PrincipalPrefixesKindsAndTheLastRowDecides) {
     EXPECT_FALSE(to.exists("GONE.REP"));
     auto inv = dbf::Table::open(to.file("INV_DTL.DBF"), true, true);
     EXPECT_EQ(inv->count(), 0u) << "a whole copy followed by a structure copy leaves an empty table";
+    // Tables to be made empty whose old tables are missing are named once
+    // each in one notice, the old folder as the program names it; the rest
+    // of the list is copied.
+    testkit::TempDir next;
+    rt::Array missing;
+    for (auto [n, k] : {std::pair{"BANKLET", 2}, {"CATMST", 1}, {"RCHDR", 2}, {"BANKLET", 2}, {"QUERYDTL.FPT", 3}})
+        missing.add(Value(rt::Array{Value(n), Value(false), Value(false), Value(false), Value(k)}));
+    std::vector<std::string> notices;
+    EXPECT_EQ(closing::transfer_files(missing, from.win(), next.win(), &notices), "");
+    EXPECT_EQ(notices, std::vector<std::string>{"Not in " + from.win() +
+                                                ", so not made empty in the new year: BANKLET.DBF, RCHDR.DBF"});
+    EXPECT_TRUE(next.exists("CATMST.DBF"));
+    EXPECT_TRUE(next.exists("QUERYDTL.FPT"));
+    EXPECT_FALSE(next.exists("BANKLET.DBF"));
 }
 
 // A commit stopped before it took anything out of the old year, then the
@@ -1433,6 +1453,9 @@ TEST_F(YearClosing, ANewYearSlipStopsTheSlipCarryAndOptionsOffCarryLess) {
     closing::Summary s = c.run();
     ASSERT_TRUE(s.done) << s.message;
     using V = std::vector<std::string>;
+    ASSERT_FALSE(s.notices.empty());
+    EXPECT_EQ(s.notices[0].rfind("Not in " + dir.win(), 0), 0u) << s.notices[0];
+    s.notices.erase(s.notices.begin());
     EXPECT_EQ(s.notices, (V{"Packing Slip Can Not Transfered",
                             "Receipts exist in Old Company \r\nfor Date >" + rt::dtoc(date(2010, 3, 31).date_value()) + "\r\nPlease Delete them."}));
     EXPECT_EQ(rows(newdir(), "PKHDR.DBF", "PHSERIES,PHSEQNO"), (V{"A|60"})) << "only the slip of the new year";

@@ -254,7 +254,16 @@ bool CHKDEFCONST(const Value& code) {
 
 namespace closing {
 
-std::string transfer_files(const rt::Array& list, const std::string& old_folder, const std::string& new_folder) {
+std::string transfer_files(const rt::Array& list, const std::string& old_folder, const std::string& new_folder,
+                           std::vector<std::string>* notices) {
+    // The tables not made, one notice for the old folder however many lists
+    // are copied from it.
+    const std::string head = "Not in " + os::slash_ended(old_folder) + ", so not made empty in the new year:";
+    std::string not_made;
+    if (notices && !notices->empty() && notices->back().rfind(head, 0) == 0) {
+        not_made = notices->back().substr(head.size()) + ",";
+        notices->pop_back();
+    }
     for (const Value& v : list) {
         rt::Array row = v.array_value();
         const int kind = static_cast<int>(row.get(5).as_int());
@@ -263,8 +272,13 @@ std::string transfer_files(const rt::Array& list, const std::string& old_folder,
         if (name.empty()) continue;
         if (name.find('.') == std::string::npos) name += ".DBF";
         const std::string from = os::join_path(old_folder, name), to = os::join_path(new_folder, name);
-        if (!os::is_file(from)) continue;
         if (kind == 2) {
+            // An empty table is made from the old one's structure: without
+            // the old one there is nothing to make it from.
+            if (!os::is_file(from)) {
+                if (not_made.find(" " + name + ",") == std::string::npos) not_made += " " + name + ",";
+                continue;
+            }
             try {
                 auto source = dbf::Table::open(os::resolve(from), true, true);
                 std::vector<dbf::FieldDef> fields;
@@ -277,8 +291,13 @@ std::string transfer_files(const rt::Array& list, const std::string& old_folder,
             }
             continue;
         }
+        if (!os::is_file(from)) continue;
         os::Status s = os::copy_file(from, to);
         if (!s.ok()) return name + " could not be copied into the new year (error " + std::to_string(s.code) + ")";
+    }
+    if (!not_made.empty() && notices) {
+        not_made.pop_back();
+        notices->push_back(head + not_made);
     }
     return "";
 }

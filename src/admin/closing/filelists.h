@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/runtime/value.h"
 
@@ -30,9 +31,12 @@ namespace closing {
 
 // Copies a list from the old folder into the new one (both without a
 // trailing backslash) row by row; the last row naming a file decides. A
-// source of kind 1 or 3 that is absent gives no file. A file that is there
-// but cannot be copied (or a table whose structure cannot be made) stops
-// the copy: the answer is then the message naming it, else "".
-std::string transfer_files(const rt::Array& list, const std::string& old_folder, const std::string& new_folder);
+// source of kind 1 or 3 that is absent gives no file. The tables to be
+// made empty whose old table is missing are named in one notice (they are
+// made when first opened). A file that is there but cannot be copied (or a
+// table whose structure cannot be made) stops the copy: the answer is then
+// the message naming it, else "".
+std::string transfer_files(const rt::Array& list, const std::string& old_folder, const std::string& new_folder,
+                           std::vector<std::string>* notices = nullptr);
 
 }  // namespace closing

@@ -221,8 +221,8 @@ bool CCLOSEDATA::build(const std::string& old_folder, const std::string& fresh) 
     const rt::Array master = GETMASTERFILESQX(GETACCOUNTSFILES(GETMASTERFILESKN(Value(rt::Array()), Value(true))));
     step("Creating Data Files...");
     if (!copied(transfer_files(GETCOMMANFILES(GETACCOUNTSFILES(GETMASTERFILESKN(Value(rt::Array()), Value(true)))),
-                               old_folder, fresh)) ||
-        !copied(transfer_files(GETDATAFILESKN(Value(""), Value(true)), old_folder, fresh)))
+                               old_folder, fresh, &notices)) ||
+        !copied(transfer_files(GETDATAFILESKN(Value(""), Value(true)), old_folder, fresh, &notices)))
         return false;
     const rt::Array data = GETDATAFILESQX(rt::Array());
     step("Creating Master Files Existence...");
@@ -235,7 +235,7 @@ bool CCLOSEDATA::build(const std::string& old_folder, const std::string& fresh) 
     if (!TRANSFERDISCONTPROD && !TRANSFERPRODUCT(fresh)) return false;
     step("Copying Data Files... ");
     if (!copied(COPYFILES(old_folder, fresh, data, false)) ||
-        !copied(transfer_files(GETOTHERFILESKN(Value(true), Value(""), Value(old_folder)), old_folder, fresh)))
+        !copied(transfer_files(GETOTHERFILESKN(Value(true), Value(""), Value(old_folder)), old_folder, fresh, &notices)))
         return false;
     step("Copying Format Files... ");
     if (!copied(COPYFILES(old_folder, fresh, format_files(old_folder), true))) return false;

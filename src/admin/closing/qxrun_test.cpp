@@ -420,8 +420,13 @@ TEST_F(SecondEditionYear, ClosesIntoANewCompanyAndSaysWhatItDid) {
     // 2 lines, note + 2 lines, VAT credit, bank line, interest line.
     EXPECT_EQ(s.carried, 3 + 3 + 3 + 3 + 3);
     EXPECT_GT(s.files, 20);
-    ASSERT_EQ(s.notices.size(), 1u);
-    EXPECT_NE(s.notices[0].find("B29"), std::string::npos) << s.notices[0];
+    // The tables of the lists the old year lacks, in one notice, then the
+    // batch the carry could not place.
+    ASSERT_EQ(s.notices.size(), 2u);
+    EXPECT_EQ(s.notices[0].rfind("Not in " + rt::settings().default_dir + ", so not made empty in the new year: ", 0), 0u)
+        << s.notices[0];
+    EXPECT_NE(s.notices[0].find(" GRLEDGER.DBF,"), std::string::npos) << s.notices[0];
+    EXPECT_NE(s.notices[1].find("B29"), std::string::npos) << s.notices[1];
     EXPECT_NE(s.message.find("15 pending documents and lines carried"), std::string::npos) << s.message;
     expect_closed();
 }

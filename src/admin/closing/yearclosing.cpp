@@ -792,7 +792,7 @@ bool FirstEditionClosing::build() {
         if (first)
             for (const Value& r : GETDATAFILESQX(rt::Array())) lists.add(r);
         for (const Value& r : GETOTHERFILESKN(Value(first), Value(passes_[i]), Value(OLDDIR))) lists.add(r);
-        const std::string copied = transfer_files(lists, OLDDIR, build_dir_);
+        const std::string copied = transfer_files(lists, OLDDIR, build_dir_, &notices_);
         if (!copied.empty()) return fail(copied);
     }
     // The online service's document lines and bills go on into the new
