@@ -399,6 +399,7 @@ bool MAINWINDOW::MENUITEMDISABLE(const Value& item) {
 }
 
 bool MAINWINDOW::UPDATEVERINFO(rt::Args a) { return app::update_version_info(a); }
+bool MAINWINDOW::UPDATEVERINFOOLD(rt::Args a) { return app::update_version_info_old(a); }
 
 namespace {
 

@@ -32,7 +32,8 @@ class MAINWINDOW : public gui::SHELLWINDOW {
     RT_METHOD(CLOSECURRENTWINDOW, WINDOWCASCADE, WINDOWTILEHORIZONTAL, WINDOWTILEVERTICAL, DISPCALCULATOR, DISPNOTEPAD)
     RT_METHOD(DISPSCHEDULER, MEMORYSTATUS, HELPINDEX, HELPONHELP, DRAWBACKGROUND, TBQUIT, COMPANYTBSELECT)
     RT_METHOD(CHANGECOMPANY, DEFINERETAILMENU, CHECKRETAILDATASECURITY, ENDAPPLICATION, GETUSERTABLE, GETUSERID)
-    RT_METHOD(CHECKUSERANDLOGIN, MENUITEMDISABLE, UPDATEVERINFO, CHECKDBFFORREPAIR, CHECKDBFFORVARIFY, CREATENTX)
+    RT_METHOD(CHECKUSERANDLOGIN, MENUITEMDISABLE, UPDATEVERINFO, UPDATEVERINFOOLD, CHECKDBFFORREPAIR, CHECKDBFFORVARIFY)
+    RT_METHOD(CREATENTX)
     RT_METHOD(DELETEBLANKRECORDS, DELETECDXFILE)
 public:
     settings::ColourArrays colours;
@@ -91,8 +92,10 @@ public:
     bool CHECKUSERANDLOGIN(const rt::Value& menu_arg, const rt::Value& second);
     bool MENUITEMDISABLE(const rt::Value& item);
 
-    // The version check of the company being opened (see verinfo.h).
+    // The version check of the company being opened, and its older form
+    // that nothing sends (see verinfo.h).
     bool UPDATEVERINFO(rt::Args a);
+    bool UPDATEVERINFOOLD(rt::Args a);
     // The file-maintenance runner (TBFILESYSTEM) over every table of both
     // editions, one operation each: repair, structure check and upgrade,
     // index rebuild (the tables ticked or offered for choice), blank records

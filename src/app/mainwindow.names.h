@@ -44,6 +44,7 @@ struct MAINWINDOW::Msg {
     static const ::rt::Symbol& CHECKUSERANDLOGIN() { return "CHECKUSERANDLOGIN"_sym; }
     static const ::rt::Symbol& MENUITEMDISABLE() { return "MENUITEMDISABLE"_sym; }
     static const ::rt::Symbol& UPDATEVERINFO() { return "UPDATEVERINFO"_sym; }
+    static const ::rt::Symbol& UPDATEVERINFOOLD() { return "UPDATEVERINFOOLD"_sym; }
     static const ::rt::Symbol& CHECKDBFFORREPAIR() { return "CHECKDBFFORREPAIR"_sym; }
     static const ::rt::Symbol& CHECKDBFFORVARIFY() { return "CHECKDBFFORVARIFY"_sym; }
     static const ::rt::Symbol& CREATENTX() { return "CREATENTX"_sym; }

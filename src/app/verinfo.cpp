@@ -1,5 +1,6 @@
 #include "app/verinfo.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/mainwindow.h"
@@ -15,7 +16,9 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/messages.h"
+#include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/pages/names.msg.h"
 #include "settings/version.h"
@@ -123,6 +126,35 @@ Newest newest(core::TableOf<VERINFO>& t, bool windows, const std::string& princi
     return n;
 }
 
+// Whether the data file named holds no record: the data of a brand-new
+// company (no name: not known to be empty).
+bool empty_data_file(const Value& file) {
+    const std::string name = rt::alltrim(rt::string_or_empty(file));
+    if (name.empty()) return false;
+    Value data(rt::create(names::core::cls::DBFSERVER(), {Value(name), Value(), Value(true)}));
+    const bool empty = rt::is_true(rt::send(data, dbf::msg::USED())) &&
+                       rt::send(data, DBFSERVER::Msg::COUNT()).number_value() == 0;
+    rt::try_send(data, dbf::msg::CLOSE());
+    return empty;
+}
+
+// The first fields of a release's row, as both checks write them.
+void put_release(DBFSERVER& t, const Value& date, const Value& release, const std::string& id,
+                 const std::string& principal) {
+    t.put(VERINFO::Fld::VERDATE(), date);
+    t.put(VERINFO::Fld::VERNAME(), release);
+    t.put(VERINFO::Fld::VERWINFLAG(), Value(true));
+    t.put(VERINFO::Fld::VERID(), Value(id));
+    t.put(VERINFO::Fld::VERPCCODE(), Value(principal));
+}
+
+// After a new release is recorded on data with records: the database
+// check, then every index built again.
+void check_and_reindex() {
+    rt::send(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY());
+    rt::send(GOMAINWINDOW, names::settings_pages::msg::CREATENTX(), {Value(true), Value(false)});
+}
+
 [[noreturn]] void refuse(core::TableOf<VERINFO>& t, const std::string& text) {
     t.CLOSE();
     rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBERRORBOX(), {GOMAINWINDOW, Value(text)});
@@ -190,14 +222,7 @@ bool update_version_info(rt::Args a) {
                     "\r\nYou must have new Dos version\r\nto run with this version\r\n" + rule + "\r\n";
     question += "It will take time. Do you want to continue ? ";
 
-    bool empty_data = false;
-    std::string data_file = rt::alltrim(rt::string_or_empty(a[4]));
-    if (!data_file.empty()) {
-        Value data(rt::create(names::core::cls::DBFSERVER(), {Value(data_file), Value(), Value(true)}));
-        empty_data = rt::is_true(rt::send(data, dbf::msg::USED())) &&
-                     rt::send(data, DBFSERVER::Msg::COUNT()).number_value() == 0;
-        rt::try_send(data, dbf::msg::CLOSE());
-    }
+    const bool empty_data = empty_data_file(a[4]);
     if (!empty_data) {
         rt::Ref<rt::Object> box =
             rt::create(names::ui_dialogs::cls::TBYESNOBOX(), {GOMAINWINDOW, Value("New Version"), Value(question)});
@@ -208,21 +233,131 @@ bool update_version_info(rt::Args a) {
         }
     }
     if (t->APPEND(Value())) {
-        t->put(VERINFO::Fld::VERDATE(), a[2]);
-        t->put(VERINFO::Fld::VERNAME(), a[0]);
-        t->put(VERINFO::Fld::VERWINFLAG(), Value(true));
-        t->put(VERINFO::Fld::VERID(), Value(rt::padr(id, 12)));
-        t->put(VERINFO::Fld::VERPCCODE(), Value(principal));
+        put_release(*t, a[2], a[0], rt::padr(id, 12), principal);
         t->put(VERINFO::Fld::VERFLAG(), Value("W"));
         t->put(VERINFO::Fld::VERPKFLAG(), Value(package));
         t->put(VERINFO::Fld::VERINSTDT(), a[7]);
         t->COMMITANDUNLOCK();
     }
     t->CLOSE();
-    if (!empty_data) {
-        rt::send(GOMAINWINDOW, names::settings_pages::msg::CHECKDBFFORVARIFY());
-        rt::send(GOMAINWINDOW, names::settings_pages::msg::CREATENTX(), {Value(true), Value(false)});
+    if (!empty_data) check_and_reindex();
+    return true;
+}
+
+namespace {
+
+// The identifier of the older check: the groups of the version text, three
+// digits each, as many as the text has (two parts give six digits).
+std::string old_identifier(const std::string& version) {
+    const std::string full = CVERSION2CVERID(version);
+    size_t k = 0;
+    while (k < version.size() && !(version[k] >= '0' && version[k] <= '9')) ++k;
+    const std::string rest = version.substr(k);
+    if (rest.find('.') == std::string::npos || full.size() < 9) return full;
+    size_t groups = 1;
+    for (char c : rest)
+        if (c == '.') ++groups;
+    return full.substr(0, 3 * std::min<size_t>(groups, 3));
+}
+
+long long id_value(const Value& id) { return std::atoll(rt::alltrim(rt::string_or_empty(id)).c_str()); }
+
+}  // namespace
+
+bool update_version_info_old(rt::Args a) {
+    const std::string release = rt::string_or_empty(a[0]);
+    const Value date = a[2];
+    const Value confirm = a[3];
+    std::string principal = a[5].is_nil() ? "" : rt::string_or_empty(a[5]);
+    if (rt::alltrim(principal).empty()) principal = "1";
+    const std::string id = rt::padr(rt::upper(old_identifier(rt::string_or_empty(a[1]))), 12);
+    const long long running = id_value(Value(id));
+    const int32_t day = date.is_date() ? date.date_value() : 0;
+
+    Value table(rt::create(names::app::cls::VERINFO()));
+    auto* t = dynamic_cast<DBFSERVER*>(table.object_value());
+    if (!t) return true;
+    const bool current = t->used() && t->ISFIELDEXIST(Value(VERINFO::Fld::VERID().name())) &&
+                         t->ISFIELDEXIST(Value(VERINFO::Fld::VERPCCODE().name()));
+    if (current) {
+        t->SETORDER(VERINFO::Tag::VER_ID(), Value());
+        auto kept = [&] {
+            return rt::is_true(t->get(VERINFO::Fld::VERWINFLAG())) &&
+                   rt::string_or_empty(t->get(VERINFO::Fld::VERPCCODE())) == rt::padr(principal, 1);
+        };
+        // The rows of this program and principal, from the first whose key
+        // is not below the running release's.
+        auto next_kept = [&] {
+            while (!t->eof() && !kept())
+                if (!t->skip(1)) break;
+            return !t->eof() && kept();
+        };
+        t->seek(Value(id + rt::dtos(day)), true);
+        if (next_kept()) {
+            const long long found = id_value(t->get(VERINFO::Fld::VERID()));
+            const Value found_date = t->get(VERINFO::Fld::VERDATE());
+            const int32_t fd = found_date.is_date() ? found_date.date_value() : 0;
+            if (found >= running && fd >= day) {
+                bool old = found > running || fd > day;
+                if (!old && t->skip(1) && next_kept()) {
+                    const Value nd = t->get(VERINFO::Fld::VERDATE());
+                    old = id_value(t->get(VERINFO::Fld::VERID())) != running ||
+                          (nd.is_date() ? nd.date_value() : 0) != day ||
+                          rt::string_or_empty(t->get(VERINFO::Fld::VERNAME())) != rt::padr(release, 25);
+                }
+                if (old) {
+                    rt::Ref<rt::Object> box =
+                        rt::create(names::ui_dialogs::cls::TBINFOBOX(),
+                                   {GOMAINWINDOW, Value("Version Information"),
+                                    Value("This is old version\r\nYou may Face problems\r\nCan't continue")});
+                    rt::send(*box, gui::msg::SHOW());
+                    t->CLOSE();
+                    GLOBALCLOSE();
+                    throw ProgramEnd{};
+                }
+                // This release is recorded.
+                t->CLOSE();
+                return true;
+            }
+        }
     }
+
+    const bool empty_data = empty_data_file(a[4]);
+    if (!empty_data) {
+        bool go_on = true;
+        if (confirm.is_block()) {
+            const Value answer = rt::eval(confirm, {GOMAINWINDOW});
+            if (answer.is_logical()) go_on = answer.logical_value();
+        } else {
+            rt::Ref<rt::Object> box = rt::create(
+                names::ui_dialogs::cls::TBYESNOBOX(),
+                {GOMAINWINDOW, Value("Version Information"),
+                 Value("New Version is running for first time\r\nIt will take time\r\nDo you want to continue?")});
+            go_on = rt::is_true(rt::send(*box, gui::msg::SHOW()));
+        }
+        if (!go_on) {
+            t->CLOSE();
+            GLOBALCLOSE();
+            throw ProgramEnd{};
+        }
+    }
+    if (!current) {
+        // A table of an older layout takes the present one first.
+        t->CLOSE();
+        rt::Array rows{Value(rt::Array{Value(names::app::cls::VERINFO().name()), Value("")})};
+        rt::Ref<rt::Object> runner = rt::create(names::core::cls::TBFILESYSTEM(), {Value(rows)});
+        rt::send(*runner, gui::msg::SHOW(), {Value("V"), Value(true), Value(false)});
+        table = Value(rt::create(names::app::cls::VERINFO()));
+        t = dynamic_cast<DBFSERVER*>(table.object_value());
+        if (!t) return true;
+        t->SETORDER(VERINFO::Tag::VER_ID(), Value());
+    }
+    if (t->used() && t->APPEND(Value())) {
+        put_release(*t, date, a[0], id, principal);
+        t->COMMITANDUNLOCK();
+    }
+    t->CLOSE();
+    if (!empty_data) check_and_reindex();
     return true;
 }
 

@@ -32,4 +32,14 @@ std::string version_display(const std::string& prefix, const std::string& id);
 // principal, package, installation date): TRUE when the release was new.
 bool update_version_info(rt::Args a);
 
+// UPDATEVERINFOOLD(release text, version text, release date, confirmation
+// block, data file, principal): the older check, which looks for the exact
+// release (identifier of as many groups as the text has, and date) among
+// this program's rows of the principal. A later release or date, or a
+// recorded one followed by another, ends the program ("This is old
+// version"); a release not recorded is asked about (the block, when given,
+// answers in the box's place) unless the data is empty, then appended with
+// five fields, a table of an older layout upgraded first. TRUE.
+bool update_version_info_old(rt::Args a);
+
 }  // namespace app
