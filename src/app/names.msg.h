@@ -13,6 +13,10 @@ inline const rt::Symbol& CHECKCURRENTDATE() { return "CHECKCURRENTDATE"_sym; }
 inline const rt::Symbol& CURRETAILCOMPANY() { return "CURRETAILCOMPANY"_sym; }
 inline const rt::Symbol& EXECWITHOUTERROR() { return "EXECWITHOUTERROR"_sym; }
 inline const rt::Symbol& CHECK151OLDVERSION() { return "CHECK151OLDVERSION"_sym; }
+inline const rt::Symbol& KNSTART() { return "KNSTART"_sym; }
+inline const rt::Symbol& VELTSTART() { return "VELTSTART"_sym; }
+inline const rt::Symbol& QXSTART() { return "QXSTART"_sym; }
+inline const rt::Symbol& INITFORCNF() { return "INITFORCNF"_sym; }
 inline const rt::Symbol& OMBRELDOWNLOADORDER() { return "OMBRELDOWNLOADORDER"_sym; }
 inline const rt::Symbol& SENDEMAILWINDOW() { return "SENDEMAILWINDOW"_sym; }
 inline const rt::Symbol& FORMATDISK() { return "FORMATDISK"_sym; }

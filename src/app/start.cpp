@@ -39,6 +39,7 @@
 #include "app/companytools.h"
 #include "app/daybook.h"
 #include "app/errhandler.h"
+#include "app/fullstart.h"
 #include "app/handcommands.h"
 #include "app/mainwindow.h"
 #include "app/mainwindow.names.h"
@@ -515,6 +516,7 @@ void register_start() {
         cls.add_method(names::app::msg::SHOWSPLASH(), APP_SHOWSPLASH);
         cls.add_method(names::core::msg::TBQUIT(), APP_TBQUIT);
         cls.add_method(names::app::msg::CURRETAILCOMPANY(), APP_CURRETAILCOMPANY);
+        add_full_starts(cls);
         register_session_end();
         rt::register_function("BK_PRINT", [](rt::Args a) { return Value(BK_PRINT(a[0], a[1], a[2], a[3])); });
         // The settings dialogs ask for the company's main menu by name.

@@ -17,9 +17,11 @@
 
 #include "admin/curpcompany.h"
 #include "app/backup.h"
+#include "app/fullstart.h"
 #include "app/mainwindow.h"
 #include "app/start.h"
 #include "core/appid.h"
+#include "core/appinfo.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
@@ -1397,5 +1399,141 @@ INSTANTIATE_TEST_SUITE_P(Editions, EditionWalk,
                          [](const ::testing::TestParamInfo<Walk>& i) {
                              return i.index == 0 ? "FirstEdition" : "SecondEdition";
                          });
+
+}  // namespace
+
+namespace {
+
+// The full products' starts (KNSTART, VELTSTART, QXSTART) sent to the
+// tests' application object: each builds the settings and the application
+// object of its product, then shows the main window with the company list.
+Value start_full(rt::Symbol method, std::vector<Value> args) {
+    rt::Ref<rt::Object> application = rt::create("TESTAPP"_sym);
+    Value result;
+    try {
+        result = rt::send(*application, method, rt::Args(args.data(), args.size()));
+    } catch (const app::ProgramEnd&) {
+    }
+    GOMAINWINDOW = Value();
+    return result;
+}
+
+std::string text_of(const Value& holder, const char* name) {
+    return rt::string_or_text(rt::access(holder, rt::Symbol(name)));
+}
+
+TEST_F(StartRoad, EachFullStartBuildsItsProductsSettingsAndShowsTheCompanyList) {
+    struct Case {
+        const char* method;
+        std::vector<Value> args;
+        const char* package;  // "" : no settings objects
+        const char* name;
+        const char* help;
+        const char* menu;
+        const char* constants;  // the edition constants' flags set, "NAME=1" each
+        int digits;
+        bool splash;
+    };
+    const Value T(true), F(false);
+    const Case cases[] = {
+        {"KNSTART", {F, F, T}, "KN", "KESTRUNE", "C:\\Window\\Kestrune.HLP", "MAINMENU",
+         "KN:REPORTSONLY=1 CNFFLAG=0 SYSADMIN=1", 15, true},
+        {"KNSTART", {F, T, F}, "KN", "KESTRUNE (Z.V.T.)", "C:\\Window\\Kestrune.HLP", "ZVTMAINMENU",
+         "KN:REPORTSONLY=0 CNFFLAG=0 SYSADMIN=0", 15, true},
+        {"KNSTART", {T, F, F}, "KN", "KESTRUNE", "C:\\Window\\Kestrune.HLP", "MAINMENU",
+         "KN:REPORTSONLY=0 CNFFLAG=1 SYSADMIN=0", 15, true},
+        {"VELTSTART", {}, "", "ACCOUNTING SYSTEM", "C:\\Window\\Accounts.HLP", "MAINMENU", "", 10, false},
+        {"QXSTART", {}, "QX", "BRASK", "C:\\Window\\Brask.Hlp", "MAINMENU", "QX:SYSADMIN=1 BRASKVAT=0", 15, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.name);
+        bool walked = false;
+        add_company("01", "ACME PHARMA", "FIRM1");
+        then([&] {
+            walked = true;
+            Value app = rt::access(GOGLOBALCONST, "APPID"_sym);
+            EXPECT_EQ(text_of(app, "CAPPNAME"), c.name);
+            EXPECT_EQ(text_of(app, "CHELPFILENAME"), c.help);
+            EXPECT_EQ(rt::access(app, "SYMMAINMENU"_sym).symbol_value(), rt::Symbol(c.menu));
+            EXPECT_EQ(text_of(app, "CRDDNAME"), "DBFCDX");
+            EXPECT_EQ(rt::settings().digits, c.digits);
+            EXPECT_EQ(GOSYSCONST.is_object(), *c.package != 0);
+            if (*c.package) EXPECT_EQ(text_of(GOSYSCONST, "PACKAGE"), c.package);
+            std::string flags;
+            if (*c.constants) {
+                const std::string k = c.constants;
+                const Value& holder = k.rfind("KN:", 0) == 0 ? GOKNCONST : GOQXCONST;
+                flags = k.substr(0, 3);
+                for (size_t at = 3; at < k.size();) {
+                    const size_t eq = k.find('=', at), end = std::min(k.find(' ', at), k.size());
+                    const std::string f = k.substr(at, eq - at);
+                    flags += f + "=" + (rt::is_true(rt::access(holder, rt::Symbol(f))) ? "1" : "0") + (end < k.size() ? " " : "");
+                    at = end + 1;
+                }
+            }
+            EXPECT_EQ(flags, c.constants);
+            bool splash = true;
+            try {
+                rt::send(robot->find(Match::cls("MAINSPLASH")).window(), "DESTROY"_sym);
+            } catch (const std::exception&) {
+                splash = false;
+            }
+            EXPECT_EQ(splash, c.splash);
+            auto* w = dynamic_cast<MAINWINDOW*>(GOMAINWINDOW.object_value());
+            ASSERT_TRUE(w);
+            EXPECT_EQ(w->caption(), std::string(c.name) + " : Merrowind (India) Pvt. Ltd.");
+            // No company is current yet: the list is shown; leaving it
+            // ends the program.
+            robot->find(Match::cls("COMPANYBROWSER").caption("Company List")).key('X', gui::test::kAlt);
+        });
+        Value result = start_full(rt::Symbol(c.method), c.args);
+        EXPECT_TRUE(walked);
+        EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+        if (std::string(c.method) == "VELTSTART") EXPECT_TRUE(result.is_object());
+        for (Value* g : {&GOKNCONST, &GOQXCONST, &GOSYSCONST, &GOGLOBALCONST}) *g = Value();
+        rt::settings().digits = 10;
+    }
+}
+
+TEST_F(StartRoad, TheFirstEditionsFullStartCaptionCentresTheCompanyAndSaysTheUsersConnection) {
+    GOGLOBALCONST = Value(rt::create("GLOBALCONSTCLASS"_sym, {Value(rt::create("APPLICATIONID"_sym))}));
+    GOCURCOMPANY = Value(rt::create("CURCOMPANYCLASS"_sym));
+    rt::assign(GOCURCOMPANY, "NAME"_sym, Value(" ACME PHARMA "));
+    rt::assign(GOGLOBALCONST, "CUSERCODE"_sym, Value("ADMIN"));
+    rt::assign(GOGLOBALCONST, "SDATE"_sym, Value::date(rt::ymd_to_day(2014, 4, 1)));
+    const std::string centred = std::string(17, ' ') + "ACME PHARMA" + std::string(17, ' ');
+    struct Case {
+        bool online, rights;
+        const char* tail;
+    } cases[] = {{false, false, " Internet :InActive User Rights:No Access :No)"},
+                 {true, false, " Internet :Active  User Rights:No Access :No)"},
+                 {true, true, " Internet :Active  User Rights:Yes Access :Yes)"}};
+    for (const Case& c : cases) {
+        rt::assign(GOGLOBALCONST, "LACTIVECONNECTION"_sym, Value(c.online));
+        rt::assign(GOGLOBALCONST, "USERNETCONNECT"_sym, Value(c.rights));
+        EXPECT_EQ(rt::string_or_empty(app::full_start_heading()),
+                  "#MRWL# " + centred + " Session : 14-15" + std::string(8, ' ') + " ( Active User : ADMIN" + c.tail);
+    }
+}
+
+// The second edition's start opens the list on the folder of the last
+// session (a folder no company has: the list is shown) and, at the end,
+// records the folder of the company current then, without a line end.
+TEST_F(StartRoad, TheSecondEditionsFullStartTakesUpTheLastSessionsFolderAndRecordsTheOneCurrentAtItsEnd) {
+    testkit::write_file(program.file("LASTSELC.DBF"), "FIRM9");
+    bool walked = false;
+    add_company("01", "ACME PHARMA", "FIRM1");
+    then([&] {
+        walked = true;
+        Value app = rt::access(GOGLOBALCONST, "APPID"_sym);
+        EXPECT_EQ(rt::string_or_empty(core::company_folder(app)), "FIRM9");
+        Dialog list = robot->find(Match::cls("COMPANYBROWSER").caption("Company List"));
+        rt::assign(GOCURCOMPANY, "DIR"_sym, Value("FIRM2"));
+        list.key('X', gui::test::kAlt);
+    });
+    start_full("QXSTART"_sym, {});
+    EXPECT_TRUE(walked);
+    EXPECT_EQ(testkit::read_file(program.file("LASTSELC.DBF")), "FIRM2");
+}
 
 }  // namespace
