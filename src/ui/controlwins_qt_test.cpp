@@ -8,8 +8,10 @@
 #include <string>
 
 #include "platform/gui/control.h"
+#include "platform/gui/gdi.h"
 #include "platform/gui/listbox.h"
 #include "platform/gui/model.h"
+#include "platform/gui/palette.h"
 #include "platform/gui/qt/qtbackend.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
@@ -17,6 +19,7 @@
 #include "platform/gui/window.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/functions.h"
+#include "ui/controls/calendar.h"
 #include "ui/framework/dialogwin.h"
 #include "ui/grid/names.cls.h"
 #include "ui/register.h"
@@ -96,6 +99,74 @@ TEST_F(QtControlWindows, TheCalendarWindowHoldsItsCalendarAndEnterPicksTheDate) 
     ASSERT_TRUE(d.is_date());
     rt::Ymd ymd = rt::day_to_ymd(d.date_value());
     EXPECT_EQ(ymd.month, 2);  // a month on from wherever the click put it
+}
+
+// A calendar of its own: its DRAWTEXT fills every plain cell green.
+class QTGREENCALENDAR : public ui::CALENDARCONTROL {
+    RT_CLASS(QTGREENCALENDAR)
+public:
+    rt::Value DRAWTEXT(rt::Args a) override {
+        if (a[4].as_long() != 0) return ui::CALENDARCONTROL::DRAWTEXT(a);
+        const gui::gdi::Handle green = gui::gdi::create_solid_brush(gui::rgb(0, 160, 0));
+        rt::Value own[5] = {a[0], a[1], a[2], a[3], rt::Value(green)};
+        rt::Value r = ui::CALENDARCONTROL::DRAWTEXT(rt::Args(own, 5));
+        gui::gdi::delete_object(green);
+        return r;
+    }
+};
+
+const rt::Class& QTGREENCALENDAR::static_class() {
+    static const rt::Class& c =
+        rt::ClassDef<QTGREENCALENDAR>("QTGREENCALENDAR", ui::CALENDARCONTROL::static_class()).creatable().build();
+    return c;
+}
+
+// The colour the toolkit shows at the top left inner corner of a day's
+// cell (row 1 to 6, column 1 Sunday to 7).
+gui::ColorRef cell_corner(ui::CALENDARCONTROL& c, int row, int col) {
+    const qtgui::Picture p = qtgui::grab_picture(c);
+    const int x = (col - 1) * c.cell_width() + 4, y = ui::CALENDARCONTROL::kHeader + row * c.row_height() + 3;
+    return p.at({x, p.size.height - 1 - y});
+}
+
+// The calendar as the toolkit draws it: the current day's cell in the
+// caption colour, moved by a key with the quick redraw of its two cells,
+// and an heir's DRAWTEXT changing every cell it draws.
+TEST_F(QtControlWindows, TheCalendarIsDrawnThroughItsOwnOperationsAndAnHeirsDrawTextShows) {
+    QTGREENCALENDAR::static_class();
+    rt::Ref<rt::Object> holder;
+    gui::WINDOW& w = make("CALENDARWINDOW", holder);
+    rt::assign(rt::Value(&w), "CURRENTDATE"_sym, rt::Value::date(rt::ymd_to_day(2024, 5, 15)));
+    show(w, {}, [](gui::WINDOW& win) {
+        auto* cal = dynamic_cast<ui::CALENDARCONTROL*>(win.control(100));
+        ASSERT_NE(cal, nullptr);
+        const gui::ColorRef lit = gui::sys_color(2);
+        // 15 May 2024: row 3, Wednesday.
+        EXPECT_EQ(cell_corner(*cal, 3, 4), lit);
+        EXPECT_NE(cell_corner(*cal, 3, 5), lit);
+        rt::send(*cal, "SETFOCUS"_sym);
+        qtgui::after(0, [cal, &win, lit] {
+            qtgui::key(gui::VK_RIGHT);
+            qtgui::after(0, [cal, &win, lit] {
+                EXPECT_EQ(cal->current(), rt::ymd_to_day(2024, 5, 16));
+                EXPECT_NE(cell_corner(*cal, 3, 4), lit);
+                EXPECT_EQ(cell_corner(*cal, 3, 5), lit);
+                // The heir, over the same window.
+                rt::Value green(rt::create("QTGREENCALENDAR"_sym, {rt::Value(&win), rt::Value(101),
+                                                                  gui::make_point({0, 0}),
+                                                                  gui::make_dimension(cal->size())}));
+                auto* g = dynamic_cast<ui::CALENDARCONTROL*>(green.object_value());
+                ASSERT_NE(g, nullptr);
+                g->set_current(rt::ymd_to_day(2024, 5, 15));
+                EXPECT_EQ(cell_corner(*g, 3, 5), gui::rgb(0, 160, 0));
+                EXPECT_EQ(cell_corner(*g, 1, 1), gui::rgb(0, 160, 0)) << "a grey day of April too";
+                EXPECT_EQ(cell_corner(*g, 3, 4), lit);
+                rt::send(*cal, "SETFOCUS"_sym);
+                qtgui::after(0, [] { qtgui::key(gui::VK_RETURN, "\r"); });
+            });
+        });
+    });
+    EXPECT_FALSE(w.alive());
 }
 
 TEST_F(QtControlWindows, TheListWindowFillsWithItsListAndEnterChooses) {

@@ -16,6 +16,11 @@ std::string DisplayItem::describe() const {
         case Kind::Pie: return "PIE " + pt(a) + " " + sz(size);
         case Kind::Bitmap: return "BITMAP " + pt(a) + " " + sz(size) + " " + bitmap.text();
         case Kind::Image: return "IMAGE " + pt(a) + " " + sz(size) + " " + text;
+        case Kind::Polygon: {
+            std::string out = "POLYGON";
+            for (Point p : points) out += " " + pt(p);
+            return out;
+        }
     }
     return {};
 }
@@ -73,6 +78,12 @@ void RecordingCanvas::pie(Point origin, Size s, Point arc_start, Point arc_end) 
     items_.push_back(std::move(d));
 }
 
+void RecordingCanvas::polygon(const std::vector<Point>& corners) {
+    DisplayItem d = item(DisplayItem::Kind::Polygon);
+    d.points = corners;
+    items_.push_back(std::move(d));
+}
+
 void RecordingCanvas::bitmap(Point origin, Size s, const ResourceId& picture) {
     DisplayItem d = item(DisplayItem::Kind::Bitmap);
     d.a = origin;
@@ -108,6 +119,11 @@ void OffsetCanvas::rectangle(Point origin, Size s) { state().rectangle(moved(ori
 void OffsetCanvas::ellipse(Point origin, Size s) { state().ellipse(moved(origin), s); }
 void OffsetCanvas::pie(Point origin, Size s, Point arc_start, Point arc_end) {
     state().pie(moved(origin), s, moved(arc_start), moved(arc_end));
+}
+void OffsetCanvas::polygon(const std::vector<Point>& corners) {
+    std::vector<Point> moved_corners;
+    for (Point p : corners) moved_corners.push_back(moved(p));
+    state().polygon(moved_corners);
 }
 void OffsetCanvas::bitmap(Point origin, Size s, const ResourceId& picture) { state().bitmap(moved(origin), s, picture); }
 void OffsetCanvas::image(Point origin, Size s, std::string_view file) { state().image(moved(origin), s, file); }

@@ -17,13 +17,14 @@
 namespace gui {
 
 struct DisplayItem {
-    enum class Kind { Text, Line, Rectangle, Ellipse, Pie, Bitmap, Image };
+    enum class Kind { Text, Line, Rectangle, Ellipse, Pie, Bitmap, Image, Polygon };
     Kind kind = Kind::Text;
     Point a;         // text: lower-left corner; line: start; shapes: origin
     Point b;         // line: end
     Size size;       // shapes and bitmaps; text: measured extent
     Point arc_start; // pies
     Point arc_end;
+    std::vector<Point> points;  // polygons: the corners
     std::string text;  // text; image: the picture file's name
     FontSpec font;
     ColorRef text_color = 0;
@@ -70,6 +71,9 @@ public:
     virtual void rectangle(Point origin, Size s) = 0;
     virtual void ellipse(Point origin, Size s) = 0;
     virtual void pie(Point origin, Size s, Point arc_start, Point arc_end) = 0;
+    // A closed polygon through the corners, outlined with the pen and
+    // filled with the brush (by the nonzero winding rule).
+    virtual void polygon(const std::vector<Point>& corners) = 0;
     virtual void bitmap(Point origin, Size s, const ResourceId& picture) = 0;
     // A picture file (a Windows-style or Linux name) stretched over the
     // rectangle.
@@ -102,6 +106,7 @@ public:
     void rectangle(Point origin, Size s) override;
     void ellipse(Point origin, Size s) override;
     void pie(Point origin, Size s, Point arc_start, Point arc_end) override;
+    void polygon(const std::vector<Point>& corners) override;
     void bitmap(Point origin, Size s, const ResourceId& picture) override;
     void image(Point origin, Size s, std::string_view file) override;
 
@@ -129,6 +134,7 @@ public:
     void rectangle(Point origin, Size s) override;
     void ellipse(Point origin, Size s) override;
     void pie(Point origin, Size s, Point arc_start, Point arc_end) override;
+    void polygon(const std::vector<Point>& corners) override;
     void bitmap(Point origin, Size s, const ResourceId& picture) override;
     void image(Point origin, Size s, std::string_view file) override;
 

@@ -620,7 +620,39 @@ void follow_proportionally(Element& box, Size before, Size now) {
 
 int CUSTOMCONTROL::dialog_code() const { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
 
+CUSTOMCONTROL::CUSTOMCONTROL() = default;
+CUSTOMCONTROL::~CUSTOMCONTROL() = default;
+
 rt::Value CUSTOMCONTROL::EXPOSE(EVENT*) { return rt::Value(); }
+
+const std::vector<DisplayItem>& CUSTOMCONTROL::picture() {
+    const Size now = client_size();
+    if (stale_ || !picture_ || picture_->size() != now) {
+        rt::Ref<CUSTOMCONTROL> keep(this);
+        picture_ = std::make_unique<RecordingCanvas>(now);
+        stale_ = false;
+        rt::Ref<EXPOSEEVENT> ev(new EXPOSEEVENT);
+        ev->hwnd = handle();
+        ev->msg = WM_PAINT;
+        ev->window = rt::Value(this);
+        ev->canvas = picture_.get();
+        ev->extent = now;
+        rt::send(*this, CUSTOMCONTROL::Msg::EXPOSE(), {rt::Value(ev)});
+    }
+    return picture_->items();
+}
+
+void CUSTOMCONTROL::invalidate() {
+    stale_ = true;
+    changed(kChangeDrawing);
+}
+
+Canvas& CUSTOMCONTROL::surface() {
+    picture();
+    return *picture_;
+}
+
+void CUSTOMCONTROL::drawn() { changed(kChangeDrawing); }
 
 namespace {
 

@@ -20,10 +20,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/gui/canvas.h"
 #include "platform/gui/element.h"
 
 namespace gui {
@@ -351,11 +353,30 @@ public:
 
 // A control that draws itself: EXPOSE, mouse and keys go to its own
 // methods (heirs implement them).
+//
+// What it shows is its picture: what its EXPOSE drew the last time it was
+// painted afresh (first, after invalidate() and after a change of size),
+// then whatever was drawn on it since through a borrowed device context
+// (gdi.h get_dc), which is how a quick redraw shows without a whole paint.
 class CUSTOMCONTROL : public CONTROL {
     RT_CLASS(CUSTOMCONTROL)
 public:
+    CUSTOMCONTROL();
+    ~CUSTOMCONTROL() override;
     int dialog_code() const override;
     virtual rt::Value EXPOSE(EVENT* e);
+
+    const std::vector<DisplayItem>& picture();
+    // The control is painted afresh before it shows again.
+    void invalidate();
+    // The picture as it stands, to draw more on.
+    Canvas& surface();
+    // Something was drawn on the surface: show it.
+    void drawn();
+
+private:
+    std::unique_ptr<RecordingCanvas> picture_;
+    bool stale_ = true;
 };
 
 // The proportional controls held by `box` take their place and size in

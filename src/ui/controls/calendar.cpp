@@ -4,13 +4,16 @@
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/event.h"
+#include "platform/gui/gdi.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
 #include "platform/gui/palette.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
+#include "platform/runtime/byref.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
@@ -20,6 +23,7 @@
 #include "ui/windecl.h"
 
 namespace uic = names::ui_controls::cls;
+namespace gdi = gui::gdi;
 
 namespace ui {
 
@@ -53,15 +57,60 @@ int32_t first_of_month(int32_t day) {
 
 // ---- CALENDARCONTROL -------------------------------------------------------------------------
 
+namespace calendar {
+
+int int_arg(const rt::Value& v) { return v.is_number() ? static_cast<int>(v.as_long()) : 0; }
+
+// A rectangle buffer {left, top, right, bottom}.
+gdi::Rect rect_of(const rt::Value& v) {
+    if (!v.is_array()) return {};
+    rt::Array a = v.array_value();
+    return {int_arg(a.get(1)), int_arg(a.get(2)), int_arg(a.get(3)), int_arg(a.get(4))};
+}
+
+rt::Value rect_value(const gdi::Rect& r) {
+    return rt::Value(rt::Array{rt::Value(r.left), rt::Value(r.top), rt::Value(r.right), rt::Value(r.bottom)});
+}
+
+void put_rect(const rt::Value& buffer, const gdi::Rect& r) {
+    if (!buffer.is_array()) return;
+    rt::Array a = buffer.array_value();
+    while (a.size() < 4) a.add(rt::Value(0));
+    a.at(1) = rt::Value(r.left);
+    a.at(2) = rt::Value(r.top);
+    a.at(3) = rt::Value(r.right);
+    a.at(4) = rt::Value(r.bottom);
+}
+
+void line(int32_t dc, gdi::Handle pen, int x1, int y1, int x2, int y2) {
+    gdi::select_object(dc, pen);
+    MOVETO({rt::Value(dc), rt::Value(x1), rt::Value(y1)});
+    gdi::line_to(dc, x2, y2);
+}
+
+}  // namespace calendar
+
+CALENDARCONTROL::~CALENDARCONTROL() {
+    if (PGREY) gdi::delete_object(PGREY);
+}
+
 rt::Value CALENDARCONTROL::INIT(rt::Args a) {
     rt::settings().set_century(true);
     gui::CUSTOMCONTROL::INIT(a);
     gui::Size s = size();
     width_ = s.width;
     height_ = s.height;
+    PWHITE = gdi::stock_object(gdi::WHITE_PEN);
+    PGREY = gdi::create_pen(gdi::PS_SOLID, 1, gui::rgb(128, 128, 128));
     grid_w_ = width_ / 7 * 7;
     grid_h_ = (height_ - kHeader) / 6 * 6;
     current_ = rt::today();
+    return rt::Value(this);
+}
+
+rt::Value CALENDARCONTROL::CLOSE(rt::Args) {
+    if (PGREY) gdi::delete_object(PGREY);
+    PGREY = 0;
     return rt::Value(this);
 }
 
@@ -95,90 +144,153 @@ std::vector<CALENDARCONTROL::Cell> CALENDARCONTROL::cells() const {
 rt::Value CALENDARCONTROL::EXPOSE(gui::EVENT* e) {
     auto* x = dynamic_cast<gui::EXPOSEEVENT*>(e);
     if (!x || !x->canvas) return rt::Value(this);
-    gui::Canvas& c = *x->canvas;
-    int h = c.size().height;
-    // Drawing in pixels from the top left; the canvas counts y upwards.
-    auto P = [h](int px, int py) { return gui::Point{px, h - py}; };
-    auto line = [&](gui::ColorRef pen, int x1, int y1, int x2, int y2) {
-        c.set_pen(pen);
-        c.line(P(x1, y1), P(x2, y2));
-    };
-    const gui::ColorRef white = gui::rgb(255, 255, 255), grey = gui::rgb(128, 128, 128);
-    auto box3d = [&](int l, int t, int r, int b) {
-        line(white, l, b, l, t);
-        line(white, l, t, r, t);
-        line(grey, r, t, r, b);
-        line(grey, r, b, l, b);
-    };
-    int top = kHeader, bottom = kHeader + grid_h_, right = grid_w_;
-    int cw = cell_width(), rh = row_height();
-    // Frames and grid lines.
-    c.set_pen(calendar::kBlack);
-    c.set_brush(0, true);
-    c.rectangle(P(0, bottom + 2), {right + 2, bottom + 2});
-    box3d(0, 0, right, top - 1);
-    box3d(0, top, right, bottom);
-    for (int i = 1; i <= 6; ++i) {
-        int y = top + i * rh;
-        line(white, 0, y, right, y);
-        line(grey, 0, y + 2, right, y + 2);
-        int xx = i * cw;
-        line(white, xx, top, xx, bottom);
-        line(grey, xx + 2, top, xx + 2, bottom);
-    }
-    // The two arrows of the title.
-    for (int ax : {2, right - 23}) {
-        c.set_pen(grey);
-        c.rectangle(P(ax, 22), {19, 19});
-        c.set_pen(white);
-        c.rectangle(P(ax + 1, 23), {19, 19});
-    }
-    c.set_pen(calendar::kBlack);
-    line(calendar::kBlack, 14, 9, 10, 13);
-    line(calendar::kBlack, 10, 13, 14, 17);
-    line(calendar::kBlack, right - 14, 9, right - 10, 13);
-    line(calendar::kBlack, right - 10, 13, right - 14, 17);
-    // Title, centred.
-    std::string t = title();
-    gui::Size te = c.text_extent(t);
-    c.set_text_color(calendar::kBlack);
-    c.text(P((width_ - te.width) / 2, (kHeader + te.height) / 2), t);
-    // The cells.
-    gui::FontSpec cell_font;
-    cell_font.face = "MS Sans Serif";
-    c.set_font(cell_font);
-    std::vector<Cell> all = cells();
-    int cur_row = (rt::day_to_ymd(current_).day + first_dow(current_) - 2) / 7 + 1;
-    int cur_col = rt::day_of_week(current_);
-    for (size_t i = 0; i < all.size(); ++i) {
-        int r = static_cast<int>(i / 7), col = static_cast<int>(i % 7) + 1;
-        int l = (col - 1) * cw + 3, tp = top + r * rh + 2;
-        bool hi = r == cur_row && col == cur_col;
-        if (hi) {
-            c.set_brush(gui::sys_color(calendar::kActiveCaption));
-            c.set_pen(gui::sys_color(calendar::kActiveCaption));
-            c.rectangle(P(l, tp + rh - 3), {cw - 5, rh - 3});
+    rt::Ref<CALENDARCONTROL> keep(this);
+    struct Paint {
+        CALENDARCONTROL& c;
+        ~Paint() {
+            gdi::end_paint(c.hdc_);
+            c.hdc_ = 0;
         }
-        c.set_text_color(hi            ? gui::sys_color(calendar::kCaptionText)
-                         : all[i].red  ? calendar::kRed
-                         : all[i].grey ? calendar::kGrey
-                                       : calendar::kBlack);
-        gui::Size e2 = c.text_extent(all[i].text);
-        c.text(P(l + (cw - 5 - e2.width) / 2, tp + e2.height), all[i].text);
-    }
+    } paint{*this};
+    hdc_ = gdi::begin_paint(*x->canvas);
+    rt::send(*this, Msg::DRAWOUTLINE());
+    rt::send(*this, Msg::DRAWARROWS());
+    rt::send(*this, Msg::DRAWDAYS());
     first_shown_ = calendar::first_of_month(current_);
     rt::Ymd ymd = rt::day_to_ymd(current_);
     last_shown_ = first_shown_ + rt::days_in_month(ymd.year, ymd.month) - 1;
+    rt::send(*this, Msg::HIGHLIGHTDAY());
     return rt::Value(this);
 }
 
-void CALENDARCONTROL::repaint() { changed(gui::kChangeValue); }
+rt::Value CALENDARCONTROL::DRAW3DBOX(rt::Args a) {
+    const int l = calendar::int_arg(a[0]), t = calendar::int_arg(a[1]), r = calendar::int_arg(a[2]),
+              b = calendar::int_arg(a[3]);
+    gdi::select_object(hdc_, PWHITE);
+    MOVETO({rt::Value(hdc_), rt::Value(l), rt::Value(b)});
+    gdi::line_to(hdc_, l, t);
+    gdi::line_to(hdc_, r, t);
+    gdi::select_object(hdc_, PGREY);
+    gdi::line_to(hdc_, r, b);
+    gdi::line_to(hdc_, l, b);
+    return rt::Value(this);
+}
+
+rt::Value CALENDARCONTROL::DRAWBOX(rt::Args a) {
+    const gdi::Handle before = gdi::select_object(hdc_, gdi::stock_object(gdi::NULL_BRUSH));
+    gdi::rectangle(hdc_, calendar::int_arg(a[1]), calendar::int_arg(a[0]), calendar::int_arg(a[3]),
+                   calendar::int_arg(a[2]));
+    if (before) gdi::select_object(hdc_, before);
+    return rt::Value(this);
+}
+
+rt::Value CALENDARCONTROL::DRAWOUTLINE(rt::Args) {
+    const int top = kHeader, bottom = grid_bottom(), right = grid_right();
+    rt::send(*this, Msg::DRAWBOX(), {rt::Value(0), rt::Value(0), rt::Value(bottom + 2), rt::Value(right + 2)});
+    rt::send(*this, Msg::DRAW3DBOX(), {rt::Value(0), rt::Value(0), rt::Value(right), rt::Value(top - 1)});
+    rt::send(*this, Msg::DRAW3DBOX(), {rt::Value(0), rt::Value(top), rt::Value(right), rt::Value(bottom)});
+    const gdi::Handle white = gdi::stock_object(gdi::WHITE_PEN);
+    for (int i = 1; i <= 6; ++i) {
+        const int y = top + i * row_height();
+        calendar::line(hdc_, white, 0, y, right, y);
+        calendar::line(hdc_, PGREY, 0, y + 2, right, y + 2);
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const int x = i * cell_width();
+        calendar::line(hdc_, white, x, top, x, bottom);
+        calendar::line(hdc_, PGREY, x + 2, top, x + 2, bottom);
+    }
+    return rt::Value(this);
+}
+
+rt::Value CALENDARCONTROL::DRAWARROWS(rt::Args) {
+    const int right = grid_right();
+    for (const gdi::Rect& at : {gdi::Rect{2, 3, 21, 22}, gdi::Rect{right - 23, 3, right - 4, 22}}) {
+        rt::Value square = calendar::rect_value(at);
+        gdi::frame_rect(hdc_, calendar::rect_of(square), gdi::stock_object(gdi::GRAY_BRUSH));
+        SHIFTRECT({square, rt::Value(1), rt::Value(1)});
+        gdi::frame_rect(hdc_, calendar::rect_of(square), gdi::stock_object(gdi::WHITE_BRUSH));
+    }
+    gdi::select_object(hdc_, gdi::stock_object(gdi::BLACK_PEN));
+    gdi::select_object(hdc_, gdi::stock_object(gdi::BLACK_BRUSH));
+    gdi::set_poly_fill_mode(hdc_, gdi::WINDING);
+    gdi::polygon(hdc_, {{10, 13}, {14, 9}, {14, 17}});
+    gdi::polygon(hdc_, {{right - 10, 13}, {right - 14, 9}, {right - 14, 17}});
+    return rt::Value(this);
+}
+
+rt::Value CALENDARCONTROL::DRAWDAYS(rt::Args) {
+    gdi::set_bk_mode(hdc_, gdi::TRANSPARENT);
+    gdi::draw_text(hdc_, title(), {0, 0, width_, kHeader}, gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_CENTER);
+    gdi::select_object(hdc_, gdi::stock_object(gdi::ANSI_VAR_FONT));
+    rt::Value buffer = calendar::rect_value({});
+    const std::vector<Cell> all = cells();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const int row = static_cast<int>(i / 7), col = static_cast<int>(i % 7) + 1;
+        gdi::set_text_color(hdc_, all[i].red ? calendar::kRed : all[i].grey ? calendar::kGrey : calendar::kBlack);
+        rt::send(*this, Msg::DRAWTEXT(),
+                 {rt::Value(all[i].text), buffer, rt::Value(row), rt::Value(col), rt::Value(0)});
+    }
+    return rt::Value(this);
+}
+
+rt::Value CALENDARCONTROL::DRAWTEXT(rt::Args a) {
+    const int row = calendar::int_arg(a[2]), col = calendar::int_arg(a[3]);
+    gdi::Rect r;
+    r.left = (col - 1) * cell_width() + 3;
+    r.top = kHeader + row * row_height() + 2;
+    r.right = r.left + cell_width() - 5;
+    r.bottom = r.top + row_height() - 3;
+    calendar::put_rect(a[1], r);
+    const gdi::Handle brush = calendar::int_arg(a[4]);
+    if (brush) gdi::fill_rect(hdc_, r, brush);
+    gdi::draw_text(hdc_, rt::string_or_empty(a[0]), r, gdi::DT_CENTER | gdi::DT_WORDBREAK);
+    return rt::Value(true);
+}
+
+void CALENDARCONTROL::draw_current(bool lit) {
+    if (!hdc_) return;
+    const rt::Ymd d = rt::day_to_ymd(current_);
+    const int col = rt::day_of_week(current_);
+    const int row = (d.day + first_dow(current_) - 2) / 7 + 1;
+    gdi::select_object(hdc_, gdi::stock_object(gdi::ANSI_VAR_FONT));
+    gdi::set_bk_mode(hdc_, gdi::TRANSPARENT);
+    const gdi::Handle brush =
+        gdi::create_solid_brush(gui::sys_color(lit ? calendar::kActiveCaption : calendar::kButtonFace));
+    if (lit) gdi::set_text_color(hdc_, gui::sys_color(calendar::kCaptionText));
+    rt::send(*this, Msg::DRAWTEXT(),
+             {rt::Value(calendar::two_wide(d.day)), calendar::rect_value({}), rt::Value(row), rt::Value(col),
+              rt::Value(brush)});
+    gdi::delete_object(brush);
+}
+
+rt::Value CALENDARCONTROL::HIGHLIGHTDAY(rt::Args) {
+    draw_current(true);
+    return rt::Value(this);
+}
+
+rt::Value CALENDARCONTROL::UNHIGHLIGHTDAY(rt::Args) {
+    draw_current(false);
+    return rt::Value(this);
+}
 
 void CALENDARCONTROL::set_current(int32_t day) {
     if (day == 0) day = rt::today();
     if (day == current_) return;
+    rt::Ref<CALENDARCONTROL> keep(this);
+    if (first_shown_ && day >= first_shown_ && day <= last_shown_) {
+        // Within the month on show: the two cells only.
+        const int32_t dc = gdi::get_dc(*this);
+        hdc_ = dc;
+        rt::send(*this, Msg::UNHIGHLIGHTDAY());
+        current_ = day;
+        rt::send(*this, Msg::HIGHLIGHTDAY());
+        gdi::release_dc(*this, dc);
+        hdc_ = 0;
+        return;
+    }
     current_ = day;
-    repaint();
+    invalidate();
 }
 
 void CALENDARCONTROL::move_days(int n) { set_current(current_ + n); }
@@ -194,7 +306,17 @@ void CALENDARCONTROL::move_months(int n) {
     else
         to = rt::ymd_to_day(d.year, m, std::min(d.day, rt::days_in_month(d.year, m)));
     set_current(to);
-    repaint();
+    invalidate();
+}
+
+rt::Value CALENDARCONTROL::MOVEDAYS(rt::Args a) {
+    move_days(calendar::int_arg(a[0]));
+    return rt::Value(this);
+}
+
+rt::Value CALENDARCONTROL::MOVEMONTHS(rt::Args a) {
+    move_months(calendar::int_arg(a[0]));
+    return rt::Value(this);
 }
 
 rt::Value CALENDARCONTROL::KEYDOWN(gui::KEYEVENT* e) {
@@ -242,7 +364,14 @@ rt::Value CALENDARCONTROL::MOUSEBUTTONDOWN(gui::EVENT* e) {
             else if (x > grid_right() - 20)
                 move_months(1);
         } else if (row > 0 && col > 0) {
-            set_current(calendar::first_of_month(current_) + (row - 1) * 7 + col - first_dow(current_));
+            const int32_t day = calendar::first_of_month(current_) + (row - 1) * 7 + col - first_dow(current_);
+            const int32_t dc = gdi::get_dc(*this);
+            hdc_ = dc;
+            rt::send(*this, Msg::UNHIGHLIGHTDAY());
+            set_current(day);
+            rt::send(*this, Msg::HIGHLIGHTDAY());
+            gdi::release_dc(*this, dc);
+            hdc_ = 0;
         }
     }
     return gui::CUSTOMCONTROL::MOUSEBUTTONDOWN(e);
@@ -268,6 +397,29 @@ rt::Value CALENDARCONTROL::DISPATCH(gui::EVENT* e) {
         return rt::Value(1);
     }
     return gui::CUSTOMCONTROL::DISPATCH(e);
+}
+
+rt::Value MOVETO(rt::Args a) {
+    return rt::Value(gdi::move_to(calendar::int_arg(a[0]), calendar::int_arg(a[1]), calendar::int_arg(a[2])));
+}
+
+rt::Value SHIFTRECT(rt::Args a) {
+    gdi::Rect r = calendar::rect_of(a[0]);
+    const int dx = calendar::int_arg(a[1]), dy = calendar::int_arg(a[2]);
+    r.left += dx;
+    r.right += dx;
+    r.top += dy;
+    r.bottom += dy;
+    if (a[0].is_array())
+        calendar::put_rect(a[0], r);
+    else
+        rt::store(a, 0, calendar::rect_value(r));
+    return rt::Value(true);
+}
+
+void register_calendar_functions() {
+    rt::register_function("MOVETO", MOVETO, 3, 3);
+    rt::register_function("SHIFTRECT", SHIFTRECT, 3, 3);
 }
 
 // ---- CALENDARWINDOW --------------------------------------------------------------------------
@@ -343,18 +495,9 @@ const rt::Class& CALENDARCONTROL::static_class() {
                                                 c.set_current(v.is_date() ? v.date_value() : 0);
                                                 return rt::Value(&c);
                                             }))
-                                    .method("MOVEDAYS", Method<C>([](C& c, rt::Args a) {
-                                                c.move_days(int_of(a[0]));
-                                                return rt::Value(&c);
-                                            }))
-                                    .method("MOVEMONTHS", Method<C>([](C& c, rt::Args a) {
-                                                c.move_months(int_of(a[0]));
-                                                return rt::Value(&c);
-                                            }))
                                     .method("FDOW", Method<C>([](C&, rt::Args a) {
                                                 return rt::Value(a[0].is_date() ? C::first_dow(a[0].date_value()) : 0);
                                             }))
-                                    .method("CLOSE", Method<C>([](C& c, rt::Args) { return rt::Value(&c); }))
                                     .build();
     return c;
 }

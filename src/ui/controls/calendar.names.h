@@ -9,12 +9,22 @@
 
 // CALENDARCONTROL: its members.
 struct ui::CALENDARCONTROL::Msg {
+    static const ::rt::Symbol& PWHITE() { return "PWHITE"_sym; }
+    static const ::rt::Symbol& PGREY() { return "PGREY"_sym; }
     static const ::rt::Symbol& INIT() { return "INIT"_sym; }
-    static const ::rt::Symbol& CURRENTDATE() { return "CURRENTDATE"_sym; }
+    static const ::rt::Symbol& CLOSE() { return "CLOSE"_sym; }
+    static const ::rt::Symbol& DRAW3DBOX() { return "DRAW3DBOX"_sym; }
+    static const ::rt::Symbol& DRAWBOX() { return "DRAWBOX"_sym; }
+    static const ::rt::Symbol& DRAWDAYS() { return "DRAWDAYS"_sym; }
+    static const ::rt::Symbol& DRAWOUTLINE() { return "DRAWOUTLINE"_sym; }
+    static const ::rt::Symbol& HIGHLIGHTDAY() { return "HIGHLIGHTDAY"_sym; }
     static const ::rt::Symbol& MOVEDAYS() { return "MOVEDAYS"_sym; }
     static const ::rt::Symbol& MOVEMONTHS() { return "MOVEMONTHS"_sym; }
+    static const ::rt::Symbol& DRAWARROWS() { return "DRAWARROWS"_sym; }
+    static const ::rt::Symbol& UNHIGHLIGHTDAY() { return "UNHIGHLIGHTDAY"_sym; }
+    static const ::rt::Symbol& DRAWTEXT() { return "DRAWTEXT"_sym; }
+    static const ::rt::Symbol& CURRENTDATE() { return "CURRENTDATE"_sym; }
     static const ::rt::Symbol& FDOW() { return "FDOW"_sym; }
-    static const ::rt::Symbol& CLOSE() { return "CLOSE"_sym; }
 };
 
 // CALENDARWINDOW: its members, its controls.

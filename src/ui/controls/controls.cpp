@@ -23,6 +23,7 @@
 #include "platform/runtime/names.fn.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
+#include "ui/controls/calendar.h"
 #include "ui/controls/mixin.h"
 #include "ui/framework/datawin.names.h"
 #include "ui/framework/dialogwin.names.h"
@@ -767,6 +768,7 @@ void register_control_classes() {
     for (const DeclaredControlRow& n : DeclaredControl_decl::kClasses)
         if (!rt::is_class(rt::Symbol(n.name))) rt::ClassDef<Declared>(n.name, n.base()).build();
     for (const PlainHeirRow& h : PlainHeir_decl::kClasses) h.define(h.name);
+    register_calendar_functions();
 }
 
 }  // namespace ui

@@ -147,6 +147,13 @@ void QtCanvas::pie(gui::Point origin, gui::Size s, gui::Point arc_start, gui::Po
     p_.drawPie(box(origin, s), static_cast<int>(std::lround(a0 * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
+void QtCanvas::polygon(const std::vector<gui::Point>& corners) {
+    use_pen_and_brush();
+    QPolygon shape;
+    for (gui::Point p : corners) shape << QPoint(p.x, size_.height - p.y);
+    p_.drawPolygon(shape, Qt::WindingFill);
+}
+
 void QtCanvas::bitmap(gui::Point origin, gui::Size s, const gui::ResourceId&) {
     // Pictures are described, not supplied: a light frame with a cross
     // stands for one.
@@ -185,6 +192,7 @@ void QtCanvas::replay(const std::vector<gui::DisplayItem>& items) {
             case K::Pie: pie(it.a, it.size, it.arc_start, it.arc_end); break;
             case K::Bitmap: bitmap(it.a, it.size, it.bitmap); break;
             case K::Image: image(it.a, it.size, it.text); break;
+            case K::Polygon: polygon(it.points); break;
         }
     }
 }

@@ -128,6 +128,7 @@ public:
     void rectangle(gui::Point origin, gui::Size s) override;
     void ellipse(gui::Point origin, gui::Size s) override;
     void pie(gui::Point origin, gui::Size s, gui::Point arc_start, gui::Point arc_end) override;
+    void polygon(const std::vector<gui::Point>& corners) override;
     void bitmap(gui::Point origin, gui::Size s, const gui::ResourceId& picture) override;
     void image(gui::Point origin, gui::Size s, std::string_view file) override;
 
@@ -842,6 +843,15 @@ void PdfCanvas::pie(gui::Point origin, gui::Size s, gui::Point arc_start, gui::P
     QPainterPath path;
     path.moveTo(r.center());
     path.arcTo(r, std::lround(a0 * 16) / 16.0, std::lround(span * 16) / 16.0);
+    path.closeSubpath();
+    paint_path(path);
+}
+
+void PdfCanvas::polygon(const std::vector<gui::Point>& corners) {
+    if (corners.empty()) return;
+    QPainterPath path;
+    path.moveTo(corners[0].x, size_.height - corners[0].y);
+    for (size_t i = 1; i < corners.size(); ++i) path.lineTo(corners[i].x, size_.height - corners[i].y);
     path.closeSubpath();
     paint_path(path);
 }

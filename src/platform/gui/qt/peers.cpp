@@ -226,15 +226,9 @@ protected:
         if (!c) return;
         QPainter p(this);
         QtCanvas canvas(p, c->client_size());
-        b_.guarded([&] {
-            rt::Ref<gui::EXPOSEEVENT> ev(new gui::EXPOSEEVENT);
-            ev->hwnd = h_;
-            ev->msg = gui::WM_PAINT;
-            ev->window = rt::Value(c);
-            ev->canvas = &canvas;
-            ev->extent = c->client_size();
-            rt::send(*c, gui::msg::EXPOSE(), {rt::Value(ev)});
-        });
+        // What the control shows: painted afresh by its EXPOSE when that is
+        // due, with what a quick redraw drew on it since.
+        b_.guarded([&] { canvas.replay(c->picture()); });
     }
 
 private:
@@ -1106,7 +1100,7 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
             if (shown) p.outer->show();
         }
     }
-    if ((what & gui::kChangeDrawing) && win) w->update();
+    if ((what & gui::kChangeDrawing) && (win || as<gui::CUSTOMCONTROL>(e))) w->update();
     if (what & gui::kChangeLook) {
         rt::Value font = e.font();
         if (font.is_object() && dynamic_cast<gui::FONT*>(font.object_value())) w->setFont(make_qfont(gui::to_fontspec(font)));

@@ -108,6 +108,7 @@ public:
     void rectangle(gui::Point origin, gui::Size s) override;
     void ellipse(gui::Point origin, gui::Size s) override;
     void pie(gui::Point origin, gui::Size s, gui::Point arc_start, gui::Point arc_end) override;
+    void polygon(const std::vector<gui::Point>& corners) override;
     void bitmap(gui::Point origin, gui::Size s, const gui::ResourceId& picture) override;
     void image(gui::Point origin, gui::Size s, std::string_view file) override;
 

@@ -1,0 +1,12 @@
+// Written by cmake/declared_classes.py from src/ui/controls: Functions called by name (those the folder registers, register_function("NAME", ...), and those listed).
+// The build writes it again: change the declarations or the names list, not this file.
+#pragma once
+
+#include "platform/runtime/symbol.h"
+
+namespace names::ui_controls::fn {
+
+inline const rt::Symbol& MOVETO() { return "MOVETO"_sym; }
+inline const rt::Symbol& SHIFTRECT() { return "SHIFTRECT"_sym; }
+
+}  // namespace names::ui_controls::fn
