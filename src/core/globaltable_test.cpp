@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "core/curcompany.h"
 #include "core/globalconst.h"
 #include "core/register.h"
 #include "core/testkit.h"
@@ -444,14 +445,29 @@ protected:
         for (const Row& r : rows()) out += r.trnid + "|" + rt::rtrim(r.userid) + "|" + rt::rtrim(r.sr) + "|" + r.no.substr(34) + "\n";
         return out;
     }
+    // The company of this folder made current as the company list does
+    // (the number table is the first of its tables it opens): TRUE when it
+    // holds the number table open afterwards.
+    bool open_company() {
+        auto company = rt::ref_cast<CURCOMPANYCLASS>(rt::create("CURCOMPANYCLASS"_sym));
+        company->DIR = Value(dir.win());
+        if (!company->SETASCURRENT(Value(), Value(), Value(false))) return false;
+        auto* t = dynamic_cast<GLOBALTABLE*>(GOGLOBALTABLE.is_object() ? GOGLOBALTABLE.object_value() : nullptr);
+        return t && t->used();
+    }
+    // Rows stations left: numbers held and released, rows of no kind, and
+    // window ids, the last rows of the table and the first of its order
+    // (an index left from before the pack names records the packed table
+    // no longer has from its first key on).
     void dirty_rows() {
         std::vector<Row> list;
         for (int n = 1; n <= 5; ++n) {
             list.push_back({"A", pad15("GONE"), "SI   ", zeros(n)});
             list.push_back({"M", pad15("GONE"), "PI   ", zeros(n)});
-            list.push_back({"A", "PC1          \x81\x81", "GLBMI", rt::padr("W" + std::to_string(n), 40)});
             list.push_back({"P", pad15("GONE"), "CM   ", zeros(n)});
         }
+        for (int n = 1; n <= 5; ++n)
+            list.push_back({"A", "PC1          \x81\x81", "GLBMI", rt::padr("W" + std::to_string(n), 40)});
         put_rows(list, false);
     }
 };
@@ -462,14 +478,14 @@ TEST_F(NumberTableCutShort, AFirstOpeningKilledAtAnyStepLeavesTheTableUsable) {
     dirty_rows();
     const auto start = files();
     const auto began = std::chrono::steady_clock::now();
-    ASSERT_TRUE(GLOBALOPEN());
+    ASSERT_TRUE(open_company());
     const long took_us = static_cast<long>(
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
     GLOBALCLOSE();
     ASSERT_EQ(rows().size(), 10u);
     ASSERT_TRUE(generate(window, 1));
     GLOBALCLOSE();
-    ASSERT_TRUE(GLOBALOPEN());
+    ASSERT_TRUE(open_company());
     GLOBALCLOSE();
     // The rows the stations leave: those of the cleaned table; when the
     // kills fall at random moments, also those of a table no first station
@@ -477,12 +493,26 @@ TEST_F(NumberTableCutShort, AFirstOpeningKilledAtAnyStepLeavesTheTableUsable) {
     std::vector<std::string> results{listing()};
     auto first_open = [&] {
         core::register_classes();
-        return GLOBALOPEN() ? 0 : 1;
+        return open_company() ? 0 : 1;
     };
-    // The stations that waited for the killed one open the table shared and
-    // number with it; the next first station cleans it to the end.
+    // What the killed open left is met on two roads: the company opened
+    // again as the program does, by the next station alone; and stations
+    // that waited for the killed one, which open the table shared and
+    // number with it, then the next first station, which cleans it to the
+    // end. The rows each road leaves.
+    std::vector<std::string> left_rows;
     auto stations_after_kill = [&] {
         std::string out;
+        left_rows.clear();
+        const auto left = files();
+        if (!open_company()) out += "the company's open leaves it without the number table\n";
+        else if (!generate(window, 1)) out += "after the company's open no number is given\n";
+        GLOBALCLOSE();
+        if (const std::string f = index_faults(); !f.empty()) out += "after the company's open: " + f + "\n";
+        if (!open_company()) out += "the company's next open leaves it without the number table\n";
+        GLOBALCLOSE();
+        left_rows.push_back(listing());
+        put_back(left);
         {
             auto waiting = dbf::WorkArea::open(dir.file("GLOBAL.DBF"), dbf::OpenOptions{true, false, true, "WAITED"});
             if (!GLOBALOPEN()) out += "a waiting station cannot open the table\n";
@@ -491,9 +521,10 @@ TEST_F(NumberTableCutShort, AFirstOpeningKilledAtAnyStepLeavesTheTableUsable) {
             waiting->close();
         }
         if (const std::string f = index_faults(); !f.empty()) out += "after the waiting station: " + f + "\n";
-        if (!GLOBALOPEN()) out += "the next first station cannot open the table\n";
+        if (!open_company()) out += "the next first station cannot open the table\n";
         GLOBALCLOSE();
         if (const std::string f = index_faults(); !f.empty()) out += "after the next first station: " + f + "\n";
+        left_rows.push_back(listing());
         for (const auto& shown : ui.shown) out += "shown: " + shown.text + "\n";
         for (const auto& e : errors) out += "error: " + e.text() + "\n";
         ui.shown.clear();
@@ -501,17 +532,23 @@ TEST_F(NumberTableCutShort, AFirstOpeningKilledAtAnyStepLeavesTheTableUsable) {
         return out;
     };
     auto faults_after_kill = [&] {
-        std::string out = stations_after_kill();
-        const std::string now = listing();
-        if (std::find(results.begin(), results.end(), now) == results.end())
-            out += "the rows differ:\n" + now + "---\n" + results[0];
+        std::string out;
+        try {
+            out = stations_after_kill();
+        } catch (const std::exception& e) {
+            GLOBALCLOSE();
+            return std::string("a station after the kill ended at: ") + e.what() + "\n";
+        }
+        for (const std::string& now : left_rows)
+            if (std::find(results.begin(), results.end(), now) == results.end())
+                out += "the rows differ:\n" + now + "---\n" + results[0];
         return out;
     };
     // Killed at random moments (the randomised trials, core/testkit.h).
     if (const int n = random_trials(); n > 0) {
         put_back(start);
         ASSERT_EQ(stations_after_kill(), "");
-        results.push_back(listing());
+        results.insert(results.end(), left_rows.begin(), left_rows.end());
         int trials = 0, faulty = 0;
         for (int attempt = 0; trials < n && attempt < 4 * n; ++attempt) {
             put_back(start);

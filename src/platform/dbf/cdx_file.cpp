@@ -241,6 +241,10 @@ void CdxImpl::load_all() {
     if (std::memcmp(h + 20, "RCHB", 4) == 0 && get16(h + 18) != kPage)
         corrupt(nullptr, "the index uses pages of " + std::to_string(get16(h + 18)) + " bytes");
     std::memcpy(fh, h, sizeof fh);
+    // A mark found in the file (read for a rebuild) is another writer's
+    // unfinished update: only the rebuild that replaces the contents may
+    // clear it, never a handle that read the file and closed it.
+    marked_on_disk = get32(h + kHdrBusy) == kBusyMark;
     counter = get32(h + kHdrCounter);
     free_head = get32(h + kHdrFree);
     file_end = size;
@@ -628,7 +632,7 @@ void CdxImpl::commit() {
     put32(fh + kHdrRoot, dir.root_);
     put32(fh + kHdrFree, free_head);
     put32(fh + kHdrCounter, counter);
-    if (!keep_busy && !keep_mark) put32(fh + kHdrBusy, 0);
+    if (!keep_busy && !keep_mark && !marked_on_disk) put32(fh + kHdrBusy, 0);
     write_at(0, fh, kHdrBusy + 4);
     for (CdxPage* pg : op_pages) {
         pg->touched = false;
@@ -677,7 +681,8 @@ void CdxImpl::flush() {
     if (!pending) {
         // Nothing held: a mark the caller kept while its changes ran ahead
         // is cleared (never one found in the file, nor after a discard).
-        if (!keep_mark && !keep_busy && !stale && !broken && writable && get32(fh + kHdrBusy) == kBusyMark) {
+        if (!keep_mark && !keep_busy && !marked_on_disk && !stale && !broken && writable &&
+            get32(fh + kHdrBusy) == kBusyMark) {
             put32(fh + kHdrBusy, 0);
             write_at(kHdrBusy, fh + kHdrBusy, 4);
         }
@@ -736,7 +741,7 @@ void CdxImpl::flush() {
     put32(fh + kHdrRoot, dir.root_);
     put32(fh + kHdrFree, free_head);
     put32(fh + kHdrCounter, counter);
-    put32(fh + kHdrBusy, keep_mark ? kBusyMark : 0);
+    put32(fh + kHdrBusy, keep_mark || marked_on_disk ? kBusyMark : 0);
     write_at(0, fh, kHdrBusy + 4);
     pending = false;
 }
@@ -1084,6 +1089,7 @@ void CdxFile::reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>
             im.add_tag(specs[i], keys[i]);
         }
         im.keep_busy = false;
+        im.marked_on_disk = false;  // the contents are rebuilt: the last write clears the mark
         im.op_pages.clear();
         im.commit();
     } catch (...) {

@@ -121,6 +121,7 @@ struct CdxImpl {
     uint32_t free_head = 0;
     bool keep_busy = false;       // reindex: keep the busy mark until the end
     bool keep_mark = false;       // begin_changes: every flush keeps the busy mark
+    bool marked_on_disk = false;  // read with the busy mark: it stays until a rebuild
     CdxShare share = CdxShare::None;
     int index_lock = 0;           // index lock held: 1 shared, 2 exclusive
     // Writes inside the file go through a shared mapping (no system call

@@ -333,6 +333,18 @@ TEST(CdxWrite, DroppedHeldChangesLeaveTheFileToBeRebuilt) {
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.gencode, rt::EG_CORRUPTION);
     }
+    // A handle that reads the marked file and closes it, one that writes
+    // to it first: the mark stays for the rebuild, which alone clears it.
+    CdxFile::open_interrupted(f->path()).reset();
+    EXPECT_TRUE(CdxFile::interrupted(f->path()));
+    {
+        auto probe = CdxFile::open_interrupted(f->path());
+        probe->hold_writes(true);
+        ASSERT_TRUE(probe->find_tag("K")->insert("C", 5001));
+        probe->flush();
+        ASSERT_TRUE(probe->find_tag("K")->insert("D", 5002));
+    }
+    EXPECT_TRUE(CdxFile::interrupted(f->path()));
     auto r = CdxFile::open_interrupted(f->path());
     ASSERT_EQ(r->tag_count(), 1u);
     std::vector<CdxTagSpec> specs{spec("K", 8)};
@@ -340,6 +352,7 @@ TEST(CdxWrite, DroppedHeldChangesLeaveTheFileToBeRebuilt) {
     again.emplace_back(specs[0]);
     again[0].add("B", 1);
     r->reindex(specs, again);
+    EXPECT_FALSE(CdxFile::interrupted(f->path()));
     EXPECT_EQ(CdxFile::open(f->path(), false)->find_tag("K")->key_count(), 1u);
 }
 
