@@ -1,5 +1,7 @@
 #include "accounts/bank/bankreco.h"
 
+#include <cstdio>
+
 #include "core/dbfserver.h"
 #include "core/order.h"
 #include "core/tableof.h"
@@ -120,6 +122,17 @@ std::string stored_number(const std::string& number, int32_t vd, int32_t year_st
     return " " + n.substr(1);
 }
 
+// A line of the bank ledger or of the books as a clerk finds it: its
+// voucher, date and amount (debit or credit).
+std::string line_named(DBFSERVER& t, rt::Symbol series, rt::Symbol number, rt::Symbol date, rt::Symbol amount) {
+    const int32_t d = date_of(t, date);
+    const double a = number_of(t, amount);
+    char sum[48];
+    std::snprintf(sum, sizeof sum, "%.2f %s", a < 0 ? -a : a, a < 0 ? "Dr" : "Cr");
+    return "Voucher " + rt::alltrim(tables::field_text(t, series)) + "-" + rt::alltrim(tables::field_text(t, number)) +
+           (d ? " of " + rt::dtoc(d) : std::string()) + ", " + sum;
+}
+
 UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& account, int32_t from, int32_t upto,
                                int32_t since) {
     UpdateCount count;
@@ -148,12 +161,21 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
                               number = tables::field_text(*ledger, GRLEDGER::Fld::GLVHNO()),
                               serial = tables::field_text(*ledger, GRLEDGER::Fld::GLISNO());
             std::vector<std::pair<rt::Symbol, rt::Value>> fields;
+            auto passed_over = [&](const char* why) {
+                using G = GRLEDGER::Fld;
+                count.passed_over.push_back(
+                    line_named(*ledger, G::GLVTSERIES(), G::GLVHNO(), G::GLDATE(), G::GLAMOUNT()) + ": " + why);
+            };
             if (!bank.seek(Value(series + number + serial), false)) {
-                if (!log.append(bank)) continue;
+                if (!log.append(bank)) {
+                    passed_over("no row could be added to the bank ledger for it");
+                    continue;
+                }
                 fields = {{BLEDGER::Fld::GLVTSERIES(), Value(series)},
                           {BLEDGER::Fld::GLVHNO(), Value(number)},
                           {BLEDGER::Fld::GLISNO(), Value(serial)}};
             } else if (!bank.RECLOCK(Value())) {
+                passed_over("another station holds its row of the bank ledger, which was not updated");
                 continue;
             }
             // Each column as the bank copy names it, beside the ledger's.
@@ -187,6 +209,12 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
                     log.remove(bank);
                     bank.COMMITANDUNLOCK();
                     ++count.removed;
+                } else if (!found) {
+                    using B = BLEDGER::Fld;
+                    count.passed_over.push_back(line_named(bank, B::GLVTSERIES(), B::GLVHNO(), B::GLDATE(),
+                                                           B::GLAMOUNT()) +
+                                                ": no longer in the account's books, but another station holds its "
+                                                "row of the bank ledger, which was not removed");
                 }
             }
             core::next_row(bank);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class DBFSERVER;
 
@@ -61,15 +62,17 @@ std::string stored_number(const std::string& number, int32_t voucher_date, int32
 // then every copy of the account dated on or after `since` whose ledger line
 // is gone or belongs to another account is removed; bank-only lines stay.
 // `bank` is the caller's BLEDGER; it is left in the order it had. A row that
-// cannot be appended or locked after the retries is passed over. Answers
-// the number of copies written and removed. The changes are logged: a
-// walk that meets a move it cannot make (a table cut short) undoes them,
-// and `refused` names the table (also when the folder takes no log, then
-// nothing is changed either).
+// cannot be appended or locked after the retries is passed over, and
+// `passed_over` names each such line (voucher, date, amount) with why.
+// Answers the number of copies written and removed. The changes are
+// logged: a walk that meets a move it cannot make (a table cut short)
+// undoes them, and `refused` names the table (also when the folder takes
+// no log, then nothing is changed either).
 struct UpdateCount {
     int written = 0;
     int removed = 0;
     std::string refused;
+    std::vector<std::string> passed_over;
 };
 UpdateCount update_bank_ledger(DBFSERVER& bank, const std::string& account, int32_t from, int32_t upto, int32_t since);
 

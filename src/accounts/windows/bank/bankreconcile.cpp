@@ -432,8 +432,17 @@ bool BANKRECONCILEBROWSER::UPDATEBLEDGER() {
     const accounts::bank::UpdateCount n =
         accounts::bank::update_bank_ledger(*b, account(), from_date(), to_date(),
                                            brc_date_of(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SDATE())));
-    if (!n.refused.empty())
+    if (!n.refused.empty()) {
         core::ui().error_box(GOMAINWINDOW, n.refused + ": the bank ledger was not updated, nothing was changed.");
+    } else if (!n.passed_over.empty()) {
+        std::string lines;
+        for (const std::string& l : n.passed_over) lines += "\r\n" + l;
+        core::ui().error_box(GOMAINWINDOW, "The bank ledger was updated but for " +
+                                               (n.passed_over.size() == 1 ? std::string("this line:")
+                                                                          : std::to_string(n.passed_over.size()) +
+                                                                                " lines:") +
+                                               lines + "\r\nRun the update again to bring them up to date.");
+    }
     // A fresh server in the list's own slot, in the order it had.
     b->CLOSE();
     BLEDGER = Value(tables::open_table(names::tables_accounts::cls::BLEDGER(),

@@ -176,6 +176,55 @@ TEST_F(BankReconcileList, TheUpdatedPeriodShowsItsLinesAndBalances) {
     EXPECT_EQ(rt::string_or_empty(rt::access(control("ODCGBDATE"), gui::msg::CAPTION())), "Voucher Date");
 }
 
+// Lines the update cannot bring up to date while another station holds
+// their bank rows (one to refresh, one whose voucher left the books) or
+// the bank ledger's appends (a new voucher): one box after it names each
+// line and why; the lines it could reach are updated.
+TEST_F(BankReconcileList, TheUpdateNamesEachLineItCouldNotUpdateAndWhy) {
+    set("ODCMACISNO", Value("SBI"));
+    list->MACOPBAL = -1000;
+    set("ODCMFROMDATE", Value::date(day(2012, 4, 1)));
+    set("ODCMTODATE", Value::date(day(2012, 4, 30)));
+    ui.yes_no_answers.push_back(true);
+    ASSERT_TRUE(list->PBOK(true));
+    ASSERT_EQ(lines(), (Texts{"DP 000001 -500.00 ", "DP 000002 -300.00 ", "WD 000001 200.00 "}));
+    ui.shown.clear();
+    // The books change: the first deposit grows, the second is corrected,
+    // the cheque is removed, a fourth deposit comes.
+    post("DP ", "000001", day(2012, 4, 5), -550);
+    post("DP ", "000002", day(2012, 4, 20), -350);
+    ASSERT_TRUE(DELETEGLVOUCHER(Value("WD "), Value("000001")));
+    post("DP ", "000004", day(2012, 4, 28), -40);
+    {
+        HeldRow second(dir.file("BLEDGER.DBF"), 2), cheque(dir.file("BLEDGER.DBF"), 3);
+        testkit::OtherStation appending(dir.file("BLEDGER.DBF"), true);
+        ASSERT_TRUE(second.ready() && cheque.ready() && appending.ready());
+        const int tries = rt::settings().lock_tries;
+        rt::settings().lock_tries = 1;
+        ui.yes_no_answers.push_back(true);
+        EXPECT_TRUE(list->PBOK(true));
+        rt::settings().lock_tries = tries;
+    }
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().kind, "error");
+    EXPECT_EQ(ui.shown.back().text,
+              "The bank ledger was updated but for 3 lines:\r\n"
+              "Voucher DP-000002 of 20/04/2012, 350.00 Dr: another station holds its row of the bank ledger, which "
+              "was not updated\r\n"
+              "Voucher DP-000004 of 28/04/2012, 40.00 Dr: no row could be added to the bank ledger for it\r\n"
+              "Voucher WD-000001 of 25/04/2012, 200.00 Cr: no longer in the account's books, but another station "
+              "holds its row of the bank ledger, which was not removed\r\n"
+              "Run the update again to bring them up to date.");
+    EXPECT_EQ(lines(), (Texts{"DP 000001 -550.00 ", "DP 000002 -300.00 ", "WD 000001 200.00 "}));
+    // Once the other station is done, the update brings them up to date.
+    ui.shown.clear();
+    ui.yes_no_answers.push_back(true);
+    ASSERT_TRUE(list->PBOK(true));
+    EXPECT_EQ(ui.count("error"), 0);
+    EXPECT_EQ(lines(), (Texts{"DP 000001 -550.00 ", "DP 000002 -350.00 ", "DP 000004 -40.00 "}));
+    ui.shown.clear();
+}
+
 // Amounts that binary fractions do not add up exactly: balances that come
 // to nothing show as 0.00 Cr, worked out on OK and kept while bank dates
 // are entered line by line.
