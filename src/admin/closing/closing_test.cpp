@@ -802,6 +802,14 @@ TEST_F(YearClosing, KilledAtAWriteOrTheDiskFullFromAWriteOnTheRerunEndsInTheBook
     testkit::report_random_trials(t.kills + t.fulls, t.faulty);
 }
 
+// Its journal refused after the commit (a disk full at its last writes):
+// the closing stops saying that the next opening finishes it, which it does.
+TEST_F(YearClosing, AJournalRefusedAfterTheCommitIsFinishedAtTheNextOpeningAsItsMessageSays) {
+    GLOBALCLOSE();
+    snapshot();
+    EXPECT_EQ(closingtest::journal_refused_after_the_commit(under_trial()), "");
+}
+
 // Killed at each step of its commit, from the journal's word that the new
 // year is built to the old year marked closed (the fields written, the
 // moved documents taken out table by table, the journal's mark of the

@@ -194,26 +194,45 @@ enum class Cut { Kill, Full, FullBreaking };
 // A closing run in a child process, cut short at its n-th write under the
 // folder. The child's end: 0 it said done, 1 it stopped, 10 it ended
 // before that write, 128 + 9 killed; anything else is a fault (the
-// closing ended the program).
-inline int cut_at_write(const ClosingUnderTrial& c, long n, Cut cut) {
+// closing ended the program). What it said at its end goes to `said`.
+inline int cut_at_write(const ClosingUnderTrial& c, long n, Cut cut, std::string& said) {
+    int told[2];
+    if (::pipe(told) != 0) return -1;
     const pid_t pid = testkit::spawn([&] {
+        ::close(told[0]);
         rt::ErrorHandlerScope handler([cut](rt::Error& e) -> Value {
             if (cut == Cut::FullBreaking) throw e;
             return Value(false);
         });
         writefault::arm(c.folder, n, cut == Cut::Kill ? writefault::Mode::Kill : writefault::Mode::Full);
         bool done = false;
+        std::string message;
         try {
-            done = c.close({}).done;
+            const closing::Summary s = c.close({});
+            done = s.done;
+            message = s.message;
+        } catch (const rt::Error& e) {
+            message = e.text();
         } catch (...) {
         }
         const bool refused = writefault::refused();
         writefault::disarm();
+        if (!message.empty() && ::write(told[1], message.data(), message.size()) < 0) return 2;
         if (cut != Cut::Kill && !refused) return 10;
         return done ? 0 : cut == Cut::Kill ? 10 : 1;
     });
+    ::close(told[1]);
+    said.clear();
+    char buf[4096];
+    for (ssize_t got; (got = ::read(told[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<size_t>(got));
+    ::close(told[0]);
     return testkit::wait_for(pid);
 }
+
+// The words of a stopped closing's message on what the next opening does,
+// and on an old year left as it was.
+inline constexpr const char* kFinishedAtOpening = "It is finished when the company is next opened";
+inline constexpr const char* kGivenBackAtOpening = "They are given back when the company is next opened";
 
 // What stands after a cut, the company opened, then the closing run again
 // to its end (or refused, the year closed already, where the cut came after
@@ -221,14 +240,19 @@ inline int cut_at_write(const ClosingUnderTrial& c, long n, Cut cut) {
 // uninterrupted closing.
 // A run cut short that said it was done must have left those books
 // already; one that stopped without its journal must have left the old
-// year as it was and no half-made folder.
-inline std::string after_cut(const ClosingUnderTrial& c, int end, const std::string& before, const std::string& whole) {
+// year as it was and no half-made folder. One that stopped says what the
+// next opening does with it, and only that: the closing finished when the
+// opening finishes it, its changes given back when the opening gives them
+// back, nothing of the old year changed when it says so.
+inline std::string after_cut(const ClosingUnderTrial& c, int end, const std::string& before, const std::string& whole,
+                             const std::string& said = {}) {
     std::string out;
     // After a kill the books are read once the closing has run again.
     const std::string now = end == 128 + SIGKILL ? std::string() : c.books();
     if (end == 0 && now != whole) out += "said done, books differ:\n" + books_apart(now, whole);
     if (end == 1 && !std::filesystem::exists(c.journal) && now != before)
         out += "stopped without its journal and left something behind:\n" + books_apart(now, before);
+    const bool closed_before = c.closed();
     c.open_company();
     // Opened as the program opens it, the year is never half-changed: a
     // closing cut short in its commit has been given back (the old year as
@@ -236,6 +260,26 @@ inline std::string after_cut(const ClosingUnderTrial& c, int end, const std::str
     const std::string opened = c.books();
     if (opened != whole && old_year_books(opened) != old_year_books(before))
         out += "opened, the old year is half-changed:\n" + books_apart(old_year_books(opened), old_year_books(before));
+    if (end == 1) {
+        auto says = [&](const char* words) { return said.find(words) != std::string::npos; };
+        const bool finished_there = !closed_before && c.closed();
+        const bool given_back_there =
+            old_year_books(now) != old_year_books(before) && old_year_books(opened) == old_year_books(before);
+        if (finished_there != says(kFinishedAtOpening))
+            out += std::string(finished_there ? "the opening finished the closing, its message did not say so: "
+                                              : "the message says the opening finishes the closing, it did not: ") +
+                   said + "\n";
+        if (given_back_there != says(kGivenBackAtOpening))
+            out += std::string(given_back_there ? "the opening gave the closing's changes back, its message did not "
+                                                  "say so: "
+                                                : "the message says the opening gives its changes back, it did not: ") +
+                   said + "\n";
+        const bool as_it_was = says("the old year is as it was") || says("nothing was taken out of it") ||
+                               says("nothing was marked in it");
+        if (as_it_was && old_year_books(now) != old_year_books(before))
+            out += "the message says the old year is as it was, it is not: " + said + "\n" +
+                   books_apart(old_year_books(now), old_year_books(before));
+    }
     // A closing finished (before the cut, or at the opening) is refused
     // when it is run again.
     const bool finished = c.closed();
@@ -247,6 +291,32 @@ inline std::string after_cut(const ClosingUnderTrial& c, int end, const std::str
     }
     const std::string last = c.books();
     if (last != whole) out += "the books differ from one closing's:\n" + books_apart(last, whole);
+    return out;
+}
+
+// The closing with its journal refused from its commit on (the copy it
+// writes beside the journal cannot be made there), then the company opened
+// as the program opens it: "" when the closing stopped saying that the
+// next opening finishes it, and the opening did, into the books of one
+// uninterrupted closing.
+inline std::string journal_refused_after_the_commit(const ClosingUnderTrial& c) {
+    c.put_back();
+    if (!c.close({}).done) return "one closing uncut did not finish\n";
+    const std::string whole = c.books();
+    c.put_back();
+    const std::string aside = c.journal + "$";
+    const closing::Summary s = c.close([&](const std::string& step) {
+        if (step == "The closing has committed") std::filesystem::create_directory(aside);
+    });
+    std::filesystem::remove(aside);
+    std::string out;
+    if (s.done) out += "the closing said it was done\n";
+    if (s.message.rfind("The year closing's journal could not be written", 0) != 0 ||
+        s.message.find(kFinishedAtOpening) == std::string::npos)
+        out += "the message does not say that the next opening finishes the closing: " + s.message + "\n";
+    c.open_company();
+    if (!c.closed()) out += "the opening did not finish the closing\n";
+    if (const std::string now = c.books(); now != whole) out += "the books differ from one closing's:\n" + books_apart(now, whole);
     return out;
 }
 
@@ -300,13 +370,14 @@ inline WriteTrials write_trials(const ClosingUnderTrial& c, long commit_stride, 
     for (Cut cut : {Cut::Kill, Cut::Full, Cut::FullBreaking}) {
         for (long n : at) {
             c.put_back();
-            const int end = cut_at_write(c, n, cut);
+            std::string said;
+            const int end = cut_at_write(c, n, cut, said);
             if (end == 10) continue;
             ++(cut == Cut::Kill ? t.kills : t.fulls);
             std::string faults;
             if (end != 0 && end != 1 && end != 128 + SIGKILL)
                 faults = "the closing ended the program (" + std::to_string(end) + ")\n";
-            faults += after_cut(c, end, before, whole);
+            faults += after_cut(c, end, before, whole, said);
             if (!faults.empty() && ++t.faulty <= 3)
                 ADD_FAILURE() << (cut == Cut::Kill   ? "killed at write "
                                   : cut == Cut::Full ? "disk full from write "

@@ -303,7 +303,9 @@ bool CCLOSEDATA::mark_old_year() {
         t->commit();
     }
     if (rt::errors_handled() != errors)
-        return fail("The old year could not be written: nothing was marked in it, the closing can be run again");
+        return fail(commit.give_back()
+                        ? "The old year could not be written: nothing was marked in it, the closing can be run again"
+                        : "The old year could not be written");
     step("The carried packing slips are marked");
     write_journal(3);
     step("The closing has committed");
@@ -422,24 +424,27 @@ Summary CCLOSEDATA::run(util::Progress* window) {
         phase = 2;
     }
     committed_ = true;
+    // Stopped from here on, the closing has begun to write the old year:
+    // the message says what the next opening does with it.
+    auto stop_committed = [&](const std::string& why) { return stop(closing::with_what_follows(why, old_)); };
     try {
         if (phase == 2) {
-            if (!mark_old_year()) return stop(error_);
+            if (!mark_old_year()) return stop_committed(error_);
             phase = 3;
         }
         if (phase == 3) {
-            if (!company_->rename_folder()) return stop(company_->error_);
+            if (!company_->rename_folder()) return stop_committed(company_->error_);
             write_journal(4);
         }
         step("Adding the new company");
-        if (!company_->add_company_row()) return stop(company_->error_);
+        if (!company_->add_company_row()) return stop_committed(company_->error_);
         step("Marking the old year closed");
         closing::mark_closed(old_, company_->code_, MDATE);
         os::erase_file(os::join_path(old_, kQxJournal));
     } catch (const Cancelled&) {
         return stop("The year closing was cancelled: the old year is as it was");
     } catch (const rt::Error& e) {
-        return stop(e.text());
+        return stop_committed(e.text());
     }
     out.done = true;
     out.code = company_->code_;

@@ -691,6 +691,14 @@ TEST_F(SecondEditionYear, KilledAtAWriteOrTheDiskFullFromAWriteOnTheRerunEndsInT
     testkit::report_random_trials(t.kills + t.fulls, t.faulty);
 }
 
+// Its journal refused after the commit (a disk full at its last writes):
+// the closing stops saying that the next opening finishes it, which it does.
+TEST_F(SecondEditionYear, AJournalRefusedAfterTheCommitIsFinishedAtTheNextOpeningAsItsMessageSays) {
+    GLOBALCLOSE();
+    snapshot();
+    EXPECT_EQ(closingtest::journal_refused_after_the_commit(under_trial()), "");
+}
+
 // Two stations started together: the year is closed once.
 TEST_F(SecondEditionYear, TwoStationsStartedTogetherCloseTheYearOnce) {
     GLOBALCLOSE();

@@ -475,7 +475,7 @@ void mark_closed(const std::string& folder, const std::string& code, const Value
         throw rt::Error::file(0, kClosedMark, "The mark of the finished closing could not be written");
 }
 
-CommitLog::CommitLog(const std::string& build_folder) {
+CommitLog::CommitLog(const std::string& build_folder) : folder_(build_folder) {
     // The log takes its folder from the default folder when it is made;
     // the tables it changes are the default folder's (the old year's).
     const std::string keep = rt::settings().default_dir;
@@ -490,6 +490,15 @@ CommitLog::CommitLog(const std::string& build_folder) {
 CommitLog::~CommitLog() = default;
 bool CommitLog::ok() const { return log_ && log_->ok(); }
 void CommitLog::done() { log_->commit(); }
+
+bool CommitLog::give_back() {
+    try {
+        log_->roll_back();
+    } catch (const rt::Error&) {
+        // What could not be given back stays in the log.
+    }
+    return commit_logs(folder_).empty();
+}
 
 void drop_stopped_commits(const std::string& build_folder) {
     for (const std::string& name : commit_logs(build_folder)) os::erase_file(os::join_path(build_folder, name));
@@ -1149,7 +1158,9 @@ bool FirstEditionClosing::commit_deletions() {
     // A write the error handler was told of and answered is a change not
     // made: the whole commit is given back.
     if (rt::errors_handled() != errors)
-        return fail("The old year could not be written: nothing was taken out of it, the closing can be run again");
+        return fail(commit.give_back()
+                        ? "The old year could not be written: nothing was taken out of it, the closing can be run again"
+                        : "The old year could not be written");
     step("The moved documents are out of the old year");
     write_journal(Phase::Deleted);
     step("The closing has committed");
@@ -1359,13 +1370,16 @@ Summary FirstEditionClosing::run(util::Progress* progress) {
         read_moved();
     }
     committed_ = true;
+    // Stopped from here on, the closing has begun to write the old year:
+    // the message says what the next opening does with it.
+    auto stop_committed = [&](const std::string& why) { return stop(with_what_follows(why, OLDDIR)); };
     try {
         // The checked build watches the old year's books from the commit
         // through its validation.
         VRQ_CHECKED_ONLY(std::optional<YearclosingStockWatch> books;
                          if (phase == Phase::Built || phase == Phase::Deleted) books.emplace(OLDDIR, passes_);)
         if (phase == Phase::Built) {
-            if (!commit_deletions()) return stop(error_);
+            if (!commit_deletions()) return stop_committed(error_);
             phase = Phase::Deleted;
         }
         if (phase == Phase::Deleted) {
@@ -1375,24 +1389,24 @@ Summary FirstEditionClosing::run(util::Progress* progress) {
             if (validate_old_)
                 for (const std::string& p : passes_) {
                     PCOMP = p;
-                    if (!validate_here(OLDDIR, "old")) return stop(error_);
+                    if (!validate_here(OLDDIR, "old")) return stop_committed(error_);
                 }
             write_journal(Phase::Validated);
             phase = Phase::Validated;
             VRQ_CHECKED_ONLY(if (books) books->check();)
         }
         if (phase == Phase::Validated) {
-            if (!pack_old_tables() || !rename_folder()) return stop(error_);
+            if (!pack_old_tables() || !rename_folder()) return stop_committed(error_);
             write_journal(Phase::Renamed);
             phase = Phase::Renamed;
         }
-        if (!add_company_row()) return stop(error_);
+        if (!add_company_row()) return stop_committed(error_);
         step("Marking the old year closed");
         mark_closed(OLDDIR, code_, MCLOSINGDATE);
         os::erase_file(os::join_path(OLDDIR, kMovedList));
         os::erase_file(os::join_path(OLDDIR, kJournal));
     } catch (const rt::Error& e) {
-        return stop(e.text());
+        return stop_committed(e.text());
     }
     out.done = true;
     out.code = code_;
@@ -1466,25 +1480,68 @@ JournalSays journal_says(const std::string& path) {
     return out;
 }
 
+// What a stopped closing's journal leaves to the next opening of its
+// folder: the changes it had begun to write into the old year given back,
+// the closing finished, or nothing (it had not written into the old year).
+enum class Left { Nothing, GivenBack, Finished };
+
+struct LeftBehind {
+    Left left = Left::Nothing;
+    bool second = false;  // the second edition's journal
+    std::string journal;
+    JournalSays says;
+};
+
+LeftBehind left_behind(const std::string& folder) {
+    LeftBehind out;
+    out.second = os::exists(os::join_path(folder, kQxJournal));
+    out.journal = os::join_path(folder, out.second ? kQxJournal : kJournal);
+    if (!os::exists(out.journal)) return out;
+    out.says = journal_says(out.journal);
+    // Until its commit a closing only reads the old year; a build cut short
+    // is taken up, or thrown away, by the next run.
+    const std::string& phase = out.says.phase;
+    const bool begun = phase == "BUILT";
+    const bool committed = phase == "DELETED" || phase == "VALIDATED" || phase == "RENAMED" || phase == "MARKED";
+    if ((!begun && !committed) || out.says.code.empty() || !out.says.date) return out;
+    // A commit begun leaves its log in the build folder: without one the
+    // old year has not been written yet.
+    const std::string build = os::join_path(admin::program_folder(), out.says.code) + kBuildSuffix;
+    if (begun && commit_logs(build).empty()) return out;
+    out.left = begun ? Left::GivenBack : Left::Finished;
+    return out;
+}
+
+const char* const kGivenBackLater = "They are given back when the company is next opened, or when the closing is run again.";
+const char* const kFinishedLater =
+    "It is finished when the company is next opened with no other station in it, or when the closing is run again.";
+
 }  // namespace
+
+std::string with_what_follows(const std::string& why, const std::string& folder) {
+    std::string next;
+    switch (left_behind(folder).left) {
+        case Left::GivenBack:
+            next = std::string("The closing had begun to write its changes into this year. ") + kGivenBackLater;
+            break;
+        case Left::Finished:
+            next = std::string("The closing has written its changes into this year. ") + kFinishedLater;
+            break;
+        case Left::Nothing: return why;
+    }
+    const bool ended = !why.empty() && (why.back() == '.' || why.back() == '!');
+    return why + (ended || why.empty() ? "" : ".") + "\r\n" + next;
+}
 
 std::string settle_cut_short_closing() {
     const std::string folder = rt::settings().default_dir;
-    const bool second = os::exists(os::join_path(folder, kQxJournal));
-    const std::string journal = os::join_path(folder, second ? kQxJournal : kJournal);
-    if (!os::exists(journal)) return "";
-    const JournalSays says = journal_says(journal);
-    // Until its commit a closing only reads the old year; a build cut short
-    // is taken up, or thrown away, by the next run.
-    const bool begun = says.phase == "BUILT";
-    const bool committed = says.phase == "DELETED" || says.phase == "VALIDATED" || says.phase == "RENAMED" ||
-                           says.phase == "MARKED";
-    if ((!begun && !committed) || says.code.empty() || !says.date) return "";
+    const LeftBehind found = left_behind(folder);
+    if (found.left == Left::Nothing) return "";
+    const bool second = found.second, begun = found.left == Left::GivenBack;
+    const std::string& journal = found.journal;
+    const JournalSays& says = found.says;
     const std::string new_folder = os::join_path(admin::program_folder(), says.code);
     const std::string build = new_folder + kBuildSuffix;
-    // A commit begun leaves its log in the build folder: without one the
-    // old year has not been written yet.
-    if (begun && commit_logs(build).empty()) return "";
     const int year = rt::day_to_ymd(says.date).year;
     const std::string name = says.code + " (" + std::to_string(year) + "-" + std::to_string(year + 1) + ")";
     const std::string left_for_later =
@@ -1492,10 +1549,7 @@ std::string settle_cut_short_closing() {
                     " was stopped while it wrote its changes into this year, and they could not be given back now: "
               : "The year closing into " + name +
                     " was stopped after it had written its changes into this year, and it could not be finished now: ";
-    const std::string when =
-        begun ? "\r\nThey are given back when the company is next opened, or when the closing is run again."
-              : "\r\nIt is finished when the company is next opened with no other station in it, or when the "
-                "closing is run again.";
+    const std::string when = std::string("\r\n") + (begun ? kGivenBackLater : kFinishedLater);
     core::MaintenanceLock lock("Year closing", folder);
     if (!lock.held()) return left_for_later + lock.refusal() + when;
     if (begun) {

@@ -318,8 +318,12 @@ public:
     core::UndoLog& log() { return *log_; }
     // The journal records the commit: the log goes.
     void done();
+    // The changes logged given back now: TRUE when they all were (else the
+    // log stays for the next opening or run to give back).
+    bool give_back();
 
 private:
+    std::string folder_;
     std::unique_ptr<core::UndoLog> log_;
 };
 // The logs of commits a stopped run left in the build folder. The journal
@@ -342,6 +346,13 @@ bool undo_stopped_commits(const std::string& build_folder, const std::string& ol
 // opening or run. "" when there was nothing to settle, else what the user
 // is to be told.
 std::string settle_cut_short_closing();
+
+// The message of a closing stopped in the folder (why it stopped) with
+// what the next opening of the company does with it, as its journal and
+// the logs of its commit say: the changes it had begun to write into the
+// old year given back, or the closing finished; why alone when it had not
+// written into the old year.
+std::string with_what_follows(const std::string& why, const std::string& folder);
 
 // The old year's tables as they stand: each table, index and memo file of
 // the folder (but the number table, which every opening touches) by name,
