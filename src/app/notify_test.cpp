@@ -117,7 +117,8 @@ TEST_F(Timer, TheTickerShowsExpiredAndNearExpiryBatchesInTurn) {
 // A batch table cut short by 60 bytes (its index still names the rows the
 // file lost): the walk of the company open that lists the near-expiry
 // batches ends at the move it cannot make, with the handler answering
-// "default", instead of meeting the same row for ever.
+// "default", instead of meeting the same row for ever; one box names the
+// table and Indexing, the list being short.
 TEST_F(Timer, ABatchTableCutShortEndsTheNearExpiryWalk) {
     product("P1", "Paracetamol", "10x10");
     for (int i = 1; i <= 30; ++i)
@@ -130,9 +131,12 @@ TEST_F(Timer, ABatchTableCutShortEndsTheNearExpiryWalk) {
         return Value(false);
     });
     put("USERSHOWEXP", Value(true));
+    robot->answer_box(gui::test::Match::any().text("BATCH.DBF: the index does not fit the table; run Indexing."),
+                      gui::test::Box::Ok);
     ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
     ASSERT_TRUE(app::GETNEAREXP(Value(30), Value(false)));
     ::alarm(0);
+    EXPECT_TRUE(robot->all_expectations_met());
     const size_t listed = get("MAINARRAY").array_value().size();
     EXPECT_GT(listed, 0u);
     EXPECT_LT(listed, 30u);

@@ -110,6 +110,8 @@ struct DBFSERVER::State {
     rt::Value order_ = rt::Value(1);
     rt::Value filter_;
     bool check_structure_ = false;
+    // The work area whose walk cut short the user has been told of.
+    const dbf::WorkArea* told_cut_short_ = nullptr;
 };
 
 // What the maintenance operations (dbfmaintain.cpp) read of the server.
@@ -309,8 +311,20 @@ Value DBFSERVER::OPENNEW(rt::Args a) {
 }
 
 Value DBFSERVER::CLOSE() {
+    state_->told_cut_short_ = nullptr;
     if (used()) return library(dbf::msg::CLOSE());
     return Value(true);
+}
+
+// A reader whose loop ended at a move it could not make would show or use
+// what it read as if it were all: the table is named once for the area,
+// with what to do.
+void DBFSERVER::walk_cut_short(const rt::Error& e) {
+    if (e.gencode != rt::EG_CORRUPTION && e.gencode != rt::EG_READ) return;  // e.g. a write refused by a full disk
+    if (!area() || state_->told_cut_short_ == area()) return;
+    state_->told_cut_short_ = area();
+    core::ui().error_box(GOMAINWINDOW, core::unfit_index_text(*this) +
+                                           ". It could not be read to its end: what was made from it is incomplete.");
 }
 
 std::string DBFSERVER::SET_PCOMP(const Value& v) {

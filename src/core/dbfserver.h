@@ -129,6 +129,10 @@ public:
     // record again.
     bool skip(long n);
     bool go_top();
+    // A walk of this server ended at a move it could not make (a table cut
+    // short, its index naming rows the file no longer holds) and nobody
+    // tells it: one box, once for the open table, names it and Indexing.
+    void walk_cut_short(const rt::Error& e) override;
     bool go_to(long recno);
     long recno();
     bool flock();

@@ -11,6 +11,8 @@
 #include "core/appid.h"
 #include "core/dbfmaintain.h"
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
+#include "core/walk.h"
 #include "core/globalconst.h"
 #include "core/register.h"
 #include "core/testkit.h"
@@ -852,6 +854,76 @@ TEST_F(DbfServer, AnIndexFileLiesBesideItsTable) {
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(dir.exists("BYAMT.CDX"));
     EXPECT_TRUE(dir.exists("BYQTY.CDX"));
+}
+
+// A table cut short (a copy broken off) keeps an index that names a row
+// the file no longer holds; each failure goes to a handler that answers
+// "default". A reader that walks it as if the moves could not fail ends at
+// that row with part of the rows: the server names the table and Indexing
+// in one box, once for the open table. A walk that looks at its moves and
+// tells its end itself (core::Walk, core::next_row) gets no box.
+TEST_F(DbfServer, AWalkEndingAtAMoveItCannotMakeIsToldOnceNamingTheTable) {
+    {
+        auto s = cust();
+        ASSERT_TRUE(s->used());
+        for (const char* code : {"A", "B", "D", "E", "C"}) add(*s, code, "x", 1, 1);
+        s->CLOSE();
+    }
+    // The last record (C, the third in the order) cut off.
+    const std::string file = dir.file("TESTCUST.DBF");
+    std::string head(12, '\0');
+    std::ifstream(file, std::ios::binary).read(head.data(), 12);
+    const auto record = static_cast<unsigned char>(head[10]) | static_cast<unsigned char>(head[11]) << 8;
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - record);
+    const std::string told =
+        "TESTCUST.DBF: the index does not fit the table; run Indexing. It could not be read to its end: what was "
+        "made from it is incomplete.";
+    struct Case {
+        const char* reader;
+        std::function<std::string(DBFSERVER&)> read;
+        int boxes;
+    } cases[] = {
+        {"a loop that does not look at its moves", [](DBFSERVER& s) { return walk(s); }, 1},
+        {"the same loop twice over one open table",
+         [](DBFSERVER& s) {
+             const std::string first = walk(s);
+             return first + "| " + walk(s);
+         },
+         1},
+        {"a walk that tells its end",
+         [](DBFSERVER& s) {
+             std::string out;
+             core::Walk w(s);
+             for (; w.on(); w.next()) out += field(s, "CODE"_sym) + " ";
+             return out + (w.failed() ? "(failed)" : "");
+         },
+         0},
+        {"the rows of a run that refuses naming the table",
+         [](DBFSERVER& s) {
+             std::string out;
+             try {
+                 for (core::first_row(s); !s.eof(); core::next_row(s)) out += field(s, "CODE"_sym) + " ";
+             } catch (const core::UnfitIndex& u) {
+                 out += "(" + u.text + ")";
+             }
+             return out;
+         },
+         0},
+    };
+    const std::string expected[] = {"A B ", "A B | A B ", "A B (failed)",
+                                     "A B (TESTCUST.DBF: the index does not fit the table; run Indexing)"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].reader);
+        auto s = cust();
+        ASSERT_TRUE(s->used());
+        EXPECT_EQ(cases[i].read(*s), expected[i]);
+        s->CLOSE();
+        EXPECT_FALSE(errors.empty()) << "the failed move went to the handler";
+        EXPECT_EQ(ui.count("error"), cases[i].boxes);
+        if (cases[i].boxes) EXPECT_EQ(ui.shown.back().text, told);
+        ui.shown.clear();
+        errors.clear();
+    }
 }
 
 TEST_F(DbfServer, SearchesAndFilters) {

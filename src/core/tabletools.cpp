@@ -137,11 +137,14 @@ std::string unfit_index_text(const dbf::WorkArea* area, std::string_view name) {
 
 std::string unfit_index_text(DBFSERVER& t) { return unfit_index_text(t.area(), rt::string_or_empty(t.CNAME)); }
 
+// The caller names the table in its refusal, not the server.
 void first_row(DBFSERVER& t) {
+    dbf::WalksTellTheirEnd own;
     if (!t.go_top()) throw UnfitIndex{unfit_index_text(t)};
 }
 
 void next_row(DBFSERVER& t) {
+    dbf::WalksTellTheirEnd own;
     if (!t.skip(1)) throw UnfitIndex{unfit_index_text(t)};
 }
 

@@ -18,7 +18,7 @@ class Walk {
 public:
     // From the first row in the table's order; with `from_top` FALSE from
     // the row the table stands on (after a seek).
-    explicit Walk(DBFSERVER& t, bool from_top = true) : t_(t), ok_(!from_top || t.go_top()) {
+    explicit Walk(DBFSERVER& t, bool from_top = true) : t_(t), ok_(!from_top || top(t)) {
         if (!ok_) at_ = 0;
     }
     // On a row: no move failed and the end is not reached.
@@ -26,6 +26,7 @@ public:
     // To the next row.
     void next() {
         at_ = t_.recno();
+        dbf::WalksTellTheirEnd own;
         ok_ = t_.skip(1);
     }
     // A move failed and the walk ended there.
@@ -35,6 +36,12 @@ public:
     long stopped_at() const { return at_; }
 
 private:
+    // The walk tells its end itself (failed()), not the server.
+    static bool top(DBFSERVER& t) {
+        dbf::WalksTellTheirEnd own;
+        return t.go_top();
+    }
+
     DBFSERVER& t_;
     bool ok_;
     long at_ = 0;

@@ -75,7 +75,7 @@ std::vector<std::string> package_ids(DBFSERVER& filemap) {
     for (filemap.go_top(); !filemap.eof();) {
         const std::string id = tables::field_text(filemap, F::PACKID());
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-        if (!step_on(filemap)) break;
+        if (!filemap.skip(1)) break;  // the table is named to the user by its server
     }
     return ids;
 }
@@ -100,7 +100,7 @@ bool import_field_taken(DBFSERVER& filemap, const MapRule& rule, long own_recno)
     const std::string key = map_key(rule);
     // Rules of one key are side by side in the order; any of them but the
     // one being changed is a clash.
-    for (bool found = filemap.seek(Value(key), false); found && !filemap.eof(); found = step_on(filemap)) {
+    for (bool found = filemap.seek(Value(key), false); found && !filemap.eof(); found = filemap.skip(1)) {
         const std::string here =
             map_key({tables::field_text(filemap, F::PACKID()), tables::field_text(filemap, F::IMPFILE()),
                      tables::field_text(filemap, F::IMPFIELD()), "", "", ""});

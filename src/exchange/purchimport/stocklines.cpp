@@ -413,7 +413,10 @@ ImportLock::~ImportLock() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool step_on(DBFSERVER& t) { return t.rows_skip(1, nullptr); }
+bool step_on(DBFSERVER& t) {
+    dbf::WalksTellTheirEnd own;  // each caller names the table
+    return t.rows_skip(1, nullptr);
+}
 
 FailedWrites::FailedWrites() : at_(rt::errors_handled()) {}
 

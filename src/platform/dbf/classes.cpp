@@ -418,6 +418,16 @@ DBSERVER::~DBSERVER() {
 dbf::WorkArea* DBSERVER::area() const noexcept { return area_ && area_->is_open() ? area_.get() : nullptr; }
 bool DBSERVER::used() const noexcept { return area() != nullptr; }
 
+namespace {
+thread_local int walks_telling_their_end = 0;
+}  // namespace
+
+dbf::WalksTellTheirEnd::WalksTellTheirEnd() { ++walks_telling_their_end; }
+dbf::WalksTellTheirEnd::~WalksTellTheirEnd() { --walks_telling_their_end; }
+bool dbf::WalksTellTheirEnd::active() { return walks_telling_their_end > 0; }
+
+void DBSERVER::walk_cut_short(const rt::Error&) {}
+
 Value DBSERVER::on_error(rt::Error& e) {
     status_ = Value(HYPERLABEL::make(names::platform_dbf::value::ERROR_(), e.operation, e.text()));
     return rt::handle_error(e);
@@ -618,7 +628,10 @@ struct DbServerDef {
             } catch (rt::Error& e) {
                 failed(s, name, e);
                 if (walk)
-                    if (dbf::WorkArea* w = s.area()) w->stand_outside();
+                    if (dbf::WorkArea* w = s.area()) {
+                        w->stand_outside();
+                        if (!dbf::WalksTellTheirEnd::active()) s.walk_cut_short(e);
+                    }
                 return fallback;
             }
         };
@@ -792,7 +805,10 @@ static bool move_rows(DBSERVER& s, const char* op, const rt::Object* quiet, Move
     } catch (rt::Error& e) {
         DbServerDef::failed(s, op, e);
         if (walk)
-            if (dbf::WorkArea* a = s.area()) a->stand_outside();
+            if (dbf::WorkArea* a = s.area()) {
+                a->stand_outside();
+                if (!dbf::WalksTellTheirEnd::active()) s.walk_cut_short(e);
+            }
         return false;
     }
 }

@@ -19,7 +19,20 @@
 namespace dbf {
 class WorkArea;
 struct Scope;
-}
+
+// While one lives on this thread, the walks under way look at the answer of
+// every move and tell a walk that ended at a failed move themselves (a
+// refusal naming the table): the server leaves it to them
+// (DBSERVER::walk_cut_short is not called).
+class WalksTellTheirEnd {
+public:
+    WalksTellTheirEnd();
+    ~WalksTellTheirEnd();
+    WalksTellTheirEnd(const WalksTellTheirEnd&) = delete;
+    WalksTellTheirEnd& operator=(const WalksTellTheirEnd&) = delete;
+    static bool active();
+};
+}  // namespace dbf
 
 // ---- Labels and field specs ----------------------------------------------------
 
@@ -203,6 +216,11 @@ public:
     // handler's answer is returned (TRUE retry, FALSE default); without a
     // handler the error propagates.
     virtual rt::Value on_error(rt::Error& e);
+    // A move of a walk (the first, last or next row) failed and the error
+    // handler let it pass: the server stands outside its rows and a loop
+    // over them ends there, short of the rows after it. Called unless the
+    // walk tells that itself (dbf::WalksTellTheirEnd); nothing by default.
+    virtual void walk_cut_short(const rt::Error& e);
 
     dbf::WorkArea* area() const noexcept;
     bool used() const noexcept;

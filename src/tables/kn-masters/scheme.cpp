@@ -359,6 +359,7 @@ SchemeList::SchemeList(SCHMAS& t) : settings_(Settings::now()) {
                 rows_.push_back(std::move(r));
             }
             entries.push_back({rt::string_or_empty(rt::send(t, dbf::msg::ORDERKEYVAL())), it->second});
+            dbf::WalksTellTheirEnd own;  // told by the error below
             if (!t.skip(1)) throw rt::Error::make(rt::EG_READ, "SCHMAS", "The scheme table could not be read");
         }
     }

@@ -55,6 +55,13 @@ Counted counted_days() {
     return c;
 }
 
+// A step of the watch's walks: a move that fails ends the walk; the run
+// watched names the table, not the server.
+bool watched_step(DBFSERVER& t) {
+    dbf::WalksTellTheirEnd own;
+    return t.skip(1);
+}
+
 // The lines of one batch: receipts less issues (order St_dt: the
 // product's lines by date). The watch's walks end at a move that fails (a
 // table cut short): the run watched names the table, the watch reads what it
@@ -65,7 +72,7 @@ double lines_of(DBFSERVER& stock, const BatchRef& b, const std::string& receipts
     stock.lib_setorder(STOCK::Tag::St_dt());
     stock.seek(Value(tables::product_key(b.first)), true);
     for (bool moved = true; moved && !stock.eof() && tables::trimmed(stock, st::STPDCODE()) == b.first;
-         moved = stock.skip(1)) {
+         moved = watched_step(stock)) {
         if (tables::trimmed(stock, st::STBHNO()) != b.second || !days.counts(stock.get(st::STDATE()))) continue;
         const std::string sr = tables::field_text(stock, st::STSR());
         if (sr.size() != 1) continue;
@@ -126,7 +133,7 @@ StockDrift read_drift(DBFSERVER* stock, DBFSERVER& batches, DBFSERVER& products,
         batches.lib_setorder(BATCH::Tag::BH_PB());
         batches.seek(Value(tables::product_key(b.first)), true);
         for (bool moved = true; moved && !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == b.first;
-             moved = batches.skip(1))
+             moved = watched_step(batches))
             if (tables::trimmed(batches, bh::BHNO()) == b.second) {
                 current = tables::num(batches.get(bh::BHCURQTY()));
                 opening = tables::num(batches.get(bh::BHOPQTY()));
@@ -144,7 +151,7 @@ StockDrift read_drift(DBFSERVER* stock, DBFSERVER& batches, DBFSERVER& products,
         batches.lib_setorder(BATCH::Tag::BH_PB());
         batches.seek(Value(tables::product_key(code)), true);
         for (bool moved = true; moved && !batches.eof() && tables::trimmed(batches, bh::BHPDCODE()) == code;
-             moved = batches.skip(1))
+             moved = watched_step(batches))
             sum += tables::num(batches.get(bh::BHCURQTY()));
         d.products[code] = tables::thousandths(tables::num(products.get(pd::PDCURQTY())) - sum);
     }

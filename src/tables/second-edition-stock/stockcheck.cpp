@@ -49,13 +49,20 @@ struct Pair {
     double packs = 0, loose = 0;
 };
 
+// A step of the watch's walks: a move that fails ends the walk; the run
+// watched names the table, not the server.
+bool watched_step(DBFSERVER& t) {
+    dbf::WalksTellTheirEnd own;
+    return t.skip(1);
+}
+
 // The lines of one batch, each unit apart (order St_dt: the product's
 // lines by date).
 Pair lines_of(DBFSERVER& stock, const kn_stock::BatchRef& b) {
     Pair p;
     stock.lib_setorder(C_STOCK::Tag::St_dt());
     stock.seek(Value(tables::product_key(b.first)), true);
-    for (bool moved = true; moved && !stock.eof() && trimmed(stock, cs::PDCD()) == b.first; moved = stock.skip(1)) {
+    for (bool moved = true; moved && !stock.eof() && trimmed(stock, cs::PDCD()) == b.first; moved = watched_step(stock)) {
         if (!same_batch(stock, cs::BHNO(), b.second)) continue;
         const int sign =
             stock_sign(rt::string_or_empty(stock.get(cs::STSR())), rt::string_or_empty(stock.get(cs::STSEQSR())),
@@ -108,7 +115,7 @@ kn_stock::StockDrift pair_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER&
         batches.lib_setorder(BATCH::Tag::BH_PB());
         batches.seek(Value(tables::product_key(b.first)), true);
         for (bool moved = true; moved && !batches.eof() && trimmed(batches, bh::BHPDCODE()) == b.first;
-             moved = batches.skip(1))
+             moved = watched_step(batches))
             if (same_batch(batches, bh::BHNO(), b.second)) {
                 apart.packs = tables::num(batches.get(bh::BHCURQTY())) - tables::num(batches.get(bh::BHOPQTY())) -
                               tables::num(batches.get(bh::ADJQTY1()));
@@ -132,7 +139,7 @@ kn_stock::StockDrift pair_drift(DBFSERVER& stock, DBFSERVER& batches, DBFSERVER&
         batches.lib_setorder(BATCH::Tag::BH_PB());
         batches.seek(Value(tables::product_key(code)), true);
         for (bool moved = true; moved && !batches.eof() && trimmed(batches, bh::BHPDCODE()) == code;
-             moved = batches.skip(1)) {
+             moved = watched_step(batches)) {
             apart.packs -= tables::num(batches.get(bh::BHCURQTY()));
             apart.loose -= tables::num(batches.get(bh::BHCURQTY2()));
         }

@@ -128,9 +128,11 @@ struct Run {
 // undone naming the table, instead of leaving the walk on one row.
 [[noreturn]] void unreadable(DBFSERVER& t) { throw rt::Error::file(0, "", core::unfit_index_text(t)); }
 void first_row(DBFSERVER& t) {
+    dbf::WalksTellTheirEnd own;
     if (!t.go_top()) unreadable(t);
 }
 void next_row(DBFSERVER& t) {
+    dbf::WalksTellTheirEnd own;
     if (!t.skip(1)) unreadable(t);
 }
 
