@@ -12,7 +12,9 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/tabletools.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -44,6 +46,9 @@ std::string journal_path() {
     if (folder.back() != '/') folder += '/';
     return folder + kName;
 }
+
+// The journal as the user knows the company folder.
+std::string journal_shown() { return os::join_path(rt::settings().default_dir, kName); }
 
 // One planned step of the run.
 struct Entry {
@@ -345,7 +350,7 @@ bool Rewrite::apply(util::Progress* progress) {
     const int fd = ::open(p.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (fd >= 0) ::close(fd);
-        util::ui().error_box(progress ? progress->window() : Value(), "Could not write the journal " + p.path);
+        util::ui().error_box(progress ? progress->window() : Value(), "Could not write the journal " + journal_shown());
         return false;
     }
     // A journal left by a writer that died is undone before a new one
@@ -361,7 +366,7 @@ bool Rewrite::apply(util::Progress* progress) {
     if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0 || !write_all(fd, encode(p.entries))) {
         ::unlink(p.path.c_str());
         ::close(fd);
-        util::ui().error_box(progress ? progress->window() : Value(), "Could not write the journal " + p.path);
+        util::ui().error_box(progress ? progress->window() : Value(), "Could not write the journal " + journal_shown());
         return false;
     }
     p.fd = fd;
@@ -375,7 +380,8 @@ bool Rewrite::apply(util::Progress* progress) {
         shown = s;
     };
     shown = -1;
-    const unsigned long errors = rt::errors_handled();
+    const unsigned long errors = rt::errors_handled(), write_errors = rt::write_errors_handled();
+    DBFSERVER* failed_in = nullptr;  // the table of the first write that went to the error handler
     for (const Entry& e : p.entries) {
         show_step(e.step);
         if (!e.table || e.kind == 'A' || e.kind == 'V') continue;
@@ -386,16 +392,21 @@ bool Rewrite::apply(util::Progress* progress) {
                                  "Could not lock a record of " + e.cls + "; nothing was changed");
             return false;
         }
+        if (!failed_in && rt::errors_handled() != errors) failed_in = e.table;
         ++written;
         if (write_hook()) write_hook()(written);
     }
     show_step(static_cast<long>(p.step_texts.size()) - 1);
     // A write that failed on the way (the error handler told of it and
-    // answering, as on a full disk) puts everything back too.
+    // answering, as on a full disk) puts everything back too. Without a
+    // write refused, the table could not be read as its index says (cut
+    // short behind its index's back).
     if (rt::errors_handled() != errors) {
+        const bool refused = rt::write_errors_handled() != write_errors || !failed_in;
         undo();
         util::ui().error_box(progress ? progress->window() : Value(),
-                             "A record could not be written (the disk may be full); nothing was changed");
+                             refused ? "A record could not be written (the disk may be full); nothing was changed"
+                                     : core::unfit_index_text(*failed_in) + "; nothing was changed");
         return false;
     }
     return true;

@@ -5,6 +5,9 @@
 // is undone when the company is opened again.
 #include "accounts/vouchers/numbertools.h"
 
+#include <filesystem>
+
+
 #include "accounts/codechange_testkit.h"
 #include "accounts/journal.h"
 #include "tables/accounts/posting.h"
@@ -181,6 +184,28 @@ TEST_F(VoucherNumbers, ResequencingNumbersTheSeriesInDateOrderOnEverySide) {
     EXPECT_EQ(faults(), "");
     // The work table stays in the company folder.
     EXPECT_TRUE(dir.exists("VT.dbf") || dir.exists("VT.DBF"));
+}
+
+// A ledger cut short (a copy broken off: its index names a row the file no
+// longer holds), every error answered as "default": the resequencing
+// refuses naming the ledger and Indexing, not a full disk, and changes
+// nothing.
+TEST_F(VoucherNumbers, ResequencingOverALedgerCutShortNamesTheLedgerNotTheDisk) {
+    voucher("BR ", "000003", date(2024, 4, 2), {{"C1", -100}, {"SALES", 100}});
+    voucher("BR ", "000001", date(2024, 4, 5), {{"BANK A", -40}, {"C1", 40}});
+    voucher("BR ", "000002", date(2024, 4, 5), {{"BANK A", -60}, {"C1", 60}});
+    const std::string file = dir.file("GRLEDGER.DBF");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+    ui.shown.clear();
+    const std::string before = dump_all();
+    EXPECT_FALSE(nt::resequence_series("BR", nullptr));
+    std::vector<std::string> said;
+    for (const auto& b : ui.shown) said.push_back(b.text);
+    EXPECT_EQ(said, (std::vector<std::string>{"GRLEDGER.DBF: the index does not fit the table; run Indexing; nothing "
+                                              "was changed"}));
+    EXPECT_EQ(dump_all(), before);
+    ui.shown.clear();
+    errors.clear();
 }
 
 TEST_F(VoucherNumbers, ResequencingRefusesASeriesWithoutHeadersAndAcceptsAnEmptyOne) {
