@@ -186,8 +186,16 @@ std::string dbf_name(const std::string& stem) { return EXTENSION(Value(stem), Va
 // The index file is not opened with the table: a damaged one must not keep
 // the table from its check or repair (the server attaches it afterwards
 // when it can be read).
-rt::Ref<DBFSERVER> open_exclusive(const std::string& cls) {
+// `damage`, when given, gets what was found wrong with a table that could
+// not be opened for damage (a header cut short), not for another user.
+rt::Ref<DBFSERVER> open_exclusive(const std::string& cls, std::string* damage = nullptr) {
     core::QuietSharingScope quiet;
+    const rt::ErrorHandler passed_on = rt::error_handler();
+    rt::ErrorHandlerScope noted([damage, passed_on](rt::Error& e) -> Value {
+        if (damage && damage->empty() && (e.gencode == rt::EG_CORRUPTION || e.gencode == rt::EG_READ))
+            *damage = e.description.empty() ? std::string("it cannot be read") : e.description;
+        return passed_on(e);
+    });
     bool keep = dbf::auto_open();
     dbf::set_auto_open(false);
     rt::Ref<rt::Object> o;
@@ -468,11 +476,14 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                 }
             } else {
                 rc.table->CLOSE();
-                rt::Ref<DBFSERVER> t = open_exclusive(rc.name);
+                std::string damage;
+                rt::Ref<DBFSERVER> t = open_exclusive(rc.name, &damage);
                 if (!t || !t->used()) {
                     if (rc.name.find("COMPANY") == std::string::npos)
                         core::ui().info_box(p.window(), "Error: Unable to Open File",
-                                            prefix + stem + ".DBF" + " is used by some process");
+                                            damage.empty() ? prefix + stem + ".DBF" + " is used by some process"
+                                                           : prefix + stem + ".DBF is damaged and could not be opened (" +
+                                                                 damage + "); it was left as it is.");
                     if (t) t->CLOSE();
                 } else {
                     if (!repair) p.update(i, n, "Checking Structure of File " + prefix + stem + ".DBF", n == 1);

@@ -503,20 +503,51 @@ TEST_F(Maintenance, RepairOfOneTableInPlace) {
     EXPECT_TRUE(ui.showed("error", "Cannot Open " + dir.win() + "TESTCUST.DBF For Exclusive Use - Quit from Other Nodes"));
 }
 
-TEST_F(Maintenance, TableInUseIsLeftAsItIs) {
-    make_customers();
-    cust_version() = 2;
-    // Another user has the table open: it cannot be had exclusively.
-    auto other = open("TESTCUST", Value(true));
-    ASSERT_TRUE(other->used());
-    auto r = runner(rows({{"TESTCUST", ""}}));
-    EXPECT_TRUE(show(*r, {Value("V")}));
-    EXPECT_TRUE(ui.showed("info", "TESTCUST.DBF is used by some process"));
-    EXPECT_EQ(ui.shown.back().caption, "Error: Unable to Open File");
-    EXPECT_FALSE(has_field(dir.file("TESTCUST.DBF"), "REMARK"));
-    EXPECT_FALSE(dir.exists("TESTCUST.IMP"));
-    EXPECT_TRUE(hook_log().empty());
-    EXPECT_EQ(codes(*other), "B C ");
+// A table that cannot be had exclusively is left as it is, with what
+// stands in the way: another user has it open, or its header is cut short
+// (a copy broken off), which is damage, not a process using it.
+TEST_F(Maintenance, TableInUseOrDamagedIsLeftAsItIs) {
+    struct Case {
+        const char* what;
+        bool damaged;
+        const char* said;
+    } cases[] = {
+        {"open on another station", false, "TESTCUST.DBF is used by some process"},
+        {"its header cut short", true,
+         "TESTCUST.DBF is damaged and could not be opened (Corrupted table: header is truncated); it was left as it "
+         "is."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : std::filesystem::directory_iterator(dir.str())) std::filesystem::remove_all(e.path());
+        cust_version() = 1;
+        make_customers();
+        cust_version() = 2;
+        rt::Ref<DBFSERVER> other;
+        if (c.damaged) {
+            std::filesystem::resize_file(dir.file("TESTCUST.DBF"), 40);
+        } else {
+            // Another user has the table open: it cannot be had exclusively.
+            other = open("TESTCUST", Value(true));
+            ASSERT_TRUE(other->used());
+        }
+        const std::string table = read_file(dir.file("TESTCUST.DBF"));
+        auto r = runner(rows({{"TESTCUST", ""}}));
+        EXPECT_TRUE(show(*r, {Value("V")}));
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().kind, "info");
+        EXPECT_EQ(ui.shown.back().text, c.said);
+        EXPECT_EQ(ui.shown.back().caption, "Error: Unable to Open File");
+        EXPECT_EQ(read_file(dir.file("TESTCUST.DBF")), table);
+        EXPECT_FALSE(dir.exists("TESTCUST.IMP"));
+        EXPECT_TRUE(hook_log().empty());
+        if (other) {
+            EXPECT_EQ(codes(*other), "B C ");
+            other->CLOSE();
+        }
+        ui.shown.clear();
+        errors.clear();
+    }
 }
 
 // Two stations on the company, each running indexing, the repair, the
