@@ -65,6 +65,15 @@ protected:
                           shown(t->get("GLAMOUNT"_sym)) + " " + shown(t->get("GLBDATE"_sym)));
         return out;
     }
+    // April for the bank, its opening 1000 Dr, with OK and Update answered Yes.
+    bool april_updated() {
+        set("ODCMACISNO", Value("SBI"));
+        list->MACOPBAL = -1000;
+        set("ODCMFROMDATE", Value::date(day(2012, 4, 1)));
+        set("ODCMTODATE", Value::date(day(2012, 4, 30)));
+        ui.yes_no_answers.push_back(true);
+        return list->PBOK(true);
+    }
     bool toolbar_on(const char* command) {
         return rt::is_true(rt::send(Value(list.get()), "TBTOOLBARISACTIVE"_sym, {Value(rt::Symbol(command))}));
     }
@@ -99,12 +108,7 @@ TEST_F(BankReconcileList, OkRefusesWithoutDateOrAccountAndUpdateAsksFirst) {
 }
 
 TEST_F(BankReconcileList, TheUpdatedPeriodShowsItsLinesAndBalances) {
-    set("ODCMACISNO", Value("SBI"));
-    list->MACOPBAL = -1000;
-    set("ODCMFROMDATE", Value::date(day(2012, 4, 1)));
-    set("ODCMTODATE", Value::date(day(2012, 4, 30)));
-    ui.yes_no_answers.push_back(true);
-    ASSERT_TRUE(list->PBOK(true));
+    ASSERT_TRUE(april_updated());
     ASSERT_EQ(ui.count("yesno"), 1);
     ui.shown.clear();
     // April's lines; May's deposit was neither copied nor listed.
@@ -181,12 +185,7 @@ TEST_F(BankReconcileList, TheUpdatedPeriodShowsItsLinesAndBalances) {
 // the bank ledger's appends (a new voucher): one box after it names each
 // line and why; the lines it could reach are updated.
 TEST_F(BankReconcileList, TheUpdateNamesEachLineItCouldNotUpdateAndWhy) {
-    set("ODCMACISNO", Value("SBI"));
-    list->MACOPBAL = -1000;
-    set("ODCMFROMDATE", Value::date(day(2012, 4, 1)));
-    set("ODCMTODATE", Value::date(day(2012, 4, 30)));
-    ui.yes_no_answers.push_back(true);
-    ASSERT_TRUE(list->PBOK(true));
+    ASSERT_TRUE(april_updated());
     ASSERT_EQ(lines(), (Texts{"DP 000001 -500.00 ", "DP 000002 -300.00 ", "WD 000001 200.00 "}));
     ui.shown.clear();
     // The books change: the first deposit grows, the second is corrected,
