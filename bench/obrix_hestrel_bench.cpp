@@ -111,12 +111,6 @@ int main(int argc, char** argv) {
             return rt::string_or_empty(r.get(field)) == pcode && date_of(r, date) <= last;
         });
     };
-    // The lines of a product's batch B1, every date.
-    auto batch_lines = [&](DBFSERVER& t, rt::Symbol field, long p) {
-        const std::string pcode = product_code(p);
-        return walk_while(t, "ST_PB", pcode + rt::padl("B1", 10), field,
-                          [&](DBFSERVER& r) { return rt::string_or_empty(r.get(field)) == pcode; });
-    };
     // The month's lines of the sale invoices, the purchases, the returns to
     // suppliers and the customers' notes in number order.
     auto month_sales = [&] { return walk(*stock, "ST_NO", "CA" + tables::six_digits(Value(m.first_invoice)), m.sale_lines, pd); };
@@ -157,26 +151,23 @@ int main(int argc, char** argv) {
         };
     };
     // What the first edition's sales file reads: each product's lines from
-    // the year's start to the month's end by date (its opening, then the
-    // month), its batch's lines of the year, its notes of the month.
+    // its first to the month's end by date (the balance before the month and
+    // each batch's at its end summed on the way), its notes of the month.
     auto kn_sales_walk = [&] {
         long lines = 0;
         for (long p = 1; p <= Shape::products; ++p) {
             lines += product_lines(*stock, "ST_DT", pd, "STDATE", p, "", upto);
-            lines += batch_lines(*stock, pd, p);
             lines += product_lines(*notes_in, "CD_DT", cd_pd, "CDDATE", p, from_key, upto);
             lines += product_lines(*notes_out, "CD2_DT", cd_pd, "CDDATE", p, from_key, upto);
         }
         return lines;
     };
-    // The second edition's: each product's lines of the year to the month's
-    // end by date, and its batch's lines up to it.
+    // The second edition's: each product's lines from its first to the
+    // month's end by date.
     auto qx_sales_walk = [&] {
         long lines = 0;
-        for (long p = 1; p <= Shape::products; ++p) {
-            lines += product_lines(*c_stock, "ST_DT", qx_pd, "STDATE", p, rt::dtos(Shape::year_start()), upto);
+        for (long p = 1; p <= Shape::products; ++p)
             lines += product_lines(*c_stock, "ST_DT", qx_pd, "STDATE", p, "", upto);
-        }
         return lines;
     };
     measure("OBRIX sales, first edition, zipped", [&] { return obrix(0); }, sales_file_check(true), kn_sales_walk);
@@ -245,10 +236,7 @@ int main(int argc, char** argv) {
         },
         [&] {
             long lines = month_sales();
-            for (long p = 1; p <= Shape::products; ++p) {
-                lines += product_lines(*stock, "ST_DT", pd, "STDATE", p, "", upto);
-                lines += batch_lines(*stock, pd, p);
-            }
+            for (long p = 1; p <= Shape::products; ++p) lines += product_lines(*stock, "ST_DT", pd, "STDATE", p, "", upto);
             for (long l = 0; l < Shape::localities; ++l) lines += walk(*customers, "CU_CD", "", Shape::customers, cu);
             return lines;
         });

@@ -45,6 +45,7 @@
 #include "trade/lastpurchase.h"
 #include "transfer/names.tag.h"
 #include "transfer/obrixsales.h"
+#include "transfer/productlines.h"
 #include "transfer/textout.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqoutput.h"
@@ -312,23 +313,33 @@ bool HestrelExport::export_transaction() {
         progress.step(5, "Please Wait", "Genrating Inventory Data...");
         vrq::use_order(*stock, "STOCK", names::transfer::tag::ST_DT());
         std::set<std::string> valued;
+        KnProductLines year(*stock, from, upto);
         core::Walk product_walk(*product);
         for (; product_walk.on(); product_walk.next()) {
             const std::string code = tables::field_text(*product, PRODUCT::Fld::PDCODE());
             Num opening = hs_field(*product, PRODUCT::Fld::PDOPQTY());
-            opening.value += stock->STOCKASON(Value(code), Value(), Value::date(from - 1));
             const int32_t disc = hs_day(*product, PRODUCT::Fld::PDDISDT());
             if (disc != 0 && (disc < from || disc > upto)) continue;
             Num pq, pv{0, 2}, pfq, pfv{0, 2}, rq, rv{0, 2}, aq, av{0, 2}, sq, sv{0, 2};
-            Num closing = opening;
+            Num closing;
+            // The period's figures start from the balance before it, whole
+            // once the walk reaches the period.
+            bool opened = false;
+            auto open_period = [&] {
+                if (opened) return;
+                opened = true;
+                opening.value += year.opening();
+                closing = opening;
+            };
             double open_value = 0, close_value = 0;
+            // The batch the product is valued at, its closing stock known
+            // once the walk has summed its lines to the period's end.
+            bool valued_at_batch = false;
+            Value value_bh;
+            double value_op = 0, value_price = 0;
             bool lines = false;
-            stock->seek(Value(code + from_key), true);
-            core::Walk stock_walk2(*stock, false);
-            for (; stock_walk2.on(); stock_walk2.next()) {
-                if (tables::field_text(*stock, STOCK::Fld::STPDCODE()) != code ||
-                    hs_day(*stock, STOCK::Fld::STDATE()) > upto)
-                    break;
+            year.walk(code, [&] {
+                open_period();
                 const std::string sr = tables::field_text(*stock, STOCK::Fld::STSR());
                 const double in = tables::num(stock->get(STOCK::Fld::STQTYIN()));
                 const Num free = hs_field(*stock, STOCK::Fld::STFREEQTY());
@@ -344,7 +355,10 @@ bool HestrelExport::export_transaction() {
                                              tables::at_least_one(batch->get(BATCH::Fld::BHBOXSIZE()));
                         const double op = tables::num(batch->get(BATCH::Fld::BHOPQTY()));
                         open_value = op * price;
-                        close_value = (op + stock->STOCKASON(Value(code), bh, Value::date(upto))) * price;
+                        valued_at_batch = true;
+                        value_bh = bh;
+                        value_op = op;
+                        value_price = price;
                     }
                 }
                 lines = true;
@@ -365,8 +379,9 @@ bool HestrelExport::export_transaction() {
                 }
                 if (!tables::letter_in(sr, "D/N"))
                     closing.value += tables::letter_in(sr, series.stock_in) ? moved : -moved;
-            }
-            transfer::walk_ended(stock_walk2, *stock);
+            });
+            open_period();
+            if (valued_at_batch) close_value = (value_op + year.batch_balance(value_bh)) * value_price;
             if (!lines && valued.insert(code).second) {
                 batch->seek(Value(code), true);
                 core::Walk batch_walk(*batch, false);

@@ -38,6 +38,7 @@
 #include "tables/kn-stock/stock.names.h"
 #include "transfer/names.msg.h"
 #include "transfer/obrixsales.h"
+#include "transfer/productlines.h"
 #include "transfer/rural.h"
 #include "transfer/textout.h"
 #include "transfer/vrqoutput.h"
@@ -121,6 +122,7 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
         };
         long t1_serial = 0, t2_serial = 0;
         const std::string from_key = rt::dtos(from);
+        KnProductLines year(*stock, from, upto);
         std::string list = r.groups.size() > 1 ? r.groups.substr(1) : std::string();
         while (!list.empty()) {
             const size_t slash = list.find('/');
@@ -132,7 +134,6 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                 if (!vrq::same_group(ok_str(*product, PRODUCT::Fld::PDGPCODE()), gcode)) break;
                 const std::string pd = ok_str(*product, PRODUCT::Fld::PDCODE());
                 Num opening = ok_field(*product, PRODUCT::Fld::PDOPQTY());
-                opening.value += stock->STOCKASON(Value(pd), Value(), Value::date(from - 1));
                 const int32_t disc = ok_day(*product, PRODUCT::Fld::PDDISDT());
                 if (disc != 0 && (disc < from || disc > upto)) continue;
                 util::ui().status_text("Generate Data For Product " + pd);
@@ -140,29 +141,65 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                                   packing = ok_str(*product, PRODUCT::Fld::PDPACKING()),
                                   upc = ok_str(*product, PRODUCT::Fld::UPC());
                 Num sales, free, sret, exp_in, purchase, pret, exp_out, adjust;
-                Num closing = opening;
-                std::string last_batch;
-                auto add_t2 = [&](const std::string& bh, int32_t expiry, const Num& qty) {
-                    file.t2.push_back("T2|" + sales_serial(++t2_serial) + "|" + sales_text(Value(name), 40) + "|" +
-                                      sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
-                                      sales_raw(rt::alltrim(bh), 12) + "|" + sales_date(expiry, 12) + "|" +
-                                      sales_number(qty, 7));
+                Num closing;
+                // The period's figures start from the balance before it,
+                // whole once the walk reaches the period.
+                bool opened = false;
+                auto open_period = [&] {
+                    if (opened) return;
+                    opened = true;
+                    opening.value += year.opening();
+                    closing = opening;
                 };
-                stock->seek(Value(pd + from_key), true);
-                core::Walk stock_walk(*stock, false);
-                for (; stock_walk.on(); stock_walk.next()) {
-                    if (ok_str(*stock, STOCK::Fld::STPDCODE()) != pd || ok_day(*stock, STOCK::Fld::STDATE()) > upto)
-                        break;
+                std::string last_batch;
+                auto t2_text = [&](long serial, const std::string& bh, int32_t expiry, const Num& qty) {
+                    return "T2|" + sales_serial(serial) + "|" + sales_text(Value(name), 40) + "|" +
+                           sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
+                           sales_raw(rt::alltrim(bh), 12) + "|" + sales_date(expiry, 12) + "|" + sales_number(qty, 7);
+                };
+                auto add_t2 = [&](const std::string& bh, int32_t expiry, const Num& qty) {
+                    file.t2.push_back(t2_text(++t2_serial, bh, expiry, qty));
+                };
+                // A batch met on the period's lines has its record once the
+                // walk has summed the batch's lines to the period's end.
+                struct MetBatch {
+                    size_t at;
+                    long serial;
+                    std::string bh;
+                    int32_t expiry;
+                    Num qty;
+                    Value line_bh;
+                };
+                std::vector<MetBatch> met;
+                // The batch of the line before, as the batch table gave it.
+                struct LineBatch {
+                    std::string line_bh;
+                    bool found = false;
+                    std::string bh;
+                    Num opening;
+                    int32_t expiry = 0;
+                } batch_of;
+                bool batch_known = false;
+                year.walk(pd, [&] {
+                    open_period();
                     const Value line_bh = stock->get(STOCK::Fld::STBHNO());
-                    const bool found = batch->seek(Value(tables::batch_key(pd, line_bh)), false);
-                    const std::string bh = found ? ok_str(*batch, BATCH::Fld::BHNO()) : std::string();
+                    const std::string line_no = rt::string_or_empty(line_bh);
+                    if (!batch_known || line_no != batch_of.line_bh) {
+                        batch_known = true;
+                        batch_of.line_bh = line_no;
+                        batch_of.found = batch->seek(Value(tables::batch_key(pd, line_bh)), false);
+                        batch_of.bh = batch_of.found ? ok_str(*batch, BATCH::Fld::BHNO()) : std::string();
+                        batch_of.opening = batch_of.found ? ok_field(*batch, BATCH::Fld::BHOPQTY()) : Num{};
+                        batch_of.expiry = batch_of.found ? ok_day(*batch, BATCH::Fld::BHEXPIRY()) : 0;
+                        progress.step(2, "Please Wait",
+                                      ("Calculate Product : " + rt::alltrim(pd) + " Batch: " + rt::alltrim(batch_of.bh))
+                                          .c_str());
+                    }
+                    const std::string& bh = batch_of.bh;
                     last_batch = bh;
-                    progress.step(2, "Please Wait",
-                                  ("Calculate Product : " + rt::alltrim(pd) + " Batch: " + rt::alltrim(bh)).c_str());
                     if (first_t2(pd, bh)) {
-                        Num q = found ? ok_field(*batch, BATCH::Fld::BHOPQTY()) : Num{};
-                        q.value += stock->STOCKASON(Value(pd), line_bh, Value::date(upto));
-                        add_t2(bh, found ? ok_day(*batch, BATCH::Fld::BHEXPIRY()) : 0, q);
+                        file.t2.emplace_back();
+                        met.push_back({file.t2.size() - 1, ++t2_serial, bh, batch_of.expiry, batch_of.opening, line_bh});
                     }
                     const std::string sr = ok_str(*stock, STOCK::Fld::STSR());
                     const Num free_qty = ok_field(*stock, STOCK::Fld::STFREEQTY());
@@ -184,8 +221,12 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                     }
                     if (!tables::letter_in(sr, "D/N"))
                         closing.value += tables::letter_in(sr, stock_in) ? line_qty : -line_qty;
+                });
+                open_period();
+                for (MetBatch& b : met) {
+                    b.qty.value += year.batch_balance(b.line_bh);
+                    file.t2[b.at] = t2_text(b.serial, b.bh, b.expiry, b.qty);
                 }
-                transfer::walk_ended(stock_walk, *stock);
                 const std::string step_tail = rt::alltrim(pd) + " Batch: " + rt::alltrim(last_batch);
                 progress.step(3, "Please Wait", ("Expiry in Product : " + step_tail).c_str());
                 notes_in->seek(Value(pd + from_key), true);

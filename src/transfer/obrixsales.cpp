@@ -200,25 +200,30 @@ bool NCONV_STRIP_TABBRASK(const Value& product, Value& packs, Value& loose, cons
     return true;
 }
 
+void batch_openings(DBFSERVER& b, const std::string& code, const std::string& batch, bool adjustments, double& packs,
+                    double& loose) {
+    const std::string bh = rt::alltrim(batch);
+    b.seek(Value(bh.empty() ? code : obrixsales_detail::os_batch_key(code, bh)), true);
+    core::Walk b_walk(b, false);
+    for (; b_walk.on() && tables::field_text(b, BATCH::Fld::BHPDCODE()) == code &&
+           (bh.empty() || rt::alltrim(tables::field_text(b, BATCH::Fld::BHNO())) == bh);
+         b_walk.next()) {
+        packs += obrixsales_detail::os_num(b, BATCH::Fld::BHOPQTY());
+        loose += obrixsales_detail::os_num(b, BATCH::Fld::BHOPQTY2());
+        if (adjustments) {
+            packs += obrixsales_detail::os_num(b, BATCH::Fld::ADJQTY1());
+            loose += obrixsales_detail::os_num(b, BATCH::Fld::ADJQTY2());
+        }
+    }
+    transfer::walk_ended(b_walk, b);
+}
+
 bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date, Value& packs, Value& loose,
                     bool adjustments) {
     const std::string code = rt::string_or_empty(product);
-    const std::string bh = rt::alltrim(rt::string_or_empty(batch));
     double p = 0, l = 0;
     if (auto b = obrixsales_detail::os_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB())) {
-        b->seek(Value(bh.empty() ? code : obrixsales_detail::os_batch_key(code, bh)), true);
-        core::Walk b_walk(*b, false);
-        for (; b_walk.on() && tables::field_text(*b, BATCH::Fld::BHPDCODE()) == code &&
-               (bh.empty() || rt::alltrim(tables::field_text(*b, BATCH::Fld::BHNO())) == bh);
-             b_walk.next()) {
-            p += obrixsales_detail::os_num(*b, BATCH::Fld::BHOPQTY());
-            l += obrixsales_detail::os_num(*b, BATCH::Fld::BHOPQTY2());
-            if (adjustments) {
-                p += obrixsales_detail::os_num(*b, BATCH::Fld::ADJQTY1());
-                l += obrixsales_detail::os_num(*b, BATCH::Fld::ADJQTY2());
-            }
-        }
-        transfer::walk_ended(b_walk, *b);
+        batch_openings(*b, code, rt::string_or_empty(batch), adjustments, p, l);
         b->CLOSE();
     }
     Value q1(p), q2(l);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dbfserverfwd.h"
 #include "platform/runtime/value.h"
 
 namespace transfer {
@@ -67,6 +68,12 @@ bool write_and_zip_sales_file(const SalesFile& f, const std::string& folder);
 // date, in packs and loose units: batch openings (and adjustments) plus
 // the ledger's movements of the financial year before the date, then
 // normalised. TRUE.
+// What CALCOPQTYBRASK starts from: the openings (and adjustments) of a
+// product's batch, or of all its batches for a blank number, added to the
+// packs and loose units, read on the batch table open in the order BH_PB.
+// A move the walk cannot make raises UnfitIndexError.
+void batch_openings(DBFSERVER& batches, const std::string& code, const std::string& batch, bool adjustments,
+                    double& packs, double& loose);
 bool CALCOPQTYBRASK(const rt::Value& product, const rt::Value& batch, const rt::Value& date, rt::Value& packs,
                     rt::Value& loose, bool adjustments);
 // Normalises (packs, loose units) to whole packs and a remainder below one

@@ -28,6 +28,7 @@
 #include "tables/second-edition-stock/names.cls.h"
 #include "transfer/obrixkn.h"
 #include "transfer/obrixsales.h"
+#include "transfer/productlines.h"
 #include "transfer/vrqwork.h"
 #include "transfer/walkend.h"
 #include "util/context.h"
@@ -143,17 +144,39 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
     auto batch_id = [](const std::string& pd, const std::string& bh) { return std::pair{pd, rt::rtrim(bh)}; };
     long t1_serial = 0, t2_serial = 0;
 
+    // The batch openings and adjustments, read on a table of their own (the
+    // export's walks its product's batches meanwhile).
+    auto batches = sb_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    if (!batches) {
+        util::error_box("Data not Exported: a table of the company could not be read.");
+        return false;
+    }
+    QxProductLines year(*stock, from, upto, year_opening && fy_start && from > fy_start ? fy_start : 0);
+    // The whole packs of a batch at the period's end (CALCOPQTYBRASK to the
+    // day after it), the ledger's part summed by the product's walk.
     auto closing_of = [&](const std::string& pd, const std::string& bh) {
         Value packs, loose;
-        CALCOPQTYBRASK(Value(pd), Value(bh), Value::date(upto + 1), packs, loose, true);
+        double qty1 = 0, qty2 = 0;
+        if (!year.batch_sums(bh, qty1, qty2)) {
+            CALCOPQTYBRASK(Value(pd), Value(bh), Value::date(upto + 1), packs, loose, true);
+        } else {
+            double p = 0, l = 0;
+            batch_openings(*batches, pd, bh, true, p, l);
+            packs = Value(p + qty1);
+            loose = Value(l + qty2);
+            NCONV_STRIP_TABBRASK(Value(pd), packs, loose);
+        }
         return packs.is_number() ? std::trunc(packs.number_value()) : 0.0;
+    };
+    auto t2_text = [&](long serial, const std::string& pd_name, const std::string& packing, const std::string& upc,
+                       const std::string& bh, int32_t expiry, double closing) {
+        return "T2|" + sales_serial(serial) + "|" + sales_text(Value(pd_name), 40) + "|" +
+               sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
+               sales_raw(rt::alltrim(bh), 12) + "|" + sales_date(expiry, 12) + "|" + sales_number(Num{closing, 0}, 7);
     };
     auto add_t2 = [&](const std::string& pd_name, const std::string& packing, const std::string& upc,
                       const std::string& bh, int32_t expiry, double closing) {
-        file.t2.push_back("T2|" + sales_serial(++t2_serial) + "|" + sales_text(Value(pd_name), 40) + "|" +
-                          sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
-                          sales_raw(rt::alltrim(bh), 12) + "|" + sales_date(expiry, 12) + "|" +
-                          sales_number(Num{closing, 0}, 7));
+        file.t2.push_back(t2_text(++t2_serial, pd_name, packing, upc, bh, expiry, closing));
     };
 
     std::string list = r.groups.size() > 1 ? r.groups.substr(1) : std::string();
@@ -176,7 +199,13 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
             Num opening{sb_num(*product, PRODUCT::Fld::PDOPQTY()), 0};
             // The period's opening: the year's opening and the movements of
             // the financial year before the period's first day.
-            Num closing = opening;
+            Num closing;
+            bool opened = false;
+            auto open_period = [&] {
+                if (opened) return;
+                opened = true;
+                closing = opening;
+            };
             auto move = [&](Num& into) {
                 const std::string sr = tables::field_text(*stock, C_STOCK::Fld::STSR()),
                                   sub = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
@@ -188,37 +217,48 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
                 into.add(stock->ISRECEIPTSR(Value(sr), Value(sub)) ? qty : -qty, dec);
                 return std::make_pair(qty, dec);
             };
-            if (year_opening && fy_start && from > fy_start) {
-                stock->seek(Value(pd + rt::dtos(fy_start)), true);
-                core::Walk stock_walk(*stock, false);
-                for (; stock_walk.on() && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == pd &&
-                       sb_day(*stock, C_STOCK::Fld::STDATE()) < from;
-                     stock_walk.next()) {
-                    move(opening);
-                }
-                transfer::walk_ended(stock_walk, *stock);
-                closing = opening;
-            }
-            stock->seek(Value(pd + rt::dtos(from)), true);
-            core::Walk stock_walk2(*stock, false);
-            for (; stock_walk2.on() && tables::field_text(*stock, C_STOCK::Fld::PDCD()) == pd &&
-                   sb_day(*stock, C_STOCK::Fld::STDATE()) <= upto;
-                 stock_walk2.next()) {
-                batch->seek(
-                    Value(pd + rt::padl(rt::alltrim(tables::field_text(*stock, C_STOCK::Fld::BHNO())), bh_width)),
-                    false);
-                const std::string bh = batch->eof() ? std::string() : tables::field_text(*batch, BATCH::Fld::BHNO());
-                if (written.insert(batch_id(pd, bh)).second)
-                    add_t2(name, packing, upc, bh, batch->eof() ? 0 : sb_day(*batch, BATCH::Fld::BHEXPIRY()),
-                           batch->eof() ? 0.0 : closing_of(pd, bh));
-                const std::string sr = tables::field_text(*stock, C_STOCK::Fld::STSR()),
-                                  sub = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
-                auto [qty, dec] = move(closing);
-                const int field = movement_field(sr, sub);
-                if (field) f[field].add(qty, dec);
-                if (field == 13) f[14].add(sb_num(*stock, C_STOCK::Fld::STFREEQTY()), 2);
-            }
-            transfer::walk_ended(stock_walk2, *stock);
+            // A batch met on the period's lines has its record once the walk
+            // has summed the product's lines to the period's end.
+            struct MetBatch {
+                size_t at;
+                long serial;
+                std::string bh;
+                int32_t expiry;
+                bool found;
+            };
+            std::vector<MetBatch> met;
+            // The batch of the line before, as the batch table gave it.
+            std::string line_bh;
+            bool batch_known = false, found = false;
+            std::string bh;
+            int32_t expiry = 0;
+            year.walk(
+                pd, [&] { move(opening); },
+                [&] {
+                    open_period();
+                    const std::string no = tables::field_text(*stock, C_STOCK::Fld::BHNO());
+                    if (!batch_known || no != line_bh) {
+                        batch_known = true;
+                        line_bh = no;
+                        batch->seek(Value(pd + rt::padl(rt::alltrim(no), bh_width)), false);
+                        found = !batch->eof();
+                        bh = found ? tables::field_text(*batch, BATCH::Fld::BHNO()) : std::string();
+                        expiry = found ? sb_day(*batch, BATCH::Fld::BHEXPIRY()) : 0;
+                    }
+                    if (written.insert(batch_id(pd, bh)).second) {
+                        file.t2.emplace_back();
+                        met.push_back({file.t2.size() - 1, ++t2_serial, bh, expiry, found});
+                    }
+                    const std::string sr = tables::field_text(*stock, C_STOCK::Fld::STSR()),
+                                      sub = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
+                    auto [qty, dec] = move(closing);
+                    const int field = movement_field(sr, sub);
+                    if (field) f[field].add(qty, dec);
+                    if (field == 13) f[14].add(sb_num(*stock, C_STOCK::Fld::STFREEQTY()), 2);
+                });
+            open_period();
+            for (const MetBatch& b : met)
+                file.t2[b.at] = t2_text(b.serial, name, packing, upc, b.bh, b.expiry, b.found ? closing_of(pd, b.bh) : 0.0);
             Num sale{0, 2}, trade{0, 2}, mrp{0, 2};
             batch->seek(Value(pd), true);
             core::Walk batch_walk(*batch, false);
@@ -258,8 +298,8 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
     }
     const std::string pih = DEFAULTDIR(Value("C_PIHDR.DBF"));
     auto close_all = [&] {
-        for (DBFSERVER* t : {static_cast<DBFSERVER*>(stock.get()), product.get(), batch.get(), group.get(),
-                             taxtype.get(), supplier.get()})
+        for (DBFSERVER* t : {static_cast<DBFSERVER*>(stock.get()), product.get(), batch.get(), batches.get(),
+                             group.get(), taxtype.get(), supplier.get()})
             t->CLOSE();
     };
     if (os::is_file(pih)) {

@@ -164,6 +164,11 @@ std::string receipt_series() { return settings::RECEIPTSERIES(); }
 
 std::string issue_series() { return settings::ISSUESERIES(); }
 
+int balance_sign(std::string_view sr, std::string_view receipts) {
+    if (sr == "D" || sr == "N") return 0;
+    return tables::letter_in(sr, receipts) ? 1 : -1;
+}
+
 double charged_qty(double qty_in, double free_qty) {
     if (!(qty_in > 0)) return 0.0;
     // Whole quantities, the usual ones, charge the quantity as it is: a whole

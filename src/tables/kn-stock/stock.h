@@ -188,6 +188,10 @@ namespace kn_stock {
 // The receipt and issue letter sets of the first edition's stock ledger.
 std::string receipt_series();
 std::string issue_series();
+// How a row of the letter counts in a stock balance (STOCK:STOCKASON): 1 a
+// receipt (a letter of `receipts`, receipt_series()), -1 any other row, 0 a
+// hold row (D) or a plain replacement received (N), never counted.
+int balance_sign(std::string_view sr, std::string_view receipts);
 // The charged quantity of a row of these quantities.
 double charged_qty(double qty_in, double free_qty);
 // The MRP of a line counted in boxes of line_box from its batch's MRP per

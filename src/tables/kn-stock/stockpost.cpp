@@ -161,8 +161,7 @@ void balance_walk(DBFSERVER& t, const Value& product, const Value& batch, const 
             if (bhno.empty()) break;
             continue;
         }
-        const std::string sr = row.sr();
-        if (sr != "D" && sr != "N") body(tables::letter_in(sr, receipts) ? 1.0 : -1.0, row);
+        if (const int sign = kn_stock::balance_sign(row.sr(), receipts)) body(static_cast<double>(sign), row);
         tables::let_window_events_run();
     }
     if (w.failed()) throw rt::Error::file(0, "", core::unfit_index_text(t));
