@@ -96,8 +96,8 @@ std::string month_text(int32_t day) {
     const rt::Ymd d = rt::day_to_ymd(day);
     char b[16];
     if (d.year >= 0 && d.year <= 9999 && d.month >= 0 && d.month <= 99) {
-        const int digits[6] = {d.year / 1000, d.year / 100 % 10, d.year / 10 % 10, d.year % 10, d.month / 10,
-                               d.month % 10};
+        const int digits[6] = {d.year / 1000, d.year / 100 % 10, d.year / 10 % 10,
+                               d.year % 10,   d.month / 10,      d.month % 10};
         for (int i = 0; i < 6; ++i) b[i] = static_cast<char>('0' + digits[i]);
         return std::string(b, 6);
     }
@@ -314,12 +314,24 @@ bool HestrelExport::export_transaction() {
         vrq::use_order(*stock, "STOCK", names::transfer::tag::ST_DT());
         std::set<std::string> valued;
         KnProductLines year(*stock, from, upto);
+        // The products that are not discontinued outside the period.
+        auto listed = [&] {
+            const int32_t disc = hs_day(*product, PRODUCT::Fld::PDDISDT());
+            return disc == 0 || (disc >= from && disc <= upto);
+        };
+        {
+            std::vector<std::string> codes;
+            core::Walk listed_walk(*product);
+            for (; listed_walk.on(); listed_walk.next())
+                if (listed()) codes.push_back(tables::field_text(*product, PRODUCT::Fld::PDCODE()));
+            transfer::walk_ended(listed_walk, *product);
+            year.read_before(codes);
+        }
         core::Walk product_walk(*product);
         for (; product_walk.on(); product_walk.next()) {
+            if (!listed()) continue;
             const std::string code = tables::field_text(*product, PRODUCT::Fld::PDCODE());
             Num opening = hs_field(*product, PRODUCT::Fld::PDOPQTY());
-            const int32_t disc = hs_day(*product, PRODUCT::Fld::PDDISDT());
-            if (disc != 0 && (disc < from || disc > upto)) continue;
             Num pq, pv{0, 2}, pfq, pfv{0, 2}, rq, rv{0, 2}, aq, av{0, 2}, sq, sv{0, 2};
             Num closing;
             // The period's figures start from the balance before it, whole

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -123,175 +124,183 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
         long t1_serial = 0, t2_serial = 0;
         const std::string from_key = rt::dtos(from);
         KnProductLines year(*stock, from, upto);
-        std::string list = r.groups.size() > 1 ? r.groups.substr(1) : std::string();
-        while (!list.empty()) {
-            const size_t slash = list.find('/');
-            const std::string gcode = list.substr(0, slash);
-            list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
-            product->seek(Value(gcode), true);
-            core::Walk product_walk(*product, false);
-            for (; product_walk.on(); product_walk.next()) {
-                if (!vrq::same_group(ok_str(*product, PRODUCT::Fld::PDGPCODE()), gcode)) break;
-                const std::string pd = ok_str(*product, PRODUCT::Fld::PDCODE());
-                Num opening = ok_field(*product, PRODUCT::Fld::PDOPQTY());
-                const int32_t disc = ok_day(*product, PRODUCT::Fld::PDDISDT());
-                if (disc != 0 && (disc < from || disc > upto)) continue;
-                util::ui().status_text("Generate Data For Product " + pd);
-                const std::string name = ok_str(*product, PRODUCT::Fld::PDNAME()),
-                                  packing = ok_str(*product, PRODUCT::Fld::PDPACKING()),
-                                  upc = ok_str(*product, PRODUCT::Fld::UPC());
-                Num sales, free, sret, exp_in, purchase, pret, exp_out, adjust;
-                Num closing;
-                // The period's figures start from the balance before it,
-                // whole once the walk reaches the period.
-                bool opened = false;
-                auto open_period = [&] {
-                    if (opened) return;
-                    opened = true;
-                    opening.value += year.opening();
-                    closing = opening;
-                };
-                std::string last_batch;
-                auto t2_text = [&](long serial, const std::string& bh, int32_t expiry, const Num& qty) {
-                    return "T2|" + sales_serial(serial) + "|" + sales_text(Value(name), 40) + "|" +
-                           sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
-                           sales_raw(rt::alltrim(bh), 12) + "|" + sales_date(expiry, 12) + "|" + sales_number(qty, 7);
-                };
-                auto add_t2 = [&](const std::string& bh, int32_t expiry, const Num& qty) {
-                    file.t2.push_back(t2_text(++t2_serial, bh, expiry, qty));
-                };
-                // A batch met on the period's lines has its record once the
-                // walk has summed the batch's lines to the period's end.
-                struct MetBatch {
-                    size_t at;
-                    long serial;
-                    std::string bh;
-                    int32_t expiry;
-                    Num qty;
-                    Value line_bh;
-                };
-                std::vector<MetBatch> met;
-                // The batch of the line before, as the batch table gave it.
-                struct LineBatch {
-                    std::string line_bh;
-                    bool found = false;
-                    std::string bh;
-                    Num opening;
-                    int32_t expiry = 0;
-                } batch_of;
-                bool batch_known = false;
-                year.walk(pd, [&] {
-                    open_period();
-                    const Value line_bh = stock->get(STOCK::Fld::STBHNO());
-                    const std::string line_no = rt::string_or_empty(line_bh);
-                    if (!batch_known || line_no != batch_of.line_bh) {
-                        batch_known = true;
-                        batch_of.line_bh = line_no;
-                        batch_of.found = batch->seek(Value(tables::batch_key(pd, line_bh)), false);
-                        batch_of.bh = batch_of.found ? ok_str(*batch, BATCH::Fld::BHNO()) : std::string();
-                        batch_of.opening = batch_of.found ? ok_field(*batch, BATCH::Fld::BHOPQTY()) : Num{};
-                        batch_of.expiry = batch_of.found ? ok_day(*batch, BATCH::Fld::BHEXPIRY()) : 0;
-                        progress.step(2, "Please Wait",
-                                      ("Calculate Product : " + rt::alltrim(pd) + " Batch: " + rt::alltrim(batch_of.bh))
-                                          .c_str());
-                    }
-                    const std::string& bh = batch_of.bh;
-                    last_batch = bh;
-                    if (first_t2(pd, bh)) {
-                        file.t2.emplace_back();
-                        met.push_back({file.t2.size() - 1, ++t2_serial, bh, batch_of.expiry, batch_of.opening, line_bh});
-                    }
-                    const std::string sr = ok_str(*stock, STOCK::Fld::STSR());
-                    const Num free_qty = ok_field(*stock, STOCK::Fld::STFREEQTY());
-                    const double in = tables::num(stock->get(STOCK::Fld::STQTYIN()));
-                    const double repl = tables::num(stock->get(STOCK::Fld::STREPLQTY()));
-                    const double line_qty = in + std::trunc(free_qty.value) + repl;
-                    if (tables::letter_in(sr, sales_set)) {
-                        if (in > 0) sales.add(in - tables::num(DECPART(Value(free_qty.value))), 2);
-                        sales.add(repl, 0);
-                        free.add(free_qty.value, free_qty.decimals);
-                    } else if (tables::letter_in(sr, returns_set)) {
-                        sret.add(line_qty, 0);
-                    } else if (tables::letter_in(sr, adjust_set)) {
-                        adjust.add(line_qty, 0);
-                    } else if (tables::letter_in(sr, purchase_set)) {
-                        purchase.add(line_qty, 0);
-                    } else if (tables::letter_in(sr, pret_set)) {
-                        pret.add(line_qty, 0);
-                    }
-                    if (!tables::letter_in(sr, "D/N"))
-                        closing.value += tables::letter_in(sr, stock_in) ? line_qty : -line_qty;
-                });
-                open_period();
-                for (MetBatch& b : met) {
-                    b.qty.value += year.batch_balance(b.line_bh);
-                    file.t2[b.at] = t2_text(b.serial, b.bh, b.expiry, b.qty);
+        // Each product of the chosen groups in the groups' order, the table
+        // standing on it: those discontinued outside the period passed over.
+        auto each_product = [&](const std::function<void(const std::string& pd)>& body) {
+            std::string list = r.groups.size() > 1 ? r.groups.substr(1) : std::string();
+            while (!list.empty()) {
+                const size_t slash = list.find('/');
+                const std::string gcode = list.substr(0, slash);
+                list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
+                product->seek(Value(gcode), true);
+                core::Walk product_walk(*product, false);
+                for (; product_walk.on(); product_walk.next()) {
+                    if (!vrq::same_group(ok_str(*product, PRODUCT::Fld::PDGPCODE()), gcode)) break;
+                    const int32_t disc = ok_day(*product, PRODUCT::Fld::PDDISDT());
+                    if (disc != 0 && (disc < from || disc > upto)) continue;
+                    body(ok_str(*product, PRODUCT::Fld::PDCODE()));
                 }
-                const std::string step_tail = rt::alltrim(pd) + " Batch: " + rt::alltrim(last_batch);
-                progress.step(3, "Please Wait", ("Expiry in Product : " + step_tail).c_str());
-                notes_in->seek(Value(pd + from_key), true);
-                core::Walk notes_in_walk(*notes_in, false);
-                for (; notes_in_walk.on(); notes_in_walk.next()) {
-                    if (ok_str(*notes_in, CRDRDTL::Fld::CDPDCODE()) != pd ||
-                        ok_day(*notes_in, CRDRDTL::Fld::CDDATE()) > upto)
-                        break;
-                    if (ok_str(*notes_in, CRDRDTL::Fld::CDTYPE()) == "E") {
-                        const Num q = ok_field(*notes_in, CRDRDTL::Fld::CDQTY());
-                        exp_in.add(q.value, q.decimals);
-                    }
-                }
-                transfer::walk_ended(notes_in_walk, *notes_in);
-                progress.step(4, "Please Wait", ("Expiry Out Product : " + step_tail).c_str());
-                notes_out->seek(Value(pd + from_key), true);
-                core::Walk notes_out_walk(*notes_out, false);
-                for (; notes_out_walk.on(); notes_out_walk.next()) {
-                    if (ok_str(*notes_out, CR2DTL::Fld::CDPDCODE()) != pd ||
-                        ok_day(*notes_out, CR2DTL::Fld::CDDATE()) > upto)
-                        break;
-                    if (ok_str(*notes_out, CR2DTL::Fld::CDTYPE()) == "E") {
-                        const Num q = ok_field(*notes_out, CR2DTL::Fld::CDQTY());
-                        exp_out.add(q.value, q.decimals);
-                    }
-                }
-                transfer::walk_ended(notes_out_walk, *notes_out);
-                Num sale, trade, mrp;
-                batch->seek(Value(pd), true);
-                core::Walk batch_walk(*batch, false);
-                for (; batch_walk.on(); batch_walk.next()) {
-                    if (ok_str(*batch, BATCH::Fld::BHPDCODE()) != pd) break;
-                    const std::string bh = ok_str(*batch, BATCH::Fld::BHNO());
-                    progress.step(
-                        5, "Please Wait",
-                        ("Calculate On Batch Product : " + rt::alltrim(pd) + " Batch: " + rt::alltrim(bh)).c_str());
-                    sale = ok_field(*batch, BATCH::Fld::BHSPRICE());
-                    trade = ok_field(*batch, BATCH::Fld::BHTPRICE());
-                    mrp = ok_field(*batch, BATCH::Fld::BHMRP());
-                    const Num op = ok_field(*batch, BATCH::Fld::BHOPQTY());
-                    if (op.value > 0 && first_t2(pd, bh)) add_t2(bh, ok_day(*batch, BATCH::Fld::BHEXPIRY()), op);
-                }
-                transfer::walk_ended(batch_walk, *batch);
-                const bool gfound = group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
-                Num tax;
-                if (taxtype->seek(product->get(PRODUCT::Fld::PDSTXSEQNO()), false)) {
-                    tax = ok_field(*taxtype, TAXTYPE::Fld::TXRSTRATE());
-                    const Num ic = ok_field(*taxtype, TAXTYPE::Fld::TXABTRATE());
-                    tax.add(ic.value, ic.decimals);
-                }
-                file.t1.push_back(
-                    "T1|" + sales_serial(++t1_serial) + "|" +
-                    sales_text(gfound ? group->get(GROUP::Fld::GPCODE()) : Value(""), 10) + "|" +
-                    sales_text(gfound ? group->get(GROUP::Fld::GPNAME()) : Value(""), 30) + "|" +
-                    sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" +
-                    sales_text(Value(packing), 10) + "|" +
-                    (bar_code ? sales_text(Value(upc), 16) : std::string(16, ' ')) + "|" + sales_number(sale, 12) +
-                    "|" + sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" + sales_number(opening, 9) + "|" +
-                    sales_number(sales, 9) + "|" + sales_number(free, 9) + "|" + sales_number(sret, 8) + "|" +
-                    sales_number(exp_in, 8) + "|" + rt::padr("0", 8) + "|" + rt::padr("0", 12) + "|" +
-                    sales_number(tax, 8) + "|" + sales_number(purchase, 7) + "|" + sales_number(pret, 7) + "|" +
-                    sales_number(exp_out, 7) + "|" + sales_number(adjust, 7) + "|" + sales_number(closing, 7));
+                transfer::walk_ended(product_walk, *product);
             }
-            transfer::walk_ended(product_walk, *product);
-        }
+        };
+        std::vector<std::string> codes;
+        each_product([&](const std::string& pd) { codes.push_back(pd); });
+        year.read_before(codes);
+        each_product([&](const std::string& pd) {
+            Num opening = ok_field(*product, PRODUCT::Fld::PDOPQTY());
+            util::ui().status_text("Generate Data For Product " + pd);
+            const std::string name = ok_str(*product, PRODUCT::Fld::PDNAME()),
+                              packing = ok_str(*product, PRODUCT::Fld::PDPACKING()),
+                              upc = ok_str(*product, PRODUCT::Fld::UPC());
+            Num sales, free, sret, exp_in, purchase, pret, exp_out, adjust;
+            Num closing;
+            // The period's figures start from the balance before it,
+            // whole once the walk reaches the period.
+            bool opened = false;
+            auto open_period = [&] {
+                if (opened) return;
+                opened = true;
+                opening.value += year.opening();
+                closing = opening;
+            };
+            std::string last_batch;
+            auto t2_text = [&](long serial, const std::string& bh, int32_t expiry, const Num& qty) {
+                return "T2|" + sales_serial(serial) + "|" + sales_text(Value(name), 40) + "|" +
+                       sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
+                       sales_raw(rt::alltrim(bh), 12) + "|" + sales_date(expiry, 12) + "|" + sales_number(qty, 7);
+            };
+            auto add_t2 = [&](const std::string& bh, int32_t expiry, const Num& qty) {
+                file.t2.push_back(t2_text(++t2_serial, bh, expiry, qty));
+            };
+            // A batch met on the period's lines has its record once the
+            // walk has summed the batch's lines to the period's end.
+            struct MetBatch {
+                size_t at;
+                long serial;
+                std::string bh;
+                int32_t expiry;
+                Num qty;
+                Value line_bh;
+            };
+            std::vector<MetBatch> met;
+            // The batch of the line before, as the batch table gave it.
+            struct LineBatch {
+                std::string line_bh;
+                bool found = false;
+                std::string bh;
+                Num opening;
+                int32_t expiry = 0;
+            } batch_of;
+            bool batch_known = false;
+            year.walk(pd, [&] {
+                open_period();
+                const Value line_bh = stock->get(STOCK::Fld::STBHNO());
+                const std::string line_no = rt::string_or_empty(line_bh);
+                if (!batch_known || line_no != batch_of.line_bh) {
+                    batch_known = true;
+                    batch_of.line_bh = line_no;
+                    batch_of.found = batch->seek(Value(tables::batch_key(pd, line_bh)), false);
+                    batch_of.bh = batch_of.found ? ok_str(*batch, BATCH::Fld::BHNO()) : std::string();
+                    batch_of.opening = batch_of.found ? ok_field(*batch, BATCH::Fld::BHOPQTY()) : Num{};
+                    batch_of.expiry = batch_of.found ? ok_day(*batch, BATCH::Fld::BHEXPIRY()) : 0;
+                    progress.step(
+                        2, "Please Wait",
+                        ("Calculate Product : " + rt::alltrim(pd) + " Batch: " + rt::alltrim(batch_of.bh)).c_str());
+                }
+                const std::string& bh = batch_of.bh;
+                last_batch = bh;
+                if (first_t2(pd, bh)) {
+                    file.t2.emplace_back();
+                    met.push_back({file.t2.size() - 1, ++t2_serial, bh, batch_of.expiry, batch_of.opening, line_bh});
+                }
+                const std::string sr = ok_str(*stock, STOCK::Fld::STSR());
+                const Num free_qty = ok_field(*stock, STOCK::Fld::STFREEQTY());
+                const double in = tables::num(stock->get(STOCK::Fld::STQTYIN()));
+                const double repl = tables::num(stock->get(STOCK::Fld::STREPLQTY()));
+                const double line_qty = in + std::trunc(free_qty.value) + repl;
+                if (tables::letter_in(sr, sales_set)) {
+                    if (in > 0) sales.add(in - tables::num(DECPART(Value(free_qty.value))), 2);
+                    sales.add(repl, 0);
+                    free.add(free_qty.value, free_qty.decimals);
+                } else if (tables::letter_in(sr, returns_set)) {
+                    sret.add(line_qty, 0);
+                } else if (tables::letter_in(sr, adjust_set)) {
+                    adjust.add(line_qty, 0);
+                } else if (tables::letter_in(sr, purchase_set)) {
+                    purchase.add(line_qty, 0);
+                } else if (tables::letter_in(sr, pret_set)) {
+                    pret.add(line_qty, 0);
+                }
+                if (!tables::letter_in(sr, "D/N"))
+                    closing.value += tables::letter_in(sr, stock_in) ? line_qty : -line_qty;
+            });
+            open_period();
+            for (MetBatch& b : met) {
+                b.qty.value += year.batch_balance(b.line_bh);
+                file.t2[b.at] = t2_text(b.serial, b.bh, b.expiry, b.qty);
+            }
+            const std::string step_tail = rt::alltrim(pd) + " Batch: " + rt::alltrim(last_batch);
+            progress.step(3, "Please Wait", ("Expiry in Product : " + step_tail).c_str());
+            notes_in->seek(Value(pd + from_key), true);
+            core::Walk notes_in_walk(*notes_in, false);
+            for (; notes_in_walk.on(); notes_in_walk.next()) {
+                if (ok_str(*notes_in, CRDRDTL::Fld::CDPDCODE()) != pd ||
+                    ok_day(*notes_in, CRDRDTL::Fld::CDDATE()) > upto)
+                    break;
+                if (ok_str(*notes_in, CRDRDTL::Fld::CDTYPE()) == "E") {
+                    const Num q = ok_field(*notes_in, CRDRDTL::Fld::CDQTY());
+                    exp_in.add(q.value, q.decimals);
+                }
+            }
+            transfer::walk_ended(notes_in_walk, *notes_in);
+            progress.step(4, "Please Wait", ("Expiry Out Product : " + step_tail).c_str());
+            notes_out->seek(Value(pd + from_key), true);
+            core::Walk notes_out_walk(*notes_out, false);
+            for (; notes_out_walk.on(); notes_out_walk.next()) {
+                if (ok_str(*notes_out, CR2DTL::Fld::CDPDCODE()) != pd ||
+                    ok_day(*notes_out, CR2DTL::Fld::CDDATE()) > upto)
+                    break;
+                if (ok_str(*notes_out, CR2DTL::Fld::CDTYPE()) == "E") {
+                    const Num q = ok_field(*notes_out, CR2DTL::Fld::CDQTY());
+                    exp_out.add(q.value, q.decimals);
+                }
+            }
+            transfer::walk_ended(notes_out_walk, *notes_out);
+            Num sale, trade, mrp;
+            batch->seek(Value(pd), true);
+            core::Walk batch_walk(*batch, false);
+            for (; batch_walk.on(); batch_walk.next()) {
+                if (ok_str(*batch, BATCH::Fld::BHPDCODE()) != pd) break;
+                const std::string bh = ok_str(*batch, BATCH::Fld::BHNO());
+                progress.step(
+                    5, "Please Wait",
+                    ("Calculate On Batch Product : " + rt::alltrim(pd) + " Batch: " + rt::alltrim(bh)).c_str());
+                sale = ok_field(*batch, BATCH::Fld::BHSPRICE());
+                trade = ok_field(*batch, BATCH::Fld::BHTPRICE());
+                mrp = ok_field(*batch, BATCH::Fld::BHMRP());
+                const Num op = ok_field(*batch, BATCH::Fld::BHOPQTY());
+                if (op.value > 0 && first_t2(pd, bh)) add_t2(bh, ok_day(*batch, BATCH::Fld::BHEXPIRY()), op);
+            }
+            transfer::walk_ended(batch_walk, *batch);
+            const bool gfound = group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
+            Num tax;
+            if (taxtype->seek(product->get(PRODUCT::Fld::PDSTXSEQNO()), false)) {
+                tax = ok_field(*taxtype, TAXTYPE::Fld::TXRSTRATE());
+                const Num ic = ok_field(*taxtype, TAXTYPE::Fld::TXABTRATE());
+                tax.add(ic.value, ic.decimals);
+            }
+            file.t1.push_back(
+                "T1|" + sales_serial(++t1_serial) + "|" +
+                sales_text(gfound ? group->get(GROUP::Fld::GPCODE()) : Value(""), 10) + "|" +
+                sales_text(gfound ? group->get(GROUP::Fld::GPNAME()) : Value(""), 30) + "|" +
+                sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" + sales_text(Value(packing), 10) +
+                "|" + (bar_code ? sales_text(Value(upc), 16) : std::string(16, ' ')) + "|" + sales_number(sale, 12) +
+                "|" + sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" + sales_number(opening, 9) + "|" +
+                sales_number(sales, 9) + "|" + sales_number(free, 9) + "|" + sales_number(sret, 8) + "|" +
+                sales_number(exp_in, 8) + "|" + rt::padr("0", 8) + "|" + rt::padr("0", 12) + "|" +
+                sales_number(tax, 8) + "|" + sales_number(purchase, 7) + "|" + sales_number(pret, 7) + "|" +
+                sales_number(exp_out, 7) + "|" + sales_number(adjust, 7) + "|" + sales_number(closing, 7));
+        });
         long serial = 0;
         const std::pair<rt::Symbol, core::Order> docs[] = {
             {::names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_DT()},

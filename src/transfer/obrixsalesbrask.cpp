@@ -2,6 +2,7 @@
 // groups its movements of the period by kind, per batch its closing stock,
 // and the period's purchase bills.
 #include <cmath>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -179,123 +180,120 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
         file.t2.push_back(t2_text(++t2_serial, pd_name, packing, upc, bh, expiry, closing));
     };
 
-    std::string list = r.groups.size() > 1 ? r.groups.substr(1) : std::string();
-    while (!list.empty()) {
-        size_t slash = list.find('/');
-        const std::string gcode = list.substr(0, slash);
-        list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
-        product->seek(Value(gcode), true);
-        core::Walk product_walk(*product, false);
-        for (; product_walk.on() && vrq::same_group(tables::field_text(*product, PRODUCT::Fld::PDGPCODE()), gcode);
-             product_walk.next()) {
-            const int32_t disc = sb_day(*product, PRODUCT::Fld::PDDISDT());
-            if (disc != 0 && (disc < from || disc > upto)) continue;
-            const std::string pd = tables::field_text(*product, PRODUCT::Fld::PDCODE());
-            util::ui().status_text("Generate Data For Product " + pd);
-            const std::string name = tables::field_text(*product, PRODUCT::Fld::PDNAME()),
-                              packing = tables::field_text(*product, PRODUCT::Fld::PDPACKING()),
-                              upc = tables::field_text(*product, PRODUCT::Fld::UPC());
-            Num f[24];
-            Num opening{sb_num(*product, PRODUCT::Fld::PDOPQTY()), 0};
-            // The period's opening: the year's opening and the movements of
-            // the financial year before the period's first day.
-            Num closing;
-            bool opened = false;
-            auto open_period = [&] {
-                if (opened) return;
-                opened = true;
-                closing = opening;
-            };
-            auto move = [&](Num& into) {
-                const std::string sr = tables::field_text(*stock, C_STOCK::Fld::STSR()),
-                                  sub = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
-                const double factor = sb_num(*stock, C_STOCK::Fld::CONVFACTOR());
-                const double qty = sb_num(*stock, C_STOCK::Fld::TOTQTY1()) +
-                                   (factor != 0 ? sb_num(*stock, C_STOCK::Fld::TOTQTY2()) / factor : 0);
-                const int dec = factor != 0 ? 2 : 0;
-                if (sr == "D" || sr == "N") return std::make_pair(qty, dec);
-                into.add(stock->ISRECEIPTSR(Value(sr), Value(sub)) ? qty : -qty, dec);
-                return std::make_pair(qty, dec);
-            };
-            // A batch met on the period's lines has its record once the walk
-            // has summed the product's lines to the period's end.
-            struct MetBatch {
-                size_t at;
-                long serial;
-                std::string bh;
-                int32_t expiry;
-                bool found;
-            };
-            std::vector<MetBatch> met;
-            // The batch of the line before, as the batch table gave it.
-            std::string line_bh;
-            bool batch_known = false, found = false;
-            std::string bh;
-            int32_t expiry = 0;
-            year.walk(
-                pd, [&] { move(opening); },
-                [&] {
-                    open_period();
-                    const std::string no = tables::field_text(*stock, C_STOCK::Fld::BHNO());
-                    if (!batch_known || no != line_bh) {
-                        batch_known = true;
-                        line_bh = no;
-                        batch->seek(Value(pd + rt::padl(rt::alltrim(no), bh_width)), false);
-                        found = !batch->eof();
-                        bh = found ? tables::field_text(*batch, BATCH::Fld::BHNO()) : std::string();
-                        expiry = found ? sb_day(*batch, BATCH::Fld::BHEXPIRY()) : 0;
-                    }
-                    if (written.insert(batch_id(pd, bh)).second) {
-                        file.t2.emplace_back();
-                        met.push_back({file.t2.size() - 1, ++t2_serial, bh, expiry, found});
-                    }
-                    const std::string sr = tables::field_text(*stock, C_STOCK::Fld::STSR()),
-                                      sub = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
-                    auto [qty, dec] = move(closing);
-                    const int field = movement_field(sr, sub);
-                    if (field) f[field].add(qty, dec);
-                    if (field == 13) f[14].add(sb_num(*stock, C_STOCK::Fld::STFREEQTY()), 2);
-                });
-            open_period();
-            for (const MetBatch& b : met)
-                file.t2[b.at] = t2_text(b.serial, name, packing, upc, b.bh, b.expiry, b.found ? closing_of(pd, b.bh) : 0.0);
-            Num sale{0, 2}, trade{0, 2}, mrp{0, 2};
-            batch->seek(Value(pd), true);
-            core::Walk batch_walk(*batch, false);
-            for (; batch_walk.on() && tables::field_text(*batch, BATCH::Fld::BHPDCODE()) == pd; batch_walk.next()) {
-                sale.value = sb_num(*batch, BATCH::Fld::BHSPRICE());
-                trade.value = sb_num(*batch, BATCH::Fld::BHTPRICE());
-                mrp.value = sb_num(*batch, BATCH::Fld::BHMRP());
-                const std::string bh = tables::field_text(*batch, BATCH::Fld::BHNO());
-                if (written.count(batch_id(pd, bh))) continue;
-                const double c = closing_of(pd, bh);
-                if (c > 0) {
-                    written.insert(batch_id(pd, bh));
-                    add_t2(name, packing, upc, bh, sb_day(*batch, BATCH::Fld::BHEXPIRY()), c);
-                }
+    // Each product of the chosen groups in the groups' order, the table
+    // standing on it: those discontinued outside the period passed over.
+    auto each_product = [&](const std::function<void(const std::string& pd)>& body) {
+        std::string list = r.groups.size() > 1 ? r.groups.substr(1) : std::string();
+        while (!list.empty()) {
+            size_t slash = list.find('/');
+            const std::string gcode = list.substr(0, slash);
+            list = slash == std::string::npos ? std::string() : list.substr(slash + 1);
+            product->seek(Value(gcode), true);
+            core::Walk product_walk(*product, false);
+            for (; product_walk.on() && vrq::same_group(tables::field_text(*product, PRODUCT::Fld::PDGPCODE()), gcode);
+                 product_walk.next()) {
+                const int32_t disc = sb_day(*product, PRODUCT::Fld::PDDISDT());
+                if (disc != 0 && (disc < from || disc > upto)) continue;
+                body(tables::field_text(*product, PRODUCT::Fld::PDCODE()));
             }
-            transfer::walk_ended(batch_walk, *batch);
-            group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
-            taxtype->seek(product->get(PRODUCT::Fld::PDSTXSEQNO()), false);
-            Num tax{taxtype->eof()
-                        ? 0.0
-                        : sb_num(*taxtype, TAXTYPE::Fld::TXRSTRATE()) + sb_num(*taxtype, TAXTYPE::Fld::TXABTRATE()),
-                    5};
-            std::string l = "T1|" + sales_serial(++t1_serial) + "|" +
-                            sales_text(group->eof() ? Value("") : group->get(GROUP::Fld::GPCODE()), 10) + "|" +
-                            sales_text(group->eof() ? Value("") : group->get(GROUP::Fld::GPNAME()), 30) + "|" +
-                            sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" +
-                            sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
-                            sales_number(sale, 12) + "|" + sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" +
-                            sales_number(opening, 9) + "|" + sales_number(f[13], 9) + "|" + sales_number(f[14], 9) +
-                            "|" + sales_number(f[15], 8) + "|" + sales_number(f[16], 8) + "|" + rt::padr("0", 8) + "|" +
-                            rt::padr("0", 12) + "|" + sales_number(tax, 8) + "|" + sales_number(f[20], 7) + "|" +
-                            sales_number(f[21], 7) + "|" + sales_number(f[22], 7) + "|" + sales_number(f[23], 7) + "|" +
-                            sales_number(closing, 7);
-            file.t1.push_back(l);
+            transfer::walk_ended(product_walk, *product);
         }
-        transfer::walk_ended(product_walk, *product);
-    }
+    };
+    std::vector<std::string> codes;
+    each_product([&](const std::string& pd) { codes.push_back(pd); });
+    year.read_before(codes);
+    each_product([&](const std::string& pd) {
+        util::ui().status_text("Generate Data For Product " + pd);
+        const std::string name = tables::field_text(*product, PRODUCT::Fld::PDNAME()),
+                          packing = tables::field_text(*product, PRODUCT::Fld::PDPACKING()),
+                          upc = tables::field_text(*product, PRODUCT::Fld::UPC());
+        Num f[24];
+        Num opening{sb_num(*product, PRODUCT::Fld::PDOPQTY()), 0};
+        Num closing;
+        bool opened = false;
+        auto open_period = [&] {
+            if (opened) return;
+            opened = true;
+            closing = opening;
+        };
+        // A batch met on the period's lines has its record once the walk
+        // has summed the product's lines to the period's end.
+        struct MetBatch {
+            size_t at;
+            long serial;
+            std::string bh;
+            int32_t expiry;
+            bool found;
+        };
+        std::vector<MetBatch> met;
+        // The batch of the line before, as the batch table gave it.
+        std::string line_bh;
+        bool batch_known = false, found = false;
+        std::string bh;
+        int32_t expiry = 0;
+        // The period's opening: the year's opening and the movements of
+        // the financial year before the period's first day.
+        year.walk(pd, opening, [&] {
+            open_period();
+            const std::string no = tables::field_text(*stock, C_STOCK::Fld::BHNO());
+            if (!batch_known || no != line_bh) {
+                batch_known = true;
+                line_bh = no;
+                batch->seek(Value(pd + rt::padl(rt::alltrim(no), bh_width)), false);
+                found = !batch->eof();
+                bh = found ? tables::field_text(*batch, BATCH::Fld::BHNO()) : std::string();
+                expiry = found ? sb_day(*batch, BATCH::Fld::BHEXPIRY()) : 0;
+            }
+            if (written.insert(batch_id(pd, bh)).second) {
+                file.t2.emplace_back();
+                met.push_back({file.t2.size() - 1, ++t2_serial, bh, expiry, found});
+            }
+            const std::string sr = tables::field_text(*stock, C_STOCK::Fld::STSR()),
+                              sub = tables::field_text(*stock, C_STOCK::Fld::STISEQSR());
+            const QxProductLines::Move m = year.move_here();
+            if (m.sign) closing.add(m.sign > 0 ? m.qty : -m.qty, m.dec);
+            const int field = movement_field(sr, sub);
+            if (field) f[field].add(m.qty, m.dec);
+            if (field == 13) f[14].add(sb_num(*stock, C_STOCK::Fld::STFREEQTY()), 2);
+        });
+        open_period();
+        for (const MetBatch& b : met)
+            file.t2[b.at] = t2_text(b.serial, name, packing, upc, b.bh, b.expiry, b.found ? closing_of(pd, b.bh) : 0.0);
+        Num sale{0, 2}, trade{0, 2}, mrp{0, 2};
+        batch->seek(Value(pd), true);
+        core::Walk batch_walk(*batch, false);
+        for (; batch_walk.on() && tables::field_text(*batch, BATCH::Fld::BHPDCODE()) == pd; batch_walk.next()) {
+            sale.value = sb_num(*batch, BATCH::Fld::BHSPRICE());
+            trade.value = sb_num(*batch, BATCH::Fld::BHTPRICE());
+            mrp.value = sb_num(*batch, BATCH::Fld::BHMRP());
+            const std::string bh = tables::field_text(*batch, BATCH::Fld::BHNO());
+            if (written.count(batch_id(pd, bh))) continue;
+            const double c = closing_of(pd, bh);
+            if (c > 0) {
+                written.insert(batch_id(pd, bh));
+                add_t2(name, packing, upc, bh, sb_day(*batch, BATCH::Fld::BHEXPIRY()), c);
+            }
+        }
+        transfer::walk_ended(batch_walk, *batch);
+        group->seek(product->get(PRODUCT::Fld::PDGPCODE()), false);
+        taxtype->seek(product->get(PRODUCT::Fld::PDSTXSEQNO()), false);
+        Num tax{taxtype->eof()
+                    ? 0.0
+                    : sb_num(*taxtype, TAXTYPE::Fld::TXRSTRATE()) + sb_num(*taxtype, TAXTYPE::Fld::TXABTRATE()),
+                5};
+        std::string l = "T1|" + sales_serial(++t1_serial) + "|" +
+                        sales_text(group->eof() ? Value("") : group->get(GROUP::Fld::GPCODE()), 10) + "|" +
+                        sales_text(group->eof() ? Value("") : group->get(GROUP::Fld::GPNAME()), 30) + "|" +
+                        sales_text(Value(pd), 10) + "|" + sales_text(Value(name), 40) + "|" +
+                        sales_text(Value(packing), 10) + "|" + sales_text(Value(upc), 16) + "|" +
+                        sales_number(sale, 12) + "|" + sales_number(trade, 12) + "|" + sales_number(mrp, 12) + "|" +
+                        sales_number(opening, 9) + "|" + sales_number(f[13], 9) + "|" + sales_number(f[14], 9) + "|" +
+                        sales_number(f[15], 8) + "|" + sales_number(f[16], 8) + "|" + rt::padr("0", 8) + "|" +
+                        rt::padr("0", 12) + "|" + sales_number(tax, 8) + "|" + sales_number(f[20], 7) + "|" +
+                        sales_number(f[21], 7) + "|" + sales_number(f[22], 7) + "|" + sales_number(f[23], 7) + "|" +
+                        sales_number(closing, 7);
+        file.t1.push_back(l);
+    });
     const std::string pih = DEFAULTDIR(Value("C_PIHDR.DBF"));
     auto close_all = [&] {
         for (DBFSERVER* t : {static_cast<DBFSERVER*>(stock.get()), product.get(), batch.get(), batches.get(),

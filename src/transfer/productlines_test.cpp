@@ -25,6 +25,7 @@
 namespace {
 
 using rt::Value;
+using transfer::Num;
 using tablestest::add;
 using tablestest::date;
 
@@ -37,9 +38,9 @@ int32_t day(int y, int m, int d) { return rt::ymd_to_day(y, m, d); }
 // The periods each ledger is read over: a month, one day, a start after
 // the end, every line before it, none before or in it, one past the year.
 std::vector<Period> periods() {
-    return {{day(2014, 6, 1), day(2014, 6, 30)},  {day(2014, 5, 4), day(2014, 5, 4)},
-            {day(2014, 6, 10), day(2014, 6, 5)},  {day(2015, 3, 1), day(2015, 3, 31)},
-            {day(2014, 4, 1), day(2014, 4, 5)},   {day(2014, 4, 1), day(2015, 6, 30)}};
+    return {{day(2014, 6, 1), day(2014, 6, 30)}, {day(2014, 5, 4), day(2014, 5, 4)},
+            {day(2014, 6, 10), day(2014, 6, 5)}, {day(2015, 3, 1), day(2015, 3, 31)},
+            {day(2014, 4, 1), day(2014, 4, 5)},  {day(2014, 4, 1), day(2015, 6, 30)}};
 }
 
 // The records a walk of the period by date meets: sought from the code and
@@ -104,10 +105,14 @@ protected:
         line(" P3", "C", date(2014, 6, 1), "B1", 2);
     }
 
-    // Every figure of a product over a period against the ledger's own.
-    void expect_as_the_ledger(STOCK& st, const std::string& pd, const Period& p) {
-        SCOPED_TRACE("product '" + pd + "' " + rt::dtos(p.from) + " to " + rt::dtos(p.upto));
+    // Every figure of a product over a period against the ledger's own;
+    // the lines before the period read first for the products `read` names.
+    void expect_as_the_ledger(STOCK& st, const std::string& pd, const Period& p,
+                              const std::vector<std::string>& read = {}) {
+        SCOPED_TRACE("product '" + pd + "' " + rt::dtos(p.from) + " to " + rt::dtos(p.upto) +
+                     (read.empty() ? "" : ", the lines before read first"));
         transfer::KnProductLines year(st, p.from, p.upto);
+        if (!read.empty()) year.read_before(read);
         std::vector<long> met;
         year.walk(pd, [&] { met.push_back(st.recno()); });
         EXPECT_EQ(met, period_records(st, STOCK::Fld::STPDCODE(), STOCK::Fld::STDATE(), pd, p.from, p.upto));
@@ -124,10 +129,14 @@ TEST_F(ProductLines, FirstEditionFiguresAreTheLedgersOwn) {
     kn_ledger(*st);
     st->lib_setorder(STOCK::Tag::St_dt());
     auto& ledger = dynamic_cast<STOCK&>(*st);
+    std::vector<std::string> codes;
+    for (const char* pd : {"P1", "P0", " P3", "P9", "P2"}) codes.push_back(rt::padr(pd, 12));
     for (const Period& p : periods())
         for (const char* pd : {"P1", "P0", " P3", "P9"}) {
             expect_as_the_ledger(ledger, rt::padr(pd, 12), p);
+            expect_as_the_ledger(ledger, rt::padr(pd, 12), p, codes);
             expect_as_the_ledger(ledger, pd, p);  // a code of another width
+            expect_as_the_ledger(ledger, pd, p, {pd});
         }
     // A batch number longer than the settings' width is sought cut short.
     set_global("BHNOWIDTH"_sym, Value(4));
@@ -156,13 +165,16 @@ TEST_F(ProductLines, FirstEditionFractionsAddUpInTheBatchOrder) {
     auto& ledger = dynamic_cast<STOCK&>(*st);
     // The orders' sums differ, or the case shows nothing.
     ASSERT_NE((((0 - 0.1) + 0.2) - 1.1) - 0.3, (((0 - 1.1) - 0.3) + 0.2) - 0.1);
-    for (const Period& p : periods()) expect_as_the_ledger(ledger, rt::padr("P1", 12), p);
+    for (const Period& p : periods()) {
+        expect_as_the_ledger(ledger, rt::padr("P1", 12), p);
+        expect_as_the_ledger(ledger, rt::padr("P1", 12), p, {rt::padr("P1", 12)});
+    }
     st->CLOSE();
 }
 
-// The second edition: the lines of the year before the period and of the
-// period, and what CALCQTY adds for each batch, for a run that reads the
-// year's movements and for one that does not.
+// The second edition: the lines of the period, the year's movements before
+// it added to the opening, and what CALCQTY adds for each batch, for a run
+// that counts the year's movements and for one that does not.
 TEST_F(ProductLines, SecondEditionFiguresAreTheLedgersOwn) {
     auto st = open("C_STOCK", Value(2));
     auto line = [&](const char* pd, const char* sr, const Value& d, const char* bh, double q1, double q2 = 0,
@@ -183,8 +195,8 @@ TEST_F(ProductLines, SecondEditionFiguresAreTheLedgersOwn) {
     line("P0", "P", date(2014, 6, 2), "B1", 9);
     line("P1", "P", Value::date(0), "B1", 5);
     line("P1", "P", date(2014, 3, 31), "B1", 6);  // before the financial year: not counted
-    line("P1", "P", date(2014, 4, 10), "B1", 30, 4);
-    line("P1", "I", date(2014, 5, 1), "B1", 4, 1);
+    line("P1", "P", date(2014, 4, 10), "B1", 30, 20);
+    line("P1", "I", date(2014, 5, 1), "B1", 4, 10);
     line("P1", "D", date(2014, 5, 2), "B2", 1);
     line("P1", "P", date(2014, 5, 4), "B2", 7);
     line("P1", "S", date(2014, 5, 5), "", 3, 0, "S");
@@ -196,37 +208,69 @@ TEST_F(ProductLines, SecondEditionFiguresAreTheLedgersOwn) {
     line("P1", "P", date(2014, 6, 7), "B2", 5);
     line("P1", "I", date(2014, 7, 1), "B1", 1);
     line("P2", "I", date(2014, 6, 2), "B1", 8);
+    // Fractions of packs before the period, entered out of their dates'
+    // order: their sum in the date order is another than in the file's.
+    line("P4", "P", date(2014, 5, 3), "B1", 0, 2);
+    line("P4", "I", date(2014, 5, 2), "B1", 2, 2);
+    line("P4", "P", date(2014, 5, 1), "B1", 1, 1);
+    line("P4", "I", date(2014, 6, 2), "B1", 1, 1);
     line(" P3", "P", date(2014, 5, 1), "B1", 11);
     line(" P3", "I", date(2014, 6, 1), "B1", 2);
     st->lib_setorder(C_STOCK::Tag::St_dt());
     auto& ledger = dynamic_cast<C_STOCK&>(*st);
+    // The year's movements before the period as the export adds them to
+    // the opening: in the date order, receipts up and issues down by the
+    // ledger's kinds, the sub-units over the factor.
+    auto moved = [&](const std::string& pd, const Period& p, int32_t year_from, Num opening) {
+        if (!year_from) return opening;
+        ledger.seek(Value(pd + rt::dtos(year_from)), true);
+        for (core::Walk w(ledger, false); w.on(); w.next()) {
+            if (rt::string_or_empty(ledger.get(C_STOCK::Fld::PDCD())) != pd) break;
+            if (rt::date_or_zero(ledger.get(C_STOCK::Fld::STDATE())) >= p.from) break;
+            const std::string sr = rt::string_or_empty(ledger.get(C_STOCK::Fld::STSR()));
+            const Value sub = ledger.get(C_STOCK::Fld::STISEQSR());
+            const double factor = ledger.get(C_STOCK::Fld::CONVFACTOR()).number_value();
+            const double qty = ledger.get(C_STOCK::Fld::TOTQTY1()).number_value() +
+                               (factor != 0 ? ledger.get(C_STOCK::Fld::TOTQTY2()).number_value() / factor : 0);
+            if (sr != "D" && sr != "N")
+                opening.add(ledger.ISRECEIPTSR(Value(sr), sub) ? qty : -qty, factor != 0 ? 2 : 0);
+        }
+        return opening;
+    };
+    std::vector<std::string> codes;
+    for (const char* code : {"P1", "P0", " P3", "P9", "P2", "P4"}) codes.push_back(rt::padr(code, 12));
     for (const Period& p : periods())
         for (const int32_t year_from : {day(2014, 4, 1), 0})
-            for (const char* code : {"P1", "P0", " P3", "P9"}) {
-                const std::string pd = rt::padr(code, 12);
-                SCOPED_TRACE("product '" + pd + "' " + rt::dtos(p.from) + " to " + rt::dtos(p.upto) +
-                             (year_from ? " with the year" : ""));
-                transfer::QxProductLines year(ledger, p.from, p.upto, year_from);
-                std::vector<long> before, met;
-                year.walk(
-                    pd, [&] { before.push_back(ledger.recno()); }, [&] { met.push_back(ledger.recno()); });
-                EXPECT_EQ(met, period_records(ledger, C_STOCK::Fld::PDCD(), C_STOCK::Fld::STDATE(), pd, p.from, p.upto));
-                EXPECT_EQ(before, year_from ? period_records(ledger, C_STOCK::Fld::PDCD(), C_STOCK::Fld::STDATE(), pd,
-                                                             p.from, p.upto, true, year_from)
-                                            : std::vector<long>{});
-                for (const char* bh : {"B1", "B2", "", "B9", "ZZ"}) {
-                    const std::string no = rt::padr(bh, 10);
-                    double q1 = -1, q2 = -1;
-                    const bool known = year.batch_sums(no, q1, q2);
-                    Value c1(0.0), c2(0.0);
-                    ledger.CALCQTY(Value(pd), Value(no), Value::date(p.upto + 1), c1, c2);
-                    // A code the ledger seeks trimmed is left to it.
-                    EXPECT_EQ(known, std::string(code) != " P3") << "batch '" << bh << "'";
-                    if (!known) continue;
-                    EXPECT_EQ(q1, c1.number_value()) << "batch '" << bh << "'";
-                    EXPECT_EQ(q2, c2.number_value()) << "batch '" << bh << "'";
-                }
-            }
+            for (const bool read : {false, true})
+                for (const Num start : {Num{0, 0}, Num{0.3, 1}})
+                    for (const char* code : {"P1", "P0", " P3", "P9", "P4"}) {
+                        const std::string pd = rt::padr(code, 12);
+                        SCOPED_TRACE("product '" + pd + "' " + rt::dtos(p.from) + " to " + rt::dtos(p.upto) +
+                                     (year_from ? " with the year" : "") + (read ? ", the lines before read first" : "") +
+                                     ", opening " + std::to_string(start.value));
+                        transfer::QxProductLines year(ledger, p.from, p.upto, year_from);
+                        if (read) year.read_before(codes);
+                        std::vector<long> met;
+                        Num opening = start;
+                        year.walk(pd, opening, [&] { met.push_back(ledger.recno()); });
+                        EXPECT_EQ(met,
+                                  period_records(ledger, C_STOCK::Fld::PDCD(), C_STOCK::Fld::STDATE(), pd, p.from, p.upto));
+                        const Num expected = moved(pd, p, year_from, start);
+                        EXPECT_EQ(opening.value, expected.value);
+                        EXPECT_EQ(opening.decimals, expected.decimals);
+                        for (const char* bh : {"B1", "B2", "", "B9", "ZZ"}) {
+                            const std::string no = rt::padr(bh, 10);
+                            double q1 = -1, q2 = -1;
+                            const bool known = year.batch_sums(no, q1, q2);
+                            Value c1(0.0), c2(0.0);
+                            ledger.CALCQTY(Value(pd), Value(no), Value::date(p.upto + 1), c1, c2);
+                            // A code the ledger seeks trimmed is left to it.
+                            EXPECT_EQ(known, std::string(code) != " P3") << "batch '" << bh << "'";
+                            if (!known) continue;
+                            EXPECT_EQ(q1, c1.number_value()) << "batch '" << bh << "'";
+                            EXPECT_EQ(q2, c2.number_value()) << "batch '" << bh << "'";
+                        }
+                    }
     st->CLOSE();
 }
 

@@ -1130,6 +1130,29 @@ ReadSection::ReadSection(WorkArea& area, OrderSet& s) : a(area), set(s) {
 }
 }  // namespace
 
+int OrderSet::mark_key_ranges(WorkArea& a, const std::vector<std::pair<std::string, std::string>>& ranges,
+                              std::vector<uint64_t>& marked) {
+    // A read that starts again under the lock marks what it marked again.
+    return OrderOps::read(a, *this, [&]() -> int {
+        if (!a.order_) return 0;
+        Order& o = impl->orders.at(a.order_ - 1);
+        if (!o.tag || o.type != CdxKeyType::Character || o.tag->descending()) return 0;
+        CdxCursor c(*o.tag);
+        for (const auto& [from, to] : ranges) {
+            const std::string_view f(from.data(), std::min<size_t>(from.size(), o.key_len));
+            const std::string_view t(to.data(), std::min<size_t>(to.size(), o.key_len));
+            for (c.seek(f, CdxCursor::Seek::Soft); c.on_entry() && prefix_cmp(c.key().substr(0, t.size()), t) < 0;
+                 c.next()) {
+                const uint32_t r = c.recno();
+                if (r == 0 || (r > a.table().count() && r > a.table().refresh_count())) return -1;
+                if (marked.size() <= r / 64) marked.resize(r / 64 + 1, 0);
+                marked[r / 64] |= uint64_t(1) << (r % 64);
+            }
+        }
+        return 1;
+    });
+}
+
 Nav OrderSet::nav(WorkArea& a) {
     Order& o = impl->orders.at(a.order_ - 1);
     if (!impl->cursor || impl->cursor_tag != o.tag) {

@@ -2,8 +2,10 @@
 // their tags and the cursor of the controlling order, and relations.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dbf/workarea.h"
@@ -97,6 +99,12 @@ struct OrderSet {
     void create(WorkArea& a, std::string_view tag, std::string_view index_file, std::string_view key_text,
                 const rt::Value& key_block, bool unique);
     bool remove(WorkArea& a, std::string_view tag, std::string_view index_file);
+    // Marks the records whose keys in the controlling order lie in the
+    // ranges (WorkArea::records_in_key_ranges), a bit a record number in
+    // `marked` (grown as needed); 1, 0 when the order cannot be read so,
+    // -1 when a key names a record past the table's end.
+    int mark_key_ranges(WorkArea& a, const std::vector<std::pair<std::string, std::string>>& ranges,
+                        std::vector<uint64_t>& marked);
     Nav nav(WorkArea& a);
     void place_cursor(WorkArea& a, Nav& n);
 

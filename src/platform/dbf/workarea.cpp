@@ -247,6 +247,41 @@ bool WorkArea::hidden() {
 
 bool WorkArea::visible() { return table_ && !eof_ && !hidden(); }
 
+int WorkArea::records_in_key_ranges(const std::vector<std::pair<std::string, std::string>>& ranges,
+                                    const std::function<void(uint32_t recno, const char* record)>& body) {
+    if (!table_ || filter_.is_block()) return 0;
+    std::vector<uint64_t> marked;
+    const int known = orders_->mark_key_ranges(*this, ranges, marked);
+    if (known <= 0) return known;
+    // The marked records a stretch of the file at a time, each stretch read
+    // from its first marked record to its last.
+    const uint32_t reclen = static_cast<uint32_t>(table_->record_length());
+    const uint32_t stretch = std::max<uint32_t>(1, (256u << 10) / reclen);
+    const bool hide_deleted = rt::settings().deleted_hidden;
+    std::vector<char> buf;
+    auto is_marked = [&](uint64_t r) { return r / 64 < marked.size() && (marked[r / 64] >> (r % 64) & 1); };
+    for (size_t w = 0; w < marked.size(); ++w) {
+        while (marked[w]) {
+            const uint32_t first = static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(marked[w])));
+            uint32_t last = first;
+            for (uint64_t r = first + 1; r < uint64_t(first) + stretch && r / 64 < marked.size(); ++r)
+                if (is_marked(r)) last = static_cast<uint32_t>(r);
+            const uint32_t n = last - first + 1;
+            buf.resize(size_t(n) * reclen);
+            const uint32_t got = table_->read_records(first, n, buf.data());
+            for (uint32_t i = 0; i < got; ++i) {
+                const uint64_t r = uint64_t(first) + i;
+                if (!is_marked(r)) continue;
+                const char* rec = buf.data() + size_t(i) * reclen;
+                if (!(hide_deleted && rec[0] == Table::kDeleted)) body(static_cast<uint32_t>(r), rec);
+            }
+            if (got < n) return -1;
+            for (uint64_t r = first; r <= last; ++r) marked[r / 64] &= ~(uint64_t(1) << (r % 64));
+        }
+    }
+    return 1;
+}
+
 bool WorkArea::next_visible(uint32_t from, int dir) {
     // A shared table's count only grows: the file's size is asked again only
     // for a record past the count already known, so a walk in record order

@@ -234,6 +234,22 @@ public:
     // end of file), and the number of keys visible in it.
     uint64_t order_key_no();
     uint64_t order_key_count();
+    // The records whose keys in the controlling order lie in the ranges
+    // given, each from its first key (as a soft seek finds it) up to, not
+    // including, the first key at or after its second (compared as seeks
+    // compare keys), read in the file's order rather than the order's: a
+    // pass over many keys scattered through a large file reads each page
+    // once, through the file and not a mapping of it. `body` gets each
+    // record a walk of the order would stand on (the deleted switch applied;
+    // the scopes not), by number and bytes (record_length(), valid during
+    // the call), once however many ranges hold its key. The area stays where
+    // it stood; its own changes not yet written are not seen. Answers 1;
+    // 0, with nothing handed over, when there is no controlling order, it
+    // is not a character order walked upward, or a filter is set; -1 when a
+    // key names a record the table does not hold (a table cut short), after
+    // the records before it.
+    int records_in_key_ranges(const std::vector<std::pair<std::string, std::string>>& ranges,
+                              const std::function<void(uint32_t recno, const char* record)>& body);
     // Scope bounds of the controlling order (0 top, 1 bottom); NIL clears.
     void set_scope(int which, const rt::Value& bound);
     rt::Value scope(int which) const;

@@ -14,6 +14,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -521,6 +522,57 @@ TEST_F(WorkAreas, ARecordAppendedWithItsValuesIsWrittenWhole) {
     EXPECT_EQ(rt::alltrim(x->get(1).to_text()), "GONE");
     x->go_to(4);
     EXPECT_EQ(std::string(x->get(4).string_value()), "Two cartons short");
+}
+
+// Records by ranges of their keys, in the file's order: each once however
+// many ranges hold it, the deleted switch applied, the area left where it
+// stood; refused without a character order or with a filter; a key of a
+// record the file no longer holds answered as a table cut short.
+TEST_F(WorkAreas, RecordsByKeyRangesComeInTheFilesOrder) {
+    TempDir dir;
+    const std::string p = make_table(dir, "k.dbf", 9);
+    {
+        auto x = use(p, false, false, "X");
+        x->create_order("DESC", "", "STR(10-QTY/10,2)+CODE", Value(), false);  // 9 ... 1: the file's order turned round
+        x->create_order("NUM", "", "QTY", Value(), false);
+        x->go_to(4);
+        x->delete_record();
+        x->close();
+    }
+    auto a = use(p);
+    ASSERT_TRUE(a->set_order(Value("DESC")));
+    a->go_to(2);
+    std::vector<uint32_t> got;
+    auto collect = [&](uint32_t recno, const char* rec) {
+        got.push_back(recno);
+        EXPECT_EQ(std::string(rec + 1, 4), rt::padr("C" + std::to_string(recno), 4));
+    };
+    // Keys " 1" to " 7" are records 9 down to 3; " 4" to " 6" again.
+    const std::vector<std::pair<std::string, std::string>> ranges{{" 1", " 8"}, {" 4", " 7"}, {"99", "99"}};
+    EXPECT_EQ(a->records_in_key_ranges(ranges, collect), 1);
+    EXPECT_EQ(got, (std::vector<uint32_t>{3, 5, 6, 7, 8, 9}));  // 4 is deleted
+    EXPECT_EQ(a->recno(), 2u);
+    got.clear();
+    rt::settings().deleted_hidden = false;
+    EXPECT_EQ(a->records_in_key_ranges({{" 5", " 7"}}, collect), 1);
+    EXPECT_EQ(got, (std::vector<uint32_t>{4, 5}));
+    got.clear();
+    ASSERT_TRUE(a->set_order(Value("NUM")));
+    EXPECT_EQ(a->records_in_key_ranges(ranges, collect), 0);
+    ASSERT_TRUE(a->set_order(Value(0)));
+    EXPECT_EQ(a->records_in_key_ranges(ranges, collect), 0);
+    ASSERT_TRUE(a->set_order(Value("DESC")));
+    a->set_filter(Value(rt::make_block([](rt::Args) { return Value(true); })), ".T.");
+    EXPECT_EQ(a->records_in_key_ranges(ranges, collect), 0);
+    EXPECT_TRUE(got.empty());
+    a->clear_filter();
+    a->close();
+    // The file cut short by another program by two records and a half.
+    auto b = use(p);
+    ASSERT_TRUE(b->set_order(Value("DESC")));
+    std::filesystem::resize_file(p, std::filesystem::file_size(p) - 2 * 18 - 10);
+    EXPECT_EQ(b->records_in_key_ranges({{" 1", " 9"}}, collect), -1);
+    EXPECT_EQ(got, (std::vector<uint32_t>{2, 3, 4, 5, 6}));  // " 8" to " 4", 4 shown now
 }
 
 TEST_F(WorkAreas, PackRenumbersAndZapEmpties) {
