@@ -75,6 +75,25 @@ Value purchase_type(const rt::Ref<DBFSERVER>& purmas, const Value& name) {
 namespace trade {
 
 Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value& show) {
+    return LastPurchases().detail(product_code, batch_no, show);
+}
+
+LastPurchases::~LastPurchases() {
+    for (const auto& t : {stock_, batches_, product_, taxes_, purmas_, purchases_, transfers_, groups_})
+        tables::close_table(t);
+}
+
+void LastPurchases::open() {
+    if (opened_) return;
+    opened_ = true;
+    stock_ = lastpurchase_cpp::lookup_table(names::tables_kn_stock::cls::STOCK(), STOCK::Tag::St_pb(), true);
+    batches_ = lastpurchase_cpp::lookup_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
+    product_ = lastpurchase_cpp::lookup_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
+    taxes_ = lastpurchase_cpp::lookup_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
+    purmas_ = lastpurchase_cpp::lookup_table(names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
+}
+
+Value LastPurchases::detail(const Value& product_code, const Value& batch_no, const Value& show) {
     using lastpurchase_cpp::fixed;
     const std::string code_in = rt::string_or_empty(product_code);
     if (rt::alltrim(code_in).empty()) return Value(0);
@@ -82,13 +101,9 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     std::string bhno = rt::string_or_empty(batch_no);
     if (!rt::alltrim(bhno).empty()) bhno = rt::padr(bhno, tables::bhno_width());
 
-    auto stock = lastpurchase_cpp::lookup_table(names::tables_kn_stock::cls::STOCK(),
-                                                STOCK::Tag::St_pb(),
-                                                true);
-    auto batches = lastpurchase_cpp::lookup_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PB());
-    auto product = lastpurchase_cpp::lookup_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
-    auto taxes = lastpurchase_cpp::lookup_table(names::tables_common::cls::TAXTYPE(), TAXTYPE::Tag::TX_NO());
-    auto purmas = lastpurchase_cpp::lookup_table(names::tables_kn_documents::cls::PURMAS(), PURMAS::Tag::PM_NM());
+    open();
+    const rt::Ref<DBFSERVER>&stock = stock_, &batches = batches_, &product = product_, &taxes = taxes_,
+          &purmas = purmas_;
     if (product) product->seek(Value(code), false);
 
     lastpurchase_cpp::Found f;
@@ -113,9 +128,14 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
     }
 
     if (found) {
-        auto header = lastpurchase_cpp::lookup_table(
-            *found == 'P' ? names::tables_kn_documents::cls::PIHDR() : names::tables_kn_documents::cls::TIHDR(),
-            *found == 'P' ? PIHDR::Tag::PI_NO() : TIHDR::Tag::TI_NO());
+        bool& header_opened = *found == 'P' ? purchases_opened_ : transfers_opened_;
+        rt::Ref<DBFSERVER>& header = *found == 'P' ? purchases_ : transfers_;
+        if (!header_opened) {
+            header_opened = true;
+            header = lastpurchase_cpp::lookup_table(
+                *found == 'P' ? names::tables_kn_documents::cls::PIHDR() : names::tables_kn_documents::cls::TIHDR(),
+                *found == 'P' ? PIHDR::Tag::PI_NO() : TIHDR::Tag::TI_NO());
+        }
         Value pm(rt::create(names::tables_kn_documents::cls::PMINFO()));
         double header_discount = 0;
         if (header) {
@@ -148,14 +168,16 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
         f.sdisc = GETSCHDISC(Value(stock));
         f.sdisc_type = GETSDISCTYPE(Value(stock));
         f.lot = GETLOTDISC(Value(stock));
-        tables::close_table(header);
     } else if (!rt::alltrim(bhno).empty() && batches) {
         // No purchase of the batch: its opening stock.
         Value pm(rt::create(names::tables_kn_documents::cls::PMINFO()));
-        if (auto group = lastpurchase_cpp::lookup_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD())) {
+        if (!groups_opened_) {
+            groups_opened_ = true;
+            groups_ = lastpurchase_cpp::lookup_table(names::tables_common::cls::GROUP(), GROUP::Tag::GP_CD());
+        }
+        if (const rt::Ref<DBFSERVER>& group = groups_) {
             group->seek(product ? product->get(PRODUCT::Fld::PDGPCODE()) : Value(""), false);
             pm = lastpurchase_cpp::purchase_type(purmas, group->get(GROUP::Fld::GPPMNAME()));
-            tables::close_table(group);
         }
         batches->seek(Value(code + tables::batch_key("", Value(bhno))), false);
         f.entry = "Op.Bal";
@@ -188,7 +210,6 @@ Value LASTPIDETAIL(const Value& product_code, const Value& batch_no, const Value
             "Margin    : " + fixed(f.margin, 10, 4);
         core::ui().info_box(GOMAINWINDOW, "Last Purchase Detail", text);
     }
-    for (const auto& t : {stock, batches, product, taxes, purmas}) tables::close_table(t);
     return Value(fixed(per_unit, 10, 2));
 }
 

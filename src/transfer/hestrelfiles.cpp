@@ -245,6 +245,7 @@ bool HestrelExport::export_transaction() {
         progress.step(1, "Please Wait", "Genrating Sales Data...");
         const std::string from_key = rt::dtos(from);
         std::map<std::string, Value> rates;
+        trade::LastPurchases last_purchases;
         static const InvoiceKind kKinds[] = {
             {&::names::tables_kn_documents::cls::CMHDR, CMHDR::Tag::CM_DT(), "C", &SYSCONSTCLASS::Msg::WSALEPRMPT},
             {&::names::tables_kn_documents::cls::SIHDR, SIHDR::Tag::SI_DT(), "S", &SYSCONSTCLASS::Msg::DISTPRMPT},
@@ -282,7 +283,7 @@ bool HestrelExport::export_transaction() {
                     const std::string rate_key = code + "|" + rt::string_or_empty(bh);
                     auto known = rates.find(rate_key);
                     if (known == rates.end())
-                        known = rates.emplace(rate_key, trade::LASTPIDETAIL(Value(code), bh, Value(false))).first;
+                        known = rates.emplace(rate_key, last_purchases.detail(Value(code), bh, Value(false))).first;
                     const Value& rate = known->second;
                     Line l;
                     l.add(stockist, 10)
