@@ -2110,9 +2110,21 @@ std::string OrderOps::check(WorkArea& a, size_t n) {
     if (!o.field) need_key(a, o);
     const uint32_t count = t.refresh_count();
     std::vector<char> rec(t.record_length());
+    // Each record read as the table reads one (a shared handle through its
+    // view of the file once it has read a few, not with a call each), the
+    // record read last kept: a sample's entry names it again.
+    uint32_t held = 0;
     auto read_record = [&](uint32_t r) {
-        if (t.read_records(r, 1, rec.data()) != 1)
-            throw order_error(rt::EG_READ, "ORDER", "The table is shorter than its record count", t.path());
+        if (r == held) return;
+        held = 0;
+        bool whole = true;
+        try {
+            t.read_record(r, rec.data());
+        } catch (const rt::Error&) {
+            whole = false;
+        }
+        if (!whole) throw order_error(rt::EG_READ, "ORDER", "The table is shorter than its record count", t.path());
+        held = r;
     };
     auto record_text = [](uint32_t r) { return "record " + std::to_string(r); };
     CdxCursor c(*o.tag);

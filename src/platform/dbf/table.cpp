@@ -685,7 +685,7 @@ void Table::read_record(uint32_t recno, char* buf) const {
     // A record read through the view starts with its deletion flag and
     // ends in a byte that is not zero; else it may lie past a new end of
     // the file (the system shows zeros there) and is read again.
-    if (local_ && recno <= count_ && (view_.mapped() || ++single_reads_ > kReadsBeforeMap) && read_view(off, buf) &&
+    if (local_ && recno <= count_ && (view_.mapped() || ++single_reads_ > kReadsBeforeView) && read_view(off, buf) &&
         (buf[0] == kLive || buf[0] == kDeleted) && buf[reclen_ - 1] != 0)
         return;
     size_t n = file_.read_at(off, buf, reclen_);

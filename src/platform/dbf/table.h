@@ -233,6 +233,10 @@ private:
     // above it, after this many records read one by one.
     static constexpr uint64_t kMapAtOnceBytes = 64u << 10;
     static constexpr uint32_t kReadsBeforeMap = 256;
+    // A shared handle's view of the file, after this many records read one
+    // by one: a read call costs about what the first read of a page through
+    // the view does, and every read of a page after it costs no call.
+    static constexpr uint32_t kReadsBeforeView = 8;
     uint32_t flag_block_records() const noexcept;
     bool read_deleted(uint32_t recno) const;
     void mark_flags_known(uint32_t block, uint32_t blocks) const;
