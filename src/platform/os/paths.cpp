@@ -40,6 +40,20 @@ std::string join(const std::string& folder, std::string_view name) {
     return r;
 }
 
+// The entry of a folder that matches the name without regard to case (the
+// least of several), as a path; empty when none.
+std::string scan_folder(const std::string& linux_folder, std::string_view name) {
+    DIR* d = opendir(linux_folder.empty() ? "." : linux_folder.c_str());
+    if (!d) return {};
+    std::string best;
+    while (dirent* e = readdir(d)) {
+        std::string_view n(e->d_name);
+        if (iequal(n, name) && (best.empty() || n < std::string_view(best))) best.assign(n);
+    }
+    closedir(d);
+    return best.empty() ? std::string() : join(linux_folder, best);
+}
+
 // Splits on both separators, keeping empty levels out.
 void split_levels(std::string_view s, std::vector<std::string_view>& out) {
     size_t i = 0;
@@ -59,7 +73,8 @@ std::string walk(std::string path, size_t floor, const std::vector<std::string_v
     // its levels exists spelled as given. One look at the whole path, in
     // place of one a level (a table's open resolves its files several times).
     {
-        std::string whole = path;
+        std::string whole = path, parent;
+        std::string_view last;
         bool plain = true;
         for (std::string_view level : levels) {
             if (windows && level != "." && level != "..") {
@@ -70,9 +85,18 @@ std::string walk(std::string path, size_t floor, const std::vector<std::string_v
                 plain = false;
                 break;
             }
+            parent = whole;
+            last = level;
             whole = join(whole, level);
         }
         if (plain && exists(whole)) return whole;
+        // A name its folder lacks as written, in a folder that exists as
+        // written: the walk below finds every level above as given, and the
+        // name only by looking through that folder.
+        if (plain && !last.empty() && exists(parent)) {
+            std::string found = scan_folder(parent, last);
+            return found.empty() ? whole : found;
+        }
     }
     bool present = exists(path);
     for (std::string_view level : levels) {
@@ -154,15 +178,7 @@ std::string find_case_insensitive(const std::string& linux_folder, std::string_v
     if (name.empty()) return {};
     std::string exact = join(linux_folder, name);
     if (exists(exact)) return exact;
-    DIR* d = opendir(linux_folder.empty() ? "." : linux_folder.c_str());
-    if (!d) return {};
-    std::string best;
-    while (dirent* e = readdir(d)) {
-        std::string_view n(e->d_name);
-        if (iequal(n, name) && (best.empty() || n < std::string_view(best))) best.assign(n);
-    }
-    closedir(d);
-    return best.empty() ? std::string() : join(linux_folder, best);
+    return scan_folder(linux_folder, name);
 }
 
 std::string resolve(std::string_view name) {

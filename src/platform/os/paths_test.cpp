@@ -18,6 +18,8 @@ TEST_F(OsPaths, WindowsNamesFindFilesInAnyCase) {
     } cases[] = {
         {"C:\\KN\\DATA\\C_STOCK.DBF", stock},
         {"C:\\KN\\Data\\C_Stock.Dbf", stock},  // spelled as it lies
+        {"C:\\KN\\Data\\C_STOCK.DBF", stock},  // its folder spelled as it lies, the name not
+        {"C:\\KN\\Data\\NEW.DBF", c + "/KN/Data/NEW.DBF"},
         {"c:/kn/data/c_stock.dbf", stock},
         {"C:\\KN\\.\\Data\\..\\DATA\\C_Stock.DBF", stock},
         {"C:\\..\\..\\KN\\Data\\c_stock.dbf", stock},  // ".." stops at the drive root
