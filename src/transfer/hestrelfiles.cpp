@@ -335,15 +335,6 @@ bool HestrelExport::export_transaction() {
             Num opening = hs_field(*product, PRODUCT::Fld::PDOPQTY());
             Num pq, pv{0, 2}, pfq, pfv{0, 2}, rq, rv{0, 2}, aq, av{0, 2}, sq, sv{0, 2};
             Num closing;
-            // The period's figures start from the balance before it, whole
-            // once the walk reaches the period.
-            bool opened = false;
-            auto open_period = [&] {
-                if (opened) return;
-                opened = true;
-                opening.value += year.opening();
-                closing = opening;
-            };
             double open_value = 0, close_value = 0;
             // The batch the product is valued at, its closing stock known
             // once the walk has summed its lines to the period's end.
@@ -351,8 +342,7 @@ bool HestrelExport::export_transaction() {
             Value value_bh;
             double value_op = 0, value_price = 0;
             bool lines = false;
-            year.walk(code, [&] {
-                open_period();
+            year.walk(code, opening, closing, [&] {
                 const std::string sr = tables::field_text(*stock, STOCK::Fld::STSR());
                 const double in = tables::num(stock->get(STOCK::Fld::STQTYIN()));
                 const Num free = hs_field(*stock, STOCK::Fld::STFREEQTY());
@@ -393,7 +383,6 @@ bool HestrelExport::export_transaction() {
                 if (!tables::letter_in(sr, "D/N"))
                     closing.value += tables::letter_in(sr, series.stock_in) ? moved : -moved;
             });
-            open_period();
             if (valued_at_batch) close_value = (value_op + year.batch_balance(value_bh)) * value_price;
             if (!lines && valued.insert(code).second) {
                 batch->seek(Value(code), true);

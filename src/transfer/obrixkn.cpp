@@ -154,15 +154,6 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                               upc = ok_str(*product, PRODUCT::Fld::UPC());
             Num sales, free, sret, exp_in, purchase, pret, exp_out, adjust;
             Num closing;
-            // The period's figures start from the balance before it,
-            // whole once the walk reaches the period.
-            bool opened = false;
-            auto open_period = [&] {
-                if (opened) return;
-                opened = true;
-                opening.value += year.opening();
-                closing = opening;
-            };
             std::string last_batch;
             auto t2_text = [&](long serial, const std::string& bh, int32_t expiry, const Num& qty) {
                 return "T2|" + sales_serial(serial) + "|" + sales_text(Value(name), 40) + "|" +
@@ -192,8 +183,7 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                 int32_t expiry = 0;
             } batch_of;
             bool batch_known = false;
-            year.walk(pd, [&] {
-                open_period();
+            year.walk(pd, opening, closing, [&] {
                 const Value line_bh = stock->get(STOCK::Fld::STBHNO());
                 const std::string line_no = rt::string_or_empty(line_bh);
                 if (!batch_known || line_no != batch_of.line_bh) {
@@ -234,7 +224,6 @@ bool gather_sales_kn(const ObrixRequest& r, SalesFile& file, bool bar_code) {
                 if (!tables::letter_in(sr, "D/N"))
                     closing.value += tables::letter_in(sr, stock_in) ? line_qty : -line_qty;
             });
-            open_period();
             for (MetBatch& b : met) {
                 b.qty.value += year.batch_balance(b.line_bh);
                 file.t2[b.at] = t2_text(b.serial, b.bh, b.expiry, b.qty);

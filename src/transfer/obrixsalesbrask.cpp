@@ -210,12 +210,6 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
         Num f[24];
         Num opening{sb_num(*product, PRODUCT::Fld::PDOPQTY()), 0};
         Num closing;
-        bool opened = false;
-        auto open_period = [&] {
-            if (opened) return;
-            opened = true;
-            closing = opening;
-        };
         // A batch met on the period's lines has its record once the walk
         // has summed the product's lines to the period's end.
         struct MetBatch {
@@ -233,8 +227,7 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
         int32_t expiry = 0;
         // The period's opening: the year's opening and the movements of
         // the financial year before the period's first day.
-        year.walk(pd, opening, [&] {
-            open_period();
+        year.walk(pd, opening, closing, [&] {
             const std::string no = tables::field_text(*stock, C_STOCK::Fld::BHNO());
             if (!batch_known || no != line_bh) {
                 batch_known = true;
@@ -256,7 +249,6 @@ bool obrixsalesbrask_detail::gather(const ObrixRequest& r, SalesFile& file, bool
             if (field) f[field].add(m.qty, m.dec);
             if (field == 13) f[14].add(sb_num(*stock, C_STOCK::Fld::STFREEQTY()), 2);
         });
-        open_period();
         for (const MetBatch& b : met)
             file.t2[b.at] = t2_text(b.serial, name, packing, upc, b.bh, b.expiry, b.found ? closing_of(pd, b.bh) : 0.0);
         Num sale{0, 2}, trade{0, 2}, mrp{0, 2};

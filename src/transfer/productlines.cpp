@@ -128,7 +128,7 @@ void KnProductLines::read_before(const std::vector<std::string>& codes) {
     if (!read) before_.clear();
 }
 
-void KnProductLines::walk(const std::string& pd, const std::function<void()>& line) {
+void KnProductLines::walk(const std::string& pd, Num& opening, Num& closing, const std::function<void()>& line) {
     pd_ = pd;
     batches_.clear();
     opening_ = total_ = 0;
@@ -151,6 +151,15 @@ void KnProductLines::walk(const std::string& pd, const std::function<void()>& li
     // The balance before the period reaches its day before, which may lie
     // after its end.
     const int32_t last = one_walk_ && !read ? std::max(upto_, from_ - 1) : upto_;
+    // The lines before the period come first in the order: the balance is
+    // whole at the period's first line.
+    bool opened = false;
+    auto open = [&] {
+        if (opened) return;
+        opened = true;
+        opening.value += opening_;
+        closing = opening;
+    };
     core::Walk w(stock_, false);
     for (; w.on(); w.next()) {
         const SourceRow::Record r = row_.record();
@@ -162,9 +171,11 @@ void KnProductLines::walk(const std::string& pd, const std::function<void()>& li
             if (day < from_) opening_ += t;
             if (day < from_ || day > upto_) continue;
         }
+        open();
         line();
     }
     transfer::walk_ended(w, stock_);
+    open();
     // The product's sum to the end, of lines read in two orders.
     total_exact_ = !read || whole;
 }
@@ -256,13 +267,25 @@ void QxProductLines::read_before(const std::vector<std::string>& codes) {
     if (!read) before_.clear();
 }
 
-void QxProductLines::walk(const std::string& pd, Num& opening, const std::function<void()>& line) {
+void QxProductLines::walk(const std::string& pd, Num& opening, Num& closing, const std::function<void()>& line) {
     sums_ = Sums{};
     one_walk_ = sought_as_given(pd, true);
     auto same_product = [&](const SourceRow::Record& r) { return row_.text(r, code_) == pd; };
     auto add_move = [&](const SourceRow::Record& r) {
         const Move m = move_of(r);
         if (m.sign) opening.add(m.sign > 0 ? m.qty : -m.qty, m.dec);
+    };
+    // The year's movements come first in the order: the opening is whole
+    // at the period's first line.
+    bool opened = false;
+    auto open = [&] {
+        if (opened) return;
+        opened = true;
+        closing = opening;
+    };
+    auto period_line = [&] {
+        open();
+        line();
     };
     if (!one_walk_) {
         if (year_from_) {
@@ -280,9 +303,10 @@ void QxProductLines::walk(const std::string& pd, Num& opening, const std::functi
         for (; w.on(); w.next()) {
             const SourceRow::Record r = row_.record();
             if (!same_product(r) || row_.day(r, date_) > upto_) break;
-            line();
+            period_line();
         }
         transfer::walk_ended(w, stock_);
+        open();
         return;
     }
     // The lines before the period read already, as whole quantities added
@@ -308,10 +332,11 @@ void QxProductLines::walk(const std::string& pd, Num& opening, const std::functi
         if (day < from_) {
             if (year_from_ && day >= year_from_) add_move(r);
         } else if (day <= upto_) {
-            line();
+            period_line();
         }
     }
     transfer::walk_ended(w, stock_);
+    open();
     // Sums of lines read in two orders hold only for whole quantities.
     if (!read) sums_.whole = true;
 }

@@ -48,8 +48,11 @@ public:
     void read_before(const std::vector<std::string>& codes);
     // Walks the product's lines (`pd` as the product table holds its code);
     // `line` is called standing on each line of the period, in the order's
-    // order. A move the walk cannot make raises UnfitIndexError.
-    void walk(const std::string& pd, const std::function<void()>& line);
+    // order. The balance before the period is added to `opening`, and
+    // `closing` starts from it, before the period's first line (or at the
+    // end when it has none). A move the walk cannot make raises
+    // UnfitIndexError.
+    void walk(const std::string& pd, Num& opening, Num& closing, const std::function<void()>& line);
     // The product's balance before the period: STOCKASON(pd, NIL, from - 1).
     double opening() const { return opening_; }
     // The balance at the period's end of the batch a line of the product
@@ -94,9 +97,10 @@ public:
     void read_before(const std::vector<std::string>& codes);
     // Walks the product's lines: the year's movements before the period
     // (from `year_from`) added to `opening` line by line in the order's
-    // order, and `line` called standing on each line of the period. A move
-    // the walk cannot make raises UnfitIndexError.
-    void walk(const std::string& pd, Num& opening, const std::function<void()>& line);
+    // order, `closing` started from it before the period's first line (or
+    // at the end when it has none), and `line` called standing on each line
+    // of the period. A move the walk cannot make raises UnfitIndexError.
+    void walk(const std::string& pd, Num& opening, Num& closing, const std::function<void()>& line);
     // How a line moves the stock: its quantity (whole units and the
     // sub-units over the factor) and decimals (2 with a factor), and its
     // direction (1 in, -1 out, 0 for hold rows and plain replacements).

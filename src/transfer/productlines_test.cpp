@@ -25,9 +25,9 @@
 namespace {
 
 using rt::Value;
-using transfer::Num;
 using tablestest::add;
 using tablestest::date;
+using transfer::Num;
 
 struct Period {
     int32_t from, upto;
@@ -114,9 +114,17 @@ protected:
         transfer::KnProductLines year(st, p.from, p.upto);
         if (!read.empty()) year.read_before(read);
         std::vector<long> met;
-        year.walk(pd, [&] { met.push_back(st.recno()); });
+        Num opening{0.5, 1}, closing{-1, 0}, closing_at_first{-1, 0};
+        year.walk(pd, opening, closing, [&] {
+            if (met.empty()) closing_at_first = closing;
+            met.push_back(st.recno());
+        });
         EXPECT_EQ(met, period_records(st, STOCK::Fld::STPDCODE(), STOCK::Fld::STDATE(), pd, p.from, p.upto));
-        EXPECT_EQ(year.opening(), st.STOCKASON(Value(pd), Value(), Value::date(p.from - 1)));
+        const double before = st.STOCKASON(Value(pd), Value(), Value::date(p.from - 1));
+        EXPECT_EQ(year.opening(), before);
+        EXPECT_EQ(opening.value, 0.5 + before);
+        EXPECT_EQ(closing.value, opening.value);
+        if (!met.empty()) EXPECT_EQ(closing_at_first.value, opening.value);
         for (const char* bh : {"B1", "B2", "", " B1", "B9", "ZZ", "B12345"}) {
             const double balance = year.batch_balance(Value(bh));
             EXPECT_EQ(balance, st.STOCKASON(Value(pd), Value(bh), Value::date(p.upto))) << "batch '" << bh << "'";
@@ -246,15 +254,21 @@ TEST_F(ProductLines, SecondEditionFiguresAreTheLedgersOwn) {
                     for (const char* code : {"P1", "P0", " P3", "P9", "P4"}) {
                         const std::string pd = rt::padr(code, 12);
                         SCOPED_TRACE("product '" + pd + "' " + rt::dtos(p.from) + " to " + rt::dtos(p.upto) +
-                                     (year_from ? " with the year" : "") + (read ? ", the lines before read first" : "") +
-                                     ", opening " + std::to_string(start.value));
+                                     (year_from ? " with the year" : "") +
+                                     (read ? ", the lines before read first" : "") + ", opening " +
+                                     std::to_string(start.value));
                         transfer::QxProductLines year(ledger, p.from, p.upto, year_from);
                         if (read) year.read_before(codes);
                         std::vector<long> met;
-                        Num opening = start;
-                        year.walk(pd, opening, [&] { met.push_back(ledger.recno()); });
-                        EXPECT_EQ(met,
-                                  period_records(ledger, C_STOCK::Fld::PDCD(), C_STOCK::Fld::STDATE(), pd, p.from, p.upto));
+                        Num opening = start, closing{-1, 0}, closing_at_first{-1, 0};
+                        year.walk(pd, opening, closing, [&] {
+                            if (met.empty()) closing_at_first = closing;
+                            met.push_back(ledger.recno());
+                        });
+                        EXPECT_EQ(closing.value, opening.value);
+                        if (!met.empty()) EXPECT_EQ(closing_at_first.value, opening.value);
+                        EXPECT_EQ(met, period_records(ledger, C_STOCK::Fld::PDCD(), C_STOCK::Fld::STDATE(), pd, p.from,
+                                                      p.upto));
                         const Num expected = moved(pd, p, year_from, start);
                         EXPECT_EQ(opening.value, expected.value);
                         EXPECT_EQ(opening.decimals, expected.decimals);
