@@ -605,6 +605,12 @@ TEST_F(StartRoad, TheCompanyFormRefusesWhatAFieldCannotHoldAsItIsTyped) {
 TEST_F(StartRoad, ADamagedCompanyTableIsReportedAndLeftAsItWas) {
     const std::string garbage = "this is not a table at all, just some bytes";
     { std::ofstream(program.file("COMPANY.DBF"), std::ios::binary) << garbage; }
+    // The program folder on a drive of its own: the box names the table as
+    // the program names its files, by drive, however deep the folder lies.
+    program.map_drive('P');
+    struct Unmap {
+        ~Unmap() { os::set_drive('P', ""); }
+    } unmap;
     choose("");
     bool walked = false;
     then([&] {
@@ -614,7 +620,7 @@ TEST_F(StartRoad, ADamagedCompanyTableIsReportedAndLeftAsItWas) {
     // The error names the table and is logged; the user quits the work and
     // sends no report; the program keeps running with the main window, which
     // the user then closes.
-    robot->answer_box(Match::any().caption("ERROR").text("Filename: ").text("COMPANY.DBF"), Box::Ok);
+    robot->answer_box(Match::any().caption("ERROR").text("Filename: P:\\COMPANY.DBF\r\n"), Box::Ok);
     robot->answer_box(Match::cls("TBYESNOBOX").caption("Error").text("Send Error Report to"), "Don't Send");
     backup_prompt(*robot, "PBNO");  // at the close, with no company to keep
     run();
@@ -623,7 +629,8 @@ TEST_F(StartRoad, ADamagedCompanyTableIsReportedAndLeftAsItWas) {
     EXPECT_EQ(testkit::read_file(program.file("COMPANY.DBF")), garbage);
     std::string log = testkit::read_file(program.file("MRWLERR.LOG"));
     EXPECT_EQ(log.rfind("***********************ERROR", 0), 0u) << log;
-    EXPECT_NE(log.find("COMPANY.DBF"), std::string::npos);
+    EXPECT_NE(log.find("P:\\COMPANY.DBF"), std::string::npos);
+    EXPECT_EQ(log.find(program.str()), std::string::npos) << log;
 }
 
 TEST_F(StartRoad, ASelectedCompanyWithAPasswordAsksForIt) {

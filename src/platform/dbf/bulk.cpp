@@ -128,7 +128,7 @@ uint64_t append_from(WorkArea& target, std::string_view source, const std::vecto
         for (size_t i = 0; i < map.size(); ++i) values[i] = {map[i].first, in.area->get(map[i].second)};
         if (!target.append_values(values, in.area->deleted())) {
             rt::Error e = rt::Error::make(rt::EG_APPENDLOCK, "DBAPP", "Append lock refused");
-            e.filename = dst.path();
+            e.filename = message_name(dst.path());
             throw e;
         }
         return true;

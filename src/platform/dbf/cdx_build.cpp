@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/dbf/cdx_impl.h"
+#include "platform/dbf/files.h"
 #include "platform/runtime/error.h"
 
 namespace dbf {
@@ -435,7 +436,7 @@ void sort_keys(const uint8_t* kd, const uint32_t* recs, size_t n, size_t kl, siz
 }
 
 [[noreturn]] void run_fault(const std::string& where, const std::string& what) {
-    rt::Error e = rt::Error::file(rt::EG_READ, where, what);
+    rt::Error e = file_error(rt::EG_READ, where, what);
     e.subsystem = "DBFCDX";
     throw e;
 }

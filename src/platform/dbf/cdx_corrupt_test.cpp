@@ -11,6 +11,7 @@
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/cdx_test_reader.h"
 #include "platform/dbf/test_support.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/error.h"
 
 namespace dbf {
@@ -148,7 +149,7 @@ TEST_F(CdxDamage, EveryFaultIsReported) {
         auto err = exercise(path, true);
         ASSERT_TRUE(err.has_value());
         EXPECT_EQ(err->gencode, rt::EG_CORRUPTION) << err->text();
-        EXPECT_EQ(err->filename, path);
+        EXPECT_EQ(err->filename, os::to_windows(path));
         EXPECT_NE(err->description.find("index"), std::string::npos) << err->description;
     }
 }
@@ -234,7 +235,7 @@ TEST_F(CdxDamage, RandomDamageNeverCrashes) {
         test::write_file(path, bytes);
         auto err = exercise(path, true);
         if (err) {
-            EXPECT_EQ(err->filename, path);
+            EXPECT_EQ(err->filename, os::to_windows(path));
             EXPECT_TRUE(err->gencode == rt::EG_CORRUPTION || err->gencode == rt::EG_ARG) << err->text();
         }
     }

@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "platform/dbf/cdx_impl.h"
+#include "platform/dbf/files.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
 
@@ -58,7 +59,7 @@ std::string CdxImpl::tag_label(const CdxTag* t) const {
 }
 
 void cdx_corrupt(const std::string& path, const std::string& what, const std::string& where) {
-    rt::Error e = rt::Error::file(rt::EG_CORRUPTION, path, "Corrupt index: " + what + where + ". Run Indexing");
+    rt::Error e = file_error(rt::EG_CORRUPTION, path, "Corrupt index: " + what + where + ". Run Indexing");
     e.subsystem = "DBFCDX";
     throw e;
 }
@@ -68,7 +69,7 @@ void CdxImpl::corrupt(const CdxTag* t, const std::string& what) const { cdx_corr
 void CdxImpl::io_error(int gencode, const char* what, int err) const {
     std::string d = what;
     if (err) d += std::string(": ") + std::strerror(err);
-    rt::Error e = rt::Error::file(gencode, path, d, err);
+    rt::Error e = file_error(gencode, path, d, err);
     e.subsystem = "DBFCDX";
     throw e;
 }
@@ -452,7 +453,7 @@ void CdxImpl::trim_cache() {
 void CdxImpl::enter_read(const CdxTag* t) {
     if (broken) io_error(rt::EG_WRITE, "The index was damaged by a failed write; it must be rebuilt", 0);
     if (t && !t->alive_) {
-        rt::Error e = rt::Error::file(rt::EG_NOORDER, path, "The tag " + t->name_ + " no longer exists");
+        rt::Error e = file_error(rt::EG_NOORDER, path, "The tag " + t->name_ + " no longer exists");
         e.subsystem = "DBFCDX";
         throw e;
     }
@@ -467,7 +468,7 @@ void CdxImpl::enter_read(const CdxTag* t) {
 void CdxImpl::enter_write(const CdxTag* t) {
     enter_read(t);
     if (!writable) {
-        rt::Error e = rt::Error::file(rt::EG_READONLY, path, "The index is open read-only");
+        rt::Error e = file_error(rt::EG_READONLY, path, "The index is open read-only");
         e.subsystem = "DBFCDX";
         throw e;
     }
@@ -508,7 +509,7 @@ uint32_t CdxImpl::alloc_offset() {
     }
     uint32_t off = uint32_t(file_end);
     if (file_end + kPage > 0xFFFFFE00u) {
-        rt::Error e = rt::Error::file(rt::EG_LIMIT, path, "The index file has reached its largest size");
+        rt::Error e = file_error(rt::EG_LIMIT, path, "The index file has reached its largest size");
         e.subsystem = "DBFCDX";
         throw e;
     }
@@ -782,7 +783,7 @@ void CdxImpl::abandon() {
 
 static void check_spec(const CdxImpl& im, const CdxTagSpec& spec) {
     auto bad = [&](const std::string& what) {
-        rt::Error e = rt::Error::file(rt::EG_ARG, im.path, what);
+        rt::Error e = file_error(rt::EG_ARG, im.path, what);
         e.subsystem = "DBFCDX";
         throw e;
     };
@@ -819,7 +820,7 @@ void CdxImpl::collect_pages(const CdxTag& t, std::vector<uint32_t>& out) {
 CdxTag* CdxImpl::add_tag(const CdxTagSpec& spec, CdxKeys& keys) {
     check_spec(*this, spec);
     if (keys.key_len_ != spec.key_len || keys.pad_ != cdx_pad_byte(spec.type)) {
-        rt::Error e = rt::Error::file(rt::EG_ARG, path, "The keys were collected for another key length");
+        rt::Error e = file_error(rt::EG_ARG, path, "The keys were collected for another key length");
         e.subsystem = "DBFCDX";
         throw e;
     }
@@ -1030,7 +1031,7 @@ void CdxFile::reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>
     im.enter_write(nullptr);
     WriteThrough wt(im);
     if (specs.size() != keys.size()) {
-        rt::Error e = rt::Error::file(rt::EG_ARG, im.path, "Each tag needs its keys");
+        rt::Error e = file_error(rt::EG_ARG, im.path, "Each tag needs its keys");
         e.subsystem = "DBFCDX";
         throw e;
     }
@@ -1038,7 +1039,7 @@ void CdxFile::reindex(const std::vector<CdxTagSpec>& specs, std::vector<CdxKeys>
         check_spec(im, specs[i]);
         for (size_t j = 0; j < i; ++j)
             if (same_name(dir_key(specs[i].name), dir_key(specs[j].name))) {
-                rt::Error e = rt::Error::file(rt::EG_ARG, im.path, "Tag " + specs[i].name + " is named twice");
+                rt::Error e = file_error(rt::EG_ARG, im.path, "Tag " + specs[i].name + " is named twice");
                 e.subsystem = "DBFCDX";
                 throw e;
             }

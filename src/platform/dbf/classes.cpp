@@ -646,7 +646,7 @@ struct DbServerDef {
     static dbf::WorkArea& area(DBSERVER& s, const char* op) {
         if (dbf::WorkArea* a = s.area()) return *a;
         rt::Error e = rt::Error::make(rt::EG_NOTABLE, std::string("DBSERVER:") + op, "Work area not in use");
-        e.filename = s.file_;
+        e.filename = dbf::message_name(s.file_);
         throw e;
     }
     static Value moved(DBSERVER& s, int kind = kNotifyRecordChange, const rt::Object* quiet = nullptr) {

@@ -28,12 +28,18 @@ namespace dbf {
 namespace {
 
 [[noreturn]] void fail(int gencode, const std::string& path, const std::string& what, int err) {
-    rt::Error e = rt::Error::file(gencode, path, what + ": " + std::strerror(err), err);
-    e.subsystem = "DBFCDX";
-    throw e;
+    throw file_error(gencode, path, what + ": " + std::strerror(err), err);
 }
 
 }  // namespace
+
+std::string message_name(const std::string& path) { return path.empty() ? path : os::to_windows(path); }
+
+rt::Error file_error(int gencode, const std::string& path, std::string description, int oscode) {
+    rt::Error e = rt::Error::file(gencode, message_name(path), std::move(description), oscode);
+    e.subsystem = "DBFCDX";
+    return e;
+}
 
 std::string resolve_path(std::string_view name) {
     std::string p = os::resolve(name);
@@ -510,7 +516,7 @@ void wait_lock(int fd, const std::string& path, uint64_t start, uint64_t len, bo
                 std::min<std::chrono::steady_clock::duration>(pause, until - now));
             if (pause < std::chrono::milliseconds(20)) pause *= 2;
         }
-        rt::Error e = rt::Error::file(rt::EG_LOCK, path, "The file is locked by another station", 33);
+        rt::Error e = file_error(rt::EG_LOCK, path, "The file is locked by another station", 33);
         e.subsystem = "DBFCDX";
         e.canretry = true;
         e.candefault = true;

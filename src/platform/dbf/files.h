@@ -9,7 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/error.h"
+
 namespace dbf {
+
+// The name a message gives a table-engine file: its drive form
+// (C:\KN\SAMPLE\GROUP.DBF), as the program names every file to the user.
+std::string message_name(const std::string& path);
+// An error of the table engine about a file, the file named in its drive
+// form.
+rt::Error file_error(int gencode, const std::string& path, std::string description, int oscode = 0);
 
 // The path of a table-engine file on disk, through the OS layer's name
 // mapping: drive letters and backslashes are mapped and every level is

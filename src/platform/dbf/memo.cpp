@@ -1,4 +1,5 @@
 #include "platform/dbf/memo.h"
+#include "platform/dbf/files.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -28,7 +29,7 @@ uint32_t get_le32(const unsigned char* p) {
 }
 
 [[noreturn]] void corrupt_memo(const std::string& path, const std::string& what) {
-    rt::Error e = rt::Error::file(rt::EG_CORRUPTION, path, "Corrupted memo file: " + what);
+    rt::Error e = file_error(rt::EG_CORRUPTION, path, "Corrupted memo file: " + what);
     e.subsystem = "DBFCDX";
     throw e;
 }
@@ -128,7 +129,7 @@ std::string MemoFile::read(uint32_t block) const {
 
 uint32_t MemoFile::write(uint32_t old_block, std::string_view data) {
     if (dbt_) {
-        rt::Error e = rt::Error::file(rt::EG_UNSUPPORTED, path(), "dBase III memo files are read only");
+        rt::Error e = file_error(rt::EG_UNSUPPORTED, path(), "dBase III memo files are read only");
         throw e;
     }
     if (data.empty()) return 0;
@@ -161,7 +162,7 @@ uint32_t MemoFile::write_at_end(std::string_view data, uint64_t blocks_needed, u
     const uint32_t block = next_free_;
     if (uint64_t(block) + blocks_needed + reserve > 0xFFFFFFFFULL) {
         if (uint64_t(block) + blocks_needed > 0xFFFFFFFFULL) {
-            rt::Error e = rt::Error::file(rt::EG_LIMIT, path(), "Memo file is full");
+            rt::Error e = file_error(rt::EG_LIMIT, path(), "Memo file is full");
             throw e;
         }
         reserve = 0;

@@ -25,6 +25,7 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/test_support.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 
@@ -149,7 +150,7 @@ void skip_to_end(WorkArea& a, int dir) {
 void expect_corruption(const Outcome& o, const std::string& cdx) {
     ASSERT_TRUE(o.error.has_value()) << "no error";
     EXPECT_EQ(o.error->gencode, rt::EG_CORRUPTION) << o.error->text();
-    EXPECT_EQ(o.error->filename, cdx);
+    EXPECT_EQ(o.error->filename, os::to_windows(cdx));
     EXPECT_NE(o.error->description.find("in tag CODE"), std::string::npos) << o.error->description;
     EXPECT_NE(o.error->description.find("Run Indexing"), std::string::npos) << o.error->description;
     EXPECT_LT(o.seconds, 5.0);
@@ -459,7 +460,7 @@ TEST_F(OrderDamage, KeysOfRecordsPastTheTablesEndEndInTheCorruptionError) {
             ADD_FAILURE() << "the open did not fail";
         } catch (const rt::Error& e) {
             EXPECT_EQ(e.gencode, rt::EG_CORRUPTION) << e.text();
-            EXPECT_EQ(e.filename, cdx);
+            EXPECT_EQ(e.filename, os::to_windows(cdx));
             EXPECT_NE(e.description.find("Run Indexing"), std::string::npos) << e.description;
         }
     }

@@ -29,7 +29,7 @@ namespace {
 
 rt::Error order_error(int gencode, const std::string& operation, const std::string& what, const std::string& file = {}) {
     rt::Error e = rt::Error::make(gencode, operation, what);
-    e.filename = file;
+    e.filename = message_name(file);
     e.subsystem = "DBFCDX";
     return e;
 }

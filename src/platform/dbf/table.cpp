@@ -1,4 +1,5 @@
 #include "platform/dbf/table.h"
+#include "platform/dbf/files.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -46,7 +47,7 @@ void put_le16(unsigned char* p, uint32_t v) {
 }
 
 rt::Error table_error(int gencode, const std::string& path, const std::string& what, int oscode = 0) {
-    rt::Error e = rt::Error::file(gencode, path, what, oscode);
+    rt::Error e = file_error(gencode, path, what, oscode);
     e.subsystem = "DBFCDX";
     return e;
 }

@@ -21,7 +21,7 @@ namespace {
 
 rt::Error area_error(int gencode, const std::string& operation, const std::string& what, const std::string& file = {}) {
     rt::Error e = rt::Error::make(gencode, operation, what);
-    e.filename = file;
+    e.filename = message_name(file);
     e.subsystem = "DBFCDX";
     return e;
 }
@@ -1049,7 +1049,7 @@ int Areas::add(const std::shared_ptr<WorkArea>& area, int n) {
     int same = find_number(area->alias_sym_);
     if (same && same != n) {
         rt::Error e = area_error(rt::EG_DUPALIAS, "DBUSEAREA", "Alias already in use: " + area->alias_);
-        e.filename = area->path_;
+        e.filename = message_name(area->path_);
         throw e;
     }
     if (static_cast<size_t>(n) > areas_.size()) areas_.resize(static_cast<size_t>(n));

@@ -18,6 +18,7 @@
 #include "platform/gui/model.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/robot.h"
+#include "platform/os/paths.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
@@ -325,7 +326,7 @@ TEST(GridOverTable, ADamagedIndexEndsTheGridsWalkInTheCorruptionError) {
         ASSERT_FALSE(errors.empty()) << "the walk never met the damage";
         EXPECT_LE(errors.size(), most);
         EXPECT_EQ(errors.front().gencode, rt::EG_CORRUPTION);
-        EXPECT_EQ(errors.front().filename, items.cdx);
+        EXPECT_EQ(errors.front().filename, os::to_windows(items.cdx));
         EXPECT_NE(errors.front().description.find("Run Indexing"), std::string::npos) << errors.front().description;
     };
     for (const Case& c : cases) {
