@@ -1,9 +1,12 @@
 #include "tables/windows/dateedits.h"
 
+#include <cstdlib>
+
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
+#include "platform/gui/event.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/settings.h"
@@ -176,13 +179,35 @@ Value TBEXPIRYSLE::INIT(rt::Args a) {
     return Value(this);
 }
 
+Value TBEXPIRYSLE::FOCUSCHANGE(gui::EVENT* e) {
+    const Value r = ui::TBSINGLELINEEDIT::FOCUSCHANGE(e);
+    // A month fills the field, so a key typed beside it finds no room: the
+    // month is selected as the focus comes (the window opening on it, its
+    // Change, Tab) and the month typed replaces it. A click then puts the
+    // caret where it fell.
+    auto* f = dynamic_cast<gui::FOCUSCHANGEEVENT*>(e);
+    if (f && f->gotfocus && alive() && month_mode()) set_selection(0, -1);
+    return r;
+}
+
 Value TBEXPIRYSLE::value() {
     if (!month_mode()) return ui::TBSINGLELINEEDIT::value();
     const Value text = ui::TBSINGLELINEEDIT::value();
     int32_t day = 0;
+    refusal_.clear();
     if (!text.is_nil() && !rt::alltrim(rt::string_or_empty(text)).empty()) {
         const std::string t = rt::string_or_empty(text);
         day = dateedits_cpp::first_of(rt::left(t, 2), rt::alltrim(rt::right(t, 4)));
+        // A text that gives no month is cleared; the clerk is told why when
+        // the month is asked for.
+        if (day == 0) {
+            const std::string month = rt::alltrim(rt::left(t, 2));
+            const int n = month.find_first_not_of("0123456789") == std::string::npos && !month.empty()
+                              ? std::atoi(month.c_str())
+                              : 0;
+            refusal_ = n >= 1 && n <= 12 ? rt::alltrim(t) + " is no month and year: enter the month as MM/YYYY."
+                                         : month + " is no month: enter the month as MM/YYYY, 01 to 12.";
+        }
     }
     gui::EDIT::set_value(Value(dateedits_cpp::month_year_text(day)));
     return Value::date(day);

@@ -56,6 +56,12 @@ class TBEXPIRYSLE : public ui::TBSINGLELINEEDIT {
 public:
     rt::Value INIT(rt::Args a) override;
     rt::Value value() override;
+    // The month it shows is selected as the focus comes.
+    rt::Value FOCUSCHANGE(gui::EVENT* e) override;
+    // What was wrong with the month last typed, which gave no date (its
+    // text is cleared then): "13 is no month: ..."; empty when the month
+    // taken was a month, or nothing was typed.
+    const std::string& refusal() const { return refusal_; }
     // The field spec checks the typed text, not the date made of it.
     bool perform_validations() override;
     rt::Value assign_value(const rt::Value& v) override;
@@ -63,4 +69,5 @@ public:
 private:
     // Month mode unless the settings ask for whole expiry dates.
     static bool month_mode();
+    std::string refusal_;
 };

@@ -225,7 +225,9 @@ Value TRANSFERFILESSEP::UPDATEPARAM(rt::Args) {
     };
     const int32_t month = transfer::month_of_entry(value(::TRANSFERFILESSEP::Msg::MTRANDATE()));
     if (month == 0) {
-        util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
+        util::ui().error_box(GOMAINWINDOW,
+                             transfer::month_missing(rt::send(OPARAMWIN, ui::PARAMETERWINDOW::Msg::GETCONTROL(),
+                                                              {Value(::TRANSFERFILESSEP::Msg::MTRANDATE())})));
         return Value(false);
     }
     const std::string path = rt::alltrim(rt::string_or_text(value(::TRANSFERFILESSEP::Msg::PATH())));

@@ -19,6 +19,7 @@
 #include "tables/kit/byname.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
+#include "tables/windows/dateedits.h"
 #include "tables/windows/names.cls.h"
 #include "transfer/vrqnames.h"
 #include "transfer/vrqrun.h"
@@ -41,6 +42,12 @@ using rt::Value;
 Value transfer::month_spec(const rt::Symbol& spec_class) {
     const bool whole_dates = tables::sys_text(SYSCONSTCLASS::Msg::EXPDATEFORMAT(), "MM/YYYY") == "DD/MM/YYYY";
     return whole_dates ? Value() : DBFSERVER::spec(spec_class);
+}
+
+std::string transfer::month_missing(const Value& control) {
+    const auto* month = control.is_object() ? dynamic_cast<const TBEXPIRYSLE*>(control.object_value()) : nullptr;
+    if (month && !month->refusal().empty()) return month->refusal();
+    return "Enter Transfer Date";
 }
 
 int32_t transfer::month_of_entry(const Value& v) {
@@ -166,7 +173,8 @@ template <class W>
 bool read_sales_entries(W& w) {
     const int32_t month = month_of_entry(entry(w, ::names::ui_core::control::MDATEFROM()));
     if (month == 0) {
-        util::ui().error_box(GOMAINWINDOW, "Enter Transfer Date");
+        util::ui().error_box(GOMAINWINDOW,
+                             transfer::month_missing(w.control_named(Value(::names::ui_core::control::MDATEFROM()))));
         return false;
     }
     if (!month_in_books(month)) return false;

@@ -19,6 +19,10 @@ rt::Value month_spec(const rt::Symbol& spec_class);
 // The first day of the month a month entry names ("MM/YYYY", "MM/YY", two
 // digits under 50 in this century, or a date); 0 when it names none.
 int32_t month_of_entry(const rt::Value& v);
+// The box's text when a window's month entry (its control) gives no month:
+// why the month typed is none ("13 is no month: ..."), else "Enter Transfer
+// Date" for an entry left empty.
+std::string month_missing(const rt::Value& control);
 }  // namespace transfer
 
 class VRQEXPORTFILESSEP : public ui::PARAMETERDATAWINDOW {

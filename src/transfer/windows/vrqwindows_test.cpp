@@ -627,3 +627,69 @@ TEST(MonthOfEntry, TextsAndDatesNameTheirFirstDay) {
     };
     for (const Case& c : cases) EXPECT_EQ(transfer::month_of_entry(c.entry), c.first) << rt::string_or_empty(c.entry);
 }
+
+// A month typed that is none is refused at OK in words that say why (an
+// empty one as before); the window stays open and the month is typed again.
+TEST_F(VrqWindows, AMonthThatIsNoneIsRefusedSayingWhy) {
+    struct Case {
+        const char* typed;
+        const char* said;
+    };
+    for (const Case& c : {Case{"13/2026", "13 is no month: enter the month as MM/YYYY, 01 to 12."},
+                          Case{"00/2026", "00 is no month: enter the month as MM/YYYY, 01 to 12."}}) {
+        SCOPED_TRACE(c.typed);
+        ui.shown.clear();
+        rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
+        rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
+        gui::test::Dialog d = robot.driver(*w);
+        d.type(c.typed);
+        d.click("PUSHOKBUTTON");
+        EXPECT_TRUE(w->alive());
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text, c.said);
+        rt::send(*w, "DESTROY"_sym);
+        auto t = rt::ref_cast<TRANSFERFILESSEP>(rt::create("TRANSFERFILESSEP"_sym));
+        rt::send(*t, "SHOW"_sym, {Value(), Value(true), Value(false), Value(""), GCSTOCKISTSEP, Value("U")});
+        gui::WINDOW* pw = dynamic_cast<gui::WINDOW*>(t->OPARAMWIN.object_value());
+        ASSERT_TRUE(pw);
+        gui::test::Dialog td = robot.driver(*pw);
+        td.type(c.typed);
+        ui.shown.clear();
+        td.click("PUSHOKBUTTON");
+        EXPECT_TRUE(pw->alive());
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text, c.said);
+        rt::send(*pw, "DESTROY"_sym);
+    }
+}
+
+// The month each window proposes is typed over as the window opens, with
+// or without its stroke, and again after Tab: no click and no beep first.
+TEST_F(VrqWindows, TheProposedMonthIsTypedOverAsTheWindowOpens) {
+    for (const char* typed : {"02/2024", "022024"}) {
+        SCOPED_TRACE(typed);
+        rt::Ref<VRQEXPORTFILESSEP> w = rt::ref_cast<VRQEXPORTFILESSEP>(rt::create("VRQEXPORTFILESSEP"_sym));
+        rt::send(*w, "SHOW"_sym, {Value(true), Value("U")});
+        gui::test::Dialog d = robot.driver(*w);
+        ASSERT_EQ(d.focus_name(), "MDATEFROM");
+        const int beeps = robot.backend().beeps;
+        d.type(typed);
+        EXPECT_EQ(robot.backend().beeps, beeps);
+        d.key(gui::VK_TAB);
+        EXPECT_EQ(shown(rt::send(*w, "GETPARAMVALUE"_sym, {Value("MDATEFROM"_sym)})), "20240201");
+        d.key(gui::VK_TAB, gui::test::kShift);
+        ASSERT_EQ(d.focus_name(), "MDATEFROM");
+        d.type("01/2024");
+        EXPECT_EQ(rt::alltrim(d.text("MDATEFROM")), "01/2024");
+        rt::send(*w, "DESTROY"_sym);
+    }
+    auto t = rt::ref_cast<TRANSFERFILESSEP>(rt::create("TRANSFERFILESSEP"_sym));
+    rt::send(*t, "SHOW"_sym, {Value(), Value(true), Value(false), Value(""), GCSTOCKISTSEP, Value("U")});
+    gui::WINDOW* pw = dynamic_cast<gui::WINDOW*>(t->OPARAMWIN.object_value());
+    ASSERT_TRUE(pw);
+    gui::test::Dialog d = robot.driver(*pw);
+    ASSERT_EQ(d.focus_name(), "MTRANDATE");
+    d.type("02/2024");
+    EXPECT_EQ(rt::alltrim(d.text("MTRANDATE")), "02/2024");
+    rt::send(*pw, "DESTROY"_sym);
+}
