@@ -489,8 +489,13 @@ rt::Value BUTTON::MOUSEBUTTONUP(EVENT* e) {
     return rt::Value();
 }
 
-rt::Value BUTTON::MOUSEBUTTONDOUBLECLICK(EVENT*) {
-    notify(BN_DOUBLECLICKED);
+rt::Value BUTTON::MOUSEBUTTONDOUBLECLICK(EVENT* e) {
+    // The second press of a double click is a press as the first was: it
+    // takes the focus, and its release clicks the button (a button the
+    // first click's command left without the focus is clicked again).
+    rt::Ref<BUTTON> keep(this);
+    CONTROL::MOUSEBUTTONDOWN(e);
+    if (alive()) notify(BN_DOUBLECLICKED);
     return rt::Value();
 }
 

@@ -127,6 +127,20 @@ TEST(Printing, PagesOfAJobOnTheRecordingPrinter) {
     EXPECT_TRUE(call(device, "SETUP").logical_value());
     EXPECT_FALSE(call(device, "SETUP").logical_value());
     EXPECT_EQ(get(device, "ORIENTATION").long_value(), 2);
+    // The set-up confirmed stays for the next print: a new device starts
+    // from it (a PDF file chosen in place of a printer too); one asked for
+    // by name is that printer.
+    EXPECT_EQ(get(obj("PRINTINGDEVICE"), "ORIENTATION").long_value(), 2);
+    PrinterSettings pdf = land;
+    pdf.device = kPdfFileDevice;
+    pdf.port = "/tmp/out/list.pdf";
+    r.answer_print_setup(pdf);
+    EXPECT_TRUE(call(obj("PRINTINGDEVICE"), "SETUP").logical_value());
+    rt::Value next = obj("PRINTINGDEVICE");
+    EXPECT_EQ(dynamic_cast<PRINTINGDEVICE&>(*next.object_value()).settings.port, "/tmp/out/list.pdf");
+    EXPECT_TRUE(dynamic_cast<PRINTINGDEVICE&>(*next.object_value()).valid);
+    EXPECT_EQ(get(rt::Value(rt::create("PRINTINGDEVICE"_sym, {rt::Value("Headless Printer")})), "DEVICE").to_text(),
+              "Headless Printer");
 
     // A printer whose page call-back prints three pages.
     struct REPORTPRINTER : PRINTER {

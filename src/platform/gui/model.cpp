@@ -8,6 +8,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -84,6 +85,7 @@ struct ModelState {
     bool keys[256] = {};      // as the input arrived
     bool msg_keys[256] = {};  // as of the key message being handled
     bool insert = true;
+    std::optional<PrinterSettings> print_setup;
     int depth = 0;
     std::exception_ptr pending;
     // Files dropped and not yet delivered, by the drop number WM_DROPFILES
@@ -607,6 +609,13 @@ void Model::set_focus(Element* e) {
 void Model::activate(WINDOW* w) { activate(w, true); }
 
 void Model::activate(WINDOW* w, bool restore_focus) {
+    if (auto* frame = dynamic_cast<SHELLWINDOW*>(w))
+        if (auto* child = dynamic_cast<WINDOW*>(find(frame->last_active_child));
+            child && child->alive() && child->visible() && child->parent() == frame && child->input_enabled() &&
+            child->show_state() != kShowMinimized)
+            w = child;
+    if (w)
+        if (auto* frame = dynamic_cast<SHELLWINDOW*>(w->parent())) frame->last_active_child = w->handle();
     Handle h = w ? w->handle() : 0;
     if (h == s_->active) return;
     // A frame whose MDI child is the active window is active already, as
@@ -1000,6 +1009,10 @@ bool Model::fire_due_timers() {
 bool Model::insert_mode() const { return s_->insert; }
 
 void Model::set_insert_mode(bool on) { s_->insert = on; }
+
+const PrinterSettings* Model::print_setup() const { return s_->print_setup ? &*s_->print_setup : nullptr; }
+
+void Model::set_print_setup(const PrinterSettings& p) { s_->print_setup = p; }
 
 int Model::key_state(int vk) const {
     if (vk < 0 || vk > 255) return 0;

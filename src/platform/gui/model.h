@@ -19,6 +19,7 @@
 namespace gui {
 
 struct ModelState;
+struct PrinterSettings;
 
 class Model {
 public:
@@ -115,6 +116,11 @@ public:
     // Insert key switches it: insert (true) or overwrite.
     bool insert_mode() const;
     void set_insert_mode(bool on);
+    // The printer set-up the user last confirmed in this run (a printer, or
+    // the PDF file chosen in its place): where a new printing device starts,
+    // as the set-up chosen for one print stays for the next.
+    const PrinterSettings* print_setup() const;
+    void set_print_setup(const PrinterSettings& p);
 
     // ---- raw input from a backend (window thread) -------------------------
     // A key pressed or released; ch is the character the key types (0 for

@@ -39,6 +39,17 @@ std::string pdf_file_of(const PrinterSettings& p) {
 rt::Value PRINTINGDEVICE::INIT(rt::Args a) {
     std::vector<PrinterSettings> all = model().backend().printers();
     std::string want = rt::string_or_text(a[0]);
+    // No printer asked for by name: the one the user set up last, while it
+    // is still there (a PDF file is always).
+    if (const PrinterSettings* last = model().print_setup(); want.empty() && last) {
+        const bool there = !pdf_file_of(*last).empty() ||
+                           std::any_of(all.begin(), all.end(), [&](const PrinterSettings& p) { return p.device == last->device; });
+        if (there) {
+            settings = *last;
+            valid = true;
+            return rt::Value();
+        }
+    }
     for (const PrinterSettings& p : all)
         if (want.empty() || p.device == want) {
             settings = p;
@@ -60,6 +71,7 @@ rt::Value PRINTINGDEVICE::SETUP(rt::Args) {
     settings = ans.printer;
     // A PDF file chosen in place of a printer is a device a job can write.
     valid = !settings.device.empty() || !pdf_file_of(settings).empty();
+    if (valid) model().set_print_setup(settings);
     return rt::Value(true);
 }
 

@@ -90,6 +90,10 @@ public:
     rt::Ref<STATUSBAR> status_bar;
     // Paints the area behind the children (client size given).
     std::function<void(Canvas&, Size)> client_painter;
+    // The child that was active last: the frame given the activation back
+    // (a window it owns closed) passes it on to that child, as the
+    // platform's frame does with its active MDI child.
+    Handle last_active_child = 0;
 };
 
 // Two fixed panes, each holding a window.

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -877,6 +878,17 @@ QString native_dir(const std::string& windows_dir) {
     return QString::fromStdString(p);
 }
 
+// The page of a paper number of the platform's list; A4 for any other.
+QPageSize::PageSizeId page_size_id(int paper_number) {
+    switch (paper_number) {
+        case 1: return QPageSize::Letter;
+        case 5: return QPageSize::Legal;
+        case 8: return QPageSize::A3;
+        case 11: return QPageSize::A5;
+        default: return QPageSize::A4;
+    }
+}
+
 int paper_number(const QPageSize& ps) {
     switch (ps.id()) {
         case QPageSize::Letter: return 1;
@@ -1018,7 +1030,16 @@ gui::CommonDialogAnswer QtBackend::run_common_dialog(const gui::CommonDialogRequ
             } else if (!r.printer.device.empty()) {
                 printer.setPrinterName(qs(r.printer.device));
             }
-            printer.setPageSize(QPageSize(QSizeF(r.printer.paper_width / 10.0, r.printer.paper_height / 10.0), QPageSize::Millimeter));
+            // A paper of the platform's list is offered by its name, a size
+            // of the report's own (continuous stationery) by its measures.
+            const bool own_size = r.printer.paper_size != 1 && r.printer.paper_size != 5 &&
+                                  r.printer.paper_size != 8 && r.printer.paper_size != 9 &&
+                                  r.printer.paper_size != 11;
+            if (own_size)
+                printer.setPageSize(QPageSize(QSizeF(r.printer.paper_width / 10.0, r.printer.paper_height / 10.0),
+                                              QPageSize::Millimeter));
+            else
+                printer.setPageSize(QPageSize(page_size_id(r.printer.paper_size)));
             printer.setPageOrientation(r.printer.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
             printer.setCopyCount(std::max(1, r.printer.copies));
             QPrintDialog dlg(&printer, parent);
@@ -1036,6 +1057,13 @@ gui::CommonDialogAnswer QtBackend::run_common_dialog(const gui::CommonDialogRequ
                     return a;
                 }
                 if (gui::pdf_file_of(a.printer).empty()) a.printer.port += ".pdf";
+                // A PDF has no continuous stationery: for a size of the
+                // report's own the set-up offers the locale's paper (Letter
+                // or A4), and the file takes the program's paper, A4, in its
+                // place unless another paper was chosen.
+                const QPageSize::PageSizeId chosen = printer.pageLayout().pageSize().id();
+                if (own_size && (chosen == QPageSize::Letter || chosen == QPageSize::A4))
+                    printer.setPageSize(QPageSize(QPageSize::A4));
             } else {
                 a.printer.device = bytes(printer.printerName());
                 if (a.printer.port.empty() || a.printer.device != r.printer.device ||
@@ -1431,6 +1459,15 @@ bool widget_reachable_at(gui::Element& e, int x, int y) {
 bool window_active(gui::Element& window) {
     QWidget* w = widget_of(window);
     return w && w->isVisible() && w->window()->isActiveWindow();
+}
+
+bool window_shown_active(gui::Element& window) {
+    QWidget* w = widget_of(window);
+    if (!w || !window_active(window)) return false;
+    QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (!sub) return true;
+    QMdiArea* area = sub->mdiArea();
+    return area && area->activeSubWindow() == sub;
 }
 
 gui::Rect menu_bar_item_rect(gui::Element& window, const std::string& caption) {

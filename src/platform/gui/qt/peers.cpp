@@ -344,6 +344,16 @@ int document_position(const QString& t, int p, const QTextDocument& doc) {
     return std::clamp(p - pairs, 0, std::max(0, doc.characterCount() - 1));
 }
 
+// The line edit shows the edit's selection, its caret at the end where the
+// model has it (a selection made leftward has it at the start), within the
+// text the line edit shows (a password edit shows no padding).
+void show_edit_selection(QLineEdit& le, const gui::EDIT& ed) {
+    const int shown = static_cast<int>(le.text().size());
+    const int anchor = std::min(ed.anchor(), shown), caret = std::min(ed.caret(), shown);
+    if (ed.sel_end() > ed.sel_start() && anchor != caret) le.setSelection(anchor, caret - anchor);
+    else le.setCursorPosition(caret);
+}
+
 // A fixed text with room for two lines or more wraps its lines at its
 // width; one with room for one line shows it unwrapped.
 void wrap_label(QLabel& l) { l.setWordWrap(l.height() > 2 * l.fontMetrics().height() - 2); }
@@ -1175,11 +1185,7 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
                 if (le->alignment() != align) le->setAlignment(align);
                 if (le->text() != t) le->setText(t);
                 le->setReadOnly(ed->read_only());
-                // The caret at the end where the model has it (a selection
-                // made leftward has it at the start).
-                const int anchor = std::min(ed->anchor(), shown), caret = std::min(ed->caret(), shown);
-                if (ed->sel_end() > ed->sel_start() && anchor != caret) le->setSelection(anchor, caret - anchor);
-                else le->setCursorPosition(caret);
+                show_edit_selection(*le, *ed);
             } else if (QPlainTextEdit* te = qobject_cast<QPlainTextEdit*>(w)) {
                 if (te->toPlainText() != document_text(t)) te->setPlainText(t);
                 te->setReadOnly(ed->read_only());
@@ -1319,7 +1325,20 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
     // a modal dialog) only takes no input, which the model sees to: its
     // controls, and the windows it owns (children of its widget here), keep
     // their look, as the platform's do.
-    if (what & gui::kChangeEnabled && !win) p.outer->setEnabled(e.enabled());
+    if (what & gui::kChangeEnabled && !win) {
+        // A control disabled while it holds the keyboard hands it to the
+        // window it lies in first: the toolkit would pass it on to the next
+        // widget of the frame, out of a child window, which then shows (and
+        // takes the next click as) inactive. The program gives the focus
+        // on from there as it sees fit.
+        if (!e.enabled())
+            if (QWidget* f = QApplication::focusWidget(); f && (f == p.outer || p.outer->isAncestorOf(f))) {
+                gui::Element* holder = e.parent();
+                while (holder && !as<gui::WINDOW>(*holder)) holder = holder->parent();
+                if (QWidget* hw = holder ? widget(*holder) : nullptr) hw->setFocus(Qt::OtherFocusReason);
+            }
+        p.outer->setEnabled(e.enabled());
+    }
     if (what & gui::kChangeMenu && win) sync_menu(*win);
     if (p.kind == kFrame && (what & (gui::kChangeText | gui::kChangeGeometry))) {
         gui::SHELLWINDOW* s = as<gui::SHELLWINDOW>(e);
@@ -1358,6 +1377,11 @@ void QtBackend::sync(gui::Element& e, unsigned what) {
         // a keyboard focus (the style draws its focus frame).
         w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
         w->setFocus(Qt::TabFocusReason);
+        // A line edit focused so selects its whole text by itself; what it
+        // shows selected is what the edit has selected, the text the keys
+        // typed next replace.
+        if (gui::EDIT* ed = as<gui::EDIT>(e))
+            if (QLineEdit* le = qobject_cast<QLineEdit*>(w)) show_edit_selection(*le, *ed);
         w->update();
         if (p.kind == kGrid) refresh_grid(static_cast<GridWidget*>(w), gui::kChangeValue);
     }
@@ -1602,6 +1626,17 @@ std::string widget_font_family(gui::Element& e) {
     QWidget* w = b ? b->widget(e) : nullptr;
     return w ? bytes(QFontInfo(w->font()).family()) : std::string();
 }
+
+int widget_font_pixels(gui::Element& e) {
+    QtBackend* b = QtBackend::current();
+    QWidget* w = b ? b->widget(e) : nullptr;
+    if (!w) return 0;
+    const QFontInfo f(w->font());
+    const int em = f.family() == QLatin1String("MS Sans Serif") ? bitmap_sans_em(f.pixelSize()) : 0;
+    return em > 0 ? em : f.pixelSize();
+}
+
+int points_to_pixels(int points) { return (points * screen_dpi() + 36) / 72; }
 
 std::vector<std::string> text_rows(gui::Element& e) {
     QtBackend* b = QtBackend::current();

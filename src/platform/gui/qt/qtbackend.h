@@ -119,6 +119,12 @@ bool widget_shows_focus(gui::Element& e);
 bool widget_is_default(gui::Element& e);
 // The face the toolkit draws an element's widget in.
 std::string widget_font_family(gui::Element& e);
+// The height in pixels of the font the toolkit draws an element's widget
+// in (its em, as the platform sizes a font of so many points; the dialog
+// face's bitmap is asked for by its cell); 0 without a widget. The em of a
+// font of so many points on this screen.
+int widget_font_pixels(gui::Element& e);
+int points_to_pixels(int points);
 // Whether the user can change a window's size (drag or maximise).
 bool window_resizable(gui::Element& window);
 // ---- the screen as a user sees it (tests that send real input through
@@ -142,6 +148,9 @@ bool widget_reachable_at(gui::Element& e, int x, int y);
 // Whether the window system gives the keyboard to the window (to the
 // frame it is shown in).
 bool window_active(gui::Element& window);
+// The same, a child window of the main window drawn as its active child
+// too (its title bar lit): the one the clerk's keys and clicks go to.
+bool window_shown_active(gui::Element& window);
 // Where an item of the menu bar of the window's frame is on the screen, by
 // its caption without "&"; empty when there is no such item.
 gui::Rect menu_bar_item_rect(gui::Element& window, const std::string& caption);
