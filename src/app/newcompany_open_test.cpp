@@ -156,4 +156,22 @@ TEST_F(NewCompanyOpen, ASecondEditionCompanyIsCompleteOnItsFirstOpen) {
     EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
 }
 
+// The data-transfer edition keeps a second-edition company's constants in
+// the first edition's file: the company it makes gets the tables its export
+// reads all the same.
+TEST_F(NewCompanyOpen, ASecondEditionCompanyOfTheTransferEditionIsCompleteOnItsFirstOpen) {
+    settings("QX");
+    rt::assign(GOKNCONST, "VRQSALETRANSFER"_sym, Value(true));
+    constants_file(GOKNCONST);
+    robot->answer_box(Match::any().caption("New Company").text("Do You Want To Load 'MASTER DATA' In This Company?"),
+                      Box::No);
+    rt::Ref<rt::Object> cmd = rt::create("TEMPCLASS"_sym);
+    ASSERT_TRUE(rt::is_true(rt::send(*cmd, "CHECKQXDATASECURITY"_sym)));
+    const std::vector<std::string> groups = rows("GROUP.DBF", "GPCODE,GPNAME");
+    EXPECT_NE(std::find(groups.begin(), groups.end(), "***|*DEFAULT*"), groups.end());
+    for (const char* table : {"PRODUCT.DBF", "BATCH.DBF", "C_STOCK.DBF", "C_SIHDR.DBF", "CUSTOMER.DBF", "TAXTYPE.DBF"})
+        EXPECT_FALSE(on_disk(table).empty()) << table;
+    EXPECT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+}
+
 }  // namespace

@@ -403,6 +403,13 @@ bool check_qx_data() {
     const bool vat = core::flag(GOQXCONST, QXCONSTCLASS::Msg::BRASKVAT());
     bool before_1219 = false, before_1327 = false, tested = false, loaded = false, converted = false;
     std::string constants = rt::alltrim(rt::string_or_empty(core::setting(GOQXCONST, QXCONSTCLASS::Msg::CONSTDBF())));
+    // The data-transfer edition restores a company's constants into the
+    // first edition's file for either package, so a company it makes for
+    // the second edition never gets the second edition's file: that one
+    // stands in for it, and the company gets its tables at its first open
+    // as a first-edition company does.
+    if ((constants.empty() || !in_company(constants)) && core::flag(GOKNCONST, KNCONSTCLASS::Msg::VRQSALETRANSFER()))
+        constants = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::CONSTDBF())));
     if (!constants.empty() && in_company(constants)) {
         rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ISQXRUNNING(), Value(true));
         if (vat) {
