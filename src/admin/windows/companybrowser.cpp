@@ -151,6 +151,9 @@ Value COMPANYBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::admin_windows::cls::COMPANYWINDOW());
     // The list takes the menu of its owner: a fresh exit-only menu is put
     // there while the list is built, then the owner's own menu goes back.
+    // While the list is the active window the main window shows that
+    // menu, not the one of the company open behind it, whose commands
+    // would work on the program folder.
     Value owner = a[0];
     const bool owner_menu = owner.is_object() && rt::is_assign(*owner.object_value(), gui::msg::MENU());
     Value previous = owner_menu ? rt::access(owner, gui::msg::MENU()) : Value();
@@ -166,6 +169,15 @@ Value COMPANYBROWSER::POSTINIT(rt::Args a) {
         rt::assign(owner, gui::msg::MENU(), previous);
     }
     return r;
+}
+
+Value COMPANYBROWSER::MENUCOMMAND(gui::EVENT* e) {
+    // The exit menu's Yes leaves the list as its Exit does: the folder
+    // that was current comes back, and at start-up, with no company open,
+    // the program ends.
+    auto* m = dynamic_cast<gui::MENUCOMMANDEVENT*>(e);
+    if (m && m->namesym == gui::msg::DESTROY()) return rt::send(*this, ::COMPANYBROWSER::Msg::TBEXIT(), {Value(false)});
+    return ui::TBTABLE::MENUCOMMAND(e);
 }
 
 bool COMPANYBROWSER::SETCOMPANY(const Value& given) {

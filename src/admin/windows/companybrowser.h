@@ -47,6 +47,7 @@ public:
     // half the screen less 80 pixels; moved elsewhere, it goes back.
     rt::Value SHOWINCENTER_(rt::Args a);
     rt::Value MOVE(gui::EVENT* e) override;
+    rt::Value MENUCOMMAND(gui::EVENT* e) override;
     // F10 deletes the highlighted company's index files, F12 points the
     // program at another program folder's company table.
     rt::Value KEYDOWN(gui::KEYEVENT* e) override;
