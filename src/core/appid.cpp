@@ -1,5 +1,6 @@
 #include "core/appid.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "core/appstart.h"
@@ -186,6 +187,16 @@ std::string APPLICATIONID::mutex_name(std::string_view folder) const {
     std::string name = rt::string_or_empty(CAPPNAME) + "_" + std::string(folder);
     for (char& c : name)
         if (c == '\\') c = '_';
+    // The same drive path stands for another folder under another data
+    // folder (a training copy beside the live one, each with its drive C):
+    // the lock is named after the folder the path reaches too, so that the
+    // two keep apart and two copies on the same data meet.
+    std::string where = os::resolve(folder);
+    if (!where.empty()) {
+        std::error_code ec;
+        const std::filesystem::path real = std::filesystem::weakly_canonical(where, ec);
+        name += " on " + (ec ? where : real.string());
+    }
     return name;
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "core/appid.h"
 #include "core/appstart.h"
 #include "core/testkit.h"
+#include "platform/os/config.h"
 #include "platform/os/paths.h"
 #include "platform/os/process.h"
 #include "platform/runtime/block.h"
@@ -91,7 +95,38 @@ TEST_F(AppId, ExecutableDirAndExecPath) {
 TEST_F(AppId, MutexName) {
     auto app = new_app();
     app->CAPPNAME = Value("V.R.Q.");
-    EXPECT_EQ(app->mutex_name("C:\\KN\\DATA"), "V.R.Q._C:_KN_DATA");
+    testkit::TempDir c;
+    const std::optional<os::Drive> kept = os::drive('C');
+    os::set_drive('C', c.str());
+    EXPECT_EQ(app->mutex_name("C:\\KN\\DATA"),
+              "V.R.Q._C:_KN_DATA on " + std::filesystem::weakly_canonical(c.str()).string() + "/KN/DATA");
+    os::set_drive('C', kept ? kept->root : std::string());
+}
+
+// Two data folders of one user (a training copy beside the live one), each
+// with its drive C: the same company path is two folders, which two
+// programs hold at once; two programs on the same data still meet.
+TEST_F(AppId, TheSameCompanyPathUnderTwoDataFoldersIsTwoFolders) {
+    TESTSETTINGS::static_class();
+    GOCURCOMPANY = make_settings();
+    testkit::TempDir live, training;
+    const std::optional<os::Drive> kept = os::drive('C');
+    const std::string folder = unique_folder("D");
+    auto on = [&](const testkit::TempDir& data) {
+        os::set_drive('C', data.str());
+        auto app = new_app();
+        app->CODIR = Value("");
+        return app;
+    };
+    auto first = on(live);
+    EXPECT_FALSE(first->ALREADYRUNNINGINDIRECTORY(Value(true), Value(folder)));
+    auto beside = on(training);
+    EXPECT_FALSE(beside->ALREADYRUNNINGINDIRECTORY(Value(true), Value(folder)));
+    EXPECT_EQ(ui.count("info"), 0u);
+    auto again = on(live);
+    EXPECT_TRUE(again->ALREADYRUNNINGINDIRECTORY(Value(true), Value(folder)));
+    EXPECT_EQ(ui.count("info"), 1u);
+    os::set_drive('C', kept ? kept->root : std::string());
 }
 
 TEST_F(AppId, OneInstancePerCompanyFolder) {
