@@ -168,7 +168,8 @@ struct ExitKind {
 constexpr ExitKind kExitKinds[] = {{3, net::SmtpFailure::Unreachable},
                                    {4, net::SmtpFailure::Tls},
                                    {5, net::SmtpFailure::Login},
-                                   {6, net::SmtpFailure::Refused}};
+                                   {6, net::SmtpFailure::Refused},
+                                   {7, net::SmtpFailure::Certificate}};
 
 }  // namespace
 

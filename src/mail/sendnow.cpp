@@ -230,6 +230,10 @@ SendOutcome send_queued_mail(long entry, const Value& owner) {
         out.text = with_tail("The mail server " + s + " could not be reached" + in_brackets);
     else if (out.failure == F::Tls)
         out.text = with_tail("No secure connection (TLS) could be made with the mail server " + s + in_brackets);
+    else if (out.failure == F::Certificate)
+        out.text = with_tail("The mail server " + s +
+                             " showed a certificate that this computer does not trust (one it signed itself, or "
+                             "one of an authority this computer does not know), so no secure connection was made.");
     else if (out.failure == F::Login)
         out.text = with_tail("The mail server " + s + " refused the login of " + user + in_brackets);
     else if (out.failure == F::Refused)

@@ -123,6 +123,17 @@ TEST_F(SendNow, AMailThatDoesNotGoStaysQueuedAndTheTextSaysWhyNamingTheServer) {
         {"no TLS", served({.tls = "none"}),
          mail::SenderBlock::None, net::SmtpFailure::Tls,
          "No secure connection (TLS) could be made with the mail server {S} ("},
+        // A server with a certificate of its own, which this computer has
+        // not been told to trust: said in the program's words.
+        {"own certificate",
+         [&] {
+             const std::string address = served({})();
+             ::unsetenv("VRQ_CA_FILE");
+             return address;
+         },
+         mail::SenderBlock::None, net::SmtpFailure::Certificate,
+         "The mail server {S} showed a certificate that this computer does not trust (one it signed itself, or one "
+         "of an authority this computer does not know), so no secure connection was made."},
         {"wrong password", served({.password = "another"}),
          mail::SenderBlock::None, net::SmtpFailure::Login,
          "The mail server {S} refused the login of sender@example.test ("},
@@ -147,6 +158,7 @@ TEST_F(SendNow, AMailThatDoesNotGoStaysQueuedAndTheTextSaysWhyNamingTheServer) {
         const long entry = queue_one(c.name);
         ASSERT_GT(entry, 0) << c.name;
         const mail::SendOutcome r = mail::send_queued_mail(entry, Value());
+        nettest::Certificate::trust();
         EXPECT_FALSE(r.sent) << c.name;
         EXPECT_EQ(r.block, c.block) << c.name;
         EXPECT_EQ(r.failure, c.failure) << c.name << ": " << r.text;

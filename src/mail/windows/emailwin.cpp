@@ -467,10 +467,14 @@ bool EMAILWINDOW::SENDEMAIL() {
     for (const mail::DeliveredMail& d : sent.delivered)
         delivered.add(Value(rt::Array{Value(d.receiver), Value(d.attach)}));
     DELIVERED = Value(delivered);
-    if (sent.sent)
-        DELIVERY = Value("SENT");
-    else
+    if (!sent.sent) {
+        // The window stays as the clerk filled it: once what the box names
+        // is put right, Send is one click (that send takes the place of
+        // this one in the queue).
         util::ui().error_box(Value(this), sent.text);
+        return false;
+    }
+    DELIVERY = Value("SENT");
     return close();
 }
 

@@ -84,6 +84,9 @@ protected:
         robot->on_modal(Match::cls("EMAILWINDOW"), [send](Dialog& d) {
             d.set("MTO", "stockist@example.test");
             d.click(send ? "SENDEMAIL" : "DESTROY");
+            // A mail that did not go leaves the window open: the user
+            // leaves it.
+            if (d.is_open()) d.click("DESTROY");
         });
         return t->RUN();
     }
@@ -163,6 +166,7 @@ TEST_F(EmailWindow, ARetryDeliversTheArchiveOnceAndTheBoxCountsWhatWent) {
         robot->on_modal(Match::cls("EMAILWINDOW"), [to](Dialog& d) {
             d.set("MTO", to);
             d.click("SENDEMAIL");
+            if (d.is_open()) d.click("DESTROY");
         });
         ui.shown.clear();
         return t->RUN();
@@ -180,15 +184,27 @@ TEST_F(EmailWindow, ARetryDeliversTheArchiveOnceAndTheBoxCountsWhatWent) {
             for (const std::string& r : m.rcpt) out.push_back(r);
         return out;
     };
-    // The server down: queued and not sent; up again: the retry goes once.
+    // The server down: queued and not sent, and the e-mail window stays as
+    // it was filled; up again, one more click on Send: the archive goes once.
     down();
-    EXPECT_TRUE(send_to("stockist@example.test"));
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_NE(ui.shown[0].text.find("The mail was queued and not sent."), std::string::npos);
     nettest::SmtpServer first;
-    first.start();
-    mail_account(first.address());
-    EXPECT_TRUE(send_to("Stockist@Example.test"));
+    {
+        auto t = transfer_window(dir.win() + "VRQDATA");
+        robot->on_modal(Match::cls("EMAILWINDOW"), [&](Dialog& d) {
+            d.set("MTO", "Stockist@Example.test");
+            d.click("SENDEMAIL");
+            ASSERT_TRUE(d.is_open());
+            EXPECT_EQ(rt::alltrim(d.text("MTO")), "Stockist@Example.test");
+            ASSERT_EQ(ui.shown.size(), 1u);
+            EXPECT_NE(ui.shown[0].text.find("The mail was queued and not sent."), std::string::npos);
+            first.start();
+            mail_account(first.address());
+            ui.shown.clear();
+            d.click("SENDEMAIL");
+        });
+        ui.shown.clear();
+        EXPECT_TRUE(t->RUN());
+    }
     EXPECT_EQ(accepted(first), (std::vector<std::string>{"Stockist@Example.test"})) << first.events();
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "Completed\r\nThe archive 1234044S.zip was mailed; it is kept in " + dir.win() +

@@ -33,7 +33,8 @@ enum class SmtpFailure {
     None,
     Message,      // no message to send: no receiver, a bad address, no server named
     Unreachable,  // the server was not found, did not answer or timed out
-    Tls,          // no secure connection: TLS not offered, or the certificate not trusted
+    Tls,          // no secure connection: TLS not offered or not agreed on
+    Certificate,  // the server's certificate is not one this computer trusts
     Login,        // the server refused the user name or the password
     Refused,      // the server refused the sender, a receiver or the message, or broke off
 };

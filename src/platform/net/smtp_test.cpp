@@ -94,7 +94,7 @@ TEST_F(Smtp, AnUntrustedCertificateEndsTheExchangeBeforeTheLogin) {
     net::SmtpResult r = net::smtp_send(account(s), message());
     Certificate::trust();
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.failure, net::SmtpFailure::Tls) << r.error;
+    EXPECT_EQ(r.failure, net::SmtpFailure::Certificate) << r.error;
     EXPECT_EQ(s.events().find("AUTH"), std::string::npos) << s.events();
     EXPECT_TRUE(s.messages().empty());
 }
