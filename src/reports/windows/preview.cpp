@@ -182,6 +182,19 @@ Value PREVIEWWINDOW::PREVIEWPRINT(rt::Args) {
 
 Value PREVIEWWINDOW::PREVIEWEMAIL(rt::Args) {
     Value caption = rt::access(*this, gui::msg::CAPTION());
+    // What goes is the report as the preview shows it, its pages written
+    // out as text: a print from the preview may have written its printer's
+    // pages into the report's file since.
+    const std::string shown =
+        rt::string_or_empty(rt::access(preview_cpp::text_control(*this), gui::msg::TEXTVALUE()));
+    const os::Result<std::string> on_disk = os::read_file(CFILENAME);
+    if (!on_disk.ok() || on_disk.value != shown) {
+        if (const os::Status s = os::write_file(CFILENAME, shown); !s.ok()) {
+            util::ui().error_box(Value(this), "The report could not be written to " + CFILENAME +
+                                                  " for the mail; nothing was mailed.");
+            return Value();
+        }
+    }
     reports::EMAILFILE(caption, caption, Value(CFILENAME));
     return Value();
 }

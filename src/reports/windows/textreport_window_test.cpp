@@ -221,3 +221,18 @@ TEST_F(TextReportWindowTest, ParametersOnADataWindowPrintFromThePreview) {
 }
 
 }  // namespace
+
+// The preview mails the report as it shows it: a print from the preview
+// that wrote its printer's pages into the report's file meanwhile does not
+// change what goes.
+TEST_F(TextReportWindowTest, ThePreviewMailsTheReportItShows) {
+    const std::string file = dir.file("R1.PRN");
+    const std::string report_text = "STOCK LIST\r\nP1    PARACETAMOL 500     12\r\n";
+    std::ofstream(file, std::ios::binary) << report_text;
+    rt::Ref<rt::Object> w = rt::create("PREVIEWWINDOW"_sym);
+    rt::send(*w, "CREATE"_sym, {Value("STOCK LIST"), Value(dir.win() + "R1.PRN")});
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "ZZPageNoZZ00001\r\nFONTLIST Arial\r\nTL1,0,0\r\n";
+    rt::send(*w, "PREVIEWEMAIL"_sym);
+    EXPECT_EQ(testkit::read_file(file), report_text);
+    rt::send(*w, "DESTROY"_sym);
+}
