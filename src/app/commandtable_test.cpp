@@ -668,13 +668,15 @@ TEST_F(CommandTable, TheVatFormsChoosersButtonsRunTheirCommands) {
         EXPECT_EQ(gui::model().top_windows().size(), windows) << button;
         EXPECT_TRUE(main_window().CALLCLASS.is_nil()) << button;
     }
-    // Bihar DXI asks, and then nothing follows whichever the answer.
-    for (const char* answer : {"&Yes", "&No"}) {
-        robot->answer_box(gui::test::Match::any().caption("Generate New DXI").text("Generate New DXI ?"), answer);
-        d.click("VATFORMBIHARDXI");
-        EXPECT_TRUE(robot->all_expectations_met()) << answer;
-        EXPECT_EQ(gui::model().top_windows().size(), windows) << answer;
-    }
+    // Bihar DXI, neither whose new form nor whose list is part of this
+    // edition, asks nothing that would lead nowhere: it says so.
+    robot->answer_box(gui::test::Match::any().caption("Generate New DXI").text(
+                          "The Bihar DXI (a new DXI and the list of those made) is not part of this edition of the "
+                          "program."),
+                      gui::test::Box::Ok);
+    d.click("VATFORMBIHARDXI");
+    EXPECT_TRUE(robot->all_expectations_met());
+    EXPECT_EQ(gui::model().top_windows().size(), windows);
     // "VAT Payment" has no command: its list opens on the chooser.
     rt::send(Value(rt::create("VATPAY"_sym, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(2)})),
              "CLOSE"_sym);
@@ -687,10 +689,9 @@ TEST_F(CommandTable, TheVatFormsChoosersButtonsRunTheirCommands) {
     EXPECT_TRUE(d.window().alive());
     d.click("ENDWINDOW");
     EXPECT_FALSE(d.window().alive());
-    // The two questions are all that was shown.
-    ASSERT_EQ(robot->transcript().size(), 2u);
-    for (const std::string& shown : robot->transcript())
-        EXPECT_EQ(shown.rfind("TBYESNOBOX \"Generate New DXI\"", 0), 0u);
+    // That word is all that was shown.
+    ASSERT_EQ(robot->transcript().size(), 1u);
+    EXPECT_NE(robot->transcript()[0].find("\"Generate New DXI\""), std::string::npos) << robot->transcript()[0];
 }
 
 }  // namespace

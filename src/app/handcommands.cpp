@@ -19,6 +19,7 @@
 #include "settings/sysconst.names.h"
 #include "ui/dialogs/names.cls.h"
 #include "util/context.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -164,6 +165,15 @@ void add_hand_commands() {
     for (const Dxi& d : {Dxi{&names::app::command::VATFORMBIHARDXIPURCHASE, true},
                          Dxi{&names::app::command::VATFORMBIHARDXI, false}}) {
         add_main_command(d.command(), [d](rt::Object& main, rt::Args) {
+            // Neither the new DXI nor its list is part of this edition: no
+            // question whose answer would lead nowhere, but the plain word.
+            if (!rt::is_class(names::app::absent::VATFORMBIHARDXI()) && !rt::is_class(names::app::absent::DXIBROWSER())) {
+                util::ui().info_box(Value(&main), "Generate New DXI",
+                                    std::string(d.purchase ? "The Bihar purchase DXI" : "The Bihar DXI") +
+                                        " (a new DXI and the list of those made) is not part of this edition of the "
+                                        "program.");
+                return Value(true);
+            }
             if (question_answer(names::ui_dialogs::cls::TBYESNOBOX(), "Generate New DXI", "Generate New DXI ?")) {
                 if (!rt::is_class(names::app::absent::VATFORMBIHARDXI())) return Value(true);
                 const Value form =

@@ -1,5 +1,8 @@
 #include "ui/picklists/panels.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/serverhelp.h"
@@ -10,6 +13,7 @@
 #include "platform/gui/element.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/model.h"
+#include "platform/gui/shell.h"
 #include "platform/gui/shell.names.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
@@ -866,19 +870,50 @@ rt::Value MAINOPTIONWINDOW::STRUCTUREVERIFY(rt::Args) {
     return rt::Value(this);
 }
 
+namespace {
+
+// The windows shown now: the top-level ones and the main window's children.
+std::vector<gui::Handle> shown_windows(gui::Element* main) {
+    std::vector<gui::Handle> out;
+    auto take = [&out](gui::WINDOW* w) {
+        if (w && w->alive() && w->visible()) out.push_back(w->handle());
+    };
+    for (gui::WINDOW* w : gui::model().top_windows()) take(w);
+    if (auto* frame = dynamic_cast<gui::SHELLWINDOW*>(main))
+        for (gui::WINDOW* w : frame->children_windows()) take(w);
+    return out;
+}
+
+}  // namespace
+
 bool MAINOPTIONWINDOW::command(rt::Symbol name) {
     rt::Ref<MAINOPTIONWINDOW> keep(this);
     // Exit and Destroy go straight to their methods, without the minimising.
     if (name.is_null() || name == ui::MAINOPTIONWINDOW::Msg::PBEXIT() || name == gui::msg::DESTROY())
         return gui::run_command(*this, name);
-    if (!minimised()) rt::send(*this, gui::msg::SHOW(), {rt::Value(static_cast<int>(gui::kShowMinimized))});
+    // The panel gives way (minimised) to the window its command opens, and
+    // only to one: a command whose window is not part of this edition, or
+    // one that only asked something, leaves the panel as it was.
+    rt::Value main = owner();
+    gui::Element* frame = dynamic_cast<gui::Element*>(main.is_object() ? main.object_value() : nullptr);
+    const std::vector<gui::Handle> before = shown_windows(frame);
     bool done = gui::run_command(*this, name);
-    if (!done && alive()) {
-        rt::Value main = owner();
-        if (has_method(main, names::ui_picklists::msg::SENDNOMETHODEVENT()))
-            done = truthy(rt::send(main, names::ui_picklists::msg::SENDNOMETHODEVENT(), {rt::Value(name.name())}));
+    if (!done && alive() && has_method(main, names::ui_picklists::msg::SENDNOMETHODEVENT()))
+        done = truthy(rt::send(main, names::ui_picklists::msg::SENDNOMETHODEVENT(), {rt::Value(name.name())}));
+    if (!alive()) return done;
+    bool opened = false;
+    for (gui::Handle h : shown_windows(frame))
+        opened = opened || (h != handle() && std::find(before.begin(), before.end(), h) == before.end());
+    if (opened && !minimised()) rt::send(*this, gui::msg::SHOW(), {rt::Value(static_cast<int>(gui::kShowMinimized))});
+    if (!done) {
+        gui::CONTROL* button = control(name);
+        std::string what;
+        for (char c : button ? button->caption() : std::string())
+            if (c != '&') what += c;
+        core::ui().info_box(rt::Value(this), "Information",
+                            (what.empty() ? std::string("This command") : "\"" + rt::alltrim(what) + "\"") +
+                                " is not part of this edition of the program.");
     }
-    if (!done && alive() && minimised()) restore();
     return done;
 }
 

@@ -26,7 +26,13 @@ public:
         ran.push_back(what);
         return rt::Value(true);
     }
-    rt::Value DISPCALCULATOR(rt::Args) { return note("DISPCALCULATOR"); }
+    // Opens a window of its own, as the calculator does.
+    rt::Value DISPCALCULATOR(rt::Args) {
+        opened = rt::create("CHILDAPPWINDOW"_sym, {Value(this)});
+        rt::send(*opened, "SHOW"_sym);
+        return note("DISPCALCULATOR");
+    }
+    rt::Ref<rt::Object> opened;
     rt::Value CHECKDBFFORVARIFY(rt::Args) { return note("CHECKDBFFORVARIFY"); }
     rt::Value CREATENTX(rt::Args a) {
         return note(
@@ -105,16 +111,20 @@ TEST_F(Panels, APanelShowsTheCompanyAndRunsTheCommandOfItsButtons) {
     EXPECT_EQ(kn_slot.object_value(), &p);
     Dialog d = drive(p);
     EXPECT_EQ(d.text("CHANGECOMPANY"), "Shah && Sons Pharma");
-    // A main-window command: the panel steps aside while it runs.
+    // A main-window command that opens a window: the panel gives way to it.
     d.click("DISPCALCULATOR");
     EXPECT_EQ(frame->ran, (std::vector<std::string>{"DISPCALCULATOR"}));
     EXPECT_TRUE(minimised());
+    rt::send(*frame->opened, "DESTROY"_sym);
     rt::send(p, "SHOW"_sym, {Value(1)});
-    // A name that names nothing in this edition: back at once.
+    // A name that names nothing in this edition: the panel stays as it was
+    // and says so.
     frame->ran.clear();
+    robot.answer_box(Match::any().text("is not part of this edition of the program."), Box::Ok);
     d.click("PKHDRBROWSER");
     EXPECT_EQ(frame->ran, (std::vector<std::string>{"SENDNOMETHODEVENT"}));
     EXPECT_FALSE(minimised());
+    EXPECT_TRUE(robot.all_expectations_met()) << robot.unmet().front();
     // Check Data: the structure check, then the index rebuild; the panel comes back.
     frame->ran.clear();
     d.click("STRUCTUREVERIFY");
