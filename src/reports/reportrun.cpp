@@ -275,7 +275,9 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
     if (ONGRID() || ONEXPORT()) DOSBASED = false;
     // A printer set up as "Print to File (PDF)": the run writes the report's
     // pages into the PDF file chosen there.
-    std::string device_pdf = ONPRINTER() ? device_pdf_file() : std::string();
+    // A text report keeps its DOS pages: its printing writes their text
+    // into the PDF (dos_print).
+    std::string device_pdf = ONPRINTER() && !DOSBASED ? device_pdf_file() : std::string();
     printer_pdf_ = !device_pdf.empty();
     if (printer_pdf_) PRINTOPT = 6;
     if (ONPRINTER() && !runkit::printing_device_valid(OPRINTINGDEVICE)) {

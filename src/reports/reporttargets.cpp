@@ -19,16 +19,22 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/ui.h"
+#include "platform/gui/backend.h"
+#include "platform/gui/canvas.h"
 #include "platform/gui/messages.h"
+#include "platform/gui/model.h"
 #include "platform/gui/printer.h"
 #include "platform/gui/printer.names.h"
 #include "platform/gui/rawport.h"
@@ -452,7 +458,10 @@ std::string TBWINREPORT::device_pdf_file() const {
 void TBWINREPORT::tell_output_place_now() {
     if (!tell_output_place || PRINTOPT == 0) return;
     std::string where;
-    if ((ONFILE() || ONPDF()) && !OUTPUTFILE.empty()) {
+    if (!dos_pdf_written_.empty()) {
+        where = "The report was written to " + dos_pdf_written_ + ".";
+        dos_pdf_written_.clear();
+    } else if ((ONFILE() || ONPDF()) && !OUTPUTFILE.empty()) {
         where = "The report was written to " + OUTPUTFILE + ".";
     } else if (ONPRINTER() && preview_print_) {
         const auto* d = OPRINTINGDEVICE.is_object()
@@ -539,7 +548,123 @@ std::string TBWINREPORT::PORTNAME() {
     return "PRN";
 }
 
+namespace reporttargets_cpp {
+
+// The pages of a DOS spool file as text: its lines, the pages parted by
+// form feeds, the printer's own codes (escape sequences, the other control
+// characters) taken out.
+std::vector<std::vector<std::string>> spool_pages(std::string_view bytes) {
+    std::vector<std::vector<std::string>> pages(1);
+    std::string line;
+    bool line_started = false;
+    auto end_line = [&] {
+        pages.back().push_back(line);
+        line.clear();
+        line_started = false;
+    };
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\n') {
+            end_line();
+        } else if (c == '\f') {
+            if (line_started) end_line();
+            pages.emplace_back();
+        } else if (c == 27) {
+            ++i;  // the code's letter
+        } else if (c >= 32 && c != 127) {
+            line += static_cast<char>(c);
+            line_started = true;
+        }
+    }
+    if (line_started) end_line();
+    // A spool that starts each line with its line feed leaves an empty first line.
+    for (auto& page : pages)
+        while (!page.empty() && rt::alltrim(page.back()).empty()) page.pop_back();
+    while (pages.size() > 1 && pages.back().empty()) pages.pop_back();
+    return pages;
+}
+
+}  // namespace reporttargets_cpp
+
+bool TBWINREPORT::dos_print_pdf(const std::string& pdf) {
+    auto* device = OPRINTINGDEVICE.is_object() ? dynamic_cast<gui::PRINTINGDEVICE*>(OPRINTINGDEVICE.object_value())
+                                               : nullptr;
+    std::ifstream in(target_local_name(OUTPUTFILE), std::ios::binary);
+    if (!device || !in) {
+        tell_write_failed(pdf, "The spool file " + OUTPUTFILE + " cannot be read.");
+        return false;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::vector<std::vector<std::string>> pages = spool_pages(bytes.str());
+    size_t columns = static_cast<size_t>(std::max<int32_t>(80, PAGEWIDTH + std::max(0, LEFTMARGIN)));
+    size_t rows = static_cast<size_t>(std::max<int32_t>(1, PAGELENGTH));
+    for (const auto& page : pages) {
+        rows = std::max(rows, page.size());
+        for (const std::string& l : page) columns = std::max(columns, rt::rtrim(l).size());
+    }
+    gui::PrinterSettings settings = device->settings;
+    // A PDF has no continuous stationery: a paper of the report's own size
+    // gives way to the program's paper, A4.
+    if (settings.paper_size != 1 && settings.paper_size != 5 && settings.paper_size != 8 && settings.paper_size != 9 &&
+        settings.paper_size != 11) {
+        settings.paper_size = 9;
+        settings.paper_width = 2100;
+        settings.paper_height = 2970;
+    }
+    const std::string working = working_name_beside(pdf);
+    settings.port = working;
+    std::unique_ptr<gui::PrintTarget> job = gui::model().backend().open_printer(settings);
+    if (!job || !job->begin_document(REPONAME.empty() ? std::string("Report") : REPONAME)) {
+        tell_write_failed(pdf, job ? job->refusal() : std::string());
+        return false;
+    }
+    // The face's cell fits the widest line across the printable width and
+    // the longest page down the printable height (Courier's characters are
+    // six tenths of its em wide, its lines a little more than its em apart).
+    const gui::DeviceCaps caps = job->caps();
+    const double by_width = caps.horz_res / (0.6 * static_cast<double>(columns));
+    const double by_height = caps.vert_res / (1.15 * static_cast<double>(rows));
+    gui::FontSpec face;
+    face.face = "Courier New";
+    face.fixed_pitch = true;
+    face.family = 2;
+    face.charset = 255;
+    face.height = std::max(1, static_cast<int>(std::floor(std::min(by_width, by_height))));
+    const double line_height = face.height * 1.15;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        gui::Canvas& page = job->begin_page();
+        page.set_font(face);
+        for (size_t i = 0; i < pages[p].size(); ++i)
+            if (!rt::alltrim(pages[p][i]).empty())
+                page.text({0, static_cast<int>(std::lround(line_height * static_cast<double>(i + 1)))},
+                          rt::rtrim(pages[p][i]));
+        job->end_page();
+    }
+    const bool ended = job->end_document();
+    job.reset();
+    std::error_code ec;
+    std::string reason = !ended || std::filesystem::file_size(working, ec) == 0 || ec ? "nothing was written"
+                                                                                      : pdf_fault(working);
+    if (!reason.empty() && disk_full_at(working)) reason = "The disk is full.";
+    if (reason.empty()) {
+        std::filesystem::rename(working, target_local_name(pdf), ec);
+        if (ec) reason = ec.message();
+    }
+    if (!reason.empty()) {
+        std::remove(working.c_str());
+        tell_write_failed(pdf, reason);
+        return false;
+    }
+    dos_pdf_written_ = pdf;
+    return true;
+}
+
 void TBWINREPORT::dos_print() {
+    if (const std::string pdf = device_pdf_file(); !pdf.empty()) {
+        if (!dos_print_pdf(pdf)) PRINTOPT = 0;
+        return;
+    }
     const std::string port = PORTNAME();
     try {
         rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Printing Report on " + port + "..." + "  (Using as PRN)")});

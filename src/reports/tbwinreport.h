@@ -569,8 +569,15 @@ protected:
     // The printing device's port while a PDF is written through it.
     std::string saved_port_;
     bool port_saved_ = false;
-    // Prints the DOS spool file on the port, once per copy.
+    // Prints the DOS spool file on the port, once per copy; on a device set
+    // up as "Print to File (PDF)", writes its text into that file.
     void dos_print();
+    // Writes the DOS spool file's text into the device's PDF file: its
+    // lines in a face of fixed pitch, as the preview shows them, every
+    // column where the report put it; true once the file is whole.
+    bool dos_print_pdf(const std::string& pdf);
+    // The PDF file a DOS print wrote (its end names it).
+    std::string dos_pdf_written_;
     // Finishes a PDF: prints the pages into it and gives it its name.
     void deliver_pdf();
     // Drops the working file of an unfinished File or PDF output.

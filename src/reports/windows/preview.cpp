@@ -188,7 +188,7 @@ Value PREVIEWWINDOW::PREVIEWEMAIL(rt::Args) {
     const std::string shown =
         rt::string_or_empty(rt::access(preview_cpp::text_control(*this), gui::msg::TEXTVALUE()));
     const os::Result<std::string> on_disk = os::read_file(CFILENAME);
-    if (!on_disk.ok() || on_disk.value != shown) {
+    if (on_disk.ok() && on_disk.value != shown) {
         if (const os::Status s = os::write_file(CFILENAME, shown); !s.ok()) {
             util::ui().error_box(Value(this), "The report could not be written to " + CFILENAME +
                                                   " for the mail; nothing was mailed.");
