@@ -213,6 +213,13 @@ protected:
     }
 };
 
+// A new company of the second edition gets its tables at its first open
+// and offers its master data, which the user declines.
+void decline_master_data(Robot& robot) {
+    robot.on_modal(Match::cls("TBYESNOBOX").caption("New Company").text("Do You Want To Load 'MASTER DATA' In This Company?"),
+                   [](Dialog& d) { d.click("PBNO"); });
+}
+
 // The backup prompt when work in a company starts and when the program
 // ends, answered with the button named. When the answer writes the day's
 // archive (No, or Yes before that archive is in the folder, a company
@@ -699,13 +706,16 @@ struct Entry {
     const char* refusal;  // nullptr for the accepted one
 };
 
-void expect_login(Robot& robot, std::vector<Entry> entries) {
-    robot.on_modal(Match::cls("LOGINWINDOW").caption("User Login "), [&robot, entries](Dialog& d) {
+// A new second-edition company's master data are declined after the login.
+void expect_login(Robot& robot, std::vector<Entry> entries, bool new_second_edition = false) {
+    robot.on_modal(Match::cls("LOGINWINDOW").caption("User Login "), [&robot, entries, new_second_edition](Dialog& d) {
         for (const Entry& e : entries) {
             d.set("MURNAME", e.name);
             d.set("MURPASSWORD", e.password);
             if (e.refusal)
                 robot.on_modal(Match::cls("TBERRORBOX").text(e.refusal), [](Dialog& box) { box.click("PBYES"); });
+            else if (new_second_edition)
+                decline_master_data(robot);
             d.click("PBOK");
             if (e.refusal) {
                 EXPECT_TRUE(d.is_open()) << e.refusal;
@@ -919,7 +929,7 @@ TEST_F(StartRoad, SecondEditionCompanyChosenLogsInWithTheSecondEditionsMenuAndEn
     bool walked = false;
     then([&] {
         backup_prompt(*robot, "PBYES");
-        expect_login(*robot, {{"USER", "", nullptr}});
+        expect_login(*robot, {{"USER", "", nullptr}}, true);
         robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
         MAINWINDOW& w = main_window();
         EXPECT_EQ(rt::string_or_empty(rt::access(GOSYSCONST, "PACKAGE"_sym)), "QX");
@@ -956,7 +966,7 @@ void StartRoad::choose_company_with_stored_settings(const char* radio) {
     bool walked = false;
     then([&] {
         backup_prompt(*robot, "PBYES");
-        expect_login(*robot, {{"USER", "", nullptr}});
+        expect_login(*robot, {{"USER", "", nullptr}}, std::string(radio) == "MBRASK");
         robot->find(Match::cls("COMPANYBROWSER")).double_click("BROWSER");
         MAINWINDOW& w = main_window();
         EXPECT_EQ(rt::string_or_empty(rt::access(GOGLOBALCONST, "CASH"_sym)), "CASHBK ");
@@ -1346,7 +1356,7 @@ TEST_P(EditionWalk, FromThePackageToTheEndWithAParameterAppliedAndTheBackupAtExi
         });
         // A backup is at hand when work starts; none at the end.
         backup_prompt(*robot, "PBYES");
-        expect_login(*robot, {{"ADMIN", "WRONG", "Sorry, Wrong Password"}, {"ADMIN", "BOSS", nullptr}});
+        expect_login(*robot, {{"ADMIN", "WRONG", "Sorry, Wrong Password"}, {"ADMIN", "BOSS", nullptr}}, walk.second);
         list.double_click("BROWSER");
 
         MAINWINDOW& w = main_window();
@@ -1361,12 +1371,12 @@ TEST_P(EditionWalk, FromThePackageToTheEndWithAParameterAppliedAndTheBackupAtExi
         if (!walk.second) {
             EXPECT_EQ(rt::alltrim(rt::string_or_empty(rt::access(GOSYSCONST, "DMPRMPT"_sym))), "Area Manager");
         }
-        // The first edition's new company gets its default data, its chart of
-        // accounts among them. The transfer program restores the second
-        // edition's company with the first edition's constants too, so the
-        // second edition's own new-company data (which need its constants
-        // file) are not made here.
-        EXPECT_EQ(os::is_file(os::resolve(folder + "\\ACCOUNT.DBF")), !walk.second) << folder;
+        // Either edition's new company gets its tables and default data, its
+        // chart of accounts among them, and the second edition's its default
+        // product group (the transfer program keeps the second edition's
+        // constants in the first edition's file).
+        EXPECT_TRUE(os::is_file(os::resolve(folder + "\\ACCOUNT.DBF"))) << folder;
+        EXPECT_EQ(os::is_file(os::resolve(folder + "\\GROUP.DBF")), true) << folder;
         EXPECT_TRUE(os::is_file(os::resolve(folder + "\\KNPARAM.DBF"))) << folder;
 
         // A command of the edition's menu.
