@@ -226,11 +226,13 @@ rt::Value TBDATAWINDOW::EXPOSE(gui::EVENT* e) {
     gui::DATAWINDOW::EXPOSE(e);
     auto* x = dynamic_cast<gui::EXPOSEEVENT*>(e);
     if (!x || !x->canvas || ATBBUTTONS.empty() || LCLOSING || TBTBHEIGHT <= 0) return rt::Value();
-    // The line over the toolbar row: from the first button's origin (the
-    // row's own y when the row starts with a gap).
-    int y = 2;
-    if (gui::Element* b = as<gui::Element>(ATBBUTTONS.get(1))) y = b->origin().y;
-    y += TBTBHEIGHT + 2;
+    // The line over the toolbar row, 2 pixels beyond the tops of its
+    // buttons as they stand (a window scaled to the screen scales them with
+    // it): from the first button (the row's own y and height when the row
+    // starts with a gap).
+    int y = 2 + TBTBHEIGHT;
+    if (gui::Element* b = as<gui::Element>(ATBBUTTONS.get(1))) y = b->origin().y + std::max(TBTBHEIGHT, b->size().height);
+    y += 2;
     x->canvas->set_pen(0);
     x->canvas->set_brush(0, true);
     x->canvas->rectangle({0, y}, {size().width, 1});
@@ -602,6 +604,11 @@ rt::Value TBDATAWINDOW::REMOVEKEYEVENTS(rt::Args a) {
 
 // ---- toolbar --------------------------------------------------------------------------
 
+namespace {
+// The pixels between neighbouring buttons of the row.
+constexpr int kToolbarButtonGap = 4;
+}  // namespace
+
 int TBDATAWINDOW::toolbar_slot(rt::Symbol name) const {
     for (size_t i = 1; i <= ATBBUTTONS.size(); ++i)
         if (gui::Element* b = as<gui::Element>(ATBBUTTONS.get(i)); b && b->name_symbol() == name)
@@ -660,8 +667,11 @@ rt::Value TBDATAWINDOW::TBTOOLBARSHOW(rt::Args) {
     if (NTBBUTTONS == 0) return rt::Value(true);
     rt::Ref<TBDATAWINDOW> keep(this);
     int W = size().width, H = size().height;
-    int G = NTBGAPS * TBTBGAPSIZE;
     int n = NTBBUTTONS;
+    int G = NTBGAPS * TBTBGAPSIZE;
+    // The room the buttons keep between them, besides the gaps: taken from
+    // their width where the window is no wider than the row needs.
+    const int apart = std::max(0, n - 1) * (kToolbarButtonGap - 1);
     int bw = 0, x = 0;
     if (TBTBHEIGHT > 0) {
         int need = n * TBTBWIDTH + 60 + G;
@@ -669,6 +679,7 @@ rt::Value TBDATAWINDOW::TBTOOLBARSHOW(rt::Args) {
             rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({need, H}));
             W = need;
         }
+        G += apart;
         bw = std::min(TBTBWIDTH, (W - 60 - G) / n);
         x = std::max((W - G - bw * n) / 2 - 10, 0);
     }
@@ -688,7 +699,9 @@ rt::Value TBDATAWINDOW::TBTOOLBARSHOW(rt::Args) {
         rt::assign(v, gui::msg::SIZE(), gui::make_dimension({bw, TBTBHEIGHT}));
         rt::assign(v, gui::msg::ORIGIN(), gui::make_point({x, 2}));
         rt::send(v, gui::msg::SHOW());
-        x += bw + 1;
+        // Neighbouring buttons stand apart: their frames would touch a
+        // pixel apart on this toolkit, and in a window scaled to the screen.
+        x += bw + kToolbarButtonGap;
     }
     return rt::Value(true);
 }

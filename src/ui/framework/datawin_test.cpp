@@ -337,7 +337,8 @@ TEST_F(DataWindow, ToolbarRowIsCentredAlongTheBottomWithItsGap) {
     // Hidden until laid out.
     EXPECT_FALSE(rt::is_true(rt::send(w->ATBBUTTONS.get(1), "ISVISIBLE"_sym)));
     rt::send(self, "TBTOOLBARSHOW"_sym);
-    EXPECT_EQ(row(*w), "46,2:45x20 92,2:45x20 146,2:45x20 192,2:45x20");
+    // Neighbouring buttons four pixels apart, the gap between the groups.
+    EXPECT_EQ(row(*w), "41,2:45x20 90,2:45x20 147,2:45x20 196,2:45x20");
     EXPECT_TRUE(rt::is_true(rt::send(w->ATBBUTTONS.get(1), "ISVISIBLE"_sym)));
     EXPECT_EQ(w->NTBBUTTONS, 4);
     EXPECT_EQ(w->NTBGAPS, 1);
@@ -369,7 +370,9 @@ TEST_F(DataWindow, ANarrowWindowWidensForItsRowAndAWindowWithoutRowShowsOnlyTheC
         rt::send(self, "TBTOOLBARADD"_sym, {rt::Value(n), rt::Value(rt::Symbol(n))});
     rt::send(self, "TBTOOLBARSHOW"_sym);
     EXPECT_EQ(w->size().width, 240);
-    EXPECT_EQ(row(*w), "20,2:45x20 66,2:45x20 112,2:45x20 158,2:45x20");
+    // The window as wide as the row needs: its buttons give up the room
+    // they keep between them.
+    EXPECT_EQ(row(*w), "21,2:42x20 67,2:42x20 113,2:42x20 159,2:42x20");
     rt::send(self, "TBTOOLBARDESTROY"_sym);
     w->TBTBHEIGHT = 0;
     rt::send(self, "TBTOOLBARADD"_sym, {rt::Value("Ok"), rt::Value("TBOK"_sym)});
