@@ -1441,6 +1441,23 @@ std::string active_window_caption() {
     return w ? bytes(w->windowTitle()) : std::string();
 }
 
+std::optional<std::string> open_message_box_texts() {
+    QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return std::nullopt;
+    std::string out = bytes(box->windowTitle()) + "|" + bytes(box->text());
+    for (QAbstractButton* b : box->buttons()) out += "|" + without_ampersands(b->text());
+    return out;
+}
+
+gui::Rect open_message_box_button_rect(const std::string& caption) {
+    QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return {};
+    for (QAbstractButton* b : box->buttons())
+        if (without_ampersands(b->text()) == without_ampersands(caption) && b->isVisible())
+            return screen_rect(b, b->rect());
+    return {};
+}
+
 std::optional<std::string> focused_line_text() {
     QLineEdit* l = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!l) return std::nullopt;

@@ -141,6 +141,12 @@ std::string active_window_caption();
 // The text of the one-line edit that holds the keyboard, in any window of
 // the program (the toolkit's own dialogs too); nothing when the keyboard is
 // elsewhere.
+// The message box of the toolkit's own that is open (a common dialog's
+// box): its title, then its text and the captions of its buttons, each
+// after a "|"; nothing when none is open. Where its button of that caption
+// (without "&") is on the screen.
+std::optional<std::string> open_message_box_texts();
+gui::Rect open_message_box_button_rect(const std::string& caption);
 std::optional<std::string> focused_line_text();
 // Whether a click at a point of the screen reaches the element's widget
 // (nothing else is drawn over it there, and it is on the screen).
