@@ -27,7 +27,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +37,7 @@
 #include <vector>
 
 #include "app/samplecompany.h"
+#include "core/appid.h"
 #include "app/start.h"
 #include "core/context.h"
 #include "platform/gui/control.h"
@@ -489,6 +492,18 @@ void send_mail(Clerk& c) {
     c.click("EMAILWINDOW", "SENDEMAIL");
 }
 
+// The e-mail window a mail that did not go left open, as the clerk filled
+// it: Send once more.
+void retry_mail(Clerk& c) {
+    c.window("EMAILWINDOW");
+    EXPECT_EQ(rt::alltrim(c.driver().on_gui([] {
+                   gui::CONTROL* to = shown_control("EMAILWINDOW", "MTO");
+                   return to ? qtgui::widget_text(*to) : std::string();
+               }).value_or("")),
+              kMailTo);
+    c.click("EMAILWINDOW", "SENDEMAIL");
+}
+
 // Whether a box's texts hold these lines, each whole on a line of its own.
 bool says(const std::string& box, std::initializer_list<std::string> lines) {
     std::vector<std::string> shown;
@@ -515,6 +530,18 @@ std::vector<std::string> logins(const std::string& events) {
         out.push_back(events.substr(at, end - at));
         at = end;
     }
+    return out;
+}
+
+// The bytes of a mail's attachment, as Python's mail parser reads them.
+std::string attached_bytes(const nettest::Received& mail, const std::string& dir) {
+    const std::string parsed = nettest::parse_mail(mail.raw, dir);
+    const size_t at = parsed.find("Attachment: ");
+    if (at == std::string::npos) return {};
+    const size_t hex = parsed.find(' ', at + 12) + 1;
+    const size_t end = parsed.find('\n', hex);
+    std::string out;
+    for (size_t i = hex; i + 1 < end; i += 2) out += static_cast<char>(std::stoi(parsed.substr(i, 2), nullptr, 16));
     return out;
 }
 
@@ -659,6 +686,33 @@ void preview_rows_whole(Clerk& c) {
 
 std::string pdf_text(const std::string& file) { return cupstest::output_of("pdftotext -layout '" + file + "' - 2>&1"); }
 
+// The company list in a PDF, as pdftotext lays it out and pdfinfo tells its
+// page: the company's name and its alias apart, as the list's columns put
+// them, on A4 paper (the program's paper).
+void expect_list_pdf(const std::string& file) {
+    const std::string text = pdf_text(file);
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    std::string heading, row;
+    for (const std::string& l : lines) {
+        if (l.rfind("Company ", 0) == 0 && l.find("Alias") != std::string::npos) heading = l;
+        if (l.rfind(S::kName, 0) == 0 && l.find(S::kCode) != std::string::npos) row = l;
+    }
+    ASSERT_FALSE(heading.empty()) << text;
+    ASSERT_FALSE(row.empty()) << text;
+    // Each field starts where its column's caption does.
+    for (const auto& [caption, value] :
+         {std::pair<std::string, std::string>{"Alias", S::kCode}, {"Books From", "01/04/"}, {"Address for", "14 MARKET"}})
+        EXPECT_EQ(row.compare(std::min(heading.find(caption), row.size()), value.size(), value), 0)
+            << caption << "\n" << heading << "\n" << row;
+    const std::string info = cupstest::output_of("pdfinfo '" + file + "' 2>&1");
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+}
+
 void walk(Clerk& c, const std::string& root, Servers& servers) {
     open_company(c);
     c.menu("VRQ Data Transfer", "Transfer Sales Data");
@@ -693,8 +747,9 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     c.gone("PARAMETERDATAWINDOW");
     c.no_box("the mail");
 
-    // 2. The server stopped: queued and not sent. Started again, the
-    // clerk sends once more: the archive goes once.
+    // 2. The server stopped: queued and not sent. The e-mail window stays
+    // as it was filled: the server started again, one click on Send sends
+    // it, and the archive goes once (the try that did not go is replaced).
     servers.stop();
     transfer(c, kMonth, "E-Mail");
     send_mail(c);
@@ -706,16 +761,36 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     const size_t said = down.find("Couldn't connect to server");
     EXPECT_TRUE(said == std::string::npos || down.find("Couldn't connect to server", said + 1) == std::string::npos)
         << down;
-    c.gone("PARAMETERDATAWINDOW");
     servers.start();
-    transfer(c, kMonth, "E-Mail");
-    send_mail(c);
+    retry_mail(c);
     done = c.answer("email-retry-sent");
     EXPECT_TRUE(says(done, {"Completed", std::string("The archive ") + kArchive + " was mailed; it is kept in C:\\VRQDATA."}))
         << done;
     EXPECT_EQ(done.find("other mail"), std::string::npos) << done;
     c.gone("PARAMETERDATAWINDOW");
     c.no_box("the mail sent again");
+
+    // 2b. The mail server has a certificate of its own, which the program
+    // has not been told to trust yet: the box says so in the program's own
+    // words. Trusted (as the README tells), one click sends it.
+    transfer(c, kMonth, "E-Mail");
+    ::unsetenv("VRQ_CA_FILE");
+    send_mail(c);
+    const std::string untrusted = c.answer("email-own-certificate");
+    nettest::Certificate::trust();
+    EXPECT_TRUE(says(untrusted, {"The mail server " + servers.address() +
+                                     " showed a certificate that this computer does not trust (one it signed "
+                                     "itself, or one of an authority this computer does not know), so no secure "
+                                     "connection was made.",
+                                 "The mail was queued and not sent."}))
+        << untrusted;
+    EXPECT_EQ(untrusted.find("SSL"), std::string::npos) << untrusted;
+    retry_mail(c);
+    done = c.answer("email-trusted-sent");
+    EXPECT_TRUE(says(done, {"Completed", std::string("The archive ") + kArchive + " was mailed; it is kept in C:\\VRQDATA."}))
+        << done;
+    c.gone("PARAMETERDATAWINDOW");
+    c.no_box("the mail to the trusted server");
 
     // 3. A month without sales: its export, then its transfer to the
     // floppy (No, then Yes) and by mail (No).
@@ -744,14 +819,68 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     c.gone("PARAMETERDATAWINDOW");
     c.no_box("the empty month");
 
-    // 4. Change Company: the company list printed to the screen and the
-    // preview mailed while the program folder is the default one.
+    // 3b. A table of the company damaged (its product groups' file emptied
+    // to nothing): the table engine's box names the table as the program
+    // names its files (C:\KN\SAMPLE\GROUP.DBF), whole, however deep the
+    // data folder lies; the clerk quits the work and sends no report; the
+    // month's files stay.
+    {
+        const std::string group = root + "/home/drives/c/KN/SAMPLE/GROUP.DBF";
+        const std::string kept = testkit::read_file(group);
+        ASSERT_FALSE(kept.empty());
+        std::ofstream(group, std::ios::binary | std::ios::trunc).flush();
+        c.menu("Sales", "Export Data To VRQ Files");
+        c.window("VRQEXPORTFILESSEP");
+        c.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
+        // The engine's box is the toolkit's own message box.
+        std::string damaged;
+        c.wait("the damaged table's box", [&damaged] {
+            const std::optional<std::string> t = qtgui::open_message_box_texts();
+            if (t) damaged = *t;
+            return t.has_value();
+        }, 10000);
+        c.shot("damaged-group-table");
+        const std::string button = damaged.find("|Cancel") != std::string::npos ? "Cancel" : "OK";
+        const gui::Rect at = c.driver().on_gui([button] { return qtgui::open_message_box_button_rect(button); }).value_or(gui::Rect{});
+        c.driver().click_at(at.x + at.width / 2, at.y + at.height / 2);
+        c.wait("the damaged table's box closed", [] { return !qtgui::open_message_box_texts().has_value(); });
+        EXPECT_NE(damaged.find("Filename: C:\\KN\\SAMPLE\\GROUP.DBF"), std::string::npos) << damaged;
+        EXPECT_EQ(damaged.find(root), std::string::npos) << damaged;
+        const std::string asked = c.answer("damaged-table-report", "Don't Send");
+        EXPECT_NE(asked.find("Safe option is to Quit"), std::string::npos) << asked;
+        std::ofstream(group, std::ios::binary | std::ios::trunc) << kept;
+        if (c.driver().try_wait([] { return shown_window("VRQEXPORTFILESSEP") != nullptr; }, 1500)) {
+            c.window("VRQEXPORTFILESSEP");
+            c.click("VRQEXPORTFILESSEP", "PUSHEXITBUTTON");
+            c.gone("VRQEXPORTFILESSEP");
+        }
+        c.no_box("the damaged table");
+        EXPECT_TRUE(std::filesystem::exists(root + "/home/drives/c/KN/SAMPLE/S0A12034.Dbf"));
+    }
+
+    // 4. Change Company: while its list is open the main window shows the
+    // list's menu, not the menus of the company behind it (whose commands
+    // would open the program folder's tables). The company list printed to
+    // the screen and the preview mailed while the program folder is the
+    // default one: the mail server stopped first, the box says so and the
+    // e-mail window stays; the server back, one click sends it.
     servers.take();
     const size_t mails_before = servers.accepted.size();
     const size_t logins_before = logins(servers.events).size();
     c.menu("S&ystem  ", "Change Company");
     c.window("COMPANYBROWSER");
     c.shot("change-company");
+    const std::pair<bool, bool> menus = c.driver()
+                                            .on_gui([] {
+                                                auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.object_value());
+                                                if (!main) return std::pair<bool, bool>{true, false};
+                                                return std::pair<bool, bool>{
+                                                    qtgui::menu_bar_item_rect(*main, "Sales").width > 0,
+                                                    qtgui::menu_bar_item_rect(*main, "Exit").width > 0};
+                                            })
+                                            .value_or(std::pair<bool, bool>{true, false});
+    EXPECT_FALSE(menus.first) << "the company's Sales menu is live while Change Company's list is open";
+    EXPECT_TRUE(menus.second) << "the list's Exit menu is not shown";
     list_print(c);
     c.shot("list-print");
     c.click_in([] { return list_print_control("PUSHREPOKBUTTON"); }, "OK");
@@ -765,7 +894,13 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
                    return f ? qtgui::widget_text(*f) : std::string();
                }).value_or("")),
               std::string(S::kName) + " ( " + kMailUser + " )");
+    servers.stop();
     send_mail(c);
+    const std::string list_down = c.answer("list-mail-server-down");
+    EXPECT_NE(list_down.find("The mail server " + servers.address() + " could not be reached"), std::string::npos)
+        << list_down;
+    servers.start();
+    retry_mail(c);
     c.gone("EMAILWINDOW");
     c.shot("list-mailed");
     c.no_box("the list mailed", 1500);
@@ -779,8 +914,12 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
         EXPECT_EQ(all_logins[i], std::string("AUTH ") + kMailUser + " tls=True ok=True len=11") << servers.events;
     EXPECT_EQ(servers.accepted.size(), mails_before + 1);
 
-    // 5. The list printed to a PDF chosen in the printer set-up: from the
-    // preview's Print, then from the window's Printer; then to a file.
+    // 5. The list printed to a PDF chosen in the printer set-up, from the
+    // preview's Print: its 132 columns kept apart on an A4 page, as
+    // pdftotext reads them back. The preview mailed after that print sends
+    // the report's text. Then printed to a PDF from the window's Printer,
+    // and again from the next preview's Print with no set-up: the set-up
+    // chosen stays. Then to a file.
     const std::string out = root + "/out/";
     list_print(c);
     setup_pdf(c, out + "preview.pdf", "setup-pdf-preview");
@@ -790,7 +929,12 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     std::string told = c.answer("preview-printed");
     EXPECT_NE(told.find("The report was written to " + os::to_windows(out + "preview.pdf") + "."), std::string::npos)
         << told;
-    EXPECT_NE(pdf_text(out + "preview.pdf").find(S::kName), std::string::npos) << pdf_text(out + "preview.pdf");
+    expect_list_pdf(out + "preview.pdf");
+    c.window("PREVIEWWINDOW");
+    c.click("PREVIEWWINDOW", "PREVIEWEMAIL");
+    send_mail(c);
+    c.gone("EMAILWINDOW");
+    c.no_box("the list mailed after its print", 1500);
     c.window("PREVIEWWINDOW");
     c.click("PREVIEWWINDOW", "PREVIEWDESTROY");
     c.gone("PREVIEWWINDOW");
@@ -806,6 +950,21 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     EXPECT_NE(pdf_text(out + "Company List.pdf").find("14 MARKET ROAD"), std::string::npos)
         << pdf_text(out + "Company List.pdf");
     c.no_box("the PDF");
+    std::filesystem::remove(out + "Company List.pdf");
+    list_print(c);
+    c.click_in([] { return list_print_control("PUSHREPOKBUTTON"); }, "OK");
+    c.window("PREVIEWWINDOW");
+    c.click("PREVIEWWINDOW", "PREVIEWPRINT");
+    told = c.answer("preview-printed-again");
+    EXPECT_NE(told.find("The report was written to " + os::to_windows(out + "Company List.pdf") + "."),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(told.find("Printer not installed"), std::string::npos) << told;
+    expect_list_pdf(out + "Company List.pdf");
+    c.window("PREVIEWWINDOW");
+    c.click("PREVIEWWINDOW", "PREVIEWDESTROY");
+    c.gone("PREVIEWWINDOW");
+    c.no_box("the second PDF");
 
     list_print(c);
     c.click_in([] { return list_print_control("ZZONFILE"); }, "File");
@@ -827,13 +986,19 @@ void walk(Clerk& c, const std::string& root, Servers& servers) {
     // replaced), and the list; each an accepted mail of the server's log.
     servers.take();
     const std::vector<std::string> sent = attachments(servers.accepted, servers.smtp.dir());
-    ASSERT_EQ(sent.size(), 3u) << servers.events;
-    EXPECT_EQ(sent[0], kArchive);
-    EXPECT_EQ(sent[1], kArchive);
-    EXPECT_EQ(rt::upper(sent[2].substr(sent[2].size() > 4 ? sent[2].size() - 4 : 0)), ".PRN") << sent[2];
+    ASSERT_EQ(sent.size(), 5u) << servers.events;
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(sent[i], kArchive) << i;
+    for (size_t i = 3; i < 5; ++i)
+        EXPECT_EQ(rt::upper(sent[i].substr(sent[i].size() > 4 ? sent[i].size() - 4 : 0)), ".PRN") << sent[i];
+    // The list mailed after its print to a PDF is the report's text, as
+    // the preview shows it, not the printer's pages.
+    const std::string mailed = attached_bytes(servers.accepted[4], servers.smtp.dir());
+    EXPECT_NE(mailed.find(S::kName), std::string::npos) << mailed.substr(0, 300);
+    EXPECT_NE(mailed.find("Address for Report"), std::string::npos) << mailed.substr(0, 300);
+    EXPECT_EQ(mailed.find("ZZPageNoZZ"), std::string::npos) << mailed.substr(0, 300);
     size_t accepted = 0;
     for (size_t at = 0; (at = servers.events.find("ACCEPT ", at)) != std::string::npos; ++at) ++accepted;
-    EXPECT_EQ(accepted, 3u) << servers.events;
+    EXPECT_EQ(accepted, 5u) << servers.events;
 
     // The end: the list left, then Exit.
     c.click("COMPANYBROWSER", "TBEXIT");
@@ -867,8 +1032,7 @@ TEST(MailAndPrintRoadOnX, AtTwoScreenSizes) {
             std::filesystem::create_directories(root.file(sub));
         std::filesystem::permissions(root.file("run"), std::filesystem::perms::owner_all);
         // The sample company, made by its maker in the program folder C:\KN.
-        // The maker and the program keep their folder locks under this root,
-        // so another copy of the road on the machine holds its own C:\KN.
+        // The maker and the program keep their folder locks under this root.
         int status = -1;
         const std::string made = vrqtest::run("HOME='" + root.str() + "' XDG_RUNTIME_DIR='" + root.file("run") +
                                                   "' XDG_CONFIG_HOME='" + root.file("xdg") +
@@ -887,8 +1051,28 @@ TEST(MailAndPrintRoadOnX, AtTwoScreenSizes) {
         const std::string kept_runtime = had_runtime ? runtime_set : "";
         ::setenv("XDG_RUNTIME_DIR", root.file("run").c_str(), 1);
         ::setenv(kSizeEnv, (std::to_string(w) + "x" + std::to_string(h)).c_str(), 1);
+        // The same user keeps a training copy beside: another data folder
+        // whose C:\KN\SAMPLE another program of his holds open all along
+        // (here, a program object of this process keeping the company's
+        // lock where the road's program keeps its own). The road's company
+        // is another folder: it opens without a word.
+        testkit::TempDir training;
+        std::filesystem::create_directories(training.file("drives/c/KN/SAMPLE"));
+        const std::optional<os::Drive> live_c = os::drive('C');
+        const std::string live_runtime = os::runtime_dir();
+        os::set_runtime_dir(root.file("run") + "/vrq");
+        os::set_drive('C', training.file("drives/c"));
+        APPLICATIONID::static_class();
+        rt::Ref<APPLICATIONID> training_copy = rt::ref_cast<APPLICATIONID>(rt::create("APPLICATIONID"_sym));
+        training_copy->CAPPNAME = Value("KESTRUNE");
+        training_copy->SET_EXECUTABLEDIR(Value("C:\\KN"));
+        EXPECT_FALSE(training_copy->ALREADYRUNNINGINDIRECTORY(
+            Value(false), Value(training_copy->ADDEXECPATH(Value(S::kFolder)))));
         const auto started = std::chrono::steady_clock::now();
         status = x11kit::run_child("MailAndPrintRoadOnXServer.*", x.display(), kChildFlag, 240);
+        training_copy = nullptr;
+        os::set_drive('C', live_c ? live_c->root : std::string(), live_c ? live_c->type : os::DriveType::Fixed);
+        os::set_runtime_dir(live_runtime);
         std::printf("[ road     ] %dx%d: %.1f s on the X server\n", w, h,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         ::unsetenv(kRootEnv);
@@ -904,12 +1088,18 @@ TEST(MailAndPrintRoadOnX, AtTwoScreenSizes) {
         // floppy whole.
         const std::string queued = std::string(kMailTo) + "|C:\\VRQDATA\\" + kArchive + "|";
         EXPECT_EQ(vrqtest::dbfread(root.file("home/drives/c/KN/SAMPLE/MRWLMAIL.DBF"), "RECEIVER,ATTACH,SENT,CANCEL"),
-                  (std::vector<std::string>{queued + "True|None", queued + "False|True", queued + "True|None"}));
+                  (std::vector<std::string>{queued + "True|None", queued + "False|True", queued + "True|None",
+                                            queued + "False|True", queued + "True|None"}));
+        // The list: its try to the stopped server replaced by the retry,
+        // then the list mailed after its print.
         const std::vector<std::string> listed =
-            vrqtest::dbfread(root.file("home/drives/c/KN/MRWLMAIL.DBF"), "RECEIVER,ATTACH,SENT");
-        ASSERT_EQ(listed.size(), 1u);
-        EXPECT_EQ(listed[0].rfind(std::string(kMailTo) + "|C:\\KN\\", 0), 0u) << listed[0];
-        EXPECT_EQ(listed[0].substr(listed[0].size() - 9), ".PRN|True") << listed[0];
+            vrqtest::dbfread(root.file("home/drives/c/KN/MRWLMAIL.DBF"), "RECEIVER,ATTACH,SENT,CANCEL");
+        ASSERT_EQ(listed.size(), 3u);
+        const char* const flags[] = {".PRN|False|True", ".PRN|True|None", ".PRN|True|None"};
+        for (size_t i = 0; i < listed.size(); ++i) {
+            EXPECT_EQ(listed[i].rfind(std::string(kMailTo) + "|C:\\KN\\", 0), 0u) << listed[i];
+            EXPECT_EQ(listed[i].substr(listed[i].size() - std::strlen(flags[i])), flags[i]) << listed[i];
+        }
         const std::string floppy = root.file(std::string("home/drives/a/") + kEmptyArchive);
         const std::string tested = vrqtest::run("unzip -t '" + floppy + "' 2>&1", &status);
         EXPECT_EQ(status, 0) << tested;

@@ -100,11 +100,16 @@ bool large_screen() { return std::getenv(kLargeScreenVar) != nullptr; }
 const char* const kCompany = "Road Pharma";
 const char* const kAlias = "RP1";
 const char* const kFolder = "ROAD1";
+// The company of the second edition the second run makes.
+const char* const kSecondCompany = "Brask Road Traders";
+const char* const kSecondFolder = "ROAD2";
 const char* const kAddress = "12 MG Road, Kochi";
 const char* const kSuperPassword = "abc";  // typed in lower case
 const char* const kOperatorPassword = "clerk";
 const char* const kStockist = "A12";
 const char* const kMonth = "03/2024";
+// A month of the books without sales.
+const char* const kEmptyMonth = "02/2024";
 const char* const kBooksFrom = "01/04/2023";
 const char* const kBooksUpTo = "31/03/2024";
 const char* const kMailTo = "orders@example.com";
@@ -224,6 +229,23 @@ std::string faces_other_than_the_dialog_face(const std::string& cls) {
         if (face == "MS Sans Serif" || qtgui::widget_narrowed(*c)) continue;
         out += (c->name_symbol().is_null() ? "#" + std::to_string(c->control_id()) : c->name_symbol().name()) +
                " (" + face + ") ";
+    }
+    return out;
+}
+
+// The controls of a shown window whose text is not drawn at the points
+// given: "name (N px)" for each, N the em the toolkit draws it with.
+std::string not_at_points(const std::string& cls, int points) {
+    gui::WINDOW* w = shown_window(cls);
+    if (!w) return "the window is not shown";
+    const int want = qtgui::points_to_pixels(points);
+    std::string out;
+    for (gui::CONTROL* c : descendants(*w)) {
+        if (!qtgui::widget_visible(*c)) continue;
+        const int px = qtgui::widget_font_pixels(*c);
+        if (px != want)
+            out += (c->name_symbol().is_null() ? "#" + std::to_string(c->control_id()) : c->name_symbol().name()) +
+                   " (" + std::to_string(px) + " px, not " + std::to_string(want) + ") ";
     }
     return out;
 }
@@ -691,6 +713,34 @@ struct MonthOfSales : vrqtest::VrqFixture {
     }
 };
 
+// The same month of the second edition: its invoices and their lines.
+struct SecondEditionMonthOfSales : vrqtest::VrqFixture {
+    void TestBody() override {}
+    void write() {
+        masters();
+        second_edition_month();
+    }
+};
+
+// The month typed into a window at once, as it opens or as the month is
+// given back to the clerk, with no click first: it replaces the month the
+// window proposed, without a beep or a box; a picture when named.
+void type_month_at_once(Driver& d, const std::string& cls, const std::string& control, const std::string& picture,
+                        const std::string& month = kMonth) {
+    d.focus_on(cls, control);
+    const int beeps = d.beeps();
+    d.type(month);
+    d.shown_typed(cls, control, month);
+    if (!picture.empty()) d.shot(picture);
+    EXPECT_EQ(rt::alltrim(d.text(cls, control)), month) << cls << ": the month typed at once";
+    EXPECT_EQ(d.beeps(), beeps) << cls << ": the month typed at once was refused";
+    if (auto b = d.box(300)) {
+        ADD_FAILURE() << cls << ": a box while the month was typed: " << *b;
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    }
+}
+
 // The road itself, run by the driver thread. Steps that show what a user
 // sees are checked as they pass; a step that does not come stops the road.
 void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
@@ -723,6 +773,9 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         EXPECT_GE(down, 85) << "the form's controls end at " << down << " % of its height";
         EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("COMPANYWINDOW"); }).value_or("?"), "");
         EXPECT_EQ(d.on_gui([] { return cut_texts("COMPANYWINDOW"); }).value_or("?"), "");
+        // An entry form's controls take the program's 10 points, on either
+        // screen: the form grows, its texts do not.
+        EXPECT_EQ(d.on_gui([] { return not_at_points("COMPANYWINDOW", 10); }).value_or("?"), "");
     }
     // Typed field by field, each after a click into it.
     d.fill("COMPANYWINDOW", "MCONAME", kCompany);
@@ -806,7 +859,16 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     EXPECT_EQ(rt::alltrim(d.text("COMPANYWINDOW", "MCODIR")), kFolder);
     EXPECT_TRUE(d.masked("COMPANYWINDOW", "MCOSUPERPWD"))
         << "the supervisor password is shown in clear";
-    d.shot("company-form-typed");
+    {
+        // Its Ok and Cancel stand apart, under the rule over them, not on it.
+        const std::string picture = d.shot("company-form-typed");
+        const gui::Rect ok = d.where("COMPANYWINDOW", "TBOK"), cancel = d.where("COMPANYWINDOW", "TBCANCEL");
+        EXPECT_GE(cancel.x - ok.right(), 3) << "Ok and Cancel touch";
+        for (const gui::Rect& b : {ok, cancel})
+            for (int y = b.y + 2; y < b.y + b.height / 3; ++y)
+                EXPECT_NE(qtgui::png_pixel(picture, b.x + 4, y).value_or(1), 0u)
+                    << "the rule line runs over a button at " << y << " (its top at " << b.y << ")";
+    }
     d.click("COMPANYWINDOW", "TBOK");
     // Whatever the form asks about the new folder is answered Yes.
     while (auto b = d.box(1500)) {
@@ -1007,6 +1069,7 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.menu("Sales", "Export Data To VRQ Files");
     d.window("VRQEXPORTFILESSEP");
     EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("VRQEXPORTFILESSEP"); }).value_or("?"), "");
+    type_month_at_once(d, "VRQEXPORTFILESSEP", "MDATEFROM", "export-month-typed-at-once", kEmptyMonth);
     // A new company has no product groups yet: the group list says where
     // they come from.
     d.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
@@ -1033,9 +1096,10 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
                           }).value_or(false);
     if (!written) d.stop("the company's month could not be written");
 
-    // The proposed month fills its edit: a key typed after it is refused
-    // with a beep and no box; in overwrite mode (Insert) the month is typed
-    // over from its start.
+    // The month typed as the window opens replaces the one it proposes,
+    // without a beep. A month fills its edit: a key typed after it is
+    // refused with a beep and no box; in overwrite mode (Insert) the month
+    // is typed over from its start.
     {
         const std::string month = rt::alltrim(d.text("VRQEXPORTFILESSEP", "MDATEFROM"));
         EXPECT_EQ(month.size(), 7u) << month;
@@ -1238,6 +1302,17 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.window("VIEWFILEWINDOWSEP");
     d.replace("VIEWFILEWINDOWSEP", "MTRANDATE", kMonth);
     d.click("VIEWFILEWINDOWSEP", "PBSHOW");
+    // Change gives the month back: the month typed at once replaces it.
+    d.wait("the month's rows and the viewer's Change", [] {
+        gui::CONTROL* b = shown_control("VIEWFILEWINDOWSEP", "PBSHOW");
+        gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
+        return b && qtgui::widget_text(*b).find("Change") != std::string::npos && g &&
+               !qtgui::grid_texts(*g).empty() && gui::model().focus() == g;
+    });
+    d.click("VIEWFILEWINDOWSEP", "PBSHOW");
+    type_month_at_once(d, "VIEWFILEWINDOWSEP", "MTRANDATE", "viewer-month-typed-at-once", kEmptyMonth);
+    d.replace("VIEWFILEWINDOWSEP", "MTRANDATE", kMonth);
+    d.click("VIEWFILEWINDOWSEP", "PBSHOW");
     d.wait("the month's rows again", [] {
         gui::CONTROL* g = shown_control("VIEWFILEWINDOWSEP", "MSERVERBROWSER");
         return g && !qtgui::grid_texts(*g).empty();
@@ -1274,7 +1349,23 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     auto transfer_by_mail = [&d](bool pictures) {
         d.menu("Sales", "Transfer Files To VRQ");
         d.window("PARAMETERDATAWINDOW");
-        d.replace("PARAMETERDATAWINDOW", "MTRANDATE", kMonth);
+        if (pictures) {
+            // A month that is none is refused in words that say why.
+            type_month_at_once(d, "PARAMETERDATAWINDOW", "MTRANDATE", "", "13/2026");
+            d.click("PARAMETERDATAWINDOW", "PUSHOKBUTTON");
+            if (auto b = d.box(5000)) {
+                d.shot("transfer-no-month");
+                EXPECT_NE(b->find("13 is no month: enter the month as MM/YYYY, 01 to 12."), std::string::npos) << *b;
+                d.key("Return");
+                d.wait("the box closed", [] { return shown_box() == nullptr; });
+            } else {
+                ADD_FAILURE() << "the transfer took 13/2026 without a word";
+            }
+            d.window("PARAMETERDATAWINDOW");
+            d.replace("PARAMETERDATAWINDOW", "MTRANDATE", kMonth);
+        } else {
+            type_month_at_once(d, "PARAMETERDATAWINDOW", "MTRANDATE", "");
+        }
         if (pictures) {
             d.shot("transfer");
             EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("PARAMETERDATAWINDOW"); }).value_or("?"),
@@ -1443,6 +1534,11 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
         } else {
             ADD_FAILURE() << "nothing tells the user that the mail did not go";
         }
+        // The e-mail window stays as it was filled, for a retry; the clerk
+        // leaves it for another day.
+        d.window("EMAILWINDOW");
+        EXPECT_EQ(rt::alltrim(d.text("EMAILWINDOW", "MTO")), kMailTo);
+        d.click("EMAILWINDOW", "DESTROY");
         d.gone("EMAILWINDOW");
         while (auto b = d.box(1500)) {
             d.shot("after-unsent-email");
@@ -1477,6 +1573,123 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.click("BACKUPDATAATSTART", "PBYES");
 }
 
+// The row of the company list that shows a company's name, once shown.
+gui::Rect company_row(Driver& d, const std::string& name) {
+    gui::Rect row;
+    d.wait("the company " + name + " in the list", [&row, name] {
+        gui::CONTROL* g = shown_control("COMPANYBROWSER", "BROWSER");
+        if (!g) return false;
+        const auto rows = qtgui::grid_texts(*g);
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (const std::string& c : rows[r])
+                if (rt::alltrim(c) == name) {
+                    row = qtgui::grid_cell_rect(*g, static_cast<int>(r), 0);
+                    return row.width > 0;
+                }
+        return false;
+    });
+    return row;
+}
+
+// A new company of the second edition, made from the company list of the
+// program started for it, as a clerk makes one: its form, its system
+// parameters, the login; the master data it is offered are declined; its
+// first month of sales exported for every group. Then the end.
+void second_edition_company(Driver& d) {
+    d.click("COMPANYBROWSER", "TBADD");
+    d.window("COMPANYWINDOW");
+    d.fill("COMPANYWINDOW", "MCONAME", kSecondCompany);
+    d.replace("COMPANYWINDOW", "MCOISNO", "RP2");
+    d.replace("COMPANYWINDOW", "MCODIR", kSecondFolder);
+    d.fill("COMPANYWINDOW", "MCOADDRESS", kAddress);
+    d.fill("COMPANYWINDOW", "MCOSUPERPWD", kSuperPassword);
+    d.fill("COMPANYWINDOW", "MCOSUPERPWDCONFIRM", kSuperPassword);
+    d.fill("COMPANYWINDOW", "MCOPASSWORD", kOperatorPassword);
+    d.fill("COMPANYWINDOW", "MCOPASSWORDCONFIRM", kOperatorPassword);
+    d.replace("COMPANYWINDOW", "MCOSTARTDT", kBooksFrom);
+    d.replace("COMPANYWINDOW", "MCOENDDT", kBooksUpTo);
+    d.shot("second-edition-company-form");
+    d.click("COMPANYWINDOW", "TBOK");
+    while (auto b = d.box(1500)) {
+        if (b->find("Yes") == std::string::npos) d.stop("the second company was not saved: " + *b);
+        d.press_box_button("Yes");
+    }
+    d.gone("COMPANYWINDOW");
+    d.window("COMPANYBROWSER");
+    d.click(company_row(d, kSecondCompany), 2);
+    d.window("PASSWORDDIALOG");
+    d.fill("PASSWORDDIALOG", "MPASSWORD", kSuperPassword);
+    d.click("PASSWORDDIALOG", "OK");
+    d.gone("PASSWORDDIALOG");
+    d.window("DEFKNCONST");
+    d.click("DEFKNCONST", "SYSTEMPARAMOK");
+    d.gone("DEFKNCONST");
+    d.window("BACKUPDATAATSTART");
+    d.click("BACKUPDATAATSTART", "PBNO");
+    if (auto b = d.box(3000)) {
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    }
+    d.window("LOGINWINDOW");
+    d.fill("LOGINWINDOW", "MURNAME", "ADMIN");
+    d.fill("LOGINWINDOW", "MURPASSWORD", kSuperPassword);
+    d.key("Return");
+    // The new company's tables are made at its first open: the master data
+    // it offers are declined.
+    bool offered = false;
+    while (auto b = d.box(offered ? 3000 : 90000)) {
+        d.shot("second-edition-company-opened");
+        if (b->find("Do You Want To Load 'MASTER DATA' In This Company?") != std::string::npos) {
+            offered = true;
+            d.press_box_button("No");
+        } else {
+            ADD_FAILURE() << "a box as the second company opened: " << *b;
+            d.key("Return");
+        }
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    }
+    EXPECT_TRUE(offered) << "the new company of the second edition was not offered its master data";
+    d.menu("VRQ Data Transfer(Brask)", "Transfer Sales Data");
+    d.window("INPUTBOX");
+    d.fill("INPUTBOX", "CONTROL", kStockist);
+    d.click("INPUTBOX", "PBOK");
+    d.gone("INPUTBOX");
+    const bool written = d.on_gui([] {
+                              const ::testing::TestResult* r =
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->result();
+                              const int before = r->total_part_count();
+                              SecondEditionMonthOfSales m;
+                              m.write();
+                              return r->total_part_count() == before;
+                          }).value_or(false);
+    if (!written) d.stop("the second company's month could not be written");
+    d.menu("Sales", "Export Data To VRQ Files");
+    d.window("VRQEXPORTFILESSEP");
+    type_month_at_once(d, "VRQEXPORTFILESSEP", "MDATEFROM", "");
+    d.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
+    d.window("SELECTIONWINDOW");
+    d.click("SELECTIONWINDOW", "PBSELECTALL");
+    d.click("SELECTIONWINDOW", "PBOK");
+    d.gone("SELECTIONWINDOW");
+    d.click("VRQEXPORTFILESSEP", "PUSHOKBUTTON");
+    if (auto b = d.box(20000)) {
+        d.shot("second-edition-export");
+        EXPECT_NE(b->find(std::string("\\") + kSecondFolder + ":"), std::string::npos) << *b;
+        EXPECT_NE(b->find("S0A12034.Dbf: "), std::string::npos) << *b;
+        EXPECT_EQ(b->find("Error"), std::string::npos) << *b;
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    } else {
+        ADD_FAILURE() << "the second edition's export does not say what it wrote";
+    }
+    d.gone("VRQEXPORTFILESSEP");
+    d.menu("Exit", "Yes");
+    d.window("BACKUPDATAATSTART");
+    d.click("BACKUPDATAATSTART", "PBNO");
+    // The backup's word; the program ends with it.
+    if (d.box(5000)) d.key("Return");
+}
+
 // The second run: the program started for the second edition, the road's
 // first-edition company chosen. The list says whose data they are before
 // anything of the company is opened and stays.
@@ -1506,10 +1719,19 @@ void walk_other_package(Driver& d) {
     EXPECT_FALSE(d.try_wait([] { return shown_window("PASSWORDDIALOG") != nullptr; }, 1000))
         << "the company of the other edition asked for its password";
     d.window("COMPANYBROWSER");
-    // Exit closes the list, then the main window.
-    d.menu("Exit", "Yes");
-    d.gone("COMPANYBROWSER");
-    d.menu("Exit", "Yes");
+    // A company of the second edition made in its place, its month exported.
+    second_edition_company(d);
+}
+
+// What the second edition's new company holds after the road: its group
+// table, and the month exported from it as python3-dbfread reads it.
+void expect_second_edition_month(const std::string& folder) {
+    EXPECT_EQ(vrqtest::dbfread(folder + "/GROUP.DBF", "GPCODE"), (std::vector<std::string>{"***", "G01", "G02", "G03"}));
+    const std::vector<std::string> rows =
+        vrqtest::dbfread(folder + "/" + kSalesFile, "STK_CODE,INV_NUM,CUST_CODE,PROD_CODE");
+    EXPECT_EQ(rows, (std::vector<std::string>{"A12|IA00123|C001|P1", "A12|IA00123|C001|P3", "A12|IB00007|C001|P1",
+                                              "A12|IB123456|C002|P2", "A12|IB00007|C002|P2", "A12|IA00125||P2",
+                                              "9999||         7|"}));
 }
 
 }  // namespace
@@ -1597,6 +1819,8 @@ TEST(RoadOnX, ANewCompanyFromItsFormToADeliveredMail) {
     EXPECT_TRUE(std::filesystem::exists(here + "/road-91-other-package.png"));
     EXPECT_FALSE(std::filesystem::exists(company + "/WQXCONST.DBF"));
     EXPECT_EQ(vrqtest::dbfread(company + "/" + kSalesFile, "STK_CODE,INV_NUM,CUST_CODE,PROD_CODE"), invoices);
+    // The second edition's company made there: its tables, its month.
+    expect_second_edition_month(program + "/" + kSecondFolder);
 }
 
 // The same road at the larger screen, 1280 x 1024, without the steps that
@@ -1641,6 +1865,7 @@ TEST(RoadOnX, TheClerksWindowsAtTheLargerScreen) {
         ::unsetenv(kRoadDirVar);
     }
     EXPECT_TRUE(std::filesystem::exists(here + "/road1280-91-other-package.png"));
+    expect_second_edition_month(root.file("program") + "/" + kSecondFolder);
     // The month went out once.
     const std::string company = root.file("program") + "/" + kFolder;
     const std::string queued = std::string(kMailTo) + "|C:\\VRQDATA\\" + kArchive + "|";
