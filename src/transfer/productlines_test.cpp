@@ -22,7 +22,7 @@
 #include "tables/second-edition-stock/cstock.names.h"
 #include "tables/testkit.h"
 
-namespace {
+namespace productlines_test {
 
 using rt::Value;
 using tablestest::add;
@@ -124,7 +124,9 @@ protected:
         EXPECT_EQ(year.opening(), before);
         EXPECT_EQ(opening.value, 0.5 + before);
         EXPECT_EQ(closing.value, opening.value);
-        if (!met.empty()) EXPECT_EQ(closing_at_first.value, opening.value);
+        if (!met.empty()) {
+            EXPECT_EQ(closing_at_first.value, opening.value);
+        }
         for (const char* bh : {"B1", "B2", "", " B1", "B9", "ZZ", "B12345"}) {
             const double balance = year.batch_balance(Value(bh));
             EXPECT_EQ(balance, st.STOCKASON(Value(pd), Value(bh), Value::date(p.upto))) << "batch '" << bh << "'";
@@ -266,7 +268,9 @@ TEST_F(ProductLines, SecondEditionFiguresAreTheLedgersOwn) {
                             met.push_back(ledger.recno());
                         });
                         EXPECT_EQ(closing.value, opening.value);
-                        if (!met.empty()) EXPECT_EQ(closing_at_first.value, opening.value);
+                        if (!met.empty()) {
+                            EXPECT_EQ(closing_at_first.value, opening.value);
+                        }
                         EXPECT_EQ(met, period_records(ledger, C_STOCK::Fld::PDCD(), C_STOCK::Fld::STDATE(), pd, p.from,
                                                       p.upto));
                         const Num expected = moved(pd, p, year_from, start);
@@ -288,4 +292,4 @@ TEST_F(ProductLines, SecondEditionFiguresAreTheLedgersOwn) {
     st->CLOSE();
 }
 
-}  // namespace
+}  // namespace productlines_test
