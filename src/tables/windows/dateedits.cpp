@@ -195,8 +195,10 @@ Value TBEXPIRYSLE::value() {
     const Value text = ui::TBSINGLELINEEDIT::value();
     int32_t day = 0;
     refusal_.clear();
-    if (!text.is_nil() && !rt::alltrim(rt::string_or_empty(text)).empty()) {
-        const std::string t = rt::string_or_empty(text);
+    // The empty month shows as its picture's slash alone ("  /    ").
+    const std::string shown = text.is_nil() ? std::string() : rt::string_or_empty(text);
+    if (shown.find_first_not_of(" /") != std::string::npos) {
+        const std::string& t = shown;
         day = dateedits_cpp::first_of(rt::left(t, 2), rt::alltrim(rt::right(t, 4)));
         // A text that gives no month is cleared; the clerk is told why when
         // the month is asked for.
