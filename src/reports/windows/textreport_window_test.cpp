@@ -16,6 +16,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/strfuncs.h"
+#include "mail/windows/register.h"
 #include "reports/windows/register.h"
 #include "tables/testkit.h"
 #include "ui/dialogs/waitwin.h"
@@ -232,7 +233,18 @@ TEST_F(TextReportWindowTest, ThePreviewMailsTheReportItShows) {
     rt::Ref<rt::Object> w = rt::create("PREVIEWWINDOW"_sym);
     rt::send(*w, "CREATE"_sym, {Value("STOCK LIST"), Value(dir.win() + "R1.PRN")});
     std::ofstream(file, std::ios::binary | std::ios::trunc) << "ZZPageNoZZ00001\r\nFONTLIST Arial\r\nTL1,0,0\r\n";
+    mail_windows::register_classes();
+    std::string attachment, mailed;
+    robot->on_modal(Match::cls("EMAILWINDOW").caption("E-Mail - [STOCK LIST]"), [&](gui::test::Dialog& m) {
+        attachment = m.text("MATTACHMENT");
+        mailed = testkit::read_file(file);
+        m.click("DESTROY");
+    });
     rt::send(*w, "PREVIEWEMAIL"_sym);
+    robot->run_until_idle();
+    ASSERT_TRUE(robot->all_expectations_met()) << robot->unmet().front();
+    EXPECT_EQ(attachment, dir.win() + "R1.PRN");
+    EXPECT_EQ(mailed, report_text);
     EXPECT_EQ(testkit::read_file(file), report_text);
     rt::send(*w, "DESTROY"_sym);
 }
