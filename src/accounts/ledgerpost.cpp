@@ -704,6 +704,18 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
         return ++refused_, false;
     }
     tables::accounts::step_done("journal");
+    // A write refused on the way (a full disk) has been told, and the row
+    // it left changed stays held by its handle: the removal stops there,
+    // as a killed one would, and its journal takes the rest out when the
+    // company is next opened. Going on would only wait on that row.
+    const unsigned long errors_at = rt::errors_handled();
+    const auto stopped = [&] {
+        if (rt::errors_handled() == errors_at) return false;
+        const std::string text = completed_at_opening(rt::alltrim(series) + "-" + rt::alltrim(number), "", true);
+        if (error) *error = text;
+        if (!quiet_) core::ui().error_box(GOMAINWINDOW, text);
+        return true;
+    };
     // Every amount off its balance before any line goes; an account row
     // held elsewhere refuses the removal with the balances put back.
     std::vector<double> amounts;
@@ -727,12 +739,14 @@ bool LedgerSession::remove(const std::string& series, const std::string& number,
     }
     LinkTables link_tables;
     for (long rec : rows) {
+        if (stopped()) return ++refused_, false;
         l.go_to(rec);
         DELETEGLLINKS(Value(series), Value(number), l.get(GRLEDGER::Fld::GLISNO()), Value(ledger_), link_tables);
         l.go_to(rec);
         l.DELETEWITHPART(Value(true));
         tables::accounts::step_done("line out");
     }
+    if (stopped()) return ++refused_, false;
     // The header last; when its table cannot be locked now, the journal
     // removes it at the next posting or opening, and the removal is not
     // whole until then.

@@ -380,12 +380,13 @@ TEST_F(VoucherTrials, AKillAtEveryWriteOfAChangeLeavesWholeBooks) {
 TEST_F(VoucherTrials, ADiskFullAtEveryWriteOfASaveLeavesWholeBooks) {
     // The error of each write that fails is answered and the writer goes
     // on, or the first one breaks the write off: each trial's cuts are made
-    // both ways from one uncut run.
+    // both ways from one uncut run. The receipt's removal is one whose
+    // line narration and voucher narration share a row of two handles.
     int cuts = 0;
     std::string found;
     for (const vt::Trial& t :
          {vt::Trial{vt::Family::Receipt, vt::Op::New, 4, 31}, vt::Trial{vt::Family::Journal, vt::Op::Change, 2, 37},
-          vt::Trial{vt::Family::Payment, vt::Op::Removal, 3, 41}})
+          vt::Trial{vt::Family::Payment, vt::Op::Removal, 3, 41}, vt::Trial{vt::Family::Receipt, vt::Op::Removal, 2, 2}})
         found += every_cut(t, vt::Cut::FullDisk, cuts);
     EXPECT_EQ(found, "");
     print_counts(cuts, found);
