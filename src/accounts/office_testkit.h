@@ -41,6 +41,7 @@
 #include "accounts/vouchers/trialkit.h"
 #include "core/testkit.h"
 #include "platform/dbf/cdx_test_reader.h"
+#include "platform/runtime/checked.h"
 #include "platform/runtime/error.h"
 #include "util/seqno.h"
 #include "platform/os/config.h"
@@ -402,6 +403,10 @@ inline bool start_station(const std::string& log, int st, StationUi& user) {
     const std::string pc = log + ".pc" + std::to_string(st);
     std::filesystem::create_directories(pc);
     os::set_runtime_dir(pc);
+    // The other stations write the same accounts meanwhile: a balance moves
+    // by their lines too, so the checked build's watch over one write's
+    // balances does not hold here; the run's end checks every balance.
+    VRQ_CHECKED_ONLY(rt::checked::other_writers() = true;)
     if (open_company()) return true;
     log_line(log, "O " + std::to_string(st) + " " + hex(user.text));
     return false;
