@@ -1,7 +1,6 @@
 #include "admin/company.h"
 
 #include <cstdint>
-#include <fstream>
 #include <initializer_list>
 
 #include "admin/company.names.h"
@@ -14,6 +13,7 @@
 #include "core/tabledecl.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
+#include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
 #include "platform/os/paths.h"
@@ -152,10 +152,8 @@ namespace {
 long records_of(const std::string& folder, const char* name) {
     const std::string path = os::resolve(os::join_path(folder, name));
     if (path.empty()) return 0;
-    std::ifstream in(path, std::ios::binary);
-    unsigned char head[8] = {};
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return 0;
-    return static_cast<long>(head[4] | head[5] << 8 | head[6] << 16 | static_cast<uint32_t>(head[7]) << 24);
+    const dbf::FileCheck c = dbf::check_file(path);
+    return c.has_header ? static_cast<long>(c.count) : 0;
 }
 
 long records_of(const std::string& folder, std::initializer_list<const char*> names) {

@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/walk.h"
+#include "platform/dbf/table.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -75,11 +76,8 @@ bool closed_file(const std::string& file, char letter) {
 // The records of a table as its header counts them (-1 when it reads as
 // no table).
 long header_records(const std::string& file) {
-    const os::Result<std::string> read = os::read_file(file);
-    if (!read.ok() || read.value.size() < 32) return -1;
-    const std::string& b = read.value;
-    return static_cast<long>(uint32_t(uint8_t(b[4])) | uint32_t(uint8_t(b[5])) << 8 | uint32_t(uint8_t(b[6])) << 16 |
-                             uint32_t(uint8_t(b[7])) << 24);
+    const dbf::FileCheck c = dbf::check_file(file);
+    return c.has_header ? static_cast<long>(c.count) : -1;
 }
 
 // Whether an MRP/PTR file (which has no closing row) is a whole table of its
@@ -87,28 +85,13 @@ long header_records(const std::string& file) {
 // file's size, every record starts with a record's flag, and the fields
 // hold the stockist's field of the edition and the product code. A file cut
 // short, one with rows past its count (a writer that stopped) and a file of
-// another layout are not. Read as bytes: the table layer would take such a
-// file to the error handler.
+// another layout are not. Looked at without opening it: the table layer
+// would take such a file to the error handler.
 bool whole_price_file(const std::string& file, bool second_edition) {
-    const os::Result<std::string> read = os::read_file(file);
-    if (!read.ok()) return false;
-    const std::string& b = read.value;
-    auto u16 = [&](size_t at) { return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8; };
-    if (b.size() < 33) return false;
-    const uint64_t count = u16(4) | uint64_t(u16(6)) << 16, header = u16(8), record = u16(10);
-    if (header < 33 || record == 0 || header > b.size()) return false;
-    const uint64_t end = header + count * record;
-    if (b.size() != end && !(b.size() == end + 1 && b[end] == '\x1a')) return false;
-    for (uint64_t at = header; at < end; at += record)
-        if (b[at] != ' ' && b[at] != '*') return false;
-    std::vector<std::string> names;
-    for (size_t at = 32; at + 32 <= header && b[at] != '\x0d'; at += 32) {
-        const std::string name = b.substr(at, 11);
-        names.push_back(name.substr(0, name.find('\0')));
-    }
-    auto has = [&](const rt::Symbol& n) { return std::find(names.begin(), names.end(), n.name()) != names.end(); };
-    return has(second_edition ? VRQRMRP::Fld::RET_CODE() : VRQPRICE::Fld::STK_CODE()) &&
-           has(VRQPRICE::Fld::PROD_CODE());
+    const dbf::FileCheck c = dbf::check_file(file, true);
+    return c.table() && c.exact && c.flags_ok &&
+           c.has_field(second_edition ? VRQRMRP::Fld::RET_CODE() : VRQPRICE::Fld::STK_CODE()) &&
+           c.has_field(VRQPRICE::Fld::PROD_CODE());
 }
 
 bool price_letter(char letter) { return letter == 'M' || letter == 'R'; }

@@ -228,15 +228,10 @@ int recover_conversions() {
 
 std::string cut_short(const std::string& file) {
     const std::string table = DEFAULTDIR(Value(file), Value(), Value("DBF"));
-    const std::string path = os::resolve(table);
-    std::ifstream in(path, std::ios::binary);
-    unsigned char h[12] = {};
-    if (!in || !in.read(reinterpret_cast<char*>(h), sizeof h)) return {};
-    const uint64_t count = uint64_t(h[4]) | uint64_t(h[5]) << 8 | uint64_t(h[6]) << 16 | uint64_t(h[7]) << 24;
-    const uint64_t header = uint64_t(h[8]) | uint64_t(h[9]) << 8, length = uint64_t(h[10]) | uint64_t(h[11]) << 8;
-    const uint64_t size = size_of(table);
-    if (length == 0 || count == 0 || size >= header + count * length) return {};
-    const uint64_t whole = size > header ? (size - header) / length : 0;
+    const dbf::FileCheck c = dbf::check_file(table);
+    const uint64_t count = c.count, header = c.header_length, length = c.record_length;
+    if (!c.has_header || length == 0 || count == 0 || c.size >= header + count * length) return {};
+    const uint64_t whole = c.whole_records();
     const std::string name = rt::upper(base(table)), of = " of " + std::to_string(count);
     if (whole + 1 == count) return name + " is cut short: row " + std::to_string(count) + of + " is missing";
     return name + " is cut short: rows " + std::to_string(whole + 1) + " to " + std::to_string(count) + of +

@@ -1,5 +1,6 @@
 #include "exchange/docimport/exported.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <unordered_map>
@@ -7,6 +8,7 @@
 
 #include "core/dbfserver.h"
 #include "core/order.h"
+#include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -28,12 +30,6 @@ namespace {
 using rt::Value;
 
 std::string key_of(const Value& v) { return rt::upper(rt::alltrim(rt::string_or_text(v))); }
-
-uint32_t le(const std::string& b, size_t at, int n) {
-    uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
-    return v;
-}
 
 // The columns the reader needs, with their types ('N' also takes 'F').
 struct Needed {
@@ -114,39 +110,25 @@ ReadStatus check_request(const ReadRequest& r) {
 std::string export_table_problem(const std::string& b, const char* name) {
     const std::string file = name;
     if (b.size() < 32 + 1) return file + " is no table: it holds only " + std::to_string(b.size()) + " bytes";
-    const uint32_t records = le(b, 4, 4), header = le(b, 8, 2), record = le(b, 10, 2);
-    if (header < 33 || header > b.size() || record < 1)
-        return file + " is no table: its header is damaged";
-    // The column descriptions: 32 bytes each, up to the end mark.
-    std::unordered_map<std::string, std::pair<char, uint32_t>> columns;
-    uint32_t width = 1;
-    size_t at = 32;
-    for (; at + 32 <= header && b[at] != '\x0D'; at += 32) {
-        std::string n;
-        for (size_t i = 0; i < 11 && b[at + i] != '\0'; ++i) n += b[at + i];
-        const char type = static_cast<char>(rt::upper(std::string(1, b[at + 11]))[0]);
-        const uint32_t len = static_cast<unsigned char>(b[at + 16]);
-        columns[rt::upper(rt::alltrim(n))] = {type, len};
-        width += type == 'C' ? le(b, at + 16, 2) : len;
-    }
-    if (at >= header || b[at] != '\x0D') return file + " is no table: its column list has no end";
+    const dbf::FileCheck c = dbf::check_bytes(b);
+    if (!c.table()) return file + " is no table: its header is damaged";
+    if (!c.terminated) return file + " is no table: its column list has no end";
     std::string missing, wrong;
     for (const Needed& n : kNeeded) {
-        auto it = columns.find(n.name);
-        if (it == columns.end()) {
+        auto it = std::find_if(c.fields.begin(), c.fields.end(), [&](const dbf::Field& f) { return f.name == n.name; });
+        if (it == c.fields.end()) {
             missing += std::string(missing.empty() ? "" : ", ") + n.name;
             continue;
         }
-        const char t = it->second.first;
-        const bool ok = n.type == 'N' ? (t == 'N' || t == 'F') : t == n.type;
+        const bool ok = n.type == 'N' ? (it->type == 'N' || it->type == 'F') : it->type == n.type;
         if (!ok) wrong += std::string(wrong.empty() ? "" : ", ") + n.name;
     }
     if (!missing.empty()) return file + " lacks the column(s) " + missing;
     if (!wrong.empty()) return file + " has the column(s) " + wrong + " of another type";
-    if (width != record) return file + " is no table: its records are not as long as its columns";
-    const uint64_t whole = (b.size() - header) / record;
-    if (whole < records)
-        return file + " is cut short: " + std::to_string(whole) + " of its " + std::to_string(records) +
+    if (c.fields.back().offset + c.fields.back().len != c.record_length)
+        return file + " is no table: its records are not as long as its columns";
+    if (c.whole_records() < c.count)
+        return file + " is cut short: " + std::to_string(c.whole_records()) + " of its " + std::to_string(c.count) +
                " records are there";
     return std::string();
 }

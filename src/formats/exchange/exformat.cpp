@@ -11,6 +11,7 @@
 #include "formats/exchange/textimport.h"
 #include "formats/names.fn.h"
 #include "platform/dbf/messages.h"
+#include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
@@ -116,19 +117,11 @@ bool write_text_file(FORMAT& fmt, const std::string& doc_type, int id, const std
 }
 
 // A dBase table whose records are all in the file: a copy broken off holds
-// fewer bytes than its header counts.
+// fewer bytes than its header counts, and a file whose header is no
+// table's is none.
 bool whole_table(const std::string& path) {
-    auto data = os::read_file(path);
-    if (!data.ok()) return false;
-    const std::string& b = data.value;
-    if (b.size() < 32) return false;
-    auto u16 = [&](size_t at) {
-        return static_cast<uint32_t>(static_cast<unsigned char>(b[at])) |
-               static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8;
-    };
-    const uint64_t records = u16(4) | static_cast<uint64_t>(u16(6)) << 16;
-    const uint64_t header = u16(8), length = u16(10);
-    return length > 0 && header >= 33 && b.size() >= header + records * length;
+    const dbf::FileCheck c = dbf::check_file(path);
+    return c.table() && c.whole_records() >= c.count;
 }
 
 // A folder of this run's own for the copy of the table being imported.

@@ -175,6 +175,80 @@ void write_number(char* out, uint32_t len, int dec, double x) {
     std::memcpy(out, t.data(), len);
 }
 
+// What a table's header and field descriptors say, as read by
+// parse_header.
+struct HeaderRead {
+    bool whole = false;  // the 32 bytes of the table header were there
+    uint8_t version = 0;
+    uint32_t count = 0;
+    uint32_t header_length = 0;
+    uint32_t record_length = 0;
+    bool mark = false;        // byte 14 set (an earlier version's mark)
+    bool terminated = false;  // the descriptors end with their end mark
+    std::vector<Field> fields;
+};
+
+// Reads a table's header through `read` (offset, buffer, bytes: the bytes
+// read, short only at the end of the file) and checks it as every open
+// does: the text of what is wrong, empty when nothing is. The one reader of
+// the header bytes, for an open and for a quiet look at a file alike.
+template <class ReadAt>
+std::string parse_header(ReadAt&& read, HeaderRead& out) {
+    unsigned char h[kTableHeader];
+    if (read(0, h, kTableHeader) < kTableHeader) return "Corrupted table: file is too short for a table header";
+    out.whole = true;
+    out.version = h[0];
+    out.count = le32(h + 4);
+    out.header_length = le16(h + 8);
+    out.record_length = le16(h + 10);
+    out.mark = h[kMarkByte] != 0 && h[kMarkByte] != 0xFF;
+    const uint32_t hdrlen = out.header_length, reclen = out.record_length;
+    if (hdrlen < kTableHeader + kDescriptor + 1)
+        return "Corrupted table: header length " + std::to_string(hdrlen) + " is too small";
+    if (reclen < 2) return "Corrupted table: record length " + std::to_string(reclen) + " is too small";
+    std::vector<unsigned char> d(hdrlen - kTableHeader);
+    if (read(kTableHeader, d.data(), d.size()) < d.size()) return "Corrupted table: header is truncated";
+    std::vector<Field>& fields = out.fields;
+    uint32_t offset = 1;
+    size_t pos = 0;
+    for (; pos + kDescriptor <= d.size() && d[pos] != kTerminator; pos += kDescriptor) {
+        const unsigned char* fd = d.data() + pos;
+        Field f;
+        size_t n = 0;
+        while (n < 11 && fd[n] != 0) ++n;
+        const std::string_view raw(reinterpret_cast<const char*>(fd), n);
+        f.name = rt::upper_ascii(rt::trim_view(raw));
+        if (!valid_field_name(f.name))
+            return "Field " + std::to_string(fields.size() + 1) + " is named \"" + shown_name(raw) +
+                   "\", which is no field name (a letter, then letters, digits or _, at most 10)";
+        f.type = static_cast<char>(fd[11]);
+        if (f.type >= 'a' && f.type <= 'z') f.type = static_cast<char>(f.type - 32);
+        f.len = fd[16];
+        f.dec = fd[17];
+        if (f.type == 'C') {
+            f.len += uint32_t(f.dec) << 8;
+            f.dec = 0;
+        }
+        if (f.len == 0) return "Corrupted table: field " + std::to_string(fields.size() + 1) + " has length 0";
+        // Dates, integers and date-times are read and written as their whole
+        // binary or digit width: a descriptor giving them another length
+        // would send those reads and writes past the field.
+        const uint32_t width = f.type == 'D' || f.type == 'T' ? 8 : f.type == 'I' ? 4 : f.len;
+        if (f.len != width)
+            return "Corrupted table: field " + std::to_string(fields.size() + 1) + " (" + f.name + ") of type " +
+                   std::string(1, f.type) + " has length " + std::to_string(f.len) + ", not " + std::to_string(width);
+        f.offset = offset;
+        offset += f.len;
+        fields.push_back(std::move(f));
+    }
+    out.terminated = pos < d.size() && d[pos] == kTerminator;
+    if (fields.empty()) return "Corrupted table: no field descriptors";
+    if (offset > reclen)
+        return "Corrupted table: fields need " + std::to_string(offset) + " bytes, the record length is " +
+               std::to_string(reclen);
+    return {};
+}
+
 uint32_t header_date_bytes(unsigned char* p) {
     // Worked out again once a second: a shared handle dates the header
     // with every append.
@@ -268,57 +342,102 @@ std::unique_ptr<Table> Table::open(const std::string& path, bool shared, bool re
 }
 
 void Table::read_header() {
-    const std::string& p = file_.path();
-    unsigned char h[kTableHeader];
-    if (file_.read_at(0, h, kTableHeader) < kTableHeader) corrupt_table(p, "file is too short for a table header");
-    version_ = h[0];
-    count_ = le32(h + 4);
-    hdrlen_ = le16(h + 8);
-    reclen_ = le16(h + 10);
-    header_mark_ = h[kMarkByte] != 0 && h[kMarkByte] != 0xFF;
-    if (hdrlen_ < kTableHeader + kDescriptor + 1)
-        corrupt_table(p, "header length " + std::to_string(hdrlen_) + " is too small");
-    if (reclen_ < 2) corrupt_table(p, "record length " + std::to_string(reclen_) + " is too small");
-    std::vector<unsigned char> d(hdrlen_ - kTableHeader);
-    if (file_.read_at(kTableHeader, d.data(), d.size()) < d.size()) corrupt_table(p, "header is truncated");
-    fields_.clear();
-    uint32_t offset = 1;
-    for (size_t pos = 0; pos + kDescriptor <= d.size() && d[pos] != kTerminator; pos += kDescriptor) {
-        const unsigned char* fd = d.data() + pos;
-        Field f;
-        size_t n = 0;
-        while (n < 11 && fd[n] != 0) ++n;
-        const std::string_view raw(reinterpret_cast<const char*>(fd), n);
-        f.name = rt::upper_ascii(rt::trim_view(raw));
-        if (!valid_field_name(f.name))
-            throw table_error(rt::EG_CORRUPTION, p,
-                              "Field " + std::to_string(fields_.size() + 1) + " is named \"" + shown_name(raw) +
-                                  "\", which is no field name (a letter, then letters, digits or _, at most 10)");
-        f.type = static_cast<char>(fd[11]);
-        if (f.type >= 'a' && f.type <= 'z') f.type = static_cast<char>(f.type - 32);
-        f.len = fd[16];
-        f.dec = fd[17];
-        if (f.type == 'C') {
-            f.len += uint32_t(f.dec) << 8;
-            f.dec = 0;
+    HeaderRead h;
+    const std::string fault =
+        parse_header([this](uint64_t at, void* buf, size_t n) { return file_.read_at(at, buf, n); }, h);
+    if (!fault.empty()) throw table_error(rt::EG_CORRUPTION, file_.path(), fault);
+    version_ = h.version;
+    count_ = h.count;
+    hdrlen_ = h.header_length;
+    reclen_ = h.record_length;
+    header_mark_ = h.mark;
+    fields_ = std::move(h.fields);
+}
+
+// ---- Looking at a file without opening it -------------------------------------
+
+namespace {
+
+// The check of a file of `size` bytes read through `read` (as parse_header's).
+template <class ReadAt>
+FileCheck check_with(ReadAt&& read, uint64_t size, bool flags) {
+    FileCheck c;
+    c.read = true;
+    c.size = size;
+    HeaderRead h;
+    c.fault = parse_header(read, h);
+    c.has_header = h.whole;
+    c.version = h.version;
+    c.count = h.count;
+    c.header_length = h.header_length;
+    c.record_length = h.record_length;
+    c.terminated = h.terminated;
+    c.fields = std::move(h.fields);
+    if (!c.table()) return c;
+    const uint64_t end = uint64_t(c.header_length) + uint64_t(c.count) * c.record_length;
+    unsigned char last = 0;
+    c.exact = size == end || (size == end + 1 && read(end, &last, 1) == 1 && last == kEofMark);
+    if (!flags || size < end) return c;
+    // The flags of the counted records, read a run of records at a time.
+    const uint64_t run = std::max<uint64_t>(1, (64u << 10) / c.record_length);
+    std::vector<char> buf(run * c.record_length);
+    for (uint64_t first = 0; first < c.count; first += run) {
+        const uint64_t n = std::min<uint64_t>(run, c.count - first);
+        const size_t bytes = n * c.record_length;
+        if (read(uint64_t(c.header_length) + first * c.record_length, buf.data(), bytes) < bytes) return c;
+        for (uint64_t i = 0; i < n; ++i) {
+            const char flag = buf[i * c.record_length];
+            if (flag != Table::kLive && flag != Table::kDeleted) return c;
         }
-        if (f.len == 0) corrupt_table(p, "field " + std::to_string(fields_.size() + 1) + " has length 0");
-        // Dates, integers and date-times are read and written as their whole
-        // binary or digit width: a descriptor giving them another length
-        // would send those reads and writes past the field.
-        const uint32_t width = f.type == 'D' || f.type == 'T' ? 8 : f.type == 'I' ? 4 : f.len;
-        if (f.len != width)
-            corrupt_table(p, "field " + std::to_string(fields_.size() + 1) + " (" + f.name + ") of type " +
-                                 std::string(1, f.type) + " has length " + std::to_string(f.len) + ", not " +
-                                 std::to_string(width));
-        f.offset = offset;
-        offset += f.len;
-        fields_.push_back(std::move(f));
     }
-    if (fields_.empty()) corrupt_table(p, "no field descriptors");
-    if (offset > reclen_)
-        corrupt_table(
-            p, "fields need " + std::to_string(offset) + " bytes, the record length is " + std::to_string(reclen_));
+    c.flags_ok = true;
+    return c;
+}
+
+}  // namespace
+
+uint64_t FileCheck::whole_records() const noexcept {
+    return has_header && record_length > 0 && size > header_length ? (size - header_length) / record_length : 0;
+}
+
+bool FileCheck::has_field(std::string_view name) const noexcept {
+    return std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return f.name == name; });
+}
+
+FileCheck check_file(const std::string& path, bool flags) {
+    const std::string resolved = resolve_path(path);
+    const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat st;
+    FileCheck c;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        bool failed = false;
+        auto read = [&](uint64_t at, void* buf, size_t n) {
+            size_t done = 0;
+            while (done < n) {
+                const ssize_t r = ::pread(fd, static_cast<char*>(buf) + done, n - done, static_cast<off_t>(at + done));
+                if (r < 0 && errno == EINTR) continue;
+                if (r < 0) failed = true;
+                if (r <= 0) break;
+                done += static_cast<size_t>(r);
+            }
+            return done;
+        };
+        c = check_with(read, static_cast<uint64_t>(st.st_size), flags);
+        if (failed) c = {};
+    }
+    ::close(fd);
+    return c;
+}
+
+FileCheck check_bytes(std::string_view bytes, bool flags) {
+    auto read = [&](uint64_t at, void* buf, size_t n) {
+        if (at >= bytes.size()) return size_t(0);
+        const size_t k = std::min<size_t>(n, bytes.size() - at);
+        std::memcpy(buf, bytes.data() + at, k);
+        return k;
+    };
+    return check_with(read, bytes.size(), flags);
 }
 
 void Table::create(const std::string& path, const std::vector<FieldDef>& defs) {

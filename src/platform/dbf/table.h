@@ -328,6 +328,42 @@ private:
     mutable bool view_off_ = false;
 };
 
+// A table file looked at without opening it: what its header gives and
+// whether the file holds what the header says. Nothing is locked, raised
+// or handed to the error handler, so a caller can judge a file that came
+// from outside, or one a writer may have left half-written, before it
+// opens it or instead. The header is read and checked as Table::open
+// reads and checks it.
+struct FileCheck {
+    bool read = false;          // the file could be read
+    uint64_t size = 0;          // its size in bytes
+    bool has_header = false;    // it holds a table header's 32 bytes; the numbers below are read from them
+    uint8_t version = 0;
+    uint32_t count = 0;         // the records the header counts
+    uint32_t header_length = 0;
+    uint32_t record_length = 0;
+    std::vector<Field> fields;  // the field descriptors, as an open reads them (those before a fault)
+    bool terminated = false;    // the descriptors end with their end mark inside the header
+    std::string fault;          // what an open finds wrong with the header (its message); empty when nothing
+    bool exact = false;         // the file is its header and the counted records, with the end mark or without
+    bool flags_ok = false;      // looked for: every counted record is there and starts with a deletion flag
+
+    // A header an open reads without a fault.
+    bool table() const noexcept { return has_header && fault.empty(); }
+    // The whole records the file holds after its header.
+    uint64_t whole_records() const noexcept;
+    // Whether a field of that name is described.
+    bool has_field(std::string_view name) const noexcept;
+    bool has_field(const rt::Symbol& name) const noexcept { return has_field(name.view()); }
+};
+
+// The check of the table file at `path` (resolved as resolve_path does),
+// or of a table's bytes held in memory. With `flags`, the deletion flag of
+// every counted record is looked at too (flags_ok), which reads the whole
+// file. A file that cannot be read gives read false and nothing else.
+FileCheck check_file(const std::string& path, bool flags = false);
+FileCheck check_bytes(std::string_view bytes, bool flags = false);
+
 // The structure of a field list as a runtime array of {name, type, len, dec}.
 rt::Array structure_array(const std::vector<Field>& fields);
 // Field definitions from such an array; bad rows raise EG_ARG.

@@ -367,6 +367,92 @@ TEST(Table, AFieldNameThatIsNoXbaseNameRefusesTheOpenNamingTheFileAndTheField) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("made.dbf")));
 }
 
+// A file looked at without opening it: the numbers of its header, whether
+// the file holds exactly its records and their flags, and the fault an open
+// would find, said in the open's own words, with nothing raised and nothing
+// handed to the error handler.
+TEST(Table, AQuietCheckOfAFileSaysWhatItsHeaderGivesAndWhatAnOpenWouldFind) {
+    TempDir dir;
+    const std::string path = dir.file("look.dbf");
+    Table::create(path, {{"STK_CODE", 'C', 4, 0}, {"QTY", 'N', 6, 2}});
+    {
+        auto t = Table::open(path, false, false);
+        std::vector<char> rec(t->record_length());
+        for (int i = 0; i < 3; ++i) {
+            t->blank_record(rec.data());
+            t->append_record(rec.data());
+        }
+        t->close();
+    }
+    const std::string good = dbf::test::read_file(path);
+    ASSERT_EQ(good.back(), '\x1a');
+    const size_t header = 32 + 2 * 32 + 1, record = 1 + 4 + 6;
+    int handled = 0;
+    rt::ErrorHandlerScope scope([&](rt::Error&) {
+        ++handled;
+        return rt::Value(false);
+    });
+    auto look = [&](const std::string& bytes, bool flags = true) {
+        dbf::test::write_file(path, bytes);
+        const FileCheck c = check_file(path, flags);
+        EXPECT_EQ(check_bytes(bytes, flags).fault, c.fault);
+        return c;
+    };
+
+    FileCheck c = look(good);
+    EXPECT_TRUE(c.read && c.table() && c.exact && c.flags_ok && c.terminated);
+    EXPECT_EQ(c.size, good.size());
+    EXPECT_EQ(c.count, 3u);
+    EXPECT_EQ(c.header_length, header);
+    EXPECT_EQ(c.record_length, record);
+    EXPECT_EQ(c.whole_records(), 3u);
+    ASSERT_EQ(c.fields.size(), 2u);
+    EXPECT_EQ(c.fields[1].name, "QTY");
+    EXPECT_TRUE(c.has_field("STK_CODE"));
+    EXPECT_FALSE(c.has_field("PROD_CODE"));
+    EXPECT_FALSE(look(good, false).flags_ok) << "flags are looked at only when asked";
+
+    EXPECT_TRUE(look(good.substr(0, good.size() - 1)).exact) << "no end mark";
+    c = look(good + std::string(record, ' '));
+    EXPECT_FALSE(c.exact) << "a record past the count";
+    EXPECT_TRUE(c.flags_ok);
+    EXPECT_EQ(c.whole_records(), 4u);
+    c = look(good.substr(0, header + 2 * record + 3));
+    EXPECT_TRUE(c.table());
+    EXPECT_FALSE(c.exact || c.flags_ok) << "cut short";
+    EXPECT_EQ(c.whole_records(), 2u);
+    std::string bad_flag = good;
+    bad_flag[header + record] = 'X';
+    c = look(bad_flag);
+    EXPECT_TRUE(c.exact);
+    EXPECT_FALSE(c.flags_ok);
+
+    // Damaged headers: the fault is the text an open raises.
+    std::string bad_name = good;
+    bad_name.replace(32, 11, std::string("1AB") + std::string(8, '\0'));
+    std::string unended = good;
+    unended[header - 1] = ' ';
+    for (const std::string& bytes : {good.substr(0, 20), good.substr(0, 50), bad_name}) {
+        c = look(bytes);
+        EXPECT_FALSE(c.table());
+        try {
+            Table::open(path, true, true);
+            ADD_FAILURE() << "opened";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(c.fault, e.description);
+        }
+    }
+    EXPECT_FALSE(look(good.substr(0, 20)).has_header);
+    EXPECT_TRUE(look(good.substr(0, 50)).has_header);
+    EXPECT_EQ(look(good.substr(0, 50)).count, 3u);
+    c = look(unended);
+    EXPECT_TRUE(c.table());
+    EXPECT_FALSE(c.terminated);
+
+    EXPECT_FALSE(check_file(dir.file("none.dbf")).read);
+    EXPECT_EQ(handled, 0);
+}
+
 TEST(Table, ExclusiveUseExcludesOtherHandles) {
     TempDir dir;
     std::string p = dir.file("x.dbf");
