@@ -12,6 +12,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/ui.h"
@@ -73,8 +74,7 @@ std::string cm_str(const Value& v) { return v.is_string() ? rt::string_or_empty(
 std::string cm_date_text(int32_t d) { return rt::dtoc(d, rt::settings().date_format); }
 
 rt::Ref<DBFSERVER> open_cm_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 // The combo box over the main window; its answer, or the preset.

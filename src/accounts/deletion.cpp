@@ -6,6 +6,7 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -33,8 +34,7 @@ namespace accounts {
 namespace deletion_cpp {
 
 rt::Ref<DBFSERVER> open_deletion_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 // The vouchers {series, number, date} of the series dated from..to, in

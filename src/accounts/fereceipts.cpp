@@ -5,6 +5,7 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -37,8 +38,7 @@ using tables::accounts::round2;
 namespace fereceipts_cpp {
 
 rt::Ref<DBFSERVER> open_receipt_server(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 std::string fr_text(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 double fr_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }

@@ -14,6 +14,7 @@
 #include "accounts/linktables.h"
 #include "accounts/voucherheader.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/ui.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/date.h"
@@ -266,8 +267,7 @@ bool rebuild_balance(ACCOUNT& accounts, GRLEDGER& ledger, const std::string& cod
 // The narration rows a writer appended but was killed before keying (a
 // row a live writer holds is locked and stays).
 void drop_blank_narrations() {
-    rt::Ref<DBFSERVER> p = tables::open_table(::names::tables_accounts::cls::GLPART(),
-                                              {Value(), Value(), Value(), Value(), GLPART::Tag::GP_SR()});
+    rt::Ref<DBFSERVER> p = core::open_table(::names::tables_accounts::cls::GLPART(), {.order = GLPART::Tag::GP_SR()});
     if (!p || !p->used()) return;
     const std::string blank(14, ' ');
     auto unkeyed = [&] {

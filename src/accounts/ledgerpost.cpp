@@ -14,6 +14,7 @@
 #include "accounts/journal.h"
 #include "accounts/linktables.h"
 #include "accounts/voucherheader.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/files.h"
@@ -68,8 +69,7 @@ std::string six(const Value& no) {
 }
 
 rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 bool is_voucher_row(DBFSERVER& l, const std::string& series, const std::string& number) {

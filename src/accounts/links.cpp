@@ -9,6 +9,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/linktables.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/ui.h"
@@ -34,8 +35,7 @@ using tables::accounts::round2;
 namespace {
 
 rt::Ref<DBFSERVER> open_links_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 std::string key_text(const Value& v, size_t width) {

@@ -9,6 +9,7 @@
 #include "accounts/notevoucher.h"
 #include "accounts/serieslist.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -34,8 +35,7 @@ using rt::Value;
 namespace noteposting_cpp {
 
 rt::Ref<DBFSERVER> open_note_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 int32_t np_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 

@@ -6,6 +6,7 @@
 #include "accounts/purchasevoucher.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
@@ -102,9 +103,7 @@ double note_voucher_lines(const NoteDocument& d, NoteVoucher& v, bool build) {
     const double eps = util::epsilon();
     Value diff_ac;
     if (!rt::alltrim(d.type_name).empty()) {
-        auto types = rt::ref_cast<DBFSERVER>(
-            rt::create(names::tables_kn_documents::cls::PURMAS(),
-                       {Value(), Value(), Value(), Value(), PURMAS::Tag::PM_NM(), Value(), Value(), Value(true)}));
+        auto types = core::make_table(names::tables_kn_documents::cls::PURMAS(), {.order = PURMAS::Tag::PM_NM()});
         if (types->used()) {
             Value info = rt::send(*types, PURMAS::Msg::GETPMINFO(), {Value(d.type_name)});
             if (info.is_object()) diff_ac = rt::access(info, PMINFO::Msg::MDIFFAC());

@@ -1,6 +1,7 @@
 #include "accounts/postingrange.h"
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -25,9 +26,7 @@ rt::Array ranges_with_pending(const Value& from, const Value& upto, const Value&
         return Value(r);
     };
     rt::Array rows, shown;
-    auto due = rt::ref_cast<DBFSERVER>(
-        rt::create(names::tables_common::cls::POSTDUE(),
-                   {Value(), Value(), Value(), Value(), POSTDUE::Tag::Pp_sr(), Value(), Value(), Value(true)}));
+    auto due = core::make_table(names::tables_common::cls::POSTDUE(), {.order = POSTDUE::Tag::Pp_sr()});
     if (due->used()) {
         for (due->seek(Value("P"), true);
              !due->eof() && tables::accounts::field_text(*due, POSTDUE::Fld::PPSR()) == "P"; due->skip(1)) {

@@ -6,6 +6,7 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/ui.h"
@@ -61,8 +62,7 @@ void add_to(rt::Array& codes, rt::Array& amounts, const Value& account, double a
 }
 
 rt::Ref<DBFSERVER> open_server(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 std::string six(long n) { return rt::padl(std::to_string(n), 6, '0'); }

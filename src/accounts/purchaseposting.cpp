@@ -12,6 +12,7 @@
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -44,8 +45,7 @@ using tables::accounts::field_text;
 namespace purchaseposting_cpp {
 
 rt::Ref<DBFSERVER> open_pp_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 int32_t pp_day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 double pp_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f)); }

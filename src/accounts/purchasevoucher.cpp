@@ -8,6 +8,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/knconst.names.h"
@@ -64,9 +65,7 @@ using namespace purchasevoucher_cpp;
 void stored_voucher(const std::string& series, const Value& number, rt::Array& codes, rt::Array& amounts) {
     codes = rt::Array();
     amounts = rt::Array();
-    auto l = rt::ref_cast<DBFSERVER>(
-        rt::create(names::tables_accounts::cls::GRLEDGER(),
-                   {Value(), Value(), Value(), Value(), GRLEDGER::Tag::GL_SR(), Value(), Value(), Value(true)}));
+    auto l = core::make_table(names::tables_accounts::cls::GRLEDGER(), {.order = GRLEDGER::Tag::GL_SR()});
     if (!l->used()) return;
     const std::string no =
         rt::padl(number.is_number() ? tables::number_text(number) : rt::alltrim(pv_text(number)), 6, '0');

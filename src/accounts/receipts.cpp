@@ -2,6 +2,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -32,8 +33,7 @@ namespace accounts {
 namespace receipts_cpp {
 
 rt::Ref<DBFSERVER> open_receipt_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 std::string six_of(long n) { return rt::padl(std::to_string(n), 6, '0'); }

@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -59,8 +60,7 @@ struct Lines {
 };
 
 rt::Ref<DBFSERVER> open_invoice_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 std::string principal_alias() {

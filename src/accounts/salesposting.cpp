@@ -7,6 +7,7 @@
 #include "accounts/postingrange.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/gui/values.h"
@@ -48,8 +49,7 @@ using tables::accounts::round2;
 namespace salesposting_cpp {
 
 rt::Ref<DBFSERVER> open_sales_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 std::string sp_pad6(int64_t n) { return rt::padl(std::to_string(n), 6, '0'); }

@@ -10,6 +10,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/ui.h"
@@ -43,8 +44,7 @@ using tables::accounts::round2;
 namespace salesrepost_cpp {
 
 rt::Ref<DBFSERVER> open_repost_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 struct KindTables {

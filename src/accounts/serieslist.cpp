@@ -1,6 +1,7 @@
 #include "accounts/serieslist.h"
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
@@ -32,9 +33,7 @@ bool wanted(const std::string& letter, const std::string& kind) {
 }  // namespace serieslist_cpp
 
 bool series_list(rt::Array& shown, rt::Array& rows, const SeriesListOptions& o) {
-    auto master = rt::ref_cast<DBFSERVER>(
-        rt::create(names::tables_kn_masters::cls::SERIES(),
-                   {Value(), Value(), Value(), Value(), SERIES::Tag::SR_SR(), Value(), Value(), Value(true)}));
+    auto master = core::make_table(names::tables_kn_masters::cls::SERIES(), {.order = SERIES::Tag::SR_SR()});
     if (master->used()) {
         for (master->go_top(); !master->eof(); master->skip(1)) {
             const std::string letter = tables::accounts::field_text(*master, SERIES::Fld::SRSERIES());

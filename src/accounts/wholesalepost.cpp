@@ -6,6 +6,7 @@
 #include "accounts/purchasepost.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
@@ -54,8 +55,7 @@ void add_amount(rt::Array& codes, rt::Array& amounts, const Value& account, doub
 }
 
 rt::Ref<DBFSERVER> open_wholesale_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 }  // namespace wholesalepost_cpp

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -27,8 +28,8 @@ namespace {
 DBFSERVER* server_of(const Value& v) { return v.is_object() ? dynamic_cast<DBFSERVER*>(v.object_value()) : nullptr; }
 
 Value open_table(rt::Symbol cls, const core::Order& order) {
-    Value t(rt::create(cls, {Value(), Value(true)}));
-    if (!order.natural() && rt::is_true(rt::send(t, dbf::msg::USED())))
+    Value t(core::make_table(cls, {.shared = true}));
+    if (!order.natural() && t.is_object() && rt::is_true(rt::send(t, dbf::msg::USED())))
         rt::send(t, dbf::msg::SETORDER(), {order.value()});
     return t;
 }

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
@@ -116,9 +117,8 @@ Value USERSERVER::POSTCHANGE(rt::Args a) {
             if (row.is_array() && rt::upper(rt::alltrim(rt::string_or_name(row.array_value().get(1)))) == "URSSRP")
                 had_purchase_series = true;
     if (!had_purchase_series) {
-        rt::Ref<rt::Object> fresh =
-            rt::create(class_name(), {Value(), Value(), Value(), Value(), ::USERSERVER::Tag::UR_CD()});
-        auto* t = dynamic_cast<DBFSERVER*>(fresh.get());
+        rt::Ref<DBFSERVER> fresh = core::make_table(class_name(), {.order = ::USERSERVER::Tag::UR_CD()});
+        DBFSERVER* t = fresh.get();
         if (t && t->used()) {
             t->SETORDER(Value(0), Value());
             for (t->go_top(); !t->eof(); t->skip(1)) {
@@ -135,9 +135,8 @@ Value USERSERVER::POSTCHANGE(rt::Args a) {
 }
 
 Value USER::POSTCHANGE(rt::Args) {
-    rt::Ref<rt::Object> fresh =
-        rt::create(names::admin::cls::USER(), {Value(), Value(), Value(), Value(), ::USERSERVER::Tag::UR_CD()});
-    auto* t = dynamic_cast<DBFSERVER*>(fresh.get());
+    rt::Ref<DBFSERVER> fresh = core::make_table(names::admin::cls::USER(), {.order = ::USERSERVER::Tag::UR_CD()});
+    DBFSERVER* t = fresh.get();
     if (!t || !t->used()) return Value(true);
     const std::string old_name = DBFPATH() + "C_USER.DBF";
     if (core::file_exists(old_name)) {
@@ -170,7 +169,7 @@ Value USER::POSTCHANGE(rt::Args) {
 namespace admin {
 
 Value open_user_table(const Value& order) {
-    return Value(rt::create(names::admin::cls::USER(), {Value(), Value(), Value(), Value(), order}));
+    return Value(core::make_table(names::admin::cls::USER(), {.order = order}));
 }
 
 bool same_password(const std::string& kept, const std::string& typed) {

@@ -10,6 +10,7 @@
 #include "admin/newcompany.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -191,8 +192,8 @@ void refresh_name(DBFSERVER& t, const std::string& series, const KindValues& v) 
 namespace admin {
 
 void UPDATEVNTYPE(const Value& only_series) {
-    Value vn(rt::create(names::admin::upper::VNTYPE(), {Value(), Value(true)}));
-    Value sr(rt::create(names::admin::upper::SERIES(), {Value(), Value(true)}));
+    Value vn(core::make_table(names::admin::upper::VNTYPE(), {.shared = true}));
+    Value sr(core::make_table(names::admin::upper::SERIES(), {.shared = true}));
     auto* types = dynamic_cast<DBFSERVER*>(vn.object_value());
     auto* series = dynamic_cast<DBFSERVER*>(sr.object_value());
     if (types && series && types->used() && series->used()) {
@@ -240,7 +241,7 @@ void UPDATEVNTYPE(const Value& only_series) {
 }
 
 void UPDNOTESR() {
-    Value nt(rt::create(names::admin::upper::NOTE(), {Value(), Value(true)}));
+    Value nt(core::make_table(names::admin::upper::NOTE(), {.shared = true}));
     auto* t = dynamic_cast<DBFSERVER*>(nt.object_value());
     if (!t || !t->used()) return;
     t->SETORDER(Value(0), Value());

@@ -17,6 +17,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -166,9 +167,7 @@ RowProblem table_of(const Value& row, RowClass& out, bool cut_at_point) {
     const rt::Class* cls = rt::is_plain_name(out.name) ? rt::find_class(rt::Symbol(out.name)) : nullptr;
     if (out.name.empty() || !cls) return RowProblem::NoClass;
     if (!cls->is(DBFSERVER::static_class())) return RowProblem::NotATable;
-    rt::Ref<rt::Object> o =
-        rt::create(rt::Symbol(out.name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
-    out.table = rt::ref_cast<DBFSERVER>(o);
+    out.table = core::make_table(rt::Symbol(out.name), {.open = core::Opening::Closed});
     return out.table ? RowProblem::None : RowProblem::NotATable;
 }
 
@@ -198,15 +197,15 @@ rt::Ref<DBFSERVER> open_exclusive(const std::string& cls, std::string* damage = 
     });
     bool keep = dbf::auto_open();
     dbf::set_auto_open(false);
-    rt::Ref<rt::Object> o;
+    rt::Ref<DBFSERVER> o;
     try {
-        o = rt::create(rt::Symbol(cls), {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
+        o = core::make_table(rt::Symbol(cls), {.shared = false});
     } catch (...) {
         dbf::set_auto_open(keep);
         throw;
     }
     dbf::set_auto_open(keep);
-    return rt::ref_cast<DBFSERVER>(o);
+    return o;
 }
 
 }  // namespace
@@ -499,9 +498,9 @@ void TBFILESYSTEM::check_dbf(const rt::Array& rows, core::Progress& p) {
                         bool copied = true;
                         // The new file's server: the same class on the work file.
                         auto work_server = [&] {
-                            rt::Ref<DBFSERVER> w = rt::ref_cast<DBFSERVER>(rt::create(
-                                rt::Symbol(rc.name), {Value(folder + "TMP_" + stem + ".TMP"), Value(), Value(), Value(),
-                                                      Value(), Value(), Value(), Value(false)}));
+                            rt::Ref<DBFSERVER> w = core::make_table(
+                                rt::Symbol(rc.name),
+                                {.file = folder + "TMP_" + stem + ".TMP", .open = core::Opening::Closed});
                             if (w) w->CNAME = Value("TMP_" + stem + ".TMP");
                             return w;
                         };

@@ -18,6 +18,7 @@
 #include "core/names.fn.h"
 #include "core/names.msg.h"
 #include "core/names.upper.h"
+#include "core/opentable.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -160,7 +161,7 @@ Value DBFINFO(const Value& class_name, const Value& order, const Value& key, con
     rt::refuse_stored_creation(::names::core::fn::DBFINFO(), cls);
     const rt::Class* c = rt::find_class(cls);
     if (!c || !c->creatable()) return Value();
-    Value s(rt::create(cls, {Value(), Value(true), Value(true)}));
+    Value s(core::make_table(cls, {.shared = true, .readonly = true}));
     Value result;
     if (is_open(s)) {
         if (!order.is_nil()) send(s, dbf::msg::SETORDER(), {order});

@@ -21,6 +21,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.names.h"
+#include "core/opentable.h"
 #include "core/ui.h"
 #include "platform/dbf/claim.h"
 #include "platform/dbf/table.h"
@@ -480,17 +481,14 @@ rt::Ref<DBFSERVER> open_for_undo(const std::string& logged) {
     const std::string principal = at == std::string::npos ? std::string() : logged.substr(at + 1);
     // The class is named by the log's text: only a plain name is looked for.
     if (!rt::is_plain_name(cls) || !rt::is_class(rt::Symbol(cls))) return {};
-    if (principal.empty())
-        return rt::ref_cast<DBFSERVER>(
-            rt::create(rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(true)}));
+    if (principal.empty()) return core::make_table(rt::Symbol(cls));
     // The principal-bound tables take their principal while it is current.
     const bool switch_principal = GOKNCONST.is_object();
     const Value was = switch_principal ? rt::access(GOKNCONST, DBFSERVER::Msg::PCOMP()) : Value();
     if (switch_principal) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), Value(principal));
     rt::Ref<DBFSERVER> t;
     try {
-        t = rt::ref_cast<DBFSERVER>(rt::create(
-            rt::Symbol(cls), {Value(), Value(), Value(), Value(), Value(), Value(principal), Value(), Value(true)}));
+        t = core::make_table(rt::Symbol(cls), {.principal = Value(principal)});
     } catch (...) {
         if (switch_principal) rt::assign(GOKNCONST, DBFSERVER::Msg::PCOMP(), was);
         throw;

@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -49,9 +50,8 @@ std::vector<FieldInfo> field_list(std::string_view table_class) {
     const rt::Class* c = rt::find_class(rt::Symbol(name));
     if (c == nullptr || !c->is(names::core::cls::DBFSERVER())) return out;
     // An instance that opens no file: only its declared structure is read.
-    rt::Ref<rt::Object> o =
-        rt::create(rt::Symbol(name), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
-    auto* t = dynamic_cast<DBFSERVER*>(o.get());
+    rt::Ref<DBFSERVER> o = core::make_table(rt::Symbol(name), {.open = core::Opening::Closed});
+    DBFSERVER* t = o.get();
     if (t == nullptr) return out;
     for (const Value& r : t->FIELDDESCSTRUCT()) {
         const rt::Array row = r.array_value();

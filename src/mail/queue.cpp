@@ -10,6 +10,7 @@
 #include "core/dbfserver.names.h"
 #include "core/fieldtext.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabletools.h"
 #include "mail/account.h"
@@ -75,8 +76,8 @@ void start_sender(const std::string& program, const std::vector<std::string>& ar
 }  // namespace
 
 rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order, bool readonly) {
-    auto s = rt::ref_cast<DBFSERVER>(rt::create(
-        cls, {Value(), Value(true), Value(readonly), Value(), order.value(), Value(), Value(), Value(false)}));
+    auto s =
+        core::make_table(cls, {.shared = true, .readonly = readonly, .order = order, .open = core::Opening::Closed});
     if (!readonly) s->CREATEIFNOTEXIST();
     rt::send(*s, DBFSERVER::Msg::OPEN(), {order.value(), Value(true), Value(readonly)});
     return s;

@@ -12,6 +12,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/os/paths.h"
@@ -49,8 +50,7 @@ int32_t day(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 // A table of the company opened shared and read-only; null when the
 // company does not keep it (a report of such a company is empty).
 rt::Ref<DBFSERVER> open(rt::Symbol cls) {
-    rt::Ref<DBFSERVER> t = tables::table_by_name(
-        cls, {Value(), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)});
+    rt::Ref<DBFSERVER> t = core::make_table(cls, {.shared = true, .readonly = true, .open = core::Opening::Closed});
     if (!t) return t;
     const Value file = t->PCOMPFILE(Value(t->DBFPATH() + rt::string_or_name(t->CNAME)));
     if (!core::file_exists(rt::string_or_empty(file))) return nullptr;

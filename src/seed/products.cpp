@@ -4,6 +4,7 @@
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
@@ -75,7 +76,7 @@ namespace products_cpp {
 rt::Ref<DBFSERVER> by_name(const std::string& file) {
     const std::string path = DEFAULTDIR(Value(file), Value(), Value("DBF"));
     if (!core::file_exists(path)) return {};
-    rt::Ref<DBFSERVER> t = tables::open_table(::names::core::cls::DBFSERVER(), {Value(path)});
+    rt::Ref<DBFSERVER> t = core::open_table(::names::core::cls::DBFSERVER(), {.file = path});
     if (!t) return {};
     t->lib_setorder(Value(0));
     t->go_top();

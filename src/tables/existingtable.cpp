@@ -1,6 +1,7 @@
 #include "tables/existingtable.h"
 
 #include "core/dbfserver.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
@@ -12,8 +13,7 @@ using rt::Value;
 namespace tables {
 
 rt::Ref<DBFSERVER> open_as_it_stands(rt::Symbol cls, const core::Order& order, std::string& file) {
-    rt::Ref<DBFSERVER> s =
-        table_by_name(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
+    rt::Ref<DBFSERVER> s = core::make_table(cls, {.open = core::Opening::Closed});
     file = cls.name();
     if (!s) return {};
     file = s->pcomp_file(rt::string_or_name(s->CNAME));

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/ui.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -62,7 +63,7 @@ bool latest_of(DBFSERVER& stock, const std::string& code, const char* letter) {
 // upgrading a table of an older layout needs the table to itself, and the
 // caller (an export reading the same tables) holds it open.
 rt::Ref<DBFSERVER> lookup_table(rt::Symbol cls, const Value& order, bool readonly = false) {
-    return tables::open_table(cls, {Value(), Value(), Value(readonly), Value(), order});
+    return core::open_table(cls, {.readonly = readonly, .order = order});
 }
 
 Value purchase_type(const rt::Ref<DBFSERVER>& purmas, const Value& name) {

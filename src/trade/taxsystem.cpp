@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "core/ui.h"
 #include "platform/runtime/block.h"
@@ -324,9 +325,7 @@ SaleTotals TAXSYSTEM::sale_totals(const Value& taxes_given) {
     rt::Ref<DBFSERVER> own;
     core::TableOf<TAXTYPE>* taxes = tables::table_of(taxes_given);
     if (!taxes) {
-        own = rt::ref_cast<DBFSERVER>(
-            rt::create(names::tables_common::cls::TAXTYPE(),
-                       {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO(), Value(), Value(), Value(true)}));
+        own = core::make_table(names::tables_common::cls::TAXTYPE(), {.order = TAXTYPE::Tag::TX_NO()});
         taxes = own && own->used() ? own.get() : nullptr;
     }
     for (long n = 1; n <= ITEMCOUNT(); ++n) {

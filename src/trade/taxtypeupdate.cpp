@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/ui.h"
@@ -26,8 +27,7 @@ using rt::Value;
 namespace taxtypeupdate_cpp {
 
 rt::Ref<DBFSERVER> open_update_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 }  // namespace taxtypeupdate_cpp

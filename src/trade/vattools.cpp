@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/quietsharing.h"
 #include "core/tabletools.h"
@@ -59,8 +60,8 @@ using namespace vattools_cpp;
 namespace trade {
 
 Value vat_source(const rt::Symbol& cls, const core::Order& order, const Value& file) {
-    auto t = rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {file, Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)}));
+    auto t = core::make_table(
+        cls, {.file = rt::string_or_empty(file), .shared = true, .readonly = true, .open = core::Opening::Closed});
     if (!t || !core::file_exists(t->DBFPATH() + rt::string_or_empty(t->CNAME))) return Value();
     core::QuietSharingScope quiet;
     rt::send(*t, DBFSERVER::Msg::OPEN(), {order.natural() ? Value(1) : order.value(), Value(true), Value(true)});
@@ -109,16 +110,16 @@ std::string vat_source_message(const std::string& cls) { return "Can't open " + 
 }  // namespace trade
 
 Value OPENVATHDRFILE(const Value& order, const Value& shared) {
-    const Value how_shared = shared.is_logical() ? shared : Value(true);
+    const bool how_shared = shared.is_logical() ? shared.logical_value() : true;
     const Value in_order = order.is_nil() ? Value(1) : order;
     // Made when missing; a file there is opened as it is, so that a file
     // another station holds is only refused, never checked or upgraded.
     auto open_work = [&](const rt::Symbol& cls, const Value& tag) {
-        auto t = rt::ref_cast<DBFSERVER>(
-            rt::create(cls, {Value(), how_shared, Value(false), Value(), tag, Value(), Value(), Value(false)}));
+        auto t = core::make_table(cls, {.shared = how_shared, .order = tag, .open = core::Opening::Closed});
+        if (!t) return t;
         const bool there = core::file_exists(t->DBFPATH() + rt::string_or_empty(t->CNAME));
-        t = rt::ref_cast<DBFSERVER>(rt::create(
-            cls, {Value(), how_shared, Value(false), Value(), tag, Value(), Value(), there ? Value(true) : Value(2)}));
+        t = core::make_table(
+            cls, {.shared = how_shared, .order = tag, .open = there ? core::Opening::Open : core::Opening::Checked});
         return t;
     };
     core::QuietSharingScope quiet;

@@ -6,6 +6,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/walk.h"
 #include "platform/dbf/table.h"
 #include "platform/os/archive.h"
@@ -54,7 +55,7 @@ ClosingFields closing_fields(char letter) {
 // counts the file's rows: the mark of a file its extraction completed.
 bool closed_file(const std::string& file, char letter) {
     rt::Ref<DBFSERVER> t =
-        rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(file), Value(true), Value(true)}));
+        core::make_table(::names::core::cls::DBFSERVER(), {.file = file, .shared = true, .readonly = true});
     if (!t || !t->used()) return false;
     t->lib_setorder(Value(0));
     const ClosingFields f = closing_fields(letter);

@@ -1,5 +1,3 @@
-#include "core/order.h"
-#include "tables/second-edition-stock/cstock.names.h"
 #include "transfer/obrixsales.h"
 
 #include <cmath>
@@ -10,6 +8,8 @@
 
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
+#include "core/order.h"
 #include "platform/os/archive.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -21,6 +21,7 @@
 #include "tables/common/product.names.h"
 #include "tables/kit/values.h"
 #include "tables/second-edition-stock/cstock.h"
+#include "tables/second-edition-stock/cstock.names.h"
 #include "tables/second-edition-stock/names.cls.h"
 #include "transfer/rural.h"
 #include "transfer/vrqoutput.h"
@@ -40,8 +41,7 @@ using rt::Value;
 std::string os_two_digits(int n) { return rt::padl(std::to_string(n), 2, '0'); }
 
 rt::Ref<DBFSERVER> os_table(rt::Symbol cls, const core::Order& order, const Value& file = {}) {
-    auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), order.value()}));
-    return t && t->used() ? t : nullptr;
+    return core::open_table(cls, {.file = rt::string_or_empty(file), .order = order});
 }
 
 double os_num(DBFSERVER& t, const rt::Symbol& f) {
@@ -227,9 +227,8 @@ bool CALCOPQTYBRASK(const Value& product, const Value& batch, const Value& date,
         b->CLOSE();
     }
     Value q1(p), q2(l);
-    if (auto st = rt::ref_cast<C_STOCK>(rt::create(
-            names::tables_second_edition_stock::cls::C_STOCK(),
-            {Value(), Value(), Value(), Value(), C_STOCK::Tag::St_dt()}));
+    if (auto st = rt::ref_cast<C_STOCK>(
+            core::make_table(names::tables_second_edition_stock::cls::C_STOCK(), {.order = C_STOCK::Tag::St_dt()}));
         st && st->used()) {
         st->CALCQTY(product, batch, date, q1, q2);
         st->CLOSE();

@@ -15,6 +15,7 @@
 #include "core/context.h"
 #include "core/curcompany.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/dbf/ordercheck.h"
@@ -126,8 +127,7 @@ std::string aside_name(const std::string& name) { return "~" + name; }
 bool create_files(bool sales, const std::string& suffix, bool aside) {
     for (const FileKind& f : files_of(sales)) {
         const std::string name = aside ? aside_name(f.letter + suffix) : f.letter + suffix;
-        rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(
-            rt::create(f.cls, {Value(name), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+        rt::Ref<DBFSERVER> t = core::make_table(f.cls, {.file = name, .open = core::Opening::Closed});
         const std::string folder = t->DBFPATH();
         const std::string file = os::join_path(folder, name);
         const std::string cdx = os::join_path(folder, stem(name) + ".CDX");
@@ -199,8 +199,7 @@ bool install_files(bool sales, const std::string& suffix) {
 
 long rows_of_file(const std::string& file, const rt::Symbol& code_field) {
     if (!core::file_exists(file)) return 0;
-    auto t =
-        rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(file), Value(true), Value(true)}));
+    auto t = core::make_table(::names::core::cls::DBFSERVER(), {.file = file, .shared = true, .readonly = true});
     if (!t || !t->used()) return 0;
     long rows = 0;
     if (!code_field || t->ISFIELDEXIST(Value(code_field))) {
@@ -290,22 +289,22 @@ void use_order(DBFSERVER& t, const std::string& name, const core::Order& order) 
 rt::Ref<DBFSERVER> source(const rt::Symbol& cls, const core::Order& order) {
     // Opened in its natural order, then put in the order asked: a missing
     // order is said once, by the run.
-    rt::Ref<DBFSERVER> t = tables::open_table(cls, {Value(), Value(), Value(), Value(), Value()});
+    rt::Ref<DBFSERVER> t = core::open_table(cls);
     if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, cls.name(), "Can not Open " + cls.name());
     use_order(*t, cls.name(), order);
     return t;
 }
 
 rt::Ref<DBFSERVER> source_file(const std::string& file, const core::Order& order) {
-    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(file)}));
+    rt::Ref<DBFSERVER> t = core::make_table(::names::core::cls::DBFSERVER(), {.file = file});
     if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, file, "Can not Open " + file);
     if (!order.natural()) use_order(*t, table_name(file), order);
     return t;
 }
 
 rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const core::Order& order, const Value& file) {
-    auto t = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, Value(), Value(), Value(), Value()}));
-    if (!t || !t->used()) return nullptr;
+    rt::Ref<DBFSERVER> t = core::open_table(cls, {.file = rt::string_or_empty(file)});
+    if (!t) return nullptr;
     const std::string problem =
         order_problem(*t, file.is_string() ? table_name(rt::string_or_empty(file)) : cls.name(), order);
     if (problem.empty()) return t;
@@ -315,8 +314,8 @@ rt::Ref<DBFSERVER> checked_source(rt::Symbol cls, const core::Order& order, cons
 }
 
 rt::Ref<DBFSERVER> output(const rt::Symbol& cls, const std::string& name, bool exclusive) {
-    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(exclusive ? rt::create(cls, {Value(name), Value(false)})
-                                                             : rt::create(cls, {Value(name)}));
+    rt::Ref<DBFSERVER> t =
+        core::make_table(cls, {.file = name, .shared = exclusive ? std::optional(false) : std::nullopt});
     if (!t || !t->used()) throw rt::Error::make(rt::EG_OPEN, name, "Can not Open " + name);
     return t;
 }

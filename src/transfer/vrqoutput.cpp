@@ -7,6 +7,7 @@
 
 #include "core/dbfserver.names.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/workarea.h"
@@ -120,18 +121,14 @@ bool OutputTable::create() {
     // A server of the class on the bare name, not opened: its folder is
     // the default folder.
     if (folder_.empty()) {
-        auto probe =
-            rt::ref_cast<DBFSERVER>(rt::create(cls_, {rt::Value(name_), rt::Value(), rt::Value(), rt::Value(),
-                                                      rt::Value(), rt::Value(), rt::Value(), rt::Value(false)}));
+        auto probe = core::make_table(cls_, {.file = name_, .open = core::Opening::Closed});
         folder_ = probe ? probe->DBFPATH() : std::string();
     }
     if (!claim_.held() && !claim_.take({folder_ + name_})) return false;
     const std::string work = "~" + name_;
     erase_if_there(folder_ + work);
     erase_if_there(folder_ + stem_of(work) + ".CDX");
-    auto server =
-        rt::ref_cast<DBFSERVER>(rt::create(cls_, {rt::Value(folder_ + work), rt::Value(), rt::Value(), rt::Value(),
-                                                  rt::Value(), rt::Value(), rt::Value(), rt::Value(false)}));
+    auto server = core::make_table(cls_, {.file = folder_ + work, .open = core::Opening::Closed});
     // A create that fails half-way (a full disk) may have left the working
     // file: it goes with the failed run.
     created_ = true;
@@ -163,8 +160,8 @@ bool OutputTable::create() {
 }
 
 rt::Ref<DBFSERVER> OutputTable::open(bool exclusive) {
-    const rt::Value file(folder_ + "~" + name_);
-    table_ = rt::ref_cast<DBFSERVER>(exclusive ? rt::create(cls_, {file, rt::Value(false)}) : rt::create(cls_, {file}));
+    table_ = core::make_table(
+        cls_, {.file = folder_ + "~" + name_, .shared = exclusive ? std::optional(false) : std::nullopt});
     if (table_ && !table_->used()) table_ = nullptr;
     if (table_) rt::assign(*table_, DATASERVER::Msg::STATUS(), rt::Value());
     return table_;
@@ -238,7 +235,7 @@ bool DocumentTwins::belongs(const std::vector<int32_t>* ds, int32_t header_day, 
 TwinDates::TwinDates(rt::Symbol cls, const rt::Value& file, const core::Order& order, DBFSERVER& headers, KeyOf key_of,
                      DayOf day_of)
     : key_of_(std::move(key_of)), day_of_(std::move(day_of)) {
-    by_key_ = rt::ref_cast<DBFSERVER>(rt::create(cls, {file, rt::Value(), rt::Value(), rt::Value(), rt::Value()}));
+    by_key_ = core::make_table(cls, {.file = rt::string_or_empty(file)});
     if (!by_key_ || !by_key_->used()) {
         by_key_ = nullptr;
         gather(headers);  // in its own order: the dates of a key are the same in any

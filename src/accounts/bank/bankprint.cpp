@@ -9,6 +9,7 @@
 #include "core/fieldtypes.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/printcodes.names.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -159,13 +160,13 @@ const reports::ReportDecl* BANKRECONCILEREPORT::declared_report() const {
 
 void BANKRECONCILEREPORT::open_servers() {
     if (!table(OBLEDGER) || !table(OBLEDGER)->used()) {
-        OBLEDGER = Value(tables::open_table(names::tables_accounts::cls::BLEDGER(),
-                                            {Value(), Value(true), Value(true), Value(), BLEDGER::Tag::BGL_ACB()}));
+        OBLEDGER = Value(core::open_table(names::tables_accounts::cls::BLEDGER(),
+                                          {.shared = true, .readonly = true, .order = BLEDGER::Tag::BGL_ACB()}));
         if (OBLEDGER.is_object()) rt::send(OBLEDGER, dbf::msg::SUSPENDNOTIFICATION());
     }
     if (!table(OACCOUNT) || !table(OACCOUNT)->used()) {
-        OACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                            {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_NM()}));
+        OACCOUNT = Value(core::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                          {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_NM()}));
         if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
     }
 }
@@ -280,7 +281,7 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
     // The bank balance brought forward; sums and the running balance in paise.
     long long s1 = 0, s2 = 0;
     if (rt::Ref<DBFSERVER> b =
-            tables::open_table(names::tables_accounts::cls::BLEDGER(), {Value(), Value(true), Value(true)})) {
+            core::open_table(names::tables_accounts::cls::BLEDGER(), {.shared = true, .readonly = true})) {
         b->lib_setorder(BLEDGER::Tag::BGL_AC());
         for (b->seek(Value(key), true); !b->eof() && rt::string_or_empty(b->get(BLEDGER::Fld::GLACISNO())) == key;
              core::next_row(*b)) {

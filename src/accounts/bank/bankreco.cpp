@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -82,7 +83,7 @@ Balances balances(const std::string& account, double opening, int32_t from, int3
     Balances b;
     b.ledger = b.bank = b.bank_opening = b.ledger_opening = opening;
     rt::Ref<DBFSERVER> bank =
-        tables::open_table(names::tables_accounts::cls::BLEDGER(), {Value(), Value(true), Value(true)});
+        core::open_table(names::tables_accounts::cls::BLEDGER(), {.shared = true, .readonly = true});
     if (!bank) return b;
     const std::string key = rt::padr(account, 7);
     constexpr int32_t kNever = 0x7fffffff;
@@ -139,7 +140,7 @@ UpdateCount update_bank_ledger(core::TableOf<BLEDGER>& bank, const std::string& 
     const std::string key = rt::padr(account, 7);
     const Value kept_order = rt::send(Value(&bank), dbf::msg::INDEXORD());
     rt::Ref<GRLEDGER> ledger = rt::ref_cast<GRLEDGER>(
-        tables::open_table(names::tables_accounts::cls::GRLEDGER(), {Value(), Value(true), Value(true)}));
+        core::open_table(names::tables_accounts::cls::GRLEDGER(), {.shared = true, .readonly = true}));
     if (!ledger) return count;
     // Every change is logged, so that a pass that ends at a move it cannot
     // make leaves the bank ledger as it was.

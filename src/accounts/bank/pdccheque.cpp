@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "accounts/bank/undolog.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -37,8 +38,7 @@ namespace accounts::bank {
 namespace pdccheque_cpp {
 
 rt::Ref<DBFSERVER> open_cheque_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 // The tables one operation works on, closed at its end.

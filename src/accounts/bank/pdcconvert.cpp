@@ -7,6 +7,7 @@
 
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/os/paths.h"
@@ -38,8 +39,7 @@ using tables::accounts::round2;
 namespace pdcconvert_cpp {
 
 rt::Ref<DBFSERVER> pc_open(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 bool pc_usable(const rt::Ref<DBFSERVER>& t) { return t && t->used(); }

@@ -3,6 +3,7 @@
 #include "accounts/bank/pdclprint.names.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -63,8 +64,7 @@ int32_t day_of(const Value& v) { return v.is_date() ? v.date_value() : 0; }
 std::string dtoc(const Value& v) { return rt::dtoc(day_of(v), rt::settings().date_format); }
 
 rt::Ref<DBFSERVER> open_list_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(true), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.readonly = true, .order = order});
 }
 
 // The bank column (the fourth after the engine's own first).

@@ -4,6 +4,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -42,8 +43,7 @@ double pp_num(DBFSERVER& t, const rt::Symbol& f) { return tables::num(t.get(f));
 std::string pp_txt(DBFSERVER& t, const rt::Symbol& f) { return field_text(t, f); }
 std::string pp_amount(double v, int width) { return rt::str(Value(v), width, 2); }
 rt::Ref<DBFSERVER> pp_open(const rt::Symbol& cls, const core::Order& order) {
-    auto t = rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(true), Value(true), Value(), order.value(), Value(), Value(), Value(true)}));
+    auto t = core::make_table(cls, {.shared = true, .readonly = true, .order = order});
     if (t && t->used()) rt::send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     return t;
 }

@@ -8,6 +8,7 @@
 #include "accounts/bank/undolog.h"
 #include "core/dbfserver.h"
 #include "core/maintrun.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/paramrows.h"
 #include "core/tabletools.h"
@@ -33,8 +34,7 @@ using tables::accounts::round2;
 namespace pdcrepost_cpp {
 
 rt::Ref<DBFSERVER> open_repost_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 struct RepostTables {

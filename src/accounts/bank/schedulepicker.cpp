@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -24,8 +25,7 @@ using tables::accounts::field_text;
 namespace schedulepicker_cpp {
 
 rt::Ref<DBFSERVER> open_picker_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 void walk_subs(DBFSERVER& schedules, double n, rt::Array& list, bool tag, std::set<long>& seen) {

@@ -13,6 +13,7 @@
 #include "accounts/ledgerpost.h"
 #include "accounts/vouchers/entry.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/os/paths.h"
@@ -41,8 +42,7 @@ namespace accounts::cashbook {
 namespace cashbook_cpp {
 
 rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 class Closing {

@@ -5,6 +5,7 @@
 #include "accounts/cashbook/cashbook.h"
 #include "accounts/names.value.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
@@ -139,8 +140,7 @@ void CASHBOOKREPORT::take(const CashBookPrintRequest& q) {
 
 void CASHBOOKREPORT::open_tables() {
     auto open = [](const rt::Symbol& cls, const core::Order& order) {
-        Value t(rt::create(cls,
-                           {Value(), Value(true), Value(true), Value(), order.value(), Value(), Value(), Value(true)}));
+        Value t(core::make_table(cls, {.shared = true, .readonly = true, .order = order}));
         if (t.is_object()) rt::send(t, dbf::msg::SUSPENDNOTIFICATION());
         return t;
     };

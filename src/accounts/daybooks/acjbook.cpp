@@ -12,6 +12,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -232,12 +233,12 @@ void Walk::run() {
                                                                 Value(), Value(names::reports::value::FONTNORMALUL())}),
                                                 Value(rt::Array{Value(std::string(n, ' ')), Value(n)})})};
     }
-    headers_ = rt::ref_cast<VHEADER>(tables::open_table(
-        names::tables_accounts::cls::VHEADER(), {Value(), Value(true), Value(true), Value(), VHEADER::Tag::VH_SR()}));
-    accounts_ = rt::ref_cast<ACCOUNT>(tables::open_table(
-        names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
-    ledger_ = rt::ref_cast<GRLEDGER>(tables::open_table(
-        names::tables_accounts::cls::GRLEDGER(), {Value(), Value(true), Value(true), Value(), GRLEDGER::Tag::GL_DT()}));
+    headers_ = rt::ref_cast<VHEADER>(core::open_table(
+        names::tables_accounts::cls::VHEADER(), {.shared = true, .readonly = true, .order = VHEADER::Tag::VH_SR()}));
+    accounts_ = rt::ref_cast<ACCOUNT>(core::open_table(
+        names::tables_accounts::cls::ACCOUNT(), {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_SR()}));
+    ledger_ = rt::ref_cast<GRLEDGER>(core::open_table(
+        names::tables_accounts::cls::GRLEDGER(), {.shared = true, .readonly = true, .order = GRLEDGER::Tag::GL_DT()}));
     if (!ledger_) return;
     if (account_) {
         link_ = rt::padr(r_.MBKLINK, 7);

@@ -13,6 +13,7 @@
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -110,7 +111,7 @@ Value compiled(const std::string& text, const std::string& book) {
 }
 
 rt::Ref<DBFSERVER> shared(const rt::Symbol& cls, const core::Order& order) {
-    return tables::open_table(cls, {Value(), Value(true), Value(true), Value(), order.value()});
+    return core::open_table(cls, {.shared = true, .readonly = true, .order = order});
 }
 
 // A table's field found once a run by its position: a character field's

@@ -19,6 +19,7 @@
 #include "core/context.h"
 #include "core/globaltable.h"
 #include "core/globaltable.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/ui.h"
@@ -48,8 +49,7 @@ namespace accounts::expenses {
 namespace generator_cpp {
 
 rt::Ref<DBFSERVER> open_table(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 class Closing {

@@ -5,6 +5,7 @@
 
 #include "accounts/names.fn.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "platform/dbf/classes.names.h"
@@ -55,11 +56,11 @@ double shown(double v) { return tables::accounts::round2(v); }
 
 rt::Ref<GRLEDGER> open_ledger() {
     return rt::ref_cast<GRLEDGER>(
-        tables::open_table(names::tables_accounts::cls::GRLEDGER(), {Value(), Value(true), Value(true)}));
+        core::open_table(names::tables_accounts::cls::GRLEDGER(), {.shared = true, .readonly = true}));
 }
 
 rt::Ref<DBFSERVER> open_read(const rt::Symbol& cls, const core::Order& order) {
-    rt::Ref<DBFSERVER> t = tables::open_table(cls, {Value(), Value(true), Value(true)});
+    rt::Ref<DBFSERVER> t = core::open_table(cls, {.shared = true, .readonly = true});
     if (t) t->lib_setorder(order.value());
     return t;
 }

@@ -6,6 +6,7 @@
 #include "accounts/interest/latepay.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -161,8 +162,8 @@ NotesMade make_notes(core::TableOf<INTCRDR>& rows, const std::string& series, co
         return out;
     }
     const std::string sr = rt::padr(series, 3);
-    rt::Ref<DBFSERVER> headers = tables::open_table(
-        names::tables_accounts::cls::VHEADER(), {Value(), Value(true), Value(false), Value(), VHEADER::Tag::VH_SR()});
+    rt::Ref<DBFSERVER> headers =
+        core::open_table(names::tables_accounts::cls::VHEADER(), {.shared = true, .order = VHEADER::Tag::VH_SR()});
     if (!headers) {
         out.error = "The voucher headers could not be opened.";
         return out;

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/printcodes.names.h"
 #include "core/tableof.h"
@@ -212,7 +213,7 @@ const reports::ReportDecl* INTRREPORT::declared_report() const { return wide() ?
 void INTRREPORT::open_tables() {
     auto open = [](Value& slot, const rt::Symbol& cls, const core::Order& order) {
         if (interest_table(slot) && interest_table(slot)->used()) return;
-        slot = Value(tables::open_table(cls, {Value(), Value(true), Value(true), Value(), order.value()}));
+        slot = Value(core::open_table(cls, {.shared = true, .readonly = true, .order = order}));
         if (slot.is_object()) rt::send(slot, dbf::msg::SUSPENDNOTIFICATION());
     };
     open(OIHEADER, names::tables_accounts::cls::IHEADER(), IHEADER::Tag::IH_SR());

@@ -4,6 +4,7 @@
 
 #include "accounts/interest/fields.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
@@ -38,7 +39,7 @@ struct Tables {
 };
 
 rt::Ref<DBFSERVER> shared(const rt::Symbol& cls, const core::Order& order, bool readonly) {
-    return tables::open_table(cls, {Value(), Value(true), Value(readonly), Value(), order.value()});
+    return core::open_table(cls, {.shared = true, .readonly = readonly, .order = order});
 }
 
 // The late period of one receipt and bill.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -43,8 +44,8 @@ std::vector<std::string> account_uses(const Value& accounts, const std::string& 
         if (found.is_array())
             for (const Value& v : found.array_value()) uses.push_back(rt::string_or_empty(v));
     }
-    rt::Ref<DBFSERVER> ledger = tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                                                   {Value(), Value(), Value(true), Value(), GRLEDGER::Tag::GL_AC()});
+    rt::Ref<DBFSERVER> ledger =
+        core::open_table(names::tables_accounts::cls::GRLEDGER(), {.readonly = true, .order = GRLEDGER::Tag::GL_AC()});
     bool lines = false;
     if (ledger && ledger->used()) {
         ledger->seek(Value(code), true);

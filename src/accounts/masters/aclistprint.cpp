@@ -8,6 +8,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/printcodes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -74,7 +75,7 @@ const reports::ReportDecl* ACLISTREPORT::declared_report() const {
 
 void ACLISTREPORT::open_accounts() {
     if (OACCOUNT.is_object()) return;
-    OACCOUNT = Value(tables::open_table(names::tables_accounts::cls::ACCOUNT(), {Value(), Value(), Value(true)}));
+    OACCOUNT = Value(core::open_table(names::tables_accounts::cls::ACCOUNT(), {.readonly = true}));
     if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
 }
 
@@ -100,8 +101,8 @@ void ACLISTREPORT::produce(reports::Rows& rows) {
     auto text = [&](const rt::Symbol& f) { return accounts->get(f); };
     if (MORDER == 3) {
         accounts->lib_setorder(ACCOUNT::Tag::AC_SC());
-        rt::Ref<DBFSERVER> schedules = tables::open_table(
-            names::tables_accounts::cls::SCHEDULE(), {Value(), Value(), Value(true), Value(), SCHEDULE::Tag::SC_SR()});
+        rt::Ref<DBFSERVER> schedules = core::open_table(names::tables_accounts::cls::SCHEDULE(),
+                                                        {.readonly = true, .order = SCHEDULE::Tag::SC_SR()});
         if (schedules && schedules->used()) {
             rt::send(Value(schedules), dbf::msg::SUSPENDNOTIFICATION());
             if (MSCNUMBER == 0)

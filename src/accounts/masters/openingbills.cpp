@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
@@ -23,8 +24,7 @@ namespace openingbills_logic {
 constexpr unsigned char kLowest = 127, kHighest = 254;
 
 rt::Ref<DBFSERVER> open_own(const rt::Symbol& cls, const core::Order& order) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)}));
+    return core::make_table(cls, {.order = order});
 }
 
 }  // namespace openingbills_logic

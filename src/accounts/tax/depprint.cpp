@@ -9,6 +9,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -253,10 +254,10 @@ Value DEPPRINT::DEFINECOLUMNS(rt::Args) {
 }
 
 Value DEPPRINT::START(rt::Args) {
-    rt::Ref<DBFSERVER> lines = tables::open_table(names::tables_accounts::cls::DEPDTL(),
-                                                  {Value(), Value(true), Value(true), Value(), DEPDTL::Tag::DPD_NO()});
-    rt::Ref<DBFSERVER> accounts = tables::open_table(
-        names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> lines = core::open_table(names::tables_accounts::cls::DEPDTL(),
+                                                {.shared = true, .readonly = true, .order = DEPDTL::Tag::DPD_NO()});
+    rt::Ref<DBFSERVER> accounts = core::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                                   {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_SR()});
     REPONAME = "Depreciation Chart";
     CONTINUED = rt::is_true(rt::send(*this, TBWINREPORT::Msg::PRINTGROUPHEADING(), {Value(true)}));
     reports::Rows rows(*this);

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "platform/runtime/convert.h"
@@ -24,8 +25,8 @@ namespace depreciation_cpp {
 double dep_number(const Value& v) { return v.is_number() ? v.number_value() : 0.0; }
 
 rt::Ref<DBFSERVER> dep_ledger_in(const core::Order& order) {
-    return tables::open_table(names::tables_accounts::cls::GRLEDGER(),
-                              {Value(), Value(true), Value(true), Value(), order.value()});
+    return core::open_table(names::tables_accounts::cls::GRLEDGER(),
+                            {.shared = true, .readonly = true, .order = order});
 }
 
 // Whether no line of the voucher, read from `lines` (order GL_SR), is posted
@@ -48,9 +49,8 @@ using namespace depreciation_cpp;
 int64_t GENDEPNO(const Value& series) {
     const std::string sr = rt::string_or_empty(series);
     int64_t last = 0;
-    if (rt::Ref<DBFSERVER> h =
-            tables::open_table(names::tables_accounts::cls::DEPHDR(),
-                               {Value(), Value(true), Value(true), Value(), DEPHDR::Tag::DPH_NO()})) {
+    if (rt::Ref<DBFSERVER> h = core::open_table(names::tables_accounts::cls::DEPHDR(),
+                                                {.shared = true, .readonly = true, .order = DEPHDR::Tag::DPH_NO()})) {
         // In key order the series' last row holds its highest number.
         for (h->go_top(); !h->eof(); h->skip(1))
             if (rt::string_or_empty(h->get(DEPHDR::Fld::DPHSR())) == sr)

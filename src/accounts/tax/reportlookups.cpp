@@ -11,6 +11,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/functions.h"
@@ -41,7 +42,7 @@ namespace reportlookups_cpp {
 class Opened {
 public:
     Opened(const rt::Symbol& cls, const core::Order& order, const Value& prefix = {})
-        : t_(tables::open_table(cls, {Value(), Value(true), Value(true), Value(), order.value(), prefix})) {}
+        : t_(core::open_table(cls, {.shared = true, .readonly = true, .order = order, .principal = prefix})) {}
     ~Opened() { tables::close_table(t_); }
     Opened(const Opened&) = delete;
     Opened& operator=(const Opened&) = delete;

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -80,8 +81,7 @@ rt::Ref<DBFSERVER> open_for(const rt::Symbol& cls, const std::string& principal,
     const bool switch_current = GOKNCONST.is_object();
     const Value was = switch_current ? rt::access(GOKNCONST, KNCONSTCLASS::Msg::PCOMP()) : Value();
     if (switch_current) rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), Value(principal));
-    auto t =
-        tables::open_table(cls, {Value(), Value(), Value(false), Value(), order, Value(principal), Value(), Value(2)});
+    auto t = core::open_table(cls, {.order = order, .principal = Value(principal), .open = core::Opening::Checked});
     if (switch_current) rt::assign(GOKNCONST, KNCONSTCLASS::Msg::PCOMP(), was);
     return t;
 }

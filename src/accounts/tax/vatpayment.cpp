@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/ui.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
@@ -38,16 +39,16 @@ const std::string& vat_payable_code() {
 }
 
 bool vat_payable_exists() {
-    rt::Ref<DBFSERVER> a = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                              {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> a = core::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                            {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_SR()});
     const bool found = a && a->seek(Value(vat_payable_code()), false);
     if (a) a->CLOSE();
     return found;
 }
 
 bool add_vat_payable_account() {
-    rt::Ref<DBFSERVER> a = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                              {Value(), Value(true), Value(false), Value(), ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> a =
+        core::open_table(names::tables_accounts::cls::ACCOUNT(), {.shared = true, .order = ACCOUNT::Tag::AC_SR()});
     if (!a) return false;
     const bool added = a->APPEND(Value());
     if (added) {

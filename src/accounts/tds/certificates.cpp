@@ -2,6 +2,7 @@
 
 #include "accounts/tds/fieldvalues.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
@@ -16,8 +17,7 @@ using namespace accounts::tds::fields;
 namespace certificates_cpp {
 
 rt::Ref<DBFSERVER> entries(const core::Order& order) {
-    return tables::open_table(names::tables_accounts::cls::TDSDTL(),
-                              {Value(), Value(true), Value(false), Value(), order.value()});
+    return core::open_table(names::tables_accounts::cls::TDSDTL(), {.shared = true, .order = order});
 }
 
 // Sets the entry's certificate number under its record lock.

@@ -12,6 +12,7 @@
 #include "core/fieldtypes.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/gui/messages.h"
@@ -130,11 +131,10 @@ namespace accounts::tds {
 
 AccountList account_list(int64_t schedule, bool gl_only, bool initial_tick) {
     AccountList out;
-    rt::Ref<DBFSERVER> schedules =
-        tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
-                           {Value(), Value(true), Value(true), Value(), SCHEDULE::Tag::SC_SR()});
-    rt::Ref<DBFSERVER> a = tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
-                                              {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_NM()});
+    rt::Ref<DBFSERVER> schedules = core::open_table(
+        ::names::tables_accounts::cls::SCHEDULE(), {.shared = true, .readonly = true, .order = SCHEDULE::Tag::SC_SR()});
+    rt::Ref<DBFSERVER> a = core::open_table(::names::tables_accounts::cls::ACCOUNT(),
+                                            {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_NM()});
     if (!a) return out;
     auto add = [&] {
         out.names.add(Value(rt::Array{Value(FORMTDS16AREPORT::list_text(*a))}));
@@ -175,8 +175,8 @@ std::string FORMTDS16AREPORT::list_text(core::TableOf<ACCOUNT>& a) {
 
 void FORMTDS16AREPORT::open_accounts() {
     if (table(OACCOUNT) && table(OACCOUNT)->used()) return;
-    OACCOUNT = Value(tables::open_table(::names::tables_accounts::cls::ACCOUNT(),
-                                        {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()}));
+    OACCOUNT = Value(core::open_table(::names::tables_accounts::cls::ACCOUNT(),
+                                      {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_SR()}));
     if (OACCOUNT.is_object()) rt::send(OACCOUNT, dbf::msg::SUSPENDNOTIFICATION());
 }
 
@@ -246,15 +246,15 @@ Value FORMTDS16AREPORT::START(rt::Args) {
     REPONAME.clear();
     UPDATEFORFORMAT(Value());
     open_accounts();
-    rt::Ref<DBFSERVER> headers = tables::open_table(
+    rt::Ref<DBFSERVER> headers = core::open_table(
         ::names::tables_accounts::cls::TFRMHDR(),
-        {Value(), Value(true), Value(true), Value(), LDIRECT ? TFRMHDR::Tag::TFR_NO() : TFRMHDR::Tag::TFR_AC()});
-    rt::Ref<DBFSERVER> entries = tables::open_table(
+        {.shared = true, .readonly = true, .order = LDIRECT ? TFRMHDR::Tag::TFR_NO() : TFRMHDR::Tag::TFR_AC()});
+    rt::Ref<DBFSERVER> entries = core::open_table(
         ::names::tables_accounts::cls::TDSDTL(),
-        {Value(), Value(true), Value(true), Value(), LDIRECT ? TDSDTL::Tag::TDS_FR() : TDSDTL::Tag::TDS_AC()});
+        {.shared = true, .readonly = true, .order = LDIRECT ? TDSDTL::Tag::TDS_FR() : TDSDTL::Tag::TDS_AC()});
     rt::Ref<DBFSERVER> addresses =
-        tables::open_table(::names::tables_accounts::cls::ACADDRES(),
-                           {Value(), Value(true), Value(true), Value(), ACADDRES::Tag::ACADD_SR()});
+        core::open_table(::names::tables_accounts::cls::ACADDRES(),
+                         {.shared = true, .readonly = true, .order = ACADDRES::Tag::ACADD_SR()});
     DBFSERVER* accounts = table(OACCOUNT);
     const Value company = GOCURCOMPANY;
     auto company_text = [&](const rt::Symbol& field) {

@@ -7,6 +7,7 @@
 #include "accounts/vouchers/entry.h"
 #include "accounts/vouchers/numberturn.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -39,7 +40,7 @@ TdsAmounts calculate(double amount, double tds_percent, double edu_percent, doub
 
 std::string journal_series() {
     rt::Ref<DBFSERVER> types =
-        tables::open_table(names::tables_accounts::cls::VNTYPE(), {Value(), Value(true), Value(true)});
+        core::open_table(names::tables_accounts::cls::VNTYPE(), {.shared = true, .readonly = true});
     if (!types) return {};
     std::string series;
     for (types->go_top(); !types->eof(); types->skip(1)) {

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/printcodes.names.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
@@ -135,8 +136,8 @@ Value TDSREGISTER::EXPOSE(rt::Args) { return TBWINREPORT::EXPOSE({}); }
 
 void TDSREGISTER::open_entries() {
     if (table(TDSDTL_) && table(TDSDTL_)->used()) return;
-    TDSDTL_ = Value(tables::open_table(names::tables_accounts::cls::TDSDTL(),
-                                       {Value(), Value(true), Value(true), Value(), ::TDSDTL::Tag::TDS_NO()}));
+    TDSDTL_ = Value(core::open_table(names::tables_accounts::cls::TDSDTL(),
+                                     {.shared = true, .readonly = true, .order = ::TDSDTL::Tag::TDS_NO()}));
     if (TDSDTL_.is_object()) rt::send(TDSDTL_, dbf::msg::SUSPENDNOTIFICATION());
 }
 
@@ -200,11 +201,11 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     std::sort(entries.begin(), entries.end(),
               [](const Entry& x, const Entry& y) { return x.key != y.key ? x.key < y.key : x.recno < y.recno; });
 
-    rt::Ref<DBFSERVER> accounts = tables::open_table(
-        names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> accounts = core::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                                   {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_SR()});
     rt::Ref<DBFSERVER> addresses =
-        tables::open_table(names::tables_accounts::cls::ACADDRES(),
-                           {Value(), Value(true), Value(true), Value(), ACADDRES::Tag::ACADD_SR()});
+        core::open_table(names::tables_accounts::cls::ACADDRES(),
+                         {.shared = true, .readonly = true, .order = ACADDRES::Tag::ACADD_SR()});
     struct Challan {
         std::string bank, bsr, challan;
         Value deposited;

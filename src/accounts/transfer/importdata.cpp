@@ -14,6 +14,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/silentrepairs.h"
 #include "core/tableof.h"
@@ -95,20 +96,18 @@ struct OpenTables {
     }
     // A table of the current company, shared.
     DBFSERVER* current(const rt::Symbol& cls, const core::Order& order) {
-        return keep(rt::ref_cast<DBFSERVER>(
-            rt::create(cls, {Value(), Value(), Value(), Value(), order.value(), Value(), Value(), Value(true)})));
+        return keep(core::make_table(cls, {.order = order}));
     }
     // A table of the current company held for this station alone.
     DBFSERVER* exclusive(const rt::Symbol& cls, const core::Order& order) {
-        return keep(rt::ref_cast<DBFSERVER>(
-            rt::create(cls, {Value(), Value(false), Value(), Value(), order.value(), Value(), Value(), Value(true)})));
+        return keep(core::make_table(cls, {.shared = false, .order = order}));
     }
     // A table of the source company: shared and read-only, in its folder,
     // so that stations working in that company go on undisturbed.
     DBFSERVER* source(const Value& folder, const rt::Symbol& cls, const core::Order& order) {
-        return keep(rt::ref_cast<DBFSERVER>(
-            rt::create(cls, {Value(), Value(true), Value(true), Value(), order.value(), Value(), Value(), Value(true),
-                             Value(with_backslash(rt::string_or_empty(folder)))})));
+        return keep(core::make_table(
+            cls,
+            {.shared = true, .readonly = true, .order = order, .folder = with_backslash(rt::string_or_empty(folder))}));
     }
     ~OpenTables() {
         for (auto& t : all)

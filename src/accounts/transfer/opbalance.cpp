@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -36,8 +37,7 @@ const char* const kProfitAndLoss = "MRWLPL";
 // current company's.
 rt::Ref<DBFSERVER> table(const rt::Symbol& cls, const core::Order& order, const std::string& folder = {}) {
     if (folder.empty()) return tables::open_checked(cls, order.value());
-    return tables::open_table(
-        cls, {Value(), Value(), Value(false), Value(), order.value(), Value(), Value(), Value(true), Value(folder)});
+    return core::open_table(cls, {.order = order, .folder = folder});
 }
 
 struct Tables {

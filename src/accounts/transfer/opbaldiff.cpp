@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -26,8 +27,7 @@ double diff_number_of(const Value& v) { return v.is_number() ? v.number_value() 
 
 // A table of another company's folder, shared and read-only.
 rt::Ref<DBFSERVER> open_in(const rt::Symbol& cls, const std::string& folder, const core::Order& order) {
-    return tables::open_table(
-        cls, {Value(), Value(true), Value(true), Value(), order.value(), Value(), Value(), Value(true), Value(folder)});
+    return core::open_table(cls, {.shared = true, .readonly = true, .order = order, .folder = folder});
 }
 
 }  // namespace opbaldiff_cpp
@@ -56,8 +56,8 @@ std::string company_folder(const std::string& code) {
 std::vector<OpeningDifference> opening_differences(const std::string& last_year_folder) {
     std::vector<OpeningDifference> out;
     if (last_year_folder.empty()) return out;
-    rt::Ref<DBFSERVER> current = tables::open_table(
-        names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(true), Value(), ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> current = core::open_table(names::tables_accounts::cls::ACCOUNT(),
+                                                  {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_SR()});
     rt::Ref<DBFSERVER> groups =
         open_in(names::tables_accounts::cls::SCHEDULE(), last_year_folder, SCHEDULE::Tag::SC_SR());
     rt::Ref<DBFSERVER> old = open_in(names::tables_accounts::cls::ACCOUNT(), last_year_folder, {});
@@ -87,8 +87,8 @@ std::vector<OpeningDifference> opening_differences(const std::string& last_year_
 }
 
 int copy_closing_balances(const std::vector<OpeningDifference>& rows) {
-    rt::Ref<DBFSERVER> accounts = tables::open_table(
-        names::tables_accounts::cls::ACCOUNT(), {Value(), Value(true), Value(false), Value(), ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> accounts =
+        core::open_table(names::tables_accounts::cls::ACCOUNT(), {.shared = true, .order = ACCOUNT::Tag::AC_SR()});
     if (!accounts) return 0;
     int updated = 0;
     for (const OpeningDifference& r : rows) {

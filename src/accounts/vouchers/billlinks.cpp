@@ -5,6 +5,7 @@
 #include "accounts/journal.h"
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
@@ -204,9 +205,7 @@ bool save_account_adjustment(core::TableOf<LINK>& links, const LineKey& line, co
     const std::string code = rt::alltrim(account);
     if (code.empty() || code.size() > 6) return fail(error, "Length of Account Code Must be 1 to 6");
     if (rt::alltrim(serial).empty()) {
-        auto l = rt::ref_cast<DBFSERVER>(
-            rt::create(names::tables_accounts::cls::GRLEDGER(),
-                       {Value(), Value(), Value(), Value(), GRLEDGER::Tag::GL_SR(), Value(), Value(), Value(true)}));
+        auto l = core::make_table(names::tables_accounts::cls::GRLEDGER(), {.order = GRLEDGER::Tag::GL_SR()});
         if (!l || !l->used()) return fail(error, "The general ledger cannot be opened");
         serial = free_generated_serial(*l, line.series, line.number);
         l->CLOSE();

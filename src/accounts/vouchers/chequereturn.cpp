@@ -4,6 +4,7 @@
 #include "accounts/ledgerpost.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/ui.h"
 #include "platform/runtime/date.h"
@@ -35,7 +36,7 @@ namespace chequereturn_cpp {
 constexpr const char* kDishonored = "Cheque Dishonored";
 
 rt::Ref<DBFSERVER> open_shared(const rt::Symbol& cls, const core::Order& order) {
-    return tables::open_table(cls, {Value(), Value(true), Value(false), Value(), order.value()});
+    return core::open_table(cls, {.shared = true, .order = order});
 }
 
 bool same_voucher(DBFSERVER& l, const std::string& series, const std::string& number) {

@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
@@ -46,7 +47,7 @@ namespace accounts::vouchers {
 namespace entry_cpp {
 
 rt::Ref<DBFSERVER> open_entry_table(const rt::Symbol& cls, const core::Order& order) {
-    return tables::open_table(cls, {Value(), Value(), Value(), Value(), order.value()});
+    return core::open_table(cls, {.order = order});
 }
 
 // Closes a table the routine opened when it goes out of scope.

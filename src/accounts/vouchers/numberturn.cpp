@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/opentable.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
@@ -28,7 +29,7 @@ namespace numberturn_cpp {
 // The series' last voucher number plus one (at least 1).
 long next_number(const std::string& series) {
     rt::Ref<DBFSERVER> headers =
-        tables::open_table(names::tables_accounts::cls::VHEADER(), {Value(), Value(true), Value(true)});
+        core::open_table(names::tables_accounts::cls::VHEADER(), {.shared = true, .readonly = true});
     if (!headers) return 1;
     Value next = GENSEQNO(Value(headers), Value(rt::make_block([](rt::Args b) {
                               return Value(rt::val(rt::string_or_empty(rt::send(b[0], dbf::msg::FIELDGET(),

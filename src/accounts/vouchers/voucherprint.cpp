@@ -8,6 +8,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/printcodes.names.h"
 #include "core/tableof.h"
@@ -52,8 +53,8 @@ namespace accounts::vouchers {
 
 VoucherType VNTYPENAME(const std::string& series) {
     VoucherType t;
-    auto types = tables::open_table(::names::tables_accounts::cls::VNTYPE(),
-                                    {Value(), Value(true), Value(true), Value(), VNTYPE::Tag::VT_SR()});
+    auto types = core::open_table(::names::tables_accounts::cls::VNTYPE(),
+                                  {.shared = true, .readonly = true, .order = VNTYPE::Tag::VT_SR()});
     if (!types || !types->used()) return t;
     if (types->seek(Value(rt::padr(series, 3).substr(0, 3)), false)) {
         t.name = rt::alltrim(field_text(*types, VNTYPE::Fld::VTNAME()));
@@ -79,7 +80,7 @@ DBFSERVER* table_of(const Value& v) {
 }
 
 Value open_quiet(const rt::Symbol& cls, const core::Order& order) {
-    auto t = tables::open_table(cls, {Value(), Value(true), Value(true), Value(), order.value()});
+    auto t = core::open_table(cls, {.shared = true, .readonly = true, .order = order});
     if (t && t->used()) rt::send(*t, dbf::msg::SUSPENDNOTIFICATION());
     return t ? Value(t) : Value();
 }
@@ -201,8 +202,8 @@ void VOUCHERREPORT::DETAILLINE(const Value& particulars, double amount, double d
 
 rt::Array VOUCHERREPORT::GETLINKINFO(const std::string& series, const std::string& number) {
     rt::Array rows;
-    auto links = tables::open_table(::names::tables_accounts::cls::LINK(),
-                                    {Value(), Value(true), Value(true), Value(), LINK::Tag::LINK_SR()});
+    auto links = core::open_table(::names::tables_accounts::cls::LINK(),
+                                  {.shared = true, .readonly = true, .order = LINK::Tag::LINK_SR()});
     if (!links || !links->used()) return rows;
     links->seek(Value(series + number), true);
     for (; !links->eof() && field_text(*links, LINK::Fld::LINKGLSR()) == series &&

@@ -17,6 +17,7 @@
 #include "core/curcompany.names.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
@@ -823,8 +824,7 @@ std::string hand_on_running_rows(const rt::Symbol& table, const std::string& old
         if (!open_new(fresh, to, old)) return file + " of the new year could not be made";
     }
     auto server = [&](const std::string& path, bool read_only) {
-        return rt::ref_cast<DBFSERVER>(rt::create(
-            table, {Value(path), Value(read_only), Value(read_only), Value(), Value(), Value(), Value(), Value(true)}));
+        return core::make_table(table, {.file = path, .shared = read_only, .readonly = read_only});
     };
     rt::Ref<DBFSERVER> old = server(from, true);
     if (!old || !old->used()) return file + " of the old year could not be opened";

@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabletools.h"
 #include "core/undolog.h"
@@ -44,8 +45,7 @@ struct Opened {
     rt::Ref<DBFSERVER> t;
     Opened(rt::Symbol cls, const core::Order& order, const std::string& folder = {}) {
         const bool other = !folder.empty();
-        t = tables::table_by_name(cls, {Value(), Value(true), Value(other), Value(), order.value(), Value(), Value(),
-                                        Value(true), other ? Value(folder) : Value()});
+        t = core::make_table(cls, {.shared = true, .readonly = other, .order = order, .folder = folder});
         if (t && !t->used()) t = {};
         if (t) t->lib_setorder(order);
     }

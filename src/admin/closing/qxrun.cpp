@@ -23,6 +23,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/maintlock.h"
+#include "core/opentable.h"
 #include "core/undolog.h"
 #include "formats/exchange/restparams.h"
 #include "platform/os/files.h"
@@ -289,9 +290,7 @@ bool CCLOSEDATA::mark_old_year() {
     const unsigned long errors = rt::errors_handled();
     rt::Ref<DBFSERVER> t;
     if (!marked.empty()) {
-        t = rt::ref_cast<DBFSERVER>(
-            rt::create(names::tables_kn_stock::cls::PACKING(),
-                       {Value(), Value(), Value(), Value(), Value(), Value(""), Value(), Value(true)}));
+        t = core::make_table(names::tables_kn_stock::cls::PACKING(), {.principal = Value("")});
         if (!t || !t->used()) return fail("PACKING of the old year could not be opened");
         for (uint32_t r : marked) {
             t->go_to(static_cast<long>(r));

@@ -28,6 +28,7 @@
 #include "core/maintlock.h"
 #include "core/names.cls.h"
 #include "core/names.upper.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "core/undolog.h"
 #include "platform/dbf/table.h"
@@ -1120,8 +1121,7 @@ bool FirstEditionClosing::commit_deletions() {
         const auto [prefix, table] = split_key(key);
         if (!rt::is_plain_name(table)) return nullptr;
         PrincipalScope principal(prefix);
-        auto t = rt::ref_cast<DBFSERVER>(rt::create(
-            rt::Symbol(table), {Value(), Value(), Value(), Value(), Value(), Value(prefix), Value(), Value(true)}));
+        auto t = core::make_table(rt::Symbol(table), {.principal = Value(prefix)});
         if (!t || !t->used()) return nullptr;
         open.push_back(t);
         names.push_back(key);
@@ -1176,8 +1176,7 @@ bool FirstEditionClosing::pack_old_tables() {
         step("Packing File " + prefix + table);
         if (!rt::is_plain_name(table)) return fail(prefix + table + " of the old year could not be packed");
         PrincipalScope principal(prefix);
-        auto t = rt::ref_cast<DBFSERVER>(rt::create(rt::Symbol(table), {Value(), Value(false), Value(), Value(), Value(),
-                                                                       Value(prefix), Value(), Value(true)}));
+        auto t = core::make_table(rt::Symbol(table), {.shared = false, .principal = Value(prefix)});
         if (!t || !t->used()) return fail(prefix + table + " of the old year could not be packed");
         t->pack();
         t->CLOSE();

@@ -10,6 +10,7 @@
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
@@ -141,8 +142,7 @@ void publish(const ConversionReport& r) {
 // ---- Files -------------------------------------------------------------------------------
 
 std::vector<std::string> class_files(rt::Symbol cls) {
-    rt::Ref<DBFSERVER> t = rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+    rt::Ref<DBFSERVER> t = core::make_table(cls, {.open = core::Opening::Closed});
     if (!t) return {};
     const std::string table = t->pcomp_file(t->DBFPATH() + EXTENSION(t->CNAME, Value("DBF")));
     return {table, t->pcomp_file(t->DBFPATH() + t->INDEXFILENAME()), without_extension(table) + ".FPT"};
@@ -443,7 +443,7 @@ OldTable::OldTable(const std::string& file, bool exclusive) {
     const std::string path = DEFAULTDIR(Value(file), Value(), Value("DBF"));
     name_ = rt::upper(base(path));
     if (!core::file_exists(path)) return;
-    t_ = tables::open_table(names::core::cls::DBFSERVER(), {Value(path), Value(!exclusive)});
+    t_ = core::open_table(names::core::cls::DBFSERVER(), {.file = path, .shared = !exclusive});
     if (!t_) return;
     t_->lib_setorder(Value(0));
     for (const Value& r : t_->GETDBSTRUCT())
@@ -548,7 +548,7 @@ rt::Ref<DBFSERVER> create_table(const std::string& file, const std::vector<Colum
     } catch (const std::exception&) {
         return {};
     }
-    return tables::open_table(names::core::cls::DBFSERVER(), {Value(windows), Value(false)});
+    return core::open_table(names::core::cls::DBFSERVER(), {.file = windows, .shared = false});
 }
 
 void main_window(const rt::Symbol& command, std::vector<Value> args) {

@@ -10,6 +10,7 @@
 #include "admin/company_setup/setupkit.h"
 #include "admin/names.field.h"
 #include "core/context.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -235,12 +236,12 @@ const std::vector<Column> kSupplierLayout = {
 
 // An old party table opened exclusively through its class by its full name.
 std::function<rt::Ref<DBFSERVER>()> old_party(const rt::Symbol& cls, const char* file) {
-    return [cls, file] { return tables::open_table(cls, {Value(rt::settings().default_dir + file), Value(false)}); };
+    return [cls, file] { return core::open_table(cls, {.file = rt::settings().default_dir + file, .shared = false}); };
 }
 
 // An old table read through its class in natural order.
 std::function<rt::Ref<DBFSERVER>()> old_by_class(const rt::Symbol& cls) {
-    return [cls] { return tables::open_table(cls, {Value(), Value(true), Value(), Value(), Value(0)}); };
+    return [cls] { return core::open_table(cls, {.shared = true, .order = Value(0)}); };
 }
 
 }  // namespace convmasters_cpp

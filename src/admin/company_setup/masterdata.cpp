@@ -6,6 +6,7 @@
 #include "core/dbfserver.names.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabletools.h"
 #include "platform/os/archive.h"
 #include "platform/runtime/convert.h"
@@ -36,7 +37,7 @@ std::string program_folder() {
 bool holds_records(const std::string& file) {
     if (!in_company(file)) return false;
     rt::Ref<DBFSERVER> t =
-        tables::open_table(::names::core::cls::DBFSERVER(), {Value(DEFAULTDIR(Value(file), Value(), Value("")))});
+        core::open_table(::names::core::cls::DBFSERVER(), {.file = DEFAULTDIR(Value(file), Value(), Value(""))});
     if (!t) return true;  // a table that does not open is not known to be empty
     const bool any = record_count(*t) > 0;
     t->CLOSE();

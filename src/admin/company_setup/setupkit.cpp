@@ -1,6 +1,7 @@
 #include "admin/company_setup/setupkit.h"
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/dbf/messages.h"
@@ -18,9 +19,8 @@ using rt::Value;
 namespace company_setup {
 
 rt::Ref<DBFSERVER> open_table(rt::Symbol cls, const core::Order& order, bool exclusive, bool create) {
-    rt::Ref<DBFSERVER> t = tables::open_table(cls, {Value(), Value(!exclusive), Value(false), Value(), order.value(),
-                                                    Value(), Value(), create ? Value(2) : Value()});
-    return t && t->used() ? t : rt::Ref<DBFSERVER>();
+    return core::open_table(
+        cls, {.shared = !exclusive, .order = order, .open = create ? core::Opening::Checked : core::Opening::Open});
 }
 
 long record_count(DBFSERVER& t) { return static_cast<long>(rt::send(t, dbf::msg::RECCOUNT()).number_value()); }

@@ -8,6 +8,7 @@
 #include "core/globalconst.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabletools.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
@@ -47,14 +48,13 @@ std::string time_of_day() {
 // A master of the company by class, shared, in its own order; null when
 // it did not open.
 rt::Ref<DBFSERVER> master(rt::Symbol cls) {
-    rt::Ref<DBFSERVER> t = tables::open_table(cls, {});
+    rt::Ref<DBFSERVER> t = core::open_table(cls);
     return t && t->used() ? t : rt::Ref<DBFSERVER>();
 }
 
 // A document table of the company as a plain server over its file.
 rt::Ref<DBFSERVER> plain(const std::string& file) {
-    rt::Ref<DBFSERVER> t =
-        rt::ref_cast<DBFSERVER>(rt::create(names::core::cls::DBFSERVER(), {Value(in_company(file))}));
+    rt::Ref<DBFSERVER> t = core::make_table(names::core::cls::DBFSERVER(), {.file = in_company(file)});
     return t && t->used() ? t : rt::Ref<DBFSERVER>();
 }
 

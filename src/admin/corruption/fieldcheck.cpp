@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabletools.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -81,7 +82,7 @@ FieldListing field_check(const std::vector<std::string>& tables) {
         const std::string path = DEFAULTDIR(Value(file));
         rt::Ref<DBFSERVER> t;
         if (core::file_exists(path))
-            t = rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(path), Value(false)}));
+            t = core::make_table(::names::core::cls::DBFSERVER(), {.file = path, .shared = false});
         if (!t || !t->used()) {
             out.lines.push_back(std::string(32, ' ') + "Not checked: the file is missing or in use");
             continue;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/dbfserver.names.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
@@ -402,9 +403,7 @@ Scan party_scan(Rec& rec, const Party& p) {
 // The company's EXBATCH table beside the batch table, opened when its file
 // is there (a plain open would not create it); null otherwise.
 rt::Ref<DBFSERVER> open_exbatch() {
-    rt::Ref<DBFSERVER> ex = rt::ref_cast<DBFSERVER>(
-        rt::create(names::tables_common::cls::EXBATCH(),
-                   {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+    rt::Ref<DBFSERVER> ex = core::make_table(names::tables_common::cls::EXBATCH(), {.open = core::Opening::Closed});
     if (!ex) return {};
     const std::string file = ex->pcomp_file(ex->DBFPATH() + rt::string_or_name(ex->CNAME));
     if (!core::file_exists(file)) return {};

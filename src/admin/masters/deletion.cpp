@@ -16,6 +16,7 @@
 #include "core/filesystem.h"
 #include "core/maintlock.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -103,8 +104,10 @@ rt::Ref<DBFSERVER> open_present(const rt::Symbol& cls, const std::string& princi
     rt::Ref<DBFSERVER> s;
     {
         PrincipalScope scope(principal);
-        s = tables::table_by_name(name, {Value(), Value(true), Value(), Value(), ord,
-                                         principal.empty() ? Value() : Value(principal), Value(), Value(false)});
+        s = core::make_table(name, {.shared = true,
+                                    .order = ord,
+                                    .principal = principal.empty() ? Value() : Value(principal),
+                                    .open = core::Opening::Closed});
     }
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
     rt::send(*s, DBFSERVER::Msg::OPEN(), {ord});

@@ -8,6 +8,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/undolog.h"
 #include "platform/os/paths.h"
@@ -47,9 +48,11 @@ struct oi_Open {
         if (!rt::is_class(cls)) return;
         const bool main = principal.empty() || principal == "1";
         PrincipalScope scope(principal);
-        t = tables::table_by_name(
-            cls, {Value(), Value(true), Value(false), Value(), order.value(), main ? Value() : Value(principal),
-                  Value(), Value(folder.empty() ? 2 : 1), folder.empty() ? Value() : Value(folder)});
+        t = core::make_table(cls, {.shared = true,
+                                   .order = order,
+                                   .principal = main ? Value() : Value(principal),
+                                   .open = folder.empty() ? core::Opening::Checked : core::Opening::Open,
+                                   .folder = folder});
         if (t && !t->used()) t = {};
         if (t) t->lib_setorder(order);
     }

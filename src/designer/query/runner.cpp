@@ -5,6 +5,7 @@
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "designer/lists.h"
 #include "designer/query/names.cls.h"
 #include "designer/query/tables.h"
@@ -167,7 +168,7 @@ void read_query_files(QueryDefinition& d, const QueryVariable& put) {
                                                                "0123456789_") != std::string::npos)
                     throw rt::Error::make(rt::EG_ARG, "QUERY",
                                           "Relation With of " + file + " is no table name: " + parent);
-                found = Value(rt::create(::names::core::cls::DBFSERVER(), {Value(parent + ".DBF")}));
+                found = Value(core::make_table(::names::core::cls::DBFSERVER(), {.file = parent + ".DBF"}));
                 rt::send(found, dbf::msg::GOTOP());
                 put(rt::Symbol(rt::upper(parent)), found);
             } else {

@@ -1,6 +1,7 @@
 #include "exchange/csv/reading.h"
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "exchange/csv/document.h"
 #include "platform/dbf/messages.h"
@@ -17,8 +18,7 @@ using rt::Value;
 Table::Table(rt::Symbol cls, const core::Order& order) {
     // File, shared, read-only, driver, order, prefix, pre-init value, open:
     // made closed, opened only when its file is there.
-    auto t = tables::table_by_name(
-        cls, {Value(), Value(true), Value(true), Value(), order.value(), Value(), Value(), Value(false)});
+    auto t = core::make_table(cls, {.shared = true, .readonly = true, .order = order, .open = core::Opening::Closed});
     if (!t) return;
     std::string folder = t->DBFPATH();
     if (folder.empty()) folder = rt::settings().default_dir;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/dbf/table.h"
 #include "platform/os/files.h"
@@ -175,9 +176,8 @@ ExportRead read_exported(const ReadRequest& r) {
 
     out.map = retail ? map_fields_lp(r.kind) : map_fields_kn(r.kind);
     const core::Order order = retail ? LPEXPO::Tag::LP_NO() : DOCEXPO::Tag::DOC_NO();
-    rt::Ref<DBFSERVER> t =
-        tables::open_table(retail ? names::tables_exchange::cls::LPEXPO() : names::tables_common::cls::DOCEXPO(),
-                           {Value(), Value(false), Value(false)});
+    rt::Ref<DBFSERVER> t = core::open_table(
+        retail ? names::tables_exchange::cls::LPEXPO() : names::tables_common::cls::DOCEXPO(), {.shared = false});
     if (t && t->used()) {
         t->CREATEALLINDEX({Value("")});
         t->OPEN({order.value(), Value(false), Value(false)});

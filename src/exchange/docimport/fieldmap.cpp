@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "tables/exchange/names.cls.h"
@@ -49,9 +50,8 @@ public:
     // into the map and the header or line structure. The table is made
     // without being opened: only its description is read.
     void table(const rt::Symbol& cls, bool header) {
-        rt::Ref<rt::Object> o =
-            rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)});
-        auto* t = dynamic_cast<DBFSERVER*>(o.get());
+        rt::Ref<DBFSERVER> o = core::make_table(cls, {.open = core::Opening::Closed});
+        DBFSERVER* t = o.get();
         if (!t) return;
         for (const Value& r : t->FIELDDESCSTRUCTWITHREMARK()) {
             const rt::Array& f = r.array_value();

@@ -1,6 +1,7 @@
 #include "exchange/mailing/addressbook.h"
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "platform/os/files.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/kit/byname.h"
@@ -21,7 +22,7 @@ long count_parties(rt::Symbol field, std::string value, bool any_case) {
     if (any_case) value = rt::upper(value);
     if (value.empty() || !os::is_file(DEFAULTDIR(Value("NAME.DBF")))) return 0;
     rt::Ref<DBFSERVER> book =
-        tables::table_by_name(names::tables_kn_masters::cls::NAME(), {Value(), Value(true), Value(true)});
+        core::make_table(names::tables_kn_masters::cls::NAME(), {.shared = true, .readonly = true});
     if (!book || !book->used()) return 0;
     long n = 0;
     for (book->go_top(); !book->eof(); book->skip(1)) {

@@ -5,6 +5,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/os/files.h"
 #include "platform/runtime/strfuncs.h"
@@ -41,9 +42,7 @@ std::string file_in(const std::string& dir, const std::string& name) {
 
 // A source table of the other company, opened for this run alone.
 rt::Ref<DBFSERVER> source(const std::string& path, const core::Order& order) {
-    rt::Ref<DBFSERVER> t = tables::table_by_name(
-        names::core::cls::DBFSERVER(),
-        {Value(path), Value(false), Value(false), Value(), Value(), Value(), Value(), Value(true)});
+    rt::Ref<DBFSERVER> t = core::make_table(names::core::cls::DBFSERVER(), {.file = path, .shared = false});
     if (!t || !t->used()) return {};
     if (!order.natural()) t->lib_setorder(order);
     t->go_top();

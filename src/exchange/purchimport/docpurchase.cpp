@@ -14,6 +14,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/undolog.h"
@@ -320,8 +321,7 @@ rt::Ref<DBFSERVER> open_document_export(std::string& problem) {
     if (!problem.empty()) return {};
     const std::string index = folder + "DOCEXPO.CDX";
     if (os::is_file(index)) os::erase_file(index);
-    rt::Ref<DBFSERVER> t =
-        tables::open_table(::names::tables_common::cls::DOCEXPO(), {Value(), Value(false), Value(false)});
+    rt::Ref<DBFSERVER> t = core::open_table(::names::tables_common::cls::DOCEXPO(), {.shared = false});
     if (t && t->used()) {
         t->CREATEALLINDEX({Value("")});
         t->OPEN({DOCEXPO::Tag::DOC_NO(), Value(false), Value(false)});

@@ -10,6 +10,7 @@
 #include "core/globalconst.names.h"
 #include "core/globaltable.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/undolog.h"
@@ -97,7 +98,7 @@ rt::Ref<DBFSERVER> work_file(const char* name) {
     const std::string path = head_office_work_folder() + name;
     if (!os::is_file(path)) return {};
     rt::Ref<DBFSERVER> t =
-        rt::ref_cast<DBFSERVER>(rt::create(names::core::cls::DBFSERVER(), {Value(path), Value(true), Value(true)}));
+        core::make_table(names::core::cls::DBFSERVER(), {.file = path, .shared = true, .readonly = true});
     if (!t || !t->used()) return {};
     return t;
 }

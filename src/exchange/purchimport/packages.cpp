@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/stocklines.h"
@@ -53,7 +54,7 @@ rt::Array FILLFIELDLIST(const std::string& table, bool blank_first) {
             for (const core::FieldDecl& f : d->fields) fields.emplace_back(f.stored);
     if (fields.empty()) {
         try {
-            rt::Ref<DBFSERVER> t = tables::table_by_name(cls, {Value(), Value(true), Value(true)});
+            rt::Ref<DBFSERVER> t = core::make_table(cls, {.shared = true, .readonly = true});
             if (t && t->used())
                 for (const Value& f : t->GETDBSTRUCT())
                     if (f.is_array()) fields.push_back(rt::string_or_empty(f.array_value().get(1)));

@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/opentable.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/stocklines.h"
 #include "platform/os/files.h"
@@ -32,8 +33,7 @@ rt::Ref<DBFSERVER> company_table(const rt::Symbol& cls) {
     if (!rt::is_class(cls)) return {};
     // Made closed and opened only when its file is there: opening a missing
     // file is an error, not an empty table.
-    rt::Ref<DBFSERVER> t = tables::table_by_name(
-        cls, {Value(), Value(true), Value(false), Value(), Value(), Value(), Value(), Value(false)});
+    rt::Ref<DBFSERVER> t = core::make_table(cls, {.shared = true, .open = core::Opening::Closed});
     if (!t) return {};
     std::string folder = t->DBFPATH();
     if (folder.empty()) folder = rt::settings().default_dir;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/stocklines.h"
 #include "platform/os/files.h"
@@ -30,9 +31,8 @@ using L = INV_DTL::Fld;
 // INV_DTL of the company, opened shared in natural order; null when the
 // company has no such file.
 rt::Ref<DBFSERVER> sd_lines(bool readonly) {
-    rt::Ref<DBFSERVER> t = tables::table_by_name(::names::tables_exchange::cls::INV_DTL(),
-                                                 {Value(), Value(true), Value(readonly), Value(), Value(), Value(),
-                                                  Value(), Value(false)});
+    rt::Ref<DBFSERVER> t = core::make_table(::names::tables_exchange::cls::INV_DTL(),
+                                            {.shared = true, .readonly = readonly, .open = core::Opening::Closed});
     if (!t) return {};
     std::string folder = t->DBFPATH();
     if (folder.empty()) folder = rt::settings().default_dir;

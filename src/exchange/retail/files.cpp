@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "platform/dbf/files.h"
 #include "platform/os/files.h"
 #include "platform/runtime/convert.h"
@@ -78,8 +79,7 @@ std::string file_in(const std::string& folder, const std::string& name) {
 std::string company_table_file(rt::Symbol cls) {
     // File, shared, read-only, driver, order, prefix, pre-init value, open:
     // made closed, only for the name of its file.
-    auto t = tables::table_by_name(
-        cls, {Value(), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(false)});
+    auto t = core::make_table(cls, {.shared = true, .readonly = true, .open = core::Opening::Closed});
     if (!t) return "";
     std::string folder = t->DBFPATH();
     if (folder.empty()) folder = rt::settings().default_dir;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "formats/defaults/names.msg.h"
 #include "formats/defaults/rowparts.h"
 #include "formats/defaults/tradedocs.h"
@@ -39,9 +40,7 @@ struct SalesTaxes {
 // Whether any tax type for sale has an abatement rate, and any a surcharge.
 SalesTaxes sales_taxes() {
     SalesTaxes t;
-    auto types = rt::ref_cast<DBFSERVER>(
-        rt::create(names::tables_common::cls::TAXTYPE(),
-                   {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO(), Value(), Value(), Value(true)}));
+    auto types = core::make_table(names::tables_common::cls::TAXTYPE(), {.order = TAXTYPE::Tag::TX_NO()});
     if (!types || !types->used()) return t;
     auto num = [&](rt::Symbol f) {
         const Value v = types->get(f);

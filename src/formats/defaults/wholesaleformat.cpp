@@ -1,6 +1,7 @@
 // The default format of the wholesale invoice (kind "C"), of both editions.
 #include <string>
 
+#include "core/opentable.h"
 #include "formats/defaults/tradeformats.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -24,9 +25,7 @@ struct Charges {
 
 Charges sale_charges() {
     Charges c;
-    auto taxes = rt::ref_cast<DBFSERVER>(
-        rt::create(names::tables_common::cls::TAXTYPE(),
-                   {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO(), Value(), Value(), Value(true)}));
+    auto taxes = core::make_table(names::tables_common::cls::TAXTYPE(), {.order = TAXTYPE::Tag::TX_NO()});
     if (!taxes || !taxes->used()) return c;
     taxes->lib_setorder(TAXTYPE::Tag::TX_NO());
     auto rate = [&](const rt::Symbol& field) { return tables::num(taxes->get(field)); };

@@ -8,6 +8,7 @@
 
 #include "core/dbfserver.names.h"
 #include "core/names.msg.h"
+#include "core/opentable.h"
 #include "core/ui.h"
 #include "formats/exchange/blocklists.h"
 #include "formats/exchange/names.var.h"
@@ -279,7 +280,7 @@ bool DosConversion::field_pairs() {
     auto fields_of = [this](const rt::Symbol& cls, std::initializer_list<Prefix> prefixes) {
         // The class's declared fields are what the pairs need; the table
         // itself is not opened.
-        Value table(rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+        Value table(core::make_table(cls, {.open = core::Opening::Closed}));
         for (const Prefix& p : prefixes) field_pairs_of(table, Value(p.old_prefix), Value(fv_prefix(p.variable)));
         rt::send(table, dbf::msg::CLOSE());
     };

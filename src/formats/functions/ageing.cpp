@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "formats/functions/bills.h"
 #include "platform/runtime/block.h"
@@ -44,7 +45,7 @@ constexpr size_t kWidths[11] = {12, 10, 10, 4, 13, 13, 13, 13, 13, 13, 13};
 class OwnTable {
 public:
     OwnTable(const rt::Symbol& cls, const core::Order& order)
-        : table_(tables::open_table(cls, {Value(), Value(), Value(true), Value(), order.value()})) {
+        : table_(core::open_table(cls, {.readonly = true, .order = order})) {
         if (usable()) {
             table_->lib_setorder(order);
             quiet_ = std::make_unique<tables::accounts::Quiet>(*table_);

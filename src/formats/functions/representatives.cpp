@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/printcodes.names.h"
 #include "core/tableof.h"
@@ -41,7 +42,7 @@ constexpr int kDescWidth = 50, kDescIndent = 13;
 class OwnTable {
 public:
     OwnTable(const rt::Symbol& cls, const core::Order& order)
-        : table_(tables::open_table(cls, {Value(), Value(), Value(true), Value(), order.value()})) {
+        : table_(core::open_table(cls, {.readonly = true, .order = order})) {
         if (table_) quiet_.emplace(*table_);
     }
     ~OwnTable() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "formats/functions/stockfunctions.h"
 #include "formats/names.msg.h"
@@ -106,7 +107,7 @@ private:
 // The stock per location, opened for one check and closed on every path.
 class Locations {
 public:
-    Locations() : t_(tables::open_table(names::tables_kn_stock::cls::STKLOC(), {})) {
+    Locations() : t_(core::open_table(names::tables_kn_stock::cls::STKLOC())) {
         if (t_) t_->lib_setorder(STKLOC::Tag::STK_LC());
     }
     ~Locations() { close(); }
@@ -160,7 +161,7 @@ bool usable_expiry(const Value& expiry) {
 // The stock held back on hold lines ("D") of the product.
 Value hold_stock(const Value& code) {
     Value hold(int64_t{0});
-    rt::Ref<DBFSERVER> st = tables::open_table(names::tables_kn_stock::cls::STOCK(), {});
+    rt::Ref<DBFSERVER> st = core::open_table(names::tables_kn_stock::cls::STOCK());
     if (!st) return hold;
     struct Close {
         rt::Ref<DBFSERVER>& t;

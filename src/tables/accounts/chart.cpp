@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/printcodes.names.h"
 #include "core/tabledecl.h"
 #include "core/tableof.h"
@@ -164,8 +165,8 @@ std::string ACCOUNT::ADDRESS() {
 rt::Array ACCOUNT::ACCOUNTHEADING(const Value& report, const Value& two_lines) {
     using namespace ACCOUNT_decl;
     const bool two = rt::is_true(two_lines);
-    rt::Ref<DBFSERVER> addresses = tables::open_table(::names::tables_accounts::cls::ACADDRES(),
-                                                      {Value(), Value(), Value(), Value(), ACADDRES::Tag::ACADD_SR()});
+    rt::Ref<DBFSERVER> addresses =
+        core::open_table(::names::tables_accounts::cls::ACADDRES(), {.order = ACADDRES::Tag::ACADD_SR()});
     const Value code = get(::ACCOUNT::Fld::ACISNO());
     rt::Array result;
     std::optional<Value> other = rt::try_send(*this, ::ACCOUNT::Msg::ACCOUNTHEADINGOTHER(), {report, code, Value(two)});

@@ -1,5 +1,6 @@
 // A customer's heading on the account reports and the e-mail address book
 // gathered from the account addresses, representatives and sales persons.
+#include "core/opentable.h"
 #include "core/printcodes.names.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
@@ -41,8 +42,8 @@ std::string part(const char* lead, const std::string& text) { return text.empty(
 
 rt::Array ACCOUNT::ACCOUNTHEADINGOTHER(const Value& report, const Value& code, const Value& two_lines) {
     const bool two = rt::is_true(two_lines);
-    rt::Ref<DBFSERVER> customers = tables::open_table(names::tables_common::cls::CUSTOMER(),
-                                                      {Value(), Value(), Value(), Value(), CUSTOMER::Tag::CU_CD()});
+    rt::Ref<DBFSERVER> customers =
+        core::open_table(names::tables_common::cls::CUSTOMER(), {.order = CUSTOMER::Tag::CU_CD()});
     if (!customers || !customers->seek(code, false)) {
         tables::close_table(customers);
         return two ? rt::Array{Value(""), Value("")} : rt::Array{Value("")};
@@ -71,8 +72,8 @@ void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
     };
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     SETORDER(ACADDRES::Tag::ACADD_NM(), Value());
-    rt::Ref<DBFSERVER> accounts = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                                     {Value(), Value(), Value(), Value(), ACCOUNT::Tag::AC_SR()});
+    rt::Ref<DBFSERVER> accounts =
+        core::open_table(names::tables_accounts::cls::ACCOUNT(), {.order = ACCOUNT::Tag::AC_SR()});
     for (go_top(); !eof(); skip(1)) {
         if (tables::trimmed(*this, ACADDRES::Fld::ACEMAIL()).empty()) continue;
         Value name;
@@ -86,8 +87,7 @@ void ACADDRES::email_book(rt::Array& book, rt::Array& selection) {
     tables::close_table(accounts);
     lib_setorder(order);
 
-    rt::Ref<DBFSERVER> reps =
-        tables::open_table(names::tables_kn_masters::cls::MSR(), {Value(), Value(), Value(), Value(), Value(1)});
+    rt::Ref<DBFSERVER> reps = core::open_table(names::tables_kn_masters::cls::MSR(), {.order = Value(1)});
     if (reps) {
         for (reps->go_top(); !reps->eof(); reps->skip(1))
             if (!tables::trimmed(*reps, MSR::Fld::MREMAIL()).empty())

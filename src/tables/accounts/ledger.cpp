@@ -9,6 +9,7 @@
 #include "core/filesystem.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -668,10 +669,8 @@ double GRLEDGER::CALCPDCAMT(const Value& date, const Value& inclusive) {
     const int32_t as_of = rt::date_or_zero(date);
     const bool incl = rt::is_true(inclusive);
     double total = 0;
-    rt::Ref<DBFSERVER> lines =
-        tables::open_table(names::tables_accounts::cls::PDCDTL(), {Value(), Value(), Value(), Value(), Value(1)});
-    rt::Ref<DBFSERVER> headers =
-        tables::open_table(names::tables_accounts::cls::PDCHDR(), {Value(), Value(), Value(), Value(), Value(1)});
+    rt::Ref<DBFSERVER> lines = core::open_table(names::tables_accounts::cls::PDCDTL(), {.order = Value(1)});
+    rt::Ref<DBFSERVER> headers = core::open_table(names::tables_accounts::cls::PDCHDR(), {.order = Value(1)});
     if (lines && headers) {
         for (lines->go_top(); !lines->eof(); lines->skip(1)) {
             if (!same(field_text(*lines, PDCDTL::Fld::PD2BILLSR()), series) ||

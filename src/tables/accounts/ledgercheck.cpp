@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/opentable.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/books.names.h"
@@ -21,10 +22,7 @@ namespace ledgercheck_cpp {
 
 long long paise(const Value& v) { return std::llround(num(v) * 100); }
 
-rt::Ref<DBFSERVER> open_shared(const rt::Symbol& cls) {
-    return rt::ref_cast<DBFSERVER>(
-        rt::create(cls, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(true)}));
-}
+rt::Ref<DBFSERVER> open_shared(const rt::Symbol& cls) { return core::make_table(cls); }
 
 }  // namespace ledgercheck_cpp
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/dbfserver.names.h"
+#include "core/opentable.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
@@ -49,8 +50,10 @@ using tables::accounts::same;
 // A table of another group by class, opened in the order given; null when
 // its file is not there (a table that does not exist names no account).
 rt::Ref<DBFSERVER> open_if_present(const rt::Symbol& name, const Value& order, const Value& file = Value()) {
-    if (!rt::is_class(name)) return tables::open_foreign(name, true, {file, Value(), Value(true), Value(), order});
-    auto s = tables::table_by_name(name, {file, Value(), Value(true), Value(), order, Value(), Value(), Value(false)});
+    if (!rt::is_class(name))
+        return tables::open_foreign(name, true, {.file = rt::string_or_empty(file), .readonly = true, .order = order});
+    auto s = core::make_table(
+        name, {.file = rt::string_or_empty(file), .readonly = true, .order = order, .open = core::Opening::Closed});
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
     rt::send(*s, DBFSERVER::Msg::OPEN(), {order});
     if (!s->used()) return {};
@@ -183,10 +186,10 @@ rt::Array ACCOUNT::QXCHECKEXTRATABLES(const Value& code_v, const Value& list_v) 
 Value ACCOUNT::PAIMPORT() {
     using tables::accounts::field_text;
     rt::Ref<rt::Object> record = rt::create(::names::tables_common::cls::PAIMPORT());
-    rt::Ref<DBFSERVER> addresses = tables::open_table(::names::tables_accounts::cls::ACADDRES(),
-                                                      {Value(), Value(), Value(), Value(), ACADDRES::Tag::ACADD_SR()});
-    rt::Ref<DBFSERVER> schedules = tables::open_table(::names::tables_accounts::cls::SCHEDULE(),
-                                                      {Value(), Value(), Value(), Value(), SCHEDULE::Tag::SC_SR()});
+    rt::Ref<DBFSERVER> addresses =
+        core::open_table(::names::tables_accounts::cls::ACADDRES(), {.order = ACADDRES::Tag::ACADD_SR()});
+    rt::Ref<DBFSERVER> schedules =
+        core::open_table(::names::tables_accounts::cls::SCHEDULE(), {.order = SCHEDULE::Tag::SC_SR()});
     auto set = [&](const rt::Symbol& field, const Value& v) { rt::assign(*record, field, v); };
     set(PAIMPORT::Msg::CSCD(), get(ACCOUNT::Fld::ACISNO()));
     set(PAIMPORT::Msg::CSPFCD(), Value(tables::accounts::zero_padded(get(ACCOUNT::Fld::ACSCISNO()), 5)));

@@ -7,6 +7,7 @@
 
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
@@ -328,8 +329,8 @@ rt::Array VATHDR::GETBILLDETAIL(rt::Args a) {
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
     lib_setorder(VATHDR::Tag::VATHTD());
-    rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true,
-                                                       {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO()});
+    rt::Ref<DBFSERVER> taxtypes =
+        tables::open_foreign(names::tables_common::cls::TAXTYPE(), true, {.order = TAXTYPE::Tag::TX_NO()});
     dtl.lib_setorder(VATDTL::Tag::VATDNO());
     seek(Value(type + rt::dtos(first)), true);
     for (;
@@ -479,14 +480,13 @@ rt::Array VATHDR::SUPWISESUMMARY(rt::Args a) {
     core::TableOf<VATDTL>& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
-    rt::Ref<DBFSERVER> addresses = tables::open_table(
-        names::tables_accounts::cls::ACADDRES(), {Value(), Value(), Value(true), Value(), ACADDRES::Tag::ACADD_SR()});
+    rt::Ref<DBFSERVER> addresses = core::open_table(names::tables_accounts::cls::ACADDRES(),
+                                                    {.readonly = true, .order = ACADDRES::Tag::ACADD_SR()});
     // The report's commodity text of a tax type is the tax type's own
     // description, else the COMMODITY setting: read from TAXTYPE here.
     rt::Ref<DBFSERVER> taxtypes;
     if (asks_report)
-        taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true,
-                                        {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO()});
+        taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true, {.order = TAXTYPE::Tag::TX_NO()});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
         bool counted = false;
         const std::string tin = field_text(*this, VATHDR::Fld::GLTINNO()),
@@ -565,8 +565,8 @@ rt::Array VATHDR::TXSUPWISESUMMARY(rt::Args a) {
     core::TableOf<VATDTL>& dtl = lines();
     tables::accounts::KeepOrder keep_headers(*this);
     tables::accounts::KeepOrder keep_lines(dtl);
-    rt::Ref<DBFSERVER> taxtypes = tables::open_foreign(names::tables_common::cls::TAXTYPE(), true,
-                                                       {Value(), Value(), Value(), Value(), TAXTYPE::Tag::TX_NO()});
+    rt::Ref<DBFSERVER> taxtypes =
+        tables::open_foreign(names::tables_common::cls::TAXTYPE(), true, {.order = TAXTYPE::Tag::TX_NO()});
     each_voucher(a[2], a[0], a[1], [&](auto each_line) {
         const std::string tin = field_text(*this, VATHDR::Fld::GLTINNO()),
                           account = field_text(*this, VATHDR::Fld::GLACISNO());

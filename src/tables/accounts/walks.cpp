@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -53,7 +54,7 @@ KeepOrder::~KeepOrder() {
 
 BorrowedTable::BorrowedTable(const Value& given, const rt::Symbol& cls, const core::Order& order) {
     if (given.is_nil() || (given.is_logical() && !given.logical_value())) {
-        table_ = tables::open_table(cls, {Value(), Value(), Value(), Value(), order.value()});
+        table_ = core::open_table(cls, {.order = order});
         own_ = true;
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "core/tableof.h"
 #include "core/ui.h"
@@ -246,8 +247,8 @@ double BATCH::GETBHPRICE(const Value& code_value, const Value& product, const Va
         if (pd) {
             rate = tables::num(rt::eval(block, {Value(this), product}));
         } else {
-            rt::Ref<DBFSERVER> own = tables::open_table(
-                names::tables_common::cls::PRODUCT(), {Value(), Value(), Value(true), Value(), PRODUCT::Tag::PD_CD()});
+            rt::Ref<DBFSERVER> own = core::open_table(names::tables_common::cls::PRODUCT(),
+                                                      {.readonly = true, .order = PRODUCT::Tag::PD_CD()});
             if (own) {
                 batch_cpp::QuietMoves quiet(*own);
                 own->seek(get(::BATCH::Fld::BHPDCODE()), false);
@@ -562,8 +563,8 @@ Value EXBATCH::GETEXBATCHEXPBRKARRAY(rt::Args a) {
 }
 
 void BATCH::fill_after_upgrade(const Value& old, bool whole) {
-    rt::Ref<DBFSERVER> product = tables::open_table(names::tables_common::cls::PRODUCT(),
-                                                    {Value(), Value(), Value(), Value(), PRODUCT::Tag::PD_CD()});
+    rt::Ref<DBFSERVER> product =
+        core::open_table(names::tables_common::cls::PRODUCT(), {.order = PRODUCT::Tag::PD_CD()});
     if (tables::open_self_natural(*this)) {
         lib_setorder(::BATCH::Tag::BH_PX());
         if (product) {

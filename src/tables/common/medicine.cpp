@@ -3,6 +3,7 @@
 #include "admin/names.field.h"
 #include "admin/pcompany.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -94,8 +95,7 @@ namespace medicine_cpp {
 rt::Ref<DBFSERVER> plain(const std::string& file, bool exclusive, const Value& order = {}) {
     const std::string path = DEFAULTDIR(Value(file));
     if (!core::file_exists(path)) return {};
-    return tables::open_table(::names::core::cls::DBFSERVER(),
-                              {Value(path), Value(!exclusive), Value(), Value(), order});
+    return core::open_table(::names::core::cls::DBFSERVER(), {.file = path, .shared = !exclusive, .order = order});
 }
 
 // The principal's generic names join the company's: a name the company

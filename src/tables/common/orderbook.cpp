@@ -4,6 +4,7 @@
 
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "core/tabletools.h"
 #include "platform/dbf/names.cls.h"
@@ -92,7 +93,7 @@ namespace orderbook_cpp {
 
 // A plain server over a file of the company folder (exclusive use).
 rt::Ref<DBFSERVER> plain(const std::string& path) {
-    return tables::open_table(names::core::cls::DBFSERVER(), {Value(path), Value(false)});
+    return core::open_table(names::core::cls::DBFSERVER(), {.file = path, .shared = false});
 }
 
 // The supplier of an order-form header: its PARTYCD, or the SUPCD field of
@@ -149,9 +150,9 @@ Value C_FDDTL::POSTCHANGE(rt::Args a) {
             *this, ::C_FDDTL::Fld::FDSSR(), [] { return Value("A"); },
             [this] { return tables::trimmed(*this, ::C_FDDTL::Fld::FDSSR()).empty(); });
         if (!tables::had_field(old, ::C_FDDTL::Fld::FDISEQNO())) {
-            if (rt::Ref<DBFSERVER> header = tables::open_foreign(
-                    names::tables_second_edition_stock::cls::C_FHHDR(), false,
-                    {Value(), Value(), Value(), Value(), C_FHHDR::Tag::FH_NO(), Value(), Value(), Value(2)})) {
+            if (rt::Ref<DBFSERVER> header =
+                    tables::open_foreign(names::tables_second_edition_stock::cls::C_FHHDR(), false,
+                                         {.order = C_FHHDR::Tag::FH_NO(), .open = core::Opening::Checked})) {
                 tables::each_record(*this, [&] {
                     const std::string key = tables::field_text(*this, ::C_FDDTL::Fld::FDSR()) +
                                             tables::field_text(*this, ::C_FDDTL::Fld::FDSSR()) +

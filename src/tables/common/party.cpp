@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabledecl.h"
 #include "core/tableof.h"
@@ -250,20 +251,19 @@ Value SUPPLIER::POSTCHANGE(rt::Args) {
 Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
     rt::send(*this, DBFSERVER::Msg::OPEN(), {::SUPPLIER::Tag::SU_CD()});
     if (!used()) return Value(true);
-    const Value checked_readonly[] = {Value(), Value(), Value(true), Value(), ACCOUNT::Tag::AC_SR(),
-                                      Value(), Value(), Value(2)};
     rt::Ref<DBFSERVER> account =
-        tables::open_foreign(::names::tables_accounts::cls::ACCOUNT(), false, rt::Args(checked_readonly, 8));
-    rt::Ref<DBFSERVER> address = tables::open_foreign(
-        ::names::tables_accounts::cls::ACADDRES(), false,
-        {Value(), Value(), Value(true), Value(), ACADDRES::Tag::ACADD_SR(), Value(), Value(), Value(2)});
+        tables::open_foreign(::names::tables_accounts::cls::ACCOUNT(), false,
+                             {.readonly = true, .order = ACCOUNT::Tag::AC_SR(), .open = core::Opening::Checked});
+    rt::Ref<DBFSERVER> address =
+        tables::open_foreign(::names::tables_accounts::cls::ACADDRES(), false,
+                             {.readonly = true, .order = ACADDRES::Tag::ACADD_SR(), .open = core::Opening::Checked});
     if (account && address) {
         const int schedule_no = tables::sys_int(SYSCONSTCLASS::Msg::SUPSCISNO(), 0);
         if (schedule_no != 0) {
             std::vector<double> schedules;
             if (rt::Ref<DBFSERVER> sc = tables::open_foreign(
                     ::names::tables_accounts::cls::SCHEDULE(), false,
-                    {Value(), Value(), Value(true), Value(), SCHEDULE::Tag::SC_SR(), Value(), Value(), Value(2)})) {
+                    {.readonly = true, .order = SCHEDULE::Tag::SC_SR(), .open = core::Opening::Checked})) {
                 tables::each_record(*sc, [&] {
                     if (tables::num(sc->get(SCHEDULE::Fld::SCISNO())) == schedule_no ||
                         tables::num(sc->get(SCHEDULE::Fld::SCMISNO())) == schedule_no)
@@ -291,8 +291,9 @@ Value SUPPLIER::POSTCHANGENEWDBF(rt::Args) {
                  {Source{::names::tables_kn_documents::cls::PIHDR(), PIHDR::Tag::PI_NO(), PINVHDRSERVER::Fld::PISPCD()},
                   Source{::names::tables_kn_documents::cls::TIHDR(), TIHDR::Tag::TI_NO(), PINVHDRSERVER::Fld::PISPCD()},
                   Source{::names::tables_kn_stock::cls::CHLNHDR(), CHLNHDR::Tag::LH_NO(), CHLNHDR::Fld::LHSPCD()}}) {
-                rt::Ref<DBFSERVER> doc = tables::open_table(
-                    src.cls, {Value(), Value(), Value(true), Value(), src.order.value(), prefix, Value(), Value(2)});
+                rt::Ref<DBFSERVER> doc = core::open_table(
+                    src.cls,
+                    {.readonly = true, .order = src.order, .principal = prefix, .open = core::Opening::Checked});
                 if (!doc) continue;
                 APPENDFROMPURCHASE(Value(doc), Value(src.field), Value(account), Value(address));
                 doc->CLOSE();
@@ -368,8 +369,8 @@ bool SUPPLIER::UPDATEFROMAC(const Value& account, const Value& address) {
 
 Value party_import_record(DBFSERVER& row, const char* const (*fields)[2], size_t count, rt::Symbol group_field) {
     rt::Ref<::PAIMPORT> rec = rt::ref_cast<::PAIMPORT>(rt::create(::names::tables_common::cls::PAIMPORT()));
-    rt::Ref<DBFSERVER> schedules = tables::open_foreign(::names::tables_accounts::cls::SCHEDULE(), false,
-                                                        {Value(), Value(), Value(), Value(), SCHEDULE::Tag::SC_SR()});
+    rt::Ref<DBFSERVER> schedules =
+        tables::open_foreign(::names::tables_accounts::cls::SCHEDULE(), false, {.order = SCHEDULE::Tag::SC_SR()});
     for (size_t i = 0; i < count; ++i)
         rt::assign(Value(rec), rt::Symbol(fields[i][0]), Value(tables::field_text(row, rt::Symbol(fields[i][1]))));
     const Value group = row.get(group_field);

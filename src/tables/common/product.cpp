@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "core/tableof.h"
 #include "core/ui.h"
@@ -181,8 +182,7 @@ Value PRODUCT::POSTCHANGE(rt::Args a) {
         [this] { return tables::num(get(::PRODUCT::Fld::PDBOXSIZE())) == 0; });
     go_top();
     if (!tables::had_field(a[0], ::PRODUCT::Fld::PDLTI())) {
-        if (rt::Ref<DBFSERVER> batch =
-                tables::open_table(::names::tables_common::cls::BATCH(), {Value(), Value(false)})) {
+        if (rt::Ref<DBFSERVER> batch = core::open_table(::names::tables_common::cls::BATCH(), {.shared = false})) {
             const std::string key = "BHPDCODE+DtoS(BHSTOCKDT)";
             rt::send(*batch, dbf::msg::CREATEORDER(),
                      {Value("BH_PXN"), Value(batch->DBFPATH() + "BH_PXN.CDX"), Value(key), Value(rt::compile(key)),

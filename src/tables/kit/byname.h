@@ -8,15 +8,18 @@
 #include <utility>
 
 #include "core/dbfserverfwd.h"
+#include "core/opentable.h"
 #include "platform/runtime/value.h"
 
 namespace tables {
 
-// A table by class name with the nine INIT arguments; null when the class
-// is not registered or the table did not open.
+// A table by class name with the nine INIT arguments handed on as they
+// came (C++ that says how it opens a table calls core::open_table); null
+// when the class is not registered or the table did not open.
 rt::Ref<DBFSERVER> open_table(rt::Symbol cls, rt::Args args);
-// A table of a class known by name, created with `args` (its own file in the
-// company folder when none are given); null when no such class is part of
+// A table of a class known by name, created with INIT's `args` as they came
+// (core::make_table for named options; its own file in the company folder
+// when none are given); null when no such class is part of
 // the program or the object could not be made. Whether it is open is the
 // caller's to test (used()).
 rt::Ref<DBFSERVER> table_by_name(rt::Symbol cls, rt::Args args = {});
@@ -29,7 +32,7 @@ rt::Ref<DBFSERVER> checked_table(rt::Symbol cls, bool exclusive);
 // A table of another group by class name; until that class is registered,
 // a plain server over the class's file (principal-bound when asked), so
 // that an upgrade can read an existing company's file all the same.
-rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args args);
+rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, const core::TableOptions& how = {});
 // Closes a table when there is one.
 void close_table(const rt::Ref<DBFSERVER>& table);
 // An order name translated for a table whose tags carry other names than

@@ -9,6 +9,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabletools.h"
 #include "core/ui.h"
@@ -390,23 +391,23 @@ rt::Ref<DBFSERVER> table_by_name(rt::Symbol cls, rt::Args args) {
 }
 
 rt::Ref<DBFSERVER> open_checked(rt::Symbol cls, const Value& order, bool readonly) {
-    return open_table(cls, {Value(), Value(), Value(readonly), Value(), order, Value(), Value(), Value(2)});
+    return core::open_table(cls, {.readonly = readonly, .order = order, .open = core::Opening::Checked});
 }
 
 rt::Ref<DBFSERVER> checked_table(rt::Symbol cls, bool exclusive) {
-    return table_by_name(cls, {Value(), Value(!exclusive), Value(), Value(), Value(), Value(), Value(), Value(2)});
+    return core::make_table(cls, {.shared = !exclusive, .open = core::Opening::Checked});
 }
 
-rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, rt::Args args) {
-    if (rt::is_class(cls)) return open_table(cls, args);
+rt::Ref<DBFSERVER> open_foreign(rt::Symbol cls, bool principal_bound, const core::TableOptions& how) {
+    if (rt::is_class(cls)) return core::open_table(cls, how);
     // Until the class is there: a plain server over its file, when the file exists.
-    std::vector<Value> plain(args.begin(), args.end());
-    plain.resize(std::max<size_t>(plain.size(), 9));
-    plain[0] = Value(cls.name());
-    plain[7] = Value(false);
-    auto s = rt::ref_cast<DBFSERVER>(rt::create(
-        principal_bound ? ::names::core::cls::PDBFSERVER() : ::names::core::cls::DBFSERVER(), rt::Args(plain)));
+    core::TableOptions plain = how;
+    plain.file = cls.name();
+    plain.open = core::Opening::Closed;
+    auto s =
+        core::make_table(principal_bound ? ::names::core::cls::PDBFSERVER() : ::names::core::cls::DBFSERVER(), plain);
     if (!s || !core::file_exists(s->pcomp_file(s->DBFPATH() + rt::string_or_name(s->CNAME)))) return {};
+    const std::vector<Value> args = core::init_args(how);
     rt::send(*s, DBFSERVER::Msg::OPEN(), {args[4], args[1], args[2]});
     if (!s->used()) return {};
     return s;

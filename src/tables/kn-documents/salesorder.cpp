@@ -191,7 +191,7 @@ Value PORDER::POSTCHANGE(rt::Args a) {
             put(::PORDER::Fld::POLOCCODE(), Value(location));
         });
         if (rt::Ref<DBFSERVER> stock =
-                tables::open_foreign(names::tables_kn_stock::cls::STOCK(), true, {Value(), Value(false)})) {
+                tables::open_foreign(names::tables_kn_stock::cls::STOCK(), true, {.shared = false})) {
             stock->lib_setorder(Value(0));
             tables::each_record(*stock, [&] {
                 const std::string letter = tables::trimmed(*stock, STOCK::Fld::STSR());

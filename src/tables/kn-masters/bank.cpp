@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/names.cls.h"
 #include "tables/common/names.cls.h"
@@ -55,8 +56,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value BANKMAS::POSTCHANGENEWDBF(rt::Args) {
     rt::send(*this, DBFSERVER::Msg::OPEN(), {BANKMAS::Tag::BK_NM()});
     if (!used()) return Value(true);
-    if (rt::Ref<DBFSERVER> customers =
-            tables::open_table(names::tables_common::cls::CUSTOMER(), {Value(), Value(), Value(true)})) {
+    if (rt::Ref<DBFSERVER> customers = core::open_table(names::tables_common::cls::CUSTOMER(), {.readonly = true})) {
         tables::each_record(*customers, [&] {
             const Value bank = customers->get(CUSTOMER::Fld::CUBANK());
             if (bank.is_empty() || seek(bank, false) || !APPEND(Value())) return;

@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -270,8 +271,7 @@ double GETCDPRICE(core::TableOf<CRDRDTLSERVER>& line, core::TableOf<BATCH>& batc
             if (code == "K" && product) {
                 rate = tables::num(product->get(PRODUCT::Fld::PDKTSRATE()));
             } else if (code == "U") {
-                rt::Ref<DBFSERVER> ex =
-                    tables::open_table(names::tables_common::cls::EXBATCH(), {Value(), Value(), Value(true)});
+                rt::Ref<DBFSERVER> ex = core::open_table(names::tables_common::cls::EXBATCH(), {.readonly = true});
                 if (auto* exb = dynamic_cast<BATCH*>(ex.get())) {
                     rt::send(*exb, dbf::msg::SUSPENDNOTIFICATION());
                     exb->SETORDER(BATCH::Tag::BH_PB(), Value());

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "core/tableof.h"
 #include "platform/runtime/byref.h"
@@ -96,7 +97,7 @@ Value DISCMAS::POSTCHANGE(rt::Args a) {
          PINVHDRSERVER::Fld::PILOCCODE(), PINVHDRSERVER::Fld::PISERIES(), "I", false},
     };
     for (const Header& h : headers) {
-        rt::Ref<DBFSERVER> t = tables::open_table(h.cls, {Value(), Value(false)});
+        rt::Ref<DBFSERVER> t = core::open_table(h.cls, {.shared = false});
         if (!t) continue;
         t->lib_setorder(Value(0));
         tables::send_status(h.text, 4);

@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
@@ -198,9 +199,8 @@ bool index_letter_data_tables() {
                 core::ui().info_box(p.window(), "Error", code + "Not Found");
                 continue;
             }
-            rt::Ref<DBFSERVER> data = table_by_name(
-                names::core::cls::DBFSERVER(),
-                {Value(code + ".dbf"), Value(false), Value(false), Value(), Value(), Value(), Value(), Value(true)});
+            rt::Ref<DBFSERVER> data =
+                core::make_table(names::core::cls::DBFSERVER(), {.file = code + ".dbf", .shared = false});
             if (!data || !data->used()) continue;
             rt::send(*data, dbf::msg::CREATEORDER(),
                      {Value(code), Value(DEFAULTDIR(Value(code + ".CDX"))), Value("FLMNO"), Value(rt::compile("FLMNO")),

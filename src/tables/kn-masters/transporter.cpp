@@ -2,6 +2,7 @@
 
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/names.cls.h"
 #include "tables/common/names.cls.h"
@@ -75,8 +76,7 @@ rt::Array STPART::FIELDDESC() {
 Value TRANMAS::POSTCHANGENEWDBF(rt::Args) {
     rt::send(*this, DBFSERVER::Msg::OPEN(), {TRANMAS::Tag::TR_NM()});
     if (!used()) return Value(true);
-    if (rt::Ref<DBFSERVER> customers =
-            tables::open_table(names::tables_common::cls::CUSTOMER(), {Value(), Value(), Value(true)})) {
+    if (rt::Ref<DBFSERVER> customers = core::open_table(names::tables_common::cls::CUSTOMER(), {.readonly = true})) {
         tables::each_record(*customers, [&] {
             const Value name = customers->get(CUSTOMER::Fld::CUTRANS());
             if (name.is_empty() || seek(name, false) || !APPEND(Value())) return;

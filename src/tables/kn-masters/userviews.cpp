@@ -9,6 +9,7 @@
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/names.var.h"
+#include "core/opentable.h"
 #include "core/tabletools.h"
 #include "platform/runtime/convert.h"
 #include "settings/knconst.names.h"
@@ -66,9 +67,8 @@ Value postchange(rt::Object& o, rt::Args) {
     users.USERSERVER::OPEN({USERSERVER::Tag::UR_CD(), Value(), Value()});
     if (!users.used()) return Value(true);
     const std::string old_file = DEFAULTDIR(Value("C_USER.DBF"));
-    auto old_users = core::file_exists(old_file)
-                         ? rt::ref_cast<DBFSERVER>(rt::create(::names::core::cls::DBFSERVER(), {Value(old_file)}))
-                         : rt::Ref<DBFSERVER>();
+    auto old_users = core::file_exists(old_file) ? core::make_table(::names::core::cls::DBFSERVER(), {.file = old_file})
+                                                 : rt::Ref<DBFSERVER>();
     if (old_users && old_users->used()) {
         for (old_users->go_top(); !old_users->eof(); old_users->skip(1)) {
             if (users.seek(old_users->get(PIHDRLP::Fld::URCD()), false)) continue;

@@ -1,6 +1,7 @@
 #include "tables/kn-stock/challan.h"
 
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "core/tableof.h"
 #include "platform/dbf/names.cls.h"
@@ -160,10 +161,10 @@ Value CHLNDTL::POSTCHANGE(rt::Args a) {
         tables::close_self(*this);
     }
     if (!tables::had_field(old, ::CHLNDTL::Fld::LDLOCCODE())) {
-        rt::Ref<DBFSERVER> products = tables::open_table(names::tables_common::cls::PRODUCT(),
-                                                         {Value(), Value(), Value(), Value(), PRODUCT::Tag::PD_CD()});
-        rt::Ref<DBFSERVER> batches = tables::open_table(names::tables_common::cls::BATCH(),
-                                                        {Value(), Value(), Value(), Value(), BATCH::Tag::BH_PB()});
+        rt::Ref<DBFSERVER> products =
+            core::open_table(names::tables_common::cls::PRODUCT(), {.order = PRODUCT::Tag::PD_CD()});
+        rt::Ref<DBFSERVER> batches =
+            core::open_table(names::tables_common::cls::BATCH(), {.order = BATCH::Tag::BH_PB()});
         if (products && batches && tables::open_self_natural(*this)) {
             tables::each_record(*this, [&] {
                 tables::send_status(

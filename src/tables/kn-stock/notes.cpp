@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabledecl.h"
 #include "core/tableof.h"
@@ -436,8 +437,8 @@ void CRDRDTLSERVER::upgrade(const Value& old, bool customer_notes) {
         });
     }
     if (!tables::had_field(old, ::CR2DTL::Fld::CDLOTNO())) {
-        rt::Ref<DBFSERVER> batches = tables::open_table(::names::tables_common::cls::BATCH(),
-                                                        {Value(), Value(), Value(), Value(), BATCH::Tag::BH_PB()});
+        rt::Ref<DBFSERVER> batches =
+            core::open_table(::names::tables_common::cls::BATCH(), {.order = BATCH::Tag::BH_PB()});
         if (tables::open_self_natural(*this)) {
             if (batches && customer_notes) {
                 double lot = tables::num(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::FIRSTLOTNO()));

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/runtime/convert.h"
@@ -109,8 +110,8 @@ Value PKHDR::POSTCHANGE(rt::Args a) {
 }
 
 double PKHDR::PHAMOUNT() {
-    rt::Ref<DBFSERVER> lines = tables::open_table(names::tables_kn_stock::cls::PACKING(),
-                                                  {Value(), Value(), Value(true), Value(), PACKING::Tag::PK_NO()});
+    rt::Ref<DBFSERVER> lines =
+        core::open_table(names::tables_kn_stock::cls::PACKING(), {.readonly = true, .order = PACKING::Tag::PK_NO()});
     if (!lines) return 0;
     const std::string series = rt::string_or_empty(get(PKHDR::Fld::PHSERIES()));
     const double number = tables::num(get(PKHDR::Fld::PHSEQNO()));

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabledecl.h"
 #include "platform/dbf/files.h"
@@ -340,9 +341,7 @@ Value C_PKDTL::POSTCHANGE(rt::Args a) {
         CLOSE();
     }
     qx_challan::challan_numbers(*this, names::tables_second_edition_stock::cls::C_PKHDR(), C_PKHDR::Tag::LH_NO());
-    rt::Ref<DBFSERVER> stock =
-        tables::table_by_name(names::tables_second_edition_stock::cls::C_STOCK(),
-                              {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
+    rt::Ref<DBFSERVER> stock = core::make_table(names::tables_second_edition_stock::cls::C_STOCK(), {.shared = false});
     if (stock && stock->used()) {
         tables::fill_empty(*stock, C_STOCK::Fld::STSEQSR(), Value("A"),
                            [&] { return rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) == "K"; });

@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/ui.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
@@ -38,8 +39,8 @@ namespace second_edition {
 
 std::string next_stock_line_number(const std::string& series, const std::string& entry_series, const Value& number) {
     long last = -1;
-    rt::Ref<DBFSERVER> stock = tables::open_table(::names::tables_second_edition_stock::cls::C_STOCK(),
-                                                  {Value(), Value(), Value(), Value(), C_STOCK::Tag::St_no()});
+    rt::Ref<DBFSERVER> stock =
+        core::open_table(::names::tables_second_edition_stock::cls::C_STOCK(), {.order = C_STOCK::Tag::St_no()});
     if (stock && stock->used()) {
         const double no = tables::num(tables::entry_number(number));
         stock->seek(Value(series + entry_series + tables::six_digits(number)), true);

@@ -3,6 +3,7 @@
 // form it converts.
 #include <string>
 
+#include "core/opentable.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/messages.h"
@@ -50,9 +51,7 @@ Value basis_value(C_STOCK& s) {
 // Challan references of purchase lines from the older eight-character form.
 void challan_references() {
     rt::Ref<DBFSERVER> stock = tables::table_by_name(names::tables_second_edition_stock::cls::C_STOCK());
-    rt::Ref<DBFSERVER> lines =
-        tables::table_by_name(names::tables_second_edition_stock::cls::C_PKDTL(),
-                              {Value(), Value(false), Value(), Value(), Value(), Value(), Value(), Value(true)});
+    rt::Ref<DBFSERVER> lines = core::make_table(names::tables_second_edition_stock::cls::C_PKDTL(), {.shared = false});
     const std::string index = lines ? lines->DBFPATH() + "C_PKDTL.Cdx" : std::string();
     bool order = lines && lines->used();
     if (order) {

@@ -6,6 +6,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/runtime/convert.h"
@@ -57,7 +58,7 @@ void save_entry_numbers(rt::Symbol member, const EntryNumbers& row, const Value&
         fields.push_back({work_fields()[i].name(), 'N', 6, 0});
     dbf::Table::create(path, fields);
 
-    rt::Ref<DBFSERVER> work = table_by_name(::names::core::cls::DBFSERVER(), {Value(work_name(row))});
+    rt::Ref<DBFSERVER> work = core::make_table(::names::core::cls::DBFSERVER(), {.file = work_name(row)});
     rt::Ref<DBFSERVER> old = table_by_name(member);
     if (work && old && work->used() && old->used()) {
         old->lib_setorder(Value(0));
@@ -81,7 +82,7 @@ void restore_entry_numbers(DBFSERVER& table, const EntryNumbers& row, const Valu
     if (!entry_numbers_were_text(old_structure, row)) return;
     const std::string path = work_path(row);
     if (!dbf::file_exists(path)) return;
-    rt::Ref<DBFSERVER> work = table_by_name(::names::core::cls::DBFSERVER(), {Value(work_name(row))});
+    rt::Ref<DBFSERVER> work = core::make_table(::names::core::cls::DBFSERVER(), {.file = work_name(row)});
     if (work && work->used() && open_self_ordered(table, true)) {
         table.lib_setorder(Value(0));
         table.go_top();

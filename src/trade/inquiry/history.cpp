@@ -14,6 +14,7 @@
 
 #include "core/dbfserver.h"
 #include "core/globaltable.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tabletools.h"
 #include "platform/dbf/classes.names.h"
@@ -58,10 +59,9 @@ void step(int n, int32_t day) {
     if (trade::history_step_hook) trade::history_step_hook(n, day);
 }
 
-Table open_here(const rt::Symbol& cls, const core::Order& order, const Value& mode = Value(true)) {
-    Table t = tables::open_table(
-        cls, {Value(), Value(true), Value(), Value(), order.value(), Value(), Value(), mode, Value()});
-    if (!t || !t->used()) return nullptr;
+Table open_here(const rt::Symbol& cls, const core::Order& order, core::Opening mode = core::Opening::Open) {
+    Table t = core::open_table(cls, {.shared = true, .order = order, .open = mode});
+    if (!t) return nullptr;
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     return t;
 }
@@ -71,8 +71,7 @@ Table open_here(const rt::Symbol& cls, const core::Order& order, const Value& mo
 Table open_present(const rt::Symbol& cls, const core::Order& order) {
     const rt::Symbol& name = cls;
     if (!rt::is_class(name)) return nullptr;
-    auto probe = rt::ref_cast<DBFSERVER>(
-        rt::create(name, {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+    auto probe = core::make_table(name, {.open = core::Opening::Closed});
     if (!probe || !core::file_exists(probe->pcomp_file(probe->DBFPATH() + rt::string_or_name(probe->CNAME))))
         return nullptr;
     return open_here(cls, order);
@@ -380,7 +379,8 @@ std::string history_question(double records) {
 HistoryResult update_history(const HistoryUpdate& u) {
     HistoryResult result;
     // The history is made when the company has none yet.
-    Table history = open_here(names::tables_kn_masters::cls::HISTORY(), HISTORY::Tag::HT_CUPD(), Value(2));
+    Table history =
+        open_here(names::tables_kn_masters::cls::HISTORY(), HISTORY::Tag::HT_CUPD(), core::Opening::Checked);
     if (!history) return result;
     // One run at a time: the journal left by a run that is still going is
     // not this run's to finish.

@@ -8,6 +8,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.upper.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -43,8 +44,7 @@ constexpr int kDocNoWidth = 6;
 using Table = rt::Ref<DBFSERVER>;
 
 Table open_in(const rt::Symbol& cls, const core::Order& order, const std::string& folder) {
-    Table t = tables::open_table(
-        cls, {Value(), Value(true), Value(true), Value(), order.value(), Value(), Value(), Value(true), Value(folder)});
+    Table t = core::open_table(cls, {.shared = true, .readonly = true, .order = order, .folder = folder});
     if (!t || !t->used()) return nullptr;
     rt::try_send(Value(t), dbf::msg::SUSPENDNOTIFICATION());
     return t;
@@ -272,8 +272,7 @@ bool SETCOMPANY(const Value& number, Value& folder, Value& start, Value& end) {
     // Without a company list (a program folder that holds none) no earlier
     // year is known: the answers stay empty.
     if (!rt::is_class(names::core::upper::COMPANY())) return true;
-    auto probe = rt::ref_cast<DBFSERVER>(rt::create(
-        names::core::upper::COMPANY(), {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(false)}));
+    auto probe = core::make_table(names::core::upper::COMPANY(), {.open = core::Opening::Closed});
     if (!probe || !core::file_exists(probe->pcomp_file(probe->DBFPATH() + rt::string_or_name(probe->CNAME))))
         return true;
     rt::Ref<rt::Object> list = rt::try_create(names::core::upper::COMPANY(), {Value(), Value(), Value(true)});

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/context.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/convert.h"
@@ -71,9 +72,7 @@ void add_stock_lines(labels::LotWrite& w, core::TableOf<C_STOCK>& stock, const s
 }
 
 rt::Ref<DBFSERVER> open_stock() {
-    return tables::open_table(
-        names::tables_second_edition_stock::cls::C_STOCK(),
-        {Value(), Value(), Value(), Value(), C_STOCK::Tag::St_pb()});
+    return core::open_table(names::tables_second_edition_stock::cls::C_STOCK(), {.order = C_STOCK::Tag::St_pb()});
 }
 
 void status(const std::string& text) { util::ui().status_text(text); }
@@ -237,8 +236,8 @@ LotWriteResult update_lot_in_batches(core::TableOf<PRODUCT>& products, core::Tab
 LotWriteResult resequence_barcodes(core::TableOf<BATCH>& batches, core::TableOf<C_STOCK>& stock, double first,
                                    const RowProgress& progress) {
     LotWrite w;
-    rt::Ref<DBFSERVER> products = tables::open_table(
-        names::tables_common::cls::PRODUCT(), {Value(), Value(true), Value(false), Value(), PRODUCT::Tag::PD_CD()});
+    rt::Ref<DBFSERVER> products =
+        core::open_table(names::tables_common::cls::PRODUCT(), {.shared = true, .order = PRODUCT::Tag::PD_CD()});
     if (products) w.also_recover(*products);
     w.also_recover(batches);
     w.also_recover(stock);
@@ -267,8 +266,8 @@ LotWriteResult resequence_barcodes(core::TableOf<BATCH>& batches, core::TableOf<
 LotWriteResult resequence_stock_barcodes(core::TableOf<BATCH>& batches, core::TableOf<STOCK>& stock, double first,
                                          const RowProgress& progress) {
     LotWrite w;
-    rt::Ref<DBFSERVER> products = tables::open_table(
-        names::tables_common::cls::PRODUCT(), {Value(), Value(true), Value(false), Value(), PRODUCT::Tag::PD_CD()});
+    rt::Ref<DBFSERVER> products =
+        core::open_table(names::tables_common::cls::PRODUCT(), {.shared = true, .order = PRODUCT::Tag::PD_CD()});
     if (products) w.also_recover(*products);
     w.also_recover(batches);
     w.also_recover(stock);

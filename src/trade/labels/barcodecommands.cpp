@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
+#include "core/opentable.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
@@ -126,11 +127,11 @@ rt::Array REMOVE_UNSELECTED(const Value& rows) {
 namespace labels {
 
 bool resequence_command(bool first_edition) {
-    rt::Ref<DBFSERVER> stock = tables::open_table(
+    rt::Ref<DBFSERVER> stock = core::open_table(
         first_edition ? ::names::tables_kn_stock::cls::STOCK() : ::names::tables_second_edition_stock::cls::C_STOCK(),
-        {Value(), Value(true), Value(false), Value(), first_edition ? STOCK::Tag::St_pb() : C_STOCK::Tag::St_pb()});
-    rt::Ref<DBFSERVER> batches = tables::open_table(::names::tables_common::cls::BATCH(),
-                                                    {Value(), Value(true), Value(false), Value(), BATCH::Tag::BH_PB()});
+        {.shared = true, .order = first_edition ? STOCK::Tag::St_pb() : C_STOCK::Tag::St_pb()});
+    rt::Ref<DBFSERVER> batches =
+        core::open_table(::names::tables_common::cls::BATCH(), {.shared = true, .order = BATCH::Tag::BH_PB()});
     const double first = tables::num(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::FIRSTLOTNO()));
     auto& ui = util::ui();
     if (stock && batches && ui.yes_no_box(GOMAINWINDOW, "Resequence Barcode", "Are You Sure To Resequence Barcode?")) {

@@ -10,6 +10,7 @@
 
 #include "core/context.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
@@ -117,8 +118,8 @@ double GENBHLOTNO(const Value& batches, const Value& given) {
         recno = t->recno();
         t->lib_setorder(BATCH::Tag::BH_LN());
     } else {
-        own = tables::open_table(names::tables_common::cls::BATCH(),
-                                 {Value(), Value(true), Value(true), Value(), BATCH::Tag::BH_LN()});
+        own = core::open_table(names::tables_common::cls::BATCH(),
+                               {.shared = true, .readonly = true, .order = BATCH::Tag::BH_LN()});
         if (!own) return first < 0 ? 0 : first;
         t = own.get();
     }

@@ -17,6 +17,7 @@
 
 #include "admin/names.fn.h"
 #include "core/dbfserver.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "platform/dbf/workarea.h"
@@ -77,7 +78,7 @@ struct Open {
 };
 
 rt::Ref<DBFSERVER> open_for(const rt::Symbol& cls, const core::Order& order, const Value& principal) {
-    return tables::open_table(cls, {Value(), Value(true), Value(false), Value(), order.value(), principal});
+    return core::open_table(cls, {.shared = true, .order = order, .principal = principal});
 }
 
 // ---- the journal ----------------------------------------------------------------------------
@@ -368,7 +369,7 @@ rt::Array GETSTOCKARRAY(const std::string& code, const rt::Value& batch_no, cons
     const std::string wanted = trim(code);
     rt::Array out;
     rt::Ref<DBFSERVER> locations =
-        tables::open_table(::names::tables_kn_stock::cls::LOCATION(), {Value(), Value(true), Value(true)});
+        core::open_table(::names::tables_kn_stock::cls::LOCATION(), {.shared = true, .readonly = true});
     if (locations && locations->used()) locations->lib_setorder(LOCATION::Tag::LC_CD());
     struct CloseLocations {
         rt::Ref<DBFSERVER>& t;

@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/maintlock.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
@@ -483,9 +484,8 @@ std::vector<FreeLine> free_lines(core::TableOf<STOCK>& stock) {
 }
 
 rt::Ref<DBFSERVER> stock_of_year(const std::string& folder) {
-    rt::Ref<DBFSERVER> t = tables::open_table(
-        names::tables_kn_stock::cls::STOCK(),
-        {Value(), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(true), Value(folder)});
+    rt::Ref<DBFSERVER> t =
+        core::open_table(names::tables_kn_stock::cls::STOCK(), {.shared = true, .readonly = true, .folder = folder});
     if (t && !t->used()) t = {};
     return t;
 }

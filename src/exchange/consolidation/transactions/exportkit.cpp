@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/order.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/runtime/convert.h"
@@ -20,9 +21,9 @@ using rt::Value;
 
 namespace {
 
-// INIT(file, shared, read-only, driver, order, prefix, pre-init, open).
 rt::Ref<DBFSERVER> opened(rt::Symbol cls, const Value& file, bool shared, const Value& order) {
-    return tables::open_table(cls, {file, Value(shared), Value(false), Value(), order, Value(), Value(), Value(2)});
+    return core::open_table(
+        cls, {.file = rt::string_or_empty(file), .shared = shared, .order = order, .open = core::Opening::Checked});
 }
 
 }  // namespace

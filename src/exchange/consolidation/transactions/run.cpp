@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
+#include "core/opentable.h"
 #include "core/tabletools.h"
 #include "core/walk.h"
 #include "exchange/consolidation/transactions/adjustments.h"
@@ -108,9 +109,8 @@ void keep_last_day_sent(const Value& day) {
 std::string lock_users_before(const Value& day) {
     using uf = USERSERVER::Fld;
     const int32_t d = day_of(day);
-    rt::Ref<DBFSERVER> users =
-        tables::open_table(::names::admin::cls::USER(),
-                           {Value(), Value(), Value(), Value(), USERSERVER::Tag::UR_NM(), Value(), Value(), Value(2)});
+    rt::Ref<DBFSERVER> users = core::open_table(::names::admin::cls::USER(),
+                                                {.order = USERSERVER::Tag::UR_NM(), .open = core::Opening::Checked});
     if (!users) return "The user table cannot be opened to lock the days sent";
     tables::ClosedAtEnd closed{&users};
     core::Walk w(*users);

@@ -7,6 +7,7 @@
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
 #include "core/names.var.h"
+#include "core/opentable.h"
 #include "core/tableof.h"
 #include "exchange/mailing/letters/letterprint.names.h"
 #include "exchange/mailing/letters/types.h"
@@ -145,9 +146,8 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
         const bool dos = DOSBASED;
         DOSBASED = true;
         if (rt::is_true(rt::send(*this, TBWINREPORT::Msg::PRINTON(), {Value(3), Value(PRNFILE)}))) {
-            rt::Ref<DBFSERVER> data = tables::table_by_name(
-                names::core::cls::DBFSERVER(),
-                {Value(data_file), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(true)});
+            rt::Ref<DBFSERVER> data =
+                core::make_table(names::core::cls::DBFSERVER(), {.file = data_file, .shared = true, .readonly = true});
             const bool row = data && data->used() && (data->lib_setorder(Value(code)), true) &&
                              data->seek(Value(MLETNO), false);
             if (data && data->used()) rt::dyn::set(names::exchange_mailing::var::DATAFILE(), Value(data));

@@ -6,6 +6,7 @@
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
+#include "core/opentable.h"
 #include "platform/dbf/classes.names.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
@@ -36,8 +37,7 @@ int whole(DBFSERVER& t, const rt::Symbol& field) {
 // The table of a letter type opened for this step alone; null when another
 // station (or another window) has it open, or it is not there.
 rt::Ref<DBFSERVER> alone(const std::string& file) {
-    return tables::table_by_name(names::core::cls::DBFSERVER(), {Value(file), Value(false), Value(false), Value(),
-                                                                 Value(), Value(), Value(), Value(true)});
+    return core::make_table(names::core::cls::DBFSERVER(), {.file = file, .shared = false});
 }
 
 // Whether nobody has the table open: it opens alone for a moment.
@@ -160,8 +160,7 @@ long letters_of_type(const std::string& code) {
     const std::string file = type_file(code, ".DBF");
     if (file.empty() || !os::is_file(file)) return 0;
     rt::Ref<DBFSERVER> data =
-        tables::table_by_name(names::core::cls::DBFSERVER(),
-                              {Value(file), Value(true), Value(true), Value(), Value(), Value(), Value(), Value(true)});
+        core::make_table(names::core::cls::DBFSERVER(), {.file = file, .shared = true, .readonly = true});
     if (!data || !data->used()) return 0;
     long n = 0;
     for (data->go_top(); !data->eof(); data->skip(1))
