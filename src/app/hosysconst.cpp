@@ -1,7 +1,6 @@
 #include "app/hosysconst.h"
 
 #include "accounts/names.var.h"
-#include "admin/names.field.h"
 #include "admin/windows/names.cls.h"
 #include "app/hosysconst.names.h"
 #include "core/context.h"
@@ -32,7 +31,6 @@
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/files.h"
-#include "util/names.field.h"
 #include "util/ui.h"
 
 namespace uic = names::ui_controls::cls;
@@ -238,9 +236,8 @@ Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
         for (const Pair& p : kPairs) {
             Value accounts(rt::create(names::tables_accounts::cls::ACCOUNT()));
             if (!rt::is_true(rt::send(accounts, dbf::msg::USED()))) continue;
-            rt::send(
-                c(p.list), ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
-                {accounts, Value(names::util::field::ACNAME()), Value(names::admin::field::ACISNO()), Value(p.blank)});
+            rt::send(c(p.list), ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
+                     {accounts, Value(ACCOUNT::Fld::ACNAME()), Value(ACCOUNT::Fld::ACISNO()), Value(p.blank)});
             rt::send(accounts, dbf::msg::CLOSE());
             rt::assign(c(p.list), gui::msg::VALUE(), core::setting(owner_of(p), p.setting));
         }

@@ -11,7 +11,6 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
-#include "settings/names.field.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/byname.h"
@@ -167,9 +166,8 @@ rt::Array CHECKTAXMAST() {
         row.add(t.get(::TAXTYPE::Fld::TXSEQNO()));
         for (int i = 0; i < 7; ++i) row.add(Value(""));
         for (const rt::Symbol& f :
-             {names::settings::field::TXRSTRATE(), TAXTYPE::Fld::TXPOSTAC(), TAXTYPE::Fld::TXTAXAC(),
-              TAXTYPE::Fld::TXSCHRG(), TAXTYPE::Fld::TXABTRATE(), TAXTYPE::Fld::TXABTFLAG(),
-              names::settings::field::TXMRPFLAG(), TAXTYPE::Fld::TXFLAG()})
+             {TAXTYPE::Fld::TXRSTRATE(), TAXTYPE::Fld::TXPOSTAC(), TAXTYPE::Fld::TXTAXAC(), TAXTYPE::Fld::TXSCHRG(),
+              TAXTYPE::Fld::TXABTRATE(), TAXTYPE::Fld::TXABTFLAG(), TAXTYPE::Fld::TXMRPFLAG(), TAXTYPE::Fld::TXFLAG()})
             row.add(t.get(f));
         out.add(Value(row));
     }

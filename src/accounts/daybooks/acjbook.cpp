@@ -32,7 +32,6 @@
 #include "tables/kit/byname.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.field.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -551,7 +550,7 @@ Value ACJBOOKREPORT::GETSTATION(const Value& account, const Value& station) {
     if (!PRINTCODESTATION) return Value();
     if (account.is_object()) {
         const std::string s =
-            rt::string_or_empty(rt::send(account, dbf::msg::FIELDGET(), {Value(names::util::field::ACSTATION())}));
+            rt::string_or_empty(rt::send(account, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACSTATION())}));
         return blank(s) ? Value() : Value(s);
     }
     const std::string s = rt::string_or_empty(station);

@@ -6,7 +6,6 @@
 
 #include "accounts/ledgerpost.h"
 #include "accounts/rewrite.h"
-#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/maintlock.h"
 #include "core/order.h"
@@ -181,7 +180,7 @@ bool change_account_code(const std::string& old_in, const std::string& new_in, b
     if (DBFSERVER* addresses = t.open(names::tables_accounts::cls::ACADDRES())) {
         addresses->lib_setorder(ACADDRES::Tag::ACADD_SR());
         if (!(merge && addresses->seek(to, false)))
-            plan_code_change(run, *addresses, names::admin::field::ACISNO(), from, to, ACADDRES::Tag::ACADD_SR());
+            plan_code_change(run, *addresses, ACADDRES::Fld::ACISNO(), from, to, ACADDRES::Tag::ACADD_SR());
     }
 
     run.step(10, 10, "Changing Account Code in Account");
@@ -243,7 +242,7 @@ bool change_schedule_number(long old_no, long new_no, util::Progress* progress) 
     // The schedules below it keep it as their master.
     if (old_no > 0) plan_code_change(run, *schedules, SCHEDULE::Fld::SCMISNO(), from, to, SCHEDULE::Tag::SC_SC());
     run.step(2, 2, "Changing Schedule No. in Account");
-    plan_code_change(run, *accounts, names::admin::field::ACSCISNO(), from, to, ACCOUNT::Tag::AC_SC(),
+    plan_code_change(run, *accounts, ACCOUNT::Fld::ACSCISNO(), from, to, ACCOUNT::Tag::AC_SC(),
                      Value(rt::padl(std::to_string(old_no), 3, '0')));
     if (!run.apply(progress)) return false;
     run.commit();

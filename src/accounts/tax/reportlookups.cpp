@@ -19,7 +19,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/edconst.h"
 #include "settings/knconst.names.h"
-#include "settings/names.field.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/names.msg.h"
 #include "tables/common/names.cls.h"
@@ -117,7 +116,7 @@ std::string item_description(const Value& tax_type) {
     return blank(d) ? tables::global_text(GLOBALCONSTCLASS::Msg::COMMODITY()) : rt::string_or_empty(d);
 }
 
-double rate(const Value& tax_type) { return tables::num(tax_field(tax_type, ::names::settings::field::TXRSTRATE())); }
+double rate(const Value& tax_type) { return tables::num(tax_field(tax_type, TAXTYPE::Fld::TXRSTRATE())); }
 
 Value schedule_no(const Value& tax_type) {
     const Value v = tax_field(tax_type, TAXTYPE::Fld::TXSCHNO());

@@ -294,7 +294,7 @@ Value FORMTDS16AREPORT::START(rt::Args) {
             rt::send(*this, ::FORMTDS16AREPORT::Msg::DETAILLINE(), {Value(a), Value(b), Value(c)});
         };
         line(company_text(CURCOMPANYCLASS::Msg::NAME()), centred("Quarter", 21) + centred("Acknowledgement No.", 21),
-             deductee(accounts, has_account, ::names::util::field::ACNAME()));
+             deductee(accounts, has_account, ACCOUNT::Fld::ACNAME()));
         line(company_text(CURCOMPANYCLASS::Msg::ADDRESS1()), "",
              deductee(addresses.get(), has_address, ACADDRES::Fld::ACADDRESS1()));
         line(company_text(CURCOMPANYCLASS::Msg::ADDRESS2()), ack("First Quarter", 20, TFRMHDR::Fld::FRTACKOW()),

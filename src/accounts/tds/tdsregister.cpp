@@ -215,12 +215,11 @@ void TDSREGISTER::produce(reports::Rows& rows) {
     int serial = 1;
     for (const Entry& e : entries) {
         if (!rows.going()) break;
-        const std::string name = looked_up(accounts.get(), e.account, names::util::field::ACNAME());
+        const std::string name = looked_up(accounts.get(), e.account, ACCOUNT::Fld::ACNAME());
         const std::string pan = looked_up(addresses.get(), e.account, ACADDRES::Fld::ACPAN());
         const std::string station = looked_up(addresses.get(), e.account, names::util::field::ACSTATION());
-        const std::string bank = rt::alltrim(e.payer).empty()
-                                     ? std::string()
-                                     : looked_up(accounts.get(), e.payer, names::util::field::ACNAME());
+        const std::string bank =
+            rt::alltrim(e.payer).empty() ? std::string() : looked_up(accounts.get(), e.payer, ACCOUNT::Fld::ACNAME());
         rows.add({Value(std::to_string(serial)), Value(pan), Value(name), Value(station), e.date, Value(e.paid),
                   Value("10.00%"), Value(e.tds), Value(e.challan), e.deposited, Value(bank), Value("")});
         ++serial;

@@ -7,7 +7,6 @@
 #include "accounts/names.msg.h"
 #include "admin/company.names.h"
 #include "admin/names.cls.h"
-#include "admin/names.field.h"
 #include "core/appfolder.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -351,7 +350,7 @@ bool run_import(ImportRequest& r) {
         if (kind == "K") import_bank_lines(r);
         if (kind == "D")
             import_named_rows(r, Value(names::tables_accounts::cls::ACADDRES()), ACADDRES::Tag::ACADD_SR(),
-                              Value(names::admin::field::ACISNO()));
+                              Value(ACADDRES::Fld::ACISNO()));
         if (kind == "E")
             import_named_rows(r, Value(names::tables_accounts::cls::AREA()), AREA::Tag::AR_nm(),
                               Value(AREA::Fld::ARNAME()));
@@ -439,7 +438,7 @@ bool import_accounts(ImportRequest& r) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
             if (schedule != 0 && static_cast<long>(im_num(*src, ACCOUNT::Fld::ACSCISNO())) != schedule) continue;
             if (cur->seek(src->get(ACCOUNT::Fld::ACISNO()), false)) {
-                if (differs(*cur, *src, {names::util::field::ACNAME(), names::admin::field::ACSCISNO()}))
+                if (differs(*cur, *src, {ACCOUNT::Fld::ACNAME(), ACCOUNT::Fld::ACSCISNO()}))
                     r.clashes.push_back(rt::rtrim(im_text(*src, ACCOUNT::Fld::ACISNO())) + " " +
                                         rt::rtrim(im_text(*src, ACCOUNT::Fld::ACNAME())));
                 continue;
@@ -447,10 +446,9 @@ bool import_accounts(ImportRequest& r) {
             if (!sc->seek(src->get(ACCOUNT::Fld::ACSCISNO()), false)) continue;
             say(r, kWait + " Importing " + im_text(*src, ACCOUNT::Fld::ACNAME()));
             w.append(*cur);
-            copy_fields(
-                w, *cur, *src,
-                {names::admin::field::ACISNO(), names::util::field::ACNAME(), names::admin::field::ACPNAME(),
-                 names::util::field::ACSTATION(), names::admin::field::ACCREDITDY(), names::admin::field::ACSCISNO()});
+            copy_fields(w, *cur, *src,
+                        {ACCOUNT::Fld::ACISNO(), ACCOUNT::Fld::ACNAME(), ACCOUNT::Fld::ACPNAME(),
+                         names::util::field::ACSTATION(), ACCOUNT::Fld::ACCREDITDY(), ACCOUNT::Fld::ACSCISNO()});
             w.done(*cur);
         }
     });
@@ -506,11 +504,11 @@ bool import_voucher_types(ImportRequest& r) {
         return true;
     }
     const bool tally =
-        src->ISFIELDEXIST(Value(names::admin::field::VTTALLYID())) && src->get(VNTYPE::Fld::VTTALLYID()).is_string();
+        src->ISFIELDEXIST(Value(VNTYPE::Fld::VTTALLYID())) && src->get(VNTYPE::Fld::VTTALLYID()).is_string();
     const bool done = logged([&](Writer& w) {
         for (first_row(*src); !src->eof(); next_row(*src)) {
             if (cur->seek(src->get(VNTYPE::Fld::VTSERIES()), false)) {
-                if (differs(*cur, *src, {names::admin::field::VTNAME(), VNTYPE::Fld::VTACISNO()}))
+                if (differs(*cur, *src, {VNTYPE::Fld::VTNAME(), VNTYPE::Fld::VTACISNO()}))
                     r.clashes.push_back(im_text(*src, VNTYPE::Fld::VTSERIES()) + " " +
                                         rt::rtrim(im_text(*src, VNTYPE::Fld::VTNAME())));
                 continue;
@@ -521,12 +519,11 @@ bool import_voucher_types(ImportRequest& r) {
             say(r, kWait + " Importing " + im_text(*src, VNTYPE::Fld::VTNAME()));
             w.append(*cur);
             // Both standard narrations are carried, each into its own field.
-            copy_fields(
-                w, *cur, *src,
-                {names::admin::field::VTSERIES(), names::admin::field::VTNAME(), VNTYPE::Fld::VTSTDPART(),
-                 VNTYPE::Fld::VTSTDEPART(), VNTYPE::Fld::VTACISNO(), names::admin::field::VTACDRCRFL(),
-                 names::admin::field::VTACEDITFL(), names::admin::field::VTPARTCONT(), names::admin::field::VTPRNPART(),
-                 VNTYPE::Fld::VTPRNEPART(), VNTYPE::Fld::VTCREDITDY(), names::admin::field::VTWBLOCK()});
+            copy_fields(w, *cur, *src,
+                        {VNTYPE::Fld::VTSERIES(), VNTYPE::Fld::VTNAME(), VNTYPE::Fld::VTSTDPART(),
+                         VNTYPE::Fld::VTSTDEPART(), VNTYPE::Fld::VTACISNO(), VNTYPE::Fld::VTACDRCRFL(),
+                         VNTYPE::Fld::VTACEDITFL(), VNTYPE::Fld::VTPARTCONT(), VNTYPE::Fld::VTPRNPART(),
+                         VNTYPE::Fld::VTPRNEPART(), VNTYPE::Fld::VTCREDITDY(), VNTYPE::Fld::VTWBLOCK()});
             if (tally) w.put(*cur, VNTYPE::Fld::VTTALLYID(), src->get(VNTYPE::Fld::VTTALLYID()));
             w.done(*cur);
         }
@@ -622,7 +619,7 @@ bool import_day_books(ImportRequest& r) {
             const std::string code = im_text(*src, BKTYPE::Fld::BKISNO()),
                               type = rt::alltrim(im_text(*src, BKTYPE::Fld::BKTYPE()));
             if (cur->seek(Value(code), false)) {
-                if (differs(*cur, *src, {names::admin::field::BKNAME(), names::tables_accounts::cls::BKTYPE()}))
+                if (differs(*cur, *src, {BKTYPE::Fld::BKNAME(), names::tables_accounts::cls::BKTYPE()}))
                     r.clashes.push_back(code + " " + rt::rtrim(im_text(*src, BKTYPE::Fld::BKNAME())));
                 continue;
             }
@@ -636,7 +633,7 @@ bool import_day_books(ImportRequest& r) {
             w.append(*cur);
             copy_fields(
                 w, *cur, *src,
-                {BKTYPE::Fld::BKISNO(), names::admin::field::BKNAME(), names::tables_accounts::cls::BKTYPE(),
+                {BKTYPE::Fld::BKISNO(), BKTYPE::Fld::BKNAME(), names::tables_accounts::cls::BKTYPE(),
                  BKTYPE::Fld::BKACISNO(), BKTYPE::Fld::BKVTSERIES(), BKTYPE::Fld::BKDRAMT(), BKTYPE::Fld::BKCRAMT(),
                  BKTYPE::Fld::BKPAGESKIP(), BKTYPE::Fld::BKWBLOCK(), BKTYPE::Fld::BKPRNDATE(), BKTYPE::Fld::BKPRNVNO(),
                  BKTYPE::Fld::BKPRNREFNO(), BKTYPE::Fld::BKPRNACNM(), BKTYPE::Fld::BKPRNACST(),

@@ -13,7 +13,6 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "settings/knconst.names.h"
-#include "settings/names.field.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
@@ -274,10 +273,10 @@ private:
             i.group = group.field(GROUP::Fld::GPNAME());
             i.batch = !found ? Value("") : export_batch ? batch.field(BATCH::Fld::BHNO()) : Value(".");
             i.expiry = found ? batch.field(BATCH::Fld::BHEXPIRY()) : Value::empty_date();
-            i.mrp_flag = Value(rt::is_true(tax.field(::names::settings::field::TXMRPFLAG())) ? "0" : "1");
+            i.mrp_flag = Value(rt::is_true(tax.field(TAXTYPE::Fld::TXMRPFLAG())) ? "0" : "1");
             i.free_flag = Value(rt::is_true(tax.field(TAXTYPE::Fld::TXFQTYFLAG())) ? "0" : "1");
             i.vat = rt::add(Value(tables::num(tax.field(TAXTYPE::Fld::TXCSTRATE()))),
-                            Value(tables::num(tax.field(::names::settings::field::TXRSTRATE()))));
+                            Value(tables::num(tax.field(TAXTYPE::Fld::TXRSTRATE()))));
             i.trade_price = batch_field(found, BATCH::Fld::BHTPRICE());
             i.tpr = batch_field(found, BATCH::Fld::BHTPR());
             i.mrp = batch_field(found, BATCH::Fld::BHMRP());

@@ -495,12 +495,12 @@ Value IMPORTCSVDTL::TBINIT(rt::Args a) {
 
 Value IMPORTCSVDTL::TBREAD(rt::Args a) {
     const Value s = server_value();
-    csvdefs_choose(ctl(Ctl::ODCMLINK()), csvdefs_field(s, names::admin::field::LINEID()), false);
+    csvdefs_choose(ctl(Ctl::ODCMLINK()), csvdefs_field(s, IMCSVDTL::Fld::LINEID()), false);
     FILLCOMBO();
-    csvdefs_choose(ctl(Ctl::ODCMMRWLFIELD()), csvdefs_field(s, names::admin::field::MRWLFLD()), false);
+    csvdefs_choose(ctl(Ctl::ODCMMRWLFIELD()), csvdefs_field(s, IMCSVDTL::Fld::MRWLFLD()), false);
     fill_formats(false);
-    csvdefs_choose(ctl(Ctl::ODCMMAPFIELD()), csvdefs_field(s, names::admin::field::MAPFLD()), true);
-    csvdefs_choose(ctl(Ctl::ODCMFORMAT()), csvdefs_field(s, names::admin::field::FORMATID()), false);
+    csvdefs_choose(ctl(Ctl::ODCMMAPFIELD()), csvdefs_field(s, IMCSVDTL::Fld::MAPFLD()), true);
+    csvdefs_choose(ctl(Ctl::ODCMFORMAT()), csvdefs_field(s, IMCSVDTL::Fld::FORMATID()), false);
     ui::read_fields(*this, icd::kFields, s);
     Value r = ui::TBFORM::TBREAD(a);
     rt::send(ctl(Ctl::ODCMLINK()), gui::msg::SETFOCUS());
@@ -541,13 +541,13 @@ Value IMPORTCSVDTL::TBUPDATE(rt::Args a) {
     auto put = [&](const rt::Symbol& field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
     put(IMCSVHDR::Fld::FNAME(), Value(h ? h->name_box() : std::string()));
     put(names::admin::field::SEPARATOR(), Value(h ? h->separator_box() : std::string()));
-    put(names::admin::field::LINEID(), Value(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMLINK())).value)));
-    put(names::admin::field::MRWLFLD(), Value(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMMRWLFIELD())).value)));
+    put(IMCSVDTL::Fld::LINEID(), Value(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMLINK())).value)));
+    put(IMCSVDTL::Fld::MRWLFLD(), Value(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMMRWLFIELD())).value)));
     const Chosen column = csvdefs_chosen(ctl(Ctl::ODCMMAPFIELD()));
-    put(names::admin::field::MAPFLD(), Value(column.text));
-    put(names::admin::field::MAPVAL(), column.value.is_number() ? column.value : Value(0));
+    put(IMCSVDTL::Fld::MAPFLD(), Value(column.text));
+    put(IMCSVDTL::Fld::MAPVAL(), column.value.is_number() ? column.value : Value(0));
     const std::string format = rt::alltrim(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMFORMAT())).value));
-    put(names::admin::field::FORMATID(), Value(format.empty() ? std::string("Z") : format));
+    put(IMCSVDTL::Fld::FORMATID(), Value(format.empty() ? std::string("Z") : format));
     ui::write_fields(*this, icd::kFields, s);
     return ui::TBFORM::TBUPDATE(a);
 }

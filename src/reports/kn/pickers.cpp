@@ -7,7 +7,6 @@
 #include <set>
 #include <vector>
 
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -40,7 +39,6 @@
 #include "tables/kn-masters/msr.names.h"
 #include "tables/kn-masters/names.cls.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/windowhooks.h"
 
 using rt::Value;
@@ -640,11 +638,11 @@ bool GETSCACSUP(uint32_t schedule, const std::string& sales_person, const Value&
             DBFSERVER* a = accounts->get();
             const bool found = a && a->seek(Value(acisno), false);
             auto field = [&](rt::Symbol f) { return found ? a->get(f) : Value(""); };
-            display.add(one(rt::string_or_empty(field(names::util::field::ACNAME())) + " " +
-                            rt::string_or_empty(field(names::admin::field::ACISNO())) + " " +
-                            rt::string_or_empty(field(names::util::field::ACSTATION()))));
-            selection.add(row({field(names::admin::field::ACISNO()), Value(false), field(names::util::field::ACNAME()),
-                               field(names::util::field::ACSTATION()), Value(acisno)}));
+            display.add(one(rt::string_or_empty(field(ACCOUNT::Fld::ACNAME())) + " " +
+                            rt::string_or_empty(field(ACCOUNT::Fld::ACISNO())) + " " +
+                            rt::string_or_empty(field(ACCOUNT::Fld::ACSTATION()))));
+            selection.add(row({field(ACCOUNT::Fld::ACISNO()), Value(false), field(ACCOUNT::Fld::ACNAME()),
+                               field(ACCOUNT::Fld::ACSTATION()), Value(acisno)}));
         });
     }
     if (!w.show) return true;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
@@ -231,7 +230,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 Value BKTYPE::POSTCHANGE(rt::Args a) {
     OPEN({});
     SETORDER(Value(0), Value());
-    if (!tables::had_field(a[0], ::names::admin::field::BKPRNACLEN())) {
+    if (!tables::had_field(a[0], BKTYPE::Fld::BKPRNACLEN())) {
         go_top();
         while (!eof()) {
             if (tables::num(get(BKTYPE::Fld::BKPRNACLEN())) == 0) put(BKTYPE::Fld::BKPRNACLEN(), Value(40));

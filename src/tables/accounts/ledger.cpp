@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/filesystem.h"
 #include "core/globalconst.names.h"
@@ -1068,7 +1067,7 @@ void widen_day_book_lists(const std::string& transactions, const std::string& re
 Value VNTYPE::POSTCHANGE(rt::Args a) {
     using namespace tables::series;
     lg::open_natural(*this);
-    if (tables::old_length(a[0], names::admin::field::VTSERIES()) == 2) {
+    if (tables::old_length(a[0], VNTYPE::Fld::VTSERIES()) == 2) {
         const bool second = tables::second_edition_running(), agent = agent_flag();
         const std::string transactions = transaction_list(), returns = return_list();
         lg::each_row(*this, [&] {

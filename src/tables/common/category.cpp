@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "admin/names.field.h"
 #include "core/dbfserver.names.h"
 #include "core/names.cls.h"
 #include "core/serverhelp.h"
@@ -92,8 +91,7 @@ constexpr core::TableDecl kTable{kFields, kIndexes};
 // Every category carried over by the upgrade that adds the counter-sale
 // flag allows counter sale.
 Value CATMST::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], ::names::admin::field::ALLOWCSALE()) || !tables::open_self_natural(*this))
-        return Value(true);
+    if (tables::had_field(a[0], CATMST::Fld::ALLOWCSALE()) || !tables::open_self_natural(*this)) return Value(true);
     tables::replace_all(
         *this, CATMST::Fld::ALLOWCSALE(), [] { return Value(true); },
         [this] { return !rt::is_true(get(CATMST::Fld::ALLOWCSALE())); });

@@ -1,6 +1,5 @@
 #include "tables/common/medicine.h"
 
-#include "admin/names.field.h"
 #include "admin/pcompany.names.h"
 #include "core/names.cls.h"
 #include "core/opentable.h"
@@ -140,9 +139,9 @@ void merge_categories(DBFSERVER& categories, const std::string& p) {
         if (categories.seek(Value(rt::padr(rt::rtrim(name), 30)), false) || !categories.APPEND(Value())) return;
         categories.put(CATMST::Fld::PDCATCD(), own->get(CATMST::Fld::PDCATCD()));
         categories.put(CATMST::Fld::PDCATNAME(), Value(name));
-        for (const rt::Symbol& f : {::names::admin::field::ALLOWCSALE(), CATMST::Fld::DISCOUNT(),
-                                    CATMST::Fld::MINSM_SAL(), CATMST::Fld::MINSM_PUR(), ::names::admin::field::TXSCD(),
-                                    ::names::admin::field::TXPCD(), ::names::admin::field::PDCATCOLOR()})
+        for (const rt::Symbol& f :
+             {CATMST::Fld::ALLOWCSALE(), CATMST::Fld::DISCOUNT(), CATMST::Fld::MINSM_SAL(), CATMST::Fld::MINSM_PUR(),
+              CATMST::Fld::TXSCD(), CATMST::Fld::TXPCD(), CATMST::Fld::PDCATCOLOR()})
             if (tables::had_field(layout, f)) categories.put(f, own->get(f));
         if (tables::had_field(layout, CATMST::Fld::SMARGIN()))
             for (const rt::Symbol& f : {CATMST::Fld::SMARGIN(), CATMST::Fld::IMARGIN(), CATMST::Fld::TMARGIN()})

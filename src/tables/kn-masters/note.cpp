@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "admin/names.field.h"
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
 #include "platform/runtime/convert.h"
@@ -87,8 +86,7 @@ void NOTE::UPDATENOTE(const Value& series, const Value& number, const Value& tex
 // The upgrade that adds the sub-series gives the remarks of invoices and
 // purchases their own series letter, the others the default sub-series.
 Value NOTE::POSTCHANGE(rt::Args a) {
-    if (tables::had_field(a[0], names::admin::field::NTSERIES()) || !tables::open_self_natural(*this))
-        return Value(true);
+    if (tables::had_field(a[0], NOTE::Fld::NTSERIES()) || !tables::open_self_natural(*this)) return Value(true);
     tables::send_status("Updating Note Please Wait....", 4);
     const std::string letters = tables::kn_flag(KNCONSTCLASS::Msg::YOMFLAG()) ? "PI" : "CSAOPI";
     auto in_set = [&] {

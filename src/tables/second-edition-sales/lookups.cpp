@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "admin/names.field.h"
 #include "core/browsecolumn.h"
 #include "core/tableof.h"
 #include "platform/dbf/messages.h"
@@ -175,7 +174,7 @@ rt::Array C_SRHDR::SRETBROWSERCOLS() {
                     column("Date", C_SRHDR::Fld::SRDATE(), 12),
                     column("Posting", C_SRHDR::Fld::POSTFLAG(), 10),
                     column("Net Amount", C_SRHDR::Fld::NETAMT(), 15),
-                    column("SR", ::names::admin::field::SRSERIES(), 5),
+                    column("SR", C_SRHDR::Fld::SRSERIES(), 5),
                     column("Inv Sr", C_SRHDR::Fld::SHSSR(), 6),
                     column("Inv No", C_SRHDR::Fld::SHINVNO(), 12),
                     column("Ref.No.", C_SRHDR::Fld::REFNO(), 8),

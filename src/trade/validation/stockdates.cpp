@@ -38,7 +38,6 @@
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
 #include "tables/kn-stock/stock.names.h"
-#include "tables/names.field.h"
 #include "trade/validation/missinglist.h"
 #include "trade/validation/recordwrite.h"
 #include "trade/validation/walkfield.h"
@@ -254,7 +253,7 @@ public:
             // The sales headers' date and party (INVHDRSERVER's, which SIHDR, SI2HDR and TOHDR
             // derive from), else the cash memos' spelling.
             h.date = invoice_field(*h.t, INVHDRSERVER::Fld::SIDATE(), ::CMHDR::Fld::CMDATE());
-            h.loc = invoice_field(*h.t, ::names::tables::field::SILOCCODE(), ::CMHDR::Fld::CMLOCCODE());
+            h.loc = invoice_field(*h.t, INVHDRSERVER::Fld::SILOCCODE(), ::CMHDR::Fld::CMLOCCODE());
             h.stockist = invoice_field(*h.t, INVHDRSERVER::Fld::SISTOCKIST(), ::CMHDR::Fld::CMSTOCKIST());
         }
         open_.emplace_back(cls, std::move(h));

@@ -17,7 +17,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
-#include "settings/names.field.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/taxtype.names.h"
 #include "tables/kit/attached.h"
@@ -474,7 +473,7 @@ Value CCHANGETAXCODEWINDOW::GETTAXINFO(rt::Args) {
     auto* t = tables::table_of(TAXMSTTBL);
     if (!t || !tcw_seek(TAXMSTTBL, tcw_text(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE()))) return Value(false);
     const Value seq = t->get(::TAXTYPE::Fld::TXSEQNO());
-    const double rate = tables::num(t->get(names::settings::field::TXRSTRATE()));
+    const double rate = tables::num(t->get(TAXTYPE::Fld::TXRSTRATE()));
     tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMCATEGORY(), t->get(::TAXTYPE::Fld::TXFLAG()));
     tcw_put(*this, ::CCHANGETAXCODEWINDOW::Ctl::ODCMTAXTYPESELECTION(), Value(trade::CGETTAXTYPE(seq)));
     const bool between = rt::is_true(t->get(::TAXTYPE::Fld::TXCSTFLAG()));

@@ -90,7 +90,7 @@ rt::Value CFILTERCHLNDTLSERVER::CLOSE() {
 
 rt::Value CFILTERCHLNDTLSERVER::PDNAME() {
     return tables::attached_field(PD1MSTTBL, field(field_index(ui::EBATCHARRPXSLE::Msg::PDCD())),
-                                  names::ui_lookups::field::PDNAME());
+                                  PRODUCT::Fld::PDNAME());
 }
 
 rt::Value CFILTERCHLNDTLSERVER::PACKING() {
@@ -145,7 +145,7 @@ std::string CFILTERCRDRDTLSERVER::CDDATEYY() { return DTOC2(row(C_STOCK::Fld::ST
 
 std::string CFILTERCRDRDTLSERVER::PDNAME() {
     std::string name;
-    if (product()) name = rt::string_or_empty(tables::table_of(PD1MSTTBL)->get(names::ui_lookups::field::PDNAME()));
+    if (product()) name = rt::string_or_empty(tables::table_of(PD1MSTTBL)->get(PRODUCT::Fld::PDNAME()));
     return rt::string_or_text(row(C_STOCK::Fld::STISEQSR())) + ": " + name;
 }
 

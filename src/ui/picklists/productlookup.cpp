@@ -172,21 +172,21 @@ bool EPRODUCTNAMEBARRAYSLE::VALIDLOTNO(const rt::Value& lot) {
     long row = batches->eof() ? 0 : batches->recno();
     if (!named.empty() && row) {
         for (; same_lot(); batches->skip(1))
-            if (rt::alltrim(rt::string_or_empty(batches->get(names::ui_lookups::field::BHNO()))) == named) {
+            if (rt::alltrim(rt::string_or_empty(batches->get(BATCH::Fld::BHNO()))) == named) {
                 row = batches->recno();
                 break;
             }
     }
     if (row) batches->go_to(row);
-    while (same_lot() && batches->get(names::ui_lookups::field::BHCURQTY()).number_value() == 0 &&
-           batches->get(names::ui_lookups::field::BHCURQTY2()).number_value() == 0)
+    while (same_lot() && batches->get(BATCH::Fld::BHCURQTY()).number_value() == 0 &&
+           batches->get(BATCH::Fld::BHCURQTY2()).number_value() == 0)
         batches->skip(1);
     bool found = false;
     if (row && same_lot()) {
-        if (products) products->seek(batches->get(names::ui_lookups::field::BHPDCODE()), false);
+        if (products) products->seek(batches->get(BATCH::Fld::BHPDCODE()), false);
         MPDNAMELOT = products ? rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME())) : std::string();
         GETDATA({rt::Value(MPDNAMELOT), rt::Value(false)});
-        MBHNOOFLOT = rt::string_or_empty(batches->get(names::ui_lookups::field::BHNO()));
+        MBHNOOFLOT = rt::string_or_empty(batches->get(BATCH::Fld::BHNO()));
         found = true;
     } else {
         MBHNOOFLOT = std::string(static_cast<size_t>(tables::bhno_width()), ' ');

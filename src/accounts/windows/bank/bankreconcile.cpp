@@ -9,7 +9,6 @@
 #include "accounts/windows/bank/names.cls.h"
 #include "accounts/windows/interest/names.cls.h"
 #include "accounts/windows/names.var.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -37,10 +36,8 @@
 #include "ui/grid/browser.h"
 #include "ui/grid/names.cls.h"
 #include "ui/lookups/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 #include "util/words.h"
@@ -286,7 +283,7 @@ Value BANKRECONCILEBROWSER::TBSLEVALID_MACISNO(rt::Args) {
                   : Value();
     if (s.is_object()) {
         brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMACNAME(),
-                      rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
+                      rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
         MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACOPBAL())}).number_value();
     }
     return Value(true);
@@ -299,7 +296,7 @@ Value BANKRECONCILEBROWSER::TBSLEVALID_MACNAME(rt::Args) {
                   : Value();
     if (s.is_object()) {
         brc_set_value(*this, BANKRECONCILEBROWSER::Ctl::ODCMACISNO(),
-                      rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
+                      rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
         MACOPBAL = rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACOPBAL())}).number_value();
     }
     return Value(true);
@@ -603,10 +600,10 @@ Value BANKRECONCILEWINDOW::TBINIT(rt::Args a) {
     Value next = GENSEQNO(
         s, Value(rt::make_block([](rt::Args b) {
             Value row = b[0];
-            return Value(rt::val(rt::string_or_empty(
-                                     rt::send(row, dbf::msg::FIELDGET(), {Value(names::ui_lookups::field::GLVHNO())})))
-                             .number_value() +
-                         1);
+            return Value(
+                rt::val(rt::string_or_empty(rt::send(row, dbf::msg::FIELDGET(), {Value(BLEDGER::Fld::GLVHNO())})))
+                    .number_value() +
+                1);
         })),
         ::BLEDGER::Tag::BGL_SR(), Value("GLVTSERIES=='" + series + " '"));
     const long n = next.is_number() ? static_cast<long>(next.number_value()) : 1;
@@ -676,9 +673,8 @@ bool BANKRECONCILEWINDOW::TBVALID_MGLVHNO(rt::Args a) {
     const std::string key =
         rt::padr(rt::string_or_empty(brc_value_of(*this, BANKRECONCILEWINDOW::Ctl::ODCMGLVTSERIES())), 3) +
         rt::padr(rt::string_or_empty(number), 6) +
-        (LAPPENDMODE
-             ? std::string("  ")
-             : rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(names::ui_lookups::field::GLISNO())})));
+        (LAPPENDMODE ? std::string("  ")
+                     : rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(BLEDGER::Fld::GLISNO())})));
     return UNIQUECHECKNEW(Value(key), control, s, ::BLEDGER::Tag::BGL_SR(), Value(true));
 }
 

@@ -5,7 +5,6 @@
 #include "accounts/windows/bank/billarray.names.h"
 #include "accounts/windows/bank/names.cls.h"
 #include "accounts/windows/bank/pdcvoucher.names.h"
-#include "admin/names.field.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
@@ -68,7 +67,7 @@ std::string BILLARRAYSERVER::PRNBILLNO() {
     if (rt::alltrim(no).empty()) no = field_string(*this, PDCVOUCHER::Msg::VHNO());
     const std::string trimmed = rt::alltrim(no);
     if (trimmed.size() > 6) no = trimmed.substr(trimmed.size() - 6);
-    return rt::padr(field_string(*this, names::admin::field::VTSERIES()) + "-" + no, 13).substr(0, 13);
+    return rt::padr(field_string(*this, ::BILLARRAYSERVER::Fld::VTSERIES()) + "-" + no, 13).substr(0, 13);
 }
 
 int32_t BILLARRAYSERVER::COUNT() {

@@ -10,7 +10,6 @@
 #include "accounts/windows/bank/names.var.h"
 #include "accounts/windows/bank/pdclists.names.h"
 #include "accounts/windows/bank/pdcvoucher.names.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
@@ -185,7 +184,7 @@ Value PDCVOUCHER::SHOW(rt::Args a) {
                     .col = 2,
                     .caption = Value("Voucher Type"),
                     .caption_width = 15,
-                    .field = names::admin::field::VTSERIES(),
+                    .field = ::PDCVOUCHER::Msg::VTSERIES(),
                     .field_width = 6,
                     .value = Value(VTSERIES),
                     .spec = core::make_field_spec(::names::core::cls::CHARACTER20()),
@@ -238,7 +237,7 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
     GRLEDGER = Value(pv_open(names::tables_accounts::cls::GRLEDGER(), GRLEDGER::Tag::GL_SR()));
     VHTBL = Value(pv_open(names::tables_accounts::cls::VHEADER(), VHEADER::Tag::VH_SR()));
 
-    const Value vt = control(names::admin::field::VTSERIES());
+    const Value vt = control(::PDCVOUCHER::Msg::VTSERIES());
     pv_create_list(vt, Value());
     pv_set(vt, ui::TBTABLESLE::Msg::TBFILTER(), Value("Empty(VTWBLOCK)"));
     const Value bank = control(::PDCVOUCHER::Msg::BANKNAME()), rebate = control(::PDCVOUCHER::Msg::REBATEACNAME()),
@@ -271,11 +270,11 @@ Value PDCVOUCHER::POSTINIT(rt::Args) {
 Value PDCVOUCHER::TBSLEVALID_VTSERIES(rt::Args) { return Value(VALIDVTSERIES()); }
 
 bool PDCVOUCHER::VALIDVTSERIES() {
-    const Value vt = control(names::admin::field::VTSERIES());
+    const Value vt = control(::PDCVOUCHER::Msg::VTSERIES());
     const Value server = pv_get(vt, ui::TBTABLESLE::Msg::TBSERVER());
     if (server.is_object()) {
         VTMAC = rt::string_or_empty(rt::send(server, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTACISNO())}));
-        VTEDITMAC = rt::is_true(rt::send(server, dbf::msg::FIELDGET(), {Value(names::admin::field::VTACEDITFL())}));
+        VTEDITMAC = rt::is_true(rt::send(server, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTACEDITFL())}));
     }
     if (!deposit()) {
         BANKNAME.clear(), BANKAC.clear();
@@ -379,7 +378,7 @@ bool PDCVOUCHER::refuse(const char* message, const rt::Symbol& field) {
 
 Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
     PDCDATE = param(::PDCVOUCHER::Msg::PDCDATE());
-    VTSERIES = rt::padr(rt::string_or_empty(param(names::admin::field::VTSERIES())), 3).substr(0, 3);
+    VTSERIES = rt::padr(rt::string_or_empty(param(::PDCVOUCHER::Msg::VTSERIES())), 3).substr(0, 3);
     if (!deposit()) {
         BANKNAME.clear(), BANKAC.clear();
         LMODIFY = rt::is_true(param(::PDCVOUCHER::Msg::LMODIFY()));
@@ -410,7 +409,7 @@ Value PDCVOUCHER::UPDATEPARAM(rt::Args) {
         return Value(
             refuse("Please Check Cheque Amount, Amount Should Be Greater than 0", ::PDCVOUCHER::Msg::PDCLIST()));
     if (rt::alltrim(VTSERIES).empty())
-        return Value(refuse("Please Select Voucher Type", names::admin::field::VTSERIES()));
+        return Value(refuse("Please Select Voucher Type", ::PDCVOUCHER::Msg::VTSERIES()));
     if (deposit() && rt::alltrim(BANKAC).empty())
         return Value(refuse("Please Select Bank", ::PDCVOUCHER::Msg::BANKNAME()));
     if (rt::alltrim(REBATEAC).empty())

@@ -6,7 +6,6 @@
 #include "accounts/windows/bank/names.cls.h"
 #include "accounts/windows/bank/names.control.h"
 #include "accounts/windows/bank/names.msg.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/fieldtypes.h"
 #include "core/globalconst.names.h"
@@ -19,6 +18,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.msg.h"
 #include "reports/tbwinreport.names.h"
+#include "tables/accounts/chart.names.h"
 #include "ui/lookups/names.cls.h"
 #include "util/context.h"
 #include "util/names.field.h"
@@ -138,7 +138,7 @@ Value BANKRECONCILEPRINT::TBSLEVALID_MACNAME(rt::Args) {
                   : Value();
     Value code = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
     if (s.is_object() && code.is_object())
-        rt::assign(code, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
+        rt::assign(code, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
     return Value(true);
 }
 

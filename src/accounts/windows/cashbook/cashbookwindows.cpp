@@ -47,7 +47,6 @@
 #include "ui/windecl.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/words.h"
 
 namespace fsc = names::core::cls;
@@ -562,7 +561,7 @@ Value CASHBOOKDETAILWINDOW::TBREAD(rt::Args) {
     auto* a = master() ? dynamic_cast<DBFSERVER*>(master()->ACCOUNT_.object_value()) : nullptr;
     const bool found = a && a->used() && a->seek(Value(code), false);
     set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACNAME(),
-              Value(found ? tables::field_text(*a, names::util::field::ACNAME()) : std::string()));
+              Value(found ? tables::field_text(*a, ACCOUNT::Fld::ACNAME()) : std::string()));
     set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLAMOUNT(),
               Value(std::fabs(tables::num(l->get(GRLEDGER::Fld::GLAMOUNT())))));
     set_value(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLREFVNO(),

@@ -11,7 +11,6 @@
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/names.fn.h"
 #include "accounts/windows/names.msg.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/fieldtypes.h"
@@ -47,7 +46,6 @@
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -483,7 +481,7 @@ Value DAYBOOKWINDOW::TBREAD(rt::Args a) {
     enable(DAYBOOKWINDOW::Ctl::ODCMBKISNO(), false);
     const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(BKTYPE::Fld::BKACISNO())});
     put(DAYBOOKWINDOW::Ctl::ODCMBKACNAME(),
-        Value(blank(rt::string_or_empty(code)) ? std::string() : name_in(ACCOUNT, code, names::util::field::ACNAME())));
+        Value(blank(rt::string_or_empty(code)) ? std::string() : name_in(ACCOUNT, code, ACCOUNT::Fld::ACNAME())));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -576,7 +574,7 @@ Value DAYBOOKWINDOW::TBSLEVALID_MBKACISNO(rt::Args) {
     const bool empty = blank(text(DAYBOOKWINDOW::Ctl::ODCMBKACISNO()));
     put(DAYBOOKWINDOW::Ctl::ODCMBKACNAME(),
         !empty && code && !code->at_end()
-            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())})
+            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())})
             : Value(std::string()));
     return Value(true);
 }
@@ -586,7 +584,7 @@ Value DAYBOOKWINDOW::TBSLEVALID_MBKACNAME(rt::Args) {
     const bool empty = blank(text(DAYBOOKWINDOW::Ctl::ODCMBKACNAME()));
     put(DAYBOOKWINDOW::Ctl::ODCMBKACISNO(),
         !empty && name && !name->at_end()
-            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())})
+            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())})
             : Value(std::string(7, ' ')));
     return Value(true);
 }
@@ -690,7 +688,7 @@ Value DAYBOOKWINDOW::TBVALIDATERECORD(rt::Args) {
         {blank(text(DAYBOOKWINDOW::Ctl::ODCMBKNAME())), "Empty Book Name", DAYBOOKWINDOW::Ctl::ODCMBKNAME()},
         {blank(text(DAYBOOKWINDOW::Ctl::ODCMBKISNO())), "Empty Book Code", DAYBOOKWINDOW::Ctl::ODCMBKISNO()},
         {blank(text(DAYBOOKWINDOW::Ctl::ODCMBKTYPE())), "Empty Book Type", DAYBOOKWINDOW::Ctl::ODCMBKTYPE()},
-        {!blank(code) && blank(name_in(ACCOUNT, Value(rt::padr(code, 7)), names::util::field::ACNAME())),
+        {!blank(code) && blank(name_in(ACCOUNT, Value(rt::padr(code, 7)), ACCOUNT::Fld::ACNAME())),
          "Invalid Account Code", DAYBOOKWINDOW::Ctl::ODCMBKACISNO()},
     };
     for (const Check& c : checks) {
@@ -795,7 +793,7 @@ Value DAYBOOKDETAILWINDOW::TBREAD(rt::Args a) {
     DAYBOOKWINDOW* m = master();
     put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME(),
         Value(m ? name_in(m->ACCOUNT, rt::send(s, dbf::msg::FIELDGET(), {Value(BKDETAIL::Fld::BDACISNO())}),
-                          names::util::field::ACNAME())
+                          ACCOUNT::Fld::ACNAME())
                 : std::string()));
     put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDSCNAME(),
         Value(m ? name_in(m->SCHEDULE, rt::send(s, dbf::msg::FIELDGET(), {Value(BKDETAIL::Fld::BDSCISNO())}),
@@ -829,11 +827,11 @@ Value DAYBOOKDETAILWINDOW::LISTBOXSELECT(gui::EVENT* e) {
 Value DAYBOOKDETAILWINDOW::TBSLEVALID_MBDACNAME(rt::Args) {
     if (auto* name = ui::as<ui::TBTABLESLE>(ctl(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACNAME())); name && !name->at_end()) {
         put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDACISNO(),
-            rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
+            rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
         put(DAYBOOKDETAILWINDOW::Ctl::ODCMBDCOLDESC(),
-            Value(rt::padr(rt::string_or_empty(
-                               rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())})),
-                           20)));
+            Value(rt::padr(
+                rt::string_or_empty(rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())})),
+                20)));
     }
     return Value(true);
 }

@@ -9,7 +9,6 @@
 #include "accounts/windows/inquiry/names.field.h"
 #include "accounts/windows/inquiry/names.msg.h"
 #include "accounts/windows/names.control.h"
-#include "admin/names.field.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/curcompany.names.h"
@@ -47,7 +46,6 @@
 #include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/rtcall.h"
 #include "util/words.h"
 
@@ -686,7 +684,7 @@ Value INQUIRETRANWINDOW::TBSHOW() {
     if (!CALLINGWINDOW.is_object()) {
         std::string name;
         if (accounts && accounts->used() && !code.empty() && accounts->seek(Value(code), false))
-            name = rt::string_or_empty(accounts->get(::names::util::field::ACNAME()));
+            name = rt::string_or_empty(accounts->get(ACCOUNT::Fld::ACNAME()));
         it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO(), Value(rt::padr(code, 7)));
         it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACNAME(), Value(rt::padr(name, 30)));
     }
@@ -942,7 +940,7 @@ bool INQUIRETRANWINDOW::TBSLEVALID_MACNAME(rt::Args) {
     Value server = it_found(*this, INQUIRETRANWINDOW::Ctl::ODCMACNAME());
     if (server.is_object())
         it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO(),
-               rt::send(server, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
+               rt::send(server, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
     return true;
 }
 
@@ -950,7 +948,7 @@ bool INQUIRETRANWINDOW::TBSLEVALID_MACISNO(rt::Args) {
     Value server = it_found(*this, INQUIRETRANWINDOW::Ctl::ODCMACISNO());
     if (server.is_object())
         it_set(*this, INQUIRETRANWINDOW::Ctl::ODCMACNAME(),
-               rt::send(server, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
+               rt::send(server, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
     return true;
 }
 

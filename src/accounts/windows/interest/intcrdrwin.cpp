@@ -4,7 +4,6 @@
 #include "accounts/names.var.h"
 #include "accounts/windows/interest/intcrdrwin.names.h"
 #include "accounts/windows/interest/names.cls.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
 #include "platform/dbf/messages.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "trade/vatwork.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
@@ -117,7 +117,7 @@ Value INTCRDRWIN::EDITFOCUSCHANGE(gui::EVENT* e) {
         if (s.is_object() &&
             !rt::alltrim(rt::string_or_empty(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMVHVTNAME()))).empty())
             intcrdrwin_cpp::set_value(*this, INTCRDRWIN::Ctl::ODCMVHVTSERIES(),
-                                      rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::VTSERIES())}));
+                                      rt::send(s, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTSERIES())}));
     }
     return r;
 }

@@ -44,7 +44,6 @@
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/seqno.h"
 
 namespace grc = names::ui_grid::cls;
@@ -427,7 +426,7 @@ Value INTERESTCALCWINDOW::TBREAD(rt::Args a) {
     const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(IHEADER::Fld::IHACISNO())});
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO(), code);
     interestform_cpp::put(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACNAME(),
-                          Value(field_at(ACCOUNT, code, ::names::util::field::ACNAME())));
+                          Value(field_at(ACCOUNT, code, ACCOUNT::Fld::ACNAME())));
     const Value schedule = rt::send(s, dbf::msg::FIELDGET(), {Value(IHEADER::Fld::IHSCISNO())});
     interestform_cpp::put(
         *this, INTERESTCALCWINDOW::Ctl::ODCMIHSCNAME(),
@@ -469,7 +468,7 @@ Value INTERESTCALCWINDOW::GETCUSTDTLS(rt::Args) {
                                    {Value(), Value(true), Value(true), Value(), ::ACCOUNT::Tag::AC_SR()}));
     interestform_cpp::put(
         *this, INTERESTCALCWINDOW::Ctl::ODCMPLACE(),
-        Value(field_at(fresh, get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()), ::names::util::field::ACSTATION())));
+        Value(field_at(fresh, get(*this, INTERESTCALCWINDOW::Ctl::ODCMIHACISNO()), ACCOUNT::Fld::ACSTATION())));
     if (DBFSERVER* t = served(fresh)) t->CLOSE();
     return Value(true);
 }

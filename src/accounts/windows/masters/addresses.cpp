@@ -2,7 +2,6 @@
 
 #include "accounts/windows/masters/addresses.names.h"
 #include "accounts/windows/masters/names.cls.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
@@ -28,7 +27,6 @@
 #include "ui/window/table.names.h"
 #include "util/context.h"
 #include "util/helpers.h"
-#include "util/names.field.h"
 
 namespace fsc = names::core::cls;
 namespace lkc = names::ui_lookups::cls;
@@ -299,8 +297,7 @@ Value ACADDRESSWINDOW::TBINIT(rt::Args) {
         if (l->LFROMBROWSER) {
             auto* accounts = dynamic_cast<ui::TBTABLE*>(l->CALLINGWINDOW.object_value());
             Value rows = accounts ? accounts->server() : Value();
-            if (rows.is_object())
-                station = rt::send(rows, dbf::msg::FIELDGET(), {Value(names::util::field::ACSTATION())});
+            if (rows.is_object()) station = rt::send(rows, dbf::msg::FIELDGET(), {Value(ACADDRES::Fld::ACSTATION())});
         } else {
             const Value edit = ui::control(*l->CALLINGWINDOW.object_value(), ::ACADDRESSWINDOW::Ctl::ODCMACSTATION());
             if (edit.is_object()) station = rt::access(edit, gui::msg::VALUE());
@@ -315,7 +312,7 @@ Value ACADDRESSWINDOW::TBREAD(rt::Args) {
     using namespace ACADDRESSWINDOW_decl;
     Value s = server_value();
     ui::read_fields(*this, kFields, s);
-    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())});
+    const Value code = rt::send(s, dbf::msg::FIELDGET(), {Value(ACADDRES::Fld::ACISNO())});
     const std::string name = ACCOUNTNAME(code);
     rt::assign(ctl(ACADDRESSWINDOW::Ctl::ODCMACNAME()), gui::msg::VALUE(), Value(name));
     if (rt::alltrim(rt::string_or_empty(rt::send(s, dbf::msg::FIELDGET(), {Value(ACADDRES::Fld::ACPERSON())}))).empty())

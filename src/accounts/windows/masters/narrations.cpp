@@ -3,7 +3,6 @@
 
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/masters/narrations.names.h"
-#include "admin/names.field.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
 #include "platform/dbf/messages.h"
@@ -24,7 +23,6 @@
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
-#include "util/names.field.h"
 
 namespace lkc = names::ui_lookups::cls;
 namespace uic = names::ui_controls::cls;
@@ -144,9 +142,9 @@ Value NARRATIONWINDOW::TBINIT(rt::Args a) {
 Value NARRATIONWINDOW::TBREAD(rt::Args a) {
     ui::read_fields(*this, nw::kFields, server_value());
     put(NARRATIONWINDOW::Ctl::ODCMSPACNAME(),
-        Value(name_of(ACCOUNT, text(NARRATIONWINDOW::Ctl::ODCMSPACISNO()), names::util::field::ACNAME())));
+        Value(name_of(ACCOUNT, text(NARRATIONWINDOW::Ctl::ODCMSPACISNO()), ACCOUNT::Fld::ACNAME())));
     put(NARRATIONWINDOW::Ctl::ODCMSPVTNAME(),
-        Value(name_of(VNTYPE, text(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES()), names::admin::field::VTNAME())));
+        Value(name_of(VNTYPE, text(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES()), VNTYPE::Fld::VTNAME())));
     return ui::TBFORM::TBREAD(a);
 }
 
@@ -156,26 +154,22 @@ Value NARRATIONWINDOW::TBSETFOCUS(rt::Args) {
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPVTSERIES(rt::Args) {
-    put(NARRATIONWINDOW::Ctl::ODCMSPVTNAME(),
-        picked(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), names::admin::field::VTNAME()));
+    put(NARRATIONWINDOW::Ctl::ODCMSPVTNAME(), picked(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), VNTYPE::Fld::VTNAME()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPVTNAME(rt::Args) {
-    put(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(),
-        picked(NARRATIONWINDOW::Ctl::ODCMSPVTNAME(), names::admin::field::VTSERIES()));
+    put(NARRATIONWINDOW::Ctl::ODCMSPVTSERIES(), picked(NARRATIONWINDOW::Ctl::ODCMSPVTNAME(), VNTYPE::Fld::VTSERIES()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPACISNO(rt::Args) {
-    put(NARRATIONWINDOW::Ctl::ODCMSPACNAME(),
-        picked(NARRATIONWINDOW::Ctl::ODCMSPACISNO(), names::util::field::ACNAME()));
+    put(NARRATIONWINDOW::Ctl::ODCMSPACNAME(), picked(NARRATIONWINDOW::Ctl::ODCMSPACISNO(), ACCOUNT::Fld::ACNAME()));
     return Value(true);
 }
 
 Value NARRATIONWINDOW::TBSLEVALID_MSPACNAME(rt::Args) {
-    put(NARRATIONWINDOW::Ctl::ODCMSPACISNO(),
-        picked(NARRATIONWINDOW::Ctl::ODCMSPACNAME(), names::admin::field::ACISNO()));
+    put(NARRATIONWINDOW::Ctl::ODCMSPACISNO(), picked(NARRATIONWINDOW::Ctl::ODCMSPACNAME(), ACCOUNT::Fld::ACISNO()));
     return Value(true);
 }
 

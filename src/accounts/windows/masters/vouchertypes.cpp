@@ -7,7 +7,6 @@
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/masters/vouchertypes.names.h"
 #include "accounts/windows/names.control.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/tableof.h"
@@ -31,7 +30,6 @@
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
-#include "util/names.field.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -348,7 +346,7 @@ Value VNTYPEWINDOW::TBSLEVALID_MVTACISNO(rt::Args) {
     const bool empty = rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTACISNO())).empty();
     put(VNTYPEWINDOW::Ctl::ODCMVTACNAME(),
         !empty && code && !code->at_end()
-            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())})
+            ? rt::send(code->OSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())})
             : Value(std::string()));
     master_account_left(VNTYPEWINDOW::Ctl::ODCMVTACISNO());
     return Value(true);
@@ -359,7 +357,7 @@ Value VNTYPEWINDOW::TBSLEVALID_MVTACNAME(rt::Args) {
     const bool empty = rt::alltrim(text(VNTYPEWINDOW::Ctl::ODCMVTACNAME())).empty();
     put(VNTYPEWINDOW::Ctl::ODCMVTACISNO(),
         !empty && name && !name->at_end()
-            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())})
+            ? rt::send(name->OSERVER, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())})
             : Value(std::string(7, ' ')));
     master_account_left(VNTYPEWINDOW::Ctl::ODCMVTACNAME());
     return Value(true);
@@ -409,14 +407,14 @@ Value VNTYPEWINDOW::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     ui::write_fields(*this, vw::kFields, s);
     rt::send(s, dbf::msg::FIELDPUT(),
-             {Value(names::admin::field::VTNAME()), Value(rt::upper(text(VNTYPEWINDOW::Ctl::ODCMVTNAME())))});
+             {Value(VNTYPE::Fld::VTNAME()), Value(rt::upper(text(VNTYPEWINDOW::Ctl::ODCMVTNAME())))});
     // Stored, committed and unlocked by the time the form goes on.
     return ui::TBFORM::TBUPDATE(a);
 }
 
 Value VNTYPEWINDOW::TBDEL_(rt::Args a) {
     const std::string series =
-        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(names::admin::field::VTSERIES())}));
+        rt::string_or_empty(rt::send(server_value(), dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTSERIES())}));
     if (accounts::masters::series_has_ledger_lines(series)) {
         util::ui().error_box(Value(this), "Transaction Exist for this Voucher, Can't Delete");
         return Value(false);

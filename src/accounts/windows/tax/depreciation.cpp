@@ -7,7 +7,6 @@
 #include "accounts/windows/tax/depreciation.names.h"
 #include "accounts/windows/tax/formkit.h"
 #include "accounts/windows/tax/names.cls.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -36,7 +35,6 @@
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.field.h"
 
 namespace fsc = names::core::cls;
 namespace grc = names::ui_grid::cls;
@@ -238,7 +236,7 @@ std::string depw_account_name(const Value& accounts, const Value& code) {
     auto* t = tables::table_of(accounts);
     if (!t || rt::alltrim(rt::string_or_empty(code)).empty()) return {};
     return t->seek(Value(rt::padr(rt::string_or_empty(code), 7)), false)
-               ? rt::string_or_empty(t->get(names::util::field::ACNAME()))
+               ? rt::string_or_empty(t->get(ACCOUNT::Fld::ACNAME()))
                : std::string();
 }
 
@@ -518,28 +516,28 @@ Value DEPDETAILWINDOW::TBUPDATE(rt::Args a) {
 Value DEPDETAILWINDOW::TBSLEVALID_MASACISNO(rt::Args) {
     if (Value s = lookup_row(*this, DEPDETAILWINDOW::Ctl::ODCMASACISNO()); s.is_object())
         put(*this, DEPDETAILWINDOW::Ctl::ODCMASACNAME(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
+            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
     return GETACDTL({});
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MASACNAME(rt::Args) {
     if (Value s = lookup_row(*this, DEPDETAILWINDOW::Ctl::ODCMASACNAME()); s.is_object())
         put(*this, DEPDETAILWINDOW::Ctl::ODCMASACISNO(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
+            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
     return GETACDTL({});
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MDPACISNO(rt::Args) {
     if (Value s = lookup_row(*this, DEPDETAILWINDOW::Ctl::ODCMDPACISNO()); s.is_object())
         put(*this, DEPDETAILWINDOW::Ctl::ODCMDPACNAME(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
+            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
     return GETACDTL({});
 }
 
 Value DEPDETAILWINDOW::TBSLEVALID_MDPACNAME(rt::Args) {
     if (Value s = lookup_row(*this, DEPDETAILWINDOW::Ctl::ODCMDPACNAME()); s.is_object())
         put(*this, DEPDETAILWINDOW::Ctl::ODCMDPACISNO(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
+            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
     return GETACDTL({});
 }
 

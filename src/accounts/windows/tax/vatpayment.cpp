@@ -4,7 +4,6 @@
 #include "accounts/windows/tax/formkit.h"
 #include "accounts/windows/tax/names.cls.h"
 #include "accounts/windows/tax/vatpayment.names.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -23,6 +22,7 @@
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
+#include "tables/accounts/vouchers.names.h"
 #include "tables/kit/byname.h"
 #include "ui/controls/names.cls.h"
 #include "ui/formdecl.h"
@@ -32,7 +32,6 @@
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/seqno.h"
 #include "util/ui.h"
 
@@ -337,21 +336,21 @@ Value VATPAYMENTWINDOW::TBVALID_MDUEDATE(rt::Args) {
 Value VATPAYMENTWINDOW::TBSLEVALID_MACISNO(rt::Args) {
     if (Value s = lookup_row(*this, VATPAYMENTWINDOW::Ctl::ODCMACISNO()); s.is_object())
         put(*this, VATPAYMENTWINDOW::Ctl::ODCMACNAME(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
+            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
     return Value(true);
 }
 
 Value VATPAYMENTWINDOW::TBSLEVALID_MACNAME(rt::Args) {
     if (Value s = lookup_row(*this, VATPAYMENTWINDOW::Ctl::ODCMACNAME()); s.is_object())
         put(*this, VATPAYMENTWINDOW::Ctl::ODCMACISNO(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::ACISNO())}));
+            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
     return Value(true);
 }
 
 Value VATPAYMENTWINDOW::TBSLEVALID_MVHVTNAME(rt::Args) {
     if (Value s = lookup_row(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTNAME()); s.is_object())
         put(*this, VATPAYMENTWINDOW::Ctl::ODCMVHVTSERIES(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(names::admin::field::VTSERIES())}));
+            rt::send(s, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTSERIES())}));
     return Value(true);
 }
 

@@ -9,7 +9,6 @@
 #include "accounts/windows/tax/formkit.h"
 #include "accounts/windows/tds/names.cls.h"
 #include "accounts/windows/tds/tdswindows.names.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -28,6 +27,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
+#include "tables/accounts/chart.names.h"
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/places.names.h"
 #include "tables/accounts/returns.names.h"
@@ -582,12 +582,12 @@ Value TDSENTRYWINDOW::TBVALID_MHEDUPER(rt::Args) {
 
 void TDSENTRYWINDOW::code_validated(const rt::Symbol& code, const rt::Symbol& name) {
     if (Value s = lookup_row(*this, code); s.is_object())
-        put(*this, name, rt::send(s, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
+        put(*this, name, rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
 }
 
 void TDSENTRYWINDOW::name_validated(const rt::Symbol& code, const rt::Symbol& name) {
     if (Value s = lookup_row(*this, name); s.is_object())
-        put(*this, code, rt::send(s, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
+        put(*this, code, rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
 }
 
 bool TDSENTRYWINDOW::PBCREATEVOUCHER() {
@@ -838,7 +838,7 @@ Value TDSHDRWINDOW::TBSLEVALID_MPARTYAC(rt::Args) {
 Value TDSHDRWINDOW::TBSLEVALID_MPARTYACNAME(rt::Args) {
     if (Value s = lookup_row(*this, TDSHDRWINDOW::Ctl::ODCMPARTYACNAME()); s.is_object())
         put(*this, TDSHDRWINDOW::Ctl::ODCMPARTYAC(),
-            rt::send(s, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
+            rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
     show_pan();
     return Value(true);
 }

@@ -5,7 +5,6 @@
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/names.control.h"
 #include "accounts/windows/vouchers/chequereturn.names.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -36,7 +35,6 @@
 #include "ui/dialogs/paramwin.names.h"
 #include "ui/lookups/names.cls.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/params.h"
 #include "util/seqno.h"
 #include "util/ui.h"
@@ -133,7 +131,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .col = 2,
                                  .caption = "Party Account  ",
                                  .caption_width = 15,
-                                 .field = names::util::field::ACNAME(),
+                                 .field = ::CHEQUERETURN::Msg::ACNAME(),
                                  .field_width = 20,
                                  .value = ACNAME,
                                  .spec = cr_spec(::names::core::cls::CHARACTER40()),
@@ -143,7 +141,7 @@ Value CHEQUERETURN::SHOW(rt::Args) {
                                  .col = 2,
                                  .caption = "Create Voucher",
                                  .caption_width = 15,
-                                 .field = names::admin::field::VTSERIES(),
+                                 .field = ::CHEQUERETURN::Msg::VTSERIES(),
                                  .field_width = 6,
                                  .value = VTSERIES,
                                  .spec = cr_spec(::names::core::cls::CHARACTER3()),
@@ -169,8 +167,8 @@ Value CHEQUERETURN::SHOW(rt::Args) {
     rt::send(VHNOCTRL, gui::msg::DISABLE());
     // The lookups' lists, where the program has them; the party uses the bank's.
     Value bank = rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::BANKNAME())});
-    Value party = rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(names::util::field::ACNAME())});
-    Value type = rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(names::admin::field::VTSERIES())});
+    Value party = rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::ACNAME())});
+    Value type = rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::VTSERIES())});
     if (rt::find_class(names::accounts_windows_masters::cls::ACCOUNTBROWSER())) {
         rt::try_send(bank, names::reports::msg::CREATETABLE());
         rt::try_send(party, names::reports::msg::CREATETABLE(), {ui::prop(bank, names::accounts::var::TBTABLE())});
@@ -202,9 +200,9 @@ void CHEQUERETURN::read_rows() {
     };
     BANKNAME = rt::access(control(::CHEQUERETURN::Msg::BANKNAME()), gui::msg::VALUE());
     BANKAC = cr_stored(control(::CHEQUERETURN::Msg::BANKNAME()));
-    ACNAME = rt::access(control(names::util::field::ACNAME()), gui::msg::VALUE());
-    ACISNO = cr_stored(control(names::util::field::ACNAME()));
-    VTSERIES = rt::access(control(names::admin::field::VTSERIES()), gui::msg::VALUE());
+    ACNAME = rt::access(control(::CHEQUERETURN::Msg::ACNAME()), gui::msg::VALUE());
+    ACISNO = cr_stored(control(::CHEQUERETURN::Msg::ACNAME()));
+    VTSERIES = rt::access(control(::CHEQUERETURN::Msg::VTSERIES()), gui::msg::VALUE());
     DATEFROM = rt::access(control(names::accounts_windows::control::ZZDATEFROM()), gui::msg::VALUE());
     DATEUPTO = rt::access(control(names::accounts_windows::control::ZZDATEUPTO()), gui::msg::VALUE());
 }
@@ -212,7 +210,7 @@ void CHEQUERETURN::read_rows() {
 bool CHEQUERETURN::VALIDVTSERIES() {
     Value self(this);
     VTSERIES =
-        rt::access(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(names::admin::field::VTSERIES())}),
+        rt::access(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::VTSERIES())}),
                    gui::msg::VALUE());
     BANKNAME =
         rt::access(rt::send(self, ui::PARAMETERDATAWINDOW::Msg::GETCONTROL(), {Value(::CHEQUERETURN::Msg::BANKNAME())}),
@@ -281,8 +279,8 @@ Value CHEQUERETURN::PUSHOKBUTTON(rt::Args a) {
         return Value(false);
     };
     if (rt::alltrim(cr_text(BANKNAME)).empty()) return refuse("Select Bank Account", ::CHEQUERETURN::Msg::BANKNAME());
-    if (rt::alltrim(cr_text(ACNAME)).empty()) return refuse("Select Party Account", names::util::field::ACNAME());
-    if (rt::alltrim(cr_text(VTSERIES)).empty()) return refuse("Select Voucher Type", names::admin::field::VTSERIES());
+    if (rt::alltrim(cr_text(ACNAME)).empty()) return refuse("Select Party Account", ::CHEQUERETURN::Msg::ACNAME());
+    if (rt::alltrim(cr_text(VTSERIES)).empty()) return refuse("Select Voucher Type", ::CHEQUERETURN::Msg::VTSERIES());
     bool marked = false;
     for (size_t k = 1; k <= VHRNGARRAY.size(); ++k)
         marked = marked || rt::is_true(VHRNGARRAY.get(k).array_value().get(2));

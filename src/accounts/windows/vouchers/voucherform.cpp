@@ -14,7 +14,6 @@
 #include "accounts/windows/vouchers/names.cls.h"
 #include "accounts/windows/vouchers/voucherform.names.h"
 #include "accounts/windows/vouchers/voucherlist.names.h"
-#include "admin/names.field.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -60,7 +59,6 @@
 #include "ui/lookups/tablesle.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/seqno.h"
 
 namespace fsc = names::core::cls;
@@ -560,7 +558,7 @@ bool VOUCHERWINDOW::TBSLEVALID_MVHVTNAME(rt::Args) {
     if (types.is_object() && !rt::is_true(rt::send(types, dbf::msg::EOF_())) &&
         !rt::alltrim(rt::string_or_empty(value(VOUCHERWINDOW::Ctl::ODCMVHVTNAME()))).empty())
         put(VOUCHERWINDOW::Ctl::ODCMVHVTSERIES(),
-            rt::send(types, dbf::msg::FIELDGET(), {Value(::names::admin::field::VTSERIES())}));
+            rt::send(types, dbf::msg::FIELDGET(), {Value(VNTYPE::Fld::VTSERIES())}));
     reference_heading();
     return VALIDVTSERIES();
 }
@@ -568,10 +566,9 @@ bool VOUCHERWINDOW::TBSLEVALID_MVHVTNAME(rt::Args) {
 bool VOUCHERWINDOW::TBSLEVALID_MVHMACISNO(rt::Args) {
     Value acc = ui::get_if(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACISNO()), ::names::accounts::var::TBSERVER());
     if (acc.is_object()) {
-        put(VOUCHERWINDOW::Ctl::ODCMVHMACNAME(),
-            rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
-        MACISNO = rt::padr(
-            rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())})), 7);
+        put(VOUCHERWINDOW::Ctl::ODCMVHMACNAME(), rt::send(acc, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
+        MACISNO =
+            rt::padr(rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())})), 7);
     }
     return true;
 }
@@ -579,8 +576,8 @@ bool VOUCHERWINDOW::TBSLEVALID_MVHMACISNO(rt::Args) {
 bool VOUCHERWINDOW::TBSLEVALID_MVHMACNAME(rt::Args) {
     Value acc = ui::get_if(ctl(VOUCHERWINDOW::Ctl::ODCMVHMACNAME()), ::names::accounts::var::TBSERVER());
     if (acc.is_object()) {
-        MACISNO = rt::padr(
-            rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())})), 7);
+        MACISNO =
+            rt::padr(rt::string_or_empty(rt::send(acc, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())})), 7);
         put(VOUCHERWINDOW::Ctl::ODCMVHMACISNO(), Value(MACISNO));
     }
     return true;

@@ -11,7 +11,6 @@
 #include "accounts/windows/vouchers/voucherform.h"
 #include "accounts/windows/vouchers/voucherform.names.h"
 #include "accounts/windows/vouchers/voucherlines.names.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/globalconst.names.h"
@@ -50,7 +49,6 @@
 #include "ui/windecl.h"
 #include "ui/window/names.msg.h"
 #include "util/context.h"
-#include "util/names.field.h"
 #include "util/seqno.h"
 
 namespace lkc = names::ui_lookups::cls;
@@ -209,7 +207,7 @@ int VOUCHERDETAILWINDOW::credit_days(const std::string& code) {
     VOUCHERWINDOW* h = header();
     auto* acc = h ? ui::as<DBFSERVER>(h->ACCOUNT) : nullptr;
     if (!acc || !acc->used() || !acc->seek(Value(rt::padr(code, 7)), false)) return 0;
-    return static_cast<int>(line_num(acc->get(::names::admin::field::ACCREDITDY())));
+    return static_cast<int>(line_num(acc->get(ACCOUNT::Fld::ACCREDITDY())));
 }
 
 Value VOUCHERDETAILWINDOW::INIT(rt::Args a) {
@@ -394,7 +392,7 @@ bool VOUCHERDETAILWINDOW::TBSLEVALID_MGLACISNO(rt::Args) {
     Value acc = ui::get_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO()), ::names::accounts::var::TBSERVER());
     if (acc.is_object())
         put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME(),
-            rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::util::field::ACNAME())}));
+            rt::send(acc, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACNAME())}));
     VALIDACISNO();
     return true;
 }
@@ -403,7 +401,7 @@ bool VOUCHERDETAILWINDOW::TBSLEVALID_MGLACNAME(rt::Args) {
     Value acc = ui::get_if(ctl(VOUCHERDETAILWINDOW::Ctl::ODCMGLACNAME()), ::names::accounts::var::TBSERVER());
     if (acc.is_object())
         put(VOUCHERDETAILWINDOW::Ctl::ODCMGLACISNO(),
-            rt::send(acc, dbf::msg::FIELDGET(), {Value(::names::admin::field::ACISNO())}));
+            rt::send(acc, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
     VALIDACISNO();
     return true;
 }

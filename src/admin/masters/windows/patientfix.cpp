@@ -38,7 +38,6 @@
 #include "ui/windecl.h"
 #include "ui/window/table.names.h"
 #include "util/context.h"
-#include "util/names.field.h"
 
 namespace uic = names::ui_controls::cls;
 
@@ -234,10 +233,9 @@ Value UPDATEPATIENT::POSTINIT(rt::Args) {
         char key[16];
         std::snprintf(key, sizeof key, "%03ld", schedule);
         for (ac->seek(Value(std::string(key)), true);
-             !ac->eof() && static_cast<long>(ac->get(names::admin::field::ACSCISNO()).number_value()) == schedule;
-             ac->skip(1))
+             !ac->eof() && static_cast<long>(ac->get(ACCOUNT::Fld::ACSCISNO()).number_value()) == schedule; ac->skip(1))
             entries.add(
-                Value(rt::Array{Value(rt::rtrim(rt::string_or_empty(ac->get(names::util::field::ACNAME())))),
+                Value(rt::Array{Value(rt::rtrim(rt::string_or_empty(ac->get(ACCOUNT::Fld::ACNAME())))),
                                 Value(rt::alltrim(rt::string_or_empty(ac->get(names::admin::field::ACISNO()))))}));
     }
     for (const rt::Symbol& m : {PW::ODCMPOSTACNAMEOLD(), PW::ODCMPOSTACNAMENEW()})

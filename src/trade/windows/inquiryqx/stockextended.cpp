@@ -58,7 +58,7 @@ std::string STOCKEXTENDEDFILTER::EXPDT() {
 }
 
 Value STOCKEXTENDEDFILTER::PDNAME() {
-    return tables::attached_field(PD1MSTTBL, column(C_STOCK::Fld::PDCD()), names::ui_lookups::field::PDNAME());
+    return tables::attached_field(PD1MSTTBL, column(C_STOCK::Fld::PDCD()), PRODUCT::Fld::PDNAME());
 }
 
 double STOCKEXTENDEDFILTER::RATELOOSE() {

@@ -1,7 +1,6 @@
 // The bar-code label windows of both editions.
 #include "trade/windows/labels/barcodeprint.h"
 
-#include "admin/names.field.h"
 #include "core/names.cls.h"
 #include "core/names.msg.h"
 #include "core/order.h"
@@ -288,8 +287,8 @@ Value BarcodePrintWindow<Base>::PBCOMPLIST(rt::Args a) {
                     GENMAST::Fld::GENNAME(), tick, MGPNMARR, MGPCDARR);
     } else {
         caption = Value("CATEGORY LIST");
-        list_master(names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD(), ::names::admin::field::PDCATCD(),
-                    ::names::admin::field::PDCATNAME(), tick, MGPNMARR, MGPCDARR);
+        list_master(names::tables_common::cls::CATMST(), CATMST::Tag::CT_CD(), CATMST::Fld::PDCATCD(),
+                    CATMST::Fld::PDCATNAME(), tick, MGPNMARR, MGPCDARR);
     }
     if (!MGPCDARR.empty()) labels::remove_unselected(MGPNMARR, MGPCDARR);
     if (show) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "admin/names.field.h"
 #include "core/arraydecl.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -184,7 +183,7 @@ Value UPDCATEGORYWIN::PBSHOW() {
     const Value combo = ui::control(*this, ::UPDCATEGORYWIN::Ctl::ODCMCMBCATEGORY());
     categories->lib_setorder(CATMST::Tag::CT_CD());
     rt::send(combo, ui::TBCOMBOBOX::Msg::FILLUSINGBLANK(),
-             {CATTBL, Value(::names::admin::field::PDCATNAME()), Value(::names::admin::field::PDCATNAME())});
+             {CATTBL, Value(CATMST::Fld::PDCATNAME()), Value(CATMST::Fld::PDCATNAME())});
     rt::send(grid, gui::msg::REFRESH());
     return Value(true);
 }

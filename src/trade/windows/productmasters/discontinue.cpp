@@ -28,7 +28,6 @@
 #include "ui/grid/browser.h"
 #include "ui/grid/browser.names.h"
 #include "ui/grid/names.cls.h"
-#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -134,9 +133,9 @@ Value DISCONTINUEWIN::PBSHOW() {
         products->seek(Value(group), true);
         for (; !products->eof() && rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDGPCODE()))) == code;
              products->skip(1))
-            rows.add(Value(
-                rt::Array{products->get(PRODUCT::Fld::PDCODE()), products->get(names::ui_lookups::field::PDNAME()),
-                          products->get(PRODUCT::Fld::PDPACKING()), products->get(PRODUCT::Fld::PDDISDT())}));
+            rows.add(
+                Value(rt::Array{products->get(PRODUCT::Fld::PDCODE()), products->get(PRODUCT::Fld::PDNAME()),
+                                products->get(PRODUCT::Fld::PDPACKING()), products->get(PRODUCT::Fld::PDDISDT())}));
     }
     const rt::Array structure{Value(dw_field("PDCODE", "C", 12)), Value(dw_field("PDNAME", "C", 40)),
                               Value(dw_field("PDPACKING", "C", 10)), Value(dw_field("PDDISDT", "D", 10))};

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "accounts/names.var.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/order.h"
@@ -362,7 +361,7 @@ Value UPDGENCATEGORYWIN::PBDELETE() {
     auto* products = tables::table_of(PRODTBL);
     if (!rows || !products || rows->eof()) return Value(true);
     const std::string code = rt::string_or_empty(rt::access(OARRSERVER, UPDSERVER::Fld::PDCODE()));
-    const rt::Symbol field = mode() == "C" ? names::admin::field::PDCATCD() : PRODUCT::Fld::PDGENCODE();
+    const rt::Symbol field = mode() == "C" ? PRODUCT::Fld::PDCATCD() : PRODUCT::Fld::PDGENCODE();
     switch (pm::set_product_field(*products, code, field, Value(""))) {
         case pm::ProductSet::Written:
             rows->remove_current();
@@ -541,7 +540,7 @@ Value UPDDETAIL::PBOK() {
     rows->UPDATEDATA({Value(LADDFLAG), Value(code), name, packing, Value(key), Value(value)});
     pm::ProductSet set = pm::ProductSet::Written;
     if (category)
-        set = pm::set_product_field(*products, code, names::admin::field::PDCATCD(), Value(value.empty() ? "" : key));
+        set = pm::set_product_field(*products, code, PRODUCT::Fld::PDCATCD(), Value(value.empty() ? "" : key));
     else if (!value.empty())
         set = pm::set_product_field(*products, code, PRODUCT::Fld::PDGENCODE(), Value(key));
     if (set == pm::ProductSet::Locked)

@@ -27,7 +27,6 @@
 #include "ui/formdecl.h"
 #include "ui/grid/arrays.names.h"
 #include "ui/grid/browser.h"
-#include "ui/lookups/names.field.h"
 #include "ui/windecl.h"
 #include "util/context.h"
 #include "util/ui.h"
@@ -108,10 +107,8 @@ rt::Array UNITARRAYBROWSER::BROWSERCOLS() {
     auto col = [](const char* caption, const rt::Symbol& field, int width) {
         return Value(rt::Array{Value(caption), Value(field), Value(width)});
     };
-    return rt::Array{col("Upper Unit", names::ui_lookups::field::UNIT1(), 12),
-                     col("Contains", C_UNIT::Fld::CONVFACTOR(), 10),
-                     col("Lower Unit", names::ui_lookups::field::UNIT2(), 10),
-                     col("Sell Loose", C_UNIT::Fld::SELL_LOOSE(), 10)};
+    return rt::Array{col("Upper Unit", C_UNIT::Fld::UNIT1(), 12), col("Contains", C_UNIT::Fld::CONVFACTOR(), 10),
+                     col("Lower Unit", C_UNIT::Fld::UNIT2(), 10), col("Sell Loose", C_UNIT::Fld::SELL_LOOSE(), 10)};
 }
 
 Value UNITARRAYBROWSER::POSTINIT(rt::Args a) {
