@@ -66,4 +66,15 @@ std::string uses_message(const std::vector<std::string>& uses) {
     return "Account Entries exist in the following options : \r\n" + list + "; " + "\r\n" + " Can't Delete";
 }
 
+bool schedule_has_accounts(int32_t schedule) {
+    rt::Ref<DBFSERVER> accounts =
+        core::open_table(names::tables_accounts::cls::ACCOUNT(), {.readonly = true, .order = ACCOUNT::Tag::AC_SC()});
+    if (!accounts) return false;
+    accounts->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
+    const Value in = accounts->eof() ? Value() : accounts->get(ACCOUNT::Fld::ACSCISNO());
+    const bool found = !accounts->eof() && (in.is_number() ? in.number_value() : 0.0) == schedule;
+    accounts->CLOSE();
+    return found;
+}
+
 }  // namespace accounts::masters

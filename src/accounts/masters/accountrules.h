@@ -3,6 +3,7 @@
 // places that still name an account (which keep it from being deleted).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,9 @@ double moved_current(double current, double old_opening, double new_opening);
 std::vector<std::string> account_uses(const rt::Value& accounts, const std::string& code, double opening);
 // The refusal shown for an account in use.
 std::string uses_message(const std::vector<std::string>& uses);
+
+// Whether an account belongs to the schedule (ACCOUNT in order AC_SC),
+// which keeps the schedule from being deleted.
+bool schedule_has_accounts(int32_t schedule);
 
 }  // namespace accounts::masters

@@ -1,6 +1,8 @@
 #include "admin/corruption/fieldcheck.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
@@ -69,6 +71,27 @@ bool field_suspect(FieldKind kind, const std::string& text) {
     for (unsigned char c : text)
         if (!allowed(kind, c)) return true;
     return false;
+}
+
+bool numeric_text_ok(const std::string& text) { return !field_suspect(FieldKind::Number, text); }
+bool date_text_ok(const std::string& text) { return !field_suspect(FieldKind::Date, text); }
+bool logical_text_ok(const std::string& text) { return !field_suspect(FieldKind::Logical, text); }
+bool digits_text_ok(const std::string& text) { return !field_suspect(FieldKind::DigitsOnly, text); }
+bool character_text_ok(const std::string& text) { return !field_suspect(FieldKind::Text, text); }
+
+bool exempt_from_type_test(const std::string& field_name) {
+    static const char* const kExempt[] = {"GLISNO",   "PDCD",       "PTCD",     "PATIENT", "STISEQNO", "CDISEQNO",
+                                          "SRNO",     "LDISEQNO",   "PKISEQNO", "BKISNO",  "BDBKISNO", "GPISNO",
+                                          "LINKGLIS", "LINKEDGLIS", "TLISEQNO", "NOTE",    "FMTLINE"};
+    return std::any_of(std::begin(kExempt), std::end(kExempt), [&](const char* e) { return field_name == e; });
+}
+
+std::string next_backup_name(const std::string& folder, const std::string& stem) {
+    for (int n = 1; n <= 999; ++n) {
+        const std::string name = stem + "." + rt::padl(std::to_string(n), 3, '0');
+        if (!core::file_exists(folder + name)) return name;
+    }
+    return {};
 }
 
 FieldListing field_check(const std::vector<std::string>& tables) {

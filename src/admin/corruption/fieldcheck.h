@@ -26,4 +26,17 @@ enum class FieldKind { Text, DigitsOnly, Number, Date, Logical };
 // TRUE when the text holds a character outside the kind's set.
 bool field_suspect(FieldKind kind, const std::string& text);
 
+// The same tests as the removal of corrupted records asks them: TRUE when
+// the text holds only what the kind allows.
+bool numeric_text_ok(const std::string& text);    // 0-9 . -
+bool date_text_ok(const std::string& text);       // 0-9 /
+bool logical_text_ok(const std::string& text);    // T F
+bool digits_text_ok(const std::string& text);     // 0-9
+bool character_text_ok(const std::string& text);  // letters, digits and 30 signs
+// The field names that never get the removal's type test.
+bool exempt_from_type_test(const std::string& field_name);
+// The next free numbered copy of a table in a folder (Linux path): the stem,
+// a full stop and 001, 002 ...; empty when 001 to 999 are all taken.
+std::string next_backup_name(const std::string& folder, const std::string& stem);
+
 }  // namespace corruption

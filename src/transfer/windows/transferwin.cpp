@@ -13,6 +13,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "tables/windows/names.cls.h"
+#include "transfer/monthentry.h"
 #include "transfer/windows/names.control.h"
 #include "transfer/windows/names.upper.h"
 #include "transfer/windows/names.var.h"

@@ -15,6 +15,7 @@
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
+#include "transfer/monthentry.h"
 #include "transfer/vrqtestkit.h"
 #include "transfer/windows/transferwin.h"
 #include "transfer/windows/vrqexport.h"

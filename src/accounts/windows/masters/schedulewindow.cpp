@@ -1,5 +1,6 @@
 #include "accounts/windows/masters/schedulewindow.h"
 
+#include "accounts/masters/accountrules.h"
 #include "accounts/windows/masters/names.cls.h"
 #include "accounts/windows/masters/schedulewindow.names.h"
 #include "core/context.h"
@@ -134,21 +135,6 @@ constexpr ui::ColumnDecl kColumns[] = {
 };
 
 }  // namespace SCHEDULEBROWSER_decl
-
-namespace accounts::masters {
-
-bool schedule_has_accounts(int32_t schedule) {
-    rt::Ref<DBFSERVER> accounts = tables::open_table(names::tables_accounts::cls::ACCOUNT(),
-                                                     {Value(), Value(), Value(true), Value(), ACCOUNT::Tag::AC_SC()});
-    if (!accounts || !accounts->used()) return false;
-    accounts->seek(Value(rt::padl(std::to_string(schedule), 3, '0')), true);
-    const bool found =
-        !accounts->eof() && SCHEDULEWINDOW_decl::number(accounts->get(ACCOUNT::Fld::ACSCISNO())) == schedule;
-    accounts->CLOSE();
-    return found;
-}
-
-}  // namespace accounts::masters
 
 // ---- SCHEDULEBROWSER ----------------------------------------------------------------------
 

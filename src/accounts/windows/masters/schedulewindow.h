@@ -64,10 +64,3 @@ private:
     // The values this form holds in the number table, by series.
     std::map<std::string, rt::Value> held_;
 };
-
-namespace accounts::masters {
-
-// Whether an account belongs to the schedule (ACCOUNT in order AC_SC).
-bool schedule_has_accounts(int32_t schedule);
-
-}  // namespace accounts::masters

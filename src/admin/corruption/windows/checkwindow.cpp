@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "admin/corruption/fieldcheck.h"
 #include "admin/corruption/names.msg.h"
 #include "admin/corruption/removal.h"
 #include "admin/corruption/windows/checkwindow.names.h"
@@ -197,57 +198,6 @@ const rt::NameConstant kButtons[] = {
     &REMOVECORRUPTIONWINDOW::Ctl::OCCREMOVECORRUPTION};
 
 }  // namespace REMOVECORRUPTIONWINDOW_decl
-
-namespace corruption {
-
-namespace {
-
-bool only(const std::string& text, bool (*allowed)(unsigned char)) {
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c != ' ' && !allowed(c)) return false;
-    }
-    return true;
-}
-
-bool digit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
-bool exempt_from_type_test(const std::string& field_name) {
-    static const char* const kExempt[] = {"GLISNO",   "PDCD",       "PTCD",     "PATIENT", "STISEQNO", "CDISEQNO",
-                                          "SRNO",     "LDISEQNO",   "PKISEQNO", "BKISNO",  "BDBKISNO", "GPISNO",
-                                          "LINKGLIS", "LINKEDGLIS", "TLISEQNO", "NOTE",    "FMTLINE"};
-    return std::any_of(std::begin(kExempt), std::end(kExempt), [&](const char* e) { return field_name == e; });
-}
-
-bool numeric_text_ok(const std::string& text) {
-    return only(text, [](unsigned char c) { return digit(c) || c == '.' || c == '-'; });
-}
-bool date_text_ok(const std::string& text) {
-    return only(text, [](unsigned char c) { return digit(c) || c == '/'; });
-}
-bool logical_text_ok(const std::string& text) {
-    return only(text, [](unsigned char c) { return c == 'T' || c == 'F'; });
-}
-bool digits_text_ok(const std::string& text) { return only(text, digit); }
-bool character_text_ok(const std::string& text) {
-    return only(text, [](unsigned char c) {
-        static const std::string kSigns = "~!@#$^*()-_=+|\\;:'<,>.?/%[]{}&";
-        return digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-               kSigns.find(static_cast<char>(c)) != std::string::npos;
-    });
-}
-
-std::string next_backup_name(const std::string& folder, const std::string& stem) {
-    for (int n = 1; n <= 999; ++n) {
-        const std::string name = stem + "." + rt::padl(std::to_string(n), 3, '0');
-        if (!core::file_exists(folder + name)) return name;
-    }
-    return {};
-}
-
-}  // namespace corruption
 
 namespace checkwindow_cpp {
 

@@ -30,23 +30,6 @@ namespace util {
 class Progress;
 }
 
-namespace corruption {
-
-// The field names that never get the type test.
-bool exempt_from_type_test(const std::string& field_name);
-// The character tests: TRUE when the text holds only what the test allows
-// (a blank is always allowed).
-bool numeric_text_ok(const std::string& text);    // 0-9 . -
-bool date_text_ok(const std::string& text);       // 0-9 /
-bool logical_text_ok(const std::string& text);    // T F
-bool digits_text_ok(const std::string& text);     // 0-9
-bool character_text_ok(const std::string& text);  // letters, digits and 30 signs
-// The next free numbered copy of a table in a folder (Linux path): the stem,
-// a full stop and 001, 002 ...; empty when 001 to 999 are all taken.
-std::string next_backup_name(const std::string& folder, const std::string& stem);
-
-}  // namespace corruption
-
 class CHECKCORRUPTIONWINDOW : public ui::TBDATAWINDOW {
     RT_CLASS(CHECKCORRUPTIONWINDOW)
     RT_IVAR(FIELDLISTARR, OSERVER, CORRUPTEDDATAARR, LCORRUPTEDREC)

@@ -10,8 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "admin/corruption/windows/register.h"
+#include "admin/corruption/fieldcheck.h"
 #include "admin/corruption/testkit.h"
+#include "admin/corruption/windows/register.h"
 #include "core/testkit.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/arrayserver.h"
