@@ -13,6 +13,7 @@
 #include "platform/runtime/ops.h"
 #include "platform/runtime/stored.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/transform.h"
 #include "util/arrayscan.h"
 #include "util/args.h"
 #include "util/context.h"
@@ -92,7 +93,7 @@ public:
                 case 'C': a.at(i) = rt::Value(next_(length(5, 99999))); break;
                 case 'D': a.at(i) = rt::Value::date(rt::ctod(next_(8), kFileDateFormat)); break;
                 case 'L': a.at(i) = rt::Value(next_(1) == "T"); break;
-                case 'N': a.at(i) = util::rtc::val(next_(length(2, 99))); break;
+                case 'N': a.at(i) = rt::val(next_(length(2, 99))); break;
                 default: break;
             }
         }
@@ -101,7 +102,7 @@ public:
 
 private:
     size_t length(size_t width, double most) {
-        rt::Value v = util::rtc::val(next_(width));
+        rt::Value v = rt::val(next_(width));
         double d = v.is_number() ? std::trunc(v.number_value()) : 0;
         return d > 0 ? static_cast<size_t>(std::min(d, most)) : 0;
     }

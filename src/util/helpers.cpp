@@ -8,6 +8,7 @@
 #include "platform/runtime/date.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/strfuncs.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/text.h"
 #include "util/args.h"
@@ -94,7 +95,7 @@ std::string NPADC(const rt::Value& value, const rt::Value& width, const rt::Valu
     std::string_view f = util::text_arg(fill, "NPADC");
     const char fill_char = f.empty() ? ' ' : f[0];
     std::string cut = util::rtc::padr(value, static_cast<size_t>(w));
-    return util::rtc::padc(rt::Value(rt::trim_view(cut)), static_cast<size_t>(w), fill_char);
+    return rt::padc(rt::trim_view(cut), w, fill_char);
 }
 
 int32_t DW2I(const rt::Value& n) {

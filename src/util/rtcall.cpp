@@ -1,31 +1,22 @@
 #include "util/rtcall.h"
 
-#include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
-#include "platform/runtime/names.fn.h"
+#include "platform/runtime/libargs.h"
+#include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 
 namespace util::rtc {
-
-namespace {
-
-std::string pad(const rt::Symbol& fn, const rt::Value& v, size_t width, char fill) {
-    return rt::string_or_empty(call(fn, {v, rt::Value(static_cast<int32_t>(width)), rt::Value(fill)}));
-}
-
-}  // namespace
 
 rt::Value call(const rt::Symbol& name, rt::Args args) { return rt::call_function(name, args); }
 
 std::string transform(const rt::Value& v, const rt::Value& picture) {
-    return rt::string_or_empty(rt::call_function(names::platform_runtime::fn::TRANSFORM(), {v, picture}));
+    const rt::Value args[] = {v, picture};
+    return rt::transform(
+        v, picture.is_nil() ? std::string_view() : rt::lib::need_string("TRANSFORM", rt::Args(args, 2), 1));
 }
 
-rt::Value val(std::string_view text) {
-    return rt::call_function(names::platform_runtime::fn::VAL(), {rt::Value(text)});
+std::string padr(const rt::Value& v, size_t width, char fill) {
+    return rt::padr(rt::pad_text(v, "PADR"), static_cast<int64_t>(width), fill);
 }
-
-std::string padl(const rt::Value& v, size_t width, char fill) { return pad(names::platform_runtime::fn::PADL(), v, width, fill); }
-std::string padr(const rt::Value& v, size_t width, char fill) { return pad(names::platform_runtime::fn::PADR(), v, width, fill); }
-std::string padc(const rt::Value& v, size_t width, char fill) { return pad(names::platform_runtime::fn::PADC(), v, width, fill); }
 
 }  // namespace util::rtc

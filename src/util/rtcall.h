@@ -1,9 +1,12 @@
-// Runtime library functions the utilities use, reached through the
-// function table by name so that they behave exactly as in stored texts.
+// Runtime library functions the utilities apply to values of any kind, as
+// stored texts see them: the runtime's own C++ functions, with the argument
+// rules of their library names (a number padded as its text without leading
+// blanks; a value or picture of a kind the function takes none of raises
+// that function's argument error). A text at hand goes to the runtime's
+// functions themselves (rt::padl, rt::transform, rt::val).
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
@@ -15,9 +18,6 @@ namespace util::rtc {
 rt::Value call(const rt::Symbol& name, rt::Args args);
 
 std::string transform(const rt::Value& v, const rt::Value& picture);  // TRANSFORM
-rt::Value val(std::string_view text);                                 // VAL
-std::string padl(const rt::Value& v, size_t width, char fill = ' ');  // PADL
 std::string padr(const rt::Value& v, size_t width, char fill = ' ');  // PADR
-std::string padc(const rt::Value& v, size_t width, char fill = ' ');  // PADC
 
 }  // namespace util::rtc

@@ -9,8 +9,10 @@
 #include "platform/runtime/names.fn.h"
 #include "platform/runtime/ops.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/strfuncs.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/transform.h"
 #include "util/args.h"
 #include "util/context.h"
 #include "util/rtcall.h"
@@ -71,7 +73,7 @@ void replace_all(std::string& s, std::string_view what, std::string_view with) {
 
 std::string AMTW(const rt::Value& amount, const rt::Value& rupees) {
     const bool with_rupees = util::flag_arg(rupees, false, "AMTW");
-    double x = amount.is_string() ? util::rtc::val(rt::trim_view(amount.string_value())).as_number("AMTW")
+    double x = amount.is_string() ? rt::val(rt::trim_view(amount.string_value())).as_number("AMTW")
                                   : amount.as_number("AMTW");
     // Negative when the amount shows at least one paisa below zero.
     const bool negative = rt::round_half_away(x, 2) < 0;
@@ -140,12 +142,12 @@ std::string CACTTRAN(const rt::Value& amount, const rt::Value& picture) {
     std::string pic(util::text_arg(picture, "CACTTRAN"));
     const size_t width = pic.size();
     rt::Value abs_amount = absolute(amount);
-    std::string c(rt::trim_view(util::rtc::transform(abs_amount, rt::Value(pic))));
+    std::string c(rt::trim_view(rt::transform(abs_amount, pic)));
     if (c.size() + 2 > width && pic.find(".99") != std::string::npos) {
         std::string wider = pic.substr(0, pic.size() - 3) + "9";
-        c = std::string(rt::trim_view(util::rtc::transform(abs_amount, rt::Value(wider))));
+        c = std::string(rt::trim_view(rt::transform(abs_amount, wider)));
     }
-    return util::rtc::padl(rt::Value(c + ACCRDRPROMPT(amount)), width);
+    return rt::padl(c + ACCRDRPROMPT(amount), static_cast<int64_t>(width));
 }
 
 std::string AMTSTR(const rt::Value& amount, const rt::Value& bracket, const rt::Value& width,
@@ -161,7 +163,7 @@ std::string AMTSTR(const rt::Value& amount, const rt::Value& bracket, const rt::
     }
     if (brackets && !c.empty()) c = "(" + c + ")";
     if (width.is_nil()) return c;
-    return util::rtc::padl(rt::Value(c), static_cast<size_t>(std::max(0, width.as_long("AMTSTR"))));
+    return rt::padl(c, std::max(0, width.as_long("AMTSTR")));
 }
 
 std::string TRAN(const rt::Value& v, const rt::Value& picture) { return util::rtc::transform(v, picture); }
@@ -207,7 +209,7 @@ rt::Value RVAL(const rt::Value& text) {
             break;
         }
     }
-    return util::rtc::val(s.substr(i));
+    return rt::val(s.substr(i));
 }
 
 std::string NPROPER(const rt::Value& text) { return rt::string_or_empty(util::rtc::call(names::platform_runtime::fn::PROPER(), {text})); }
@@ -222,7 +224,7 @@ int32_t NOOFDAYS(const rt::Value& month, const rt::Value& year) {
     switch (month.is_nil() ? 0 : month.as_long("NOOFDAYS")) {
         case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
         case 2: {
-            double y = year.is_string() ? util::rtc::val(year.string_value()).as_number("NOOFDAYS")
+            double y = year.is_string() ? rt::val(year.string_value()).as_number("NOOFDAYS")
                                         : year.as_number("NOOFDAYS");
             return std::fmod(std::trunc(y), 4.0) == 0 ? 29 : 28;
         }

@@ -17,6 +17,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
@@ -24,7 +25,6 @@
 #include "tables/accounts/walks.h"
 #include "tables/kit/byname.h"
 #include "tables/kit/values.h"
-#include "util/rtcall.h"
 #include "util/words.h"
 
 using rt::Value;
@@ -49,7 +49,7 @@ int area_of(DBFSERVER& s) {
     return n.is_number() ? static_cast<int>(n.number_value()) : 0;
 }
 
-std::string pic(double v, const char* picture) { return util::rtc::transform(Value(v), Value(picture)); }
+std::string pic(double v, const char* picture) { return rt::transform(Value(v), picture); }
 
 // The value as its text under the picture, read back: what the footers add.
 double shown(double v) { return tables::accounts::round2(v); }

@@ -31,6 +31,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/strfuncs.h"
+#include "platform/runtime/transform.h"
 #include "tables/accounts/chart.names.h"
 #include "tables/accounts/ledger.h"
 #include "tables/accounts/ledger.names.h"
@@ -46,7 +47,6 @@
 #include "ui/lookups/names.cls.h"
 #include "ui/windecl.h"
 #include "util/context.h"
-#include "util/rtcall.h"
 #include "util/words.h"
 
 namespace grc = names::ui_grid::cls;
@@ -695,8 +695,8 @@ Value INQUIRETRANWINDOW::UPDATEFOOTER(const Value& count, const Value& debit, co
     using INQUIRETRANWINDOW_decl::kTotalPicture;
     const long n = count.is_number() ? static_cast<long>(count.number_value()) : 0;
     it_footer(TOTNOCOL, Value("Total : " + rt::padr(std::to_string(n), 5)));
-    it_footer(TOTDRCOL, Value(util::rtc::transform(debit, Value(kTotalPicture))));
-    it_footer(TOTCRCOL, Value(util::rtc::transform(credit, Value(kTotalPicture))));
+    it_footer(TOTDRCOL, Value(rt::transform(debit, kTotalPicture)));
+    it_footer(TOTCRCOL, Value(rt::transform(credit, kTotalPicture)));
     if (ui::TBBROWSER* g = it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
         rt::send(Value(g), gui::msg::REFRESH());
     return Value();
