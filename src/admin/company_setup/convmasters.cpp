@@ -8,7 +8,6 @@
 #include "admin/company_setup/names.field.h"
 #include "admin/company_setup/names.msg.h"
 #include "admin/company_setup/setupkit.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/opentable.h"
 #include "core/order.h"
@@ -420,7 +419,7 @@ bool UPDATEDATAINNEWTAX() {
 
 bool UPDATEDATAINPDCAT() {
     Master m("UPDATEDATAINPDCAT", "C_PDTYPE.DBF", "CATMST", ::names::tables_common::cls::CATMST());
-    keyed(m, CATMST::Fld::PDCATCD(), ::names::admin::field::PDCATCD());
+    keyed(m, CATMST::Fld::PDCATCD(), CATMST::Fld::PDCATCD());
     m.first_wins = true;
     m.status = "Appending in Category Please Wait.....";
     m.map = {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "admin/names.field.h"
 #include "admin/urmenu.names.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
@@ -539,8 +538,8 @@ Value IMPORTCSVDTL::TBUPDATE(rt::Args a) {
     const Value s = server_value();
     IMPORTCSVWIN* h = header();
     auto put = [&](const rt::Symbol& field, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(field), v}); };
-    put(IMCSVHDR::Fld::FNAME(), Value(h ? h->name_box() : std::string()));
-    put(names::admin::field::SEPARATOR(), Value(h ? h->separator_box() : std::string()));
+    put(IMCSVDTL::Fld::FNAME(), Value(h ? h->name_box() : std::string()));
+    put(IMCSVDTL::Fld::SEPARATOR(), Value(h ? h->separator_box() : std::string()));
     put(IMCSVDTL::Fld::LINEID(), Value(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMLINK())).value)));
     put(IMCSVDTL::Fld::MRWLFLD(), Value(rt::string_or_text(csvdefs_chosen(ctl(Ctl::ODCMMRWLFIELD())).value)));
     const Chosen column = csvdefs_chosen(ctl(Ctl::ODCMMAPFIELD()));

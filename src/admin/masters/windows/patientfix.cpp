@@ -6,7 +6,6 @@
 
 #include "admin/masters/windows/names.upper.h"
 #include "admin/masters/windows/patientfix.names.h"
-#include "admin/names.field.h"
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/names.cls.h"
@@ -236,7 +235,7 @@ Value UPDATEPATIENT::POSTINIT(rt::Args) {
              !ac->eof() && static_cast<long>(ac->get(ACCOUNT::Fld::ACSCISNO()).number_value()) == schedule; ac->skip(1))
             entries.add(
                 Value(rt::Array{Value(rt::rtrim(rt::string_or_empty(ac->get(ACCOUNT::Fld::ACNAME())))),
-                                Value(rt::alltrim(rt::string_or_empty(ac->get(names::admin::field::ACISNO()))))}));
+                                Value(rt::alltrim(rt::string_or_empty(ac->get(ACCOUNT::Fld::ACISNO()))))}));
     }
     for (const rt::Symbol& m : {PW::ODCMPOSTACNAMEOLD(), PW::ODCMPOSTACNAMENEW()})
         rt::send(pw_control(*this, m), gui::msg::FILLUSING(), {Value(entries)});
