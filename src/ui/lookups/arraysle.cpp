@@ -26,6 +26,7 @@
 #include "ui/lookups/catalogue.h"
 #include "ui/lookups/codeamount.h"
 #include "ui/lookups/grouplist.h"
+#include "ui/lookups/lookupkeys.h"
 #include "ui/lookups/names.cls.h"
 #include "ui/lookups/narrationedit.h"
 #include "ui/lookups/tablesle.h"
@@ -33,16 +34,6 @@
 #include "util/words.h"
 
 namespace ui {
-
-namespace arraysle {
-
-bool is_entry_form(const rt::Value& w) {
-    return rt::is_class(names::ui_framework::cls::TBFORM()) && is_a(w, names::ui_framework::cls::TBFORM());
-}
-
-}  // namespace arraysle
-
-using namespace arraysle;
 
 rt::Value first_non_data_window(const rt::Value& w) {
     rt::Value o = w;
@@ -53,10 +44,6 @@ rt::Value first_non_data_window(const rt::Value& w) {
 TBTABLEBARRAY* TBTABLEBARRAYSLE::table() { return as<TBTABLEBARRAY>(OTABLE); }
 
 rt::Value TBTABLEBARRAYSLE::owner_window() { return owner(); }
-
-bool TBTABLEBARRAYSLE::names_this(const rt::Value& v) const {
-    return v.is_symbol() && v.symbol_value() == name_symbol();
-}
 
 void TBTABLEBARRAYSLE::set_hyperlabel(const rt::Value& hl) {
     TBSINGLELINEEDIT::set_hyperlabel(hl);
@@ -303,9 +290,7 @@ rt::Value TBTABLEBARRAYSLE::OPENTABLE(rt::Args a) {
                 rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), rt::access(self, dbf::msg::FIELDSPEC()));
         }
         NSAVEDORDER = TBINDEXORD.is_nil() ? server_order() : rt::send(self, dbf::msg::SETORDER(), {TBINDEXORD});
-        if (is_entry_form(w) && !truthy(get_if(w, ui::TBDATAWINDOW::Msg::LASTCONTROLOK())) &&
-            !names_this(get_if(w, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL())))
-            return rt::Value();
+        if (focus_held_elsewhere(w, *this)) return rt::Value();
         rt::Ref<TBTABLEBARRAY> list(t);
         show_pick_list(*this, OTABLE, *list, list->ASDIALOG, in_modal_list_);
     }
@@ -392,79 +377,9 @@ bool TBTABLEBARRAYSLE::SLEVALIDATION() {
 // ---- messages ---------------------------------------------------------------------------
 
 rt::Value TBTABLEBARRAYSLE::DISPATCH(gui::EVENT* e) {
-    if (!e) return TBSINGLELINEEDIT::DISPATCH(e);
-    rt::Ref<TBTABLEBARRAYSLE> keep(this);
-    auto handled = [&](int r) {
-        event_return_ = rt::Value(r);
-        return rt::Value(r);
-    };
-    auto text_empty = [&] {
-        // All blanks count as empty, as does the search mark alone.
-        std::string t = lookup_trim(text_value());
-        return t.empty() || t == "_";
-    };
-    gui::Model& m = gui::model();
-    switch (e->msg) {
-        case gui::WM_GETDLGCODE:
-            if (e->wparam == gui::VK_TAB) {
-                PERFORMVALIDATION = true;
-            } else if (e->wparam == gui::VK_RETURN) {
-                if (OPENBYENTER && text_empty()) {
-                    post(kOpenList, 1, 0);
-                    return handled(0);
-                }
-                if (TABONENTER && !text_value().empty()) PRESSEXTRATAB = true;
-            }
-            break;
-        case gui::WM_KEYDOWN:
-            if (e->wparam == gui::VK_F4 &&
-                KEYF4({rt::Value(m.key_down(gui::VK_MENU)), rt::Value(m.key_down(gui::VK_SHIFT)),
-                       rt::Value(m.key_down(gui::VK_CONTROL))})) {
-                send(kOpenList, 1, 0);
-                return handled(0);
-            }
-            break;
-        case gui::WM_KEYUP:
-            if (e->wparam == gui::VK_ESCAPE) PERFORMVALIDATION = false;
-            if (e->wparam == gui::VK_DELETE) PERFORMVALIDATION = true;
-            break;
-        case gui::WM_CHAR:
-        case gui::WM_SYSCHAR: {
-            if (e->wparam == 8 || e->wparam == 46) {
-                PERFORMVALIDATION = true;
-                break;
-            }
-            rt::Value r = TBSINGLELINEEDIT::DISPATCH(e);
-            if (is_zero(r) || !alive()) return r;
-            if (CALLWINDOW) {
-                if (!CALLWINDOWONLYONALPHAKEY || !ISDIGITALL(rt::Value(text_value())))
-                    post(kOpenList, lookup_trim(text_value()).size() <= 1 ? 1 : 0, 0);
-            } else {
-                PERFORMVALIDATION = true;
-            }
-            return r;
-        }
-        case gui::WM_NCLBUTTONDOWN:
-            if (e->wparam == gui::HT_EDITBUTTON) {
-                m.set_focus(this);
-                rt::Value w = owner_window();
-                if (!alive()) return handled(0);
-                if (!is_entry_form(w) || truthy(get_if(w, ui::TBDATAWINDOW::Msg::LASTCONTROLOK())) ||
-                    names_this(get_if(w, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL()))) {
-                    send(kOpenList, 1, 0);
-                    return handled(0);
-                }
-                send_if(w, gui::msg::SETFOCUS());
-            }
-            break;
-        case kOpenList:
-            open_posted_ = false;
-            OPENTABLE({rt::Value(e->wparam == 1)});
-            return handled(0);
-        default:
-            break;
-    }
-    return TBSINGLELINEEDIT::DISPATCH(e);
+    return answer_lookup_keys(
+        *this, e, open_posted_, [this](rt::Args keys) { return KEYF4(keys); },
+        [this](bool forced) { OPENTABLE({rt::Value(forced)}); });
 }
 
 rt::Value TBTABLEBARRAYSLE::GETBUTTONAREA(rt::Args a) { return drop_button_area(client_size(), a[0]); }

@@ -116,7 +116,6 @@ private:
     // another; the server's order is restored.
     rt::Value seek_and_read(const rt::Value& v, const rt::Value& seek_order, const rt::Value& read_order, bool raw);
     rt::Value owner_window();
-    bool names_this(const rt::Value& v) const;
     rt::Value validating_spec_;
     bool open_posted_ = false;    // a dialog's check has posted the open
     bool in_modal_list_ = false;  // the modal list is shown

@@ -26,6 +26,7 @@
 #include "ui/framework/names.cls.h"
 #include "ui/grid/browser.h"
 #include "ui/lookups/arraysle.h"
+#include "ui/lookups/lookupkeys.h"
 #include "ui/lookups/tablesle.names.h"
 #include "ui/window/table.h"
 #include "ui/window/table.names.h"
@@ -97,10 +98,6 @@ void show_pick_list(gui::Element& edit, const rt::Value& table, gui::Element& li
 
 namespace tablesle_detail {
 
-bool hosted_by_form(const rt::Value& w) {
-    return rt::is_class(::names::ui_framework::cls::TBFORM()) && is_a(w, ::names::ui_framework::cls::TBFORM());
-}
-
 // Keeps the runtime's soft-seek switch and the server's notifications as
 // they were around a search.
 struct QuietSeek {
@@ -121,13 +118,9 @@ struct QuietSeek {
 
 }  // namespace tablesle_detail
 
-using tablesle_detail::hosted_by_form;
-
 TBTABLE* TBTABLESLE::table() { return as<TBTABLE>(OTABLE); }
 
 rt::Value TBTABLESLE::owner_window() { return owner(); }
-
-bool TBTABLESLE::names_this(const rt::Value& v) const { return v.is_symbol() && v.symbol_value() == name_symbol(); }
 
 std::string TBTABLESLE::text() { return rt::string_or_text(rt::access(rt::Value(this), gui::msg::VALUE())); }
 
@@ -389,9 +382,7 @@ rt::Value TBTABLESLE::OPENTABLE(rt::Args a) {
             rt::assign(rt::Value(e), dbf::msg::FIELDSPEC(), rt::access(self, dbf::msg::FIELDSPEC()));
     }
     NSAVEDORDER = set_order(TBINDEXORD);
-    if (hosted_by_form(w) && !truthy(get_if(w, ui::TBDATAWINDOW::Msg::LASTCONTROLOK())) &&
-        !names_this(get_if(w, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL())))
-        return rt::Value(0);
+    if (focus_held_elsewhere(w, *this)) return rt::Value(0);
     rt::Ref<TBTABLE> list(t);
     show_pick_list(*this, OTABLE, *list, list->ASDIALOG, in_modal_list_);
     if (list->alive() && core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::LSETRESOLUTION()))
@@ -474,81 +465,15 @@ bool TBTABLESLE::SLEVALIDATION() {
 // ---- messages ---------------------------------------------------------------------------
 
 rt::Value TBTABLESLE::DISPATCH(gui::EVENT* e) {
-    if (!e) return TBSINGLELINEEDIT::DISPATCH(e);
-    rt::Ref<TBTABLESLE> keep(this);
-    rt::Value self(this);
-    auto handled = [&](int r) {
-        event_return_ = rt::Value(r);
-        return rt::Value(r);
-    };
-    auto text_empty = [&] {
-        std::string t = lookup_trim(text_value());
-        return t.empty() || t == "_";
-    };
-    gui::Model& m = gui::model();
-    switch (e->msg) {
-        case gui::WM_GETDLGCODE:
-            if (e->wparam == gui::VK_TAB) {
-                PERFORMVALIDATION = true;
-            } else if (e->wparam == gui::VK_RETURN) {
-                if (OPENBYENTER && text_empty()) {
-                    post(kOpenList, 1, 0);
-                    return handled(0);
-                }
-                if (TABONENTER && !text_value().empty()) PRESSEXTRATAB = true;
-            }
-            break;
-        case gui::WM_KEYDOWN:
-            if (e->wparam == gui::VK_F4 &&
-                truthy(rt::send(self, ui::TBTABLESLE::Msg::KEYF4(),
-                                {rt::Value(m.key_down(gui::VK_MENU)), rt::Value(m.key_down(gui::VK_SHIFT)),
-                                 rt::Value(m.key_down(gui::VK_CONTROL))}))) {
-                send(kOpenList, 1, 0);
-                return handled(0);
-            }
-            break;
-        case gui::WM_KEYUP:
-            if (e->wparam == gui::VK_ESCAPE) PERFORMVALIDATION = false;
-            if (e->wparam == gui::VK_DELETE) PERFORMVALIDATION = true;
-            break;
-        case gui::WM_CHAR:
-        case gui::WM_SYSCHAR: {
-            if (e->wparam == 8 || e->wparam == 46) {
-                PERFORMVALIDATION = true;
-                break;
-            }
-            rt::Value r = TBSINGLELINEEDIT::DISPATCH(e);
-            if (is_zero(r) || !alive()) return r;
-            if (CALLWINDOW) {
-                if (!CALLWINDOWONLYONALPHAKEY || !ISDIGITALL(rt::Value(text_value())))
-                    post(kOpenList, lookup_trim(text_value()).size() <= 1 ? 1 : 0, 0);
-            } else {
-                PERFORMVALIDATION = true;
-            }
-            return r;
-        }
-        case gui::WM_NCLBUTTONDOWN:
-            if (e->wparam == gui::HT_EDITBUTTON) {
-                m.set_focus(this);
-                rt::Value w = owner_window();
-                if (!alive()) return handled(0);
-                if (!hosted_by_form(w) || truthy(get_if(w, ui::TBDATAWINDOW::Msg::LASTCONTROLOK())) ||
-                    names_this(get_if(w, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL()))) {
-                    send(kOpenList, 1, 0);
-                    return handled(0);
-                }
-                send_if(w, gui::msg::SETFOCUS());
-            }
-            break;
-        case kOpenList:
-            open_posted_ = false;
+    // KEYF4 and OPENTABLE by name: a class registered at run time may replace them.
+    const rt::Value self(this);
+    return answer_lookup_keys(
+        *this, e, open_posted_,
+        [&](rt::Args keys) { return truthy(rt::send(self, ui::TBTABLESLE::Msg::KEYF4(), keys)); },
+        [&](bool forced) {
             // A list the edit cannot have (no class, no table) opens nothing.
-            if (table()) rt::send(self, ui::TBTABLESLE::Msg::OPENTABLE(), {rt::Value(e->wparam == 1)});
-            return handled(0);
-        default:
-            break;
-    }
-    return TBSINGLELINEEDIT::DISPATCH(e);
+            if (table()) rt::send(self, ui::TBTABLESLE::Msg::OPENTABLE(), {rt::Value(forced)});
+        });
 }
 
 rt::Value TBTABLESLE::GETBUTTONAREA(rt::Args a) { return drop_button_area(client_size(), a[0]); }

@@ -128,7 +128,6 @@ protected:
 
 private:
     rt::Value owner_window();
-    bool names_this(const rt::Value& v) const;
     // Seeks v (upper-cased unless raw) in one order and reads the key in
     // another (in the same one without it); the previous order comes back.
     rt::Value seek_and_read(const rt::Value& v, const rt::Value& seek_order, const rt::Value* read_order, bool raw);

@@ -1,0 +1,114 @@
+// The keys and clicks a lookup edit answers, the same for the edit over a
+// table (TBTABLESLE) and the one over rows in memory (TBTABLEBARRAYSLE):
+// Tab, Enter in an empty edit (OPENBYENTER) or on a text (TABONENTER), F4,
+// Escape and Delete, typing (which opens the list unless CALLWINDOW is off),
+// the drop button, and the private message that opens the list.
+#pragma once
+
+#include <string>
+
+#include "platform/gui/event.h"
+#include "platform/gui/messages.h"
+#include "platform/gui/model.h"
+#include "platform/gui/winconst.h"
+#include "ui/classdef.h"
+#include "ui/controls/controls.h"
+#include "ui/framework/datawin.names.h"
+#include "ui/framework/names.cls.h"
+#include "ui/lookups/tablesle.h"
+#include "util/words.h"
+
+namespace ui {
+
+// Whether the window a lookup edit sits in is an entry form whose focus
+// stays on another control that has not passed its check: the edit then
+// opens no list of its own.
+inline bool focus_held_elsewhere(const rt::Value& window, const gui::Element& edit) {
+    if (!rt::is_class(::names::ui_framework::cls::TBFORM()) || !is_a(window, ::names::ui_framework::cls::TBFORM()))
+        return false;
+    if (truthy(get_if(window, ui::TBDATAWINDOW::Msg::LASTCONTROLOK()))) return false;
+    const rt::Value invalid = get_if(window, ui::TBDATAWINDOW::Msg::LASTINVALIDCONTROL());
+    return !(invalid.is_symbol() && invalid.symbol_value() == edit.name_symbol());
+}
+
+// The edit's DISPATCH for those keys: keyf4(alt, shift, control) says
+// whether F4 opens the list, open_list(forced) opens it on the private
+// message, and open_posted is cleared when that message arrives. Anything
+// else goes to the single-line edit.
+template <class Edit, class KeyF4, class OpenList>
+rt::Value answer_lookup_keys(Edit& edit, gui::EVENT* e, bool& open_posted, KeyF4 keyf4, OpenList open_list) {
+    if (!e) return edit.TBSINGLELINEEDIT::DISPATCH(e);
+    rt::Ref<Edit> keep(&edit);
+    auto handled = [&](int r) {
+        edit.event_return() = rt::Value(r);
+        return rt::Value(r);
+    };
+    auto text_empty = [&] {
+        // All blanks count as empty, as does the search mark alone.
+        std::string t = lookup_trim(edit.text_value());
+        return t.empty() || t == "_";
+    };
+    gui::Model& m = gui::model();
+    switch (e->msg) {
+        case gui::WM_GETDLGCODE:
+            if (e->wparam == gui::VK_TAB) {
+                edit.PERFORMVALIDATION = true;
+            } else if (e->wparam == gui::VK_RETURN) {
+                if (edit.OPENBYENTER && text_empty()) {
+                    edit.post(Edit::kOpenList, 1, 0);
+                    return handled(0);
+                }
+                if (edit.TABONENTER && !edit.text_value().empty()) edit.PRESSEXTRATAB = true;
+            }
+            break;
+        case gui::WM_KEYDOWN:
+            if (e->wparam == gui::VK_F4 &&
+                keyf4(rt::Args{rt::Value(m.key_down(gui::VK_MENU)), rt::Value(m.key_down(gui::VK_SHIFT)),
+                               rt::Value(m.key_down(gui::VK_CONTROL))})) {
+                edit.send(Edit::kOpenList, 1, 0);
+                return handled(0);
+            }
+            break;
+        case gui::WM_KEYUP:
+            if (e->wparam == gui::VK_ESCAPE) edit.PERFORMVALIDATION = false;
+            if (e->wparam == gui::VK_DELETE) edit.PERFORMVALIDATION = true;
+            break;
+        case gui::WM_CHAR:
+        case gui::WM_SYSCHAR: {
+            if (e->wparam == 8 || e->wparam == 46) {
+                edit.PERFORMVALIDATION = true;
+                break;
+            }
+            rt::Value r = edit.TBSINGLELINEEDIT::DISPATCH(e);
+            if (is_zero(r) || !edit.alive()) return r;
+            if (edit.CALLWINDOW) {
+                if (!edit.CALLWINDOWONLYONALPHAKEY || !ISDIGITALL(rt::Value(edit.text_value())))
+                    edit.post(Edit::kOpenList, lookup_trim(edit.text_value()).size() <= 1 ? 1 : 0, 0);
+            } else {
+                edit.PERFORMVALIDATION = true;
+            }
+            return r;
+        }
+        case gui::WM_NCLBUTTONDOWN:
+            if (e->wparam == gui::HT_EDITBUTTON) {
+                m.set_focus(&edit);
+                rt::Value w = edit.owner();
+                if (!edit.alive()) return handled(0);
+                if (!focus_held_elsewhere(w, edit)) {
+                    edit.send(Edit::kOpenList, 1, 0);
+                    return handled(0);
+                }
+                send_if(w, gui::msg::SETFOCUS());
+            }
+            break;
+        case Edit::kOpenList:
+            open_posted = false;
+            open_list(e->wparam == 1);
+            return handled(0);
+        default:
+            break;
+    }
+    return edit.TBSINGLELINEEDIT::DISPATCH(e);
+}
+
+}  // namespace ui
