@@ -1439,7 +1439,9 @@ def collect(src_root, lib_dir, files, families=None):
             into = listed_by_group.setdefault(group_of(lib_dir, c), {}).setdefault("cls", [])
             into += [n for n in declared_family_classes(text) if n not in home and n not in into and LISTED.match(n)]
         for cls, names in declared_fields(text).items():
-            rows = fields_by_group.setdefault(group_of(lib_dir, c), {}).setdefault(cls, [])
+            # A table declared beside another folder's table whose columns it
+            # takes (an export copy) goes with its own class's header.
+            rows = fields_by_group.setdefault(home.get(cls, group_of(lib_dir, c)), {}).setdefault(cls, [])
             rows += [n for n in names if n not in rows]
         for cls, names in declared_controls(text).items():
             add_named(cls, "control", names)

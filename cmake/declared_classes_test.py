@@ -843,5 +843,42 @@ class WritesNameParts(unittest.TestCase):
                          {"ROLL": ["ROLLNO", "LEVEL"], "OLDROLL": ["ROLLNO", "LEVEL"]})
 
 
+    def test_a_copy_declared_beside_the_table_it_copies_goes_with_its_own_header(self):
+        # An export copy declared in the folder of the table whose columns it
+        # takes has those columns in its own header's names, and is a class
+        # of its header's folder, not of the folder it is declared in.
+        roll_h = ('#pragma once\n#include "platform/runtime/object.h"\n'
+                  "class ROLL : public rt::Object {\n    RT_CLASS(ROLL)\n};\n")
+        copy_h = ('#pragma once\n#include "platform/runtime/object.h"\n'
+                  "class ROLLCOPY : public rt::Object {\n    RT_CLASS(ROLLCOPY)\n};\n")
+        roll_cpp = textwrap.dedent("""\
+            namespace ROLL_decl {
+            constexpr core::FieldDecl kFields[] = {{"ROLLNO", "NUMERIC6"}, {"LEVEL", "NUMERIC3"}};
+            constexpr core::TableDecl kTable{kFields, kIndexes};
+            }  // namespace ROLL_decl
+            namespace ROLLCOPY_decl {
+            constexpr core::TableDecl kTable{ROLL_decl::kFields, kIndexes};
+            }  // namespace ROLLCOPY_decl
+            """)
+        with tempfile.TemporaryDirectory() as root:
+            lib = os.path.join(root, "src", "shop")
+            files = []
+            for rel, body in (("till/roll.h", roll_h), ("till/roll.cpp", roll_cpp), ("copies/copy.h", copy_h)):
+                os.makedirs(os.path.dirname(os.path.join(lib, rel)), exist_ok=True)
+                with open(os.path.join(lib, rel), "w", encoding="utf-8") as f:
+                    f.write(body)
+                files.append(os.path.join(lib, rel))
+            r = subprocess.run([sys.executable, SCRIPT, os.path.join(root, "src"), lib, os.path.join(root, "out")] +
+                               files, capture_output=True, text=True)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(lib, "copies", "copy.names.h"), encoding="utf-8") as f:
+                names = f.read()
+            scope = names.split("struct ROLLCOPY::Fld {\n", 1)[1].split("};", 1)[0]
+            self.assertEqual(re.findall(r'"(\w+)"_sym', scope), ["ROLLNO", "LEVEL"])
+            with open(os.path.join(lib, "copies", "names.cls.h"), encoding="utf-8") as f:
+                self.assertIn("ROLLCOPY()", f.read())
+            with open(os.path.join(lib, "till", "names.cls.h"), encoding="utf-8") as f:
+                self.assertNotIn("ROLLCOPY", f.read())
+
 if __name__ == "__main__":
     unittest.main()

@@ -368,101 +368,6 @@ constexpr core::TableDecl kTable{{}, kIndexes};
 
 }  // namespace CD2EXPORT_decl
 
-namespace CHEXPORT_decl {
-
-// The note headers; the second layout moves the tax type after the remark.
-constexpr core::FieldDecl kFields[] = {
-    {"CHSERIES", &fsc::CHARACTER1, "Series"},
-    {"CHSEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"CHDATE", &dbfsc::DATEFS, "Entry Date"},
-    {"CHREFNO", &fsc::CHARACTER20, "Reference No."},
-    {"CHPOSTING", &fsc::LOGICALFS, "Posting in A/c"},
-    {"CHADJ", &fsc::LOGICALFS, "Adjustment in Invoice"},
-    {"CHREFDATE", &dbfsc::DATEFS, "Reference Date"},
-    {"CHREPLDATE", &dbfsc::DATEFS, "Replacement Date"},
-    {"CHSTOCKIST", &fsc::CHARACTER7, "Customer Code"},
-    {"CHSICMSR", &fsc::CHARACTER1, "Adjusted Invoice Series"},
-    {"CHSICMNO", &fsc::NUMERIC6, "Adjusted Invoice No."},
-    {"CHNETAMT", &fsc::NUMERIC10_2, "Net Amount"},
-    {"CHREPLBAL", &fsc::NUMERIC10_2, "Repl.Diff.Amt."},
-    {"CHPHSEQNO", &fsc::NUMERIC6, "Challan Entry No."},
-    {"CHRTTYPE", &fsc::CHARACTER1, "Use Rate"},
-    {"CHGRNO", &fsc::CHARACTER20, "Gr. No"},
-    {"CHGRDATE", &dbfsc::DATEFS, "Gr. Date"},
-    {"CHTRANS", &fsc::CHARACTER30, "Transport"},
-    {"CHPMNAME", &fsc::CHARACTER10, "Purchase Method "},
-    {"CHURCODE", &fsc::CHARACTER5, "User CODE"},
-    {"CHTIME", &fsc::CHARACTER5, "Time"},
-    {"CHPRINTED", &fsc::LOGICALFS, "Printed"},
-    {"CHTXSEQNO", &fsc::CHARACTER7, "Tax Type"},
-    {"CHLOCCODE", &fsc::CHARACTER2, "Location"},
-    {"CHSSR", &fsc::CHARACTER1, "Series"},
-    {"CHCASES", &fsc::NUMERIC5, "Cases"},
-    {"CHLOOSECS", &fsc::NUMERIC3, "Loose Cases"},
-    {"CHREMARK", &fsc::CHARACTER255, "Remark"},
-    {"CHSICMSERI", &fsc::CHARACTER1, "Adjusted Invoice S.Series"},
-    {"CHPHSSR", &fsc::CHARACTER1, "Challan Ent. Series"},
-    {"CHMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
-    {"CHMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
-};
-
-constexpr core::TagDecl kTags[] = {
-    {"CH_NO", "CHSERIES+CHSSR+PADL(CHSEQNO,6,\"0\")", "", core::kKeyBlock},
-    {"CH_ST", "CHSTOCKIST+DTOS(CHDATE)", "", core::kKeyBlock},
-    {"CH_DT", "DTOS(CHDATE)+CHSERIES+CHSSR+STR(CHSEQNO,6)", "", core::kKeyBlock},
-};
-constexpr core::IndexDecl kIndexes[] = {{"CRDRHDREX.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
-
-}  // namespace CHEXPORT_decl
-
-namespace CH2EXPORT_decl {
-
-constexpr core::FieldDecl kFields[] = {
-    {"CHSERIES", &fsc::CHARACTER1, "Series"},
-    {"CHSEQNO", &fsc::NUMERIC6, "Entry No."},
-    {"CHDATE", &dbfsc::DATEFS, "Entry Date"},
-    {"CHREFNO", &fsc::CHARACTER20, "Reference No."},
-    {"CHPOSTING", &fsc::LOGICALFS, "Posting in A/c"},
-    {"CHADJ", &fsc::LOGICALFS, "Adjustment in Invoice"},
-    {"CHREFDATE", &dbfsc::DATEFS, "Reference Date"},
-    {"CHREPLDATE", &dbfsc::DATEFS, "Replacement Date"},
-    {"CHSTOCKIST", &fsc::CHARACTER7, "Customer Code"},
-    {"CHSICMSR", &fsc::CHARACTER1, "Adjusted Invoice Series"},
-    {"CHSICMNO", &fsc::NUMERIC6, "Adjusted Invoice No."},
-    {"CHNETAMT", &fsc::NUMERIC10_2, "Net Amount"},
-    {"CHREPLBAL", &fsc::NUMERIC10_2, "Repl.Diff.Amt."},
-    {"CHPHSEQNO", &fsc::NUMERIC6, "Challan Entry No."},
-    {"CHRTTYPE", &fsc::CHARACTER1, "Use Rate"},
-    {"CHGRNO", &fsc::CHARACTER20, "Gr. No"},
-    {"CHGRDATE", &dbfsc::DATEFS, "Gr. Date"},
-    {"CHTRANS", &fsc::CHARACTER30, "Transport"},
-    {"CHPMNAME", &fsc::CHARACTER10, "Purchase Method "},
-    {"CHURCODE", &fsc::CHARACTER5, "User CODE"},
-    {"CHTIME", &fsc::CHARACTER5, "Time"},
-    {"CHPRINTED", &fsc::LOGICALFS, "Printed"},
-    {"CHLOCCODE", &fsc::CHARACTER2, "Location"},
-    {"CHSSR", &fsc::CHARACTER1, "Series"},
-    {"CHCASES", &fsc::NUMERIC5, "Cases"},
-    {"CHLOOSECS", &fsc::NUMERIC3, "Loose Cases"},
-    {"CHREMARK", &fsc::CHARACTER255, "Remark"},
-    {"CHTXSEQNO", &fsc::CHARACTER7, "Tax Type"},
-    {"CHSICMSERI", &fsc::CHARACTER1, "Adjusted Invoice S.Series"},
-    {"CHPHSSR", &fsc::CHARACTER1, "Challan Ent. Series"},
-    {"CHMODIFYDT", &dbfsc::DATEFS, "Modified Date"},
-    {"CHMODIFYTM", &fsc::CHARACTER8, "Modified Time"},
-};
-
-constexpr core::TagDecl kTags[] = {
-    {"Ch2_no", "CHSERIES+CHSSR+PADL(CHSEQNO,6,\"0\")", "", core::kKeyBlock},
-    {"Ch2_st", "CHSTOCKIST+DTOS(CHDATE)", "", core::kKeyBlock},
-    {"Ch2_dt", "DTOS(CHDATE)+CHSERIES+CHSSR+STR(CHSEQNO,6)", "", core::kKeyBlock},
-};
-constexpr core::IndexDecl kIndexes[] = {{"CR2HDREX.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
-
-}  // namespace CH2EXPORT_decl
-
 // ---- Batches -------------------------------------------------------------------------------
 
 namespace BHEXPORT_decl {
@@ -618,57 +523,6 @@ constexpr core::IndexDecl kIndexes[] = {{"TIHDREX.CDX", kTags}};
 constexpr core::TableDecl kTable{kTransferInFields, kIndexes};
 
 }  // namespace TIEXPORT_decl
-
-namespace STEXPORT_decl {
-
-constexpr core::FieldDecl kFields[] = {
-    {"STSR", &fsc::CHARACTER1, "SSeries"},
-    {"STSERIES", &fsc::CHARACTER1, "Series"},
-    {"STLOCCODE", &fsc::CHARACTER2, "Location"},
-    {"STSEQNO", &fsc::NUMERIC6, "Seq.No."},
-    {"STDATE", &dbfsc::DATEFS, "Date"},
-    {"STOSEQNO", &fsc::NUMERIC6, "Sale/Puc.Challan iseqno"},
-    {"STPDCODE", &fsc::CHARACTER12, "Product Code"},
-    {"STBHNO", &fsc::BNOWIDTHFS, "Batch No."},
-    {"STRATE", &fsc::RATEFS3DEC, "Rate"},
-    {"STEXTDON", &fsc::NUMERIC11_4, "Ex duty"},
-    {"STQTYOUT", &fsc::QTYWIDTHFS, "Order Qty."},
-    {"STQTYIN", &fsc::QTYWIDTHFS, "Charged Qty. "},
-    {"STFREEQTY", &fsc::NUMERIC8_2, "Free Qty."},
-    {"STSCHBASE", &fsc::NUMERIC4, "Scheme Base Qty"},
-    {"STSCHFREE", &fsc::NUMERIC3, "Scheme Free Qty"},
-    {"STREPLQTY", &fsc::NUMERIC5, "Repl. Qty."},
-    {"STTXSEQNO", &fsc::CHARACTER7, "Tax Type"},
-    {"STBOXSIZE", &fsc::BOXSIZEFS, "Box Size"},
-    {"STDISCOUNT", &fsc::STDISCOUNTFS, "Net Discount"},
-    {"STDISCTPR", &fsc::STDISCTPRFS, "Discount"},
-    {"STDISCTYPE", &fsc::CHARACTER1, "Discount Type"},
-    {"STSDISCTYP", &fsc::CHARACTER1, "Scheme Disc Type"},
-    {"STSDISCOUN", &fsc::NUMERIC7_2, "Scheme Discount"},
-    {"STLOTDISC", &fsc::NUMERIC8_2, "Lot Discount"},
-    {"STPART", &fsc::STPARTFS, "Part"},
-    {"STCARGO", &fsc::STCARGOFS, "Cargo"},
-    {"STSTOCKIST", &fsc::CHARACTER7, "Stockist Code"},
-    {"STMRP", &fsc::RATEFS, "M.R.P."},
-    {"STPOSEQNO", &fsc::NUMERIC6, "P.O.No"},
-    {"STOSERIES", &fsc::CHARACTER1, "P.O.Series"},
-    {"STOSSR", &fsc::CHARACTER1, "P.O.SSeries"},
-    {"STOISEQNO", &fsc::NUMERIC6, "P.O.iSeqno."},
-    {"STCHSERIES", &fsc::CHARACTER1, "ChallnSeries"},
-    {"STCHSEQNO", &fsc::NUMERIC6, "Challan No"},
-    {"STLOTNO", &fsc::NUMERIC15, "BarCode"},
-};
-
-constexpr core::TagDecl kTags[] = {
-    {"St_no", "STSR+STSERIES+PADL(STSEQNO,6,\"0\")", "", core::kKeyBlock},
-    {"St_pb", "STPDCODE+STBHNO+STSR+DTOS(STDATE)"},
-    {"St_dt", "STPDCODE+DTOS(STDATE)"},
-    {"St_Lc", "STLOCCODE+STPDCODE+STBHNO"},
-};
-constexpr core::IndexDecl kIndexes[] = {{"STOCKEX.CDX", kTags}};
-constexpr core::TableDecl kTable{kFields, kIndexes};
-
-}  // namespace STEXPORT_decl
 
 namespace PDEXPORT_decl {
 
@@ -862,16 +716,6 @@ const rt::Class& CD2EXPORT::static_class() {
     return c;
 }
 
-const rt::Class& CHEXPORT::static_class() {
-    static const rt::Class& c = tables::dbf_table_class<CHEXPORT>("CHEXPORT", CHEXPORT_decl::kTable).build();
-    return c;
-}
-
-const rt::Class& CH2EXPORT::static_class() {
-    static const rt::Class& c = tables::dbf_table_class<CH2EXPORT>("CH2EXPORT", CH2EXPORT_decl::kTable).build();
-    return c;
-}
-
 const rt::Class& BHEXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<BHEXPORT>("BHEXPORT", BHEXPORT_decl::kTable).build();
     return c;
@@ -890,11 +734,6 @@ const rt::Class& PEXPORT::static_class() {
 
 const rt::Class& TIEXPORT::static_class() {
     static const rt::Class& c = tables::dbf_table_class<TIEXPORT>("TIEXPORT", TIEXPORT_decl::kTable).build();
-    return c;
-}
-
-const rt::Class& STEXPORT::static_class() {
-    static const rt::Class& c = tables::dbf_table_class<STEXPORT>("STEXPORT", STEXPORT_decl::kTable).build();
     return c;
 }
 

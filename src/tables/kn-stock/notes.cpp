@@ -27,6 +27,7 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/exchange/exports.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
@@ -150,6 +151,22 @@ Value order(const Value& o) {
 }
 
 }  // namespace CR2HDR_decl
+
+// The export copies of the note headers (CHEXPORT, CH2EXPORT): the same
+// columns and tags, in index files of their own.
+namespace CHEXPORT_decl {
+
+constexpr core::IndexDecl kIndexes[] = {{"CRDRHDREX.CDX", CRDRHDR_decl::kTags}};
+constexpr core::TableDecl kTable{CRDRHDR_decl::kFields, kIndexes};
+
+}  // namespace CHEXPORT_decl
+
+namespace CH2EXPORT_decl {
+
+constexpr core::IndexDecl kIndexes[] = {{"CR2HDREX.CDX", CR2HDR_decl::kTags}};
+constexpr core::TableDecl kTable{CR2HDR_decl::kFields, kIndexes};
+
+}  // namespace CH2EXPORT_decl
 
 namespace notes_cpp {
 
@@ -732,6 +749,16 @@ rt::Array CRDRDTL::EXSTOCKARRAYASON(const Value& product, const Value& date, con
 }
 
 // ---- Registration --------------------------------------------------------------------------
+
+const rt::Class& CHEXPORT::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<CHEXPORT>("CHEXPORT", CHEXPORT_decl::kTable).build();
+    return c;
+}
+
+const rt::Class& CH2EXPORT::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<CH2EXPORT>("CH2EXPORT", CH2EXPORT_decl::kTable).build();
+    return c;
+}
 
 const rt::Class& CRDRHDRSERVER::static_class() {
     using T = CRDRHDRSERVER;

@@ -17,9 +17,11 @@
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/exchange/exports.h"
 #include "tables/kit/attached.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/byname.h"
+#include "tables/kit/declare.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/quantities.h"
 #include "tables/kit/values.h"
@@ -100,6 +102,21 @@ constexpr core::IndexDecl kIndexes[] = {{"LSTOCK.CDX", kTags}};
 constexpr core::TableDecl kTable{STOCK_decl::kFields, kIndexes};
 
 }  // namespace STHIST_decl
+
+// The export copy of the ledger (STEXPORT): its columns, with four tags of
+// its own in its own index file.
+namespace STEXPORT_decl {
+
+constexpr core::TagDecl kTags[] = {
+    {"St_no", "STSR+STSERIES+PADL(STSEQNO,6,\"0\")", "", core::kKeyBlock},
+    {"St_pb", "STPDCODE+STBHNO+STSR+DTOS(STDATE)"},
+    {"St_dt", "STPDCODE+DTOS(STDATE)"},
+    {"St_Lc", "STLOCCODE+STPDCODE+STBHNO"},
+};
+constexpr core::IndexDecl kIndexes[] = {{"STOCKEX.CDX", kTags}};
+constexpr core::TableDecl kTable{STOCK_decl::kFields, kIndexes};
+
+}  // namespace STEXPORT_decl
 
 namespace kn_stock_ledger {
 
@@ -422,6 +439,11 @@ const rt::Class& STHIST::static_class() {
     static const rt::Class& c = core::table_class<T>("STHIST", PDBFSERVER::static_class(), STHIST_decl::kTable)
                                     .declared()
                                     .build();
+    return c;
+}
+
+const rt::Class& STEXPORT::static_class() {
+    static const rt::Class& c = tables::dbf_table_class<STEXPORT>("STEXPORT", STEXPORT_decl::kTable).build();
     return c;
 }
 
