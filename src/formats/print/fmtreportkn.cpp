@@ -10,6 +10,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.var.h"
 #include "formats/names.var.h"
+#include "formats/print/fmtprintrun.h"
 #include "formats/print/fmtreportkn.names.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/printer.names.h"
@@ -108,25 +109,14 @@ void declare(rt::dyn::PrivateFrame& frame, const rt::NameConstant (&names)[N]) {
     for (rt::NameConstant n : names) frame.declare(n());
 }
 
-Value setting(const Value& holder, const rt::Symbol& name) { return util::setting_of(holder, name, Value()); }
-
-// The per-user sets live in the main window's user table; a run without a
-// main window (a print started by the program itself) keeps none.
-bool user_sets_reachable() {
-    return GOMAINWINDOW.is_object() &&
-           rt::is_method(*GOMAINWINDOW.object_value(), ::names::util::msg::GETURFILETABLE());
-}
-
-int32_t whole(const Value& v, int32_t fallback) { return v.is_number() ? static_cast<int32_t>(v.as_long()) : fallback; }
+using formats::print_run::setting;
 
 }  // namespace fmtreportkn_cpp
 
 using namespace fmtreportkn_cpp;
 
 Value TBWINFMTREPORTKN::inherited(rt::Symbol method, rt::Args a) {
-    const rt::MethodFn* m = TBWINFMTREPORT::static_class().find_method(method);
-    if (!m) return NOMETHOD(method, a);
-    return (*m)(*this, a);
+    return formats::print_run::base_operation(*this, method, a);
 }
 
 bool TBWINFMTREPORTKN::ADDDEFAULTFONTS(rt::Args a) {
@@ -179,27 +169,9 @@ void declare_format_environment(rt::dyn::PrivateFrame& frame) {
 
 }  // namespace formats
 
-Value TBWINFMTREPORTKN::STARTPRINTING() {
-    rt::dyn::PrivateFrame frame;
-    formats::declare_format_environment(frame);
-    return rt::send(*this, TBWINREPORT::Msg::START());
-}
+Value TBWINFMTREPORTKN::STARTPRINTING() { return formats::print_run::start(*this); }
 
-Value TBWINFMTREPORTKN::EXPOSE(rt::Args a) {
-    DOSBASED = true;
-    if (DIRECTRUN) {
-        if (ASKFILENAME) rt::send(*this, ::TBWINFMTREPORTKN::Msg::RESTOREFORMATNAME());
-        rt::send(*this, ::TBWINFMTREPORTKN::Msg::LOADFMT());
-        rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
-                 {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
-        return rt::send(*this, ::TBWINFMTREPORTKN::Msg::DIRECTRUN());
-    }
-    std::vector<Value> args(a.begin(), a.begin() + std::min<size_t>(a.size(), 5));
-    args.resize(5);
-    if (args[3].is_nil()) args[3] = Value(PAGEWIDTH);
-    if (args[4].is_nil()) args[4] = Value(PAGELENGTH);
-    return inherited(gui::msg::EXPOSE(), rt::Args(args));
-}
+Value TBWINFMTREPORTKN::EXPOSE(rt::Args a) { return formats::print_run::expose(*this, a); }
 
 bool TBWINFMTREPORTKN::LOADFMT() { return rt::is_true(rt::send(*this, ::TBWINFMTREPORTKN::Msg::DEFINEFMT())); }
 
@@ -221,17 +193,7 @@ bool TBWINFMTREPORTKN::update_for_format() {
     TBWINFMTREPORT::UPDATEFORFORMAT(Value());
     UPDATEFORDOSFORMAT();
     rt::send(*this, ::TBWINFMTREPORTKN::Msg::UPDATESYSCONST());
-    // DOS text repeats itself for each copy; Windows pages are printed
-    // that many times by the device.
-    if (DOSBASED) {
-        NCOPIES = 1;
-    } else {
-        NCOPIES = NOOFCOPIES;
-        NOOFCOPIES = 1;
-    }
-    set(TBWINFMTREPORT::Var::COPIES(), Value(NOOFCOPIES));
-    set(::TBWINFMTREPORTKN::Var::FIRST(), FIRSTNO);
-    set(::TBWINFMTREPORTKN::Var::LAST(), LASTNO);
+    formats::print_run::set_copies_and_range(*this, ::TBWINFMTREPORTKN::Var::FIRST(), ::TBWINFMTREPORTKN::Var::LAST());
     set(::names::reports::var::SCONST(), GOSYSCONST);
     set(::names::formats::var::UCONST(), GOKNCONST);
     set(::TBWINFMTREPORTKN::Msg::_ZIPBARFONT(), rt::access(*this, ::TBWINFMTREPORTKN::Msg::_ZIPBARFONT()));
@@ -249,49 +211,11 @@ bool TBWINFMTREPORTKN::update_for_format() {
 }
 
 bool TBWINFMTREPORTKN::take(const formats::FormatPrintRequest& q) {
-    if (q.stationery) TSTATIONARY = *q.stationery;
-    if (q.description) MFMTDESC = *q.description;
     if (q.series) MSERIES = *q.series;
-    if (q.first) FIRSTNO = *q.first;
-    if (q.last) LASTNO = *q.last;
-    if (q.copies) NOOFCOPIES = *q.copies;
-    if (q.page_width) PAGEWIDTH = *q.page_width;
-    if (q.page_length) PAGELENGTH = *q.page_length;
-    if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, gui::PRINTER::Msg::ISVALID())))
-        NORIENTATION = whole(rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION()), NORIENTATION);
-    if (!PARAMFILENAME.empty()) {
-        MPORT = rt::string_or_empty(setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT()));
-        if (user_sets_reachable()) {
-            std::vector<Value> values;
-            for (const auto name : kSavedSet) values.push_back(rt::access(*this, name()));
-            SAVEPARAMSUSER(Value(PARAMFILENAME), rt::Args(values));
-        }
-    }
-    return LOADFMT();
+    return formats::print_run::take(*this, q);
 }
 
-bool TBWINFMTREPORTKN::RESTOREFORMATNAME() {
-    if (PARAMFILENAME.empty()) return true;
-    MPORT = rt::string_or_empty(setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::PRINTERPORT()));
-    if (user_sets_reachable()) {
-        std::vector<Value> names;
-        for (const auto name : kSavedSet) names.push_back(Value(name()));
-        RESTPARAMSOFCLASSUSER(Value(this), Value(PARAMFILENAME), rt::Args(names));
-    }
-    if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::F2PRINTERPORT(), Value(MPORT));
-    if (!MSTATIONARY.empty()) {
-        TSTATIONARY = MSTATIONARY[0] == 'P' ? 0 : 1;
-        MSTATIONARY.clear();
-    }
-    if (MFMTDESC.empty()) {
-        if (!MFMTFILE.empty()) {
-            MFMTDESC = MFMTFILE;
-        } else {
-            MFMTDESC = formats::default_format_description(MFMTSR);
-        }
-    }
-    return true;
-}
+bool TBWINFMTREPORTKN::RESTOREFORMATNAME() { return formats::print_run::restore_format_name(*this); }
 
 bool TBWINFMTREPORTKN::DEFINEFMT() {
     rt::call_function(::names::reports::fn::CREATEDEFAULTFMT(), {Value(MFMTID), Value(MFMTSR), Value(MFMTDESC)});
