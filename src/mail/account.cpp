@@ -30,6 +30,16 @@ std::string sender_key(const std::string& user, const std::string& server) {
     return "SMTP|" + rt::upper(rt::alltrim(server)) + "|" + rt::upper(rt::alltrim(user));
 }
 
+// Match words of public mail providers and their SMTP hosts, tried in order.
+struct Preset {
+    const char* word;
+    const char* host;
+};
+constexpr Preset kPresets[] = {
+    {"GMAIL", "smtp.gmail.com"},          {"YAHOO", "smtp.mail.yahoo.com"},     {"REDIFFMAIL", "smtp.rediffmail.com"},
+    {"HOTMAIL", "smtp-mail.outlook.com"}, {"OUTLOOK", "smtp-mail.outlook.com"},
+};
+
 }  // namespace
 
 std::string user_prefix() {
@@ -100,6 +110,15 @@ void save_rezu(std::initializer_list<std::pair<const char*, std::string>> rows) 
         a.add(Value(rt::Array{Value(name), Value(value), Value(value), Value(value), Value("S"), Value(" "),
                               Value("REZU.DBF")}));
     UPDATEFASTPARAMETERS(a, true);
+}
+
+std::string preset_host(const std::string& text, bool first_only) {
+    const std::string u = rt::upper(rt::alltrim(text));
+    for (const auto& p : kPresets) {
+        if (u.find(p.word) != std::string::npos) return p.host;
+        if (first_only) break;
+    }
+    return {};
 }
 
 }  // namespace mail

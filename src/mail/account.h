@@ -35,6 +35,12 @@ std::string sender_password(const std::string& user, const std::string& server);
 // the store could not be written.
 bool save_sender_password(const std::string& user, const std::string& server, const std::string& password);
 
+// The SMTP host of a public mail provider named in a text (an address or a
+// user name): the first of the provider words (GMAIL, YAHOO, REDIFFMAIL,
+// HOTMAIL, OUTLOOK) in the text, upper-cased; with first_only, only the
+// first word is tried. "" for none.
+std::string preset_host(const std::string& text, bool first_only);
+
 // The symmetric cipher of stored passwords: Crypt(Crypt(t, k), k) == t.
 // Printable ASCII stays printable; other bytes are left as they are.
 std::string Crypt(const std::string& text, const std::string& key);

@@ -61,32 +61,7 @@ constexpr ui::ControlDecl kControls[] = {
 constexpr ui::WindowDecl kWindow{
     "EmailConfig", {0, 0, 219, 184}, "Email  Configuration", {"MS Shell Dlg", 8}, kControls};
 
-// Match words of public mail providers and their SMTP hosts, tried in order
-// on the user name.
-struct Preset {
-    const char* word;
-    const char* host;
-};
-constexpr Preset kPresets[] = {
-    {"GMAIL", "smtp.gmail.com"},          {"YAHOO", "smtp.mail.yahoo.com"},     {"REDIFFMAIL", "smtp.rediffmail.com"},
-    {"HOTMAIL", "smtp-mail.outlook.com"}, {"OUTLOOK", "smtp-mail.outlook.com"},
-};
-
 }  // namespace EMAILCONFIG_decl
-
-namespace mail {
-
-// The first preset whose word is in the text (upper case); "" for none.
-std::string preset_host(const std::string& text, bool first_only) {
-    const std::string u = rt::upper(rt::alltrim(text));
-    for (const auto& p : EMAILCONFIG_decl::kPresets) {
-        if (u.find(p.word) != std::string::npos) return p.host;
-        if (first_only) break;
-    }
-    return {};
-}
-
-}  // namespace mail
 
 Value EMAILCONFIG::INIT(rt::Args a) {
     begin(EMAILCONFIG_decl::kWindow, {a[0], Value()});

@@ -17,8 +17,3 @@ public:
     rt::Value PBEXIT(rt::Args a);
     rt::Value EDITFOCUSCHANGE(gui::EVENT* e) override;
 };
-
-namespace mail {
-// The host of the first provider preset when its word is in the text.
-std::string preset_host(const std::string& text, bool first_only);
-}  // namespace mail
