@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "admin/sessions.h"
 #include "platform/gui/arrayserver.h"
 #include "platform/runtime/value.h"
 #include "ui/framework/dialogwin.h"
@@ -18,19 +19,11 @@ namespace admin {
 
 // CHKEXISTINGLOG(owner, user code): TRUE when the user was on no other machine.
 bool CHKEXISTINGLOG(const rt::Value& user);
-bool ADDRECURLOG(const rt::Value& user);
-int32_t GENLOGID();
-bool UPDFLOGSTATUS(const rt::Value& user);
-// The connected sessions of other session identities as rows {USERID,
-// LOGMACHID, LASTUPDDT, LASTUPDTM, LOGID, days to date, seconds apart};
-// answers the number of distinct identities.
-int32_t URLOGCOUNT(const rt::Value& user, const rt::Value& date, double seconds, rt::Array& list);
+// TRUE when the user is connected on no other session identity; else says
+// on which one, in a message box.
 bool CHECKALREADYLOG(const rt::Value& user);
 // Shows the sessions and waits; closes those whose heartbeat did not move.
 bool SHOWEXISTINGUSER(const rt::Value& user, rt::Array& list);
-
-// "hh:mm:ss" as seconds since midnight.
-long time_seconds(const std::string& t);
 
 // The length of the wait in seconds (120; tests shorten it).
 int& wait_seconds();
