@@ -83,7 +83,7 @@ const char* const kManagedEnv = "VRQ_LAYOUT_MANAGED";
 // ---- what a window class shows wrong -----------------------------------------
 
 // One fault: the class, the check it fails ("text", "overlap", "combo",
-// "page", "screen", "place", "decorated", "boxtext", "caption", "edge", "face", "open"), the control (its name
+// "page", "screen", "place", "decorated", "boxtext", "caption", "edge", "face", "frame", "open"), the control (its name
 // symbol or #id; two names for an overlap) and what is wrong, in pixels.
 struct Finding {
     std::string cls, check, control, detail;
@@ -124,6 +124,9 @@ bool is_rule(const qtgui::DrawnControl& c) {
            c.text.find_first_not_of("_-") == std::string::npos;
 }
 constexpr int kRuleInk = 3;
+// A group box's frame is an etched line two pixels thick along its edges;
+// what it holds keeps a pixel clear of it.
+constexpr int kFrameLine = 3;
 
 // Whether a window draws in the dialog face: laid out in it, given no font
 // of its own.
@@ -213,6 +216,35 @@ std::vector<Finding> check_drawn(const std::string& cls, const qtgui::DrawnWindo
                 add("overlap", a.key + "/" + b.key,
                     quoted(a.text) + " and " + quoted(b.text) + " overlap by " + std::to_string(x.width) + "x" +
                         std::to_string(x.height) + " px");
+        }
+    }
+    // A button in a group box stays clear of the box's frame: its bevel
+    // lies inside the frame's line, a pixel clear of it, and under the line
+    // the title stands on (a button that only meets the box's edge from
+    // outside is no part of it). Other controls are drawn in less than
+    // their place (a label's text, a radio's mark), so only a button's
+    // place is what it shows.
+    for (const K& g : d.controls) {
+        if (!g.visible || g.kind != K::Group || g.rect.width <= 2 || g.rect.height <= 2) continue;
+        const int top = g.rect.y + (g.text.empty() ? 0 : g.need_height / 2);
+        const gui::Rect inner{g.rect.x + kFrameLine, top + kFrameLine, g.rect.width - 2 * kFrameLine,
+                              g.rect.bottom() - kFrameLine - (top + kFrameLine)};
+        for (size_t i = 0; i < d.controls.size(); ++i) {
+            const K& o = d.controls[i];
+            if (!o.visible || o.kind != K::Button || o.container != g.container || o.rect.width <= 2 ||
+                o.rect.height <= 2)
+                continue;
+            const gui::Rect& r = closed[i];
+            const gui::Rect x = intersection(g.rect, r);
+            if (x.width <= slack || x.height <= slack) continue;
+            const int out = std::max({inner.x - r.x, inner.y - r.y, r.right() - inner.right(), r.bottom() - inner.bottom()});
+            if (out > 0)
+                add("frame", g.key + "/" + o.key,
+                    quoted(o.text) + " at " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
+                        std::to_string(r.width) + "x" + std::to_string(r.height) + " reaches " + std::to_string(out) +
+                        " px onto the frame of its group box at " + std::to_string(g.rect.x) + "," +
+                        std::to_string(g.rect.y) + " " + std::to_string(g.rect.width) + "x" +
+                        std::to_string(g.rect.height));
         }
     }
     // A page's controls (and group titles) stay off the tab strip above it.
@@ -1413,6 +1445,13 @@ const std::vector<KnownGroup> kKnown = {
      {
          {"TAXDETAILWINDOW", "text", "TAXTYPEDESC", 0},
      }},
+    {"the report grid's Export To box 1,254 130x22 is filled edge to edge by its three buttons 3,262 43x13, "
+     "45,262 and 87,262, a dialog unit over each other, their bottoms on the box's bottom line",
+     {
+         {"GRIDWINDOW", "frame", "GROUPBOX1/PBEXPORTTOEXCEL", 0},
+         {"GRIDWINDOW", "frame", "GROUPBOX1/PBEXPORTTOTEXTFILE", 0},
+         {"GRIDWINDOW", "frame", "GROUPBOX1/PBEXPORTTODBFFILE", 0},
+     }},
     {"the cash book's list stays hidden behind the day form it opens at once (drawn as CASHBOOKWINDOW)",
      {
          {"CASHBOOKBROWSER", "open", "window", 0},
@@ -1653,8 +1692,9 @@ TEST(ReportParameterWindowLayoutOnQt, TheSweepSeesAReportsRowTooNarrowForItsCapt
 // their texts, a word-wrapped label too low for its lines, two edits over
 // each other, an edit over a group box's title, a combo box drawn at its
 // list's height, a tab page over its strip of tabs and a window moved past
-// the screen's right edge, and an edit past the client area's right edge;
-// a check box inside a group box and a label that fits are not reported.
+// the screen's right edge, an edit past the client area's right edge and a
+// button on a group box's frame; a check box and a button inside a group
+// box and a label that fits are not reported.
 TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScreen) {
     rt::register_library();
     app::register_start();
@@ -1686,6 +1726,10 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
         // A rule of underscores far wider than its label, its place's top
         // under the text above it: its line is neither cut nor covered.
         {"FIXEDTEXT", 113, {10, 108}, {60, 20}, "______________________________"},
+        // Two buttons in the group box: one clear of its frame, one on its
+        // right edge.
+        {"PUSHBUTTON", 114, {180, 66}, {60, 22}, "Go"},
+        {"PUSHBUTTON", 115, {262, 66}, {50, 22}, "Stop"},
     };
     // A tab control on the right, with an empty page.
     gui::resources().add(gui::DialogTemplate("LayoutCheckPage", 0, 0, 80, 60).with_style(gui::WS_CHILD));
@@ -1718,7 +1762,8 @@ TEST(WindowLayoutOnQt, TheCheckSeesCutTextOverlapsTallCombosAndWindowsOffTheScre
     std::set<std::string> found;
     for (const Finding& f : check_drawn("TEST", d)) found.insert(f.check + " " + f.control);
     const std::set<std::string> expected = {"text #101", "overlap #103/#104", "combo #105",         "text #108",
-                                            "text #110", "overlap #106/#109", "page #111/page1", "place window"};
+                                            "text #110", "overlap #106/#109", "page #111/page1", "place window",
+                                            "frame #106/#115"};
     EXPECT_EQ(found, expected);
     // Of every control, only the edit that runs past the right edge lies
     // outside the client area.

@@ -541,8 +541,14 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
         {ui::SELECTIONWINDOW::Ctl::OCCSEARCH(), 58, 6},
     };
     for (const Place& p : places)
-        if (gui::Element* e = dlg::element(*this, p.member))
-            rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({x0 + p.dx, p.y}));
+        if (gui::Element* e = dlg::element(*this, p.member)) {
+            // Deselect All ends inside the frame's right edge, as far in as
+            // Select All starts from its left (it reached onto the line).
+            const int dx = p.member == ui::SELECTIONWINDOW::Ctl::OCCPBDESELECTALL() && frame
+                               ? std::min(p.dx, G - 5 - e->size().width)
+                               : p.dx;
+            rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({x0 + dx, p.y}));
+        }
     const int screen_w = screen_metric(GLOBALCONSTCLASS::Msg::SCREENWIDTH(), false);
     if (origin().x >= screen_w - W)
         rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point({screen_w - W - 5, origin().y}));
