@@ -388,6 +388,16 @@ Value COMPANYBROWSER::SHOWINCENTER_(rt::Args) {
     const int width = gui::model().backend().screen_size().width / 2 - 80;
     rt::assign(self, gui::msg::SIZE(), gui::make_dimension({width, size().height}));
     rt::assign(self, gui::msg::ORIGIN(), gui::make_point(canvas_origin(*this)));
+    // Narrower than its layout, the list's form takes the window's width,
+    // or what its controls reach across if they reach further: nothing of
+    // it lies out of sight past the window's right edge.
+    gui::FormFrame* frame = form_frame();
+    if (gui::FormSurface* s = surface(); frame && s) {
+        int reach = frame->client_size().width;
+        for (gui::Element* k : s->children()) reach = std::max(reach, k->rect().right());
+        const gui::Rect r = s->rect();
+        if (reach < r.width) s->set_rect({r.x, r.y, reach, r.height});
+    }
     placing_ = false;
     return Value(true);
 }
