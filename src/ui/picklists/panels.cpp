@@ -907,8 +907,11 @@ bool MAINOPTIONWINDOW::command(rt::Symbol name) {
     if (opened && !minimised()) rt::send(*this, gui::msg::SHOW(), {rt::Value(static_cast<int>(gui::kShowMinimized))});
     if (!done) {
         gui::CONTROL* button = control(name);
+        // A picture button is named by its label (its hyperlabel's caption).
         std::string what;
-        for (char c : button ? button->caption() : std::string())
+        std::string shown = button ? button->caption() : std::string();
+        if (button && rt::alltrim(shown).empty()) shown = gui::label_parts(button->hyperlabel()).caption;
+        for (char c : shown)
             if (c != '&') what += c;
         core::ui().info_box(rt::Value(this), "Information",
                             (what.empty() ? std::string("This command") : "\"" + rt::alltrim(what) + "\"") +

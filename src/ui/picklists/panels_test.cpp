@@ -118,9 +118,9 @@ TEST_F(Panels, APanelShowsTheCompanyAndRunsTheCommandOfItsButtons) {
     rt::send(*frame->opened, "DESTROY"_sym);
     rt::send(p, "SHOW"_sym, {Value(1)});
     // A name that names nothing in this edition: the panel stays as it was
-    // and says so.
+    // and says so, naming the picture button by its label.
     frame->ran.clear();
-    robot.answer_box(Match::any().text("is not part of this edition of the program."), Box::Ok);
+    robot.answer_box(Match::any().text("\"Sales Challan\" is not part of this edition of the program."), Box::Ok);
     d.click("PKHDRBROWSER");
     EXPECT_EQ(frame->ran, (std::vector<std::string>{"SENDNOMETHODEVENT"}));
     EXPECT_FALSE(minimised());
