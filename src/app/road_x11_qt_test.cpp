@@ -54,6 +54,7 @@
 #include "core/context.h"
 #include "platform/dbf/workarea.h"
 #include "platform/gui/control.h"
+#include "platform/gui/datawindow.h"
 #include "platform/gui/model.h"
 #include "platform/gui/palette.h"
 #include "platform/gui/qt/layoutprobe.h"
@@ -61,7 +62,9 @@
 #include "platform/gui/qt/x11_testkit.h"
 #include "platform/gui/resource.h"
 #include "platform/gui/shell.h"
+#include "platform/gui/values.h"
 #include "platform/gui/window.h"
+#include "platform/gui/winconst.h"
 #include "platform/net/test_servers.h"
 #include "platform/os/config.h"
 #include "platform/os/drives.h"
@@ -288,6 +291,42 @@ std::string out_of_proportion(gui::WINDOW& page) {
                    std::to_string(ly) + "%) ";
     }
     return out;
+}
+
+// The buttons of a shown window that reach onto the frame of the group box
+// they stand in (a pixel clear of its etched line, under the line its
+// title stands on): "name N px onto group" for each.
+std::string buttons_on_frames(const std::string& cls) {
+    gui::WINDOW* w = shown_window(cls);
+    if (!w) return "the window is not shown";
+    const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
+    using K = qtgui::DrawnControl;
+    std::string out;
+    for (const K& g : d.controls) {
+        if (!g.visible || g.kind != K::Group || g.rect.width <= 2 || g.rect.height <= 2) continue;
+        const int top = g.rect.y + (g.text.empty() ? 0 : g.need_height / 2) + 3;
+        for (const K& b : d.controls) {
+            if (!b.visible || b.kind != K::Button || b.container != g.container) continue;
+            const gui::Rect& r = b.rect;
+            if (r.right() <= g.rect.x || r.x >= g.rect.right() || r.bottom() <= g.rect.y || r.y >= g.rect.bottom())
+                continue;
+            const int out_by = std::max({g.rect.x + 3 - r.x, top - r.y, r.right() - (g.rect.right() - 3),
+                                         r.bottom() - (g.rect.bottom() - 3)});
+            if (out_by > 0) out += b.key + " " + std::to_string(out_by) + " px onto " + g.key + "; ";
+        }
+    }
+    return out;
+}
+
+// Whether a shown data window's form surface is wider than the window
+// shows it: "surface N px in a frame of M" when it is.
+std::string surface_past_its_window(const std::string& cls) {
+    auto* w = dynamic_cast<gui::DATAWINDOW*>(shown_window(cls));
+    if (!w || !w->surface() || !w->form_frame()) return "no data window shown";
+    const int surface = qtgui::widget_rect(*w->surface()).width;
+    const int frame = qtgui::widget_rect(*w->form_frame()).width;
+    return surface <= frame ? std::string()
+                            : "surface " + std::to_string(surface) + " px in a frame of " + std::to_string(frame);
 }
 
 // ---- the driver (its own thread) -----------------------------------------
@@ -886,6 +925,8 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.window("COMPANYBROWSER");
     d.shot("company-list");
     EXPECT_EQ(d.on_gui([] { return faces_other_than_the_dialog_face("COMPANYBROWSER"); }).value_or("?"), "");
+    // Narrowed to half the screen, the list's form is as wide as its window.
+    EXPECT_EQ(d.on_gui([] { return surface_past_its_window("COMPANYBROWSER"); }).value_or("?"), "");
     {
         const std::string place = d.on_gui([] {
                                       gui::WINDOW* l = shown_window("COMPANYBROWSER");
@@ -1129,6 +1170,8 @@ void walk(Driver& d, const std::string& root, nettest::SmtpServer& smtp) {
     d.click("VRQEXPORTFILESSEP", "PBGROUPLIST");
     // Every product group of the company.
     d.window("SELECTIONWINDOW");
+    // Its buttons stand inside the frame around them.
+    EXPECT_EQ(d.on_gui([] { return buttons_on_frames("SELECTIONWINDOW"); }).value_or("?"), "");
     d.click("SELECTIONWINDOW", "PBSELECTALL");
     d.shot("export-groups");
     d.click("SELECTIONWINDOW", "PBOK");
@@ -1595,6 +1638,61 @@ gui::Rect company_row(Driver& d, const std::string& name) {
 // program started for it, as a clerk makes one: its form, its system
 // parameters, the login; the master data it is offered are declined; its
 // first month of sales exported for every group. Then the end.
+// The second edition's quick-launch panel, open over the new company: a
+// button whose window is not part of this edition says so, and the panel
+// stays as it was (not minimised for a window that never comes).
+void quick_launch_outside_the_edition(Driver& d) {
+    const char* const panel = "CMAINOPTIONWINDOW";
+    if (!d.try_wait([panel] { return shown_window(panel) != nullptr; }, 5000)) {
+        ADD_FAILURE() << "the quick-launch panel did not open with the company";
+        return;
+    }
+    // A button whose command neither the panel, the windows above it nor a
+    // window class of this edition answers.
+    std::string label;
+    const std::string button = d.on_gui([panel, &label] {
+                                   gui::WINDOW* w = shown_window(panel);
+                                   if (!w) return std::string();
+                                   for (const auto& c : w->controls()) {
+                                       const rt::Symbol n = c->name_symbol();
+                                       if (n.is_null() || !rt::is_instance_of(*c, "PUSHBUTTON"_sym) ||
+                                           !qtgui::widget_visible(*c) || rt::is_class(n))
+                                           continue;
+                                       bool answered = false;
+                                       for (Value t(w); t.is_object() && !answered;) {
+                                           answered = rt::is_method(*t.object_value(), n);
+                                           auto* e = dynamic_cast<gui::Element*>(t.object_value());
+                                           t = e ? e->owner() : Value();
+                                       }
+                                       if (answered) continue;
+                                       label = gui::label_parts(c->hyperlabel()).caption;
+                                       return n.name();
+                                   }
+                                   return std::string();
+                               }).value_or("");
+    if (button.empty()) {
+        ADD_FAILURE() << "every button of the quick-launch panel opens something of this edition";
+        return;
+    }
+    SCOPED_TRACE(button);
+    d.click(panel, button);
+    if (auto b = d.box(5000)) {
+        d.shot("quick-launch-outside-the-edition");
+        // Named by the label under its picture.
+        EXPECT_NE(b->find("\"" + label + "\" is not part of this edition of the program."), std::string::npos)
+            << *b;
+        d.key("Return");
+        d.wait("the box closed", [] { return shown_box() == nullptr; });
+    } else {
+        ADD_FAILURE() << "the quick-launch button " << button << " said nothing";
+    }
+    EXPECT_TRUE(d.on_gui([panel] {
+                     gui::WINDOW* p = shown_window(panel);
+                     return p && p->show_state() != gui::kShowMinimized;
+                 }).value_or(false))
+        << "the quick-launch panel was minimised for a window that did not open";
+}
+
 void second_edition_company(Driver& d) {
     d.click("COMPANYBROWSER", "TBADD");
     d.window("COMPANYWINDOW");
@@ -1622,6 +1720,34 @@ void second_edition_company(Driver& d) {
     d.click("PASSWORDDIALOG", "OK");
     d.gone("PASSWORDDIALOG");
     d.window("DEFKNCONST");
+    // The clerk wants the menu window (the quick-launch panel) with the
+    // company: "Hide Menu Window" unticked on the page of the other
+    // settings.
+    const auto others = [] {
+        gui::WINDOW* w = shown_window("DEFKNCONST");
+        if (w)
+            for (gui::CONTROL* c : descendants(*w))
+                if (auto* t = dynamic_cast<gui::TABCONTROL*>(c))
+                    for (const auto& tab : t->tabs())
+                        if (tab.page.is_object() && rt::is_instance_of(*tab.page.object_value(), "SYSCONSTOTHERSTAB"_sym))
+                            return std::pair<gui::TABCONTROL*, const gui::TABCONTROL::Tab*>{t, &tab};
+        return std::pair<gui::TABCONTROL*, const gui::TABCONTROL::Tab*>{nullptr, nullptr};
+    };
+    d.on_gui([others] {
+        const auto [t, tab] = others();
+        if (t) rt::send(*t, "SELECTTAB"_sym, {Value(tab->name)});
+        return true;
+    });
+    gui::Rect hide;
+    d.wait("the setting Hide Menu Window", [others, &hide] {
+        const auto [t, tab] = others();
+        auto* page = t ? dynamic_cast<gui::WINDOW*>(tab->page.object_value()) : nullptr;
+        gui::CONTROL* box = page ? page->control("MHIDEMENUWINDOW"_sym) : nullptr;
+        hide = box && qtgui::widget_visible(*box) ? qtgui::widget_screen_rect(*box) : gui::Rect{};
+        return hide.width > 0;
+    });
+    d.click({hide.x, hide.y, std::min(hide.width, 16), hide.height});
+    d.shot("second-edition-menu-window-shown");
     d.click("DEFKNCONST", "SYSTEMPARAMOK");
     d.gone("DEFKNCONST");
     d.window("BACKUPDATAATSTART");
@@ -1649,6 +1775,7 @@ void second_edition_company(Driver& d) {
         d.wait("the box closed", [] { return shown_box() == nullptr; });
     }
     EXPECT_TRUE(offered) << "the new company of the second edition was not offered its master data";
+    quick_launch_outside_the_edition(d);
     d.menu("VRQ Data Transfer(Brask)", "Transfer Sales Data");
     d.window("INPUTBOX");
     d.fill("INPUTBOX", "CONTROL", kStockist);
