@@ -215,6 +215,20 @@ void after_draw(gui::WINDOW& w, ParamProtocol& p, bool data_window) {
             if (o.y < 0) rt::assign(self, gui::msg::ORIGIN(), gui::make_point({o.x, 0}));
         }
     }
+    // A window of its own placed at its owner's foot (a report's print
+    // window at the origin of the main window) stands on the owner's client
+    // area, not over its lower frame at the screen's very edge, where a
+    // window manager's frame thicker than the one counted hangs it off the
+    // screen.
+    if (gui::WINDOW* o = w.owner_window(); o && o->alive() && !w.parent()) {
+        const int foot = o->client_to_screen({0, 0}).y;
+        const gui::Rect r = w.screen_rect();
+        const int lift = std::min(r.bottom() - foot, r.y);
+        if (lift > 0) {
+            const gui::Point at = w.origin();
+            rt::assign(self, gui::msg::ORIGIN(), gui::make_point({at.x, at.y + lift}));
+        }
+    }
 }
 
 rt::Value push_ok(gui::WINDOW& w, ParamProtocol& p) {
