@@ -558,7 +558,8 @@ std::vector<std::string> attachments(const std::vector<nettest::Received>& mails
 }
 
 // The list's print window, opened by the company list's Print. It lies
-// on the screen with the frame the window manager draws around it.
+// on the screen with the frame the window manager draws around it, in the
+// main window's client area.
 void list_print(Clerk& c) {
     c.click("COMPANYBROWSER", "TBPRINT");
     c.wait("the list's print window", [] {
@@ -572,6 +573,19 @@ void list_print(Clerk& c) {
                 if (!w) return std::string("no window");
                 const qtgui::DrawnWindow d = qtgui::drawn_window(*w);
                 const gui::Rect& m = d.decorated;
+                // On the screen: inside the main window's client area, off
+                // its frame and status bar at the screen's foot.
+                auto* main = dynamic_cast<gui::WINDOW*>(GOMAINWINDOW.object_value());
+                if (d.top && main) {
+                    const gui::Point top = main->client_to_screen({0, main->client_size().height});
+                    const int foot = main->client_to_screen({0, 0}).y;
+                    const gui::Rect& f = d.frame;
+                    if (f.y < top.y || f.bottom() > foot)
+                        return "at " + std::to_string(f.x) + "," + std::to_string(f.y) + " " +
+                               std::to_string(f.width) + "x" + std::to_string(f.height) +
+                               " past the main window's client area from " + std::to_string(top.y) + " to " +
+                               std::to_string(foot);
+                }
                 if (m.x >= 0 && m.y >= 0 && m.right() <= d.screen.width && m.bottom() <= d.screen.height)
                     return std::string();
                 return std::to_string(m.x) + "," + std::to_string(m.y) + " " + std::to_string(m.width) + "x" +
@@ -579,7 +593,7 @@ void list_print(Clerk& c) {
                        std::to_string(d.screen.height) + " screen";
             })
             .value_or("the program did not answer");
-    EXPECT_EQ(off, "") << "the list's print window with its frame is not on the screen";
+    EXPECT_EQ(off, "") << "the list's print window with its frame is not on the screen in the main window's client area";
 }
 
 // The printer set-up of the list's print window: "Print to File (PDF)"
