@@ -11,6 +11,7 @@
 #include "platform/dbf/cdx.h"
 #include "platform/dbf/cdx_test_reader.h"
 #include "platform/dbf/test_support.h"
+#include "platform/os/config.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/error.h"
 
@@ -141,6 +142,10 @@ TEST_F(CdxDamage, EveryFaultIsReported) {
         {"sibling link to a tag header", [&](std::string& b) { put32(b, leaf + 8, tag_c.header); }},
         {"interrupted update", [&](std::string& b) { put32(b, 24, 0x50445055); }},
     };
+    // The folder stands for a drive of the program's, as a company folder
+    // does: every fault names the index in that drive's form.
+    const std::optional<os::Drive> before = os::drive('K');
+    os::set_drive('K', dir.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string bytes = good;
@@ -149,9 +154,11 @@ TEST_F(CdxDamage, EveryFaultIsReported) {
         auto err = exercise(path, true);
         ASSERT_TRUE(err.has_value());
         EXPECT_EQ(err->gencode, rt::EG_CORRUPTION) << err->text();
-        EXPECT_EQ(err->filename, os::to_windows(path));
+        EXPECT_EQ(err->filename, "K:\\t.cdx");
+        EXPECT_EQ(err->text().find('/'), std::string::npos) << err->text();
         EXPECT_NE(err->description.find("index"), std::string::npos) << err->description;
     }
+    os::set_drive('K', before ? before->root : std::string());
 }
 
 TEST_F(CdxDamage, NothingIsWrittenPastTheDamage) {
