@@ -79,6 +79,15 @@ int as_unprivileged(const std::function<int()>& f) {
     return WIFEXITED(st) ? WEXITSTATUS(st) : 255;
 }
 
+// A member's compressed size, as Info-ZIP's zipinfo gives it.
+long packed_size(const std::string& archive, const std::string& member) {
+    const Shell v = shell("unzip -Zl " + archive + " " + member);
+    std::istringstream in(v.out);
+    std::string perm, version, os, size, text, compressed;
+    in >> perm >> version >> os >> size >> text >> compressed;
+    return std::stol(compressed);
+}
+
 struct Zip : os::test::TempFolder {
     void SetUp() override {
         TempFolder::SetUp();
@@ -148,15 +157,8 @@ TEST_F(Zip, PythonReadsEveryMemberAndTheArchiveIsNoLargerThanInfoZips) {
     EXPECT_TRUE(entries[2].is_dir);
 
     // The compressed size of the records against zip -6's.
-    auto packed = [&](const std::string& archive, const std::string& member) {
-        const Shell v = shell("unzip -Zl " + archive + " " + member);
-        std::istringstream in(v.out);
-        std::string perm, version, os, size, text, compressed;
-        in >> perm >> version >> os >> size >> text >> compressed;
-        return std::stol(compressed);
-    };
     ASSERT_EQ(shell("cd " + c + "/KN/ABC && zip -q -6 " + c + "/info.zip S1234044.DBF").code, 0);
-    EXPECT_LE(packed(zip, "ABC/S1234044.DBF"), packed(c + "/info.zip", "S1234044.DBF"));
+    EXPECT_LE(packed_size(zip, "ABC/S1234044.DBF"), packed_size(c + "/info.zip", "S1234044.DBF"));
 }
 
 // A file too large to be held whole goes through the stream, and the
@@ -172,6 +174,28 @@ TEST_F(Zip, FileTooLargeToHoldWholeIsStreamed) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].size, big.size());
     EXPECT_EQ(shell("unzip -p " + c + "/big.zip P1234044.DBF").out, slurp(c + "/KN/ABC/P1234044.DBF"));
+}
+
+// Files of several pieces (deflated on several threads) read back whole by
+// Info-ZIP, Python and the archive's own check, as do the small ones beside
+// them; the records no larger than zip -6 makes them.
+TEST_F(Zip, FilesOfManyPiecesReadBackWhole) {
+    const std::string big = records((5u << 20) + 999), rough = noise((2u << 20) + 1, 3);
+    put("c/KN/T0106231.TXT", big);
+    put("c/KN/N0106231.TXT", rough);
+    ASSERT_TRUE(write_zip("C:\\R.zip", {{"C:\\KN\\T0106231.TXT", ""}, {"C:\\KN\\N0106231.TXT", ""}, month[1]}));
+    const std::string zip = c + "/R.zip";
+    const Shell t = shell("unzip -t " + zip);
+    EXPECT_EQ(t.code, 0) << t.out;
+    for (const char* n : {"T0106231.TXT", "N0106231.TXT"})
+        EXPECT_EQ(shell(std::string("unzip -p ") + zip + " " + n).out, slurp(c + "/KN/" + n)) << n;
+    EXPECT_EQ(shell("unzip -p " + zip + " P1234044.DBF").out, slurp(c + "/KN/ABC/P1234044.DBF"));
+    const Shell py = shell("python3 -c \"import sys, zipfile\nassert zipfile.ZipFile(sys.argv[1]).testzip() is None\" " +
+                           zip);
+    EXPECT_EQ(py.code, 0) << py.out;
+    EXPECT_TRUE(test_zip("C:\\R.zip"));
+    ASSERT_EQ(shell("cd " + c + "/KN && zip -q -6 " + c + "/info.zip T0106231.TXT").code, 0);
+    EXPECT_LE(packed_size(zip, "T0106231.TXT"), packed_size(c + "/info.zip", "T0106231.TXT"));
 }
 
 TEST_F(Zip, FolderGoesInWithItsRelativePaths) {
