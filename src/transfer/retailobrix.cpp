@@ -299,6 +299,7 @@ bool RetailObrixExport::rural() {
     connection.open();
     const std::string code = rt::alltrim(stockist);
     bool written = true;
+    RuralWritten files;
     auto run = [&](const std::string& query, const rt::Array& params) {
         Value rs = connection.execute(query, params, 1, 30);
         ado::set_datetime_as_date(true);
@@ -307,7 +308,7 @@ bool RetailObrixExport::rural() {
     // The blanked copies of a line's texts (see rr_text).
     std::string keep[6];
     {
-        RuralFile f(p.customer_file);
+        RuralFile f(p.customer_file, &files);
         f.line(customer_header());
         Value rs = run(ruralretail_detail::kCustomers, {});
         if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
@@ -342,7 +343,7 @@ bool RetailObrixExport::rural() {
         written = written && f.ok();
     }
     {
-        RuralFile f(p.product_file);
+        RuralFile f(p.product_file, &files);
         f.line(product_header());
         Value rs = run(ruralretail_detail::kProducts, {});
         if (!rt::is_true(rt::access(rs, dbf::msg::EOF_()))) {
@@ -370,7 +371,7 @@ bool RetailObrixExport::rural() {
         written = written && f.ok();
     }
     {
-        RuralFile f(p.transaction_file);
+        RuralFile f(p.transaction_file, &files);
         std::vector<Field> header = transaction_header();
         f.line(header);
         const int batch_width = header[7].width;
@@ -467,7 +468,7 @@ bool RetailObrixExport::rural() {
     }
     connection.close();
     cleanup.armed = false;
-    return finish_rural_files(p, written);
+    return finish_rural_files(p, written, &files);
 }
 
 }  // namespace transfer

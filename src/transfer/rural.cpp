@@ -95,7 +95,7 @@ std::string obrix_scramble(std::string_view text) {
 
 std::string no_commas(const rt::Value& v) { return util::delimited_field(rt::string_or_empty(v), ",|"); }
 
-RuralFile::RuralFile(const std::string& name) : name_(name) {
+RuralFile::RuralFile(const std::string& name, RuralWritten* written) : written_(written), name_(name) {
     f_ = std::fopen(os::resolve(name).c_str(), "wb");
     ok_ = f_ != nullptr;
     // A month's transaction file is some megabytes: its lines are made in a
@@ -105,6 +105,16 @@ RuralFile::RuralFile(const std::string& name) : name_(name) {
     if (f_) {
         buffer_.reset(new char[kBuffer]);
         std::setvbuf(f_, nullptr, _IONBF, 0);
+        if (written_) ahead_ = std::make_unique<os::DeflateAhead>();
+    }
+}
+
+void RuralFile::deflate(const char* data, size_t size) {
+    if (!ahead_) return;
+    try {
+        ahead_->add(data, size);
+    } catch (const std::exception&) {
+        ahead_.reset();  // the archive reads the file itself
     }
 }
 
@@ -120,6 +130,7 @@ bool RuralFile::write_made() {
     made_ = 0;
     if (!ok_ || n == 0) return ok_;
     if (std::fwrite(buffer_.get(), 1, n, f_) != n) ok_ = false;
+    if (ok_) deflate(buffer_.get(), n);
     return ok_;
 }
 
@@ -127,6 +138,7 @@ void RuralFile::put(const std::string& plain) {
     if (!write_made()) return;
     std::string s = obrix_scramble(plain);
     if (std::fwrite(s.data(), 1, s.size(), f_) != s.size()) ok_ = false;
+    if (ok_) deflate(s.data(), s.size());
 }
 
 namespace {
@@ -280,10 +292,13 @@ void RuralFile::write_line(const Fields& fields) {
     *at++ = '\r';
     *at++ = '\n';
     const size_t n = static_cast<size_t>(at - begin);
+    ++lines_;
     if (in_block)
         made_ += n;
     else if (std::fwrite(begin, 1, n, f_) != n)
         ok_ = false;
+    else
+        deflate(begin, n);
 }
 
 std::string rural_run(std::initializer_list<RuralFile::FieldView> fitted) {
@@ -310,6 +325,16 @@ void RuralFile::finish() {
         if (std::fclose(f_) != 0) ok_ = false;
         f_ = nullptr;
     }
+    if (!written_ || !ok_) return;
+    // Every line but the header is a record.
+    written_->records.push_back({name_.substr(name_.find_last_of("\\/") + 1), std::max(0L, lines_ - 1)});
+    os::Deflated d;
+    try {
+        if (ahead_ && ahead_->finish(name_, d)) written_->streams.push_back(std::move(d));
+    } catch (const std::exception&) {
+        // The archive reads the file itself.
+    }
+    ahead_.reset();
 }
 
 bool make_rural_folders(const RuralPeriod& p) {
@@ -358,10 +383,18 @@ long rural_records(const std::string& file) {
 
 }  // namespace
 
-bool archive_rural_files(const RuralPeriod& p) {
+bool archive_rural_files(const RuralPeriod& p, const RuralWritten* written) {
     std::vector<std::pair<std::string, long>> records;
-    for (const std::string& f : {p.customer_file, p.product_file, p.transaction_file})
-        records.push_back({f.substr(f.find_last_of("\\/") + 1), rural_records(f)});
+    for (const std::string& f : {p.customer_file, p.product_file, p.transaction_file}) {
+        const std::string name = f.substr(f.find_last_of("\\/") + 1);
+        const auto counted = [&]() -> const std::pair<std::string, long>* {
+            if (written)
+                for (const auto& r : written->records)
+                    if (r.first == name) return &r;
+            return nullptr;
+        }();
+        records.push_back({name, counted ? counted->second : rural_records(f)});
+    }
     // A period without sales replaces an earlier export's archive only when
     // the user says so.
     if (records.back().second == 0 && os::is_file(p.archive) &&
@@ -374,7 +407,8 @@ bool archive_rural_files(const RuralPeriod& p) {
         util::ui().status_text("");
         return false;
     }
-    os::ArchiveResult r = os::write_zip(p.archive, {{p.file_folder, p.code}});
+    os::ArchiveResult r =
+        os::write_zip(p.archive, {{p.file_folder, p.code}}, written ? written->streams : std::vector<os::Deflated>{});
     if (r.ok()) r = os::test_zip(p.archive);
     if (!r.ok()) {
         util::error_box("The archive " + p.archive + " could not be made: " + r.message + ". The files stay in " +
@@ -387,7 +421,7 @@ bool archive_rural_files(const RuralPeriod& p) {
     return true;
 }
 
-bool finish_rural_files(const RuralPeriod& p, bool written) {
+bool finish_rural_files(const RuralPeriod& p, bool written, const RuralWritten* files) {
     if (!written) {
         remove_rural_files(p);
         util::ui().status_text("");
@@ -395,7 +429,7 @@ bool finish_rural_files(const RuralPeriod& p, bool written) {
                         "; nothing was exported.");
         return false;
     }
-    return archive_rural_files(p);
+    return archive_rural_files(p, files);
 }
 
 }  // namespace transfer

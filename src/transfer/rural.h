@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/os/archive.h"
 #include "platform/runtime/value.h"
 
 namespace transfer {
@@ -76,11 +77,21 @@ struct CodeHash {
 template <class T>
 using CodeMap = std::unordered_map<std::string, T, CodeHash, std::equal_to<>>;
 
+// What a run's files came to as they were written, for the archive step:
+// each file's records (by its name without the folder) and its deflate
+// stream, made while it was written.
+struct RuralWritten {
+    std::vector<std::pair<std::string, long>> records;
+    std::vector<os::Deflated> streams;
+};
+
 // A scrambled text file written line by line. Writing stops at the first
-// failure; `ok()` tells whether everything was written.
+// failure; `ok()` tells whether everything was written. Given a
+// RuralWritten, the file's records and deflate stream go there when it is
+// finished whole.
 class RuralFile {
 public:
-    explicit RuralFile(const std::string& name);
+    explicit RuralFile(const std::string& name, RuralWritten* written = nullptr);
     ~RuralFile();
     RuralFile(const RuralFile&) = delete;
     RuralFile& operator=(const RuralFile&) = delete;
@@ -111,6 +122,11 @@ private:
     void write_line(const Fields& fields);
     // Writes the lines made so far; FALSE (and ok() false) when it failed.
     bool write_made();
+    // Bytes written, to the stream made ahead (none once it failed).
+    void deflate(const char* data, size_t size);
+    RuralWritten* written_ = nullptr;
+    std::unique_ptr<os::DeflateAhead> ahead_;
+    long lines_ = 0;
     static constexpr size_t kBuffer = 256 << 10;
     // The lines are made here and written a block at a time.
     std::unique_ptr<char[]> buffer_;
@@ -134,8 +150,10 @@ bool make_rural_folders(const RuralPeriod& p);
 // are told (vrq::written_text), the
 // status text cleared, the text files and both folders removed and TRUE
 // answered. Otherwise the reason is shown, the text files stay and FALSE is
-// answered.
-bool archive_rural_files(const RuralPeriod& p);
+// answered. What the files came to as they were written is taken where
+// given (the records of the three files, their streams for the archive);
+// otherwise the files are read.
+bool archive_rural_files(const RuralPeriod& p, const RuralWritten* written = nullptr);
 
 // Removes the text files and the folders of an export that could not be
 // finished, so that nothing half-written stays behind.
@@ -144,7 +162,7 @@ void remove_rural_files(const RuralPeriod& p);
 // The end of an export: the archive step when every file was written whole;
 // otherwise (a full disk) the files are removed so that nothing of the
 // period is taken for complete, the user is told, and FALSE answered.
-bool finish_rural_files(const RuralPeriod& p, bool written);
+bool finish_rural_files(const RuralPeriod& p, bool written, const RuralWritten* files = nullptr);
 
 // A rural export's entries, read and written in place (the export window's
 // fields): the period, the folder (the second edition's run sets it to the

@@ -84,6 +84,7 @@ bool RuralExport::export_brask() {
     PATH = p.export_folder;
     const std::string code = rt::alltrim(STKCODE);
     bool written = true;
+    RuralWritten files;
     bool unread = false;  // a document file could not be read in its order
     // Should the run stop half-way (a runtime error), its files go with it.
     struct Cleanup {
@@ -95,7 +96,7 @@ bool RuralExport::export_brask() {
     } cleanup{p};
 
     {
-        RuralFile f(p.customer_file);
+        RuralFile f(p.customer_file, &files);
         f.line(customer_header());
         const Value pos = rt::send(*customer, dbf::msg::FIELDPOS(), {Value(CUSTOMER::Fld::CUADDRESS3())});
         const bool has_add3 = pos.is_number() && pos.as_long() > 0;
@@ -121,7 +122,7 @@ bool RuralExport::export_brask() {
         written = written && f.ok();
     }
     {
-        RuralFile f(p.product_file);
+        RuralFile f(p.product_file, &files);
         f.line(product_header());
         for (product->go_top(); !product->eof(); product->skip(1)) {
             rb_status("Generate Data For Product " + tables::field_text(*product, PRODUCT::Fld::PDCODE()));
@@ -142,7 +143,7 @@ bool RuralExport::export_brask() {
         written = written && f.ok();
     }
     {
-        RuralFile f(p.transaction_file);
+        RuralFile f(p.transaction_file, &files);
         std::vector<Field> header = transaction_header();
         f.line(header);
         const int batch_width = header[7].width;
@@ -306,7 +307,7 @@ bool RuralExport::export_brask() {
         return false;  // the cleanup removes the period's files
     }
     cleanup.armed = false;
-    return finish_rural_files(p, written);
+    return finish_rural_files(p, written, &files);
 }
 
 }  // namespace transfer

@@ -75,6 +75,7 @@ bool RuralExport::export_kn() {
     if (!claim.take({p.archive})) return false;
     const std::string code = rt::alltrim(STKCODE);
     bool written = true;
+    RuralWritten files;
     struct Cleanup {
         const RuralPeriod& p;
         bool armed = true;
@@ -98,7 +99,7 @@ bool RuralExport::export_kn() {
         if (!make_rural_folders(p)) return false;
         Cleanup cleanup{p};
         {
-            RuralFile f(p.customer_file);
+            RuralFile f(p.customer_file, &files);
             f.line(customer_header());
             // The fields found once; a text field's bytes taken from the
             // record as get() gives them, another through get().
@@ -135,7 +136,7 @@ bool RuralExport::export_kn() {
             written = written && f.ok();
         }
         {
-            RuralFile f(p.product_file);
+            RuralFile f(p.product_file, &files);
             f.line(product_header());
             for (product->go_top(); !product->eof(); product->skip(1)) {
                 util::ui().status_text("Generate Data For Product " +
@@ -155,7 +156,7 @@ bool RuralExport::export_kn() {
             written = written && f.ok();
         }
         {
-            RuralFile f(p.transaction_file);
+            RuralFile f(p.transaction_file, &files);
             const std::vector<Field> header = transaction_header();
             f.line(header);
             const int bh_width = header[7].width;
@@ -604,7 +605,7 @@ bool RuralExport::export_kn() {
         util::ui().error_box(GOMAINWINDOW, e.text() + "\nThe OBRIX rural files were not written.");
         return false;
     }
-    return finish_rural_files(p, written);
+    return finish_rural_files(p, written, &files);
 }
 
 }  // namespace transfer

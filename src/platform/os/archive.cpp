@@ -369,10 +369,20 @@ constexpr uint64_t kWholeFile = 32u << 20;
 constexpr uint64_t kWholeArchive = 1u << 30;
 constexpr int kLevel = 6;  // zlib's Z_DEFAULT_COMPRESSION
 
-bool whole_files(const std::vector<Item>& items) {
+// The stream made ahead for the file at the path, if any (Deflated).
+const Deflated* ahead_of(const std::vector<Deflated>& ahead, const std::string& path) {
+    for (const Deflated& d : ahead)
+        if (d.path == path) return &d;
+    return nullptr;
+}
+
+// Whether the archive is written here: a file too large to be held whole
+// may be one whose stream was made ahead.
+bool whole_files(const std::vector<Item>& items, const std::vector<Deflated>& ahead) {
     uint64_t total = 0;
     for (const Item& it : items) {
-        if (it.size > kWholeFile) return false;
+        const Deflated* d = ahead_of(ahead, it.path);
+        if (it.size > kWholeFile && !(d && d->size == it.size && it.size < 0xffffffffu)) return false;
         total += it.size + it.name.size() + 128;
     }
     return total <= kWholeArchive && items.size() < 0xffff;
@@ -442,7 +452,8 @@ struct Compressor {
 // Writes the items' entries to `out` (the archive's temporary): for each, a
 // local header with its sizes, checksum and time (the exact time in an
 // extended-timestamp field), its data, and at the end the central directory.
-ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>& items, int out) {
+ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>& items,
+                                const std::vector<Deflated>& ahead, int out) {
     Compressor z;
     if (!z.c) return failure("Cannot write", path, Status::error(kNotEnoughMemory));
     std::string central;
@@ -465,10 +476,24 @@ ArchiveResult write_whole_files(const std::string& path, const std::vector<Item>
             if (in.fd < 0) return failure_errno("Cannot read", it.path, errno);
             method = 8;
         }
+        // The stream made while the file was written, when the file is still
+        // the one it was made of.
+        if (const Deflated* d = it.is_dir ? nullptr : ahead_of(ahead, it.path)) {
+            struct stat st;
+            if (::fstat(in.fd, &st) == 0 && static_cast<uint64_t>(st.st_size) == d->size &&
+                static_cast<uint64_t>(st.st_dev) == d->device && static_cast<uint64_t>(st.st_ino) == d->inode &&
+                static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec == d->mtime_ns &&
+                d->size == it.size) {
+                crc = d->crc;
+                stored = d->stream.size();
+                body = d->stream.data();
+            }
+        }
+        if (!body && it.size > kWholeFile) return changed(it);  // only a stream made ahead is taken so
         // A file of several pieces deflated on several threads (read with
         // pread: a stream that could not be joined leaves the file to be
         // read whole from its start below).
-        if (!it.is_dir && it.size > detail::kDeflatePiece) {
+        if (!body && !it.is_dir && it.size > detail::kDeflatePiece) {
             const detail::PiecesResult p = detail::deflate_in_pieces(in.fd, it.size, kLevel, pieces, crc);
             if (p.kind == detail::PiecesResult::read_failed) return failure_errno("Cannot read", it.path, p.error);
             if (p.kind == detail::PiecesResult::changed) return changed(it);
@@ -706,7 +731,8 @@ ArchiveResult finish_archive(const std::string& path, const std::string& folder,
 
 }  // namespace
 
-ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& sources) {
+ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& sources,
+                        const std::vector<Deflated>& ahead) {
     std::string path = resolve(archive);
     if (path.empty()) return failure("Cannot write", std::string(archive), Status::error(kPathNotFound));
     std::string folder = fs::path(path).parent_path().string();
@@ -733,8 +759,8 @@ ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& 
     out.fd = make_locked_temp(folder, final_name, temp, lock);
     if (out.fd < 0) return failure_errno("Cannot write", path, errno);
 
-    if (whole_files(items)) {
-        if (ArchiveResult r = write_whole_files(path, items, out.fd); !r) return r;
+    if (whole_files(items, ahead)) {
+        if (ArchiveResult r = write_whole_files(path, items, ahead, out.fd); !r) return r;
         return finish_archive(path, folder, temp, out);
     }
     ArchiveWriter w;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,11 +52,47 @@ struct ArchiveResult {
     explicit operator bool() const noexcept { return ok(); }
 };
 
+// A file's deflate stream made while the file was written (DeflateAhead),
+// with what the file was when it was made: write_zip takes the stream for
+// the file when the file it finds is still that one (the same file, size
+// and time), and reads the file itself otherwise.
+struct Deflated {
+    std::string path;  // Linux path
+    uint64_t size = 0, device = 0, inode = 0;
+    int64_t mtime_ns = 0;
+    uint32_t crc = 0;
+    std::string stream;
+};
+
+// Makes a file's deflate stream while the file is written: the writer gives
+// it each part of the file in order as it writes it, and each megabyte is
+// deflated on another thread meanwhile (as write_zip deflates a large file
+// in pieces). It holds the parts not yet deflated (a few megabytes at most:
+// add() waits when the threads fall behind) and the stream.
+class DeflateAhead {
+public:
+    DeflateAhead();
+    ~DeflateAhead();
+    DeflateAhead(const DeflateAhead&) = delete;
+    DeflateAhead& operator=(const DeflateAhead&) = delete;
+    void add(const char* data, size_t size);
+    // The stream of all that was added, for the file of that content now
+    // closed under `path` (either form). False when the stream could not be
+    // made or the file cannot be found.
+    bool finish(std::string_view path, Deflated& out);
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
 // Writes a zip archive of the sources in their order (a folder's files by
 // name), compressed, replacing an archive of that name. Two entries whose
 // names differ only in letter case are refused, as is a name that leaves the
-// archive's top (an absolute name or "..").
-ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& sources);
+// archive's top (an absolute name or ".."). The streams in `ahead` are
+// taken for the files they were made of (Deflated).
+ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& sources,
+                        const std::vector<Deflated>& ahead = {});
 
 // The archive's entries, from their headers.
 ArchiveResult list_zip(std::string_view archive, std::vector<ZipEntry>& entries);

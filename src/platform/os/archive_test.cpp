@@ -198,6 +198,38 @@ TEST_F(Zip, FilesOfManyPiecesReadBackWhole) {
     EXPECT_LE(packed_size(zip, "T0106231.TXT"), packed_size(c + "/info.zip", "T0106231.TXT"));
 }
 
+// A stream made while its file was written is taken for that file, a file
+// too large to be held whole among them; a file changed since (the same
+// size, other bytes) is read again.
+TEST_F(Zip, StreamMadeAheadIsTakenOnlyForTheFileItWasMadeOf) {
+    auto written = [&](const std::string& rel, const std::string& bytes) {
+        DeflateAhead ahead;
+        for (size_t at = 0; at < bytes.size(); at += 100000)
+            ahead.add(bytes.data() + at, std::min<size_t>(100000, bytes.size() - at));
+        put(rel, bytes);
+        Deflated d;
+        EXPECT_TRUE(ahead.finish("C:\\" + rel.substr(2), d));
+        return d;
+    };
+    const std::string big = records((33u << 20) + 5), mid = records((3u << 20) + 11);
+    const std::vector<Deflated> ahead{written("c/OUT/T.TXT", big), written("c/OUT/M.TXT", mid)};
+    const std::vector<ZipSource> files{{"C:\\OUT\\T.TXT", ""}, {"C:\\OUT\\M.TXT", ""}};
+    ASSERT_TRUE(write_zip("C:\\A.zip", files, ahead));
+    const std::string zip = c + "/A.zip";
+    EXPECT_EQ(shell("unzip -tq " + zip).code, 0);
+    EXPECT_EQ(packed_size(zip, "T.TXT"), static_cast<long>(ahead[0].stream.size()));
+    EXPECT_EQ(packed_size(zip, "M.TXT"), static_cast<long>(ahead[1].stream.size()));
+    EXPECT_EQ(shell("unzip -p " + zip + " T.TXT").out, big);
+    EXPECT_EQ(shell("unzip -p " + zip + " M.TXT").out, mid);
+
+    std::string other = mid;
+    other[other.size() / 2] = '#';
+    put("c/OUT/M.TXT", other);
+    ASSERT_TRUE(write_zip("C:\\B.zip", {files[1]}, ahead));
+    EXPECT_EQ(shell("unzip -p " + c + "/B.zip M.TXT").out, other);
+    EXPECT_TRUE(test_zip("C:\\B.zip"));
+}
+
 TEST_F(Zip, FolderGoesInWithItsRelativePaths) {
     put("c/OBRIX/R0130044/R0130044/C0104141.TXT", "customers");
     put("c/OBRIX/R0130044/R0130044/P0104141.TXT", "products");

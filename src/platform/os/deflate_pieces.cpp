@@ -1,17 +1,24 @@
 #include "platform/os/deflate_pieces.h"
 
 #include <libdeflate.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "platform/os/archive.h"
+#include "platform/os/paths.h"
 
 namespace os::detail {
 
@@ -201,6 +208,57 @@ bool open_deflate_end(std::string& stream) {
     }
 }
 
+namespace {
+
+// A thread's means of deflating pieces: its compressor and a buffer of the
+// bound of a piece's stream.
+class PieceCompressor {
+public:
+    explicit PieceCompressor(int level) : c_(libdeflate_alloc_compressor(level)) {
+        if (c_) {
+            bound_ = libdeflate_deflate_compress_bound(c_, kDeflatePiece);
+            out_.reset(new (std::nothrow) char[bound_]);
+        }
+    }
+    ~PieceCompressor() {
+        if (c_) libdeflate_free_compressor(c_);
+    }
+    PieceCompressor(const PieceCompressor&) = delete;
+    PieceCompressor& operator=(const PieceCompressor&) = delete;
+    // The stream of a piece (of at most kDeflatePiece bytes), its end left
+    // open for another when `open`; false when it could not be made.
+    bool deflate(const char* data, size_t n, bool open, std::string& stream) {
+        if (!out_ || n > kDeflatePiece) return false;
+        const size_t m = libdeflate_deflate_compress(c_, data, n, out_.get(), bound_);
+        if (m == 0) return false;
+        stream.assign(out_.get(), m);
+        return !open || open_deflate_end(stream);
+    }
+
+private:
+    libdeflate_compressor* c_;
+    size_t bound_ = 0;
+    std::unique_ptr<char[]> out_;
+};
+
+constexpr unsigned kMostThreads = 8;
+
+size_t thread_count(size_t pieces) {
+    return std::min<size_t>({pieces, std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
+}
+
+// The CRC-32 of pieces of kDeflatePiece bytes, the last `last` bytes long,
+// from theirs.
+uint32_t joined_crc(const std::vector<uint32_t>& crcs, uint64_t last) {
+    uint32_t crc = crcs.empty() ? 0 : crcs[0];
+    for (size_t i = 1; i < crcs.size(); ++i)
+        crc = static_cast<uint32_t>(
+            crc32_combine(crc, crcs[i], static_cast<z_off_t>(i + 1 == crcs.size() ? last : kDeflatePiece)));
+    return crc;
+}
+
+}  // namespace
+
 PiecesResult deflate_in_pieces(int fd, uint64_t size, int level, std::string& stream, uint32_t& crc) {
     const size_t pieces = size == 0 ? 1 : static_cast<size_t>((size + kDeflatePiece - 1) / kDeflatePiece);
     std::vector<std::string> packed(pieces);
@@ -209,20 +267,13 @@ PiecesResult deflate_in_pieces(int fd, uint64_t size, int level, std::string& st
     std::atomic<size_t> next{0};
     std::atomic<bool> stop{false};
     auto work = [&]() {
-        struct Compressor {
-            libdeflate_compressor* c;
-            ~Compressor() {
-                if (c) libdeflate_free_compressor(c);
-            }
-        } z{libdeflate_alloc_compressor(level)};
-        const size_t bound = z.c ? libdeflate_deflate_compress_bound(z.c, kDeflatePiece) : 0;
-        std::unique_ptr<char[]> in(z.c ? new (std::nothrow) char[kDeflatePiece] : nullptr);
-        std::unique_ptr<char[]> out(z.c ? new (std::nothrow) char[bound] : nullptr);
+        PieceCompressor z(level);
+        std::unique_ptr<char[]> in(new (std::nothrow) char[kDeflatePiece]);
         while (!stop.load(std::memory_order_relaxed)) {
             const size_t i = next.fetch_add(1);
             if (i >= pieces) break;
             PiecesResult& r = results[i];
-            if (!in || !out) {
+            if (!in) {
                 r.kind = PiecesResult::failed;
                 stop = true;
                 break;
@@ -241,18 +292,12 @@ PiecesResult deflate_in_pieces(int fd, uint64_t size, int level, std::string& st
             }
             if (r.kind == PiecesResult::done) {
                 crcs[i] = libdeflate_crc32(0, in.get(), n);
-                const size_t m = libdeflate_deflate_compress(z.c, in.get(), n, out.get(), bound);
-                if (m == 0)
-                    r.kind = PiecesResult::failed;
-                else
-                    packed[i].assign(out.get(), m);
-                if (m != 0 && i + 1 < pieces && !open_deflate_end(packed[i])) r.kind = PiecesResult::failed;
+                if (!z.deflate(in.get(), n, i + 1 < pieces, packed[i])) r.kind = PiecesResult::failed;
             }
             if (r.kind != PiecesResult::done) stop = true;
         }
     };
-    constexpr unsigned kMostThreads = 8;
-    const size_t threads = std::min<size_t>({pieces, std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
+    const size_t threads = thread_count(pieces);
     std::vector<std::thread> helpers;
     for (size_t t = 1; t < threads; ++t) {
         try {
@@ -278,15 +323,159 @@ PiecesResult deflate_in_pieces(int fd, uint64_t size, int level, std::string& st
     for (const std::string& p : packed) total += p.size();
     stream.clear();
     stream.reserve(total);
-    crc = crcs[0];
-    for (size_t i = 0; i < pieces; ++i) {
-        stream += packed[i];
-        if (i > 0) {
-            const uint64_t n = std::min<uint64_t>(kDeflatePiece, size - static_cast<uint64_t>(i) * kDeflatePiece);
-            crc = static_cast<uint32_t>(crc32_combine(crc, crcs[i], static_cast<z_off_t>(n)));
-        }
-    }
+    for (const std::string& p : packed) stream += p;
+    crc = joined_crc(crcs, size - static_cast<uint64_t>(pieces - 1) * kDeflatePiece);
     return {};
 }
 
 }  // namespace os::detail
+
+namespace os {
+
+using detail::kDeflatePiece;
+
+// The pieces added so far and the threads that deflate them. Every piece
+// handed to the threads is a whole one, its end left open; the last, what
+// is left at the end, is deflated by finish() and closes the stream.
+struct DeflateAhead::State {
+    static constexpr int kLevel = 6;  // the archive's
+    std::mutex m;
+    std::condition_variable wake, done;
+    std::deque<size_t> queue;         // pieces waiting for a thread
+    std::vector<std::string> plain;   // each piece's bytes until deflated
+    std::vector<std::string> packed;  // its stream
+    std::vector<uint32_t> crcs;
+    std::vector<std::string> spare;  // buffers of deflated pieces, for the next
+    size_t deflated = 0, idle = 0;
+    bool failed = false, stop = false;
+    std::vector<std::thread> threads;
+    const size_t most_threads = detail::thread_count(SIZE_MAX);
+    std::string current;  // the piece being filled
+    uint64_t size = 0;
+
+    void work() {
+        detail::PieceCompressor z(kLevel);
+        std::unique_lock<std::mutex> lock(m);
+        for (;;) {
+            ++idle;
+            wake.wait(lock, [&] { return stop || !queue.empty(); });
+            --idle;
+            if (queue.empty()) return;
+            const size_t i = queue.front();
+            queue.pop_front();
+            std::string in = std::move(plain[i]);
+            lock.unlock();
+            const uint32_t crc = libdeflate_crc32(0, in.data(), in.size());
+            std::string out;
+            const bool ok = z.deflate(in.data(), in.size(), true, out);
+            lock.lock();
+            packed[i] = std::move(out);
+            crcs[i] = crc;
+            failed = failed || !ok;
+            in.clear();
+            spare.push_back(std::move(in));
+            ++deflated;
+            done.notify_all();
+        }
+    }
+
+    // Hands the full piece to the threads (waiting while many wait), and
+    // starts the next.
+    void hand_on() {
+        std::unique_lock<std::mutex> lock(m);
+        done.wait(lock, [&] { return failed || plain.size() - deflated < 2 * most_threads; });
+        const size_t i = plain.size();
+        plain.push_back(std::move(current));
+        packed.emplace_back();
+        crcs.push_back(0);
+        queue.push_back(i);
+        if (idle == 0 && threads.size() < most_threads) {
+            try {
+                threads.emplace_back([this] { work(); });
+            } catch (const std::system_error&) {
+                // The threads there are do it; with none, this one.
+            }
+        }
+        if (threads.empty()) {
+            lock.unlock();
+            run_here();
+            lock.lock();
+        }
+        current.clear();
+        if (!spare.empty()) {
+            current = std::move(spare.back());
+            spare.pop_back();
+        }
+        lock.unlock();
+        wake.notify_one();
+        current.reserve(kDeflatePiece);
+    }
+
+    // The waiting pieces deflated on this thread (no other could be had).
+    void run_here() {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            stop = true;
+        }
+        work();
+        std::lock_guard<std::mutex> lock(m);
+        stop = false;
+    }
+
+    void end_threads() {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            stop = true;
+        }
+        wake.notify_all();
+        for (std::thread& t : threads) t.join();
+        threads.clear();
+    }
+
+    ~State() { end_threads(); }
+};
+
+DeflateAhead::DeflateAhead() : s_(std::make_unique<State>()) { s_->current.reserve(kDeflatePiece); }
+
+DeflateAhead::~DeflateAhead() = default;
+
+void DeflateAhead::add(const char* data, size_t size) {
+    State& s = *s_;
+    s.size += size;
+    while (size > 0) {
+        const size_t n = std::min(size, kDeflatePiece - s.current.size());
+        s.current.append(data, n);
+        data += n;
+        size -= n;
+        if (s.current.size() == kDeflatePiece) s.hand_on();
+    }
+}
+
+bool DeflateAhead::finish(std::string_view path, Deflated& out) {
+    State& s = *s_;
+    detail::PieceCompressor z(State::kLevel);
+    std::string last;
+    const uint32_t last_crc = libdeflate_crc32(0, s.current.data(), s.current.size());
+    const bool made = z.deflate(s.current.data(), s.current.size(), false, last);
+    s.end_threads();
+    if (!made || s.failed) return false;
+    s.crcs.push_back(last_crc);
+    out = Deflated{};
+    out.path = resolve(path);
+    struct stat st;
+    if (out.path.empty() || ::stat(out.path.c_str(), &st) != 0 || static_cast<uint64_t>(st.st_size) != s.size)
+        return false;
+    out.size = s.size;
+    out.device = static_cast<uint64_t>(st.st_dev);
+    out.inode = static_cast<uint64_t>(st.st_ino);
+    out.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    out.crc = detail::joined_crc(s.crcs, s.current.size());
+    size_t total = last.size();
+    for (const std::string& p : s.packed) total += p.size();
+    out.stream.reserve(total);
+    for (const std::string& p : s.packed) out.stream += p;
+    out.stream += last;
+    return true;
+}
+
+}  // namespace os

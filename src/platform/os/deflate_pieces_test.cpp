@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <libdeflate.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/archive.h"
 #include "platform/os/test_folder.h"
 
 using namespace os::detail;
@@ -132,4 +134,36 @@ TEST_F(DeflateFile, FileInPiecesReadsBackWithItsChecksum) {
     EXPECT_EQ(deflate_in_pieces(fd, bytes.size() + 1, 6, stream, crc).kind, PiecesResult::changed);
     EXPECT_EQ(deflate_in_pieces(fd, bytes.size() - 1, 6, stream, crc).kind, PiecesResult::changed);
     ::close(fd);
+}
+
+// A file's stream made while it is written, in parts of every size: files
+// under a piece, of whole pieces and of pieces and a tail inflate to their
+// bytes with their checksum; the file's size and identity are kept with it.
+TEST_F(DeflateFile, StreamMadeWhileWritingInflatesToTheFile) {
+    for (size_t size : {size_t{0}, size_t{5000}, kDeflatePiece, 3 * kDeflatePiece, 2 * kDeflatePiece + 77777}) {
+        const std::string bytes = records(size, static_cast<unsigned>(size));
+        os::DeflateAhead ahead;
+        std::mt19937 rng(static_cast<unsigned>(size));
+        for (size_t at = 0; at < bytes.size();) {
+            const size_t n = std::min<size_t>(bytes.size() - at, rng() % 300000);
+            ahead.add(bytes.data() + at, n);
+            at += n;
+        }
+        put("c/FILE.TXT", bytes);
+        os::Deflated d;
+        ASSERT_TRUE(ahead.finish("C:\\FILE.TXT", d)) << size;
+        EXPECT_EQ(inflated(d.stream, bytes.size()), bytes) << size;
+        EXPECT_EQ(d.crc, crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+        EXPECT_EQ(d.size, bytes.size());
+        EXPECT_EQ(d.path, c + "/FILE.TXT");
+        struct stat st;
+        ASSERT_EQ(::stat(d.path.c_str(), &st), 0);
+        EXPECT_EQ(d.inode, static_cast<uint64_t>(st.st_ino));
+    }
+    // Not the file that was written: refused.
+    os::DeflateAhead ahead;
+    ahead.add("abc", 3);
+    put("c/OTHER.TXT", "abcd");
+    os::Deflated d;
+    EXPECT_FALSE(ahead.finish("C:\\OTHER.TXT", d));
 }
