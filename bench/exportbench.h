@@ -9,7 +9,10 @@
 // month, and gives a time only for a run that wrote them.
 #pragma once
 
+#include <linux/perf_event.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -64,13 +67,54 @@ inline double cpu_now() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A run's time on the clock and in processor time. Under callgrind
-// (bench/callgrind-counts), the instructions of each timed run are written
-// as a profile of their own named `what` ("export LABEL", "walk LABEL"):
-// its summary line is the count the run took, free of the machine's load.
-// The rest of the bench runs uninstrumented.
+// The instructions the process runs in user mode, its threads included
+// (those started while it counts, added as they end), counted by the
+// processor's own counter where the machine has one (perf_event_open); a
+// virtual machine without hardware counters has none, nor has a run under
+// valgrind.
+class Instructions {
+public:
+    static Instructions& counter() {
+        static Instructions c;
+        return c;
+    }
+    bool available() const { return fd_ >= 0; }
+    void start() const {
+        if (fd_ < 0) return;
+        ioctl(fd_, PERF_EVENT_IOC_RESET, 0);
+        ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
+    }
+    // The count since start(); -1 without a counter.
+    double stop() const {
+        if (fd_ < 0) return -1;
+        ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
+        long long n = 0;
+        return ::read(fd_, &n, sizeof n) == static_cast<ssize_t>(sizeof n) ? static_cast<double>(n) : -1;
+    }
+
+private:
+    Instructions() {
+        perf_event_attr a{};
+        a.type = PERF_TYPE_HARDWARE;
+        a.size = sizeof a;
+        a.config = PERF_COUNT_HW_INSTRUCTIONS;
+        a.disabled = 1;
+        a.exclude_kernel = 1;
+        a.exclude_hv = 1;
+        a.inherit = 1;
+        fd_ = static_cast<int>(::syscall(SYS_perf_event_open, &a, 0, -1, -1, 0));
+    }
+    int fd_ = -1;
+};
+
+// A run's time on the clock and in processor time, and the instructions it
+// ran where the processor counts them (Instructions; -1 otherwise). Under
+// callgrind (bench/callgrind-counts), the instructions of each timed run are
+// written as a profile of their own named `what` ("export LABEL", "walk
+// LABEL"): its summary line is the count the run took, free of the
+// machine's load. The rest of the bench runs uninstrumented.
 struct Took {
-    double wall = 0, cpu = 0;
+    double wall = 0, cpu = 0, instructions = -1;
     // The memory of one more run of the export (untimed): how far its own
     // memory (anonymous resident, sampled every millisecond) and its
     // resident size (the kernel's high-water mark, mapped table pages
@@ -85,10 +129,13 @@ Took timed(F&& f, const std::string& what = {}) {
         CALLGRIND_ZERO_STATS;
     }
 #endif
+    const Instructions& counted = Instructions::counter();
     const auto w = Clock::now();
     const double c = cpu_now();
+    counted.start();
     f();
-    const Took took{seconds_since(w), cpu_now() - c};
+    const double instructions = counted.stop();
+    const Took took{seconds_since(w), cpu_now() - c, instructions};
 #if EXPORTBENCH_CALLGRIND
     if (RUNNING_ON_VALGRIND && !what.empty()) {
         CALLGRIND_DUMP_STATS_AT(what.c_str());
@@ -126,14 +173,15 @@ Memory memory_of_run(F&& run, bool& ok) {
 // first that fails (`ok` then false), and the memory of one more run.
 template <class F>
 Took median_of_runs(int rounds, F&& run, const std::string& what, bool& ok) {
-    std::vector<double> walls, cpus;
+    std::vector<double> walls, cpus, counts;
     ok = true;
     for (int round = 0; round < rounds && ok; ++round) {
         const Took t = timed([&] { ok = run(); }, what);
         walls.push_back(t.wall);
         cpus.push_back(t.cpu);
+        counts.push_back(t.instructions);
     }
-    Took took{median(walls), median(cpus)};
+    Took took{median(walls), median(cpus), median(counts)};
     if (ok) {
         const Memory m = memory_of_run(run, ok);
         took.own_kb = m.own_kb;
@@ -146,13 +194,14 @@ Took median_of_runs(int rounds, F&& run, const std::string& what, bool& ok) {
 // is what the last walk counted.
 template <class F>
 Took median_of_walks(F&& walk, const std::string& what, long& lines) {
-    std::vector<double> walls, cpus;
+    std::vector<double> walls, cpus, counts;
     for (int round = 0; round < 5; ++round) {
         const Took w = timed([&] { lines = walk(); }, what);
         walls.push_back(w.wall);
         cpus.push_back(w.cpu);
+        counts.push_back(w.instructions);
     }
-    return {median(walls), median(cpus)};
+    return {median(walls), median(cpus), median(counts)};
 }
 
 inline std::string code(const char* letter, long n) {
@@ -807,11 +856,24 @@ inline void mark_company(const std::string& dir, const Shape& s) {
 
 inline void Report::figures(const char* what, Took took, long lines_read, Took walk, long rows_written) const {
     const double per_line = took.cpu / static_cast<double>(lines_read ? lines_read : 1);
+    // The instruction counts beside the clock's ratio, where the processor
+    // gives them; where it does not, said once, with where to count them.
+    char counts[96] = "instructions -";
+    if (took.instructions >= 0 && walk.instructions > 0)
+        std::snprintf(counts, sizeof counts, "instructions %.1f M / %.1f M = %.1f", took.instructions / 1e6,
+                      walk.instructions / 1e6, took.instructions / walk.instructions);
+    static bool told = false;
+    if (!Instructions::counter().available() && !told) {
+        told = true;
+        std::printf("(no hardware instruction counters here: the ratios below are the clock's; "
+                    "bench/callgrind-counts counts each run's instructions)\n");
+    }
     std::printf("%-36s %7.3f s (cpu %7.3f s)  %8ld lines read  %6.2f us a line  walk %6.3f s (cpu %6.3f s)  "
-                "ratio %5.1f (cpu %5.1f)  %8ld rows written  memory +%.1f MB (resident +%.1f MB)\n",
+                "ratio %5.1f (cpu %5.1f)  %s  %8ld rows written  memory +%.1f MB (resident +%.1f MB)\n",
                 what, took.wall, took.cpu, lines_read, per_line * 1e6, walk.wall, walk.cpu,
-                walk.wall > 0 ? took.wall / walk.wall : 0.0, walk.cpu > 0 ? took.cpu / walk.cpu : 0.0, rows_written,
-                static_cast<double>(took.own_kb) / 1024.0, static_cast<double>(took.resident_kb) / 1024.0);
+                walk.wall > 0 ? took.wall / walk.wall : 0.0, walk.cpu > 0 ? took.cpu / walk.cpu : 0.0, counts,
+                rows_written, static_cast<double>(took.own_kb) / 1024.0,
+                static_cast<double>(took.resident_kb) / 1024.0);
     std::fflush(stdout);
     if (Options::peaks_file().empty()) return;
     std::ofstream(Options::peaks_file(), std::ios::app)

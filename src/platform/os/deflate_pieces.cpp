@@ -1,6 +1,7 @@
 #include "platform/os/deflate_pieces.h"
 
 #include <libdeflate.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -243,6 +244,9 @@ private:
 
 constexpr unsigned kMostThreads = 8;
 
+// A deflating thread is named so in the process's list of threads.
+void name_thread() { pthread_setname_np(pthread_self(), "deflate"); }
+
 size_t thread_count(size_t pieces) {
     return std::min<size_t>({pieces, std::max(1u, std::thread::hardware_concurrency()), kMostThreads});
 }
@@ -301,7 +305,10 @@ PiecesResult deflate_in_pieces(int fd, uint64_t size, int level, std::string& st
     std::vector<std::thread> helpers;
     for (size_t t = 1; t < threads; ++t) {
         try {
-            helpers.emplace_back(work);
+            helpers.emplace_back([&work] {
+                name_thread();
+                work();
+            });
         } catch (const std::system_error&) {
             break;  // fewer threads do the same work
         }
@@ -391,7 +398,10 @@ struct DeflateAhead::State {
         queue.push_back(i);
         if (idle == 0 && threads.size() < most_threads) {
             try {
-                threads.emplace_back([this] { work(); });
+                threads.emplace_back([this] {
+                    detail::name_thread();
+                    work();
+                });
             } catch (const std::system_error&) {
                 // The threads there are do it; with none, this one.
             }
