@@ -199,8 +199,7 @@ os::ArchiveResult write_backup(const std::string& archive, const std::vector<os:
     // before it takes that name; a failure leaves no half archive and keeps
     // the previous one.
     const std::string temp = archive + ".TMP";
-    os::ArchiveResult r = os::write_zip(temp, sources);
-    if (r.ok()) r = os::test_zip(temp);
+    os::ArchiveResult r = os::write_checked_zip(temp, sources);
     if (r.ok()) {
         // Over an earlier archive of that name in one step: the earlier one
         // stays whole until the new one takes its name.

@@ -218,8 +218,7 @@ MonthPacked pack_month(const MonthFiles& month, const std::string& archive, cons
     for (size_t i = 0; i < files.size(); ++i)
         sources.push_back({files[i], month.members_as_on_disk ? std::string(os::base_name(os::resolve(files[i])))
                                                               : letters[i] + month.stem() + ".DBF"});
-    os::ArchiveResult written = os::write_zip(archive, sources);
-    if (written.ok()) written = os::test_zip(archive);
+    os::ArchiveResult written = os::write_checked_zip(archive, sources);
     held.clear();
     if (!written.ok()) {
         out.outcome = Outcome::NotWritten;

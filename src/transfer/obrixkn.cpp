@@ -342,8 +342,7 @@ bool write_obrix_file(const std::string& name, const std::string& text) {
 
 bool pack_obrix_file(const std::string& file, const std::string& archive, bool completed_box) {
     const std::string inner = file.substr(file.find_last_of("\\/") + 1);
-    os::ArchiveResult r = os::write_zip(archive, {{file, inner}});
-    if (r.ok()) r = os::test_zip(archive);
+    os::ArchiveResult r = os::write_checked_zip(archive, {{file, inner}});
     if (!r.ok()) {
         util::ui().status_text("");
         util::ui().error_box(GOMAINWINDOW, "The archive " + archive + " could not be made: " + r.message +

@@ -145,8 +145,7 @@ bool write_and_zip_sales_file(const SalesFile& f, const std::string& folder) {
             return false;
         }
     }
-    os::ArchiveResult r = os::write_zip(archive, {{file, name}});
-    if (r.ok()) r = os::test_zip(archive);
+    os::ArchiveResult r = os::write_checked_zip(archive, {{file, name}});
     if (!r.ok()) {
         util::error_box("The archive " + archive + " could not be made: " + r.message + ". The file " + file +
                         " stays.");

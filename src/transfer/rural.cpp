@@ -407,9 +407,8 @@ bool archive_rural_files(const RuralPeriod& p, const RuralWritten* written) {
         util::ui().status_text("");
         return false;
     }
-    os::ArchiveResult r =
-        os::write_zip(p.archive, {{p.file_folder, p.code}}, written ? written->streams : std::vector<os::Deflated>{});
-    if (r.ok()) r = os::test_zip(p.archive);
+    os::ArchiveResult r = os::write_checked_zip(p.archive, {{p.file_folder, p.code}},
+                                                written ? written->streams : std::vector<os::Deflated>{});
     if (!r.ok()) {
         util::error_box("The archive " + p.archive + " could not be made: " + r.message + ". The files stay in " +
                         p.file_folder + ".");

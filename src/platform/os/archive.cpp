@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "platform/os/deflate_pieces.h"
 #include "platform/os/fold.h"
@@ -719,9 +721,41 @@ bool wanted(const std::vector<std::string>& only, const std::string& name) {
     return false;
 }
 
-// The archive's temporary made lasting and given its name.
-ArchiveResult finish_archive(const std::string& path, const std::string& folder, TempFile& temp, Fd& out) {
-    if (fsync(out.fd) != 0) return failure_errno("Cannot write", path, errno);
+// The archive read back as test_zip reads one, where it lies under its
+// temporary name, its failures told of the archive's own name.
+ArchiveResult read_back(const std::string& path, const std::string& temp) {
+    ArchiveResult r = test_zip(temp);
+    if (r) return r;
+    const std::string shown = to_windows(temp), named = to_windows(path);
+    for (std::string* text : {&r.file, &r.message})
+        for (size_t at; (at = text->find(shown)) != std::string::npos;) text->replace(at, shown.size(), named);
+    return r;
+}
+
+// The archive's temporary made lasting and given its name; when asked,
+// read back first (while it is made lasting): an archive that does not
+// read back is not given the name.
+ArchiveResult finish_archive(const std::string& path, const std::string& folder, TempFile& temp, Fd& out,
+                             bool check) {
+    if (check) {
+        int synced = 0, sync_error = 0;
+        std::thread sync;
+        try {
+            sync = std::thread([&] {
+                synced = fsync(out.fd);
+                sync_error = errno;
+            });
+        } catch (const std::system_error&) {
+            synced = fsync(out.fd);
+            sync_error = errno;
+        }
+        ArchiveResult r = read_back(path, temp.path);
+        if (sync.joinable()) sync.join();
+        if (synced != 0) return failure_errno("Cannot write", path, sync_error);
+        if (!r) return r;
+    } else if (fsync(out.fd) != 0) {
+        return failure_errno("Cannot write", path, errno);
+    }
     if (::close(out.release()) != 0) return failure_errno("Cannot write", path, errno);
     if (::rename(temp.path.c_str(), path.c_str()) != 0) return failure_errno("Cannot write", path, errno);
     temp.keep = true;
@@ -729,10 +763,8 @@ ArchiveResult finish_archive(const std::string& path, const std::string& folder,
     return {};
 }
 
-}  // namespace
-
-ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& sources,
-                        const std::vector<Deflated>& ahead) {
+ArchiveResult write_archive(std::string_view archive, const std::vector<ZipSource>& sources,
+                            const std::vector<Deflated>& ahead, bool check) {
     std::string path = resolve(archive);
     if (path.empty()) return failure("Cannot write", std::string(archive), Status::error(kPathNotFound));
     std::string folder = fs::path(path).parent_path().string();
@@ -761,7 +793,7 @@ ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& 
 
     if (whole_files(items, ahead)) {
         if (ArchiveResult r = write_whole_files(path, items, ahead, out.fd); !r) return r;
-        return finish_archive(path, folder, temp, out);
+        return finish_archive(path, folder, temp, out, check);
     }
     ArchiveWriter w;
     archive_write_set_format_zip(w.a);
@@ -804,7 +836,19 @@ ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& 
         if (archive_write_finish_entry(w.a) < ARCHIVE_OK) return write_failed();
     }
     if (archive_write_close(w.a) != ARCHIVE_OK) return write_failed();
-    return finish_archive(path, folder, temp, out);
+    return finish_archive(path, folder, temp, out, check);
+}
+
+}  // namespace
+
+ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& sources,
+                        const std::vector<Deflated>& ahead) {
+    return write_archive(archive, sources, ahead, false);
+}
+
+ArchiveResult write_checked_zip(std::string_view archive, const std::vector<ZipSource>& sources,
+                                const std::vector<Deflated>& ahead) {
+    return write_archive(archive, sources, ahead, true);
 }
 
 ArchiveResult list_zip(std::string_view archive, std::vector<ZipEntry>& entries) {

@@ -93,6 +93,12 @@ private:
 // taken for the files they were made of (Deflated).
 ArchiveResult write_zip(std::string_view archive, const std::vector<ZipSource>& sources,
                         const std::vector<Deflated>& ahead = {});
+// The same, the archive read back as test_zip reads it before it takes its
+// name (while what was written is made lasting): one that does not read
+// back is refused like one that could not be written, and any earlier
+// archive of the name stays.
+ArchiveResult write_checked_zip(std::string_view archive, const std::vector<ZipSource>& sources,
+                                const std::vector<Deflated>& ahead = {});
 
 // The archive's entries, from their headers.
 ArchiveResult list_zip(std::string_view archive, std::vector<ZipEntry>& entries);

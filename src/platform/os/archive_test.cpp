@@ -228,6 +228,13 @@ TEST_F(Zip, StreamMadeAheadIsTakenOnlyForTheFileItWasMadeOf) {
     ASSERT_TRUE(write_zip("C:\\B.zip", {files[1]}, ahead));
     EXPECT_EQ(shell("unzip -p " + c + "/B.zip M.TXT").out, other);
     EXPECT_TRUE(test_zip("C:\\B.zip"));
+
+    // Read back before it takes its name: the same archive, nothing left
+    // beside it.
+    ASSERT_TRUE(write_checked_zip("C:\\C.zip", files, ahead));
+    EXPECT_EQ(shell("unzip -tq " + c + "/C.zip").code, 0);
+    EXPECT_EQ(shell("unzip -p " + c + "/C.zip M.TXT").out, other);
+    EXPECT_EQ(listing(c), (std::vector<std::string>{"A.zip", "B.zip", "C.zip", "KN", "OUT", "VRQDATA"}));
 }
 
 TEST_F(Zip, FolderGoesInWithItsRelativePaths) {
