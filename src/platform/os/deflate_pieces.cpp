@@ -362,6 +362,9 @@ struct DeflateAhead::State {
 
     void work() {
         detail::PieceCompressor z(kLevel);
+        work_with(z);
+    }
+    void work_with(detail::PieceCompressor& z) {
         std::unique_lock<std::mutex> lock(m);
         for (;;) {
             ++idle;
@@ -408,7 +411,8 @@ struct DeflateAhead::State {
         }
         if (threads.empty()) {
             lock.unlock();
-            run_here();
+            detail::PieceCompressor z(kLevel);
+            run_here(z);
             lock.lock();
         }
         current.clear();
@@ -421,13 +425,14 @@ struct DeflateAhead::State {
         current.reserve(kDeflatePiece);
     }
 
-    // The waiting pieces deflated on this thread (no other could be had).
-    void run_here() {
+    // The waiting pieces deflated on this thread too (beside the threads, or
+    // where none could be had).
+    void run_here(detail::PieceCompressor& z) {
         {
             std::lock_guard<std::mutex> lock(m);
             stop = true;
         }
-        work();
+        work_with(z);
         std::lock_guard<std::mutex> lock(m);
         stop = false;
     }
@@ -467,6 +472,8 @@ bool DeflateAhead::finish(std::string_view path, Deflated& out) {
     std::string last;
     const uint32_t last_crc = libdeflate_crc32(0, s.current.data(), s.current.size());
     const bool made = z.deflate(s.current.data(), s.current.size(), false, last);
+    // The pieces still waiting are deflated here too while the threads end.
+    s.run_here(z);
     s.end_threads();
     if (!made || s.failed) return false;
     s.crcs.push_back(last_crc);
