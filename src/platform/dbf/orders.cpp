@@ -2110,16 +2110,17 @@ std::string OrderOps::check(WorkArea& a, size_t n) {
     if (!o.field) need_key(a, o);
     const uint32_t count = t.refresh_count();
     std::vector<char> rec(t.record_length());
-    // Each record read as the table reads one (a shared handle through its
-    // view of the file once it has read a few, not with a call each), the
-    // record read last kept: a sample's entry names it again.
+    // Each record read with a call of its own (the samples lie far apart:
+    // through a view of the file each would cost a page's first read, which
+    // costs more than the call), the record read last kept: a sample's
+    // entry names it again.
     uint32_t held = 0;
     auto read_record = [&](uint32_t r) {
         if (r == held) return;
         held = 0;
         bool whole = true;
         try {
-            t.read_record(r, rec.data());
+            whole = t.read_records(r, 1, rec.data()) == 1;
         } catch (const rt::Error&) {
             whole = false;
         }
