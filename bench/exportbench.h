@@ -868,7 +868,7 @@ inline void Report::figures(const char* what, Took took, long lines_read, Took w
         std::printf("(no hardware instruction counters here: the ratios below are the clock's; "
                     "bench/callgrind-counts counts each run's instructions)\n");
     }
-    std::printf("%-36s %7.3f s (cpu %7.3f s)  %8ld lines read  %6.2f us a line  walk %6.3f s (cpu %6.3f s)  "
+    std::printf("%-36s %8.4f s (cpu %8.4f s)  %8ld lines read  %6.2f us a line  walk %7.4f s (cpu %7.4f s)  "
                 "ratio %5.1f (cpu %5.1f)  %s  %8ld rows written  memory +%.1f MB (resident +%.1f MB)\n",
                 what, took.wall, took.cpu, lines_read, per_line * 1e6, walk.wall, walk.cpu,
                 walk.wall > 0 ? took.wall / walk.wall : 0.0, walk.cpu > 0 ? took.cpu / walk.cpu : 0.0, counts,
