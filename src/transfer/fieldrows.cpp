@@ -349,6 +349,26 @@ void TableRows::set(const Field& f, const rt::Value& v) {
     table.put(rec, f.ref.pos - 1, *value);
 }
 
+bool TableRows::keep(std::string& part, std::initializer_list<const Field*> vary) {
+    if (!deferred_.empty()) return false;
+    const dbf::Table& table = t_.area()->table();
+    const char* rec = record();
+    part.assign(rec, rec_.size());
+    std::vector<char> blank(table.record_length());
+    table.blank_record(blank.data());
+    for (const Field* f : vary) {
+        if (!f->ref.pos) continue;
+        const dbf::Field& d = table.fields()[f->ref.pos - 1];
+        std::memcpy(part.data() + d.offset, blank.data() + d.offset, d.len);
+    }
+    return true;
+}
+
+void TableRows::start_from(const std::string& part) {
+    rec_.assign(part.begin(), part.end());
+    started_ = true;
+}
+
 bool TableRows::append() {
     dbf::Table& table = t_.area()->table();
     record();

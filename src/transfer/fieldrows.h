@@ -155,6 +155,12 @@ public:
     // field: set()).
     void text(const Field& f, std::string_view bytes);
     void set(const Field& f, const rt::Value& v);
+    // The row made so far kept in `part`, to start later rows from, the
+    // fields in `vary` blank in it as a new row has them; FALSE (nothing
+    // kept) when a put of the row waits for the server.
+    bool keep(std::string& part, std::initializer_list<const Field*> vary);
+    // A new row started from a kept part: its fields as they were kept.
+    void start_from(const std::string& part);
     // Adds the row; FALSE when it could not be written (the failure told to
     // the server's error handling).
     bool append();

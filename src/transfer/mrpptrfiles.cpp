@@ -146,6 +146,10 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     struct Batch {
         Value expiry, pprice, sprice, mrp;
         bool lti = false;
+        // The batch's row as made for its first line, but for the fields
+        // each line has its own (blank), when it could be kept.
+        std::string row;
+        bool row_tried = false, row_kept = false;
     };
     vrq::TextMap<Master> masters;
     vrq::TextMap<Batch> batches;
@@ -164,7 +168,7 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
         m.rate = tax_rate(*taxtype);
         return masters.emplace(pd, std::move(m)).first->second;
     };
-    auto batch_of = [&](const std::string& pd, std::string_view bh) -> const Batch& {
+    auto batch_of = [&](const std::string& pd, std::string_view bh) -> Batch& {
         batch_id.assign(pd);
         batch_id += '|';
         batch_id += bh;
@@ -198,6 +202,10 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     const FieldRef l_sr = line.field(L::STSR()), l_no = line.field(L::STSEQNO()), l_series = line.field(e.series),
                    l_date = line.field(L::STDATE()), l_product = line.field(e.product), l_batch = line.field(e.batch),
                    l_base = line.field(EORDER::Fld::SCHBASEQTY()), l_free = line.field(EORDER::Fld::SCHFREEQTY());
+    // What else a row holds follows from its product and batch (the batch
+    // number's bytes are in the key): the batch's first row kept and its
+    // later rows started from it.
+    const bool rows_of_batch = l_batch.type == 'C';
 
     steps.step(3, "Please Wait", "Appending Data from Purchase Invoice...");
     TwinDates twins(
@@ -226,8 +234,24 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
                 !taken.first(key, twin_dates, lines->recno()))
                 continue;
             const std::string pd(line.text(l_product));
+            Batch& b = batch_of(pd, line.text(l_batch));
+            if (b.row_kept) {
+                rows_out.start_from(b.row);
+                if (e.letter == 'M') {
+                    rows_out.set(m_inv, bill);
+                    rows_out.set(m_date, line_day);
+                } else {
+                    rows_out.set(r_qty, num_of(line, l_base));
+                    rows_out.set(r_free, num_of(line, l_free));
+                }
+                if (!rows_out.append()) {
+                    outcome = Outcome::write_failed;
+                    break;
+                }
+                ++rows;
+                continue;
+            }
             const Master& m = master_of(pd);
-            const Batch& b = batch_of(pd, line.text(l_batch));
             const Value pd_value(pd);
             if (e.letter == 'M') {
                 rows_out.set(m_stk, stockist);
@@ -263,6 +287,11 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
                 rows_out.set(m_mrp, b.mrp);
                 rows_out.set(m_mrp_vat, b.lti ? yes_text : no_text);
                 rows_out.set(r_mrp_value, Value(m.rate));
+            }
+            if (rows_of_batch && !b.row_tried) {
+                b.row_tried = true;
+                b.row_kept = e.letter == 'M' ? rows_out.keep(b.row, {&m_inv, &m_date})
+                                             : rows_out.keep(b.row, {&r_qty, &r_free});
             }
             if (!rows_out.append()) {
                 outcome = Outcome::write_failed;
