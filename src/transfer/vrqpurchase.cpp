@@ -68,14 +68,22 @@ public:
     // cannot be added or written stops the run.
     void add(const Value& code, const Value& date, const Value& bill, const Value& batch, const Value& type,
              double units, double price, const Value& supplier_name) {
-        trans_.set(t_stk_, stockist_);
+        if (document_kept_) {
+            trans_.start_from(document_row_);
+        } else {
+            trans_.set(t_stk_, stockist_);
+        }
         trans_.set(t_prod_, code);
         trans_.set(t_date_, date);
-        trans_.set(t_bill_, bill);
+        if (!document_kept_) trans_.set(t_bill_, bill);
         trans_.set(t_batch_, batch);
-        trans_.set(t_type_, type);
+        if (!document_kept_) trans_.set(t_type_, type);
         trans_.set(t_units_, Value(units));
         trans_.set(t_price_, Value(price));
+        if (!document_tried_) {
+            document_tried_ = true;
+            document_kept_ = trans_.keep(document_row_, {&t_prod_, &t_date_, &t_batch_, &t_units_, &t_price_});
+        }
         if (!trans_.append()) {
             writes_.check();
             throw rt::Error::make(rt::EG_WRITE, "APPEND", "Can not add a row to T" + suffix_);
@@ -97,6 +105,10 @@ public:
         ++product_rows_;
         writes_.check();
     }
+
+    // The next lines are another document's (its bill number and kind of
+    // line are its own): its first row made whole again.
+    void next_document() { document_tried_ = document_kept_ = false; }
 
     // The closing rows: STKCODE "9999" and the count + 1 (the lines read,
     // the product rows); each file written whole.
@@ -123,6 +135,10 @@ private:
     transfer::TableRows::Field t_stk_, t_prod_, t_date_, t_bill_, t_batch_, t_type_, t_units_, t_price_;
     transfer::TableRows::Field p_stk_, p_source_, p_prod_, p_desc_;
     std::unordered_set<std::string> named_;
+    // A document's first row but for the fields each of its lines has its
+    // own: its later rows are started from it.
+    std::string document_row_;
+    bool document_tried_ = false, document_kept_ = false;
     long counted_ = 0, product_rows_ = 0;
 };
 
@@ -205,6 +221,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             const Value bill = header->get(PINVHDRSERVER::Fld::PIINVNO());
             const double no = tables::num(number);
             stock->seek(Value("P" + key), false);
+            out.next_document();
             core::Walk lines_of(*stock, false);
             for (; lines_of.on(); lines_of.next()) {
                 if (line.text(l_sr) != "P" || line.number(l_no) != no || line.text(l_series) != series) break;
@@ -256,6 +273,7 @@ bool export_purchase(const PurchaseRequest& r, const Steps& steps) {
             const double no = tables::num(number);
             const Value bill(rt::padr(std::to_string(static_cast<long>(no)), 20));
             lines->seek(Value("t" + sub + six), false);
+            out.next_document();
             core::Walk lines_of(*lines, false);
             for (; lines_of.on(); lines_of.next()) {
                 if (ret.text(r_series) != "t" || ret.number(r_no) != no || ret.text(r_sub) != sub) break;
