@@ -154,18 +154,34 @@ Outcome run(const MrpPtrExport& w, OutputTable& output, const Edition& e, DBFSER
     vrq::TextMap<Master> masters;
     vrq::TextMap<Batch> batches;
     std::string batch_id;
+    // The products share a few groups and tax types: each sought once.
+    struct Group {
+        Value name, code;
+    };
+    vrq::TextMap<Group> groups;
+    vrq::TextMap<double> rates;
     auto master_of = [&](const std::string& pd) -> const Master& {
         auto known = masters.find(pd);
         if (known != masters.end()) return known->second;
         Master m;
         product->seek(Value(pd), false);
-        group->seek(Value(tables::field_text(*product, P::PDGPCODE())), false);
-        taxtype->seek(Value(tables::field_text(*product, P::PDSTXSEQNO())), false);
+        const std::string gp = tables::field_text(*product, P::PDGPCODE());
+        auto g = groups.find(gp);
+        if (g == groups.end()) {
+            group->seek(Value(gp), false);
+            g = groups.emplace(gp, Group{group->get(G::GPNAME()), group->get(G::GPCODE())}).first;
+        }
+        const std::string tx = tables::field_text(*product, P::PDSTXSEQNO());
+        auto rate = rates.find(tx);
+        if (rate == rates.end()) {
+            taxtype->seek(Value(tx), false);
+            rate = rates.emplace(tx, tax_rate(*taxtype)).first;
+        }
         m.name = product->get(P::PDNAME());
         m.packing = product->get(P::PDPACKING());
-        m.gpname = group->get(G::GPNAME());
-        m.gpcode = group->get(G::GPCODE());
-        m.rate = tax_rate(*taxtype);
+        m.gpname = g->second.name;
+        m.gpcode = g->second.code;
+        m.rate = rate->second;
         return masters.emplace(pd, std::move(m)).first->second;
     };
     auto batch_of = [&](const std::string& pd, std::string_view bh) -> Batch& {
