@@ -3,13 +3,22 @@
 // texts and arrays alike, is weighed against the run's budget before it is
 // made and marked with the run's tag; what the run was charged for is
 // given back when it is freed within the same run. A value the run leaves
-// to the program keeps its mark only until the next run begins.
+// to the program keeps its mark only until the next run begins. A key's run
+// (one evaluation of an index key) has tag 0: it is charged for all it
+// makes and given nothing back (stored.cpp, open_run).
+//
+// What the program makes pays one test of `charging` for a text (value.cpp)
+// and nothing more; a run's texts pay the charge and the credit.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 namespace rt::budget {
+
+// The runs' tags go from 1 to kNoTag - 1 and start again; kNoTag is no
+// run's (a string's mark of one never freed, value.h).
+inline constexpr uint8_t kNoTag = 0xFF;
 
 struct State {
     size_t room = 0;        // bytes the run may still take
@@ -19,7 +28,8 @@ struct State {
     bool stopped = false;   // the run met its bound once
 };
 
-inline constinit thread_local State t_state{};
+// Defined beside the string cache (value.cpp), whose every text reads it.
+extern constinit thread_local State t_state;
 
 inline bool charging() noexcept { return t_state.charging; }
 
@@ -32,6 +42,14 @@ inline bool charging() noexcept { return t_state.charging; }
 inline uint8_t charge(size_t bytes) {
     State& s = t_state;
     if (!s.charging) return 0;
+    if (bytes > s.room) [[unlikely]] refuse(bytes);
+    s.room -= bytes;
+    return s.tag;
+}
+
+// The same while a run is known to be charged.
+inline uint8_t charge_charging(size_t bytes) {
+    State& s = t_state;
     if (bytes > s.room) [[unlikely]] refuse(bytes);
     s.room -= bytes;
     return s.tag;

@@ -22,7 +22,7 @@ namespace {
 thread_local StoredOrigin* t_running = nullptr;
 
 // Whether the run on this thread is charged for what the runtime makes now.
-void update_charging() noexcept;
+inline void update_charging() noexcept;
 
 // The run's watch, when one lives, and when it is asked next.
 thread_local StoredWatchScope* t_watch = nullptr;
@@ -222,10 +222,16 @@ struct SpanState {
 };
 
 // The run of stored texts on this thread (StoredRunScope, or the outermost
-// evaluation): how deep, and what it puts back when it ends. Its memory is
-// budget::t_state.
+// evaluation): how deep, and whether it has something to put back when it
+// ends. Plain data, so that opening a run (once a record for a key) costs
+// a few stores. Its memory is budget::t_state.
 struct RunState {
     int depth = 0;
+    bool kept = false;  // RunKept holds something of this run
+};
+
+// What the run on this thread put aside to put back at its end.
+struct RunKept {
     // The thread's settings as they were before a text of the run changed one.
     std::optional<Settings> settings;
     // What the run changed of the program's objects, each put back once, the
@@ -235,16 +241,21 @@ struct RunState {
 
 namespace {
 
-thread_local SpanState t_span;
-thread_local RunState t_run;
-thread_local uint8_t t_last_tag = 0;
+constinit thread_local SpanState t_span;
+constinit thread_local RunState t_run;
+constinit thread_local uint8_t t_last_tag = 0;
+
+RunKept& run_kept() {
+    thread_local RunKept k;
+    return k;
+}
 
 // The grace a run that met its bound has for what its stop needs (the
 // error, the handlers' messages); a text that goes on past its stop meets
 // the bound again.
 constexpr size_t kStopGrace = size_t(1) << 20;
 
-void update_charging() noexcept {
+inline void update_charging() noexcept {
     budget::t_state.charging = t_run.depth > 0 && t_running != nullptr;
 }
 
@@ -274,30 +285,40 @@ std::string running_text(const StoredOrigin* next) {
     throw e;
 }
 
-void enter_run() noexcept {
+// Opens a run level; the caller says whether the run is charged now. At
+// the outermost level the run takes a budget of its own and a new tag for
+// what it is charged for, so that what it frees is given back to it alone.
+// The run of a key (an index key or FOR condition, evaluated once a record
+// on its own) takes no tag: it is charged for each text and array it makes
+// and given nothing back. A key has no loops, variables or statements, so
+// what one evaluation makes is bounded by its text and is at least what it
+// holds at any time; its texts need no mark, and their frees no accounting.
+inline void open_run(bool key = false) noexcept {
     if (t_run.depth++ == 0) {
         budget::State& b = budget::t_state;
-        if (++t_last_tag == 0) t_last_tag = 1;
-        b.tag = t_last_tag;
+        if (key) {
+            b.tag = 0;
+        } else {
+            if (++t_last_tag == budget::kNoTag) t_last_tag = 1;
+            b.tag = t_last_tag;
+        }
         b.limit = b.room = g_memory_bound.load(std::memory_order_relaxed);
-        b.stopped = false;
+        if (b.stopped) [[unlikely]]
+            b.stopped = false;
     }
+}
+
+inline void enter_run() noexcept {
+    open_run();
     update_charging();
 }
 
-void leave_run() noexcept {
-    RunState& r = t_run;
-    if (r.depth > 1) {
-        --r.depth;
-        update_charging();
-        return;
-    }
-    // What the run changed is put back as the program's own work: charged
-    // to no run, and kept by none.
-    r.depth = 0;
-    budget::t_state = budget::State{};
-    std::vector<std::pair<const void*, std::function<void()>>> restores = std::move(r.restores);
-    r.restores.clear();
+// What a run changed, put back as the program's own work: charged to no
+// run, and kept by none (out of line: most runs change nothing).
+[[gnu::noinline]] void put_back() noexcept {
+    RunKept& k = run_kept();
+    std::vector<std::pair<const void*, std::function<void()>>> restores = std::move(k.restores);
+    k.restores.clear();
     for (auto it = restores.rbegin(); it != restores.rend(); ++it) {
         try {
             it->second();
@@ -306,19 +327,36 @@ void leave_run() noexcept {
             // is left as it is.
         }
     }
-    if (r.settings) {
-        settings() = std::move(*r.settings);
-        r.settings.reset();
+    if (k.settings) {
+        settings() = std::move(*k.settings);
+        k.settings.reset();
     }
-    update_charging();
 }
 
-void enter_span() noexcept {
+// Ends a run level. The budget of a run that ended charges nothing; what
+// it made and is freed later is given back to a budget nobody uses until
+// the next run starts its own.
+inline void leave_run() noexcept {
+    RunState& r = t_run;
+    if (r.depth > 1) {
+        --r.depth;
+        update_charging();
+        return;
+    }
+    r.depth = 0;
+    budget::t_state.charging = false;
+    if (r.kept) [[unlikely]] {
+        r.kept = false;
+        put_back();
+    }
+}
+
+inline void enter_span() noexcept {
     SpanState& s = t_span;
-    if (s.depth++ == 0) s.started = false;
+    if (s.depth++ == 0 && s.started) s.started = false;
 }
 
-void leave_span() noexcept { --t_span.depth; }
+inline void leave_span() noexcept { --t_span.depth; }
 
 }  // namespace
 
@@ -363,20 +401,25 @@ bool stored_run_active() noexcept { return t_run.depth > 0; }
 size_t stored_run_room() noexcept { return t_run.depth > 0 ? budget::t_state.room : 0; }
 
 void stored_keep_settings() {
-    if (!t_running || t_run.depth == 0 || t_run.settings) return;
-    t_run.settings = settings();
+    if (!t_running || t_run.depth == 0) return;
+    RunKept& k = run_kept();
+    if (k.settings) return;
+    k.settings = settings();
+    t_run.kept = true;
 }
 
 bool stored_keeping(const void* key) noexcept {
-    const RunState& r = t_run;
-    if (!t_running || r.depth == 0 || !key) return false;
-    for (const auto& kept : r.restores)
+    if (!t_running || t_run.depth == 0 || !key) return false;
+    if (!t_run.kept) return true;
+    for (const auto& kept : run_kept().restores)
         if (kept.first == key) return false;
     return true;
 }
 
 void stored_keep(const void* key, std::function<void()> restore) {
-    if (stored_keeping(key)) t_run.restores.emplace_back(key, std::move(restore));
+    if (!stored_keeping(key)) return;
+    run_kept().restores.emplace_back(key, std::move(restore));
+    t_run.kept = true;
 }
 
 StoredSpan::StoredSpan() noexcept {
@@ -391,12 +434,17 @@ StoredSpan::~StoredSpan() {
 struct StoredPause::Saved {
     SpanState span;
     RunState run;
+    RunKept kept;
     budget::State budget;
 };
 
 StoredPause::StoredPause() : saved_(std::make_unique<Saved>()) {
     saved_->span = t_span;
-    saved_->run = std::move(t_run);
+    saved_->run = t_run;
+    if (t_run.kept) {
+        saved_->kept = std::move(run_kept());
+        run_kept() = RunKept{};
+    }
     saved_->budget = budget::t_state;
     t_span = SpanState{};
     t_run = RunState{};
@@ -412,7 +460,9 @@ StoredPause::~StoredPause() {
     const auto now = std::chrono::steady_clock::now();
     s.start = was.started ? now - (was.next_look - kWatchEvery - was.start) : was.start;
     s.next_look = now + kWatchEvery;
-    t_run = std::move(saved_->run);
+    // What the runs inside the pause kept went back when they ended.
+    t_run = saved_->run;
+    if (t_run.kept) run_kept() = std::move(saved_->kept);
     budget::t_state = saved_->budget;
     update_charging();
 }
@@ -539,7 +589,8 @@ namespace expr {
 StoredRun::StoredRun(StoredOrigin* origin) noexcept : saved_(t_running) {
     t_running = origin;
     enter_span();
-    enter_run();
+    open_run(origin && origin->use() == StoredUse::Key);
+    budget::t_state.charging = origin != nullptr;
 }
 StoredRun::~StoredRun() {
     t_running = saved_;

@@ -388,6 +388,34 @@ TEST_F(StoredTexts, ARunPastItsMemoryOrItsTimeStopsNamingTheText) {
     dyn::release_public(Symbol("AKEEP"));
 }
 
+// A key is weighed as it is evaluated, each evaluation on a budget of its
+// own: what keys make and drop record after record never adds up, and one
+// that needs more than the budget stops naming its index, with no run left
+// behind.
+TEST_F(StoredTexts, AKeyIsWeighedEachEvaluationOnItsOwn) {
+    StoredBoundsScope bounds({.memory = size_t(16) << 20, .time = std::chrono::milliseconds(60000)});
+    test::MemTable t({{"NAME", Value("ANAND")}});
+    CompileOptions key;
+    key.fields = &t;
+    key.stored = stored_origin("index BIG of PARTY.CDX", StoredUse::Key);
+    const Ref<Block> fits = compile("LEFT(REPLICATE(NAME, 2000000), 3)+UPPER(NAME)", key);
+    for (int record = 0; record < 40; ++record) EXPECT_EQ(fits->eval({}).as_string(), "ANAANAND");
+    struct Case {
+        const char* text;
+    } past[] = {
+        {"LEFT(REPLICATE(NAME, 4000000), 3)"},
+        {"LEFT(SPACE(9000000)+SPACE(9000000), 3)"},
+    };
+    for (const Case& c : past) {
+        SCOPED_TRACE(c.text);
+        const Error e = refusal(c.text, key);
+        EXPECT_EQ(e.gencode, EG_MEM) << e.text();
+        EXPECT_EQ(e.description, "The run of index BIG of PARTY.CDX was stopped: it needs more than 16 MB of memory");
+        EXPECT_FALSE(stored_run_active());
+    }
+    EXPECT_EQ(fits->eval({}).as_string(), "ANAANAND");
+}
+
 // A run (a document's print, a definition's run) is one budget for all its
 // evaluations: what they keep adds up, what they make and drop is given
 // back, and past the budget the run stops with one error naming the text;

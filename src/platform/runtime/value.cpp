@@ -46,6 +46,12 @@ struct StrCache {
 };
 thread_local StrCache t_cache{};
 
+}  // namespace
+
+constinit thread_local budget::State budget::t_state{};
+
+namespace {
+
 struct StrCacheOwner {
     StrCacheOwner() {
         StrCache& c = t_cache;
@@ -75,40 +81,49 @@ inline size_t block_bytes(size_t n) {
     return n <= kMaxCached ? (block_class(n) + 1) * kGranule : offsetof(StrRep, data) + n + 1;
 }
 
-[[gnu::noinline]] void* alloc_block(size_t n) {
+// A block of malloc's for a text of n bytes. When none is had, what a
+// run was charged for it under `mark` is given back before the error.
+[[gnu::noinline]] void* alloc_block(size_t n, uint8_t mark) {
+    void* mem = n > 0x7fffffffu ? nullptr : std::malloc(block_bytes(n));
+    if (mem) return mem;
+    budget::credit(mark, block_bytes(n));
     if (n > 0x7fffffffu) throw Error::make(EG_STROVERFLOW, "string", "String too long");
-    void* mem = std::malloc(block_bytes(n));
-    if (!mem)
-        throw Error::make(EG_MEM, "string", "Not enough memory for a text of " + std::to_string(n) + " bytes");
-    return mem;
+    throw Error::make(EG_MEM, "string", "Not enough memory for a text of " + std::to_string(n) + " bytes");
 }
 
-inline StrRep* alloc_str(size_t n) {
-    // A stored run is charged for the block before it is taken.
-    const uint8_t charged = budget::charging() && n <= 0x7fffffffu ? budget::charge(block_bytes(n)) : 0;
-    void* mem;
+inline void* take_block(size_t n, uint8_t mark) {
     StrCache& c = t_cache;
     size_t cls = block_class(n);
     if (n <= kMaxCached && c.head[cls]) {
         FreeBlock* b = c.head[cls];
         c.head[cls] = b->next;
         ++c.room[cls];
-        mem = b;
-    } else {
-        try {
-            mem = alloc_block(n);
-        } catch (...) {
-            budget::credit(charged, block_bytes(n));
-            throw;
-        }
+        return b;
     }
+    return alloc_block(n, mark);
+}
+
+inline StrRep* start_str(void* mem, size_t n, uint8_t mark) noexcept {
     StrRep* r = static_cast<StrRep*>(mem);
     new (&r->refs) std::atomic<int32_t>(1);
     r->size = static_cast<uint32_t>(n);
-    r->immortal = false;
-    r->charged = charged;
+    r->mark = mark;
     r->data[n] = '\0';
     return r;
+}
+
+// A text made while a stored run is charged: the run is charged for its
+// block before the block is taken (out of line, so that the program's own
+// texts pay one test for it).
+[[gnu::noinline]] StrRep* alloc_charged_str(size_t n) {
+    const uint8_t mark = budget::charge_charging(block_bytes(n));
+    return start_str(take_block(n, mark), n, mark);
+}
+
+inline StrRep* alloc_str(size_t n) {
+    if (budget::charging()) [[unlikely]]
+        return alloc_charged_str(n);
+    return start_str(take_block(n, 0), n, 0);
 }
 
 inline void keep_block(StrCache& c, StrRep* r, size_t cls) noexcept {
@@ -126,9 +141,7 @@ inline void keep_block(StrCache& c, StrRep* r, size_t cls) noexcept {
     std::free(r);
 }
 
-void free_str(StrRep* r) noexcept {
-    if (r->charged) [[unlikely]]
-        budget::credit(r->charged, block_bytes(r->size));
+inline void free_str(StrRep* r) noexcept {
     StrCache& c = t_cache;
     size_t cls = block_class(r->size);
     if (r->size <= kMaxCached && c.room[cls]) keep_block(c, r, cls);
@@ -141,9 +154,8 @@ struct SmallStrings {
     SmallStrings() {
         for (int i = 0; i < 257; ++i) {
             size_t n = i == 256 ? 0 : 1;
-            StrRep* r = alloc_str(n);
-            r->immortal = true;
-            r->charged = 0;
+            // Nobody's: made outside any run's budget.
+            StrRep* r = start_str(take_block(n, 0), n, StrRep::kImmortal);
             if (n) r->data[0] = static_cast<char>(i);
             reps[i] = r;
         }
@@ -271,7 +283,7 @@ Value Value::uninitialized(size_t n, char** out) {
 bool Value::try_append(std::string_view tail) noexcept {
     if (kind() != Kind::String) return false;
     StrRep* r = u_.s;
-    if (r->immortal || r->size > kMaxCached || r->refs.load(std::memory_order_acquire) != 1) return false;
+    if (r->immortal() || r->size > kMaxCached || r->refs.load(std::memory_order_acquire) != 1) return false;
     // Room up to the end of the block's class, so that the block still
     // returns to the class it came from.
     size_t n = r->size + tail.size();
@@ -295,7 +307,7 @@ void Value::set_whole(long double v) noexcept {
 void Value::retain() const noexcept {
     switch (kind()) {
         case Kind::String:
-            if (!u_.s->immortal) u_.s->refs.fetch_add(1, std::memory_order_relaxed);
+            if (!u_.s->immortal()) u_.s->refs.fetch_add(1, std::memory_order_relaxed);
             break;
         case Kind::Array: u_.a->add_ref(); break;
         case Kind::Object: u_.o->add_ref(); break;
@@ -308,11 +320,20 @@ void Value::release() noexcept {
     switch (kind()) {
         case Kind::String: {
             StrRep* r = u_.s;
-            if (r->immortal) break;
             // The only holder needs no atomic update: nobody else can copy
             // the string meanwhile.
-            if (r->refs.load(std::memory_order_acquire) == 1 || r->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
-                free_str(r);
+            const auto last = [r] {
+                return r->refs.load(std::memory_order_acquire) == 1 ||
+                       r->refs.fetch_sub(1, std::memory_order_acq_rel) == 1;
+            };
+            if (r->mark) [[unlikely]] {
+                // Immortal, or made by a stored run: given back to it.
+                if (r->immortal() || !last()) break;
+                budget::credit(r->mark, block_bytes(r->size));
+            } else if (!last()) {
+                break;
+            }
+            free_str(r);
             break;
         }
         case Kind::Array: u_.a->release(); break;

@@ -48,9 +48,14 @@ class Args;
 struct StrRep {
     std::atomic<int32_t> refs;
     uint32_t size;
-    bool immortal;
-    uint8_t charged;  // the tag of the stored run charged for it (budget.h), 0 when none
+    // kImmortal for a string never freed; else the tag of the stored run
+    // charged for it (budget.h), 0 when none. One byte, so that the text
+    // starts at the ninth byte and short texts fill their blocks.
+    uint8_t mark;
     char data[1];
+
+    static constexpr uint8_t kImmortal = budget::kNoTag;
+    bool immortal() const noexcept { return mark == kImmortal; }
 };
 
 // Decimals a float gets when none are given (the runtime's SET DECIMALS).
