@@ -1,8 +1,12 @@
 #include "exchange/online/orders.h"
 
 #include <cctype>
+#include <cstdlib>
 
+#include "exchange/online/answers.h"
 #include "platform/net/http.h"
+#include "tables/exchange/names.cls.h"
+#include "tables/exchange/online.names.h"
 
 namespace exchange_online {
 
@@ -47,9 +51,79 @@ OrderAnswer call(const OrderService& s, const std::string& operation, const net:
         a.error = operation + ": the online service answered HTTP " + std::to_string(r.status);
         return a;
     }
+    // A body of more lines than any answer holds is refused before it is
+    // split: each line costs far more held than it takes to send.
+    size_t lines = 0;
+    for (size_t at = r.body.find('\n'); at != std::string::npos; at = r.body.find('\n', at + 1))
+        if (++lines > kMaxAnswerLines) break;
+    if (lines > kMaxAnswerLines) {
+        a.error = operation + ": the online service's answer was refused, nothing of it was taken: it holds more than " +
+                  std::to_string(kMaxAnswerLines) + " lines";
+        return a;
+    }
     a.lines = split_lines(r.body);
     a.ok = true;
     return a;
+}
+
+// The fields of one answer line, as PROCESSARRAY cuts them.
+std::vector<std::string> fields_of(const std::string& line) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (start < line.size()) {
+        const size_t bar = line.find('|', start);
+        if (bar == std::string::npos) {
+            fields.push_back(trim(line.substr(start)));
+            break;
+        }
+        fields.push_back(trim(line.substr(start, bar - start)));
+        start = bar + 1;
+    }
+    return fields;
+}
+
+namespace offer_cls = names::tables_exchange::cls;
+
+// The fields of an offer line the program reads, each with the column it
+// is stored in (the supplier's product code goes whole into the cache's
+// SUPPDCODE and cut to its seven characters into EORDER's SUPCODE; the
+// stock update is kept as text and as a date).
+const AnswerField kOfferRead[] = {
+    {1, "the supplier's id", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::ESUP},
+    {2, "the UPC", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::UPC},
+    {3, "the supplier's product code", AnswerKind::Text, &offer_cls::EREQUEST, &EREQUEST::Fld::SUPPDCODE},
+    {4, "the supplier's product name", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::SUPPDNAME},
+    {5, "the supplier's pack", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::SUPPDPACK},
+    {6, "the price", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::RATE},
+    {7, "the scheme quantity", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::SCHBASEQTY},
+    {8, "the free quantity", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::SCHFREEQTY},
+    {9, "the minimum quantity", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::SCHMINQTY},
+    {10, "the scheme percentage", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::SCHPERCENT},
+    {11, "the scheme start", AnswerKind::Date, &offer_cls::EORDER, &EORDER::Fld::SCHSTARTDT},
+    {12, "the scheme end", AnswerKind::Date, &offer_cls::EORDER, &EORDER::Fld::SCHENDDT},
+    {13, "the scheme remarks", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::SCHREMARK},
+    {14, "the stock availability", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::STOCKIN},
+    {15, "the stock update", AnswerKind::Text, &offer_cls::EORDER, &EORDER::Fld::UPDDTTM},
+    {15, "the stock update", AnswerKind::Date, &offer_cls::EORDER, &EORDER::Fld::STOCKUPDDT},
+    {16, "the MRP", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::MRP},
+    {17, "the stock quantity", AnswerKind::Number, &offer_cls::EORDER, &EORDER::Fld::STOCKQTY},
+};
+// Read from the answers by reference id only.
+const AnswerField kNextFetch{19, "the next-fetch flag", AnswerKind::Number, &offer_cls::EREQUEST,
+                             &EREQUEST::Fld::ISNEXTF};
+const AnswerField kReference{1, "the reference id", AnswerKind::Text, &offer_cls::OMREF, &OMREF::Fld::REFID};
+
+// Why the offer line's fields cannot be taken, "" when they can.
+std::string offer_fault(const std::vector<std::string>& f, OfferCall call, size_t line) {
+    const std::string operation = operation_of(call);
+    if (static_cast<int>(f.size()) != kOfferFields) return refused_shape(operation, line, f.size(), kOfferFields);
+    for (const AnswerField& field : kOfferRead)
+        if (std::string why = answer_fault(field, f[static_cast<size_t>(field.number - 1)]); !why.empty())
+            return refused_field(operation, line, field, why);
+    if (call == OfferCall::ByReference)
+        if (std::string why = answer_fault(kNextFetch, f[static_cast<size_t>(kNextFetch.number - 1)]); !why.empty())
+            return refused_field(operation, line, kNextFetch, why);
+    return "";
 }
 
 net::HttpParams credentials(const std::string& user, const std::string& password) {
@@ -63,8 +137,14 @@ OrderAnswer COMPARESUPPLIERSREQUEST(const OrderService& s, const std::string& us
     net::HttpParams p = credentials(user, password);
     p.emplace_back("upcs", upcs);
     OrderAnswer a = call(s, "COMPARESUPPLIERSREQUEST", p);
-    // One line: the reference id.
+    // One line: the reference id, kept in OMREF and sent back as kept.
     if (a.ok && a.lines.size() > 1) a.lines.resize(1);
+    if (a.ok && !a.lines.empty())
+        if (const std::string why = answer_fault(kReference, trim(a.lines[0])); !why.empty()) {
+            a.ok = false;
+            a.error = refused_field("COMPARESUPPLIERSREQUEST", 1, kReference, why);
+            a.lines.clear();
+        }
     return a;
 }
 
@@ -104,21 +184,12 @@ OrderAnswer CONFIRMDOWNLOAD(const OrderService& s, const std::string& user, cons
 std::vector<std::vector<std::string>> PROCESSARRAY(const std::vector<std::string>& lines) {
     std::vector<std::vector<std::string>> out;
     out.reserve(lines.size());
-    for (const std::string& line : lines) {
-        std::vector<std::string> fields;
-        size_t start = 0;
-        while (start < line.size()) {
-            const size_t bar = line.find('|', start);
-            if (bar == std::string::npos) {
-                fields.push_back(trim(line.substr(start)));
-                break;
-            }
-            fields.push_back(trim(line.substr(start, bar - start)));
-            start = bar + 1;
-        }
-        out.push_back(std::move(fields));
-    }
+    for (const std::string& line : lines) out.push_back(fields_of(line));
     return out;
+}
+
+const char* operation_of(OfferCall call) {
+    return call == OfferCall::ByReference ? "COMPARESUPPLIERSRESPONSESTR" : "COMPARESUPPLIERSSTR";
 }
 
 double offer_number(const std::string& text) {
@@ -133,7 +204,8 @@ double offer_number(const std::string& text) {
         while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) num += t[i++], digits = true;
     }
     if (!digits) return 0;
-    return std::stod(num);
+    // Past the range of a double: infinite, for the checks to refuse.
+    return std::strtod(num.c_str(), nullptr);
 }
 
 OfferDate offer_date(const std::string& text) {
@@ -162,16 +234,15 @@ OfferDate offer_date(const std::string& text) {
     return d;
 }
 
-OfferRows read_offers(const std::vector<std::string>& lines) {
+OfferRows read_offers(const std::vector<std::string>& lines, OfferCall call) {
     OfferRows out;
-    const auto split = PROCESSARRAY(lines);
-    for (size_t n = 0; n < split.size(); ++n) {
-        const auto& f = split[n];
+    for (size_t n = 0; n < lines.size(); ++n) {
         if (trim(lines[n]).empty()) continue;
-        if (static_cast<int>(f.size()) != kOfferFields) {
-            out.errors.push_back("Line " + std::to_string(n + 1) + " holds " + std::to_string(f.size()) +
-                                 " fields, not " + std::to_string(kOfferFields) + ": " + lines[n]);
-            continue;
+        const std::vector<std::string> f = fields_of(lines[n]);
+        if (std::string why = offer_fault(f, call, n + 1); !why.empty()) {
+            out.rows.clear();
+            out.refused = std::move(why);
+            return out;
         }
         SupplierOffer o;
         o.supplier_id = f[0];
@@ -226,12 +297,15 @@ rt::Value VOR2_ORDERS::COMPARESUPPLIERSREQUEST(rt::Args a) {
 
 rt::Value VOR2_ORDERS::COMPARESUPPLIERSSTR(rt::Args a) {
     return offer_lines(exchange_online::COMPARESUPPLIERSSTR(service_of_installation(), rt::string_or_empty(a[0]),
-                                                            rt::string_or_empty(a[1]), rt::string_or_empty(a[2])));
+                                                            rt::string_or_empty(a[1]), rt::string_or_empty(a[2])),
+                       OfferCall::Now);
 }
 
 rt::Value VOR2_ORDERS::COMPARESUPPLIERSRESPONSESTR(rt::Args a) {
     return offer_lines(exchange_online::COMPARESUPPLIERSRESPONSESTR(
-        service_of_installation(), rt::string_or_empty(a[0]), rt::string_or_empty(a[1]), rt::string_or_empty(a[2])));
+                           service_of_installation(), rt::string_or_empty(a[0]), rt::string_or_empty(a[1]),
+                           rt::string_or_empty(a[2])),
+                       OfferCall::ByReference);
 }
 
 rt::Value VOR2_ORDERS::CONFIRMDOWNLOAD(rt::Args a) {
@@ -278,18 +352,14 @@ const rt::Class& VOR2_UPCMAPPING::static_class() {
     return c;
 }
 
-rt::Value VOR2_ORDERS::offer_lines(const OrderAnswer& answer) {
+rt::Value VOR2_ORDERS::offer_lines(const OrderAnswer& answer, OfferCall call) {
     last_error_ = answer.error;
     rt::Array out;
     if (!answer.ok) return rt::Value(out);
-    const auto fields = PROCESSARRAY(answer.lines);
-    std::string refused;
-    for (size_t n = 0; n < answer.lines.size(); ++n) {
-        if (trim(answer.lines[n]).empty()) continue;
-        if (static_cast<int>(fields[n].size()) == kOfferFields) out.add(rt::Value(answer.lines[n]));
-    }
-    for (const std::string& e : read_offers(answer.lines).errors) refused += (refused.empty() ? "" : "\r\n") + e;
-    last_error_ = refused;
+    last_error_ = read_offers(answer.lines, call).refused;
+    if (!last_error_.empty()) return rt::Value(out);
+    for (const std::string& line : answer.lines)
+        if (!trim(line).empty()) out.add(rt::Value(line));
     return rt::Value(out);
 }
 

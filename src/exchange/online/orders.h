@@ -19,8 +19,9 @@ struct OrderService {
 };
 
 // What a call gave. ok is false when no answer came, the status was not 200
-// or the answer could not be read; error then says why (never with the
-// password in it).
+// or the answer could not be read (one of more than kMaxAnswerLines lines,
+// answers.h, is refused before it is split); error then says why (never
+// with the password in it).
 struct OrderAnswer {
     bool ok = false;
     long status = 0;
@@ -29,7 +30,9 @@ struct OrderAnswer {
 };
 
 // COMPARESUPPLIERSREQUEST: lodges a comparison request; the reference id is
-// the answer's first line (empty when the service gave none).
+// the answer's first line (empty when the service gave none). An id longer
+// than OMREF's REFID, or one holding a control character, is refused: the
+// call fails naming it, and no id is answered.
 OrderAnswer COMPARESUPPLIERSREQUEST(const OrderService& s, const std::string& user, const std::string& password,
                                     const std::string& upcs);
 // COMPARESUPPLIERSSTR: the offers for the listed products, at once.
@@ -78,15 +81,23 @@ struct SupplierOffer {
 // The fields of every answer line.
 inline constexpr int kOfferFields = 19;
 
-// The rows of an answer. A line that does not hold exactly 19 fields (one
-// cut short, or one with a "|" inside a value, which would shift every later
-// field) gives no row: it is named in errors by its number (from 1) and
-// its text. Empty lines are passed over.
+// The call an answer of offers came from: COMPARESUPPLIERSSTR (fields 1 to
+// 17 read) or COMPARESUPPLIERSRESPONSESTR (field 19 as well).
+enum class OfferCall { Now, ByReference };
+const char* operation_of(OfferCall call);
+
+// The rows of an answer, empty lines passed over. The answer is data
+// (answers.h): every other line must hold exactly 19 fields (a line cut
+// short, or one with a "|" inside a value, which would shift every later
+// field, is malformed), and each field read must pass its check against the
+// column of EORDER or of the answer cache EREQUEST it is stored in. A
+// malformed answer gives no row at all, and `refused` names the operation,
+// the line and the field.
 struct OfferRows {
     std::vector<SupplierOffer> rows;
-    std::vector<std::string> errors;
+    std::string refused;
 };
-OfferRows read_offers(const std::vector<std::string>& lines);
+OfferRows read_offers(const std::vector<std::string>& lines, OfferCall call);
 
 // The readings of the answer's fields.
 double offer_number(const std::string& text);       // leading numeric part, else 0
@@ -103,9 +114,10 @@ namespace exchange_online {
 // The service's address comes from the installation's environment
 // (VRQ_ORDER_SERVICE_URL, an https:// address); without one a call fails.
 // COMPARESUPPLIERSREQUEST answers the reference id as text ("" on failure);
-// the two others answer the list of whole 19-field lines, leaving out those
-// read_offers refuses. LASTERROR tells what went wrong in the last call
-// (the reason no answer came, or the lines left out), "" when nothing did.
+// the two others answer the list of the answer's 19-field lines, none when
+// read_offers refuses the answer. LASTERROR tells what went wrong in the
+// last call (the reason no answer came, or why it was refused), "" when
+// nothing did.
 class VOR2_ORDERS : public rt::Object {
     RT_CLASS(VOR2_ORDERS)
     RT_METHOD(COMPARESUPPLIERSREQUEST, COMPARESUPPLIERSSTR, COMPARESUPPLIERSRESPONSESTR, CONFIRMDOWNLOAD)
@@ -120,7 +132,7 @@ public:
     rt::Value LASTERROR();
 
 private:
-    rt::Value offer_lines(const OrderAnswer& answer);
+    rt::Value offer_lines(const OrderAnswer& answer, OfferCall call);
     std::string last_error_;
 };
 

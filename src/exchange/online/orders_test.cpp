@@ -1,12 +1,14 @@
 // The supplier comparison calls against a real HTTPS server on 127.0.0.1
 // (the net tests' web server on a certificate made by the test): what the
-// server received, and the rows read from its answers, whole, cut short or
-// with a "|" inside a name.
+// server received, the rows read from its answers, and answers refused
+// whole for one line cut short, a "|" inside a name, a reference id too
+// long for its column or more lines than any answer holds.
 #include "exchange/online/orders.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "exchange/register.h"
 #include "platform/net/test_servers.h"
@@ -15,6 +17,7 @@
 using namespace exchange_online;
 using nettest::Certificate;
 using nettest::HttpServer;
+using nettest::json_text;
 
 namespace {
 
@@ -23,19 +26,6 @@ const char* kOffer1 =
     "28/12/2026 14:05:00|20.00|150||0";
 const char* kOffer2 =
     "SUP002 | 8901234567890 |PX-9| Paracetamol 500mg |1x10|11.9|0|0|0|2.5|||| -1 |27/12/2026|20|0||1";
-
-std::string json_text(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else {
-            if (c == '"' || c == '\\') out += '\\';
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string answers() {
     return "{\"/svc/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-2026-12-29-0007\\r\\n\"},"
@@ -47,6 +37,9 @@ std::string answers() {
                      "SUP004|8901234567890|Z7|Cough Syrup | Sugar Free|100ml|45|0|0|0|0|||||01/12/2026|60|3||0\n" +
                      kOffer2) +
            "},"
+           " \"/long/COMPARESUPPLIERSREQUEST\": {\"body\": \"" + std::string(51, 'R') + "\\r\\n\"},"
+           " \"/bell/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-\\u0007-1\\r\\n\"},"
+           " \"/many/COMPARESUPPLIERSSTR\": {\"size\": 400004, \"announce\": false, \"line\": \"x\"},"
            " \"/slow/COMPARESUPPLIERSSTR\": {\"body\": \"late\", \"delay\": 3},"
            " \"/down/COMPARESUPPLIERSSTR\": {\"status\": 503, \"body\": \"Service Unavailable\"}}";
 }
@@ -54,6 +47,8 @@ std::string answers() {
 class OrderCalls : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The program's classes: the tables whose columns answers fill.
+        exchange_data::register_classes();
         Certificate::trust();
         server.start_https(answers());
         svc.url = server.url("/svc");
@@ -98,11 +93,11 @@ TEST_F(OrderCalls, CredentialsTravelInTheBodyOverTlsNeverInTheUrl) {
     }
 }
 
-TEST_F(OrderCalls, AnswerRowsWholeShortAndWithASeparatorInAName) {
+TEST_F(OrderCalls, AnswerRowsWholeAndAnswersRefusedWhole) {
     OrderAnswer now = COMPARESUPPLIERSSTR(svc, user, password, "8901234567890|");
     ASSERT_TRUE(now.ok) << now.error;
-    OfferRows r = read_offers(now.lines);
-    EXPECT_TRUE(r.errors.empty());
+    OfferRows r = read_offers(now.lines, OfferCall::Now);
+    EXPECT_EQ(r.refused, "");
     ASSERT_EQ(r.rows.size(), 2u);
     const SupplierOffer& a = r.rows[0];
     EXPECT_EQ(a.supplier_id, "SUP001");
@@ -129,19 +124,58 @@ TEST_F(OrderCalls, AnswerRowsWholeShortAndWithASeparatorInAName) {
     EXPECT_DOUBLE_EQ(b.scheme_percentage, 2.5);
     EXPECT_TRUE(b.scheme_start.empty());
     EXPECT_EQ(b.stock_availability, "-1");
+    EXPECT_DOUBLE_EQ(b.next_fetch, 1);
 
-    // By reference: a short line and one whose name holds a "|" give no
-    // row and are named; the rows around them keep their fields.
+    // By reference: a short line refuses the whole answer, the whole lines
+    // around it included, naming the operation and the line.
     OrderAnswer resp = COMPARESUPPLIERSRESPONSESTR(svc, user, password, "REF-2026-12-29-0007");
     ASSERT_TRUE(resp.ok) << resp.error;
-    r = read_offers(resp.lines);
-    ASSERT_EQ(r.rows.size(), 2u);
-    EXPECT_EQ(r.rows[0].supplier_id, "SUP001");
-    EXPECT_EQ(r.rows[1].supplier_id, "SUP002");
-    EXPECT_DOUBLE_EQ(r.rows[1].next_fetch, 1);
-    ASSERT_EQ(r.errors.size(), 2u);
-    EXPECT_EQ(r.errors[0], "Line 2 holds 4 fields, not 19: SUP003|8901234567890|Q1|Short line");
-    EXPECT_EQ(r.errors[1].rfind("Line 3 holds 20 fields, not 19: SUP004|", 0), 0u) << r.errors[1];
+    r = read_offers(resp.lines, OfferCall::ByReference);
+    EXPECT_TRUE(r.rows.empty());
+    EXPECT_EQ(r.refused,
+              "COMPARESUPPLIERSRESPONSESTR: the online service's answer was refused, nothing of it was taken: line 2 "
+              "holds 4 fields, not 19");
+    // A "|" inside a name shifts every later field: refused as well.
+    resp.lines.erase(resp.lines.begin() + 1);
+    r = read_offers(resp.lines, OfferCall::ByReference);
+    EXPECT_TRUE(r.rows.empty());
+    EXPECT_NE(r.refused.find("line 2 holds 20 fields, not 19"), std::string::npos) << r.refused;
+    resp.lines.erase(resp.lines.begin() + 1);
+    EXPECT_EQ(read_offers(resp.lines, OfferCall::ByReference).rows.size(), 2u);
+    // The next-fetch flag is read from the answers by reference alone.
+    std::string unflagged(kOffer1);
+    unflagged.replace(unflagged.size() - 1, 1, "soon");
+    EXPECT_EQ(read_offers({unflagged}, OfferCall::Now).rows.size(), 1u);
+    EXPECT_EQ(read_offers({unflagged}, OfferCall::ByReference).refused,
+              "COMPARESUPPLIERSRESPONSESTR: the online service's answer was refused, nothing of it was taken: line 1 "
+              "field 19 (the next-fetch flag) is no number");
+}
+
+// A reference id is kept in OMREF's REFID and sent back as kept: one too
+// long for it, or holding a control character, is no reference id.
+TEST_F(OrderCalls, AReferenceIdThatFitsNoColumnIsRefused) {
+    struct Case {
+        const char* path;
+        const char* fault;
+    } cases[] = {
+        {"/long", "field 1 (the reference id) holds 51 characters, more than the 50 of REFID"},
+        {"/bell", "field 1 (the reference id) holds a control character"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const OrderAnswer a = COMPARESUPPLIERSREQUEST(OrderService{server.url(c.path)}, user, password, "|8901234567890");
+        EXPECT_FALSE(a.ok);
+        EXPECT_TRUE(a.lines.empty());
+        EXPECT_EQ(a.error, std::string("COMPARESUPPLIERSREQUEST: the online service's answer was refused, nothing of it "
+                                       "was taken: line 1 ") +
+                               c.fault);
+    }
+    // More lines than any answer holds: refused before they are split.
+    const OrderAnswer many = COMPARESUPPLIERSSTR(OrderService{server.url("/many")}, user, password, "8901234567890|");
+    EXPECT_FALSE(many.ok);
+    EXPECT_TRUE(many.lines.empty());
+    EXPECT_EQ(many.error, "COMPARESUPPLIERSSTR: the online service's answer was refused, nothing of it was taken: it "
+                          "holds more than 200000 lines");
 }
 
 TEST_F(OrderCalls, SlowAnswerHttpErrorAndPlainAddressFail) {
@@ -172,7 +206,7 @@ TEST_F(OrderCalls, SlowAnswerHttpErrorAndPlainAddressFail) {
 
 // The program's road: the component created by its name, called by name,
 // the service's address from the installation.
-TEST_F(OrderCalls, TheComponentByNameAnswersWholeLinesAndSaysWhatItLeftOut) {
+TEST_F(OrderCalls, TheComponentByNameAnswersWholeAnswersAndSaysWhyItRefusedOne) {
     exchange_data::register_classes();
     setenv("VRQ_ORDER_SERVICE_URL", svc.url.c_str(), 1);
     const rt::Value orders(rt::create(rt::Symbol("VOR2.Orders")));
@@ -180,15 +214,23 @@ TEST_F(OrderCalls, TheComponentByNameAnswersWholeLinesAndSaysWhatItLeftOut) {
     EXPECT_EQ(rt::send(orders, rt::Symbol("COMPARESUPPLIERSREQUEST"), rt::Args(args, 3)).as_string(),
               "REF-2026-12-29-0007");
     EXPECT_EQ(rt::access(orders, rt::Symbol("LASTERROR")).as_string(), "");
-    const rt::Value lines = rt::send(orders, rt::Symbol("COMPARESUPPLIERSRESPONSESTR"), rt::Args(args, 3));
+    // A malformed answer: no line, and why.
+    EXPECT_EQ(rt::send(orders, rt::Symbol("COMPARESUPPLIERSRESPONSESTR"), rt::Args(args, 3)).array_value().size(), 0u);
+    const std::string why(rt::access(orders, rt::Symbol("LASTERROR")).as_string());
+    EXPECT_NE(why.find("COMPARESUPPLIERSRESPONSESTR: the online service's answer was refused"), std::string::npos) << why;
+    EXPECT_NE(why.find("line 2 holds 4 fields"), std::string::npos) << why;
+    const rt::Value lines = rt::send(orders, rt::Symbol("COMPARESUPPLIERSSTR"), rt::Args(args, 3));
     ASSERT_EQ(lines.array_value().size(), 2u);
     EXPECT_EQ(lines.array_value().get(1).as_string(), kOffer1);
-    const std::string why(rt::access(orders, rt::Symbol("LASTERROR")).as_string());
-    EXPECT_NE(why.find("Line 2 holds 4 fields"), std::string::npos) << why;
-    EXPECT_NE(why.find("Line 3 holds 20 fields"), std::string::npos) << why;
+    EXPECT_EQ(rt::access(orders, rt::Symbol("LASTERROR")).as_string(), "");
     const rt::Value rows = rt::call_function(rt::Symbol("PROCESSARRAY"), rt::Args(&lines, 1));
     ASSERT_EQ(rows.array_value().size(), 2u);
     EXPECT_EQ(rows.array_value().get(2).array_value().get(4).as_string(), "Paracetamol 500mg");
+    // A reference id too long for its column: none, and why.
+    setenv("VRQ_ORDER_SERVICE_URL", server.url("/long").c_str(), 1);
+    EXPECT_EQ(rt::send(orders, rt::Symbol("COMPARESUPPLIERSREQUEST"), rt::Args(args, 3)).as_string(), "");
+    EXPECT_NE(std::string(rt::access(orders, rt::Symbol("LASTERROR")).as_string()).find("(the reference id) holds 51"),
+              std::string::npos);
     unsetenv("VRQ_ORDER_SERVICE_URL");
     EXPECT_EQ(rt::send(orders, rt::Symbol("COMPARESUPPLIERSSTR"), rt::Args(args, 3)).array_value().size(), 0u);
     EXPECT_NE(std::string(rt::access(orders, rt::Symbol("LASTERROR")).as_string()).find("https://"),
@@ -223,6 +265,8 @@ TEST(ProcessArray, NumberAndDateReadings) {
     EXPECT_DOUBLE_EQ(offer_number("abc"), 0);
     EXPECT_DOUBLE_EQ(offer_number(""), 0);
     EXPECT_DOUBLE_EQ(offer_number("."), 0);
+    // Past a double's range: no exception, an infinity the checks refuse.
+    EXPECT_TRUE(std::isinf(offer_number(std::string(400, '9'))));
     const OfferDate d = offer_date(" 29/02/2028 23:59:59");
     EXPECT_EQ(d.day, 29);
     EXPECT_EQ(d.month, 2);

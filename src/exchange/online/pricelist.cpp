@@ -246,8 +246,8 @@ template void put_offer<EREQUEST>(DBFSERVER& t, const SupplierOffer& o);
 
 StoredOffers store_offers(const std::vector<std::string>& lines) {
     StoredOffers out;
-    const OfferRows rows = read_offers(lines);
-    out.errors = rows.errors;
+    const OfferRows rows = read_offers(lines, OfferCall::Now);
+    if (!rows.refused.empty()) out.errors.push_back(rows.refused);
     if (rows.rows.empty()) return out;
     rt::Ref<DBFSERVER> t = tables::open_checked(names::tables_exchange::cls::EORDER(), EORDER::Tag::OD_UPC());
     if (!t) {

@@ -88,13 +88,14 @@ rt::Value date_of_offer(const OfferDate& d);
 template <class Table>
 void put_offer(DBFSERVER& t, const SupplierOffer& o);
 
-// What a store of offers did: the rows appended, the answer lines left out
-// (not whole) and the rows that could not be appended.
+// What a store of offers did: the rows appended, and why the answer was
+// refused (read_offers) or which rows could not be appended.
 struct StoredOffers {
     int stored = 0;
     std::vector<std::string> errors;
 };
-// Appends the offers of whole answer lines to EORDER (existing rows stay).
+// Appends the offers of an answer of COMPARESUPPLIERSSTR to EORDER
+// (existing rows stay); a malformed answer appends none.
 StoredOffers store_offers(const std::vector<std::string>& lines);
 // FILLDATAINTABLE: asks the service for the offers of the items' UPCs
 // (each followed by "|", blank ones left out) and stores them; a call that

@@ -1,13 +1,15 @@
 // The purchase order window's price and UPC lists over a company's online
 // service tables, supplier and product masters and discount master: landing
 // costs with each supplier's own discount, the shortfall and staleness
-// marks, and the offers of a service answer stored in EORDER.
+// marks, and the offers of a service answer stored in EORDER, or none of a
+// malformed one.
 #include "exchange/online/pricelist.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "platform/net/test_servers.h"
 #include "platform/runtime/date.h"
 #include "tables/testkit.h"
 
@@ -153,16 +155,14 @@ TEST_F(PriceLists, DiscountLookupFromParticularToGeneral) {
     }
 }
 
-TEST_F(PriceLists, AnswerLinesStoredWholeAndNamedWhenNot) {
-    const std::vector<std::string> lines = {
-        "OMB-NEW|8901234567899|SUPPCODE12|Cough Syrup|100ml|45.5|10|2|1|5|01/12/2026|31/03/2027|10+2|1|"
-        "28/12/2026 14:05:00|60|30||0",
-        "OMB-BAD|8901234567899|Z7|Cough Syrup | Sugar Free|100ml|45|0|0|0|0|||||01/12/2026|60|3||0",
-    };
-    const StoredOffers s = store_offers(lines);
+const char* kNewOffer =
+    "OMB-NEW|8901234567899|SUPPCODE12|Cough Syrup|100ml|45.5|10|2|1|5|01/12/2026|31/03/2027|10+2|1|"
+    "28/12/2026 14:05:00|60|30||0";
+
+TEST_F(PriceLists, AnswerLinesStoredWhole) {
+    const StoredOffers s = store_offers({kNewOffer, "", "  "});
     EXPECT_EQ(s.stored, 1);
-    ASSERT_EQ(s.errors.size(), 1u);
-    EXPECT_NE(s.errors[0].find("Line 2"), std::string::npos) << s.errors[0];
+    EXPECT_TRUE(s.errors.empty());
     auto eo = open("EORDER", Value(true), Value("OD_UPC"));
     ASSERT_TRUE(eo->seek(Value("8901234567899"), false));
     EXPECT_EQ(rt::alltrim(text(*eo, "ESUP")), "OMB-NEW");
@@ -175,6 +175,94 @@ TEST_F(PriceLists, AnswerLinesStoredWholeAndNamedWhenNot) {
     eo->skip(1);
     EXPECT_TRUE(eo->eof() || rt::alltrim(text(*eo, "UPC")) != "8901234567899");
     eo->CLOSE();
+}
+
+// Hostile answers of the service, each a whole offer and then one line
+// with one field wrong, from the HTTPS test server through the call that
+// stores them: nothing reaches EORDER, and one message names the operation,
+// the line and the field.
+TEST_F(PriceLists, AMalformedAnswerStoresNothingAndNamesItsField) {
+    const auto with = [](size_t field, const std::string& value) {
+        std::vector<std::string> f;
+        const std::string line = kNewOffer;
+        for (size_t at = 0;;) {
+            const size_t bar = line.find('|', at);
+            f.push_back(line.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
+            if (bar == std::string::npos) break;
+            at = bar + 1;
+        }
+        f.at(field - 1) = value;
+        std::string out;
+        for (size_t i = 0; i < f.size(); ++i) out += (i ? "|" : "") + f[i];
+        return out;
+    };
+    struct Case {
+        std::string line, fault;
+    } cases[] = {
+        {with(1, std::string(21, 'S')), "field 1 (the supplier's id) holds 21 characters, more than the 20 of ESUP"},
+        {with(3, std::string(21, 'C')),
+         "field 3 (the supplier's product code) holds 21 characters, more than the 20 of SUPPDCODE"},
+        {with(4, std::string(41, 'N')),
+         "field 4 (the supplier's product name) holds 41 characters, more than the 40 of SUPPDNAME"},
+        {with(4, "Cough\x01Syrup"), "field 4 (the supplier's product name) holds a control character"},
+        {with(5, "100ml x 10 bottles"), "field 5 (the supplier's pack) holds 18 characters, more than the 10 of SUPPDPACK"},
+        {with(6, "1234567890"), "field 6 (the price) is 1234567890 and RATE holds at most 999999999.99"},
+        {with(6, "abc"), "field 6 (the price) is no number"},
+        {with(7, std::string(400, '9')),
+         "field 7 (the scheme quantity) is " + std::string(24, '9') + "... and SCHBASEQTY holds at most 9999999.99"},
+        {with(10, "1000"), "field 10 (the scheme percentage) is 1000 and SCHPERCENT holds at most 999.99"},
+        {with(11, "31/04/2026"), "field 11 (the scheme start) is no date (dd/mm/yyyy)"},
+        {with(12, "2027-03-31"), "field 12 (the scheme end) is no date (dd/mm/yyyy)"},
+        {with(13, std::string(51, 'r')), "field 13 (the scheme remarks) holds 51 characters, more than the 50 of SCHREMARK"},
+        {with(14, "100"), "field 14 (the stock availability) holds 3 characters, more than the 2 of STOCKIN"},
+        {with(15, "28/12/2026 14:05:00" + std::string(12, 'x')),
+         "field 15 (the stock update) holds 31 characters, more than the 30 of UPDDTTM"},
+        {with(15, "99/99/9999 10:00"), "field 15 (the stock update) is no date (dd/mm/yyyy)"},
+        {with(16, "-99999999999"), "field 16 (the MRP) is -99999999999 and MRP holds at most 999999999.99"},
+        {with(17, "12.5e99"), ""},  // the leading 12.5 is read, as the service's numbers are
+        {std::string(kNewOffer).substr(0, std::string(kNewOffer).rfind('|')), "holds 17 fields, not 19"},
+    };
+    std::string json = "{";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        json += (i ? ", " : "") + nettest::json_text("/c" + std::to_string(i) + "/COMPARESUPPLIERSSTR") +
+                ": {\"body\": " + nettest::json_text(std::string(kNewOffer) + "\r\n" + cases[i].line + "\r\n") + "}";
+    json += ", \"/many/COMPARESUPPLIERSSTR\": {\"size\": 400004, \"announce\": false, \"line\": \"x\"}}";
+    nettest::Certificate::trust();
+    nettest::HttpServer server;
+    server.start_https(json);
+    const auto rows = [&] {
+        auto eo = open("EORDER", Value(true));
+        int n = 0;
+        for (eo->go_top(); !eo->eof(); eo->skip(1)) ++n;
+        eo->CLOSE();
+        return n;
+    };
+    const int before = rows();
+    int stored = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.line);
+        const OrderService svc{server.url("/c" + std::to_string(i))};
+        const StoredOffers s = FILLDATAINTABLE(svc, "STORE0042", "pw", {"8901234567899"});
+        if (c.fault.empty()) {
+            EXPECT_EQ(s.stored, 2);
+            EXPECT_TRUE(s.errors.empty());
+            stored += 2;
+            continue;
+        }
+        EXPECT_EQ(s.stored, 0);
+        ASSERT_EQ(s.errors.size(), 1u);
+        EXPECT_EQ(s.errors[0],
+                  "COMPARESUPPLIERSSTR: the online service's answer was refused, nothing of it was taken: line 2 " + c.fault);
+        EXPECT_EQ(rows(), before + stored);
+    }
+    // More lines than any answer holds: refused before they are read.
+    const StoredOffers many = FILLDATAINTABLE(OrderService{server.url("/many")}, "STORE0042", "pw", {"8901234567899"});
+    EXPECT_EQ(many.stored, 0);
+    ASSERT_EQ(many.errors.size(), 1u);
+    EXPECT_NE(many.errors[0].find("COMPARESUPPLIERSSTR: the online service's answer was refused"), std::string::npos);
+    EXPECT_NE(many.errors[0].find("more than 200000 lines"), std::string::npos) << many.errors[0];
+    EXPECT_EQ(rows(), before + stored);
 }
 
 TEST_F(PriceLists, UpcRowsOfTheProductNameAsStored) {

@@ -25,16 +25,20 @@ struct SupplierDownload {
     std::string file;
     int partners = 0;                  // partner lines read
     std::vector<std::string> matched;  // "code: id" of each supplier given an id
-    // Why the file could not be written, the lines and rows left out (not
-    // of their field count) and the failed licence calls.
+    // Why the file could not be written; the failed licence calls and the
+    // suppliers that could not be written, or why the answers were refused.
     std::string error;
     std::vector<std::string> problems;
 };
 
-// OMBRELDOWNLOADSUPPLIER's work over the answer's partner lines. A line of
-// another field count than six is named and not used, so that a "|" inside
-// a name can never shift a user id into another column; an empty name,
-// city or phone of a partner matches nothing.
+// OMBRELDOWNLOADSUPPLIER's work over the answer's partner lines. The
+// answers are data (answers.h): a partner line of another field count than
+// six (a "|" inside a name would shift a user id into another column), a
+// licence row of other than eight fields, a user id longer than ESUP or a
+// field holding a control character refuses the download: problems holds
+// its one message, no partner is counted, and neither the file nor the
+// master is written. An empty name, city or phone of a partner matches
+// nothing.
 SupplierDownload download_suppliers(const std::vector<std::string>& partner_lines, const LicenceLookup& by_licence);
 
 }  // namespace exchange_online

@@ -1,13 +1,15 @@
 // The supplier download against the HTTPS test server through the UPC
 // mapping component by name: Supplier.CSV read back by Python's csv module,
-// service ids filled in by name, city and phone or by licence, a partner
-// line with a "|" inside its name left out and named, and what the server
-// received.
+// service ids filled in by name, city and phone or by licence, what the
+// server received, and malformed answers (a "|" inside a name, a user id
+// too long for ESUP, a control character, a licence row cut short) refused
+// with nothing written.
 #include "exchange/online/suppliers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "exchange/online/orders.h"
 #include "exchange/register.h"
@@ -21,13 +23,45 @@ using namespace exchange_online;
 using nettest::Certificate;
 using nettest::HttpServer;
 
-const char* kAnswers =
-    "{\"/svc/GETMYPARTNERSSTR\": {\"body\": \"STOCKIST|OMB-101|Mehta Pharma|Pune|020-5551234|MG Road\\r\\n"
-    "STOCKIST|OMB-102|Shah | Sons|Pune|020-5559999|Camp\\r\\n"
-    "STOCKIST|OMB-103|Mehta Pharma|Pune|020-5551234|Second branch\\r\\n"
-    "DISTRIBUTOR|OMB-104|||||\\r\\n\"},"
-    " \"/svc/GETMYPARTNERBYDRUGLICSTR\": {\"body\": \"X|OMB-200|Rao Agencies|Nagpur|1|a|20B-1234|21B-5678\\r\\n\"},"
-    " \"/none/GETMYPARTNERSSTR\": {\"status\": 500, \"body\": \"oops\"}}";
+const char* kPartners =
+    "STOCKIST|OMB-101|Mehta Pharma|Pune|020-5551234|MG Road\r\n"
+    "STOCKIST|OMB-103|Mehta Pharma|Pune|020-5551234|Second branch\r\n"
+    "DISTRIBUTOR|OMB-104|||||\r\n";
+const char* kLicence = "X|OMB-200|Rao Agencies|Nagpur|1|a|20B-1234|21B-5678\r\n";
+
+// The answers of the service at /svc, and at /bad<n> the malformed ones:
+// each a partner list or a licence answer with one fault.
+struct Malformed {
+    std::string partners, licence, problem;
+};
+const Malformed kMalformed[] = {
+    {"STOCKIST|OMB-102|Shah | Sons|Pune|020-5559999|Camp\r\n", kLicence,
+     "GETMYPARTNERSSTR: the online service's answer was refused, nothing of it was taken: line 4 holds 7 fields, not 6"},
+    {"STOCKIST|" + std::string(21, 'U') + "|Lone|Pune|1|x\r\n", kLicence,
+     "GETMYPARTNERSSTR: the online service's answer was refused, nothing of it was taken: line 4 field 2 (the user "
+     "id) holds 21 characters, more than the 20 of ESUP"},
+    {"STOCKIST|OMB-105|Rao\x1b[2J|Pune|1|x\r\n", kLicence,
+     "GETMYPARTNERSSTR: the online service's answer was refused, nothing of it was taken: line 4 field 3 (the name) "
+     "holds a control character"},
+    {"", "X|OMB-200|Rao Agencies|Nagpur|1|a|20B-1234\r\n",
+     "GETMYPARTNERBYDRUGLICSTR: the online service's answer was refused, nothing of it was taken: line 1 holds 7 "
+     "fields, not 8"},
+    {"", "X|" + std::string(21, 'U') + "|Rao Agencies|Nagpur|1|a|20B-1234|21B-5678\r\n",
+     "GETMYPARTNERBYDRUGLICSTR: the online service's answer was refused, nothing of it was taken: line 1 field 2 (the "
+     "user id) holds 21 characters, more than the 20 of ESUP"},
+};
+
+std::string partner_answers() {
+    using nettest::json_text;
+    const auto at = [](const std::string& path, const std::string& partners, const std::string& licence) {
+        return json_text(path + "/GETMYPARTNERSSTR") + ": {\"body\": " + json_text(kPartners + partners) + "}, " +
+               json_text(path + "/GETMYPARTNERBYDRUGLICSTR") + ": {\"body\": " + json_text(licence) + "}, ";
+    };
+    std::string json = "{" + at("/svc", "", kLicence);
+    for (size_t i = 0; i < std::size(kMalformed); ++i)
+        json += at("/bad" + std::to_string(i), kMalformed[i].partners, kMalformed[i].licence);
+    return json + "\"/none/GETMYPARTNERSSTR\": {\"status\": 500, \"body\": \"oops\"}}";
+}
 
 class SupplierDownloadTest : public TablesFixture {
 protected:
@@ -37,7 +71,7 @@ protected:
         TablesFixture::SetUp();
         exchange_data::register_classes();
         Certificate::trust();
-        server.start_https(kAnswers);
+        server.start_https(partner_answers());
         setenv("VRQ_ORDER_SERVICE_URL", server.url("/svc").c_str(), 1);
         auto sup = open("SUPPLIER", Value(2), Value("SU_CD"));
         party(*sup, "S01", "MEHTA PHARMA PVT LTD", "PUNE CITY", "020-5551234 / 5", "", "", "");
@@ -85,8 +119,7 @@ TEST_F(SupplierDownloadTest, PartnersFiledAndSuppliersGivenTheirIds) {
     const SupplierDownload d = run();
     EXPECT_TRUE(d.error.empty()) << d.error;
     EXPECT_EQ(d.partners, 3);
-    ASSERT_EQ(d.problems.size(), 1u);
-    EXPECT_NE(d.problems[0].find("Partner line 2 holds 7 fields"), std::string::npos) << d.problems[0];
+    EXPECT_TRUE(d.problems.empty());
     EXPECT_EQ(ids(), (std::vector<std::string>{"S01=OMB-101", "S02=OMB-OLD", "S03=OMB-200", "S04=", "S05=OMB-101"}));
     // Read back by a reader we did not write: six columns a line.
     const std::string py = "python3 -c \"import csv\nfor r in csv.reader(open('" + dir.file("Supplier.CSV") +
@@ -108,6 +141,23 @@ TEST_F(SupplierDownloadTest, PartnersFiledAndSuppliersGivenTheirIds) {
     for (const std::string& r : got) {
         EXPECT_NE(r.find("\"tls\": true"), std::string::npos);
         EXPECT_NE(r.find("\"query\": []"), std::string::npos) << r;
+    }
+}
+
+// Each malformed answer refuses the download with one message naming the
+// operation, the line and the field: no file, and no supplier given an id,
+// not even those matched by name before the licence answer came.
+TEST_F(SupplierDownloadTest, AMalformedAnswerWritesNothing) {
+    const std::vector<std::string> before = ids();
+    for (size_t i = 0; i < std::size(kMalformed); ++i) {
+        SCOPED_TRACE(kMalformed[i].problem);
+        setenv("VRQ_ORDER_SERVICE_URL", server.url("/bad" + std::to_string(i)).c_str(), 1);
+        const SupplierDownload d = run();
+        EXPECT_EQ(d.partners, 0);
+        EXPECT_TRUE(d.matched.empty());
+        EXPECT_EQ(d.problems, std::vector<std::string>{kMalformed[i].problem});
+        EXPECT_FALSE(std::filesystem::exists(dir.file("Supplier.CSV")));
+        EXPECT_EQ(ids(), before);
     }
 }
 

@@ -255,7 +255,7 @@ Value UPDCOMPWIN::PBSEND() {
             rt::assign(ui::control(*this, exchange_windows::UPDCOMPWIN::Ctl::ODCMREFID()), gui::msg::VALUE(),
                        Value(""));
             util::ui().warning_box(Value(this), "Reference ID",
-                                   "The request could not be sent, no reference id was received:\r\n" + answer.error);
+                                   "No reference id was received:\r\n" + answer.error);
             return Value(true);
         }
         if (!answer.lines.empty()) reference = answer.lines.front();
@@ -339,14 +339,16 @@ Value UPDCOMPWIN::BYPRODUCT() {
             util::ui().warning_box(Value(this), "Compare Supplier",
                                    "The offers could not be downloaded:\r\n" + answer.error);
         } else {
-            const exchange_online::OfferRows read = exchange_online::read_offers(answer.lines);
+            const exchange_online::OfferRows read =
+                exchange_online::read_offers(answer.lines, exchange_online::OfferCall::Now);
             std::vector<exchange_online::CachedOffer> offers;
             for (const exchange_online::SupplierOffer& o : read.rows) {
                 exchange_online::CachedOffer c{o, exchange_online::supplier_of_id(o.supplier_id), ""};
                 updcompwin_cpp::show_offer(OPRICEARRSERVER, c, false);
                 offers.push_back(std::move(c));
             }
-            std::vector<std::string> notes = read.errors;
+            std::vector<std::string> notes;
+            if (!read.refused.empty()) notes.push_back(read.refused);
             for (const std::string& f : exchange_online::cache_offers(offers)) notes.push_back(f);
             if (!notes.empty()) util::ui().warning_box(Value(this), "Compare Supplier", updcompwin_cpp::joined(notes));
         }
@@ -379,14 +381,16 @@ Value UPDCOMPWIN::BYREFID() {
                 Value(this), "Compare Supplier",
                 "The answers to " + rt::alltrim(reference) + " could not be fetched:\r\n" + answer.error);
         } else {
-            const exchange_online::OfferRows read = exchange_online::read_offers(answer.lines);
+            const exchange_online::OfferRows read =
+                exchange_online::read_offers(answer.lines, exchange_online::OfferCall::ByReference);
             std::vector<exchange_online::CachedOffer> offers;
             for (const exchange_online::SupplierOffer& o : read.rows) {
                 exchange_online::CachedOffer c{o, exchange_online::supplier_of_id(o.supplier_id), reference};
                 updcompwin_cpp::show_offer(OPRICEARRSERVER, c, true);
                 offers.push_back(std::move(c));
             }
-            std::vector<std::string> notes = read.errors;
+            std::vector<std::string> notes;
+            if (!read.refused.empty()) notes.push_back(read.refused);
             for (const std::string& f : exchange_online::cache_offers(offers)) notes.push_back(f);
             if (!notes.empty()) util::ui().warning_box(Value(this), "Compare Supplier", updcompwin_cpp::joined(notes));
         }

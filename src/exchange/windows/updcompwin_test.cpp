@@ -1,9 +1,10 @@
 // The supplier comparison window against a real HTTPS server on 127.0.0.1:
 // the products of the chosen groups that carry a UPC, a request lodged and
 // its reference id kept and listed, the answers fetched by that id and
-// kept with it, an immediate comparison with a line that has a "|" inside
-// a name named and not shown, the cached offers shown again without a
-// download, and a service that is down said with its reason.
+// kept with it, an immediate comparison, the cached offers shown again
+// without a download, a service that is down said with its reason, and
+// malformed answers (a line with a "|" inside a name, a reference id too
+// long for OMREF) refused with nothing shown or kept.
 #include "exchange/windows/updcompwin.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,9 @@ std::string answers() {
     return std::string("{\"/svc/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-7\\r\\n\"},") +
            " \"/huge/COMPARESUPPLIERSSTR\": {\"size\": 419430400, \"announce\": false}," +
            " \"/many/COMPARESUPPLIERSSTR\": {\"size\": 600000, \"announce\": false, \"line\": \"not|an|offer\"}," +
-           " \"/svc/COMPARESUPPLIERSSTR\": {\"body\": \"" + kMehta + "\\r\\n" + kPiped + "\\r\\n\"}," +
+           " \"/svc/COMPARESUPPLIERSSTR\": {\"body\": \"" + kMehta + "\\r\\n\"}," +
+           " \"/piped/COMPARESUPPLIERSSTR\": {\"body\": \"" + kMehta + "\\r\\n" + kPiped + "\\r\\n\"}," +
+           " \"/piped/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-" + std::string(47, '7') + "\\r\\n\"}," +
            " \"/svc/COMPARESUPPLIERSRESPONSESTR\": {\"body\": \"" + kMehta + "\\r\\n\"}," +
            " \"/down/COMPARESUPPLIERSSTR\": {\"status\": 503, \"body\": \"Service Unavailable\"}}";
 }
@@ -167,10 +170,8 @@ TEST_F(CompareWindow, ByProductDownloadedOrFromTheCache) {
     ui.yes_no_answers = {true, true, false};
     ui.shown.clear();
     w.click("PBGETDATA");  // no reference id: by product
-    ASSERT_GE(ui.shown.size(), 2u);
+    ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "Download Current Data From Ombrel ?");
-    // The line with a "|" inside a name is named, never shown shifted.
-    EXPECT_NE(ui.shown[1].text.find("Cough Syrup"), std::string::npos) << ui.shown[1].text;
     EXPECT_EQ(shown_offers(), (std::vector<std::string>{"SUP001 MEHTA PHARMA 30.00 Not Applicable"}));
     w.click("PBGETDATA");  // downloaded again
     EXPECT_EQ(cache(), (std::vector<std::string>{"SUP001              /S01//0/-", "SUP001              /S01//0/-"}));
@@ -204,9 +205,41 @@ TEST_F(CompareWindow, AServiceThatIsDownIsSaidWithItsReason) {
     EXPECT_TRUE(server.requests().size() == 1u);
 }
 
+// A malformed answer is refused whole, in one box naming the operation,
+// the line and the field: an immediate comparison with a line whose name
+// holds a "|" shows and keeps no offer, the whole one before it included;
+// a reference id longer than OMREF keeps is neither shown nor kept.
+TEST_F(CompareWindow, AMalformedAnswerShowsAndKeepsNothing) {
+    ::setenv("VRQ_ORDER_SERVICE_URL", server.url("/piped").c_str(), 1);
+    Dialog w = open_window();
+    choose_products();
+    ui.yes_no_answers = {true};
+    ui.shown.clear();
+    w.click("PBGETDATA");
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1].text, "COMPARESUPPLIERSSTR: the online service's answer was refused, nothing of it was "
+                                "taken: line 2 holds 20 fields, not 19");
+    EXPECT_TRUE(shown_offers().empty());
+    EXPECT_TRUE(cache().empty());
+
+    ui.shown.clear();
+    w.click("PBSEND");
+    EXPECT_EQ(rt::alltrim(rt::string_or_empty(box())), "");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "No reference id was received:\r\nCOMPARESUPPLIERSREQUEST: the online service's "
+                                "answer was refused, nothing of it was taken: line 1 field 1 (the reference id) holds "
+                                "51 characters, more than the 50 of REFID");
+    auto refs = open("OMREF", Value(2));
+    EXPECT_TRUE(refs->go_top() && refs->eof());
+    refs->CLOSE();
+    auto* list = dynamic_cast<gui::LISTBOX*>(ui::control(*window, "ODCMREFLIST"_sym).object_value());
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->items().empty());
+}
+
 // An answer larger than any real one (400 MB) is refused with one box;
-// one of many thousand bad lines gives one box with the first of them.
-TEST_F(CompareWindow, AHugeAnswerIsOneRefusalAndManyBadLinesOneShortBox) {
+// so is one of many thousand bad lines, naming the first.
+TEST_F(CompareWindow, AHugeAnswerOrManyBadLinesAreOneRefusal) {
     ::setenv("VRQ_ORDER_SERVICE_URL", server.url("/huge").c_str(), 1);
     Dialog w = open_window();
     choose_products();
@@ -224,11 +257,10 @@ TEST_F(CompareWindow, AHugeAnswerIsOneRefusalAndManyBadLinesOneShortBox) {
     ui.shown.clear();
     w.click("PBGETDATA");
     ASSERT_EQ(ui.shown.size(), 2u);
-    const std::string& t = ui.shown[1].text;
-    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 20) << t.substr(0, 400);
-    EXPECT_EQ(t.rfind("Line 1 holds 3 fields, not ", 0), 0u) << t.substr(0, 200);
-    EXPECT_NE(t.find("\r\n... and 46134 more lines like these"), std::string::npos) << t.substr(t.size() - 200);
+    EXPECT_EQ(ui.shown[1].text, "COMPARESUPPLIERSSTR: the online service's answer was refused, nothing of it was "
+                                "taken: line 1 holds 3 fields, not 19");
     EXPECT_TRUE(shown_offers().empty());
+    EXPECT_TRUE(cache().empty());
 }
 
 }  // namespace

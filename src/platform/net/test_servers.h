@@ -200,6 +200,20 @@ public:
     std::string events() const { return slurp(out_ + "/events.log"); }
 };
 
+// A text as a JSON string, for the web server's answers: quotes, back
+// slashes and control characters escaped.
+inline std::string json_text(const std::string& s) {
+    static const char* hex = "0123456789abcdef";
+    std::string out = "\"";
+    for (char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') out += std::string("\\") + c;
+        else if (b < 0x20) out += std::string("\\u00") + hex[b >> 4] + hex[b & 15];
+        else out += c;
+    }
+    return out + "\"";
+}
+
 class HttpServer : public PythonServer {
 public:
     void start(const std::string& reply = "OK") {
