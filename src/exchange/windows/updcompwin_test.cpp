@@ -32,6 +32,9 @@ using nettest::HttpServer;
 const char* kMehta =
     "SUP001|8901234567890|AB12|Paracetamol 500 Tab|10's|12.50|10|1|5|0|01/12/2026|31/03/2027|Buy 10 get 1|-1|"
     "28/12/2026 14:05:00|20.00|150||1";
+// kMehta with a next-fetch flag of eleven digits.
+const std::string kFlagPastItsColumn =
+    std::string(kMehta).substr(0, std::string(kMehta).rfind('|') + 1) + "12345678901";
 const char* kPiped = "SUP002|8901234567890|Z7|Cough Syrup | Sugar Free|100ml|45|0|0|0|0|||||01/12/2026|60|3||0";
 
 std::string answers() {
@@ -42,6 +45,8 @@ std::string answers() {
            " \"/piped/COMPARESUPPLIERSSTR\": {\"body\": \"" + kMehta + "\\r\\n" + kPiped + "\\r\\n\"}," +
            " \"/piped/COMPARESUPPLIERSREQUEST\": {\"body\": \"REF-" + std::string(47, '7') + "\\r\\n\"}," +
            " \"/svc/COMPARESUPPLIERSRESPONSESTR\": {\"body\": \"" + kMehta + "\\r\\n\"}," +
+           " \"/piped/COMPARESUPPLIERSRESPONSESTR\": {\"body\": \"" + kMehta + "\\r\\n" +
+           kFlagPastItsColumn + "\\r\\n\"}," +
            " \"/down/COMPARESUPPLIERSSTR\": {\"status\": 503, \"body\": \"Service Unavailable\"}}";
 }
 
@@ -235,6 +240,28 @@ TEST_F(CompareWindow, AMalformedAnswerShowsAndKeepsNothing) {
     auto* list = dynamic_cast<gui::LISTBOX*>(ui::control(*window, "ODCMREFLIST"_sym).object_value());
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->items().empty());
+}
+
+// The answers to a request fetched by its reference id are checked as
+// well, the next-fetch flag against EREQUEST's ISNEXTF: one past it shows
+// and keeps none of the answer.
+TEST_F(CompareWindow, AnAnswerByReferenceWithAFlagPastItsColumnKeepsNothing) {
+    Dialog w = open_window();
+    choose_products();
+    w.click("PBSEND");
+    auto* list = dynamic_cast<gui::LISTBOX*>(ui::control(*window, "ODCMREFLIST"_sym).object_value());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->items().size(), 1u);
+    list->select(1, false);
+    ::setenv("VRQ_ORDER_SERVICE_URL", server.url("/piped").c_str(), 1);
+    ui.shown.clear();
+    w.click("PBGETDATA");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "COMPARESUPPLIERSRESPONSESTR: the online service's answer was refused, nothing of it "
+                                "was taken: line 2 field 19 (the next-fetch flag) is 12345678901 and ISNEXTF holds at "
+                                "most 9999999999");
+    EXPECT_TRUE(shown_offers().empty());
+    EXPECT_TRUE(cache().empty());
 }
 
 // An answer larger than any real one (400 MB) is refused with one box;
