@@ -72,16 +72,11 @@ bool made_against(core::TableOf<LINK>& link, const std::string& key) {
                               key;
 }
 
-void add_to_field(DBFSERVER& t, rt::Symbol field, double amount) {
-    if (!t.RECLOCK(Value())) return;
-    t.put(field, Value(round2(tables::num(t.get(field)) + amount)));
-    t.COMMITANDUNLOCK();
-}
-
-void delete_row(DBFSERVER& t) {
-    if (!t.RECLOCK(Value())) return;
+bool delete_row(DBFSERVER& t) {
+    if (!t.RECLOCK(Value())) return false;
     t.delete_record();
     t.COMMITANDUNLOCK();
+    return true;
 }
 
 // The summary text of the links a line made, read through an open link
@@ -232,6 +227,18 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
         if (DBFSERVER* summary = tables.summary()) update_summary_row(*summary, &links, line);
     };
 
+    // The line a link's amount goes back to is held from the link's
+    // removal to its total's change, so that the two never disagree while
+    // it is free. A link whose row is held elsewhere stays, and ends the
+    // removal (its amount stays taken).
+    auto give_back = [&](const std::string& line, rt::Symbol total, double amount) {
+        const bool found = l.seek(Value(line), false);
+        const bool held = found && l.RECLOCK(Value());
+        const bool removed = delete_row(links);
+        if (held && removed) l.put(total, Value(round2(tables::num(l.get(total)) + amount)));
+        if (held) l.COMMITANDUNLOCK();
+        return removed;
+    };
     links.lib_setorder(LINK::Tag::LINK_SR());
     for (links.seek(Value(key), false); made_by(links, key); links.seek(Value(key), false)) {
         const double amount = tables::num(links.get(LINK::Fld::LINKAMOUNT()));
@@ -239,12 +246,12 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
         const std::string other =
             other_sr + field_text(links, LINK::Fld::LINKEDGLVN()) + field_text(links, LINK::Fld::LINKEDGLIS());
         const std::string other_is = field_text(links, LINK::Fld::LINKEDGLIS());
-        delete_row(links);
         if (rt::alltrim(other_sr).empty()) {
+            if (!delete_row(links)) break;
             LINKLEDDEL(Value(sr), Value(vn), Value(rt::Array{Value(is), Value(other_is)}),
                        Value(rt::Array{Value(-amount), Value(amount)}));
-        } else if (l.seek(Value(other), false)) {
-            add_to_field(l, GRLEDGER::Fld::GLLINKED(), amount);
+        } else if (!give_back(other, GRLEDGER::Fld::GLLINKED(), amount)) {
+            break;
         }
     }
     update_summary(key);
@@ -254,8 +261,7 @@ bool DELETEGLLINKS(const Value& series, const Value& number, const Value& serial
         const double amount = tables::num(links.get(LINK::Fld::LINKAMOUNT()));
         const std::string maker = field_text(links, LINK::Fld::LINKGLSR()) + field_text(links, LINK::Fld::LINKGLVN()) +
                                   field_text(links, LINK::Fld::LINKGLIS());
-        delete_row(links);
-        if (l.seek(Value(maker), false)) add_to_field(l, GRLEDGER::Fld::GLLINK(), -amount);
+        if (!give_back(maker, GRLEDGER::Fld::GLLINK(), -amount)) break;
         // The adjusting line's summary follows its links.
         update_summary(key_text(Value(maker.substr(0, 3)), 3) + key_text(Value(maker.substr(3, 6)), 6) +
                        key_text(Value(maker.substr(9, 2)), 2));

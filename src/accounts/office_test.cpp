@@ -41,16 +41,8 @@ protected:
         for (int run = 1; run <= count; ++run) {
             vouchertrials::copy_folder(company.str(), dir.str());
             const std::string log = aside.str() + "/office.log";
-            // The cheques join the long runs only: a cheque cut short while
-            // another station saves or removes a cheque of the same bill can
-            // still leave the bill's reserved total apart from its links,
-            // which those runs find and count.
-            const bool cheques = kills > 0;
-            office::RunCounts c = office::run_office(
-                stations, seconds, kills, log, testkit::trial_draws(),
-                [cheques](const std::string& log, const std::string& stop, int st, unsigned life) {
-                    return office::station(log, stop, st, life, cheques);
-                });
+            office::RunCounts c =
+                office::run_office(stations, seconds, kills, log, testkit::trial_draws(), office::station);
             killed += c.kills;
             // The company opened once as the program opens it, then read.
             if (!office::open_company()) c.faults += "the company did not open\n";

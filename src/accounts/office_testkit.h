@@ -412,8 +412,7 @@ inline bool start_station(const std::string& log, int st, StationUi& user) {
     return false;
 }
 
-// Without `cheques` the station leaves the post-dated cheques out.
-inline int station(const std::string& log, const std::string& stop, int st, unsigned life, bool cheques = true) {
+inline int station(const std::string& log, const std::string& stop, int st, unsigned life) {
     StationUi user;
     core::UiScope telling(user);
     rt::ErrorHandlerScope handler([&user](rt::Error& e) -> Value {
@@ -436,7 +435,7 @@ inline int station(const std::string& log, const std::string& stop, int st, unsi
         user.questions = 0;
         bool done = false;
         std::string error;
-        const int what = pick(0, cheques ? 9 : 7);
+        const int what = pick(0, 9);
         if (what < 6) {
             // A voucher of one of the three series, new, changed or removed.
             const int family = pick(0, 2), number = pick(1, kNumbers), lines = pick(2, 6), op = pick(0, 4);

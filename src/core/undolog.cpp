@@ -362,6 +362,73 @@ bool row_holds(DBFSERVER& t, const std::string& row) {
     return true;
 }
 
+// The totals of other rows (UndoLog::count_from): class, field, and the
+// maker of what works one out.
+struct CountedTotal {
+    std::string cls, field;
+    std::function<UndoLog::Total()> make;
+};
+
+std::vector<CountedTotal>& counted_totals() {
+    static std::vector<CountedTotal> all;
+    return all;
+}
+
+// The total registered for a logged class ("BATCH@2": the principal aside)
+// and field; null when the field is none.
+const CountedTotal* counted_total(const std::string& logged, const std::string& field) {
+    const std::string cls = logged.substr(0, logged.find('@'));
+    for (const CountedTotal& c : counted_totals())
+        if (c.cls == cls && c.field == field) return &c;
+    return nullptr;
+}
+
+// The rows of one log whose totals are worked out again, by logged class
+// and field, in the order first named.
+struct Recount {
+    std::string cls, field;
+    std::vector<long> rows;
+};
+
+void note_recount(std::vector<Recount>& out, const UndoLog::Entry& e) {
+    for (Recount& r : out)
+        if (r.cls == e.cls && r.field == e.field) {
+            if (std::find(r.rows.begin(), r.rows.end(), e.recno) == r.rows.end()) r.rows.push_back(e.recno);
+            return;
+        }
+    out.push_back({e.cls, e.field, {e.recno}});
+}
+
+// Each total the log named worked out from its rows under the row's lock;
+// FALSE when a row's lock was not had or its write failed (the log is kept
+// for the next try, which works it out again).
+bool recount(DBFSERVER& t, const Recount& r) {
+    const CountedTotal* c = counted_total(r.cls, r.field);
+    dbf::WorkArea* a = t.area();
+    if (!c || !a) return true;
+    const UndoLog::Total total = c->make();
+    const rt::Symbol f(r.field);
+    bool whole = true;
+    for (long recno : r.rows) {
+        if (recno < 1 || recno > last_record(t)) continue;
+        t.go_to(recno);
+        if (a->deleted()) continue;
+        if (!t.RECLOCK(Value())) {
+            whole = false;
+            continue;
+        }
+        if (!a->deleted()) {
+            if (const std::optional<double> v = total ? total(t) : std::nullopt) {
+                const double want = v.value();
+                const Value now = t.get(f);
+                if (!now.is_number() || std::fabs(want - now.number_value()) > 1e-9) t.put(f, Value(want));
+            }
+        }
+        if (!t.COMMITANDUNLOCK()) whole = false;
+    }
+    return whole;
+}
+
 // Undoes one entry on the table under the row's own lock. A field is
 // read for its change only under that lock, so that what another station
 // wrote meanwhile is kept. A row to take out (one the writer added, or a
@@ -370,13 +437,20 @@ bool row_holds(DBFSERVER& t, const std::string& row) {
 // row another station holds is that station's and stays (the log is kept
 // for the next try). FALSE when what was to be given back could not be
 // written or a row to take out was held.
-bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog::Entry>& all, size_t index) {
+// With `recounts` (a dead writer's log), a total of other rows is not
+// given back but noted there, to be worked out once the rest is undone.
+bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog::Entry>& all, size_t index,
+                std::vector<Recount>* recounts = nullptr) {
     dbf::WorkArea* a = t.area();
     if (!a) return false;
     using Removal = DBFSERVER::Removal;
     switch (e.kind) {
         case 'F': {
             if (e.recno < 1 || e.recno > last_record(t)) return true;
+            if (recounts && counted_total(e.cls, e.field)) {
+                note_recount(*recounts, e);
+                return true;
+            }
             t.go_to(e.recno);
             const rt::Symbol f(e.field);
             const Value before = decode_value(e.before), after = decode_value(e.after);
@@ -1127,6 +1201,15 @@ void UndoLog::roll_back() {
     fd_ = -1;
 }
 
+void UndoLog::count_from(const std::string& cls, const std::string& field, std::function<Total()> total) {
+    for (CountedTotal& c : counted_totals())
+        if (c.cls == cls && c.field == field) {
+            c.make = std::move(total);
+            return;
+        }
+    counted_totals().push_back({cls, field, std::move(total)});
+}
+
 int UndoLog::recover_cut_short() {
     const std::string folder = undo_folder();
     std::vector<std::string> names;
@@ -1153,6 +1236,7 @@ int UndoLog::recover_cut_short() {
         // disk) keeps the log for the next try.
         bool whole = true;
         const unsigned long errors = rt::errors_handled();
+        std::vector<Recount> recounts;
         for (size_t i = entries.size(); i-- > 0;) {
             auto& t = open[entries[i].cls];
             if (!t) t = open_for_undo(entries[i].cls);
@@ -1160,7 +1244,12 @@ int UndoLog::recover_cut_short() {
                 whole = false;
                 continue;
             }
-            if (!undo_entry(*t, entries[i], entries, i)) whole = false;
+            if (!undo_entry(*t, entries[i], entries, i, &recounts)) whole = false;
+        }
+        // The totals, from the rows they total as the log left them.
+        for (const Recount& r : recounts) {
+            const auto t = open.find(r.cls);
+            if (t != open.end() && t->second && t->second->used() && !recount(*t->second, r)) whole = false;
         }
         for (auto& [cls, t] : open)
             if (t && t->used()) t->CLOSE();

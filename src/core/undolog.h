@@ -12,11 +12,14 @@
 // have moved the same total since), texts, dates and logicals by their
 // value before; a number or logical field that was blank is blank again
 // (not "0" or "F"); rows added are deleted again and rows deleted recalled.
+// A total of other rows (count_from) is worked out again from them when a
+// dead writer's log is rolled back.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -117,6 +120,23 @@ public:
     // Rolls back every log of the company folder whose writer died; the
     // number rolled back.
     static int recover_cut_short();
+
+    // A number field of a table that totals rows of other tables (a bill's
+    // reserved amount is what the links against it reserve). A live
+    // operation's rollback gives back its change of it by difference, as
+    // any number; a dead writer's change cannot be given back so: whether
+    // it reached the row before the kill is told only by the row, and other
+    // stations may have moved the row since. The recovery of a dead
+    // writer's log therefore works each such field it names out again from
+    // the rows it totals, once the rest of the log has been given back,
+    // under the row's own lock: every writer of such a field holds that
+    // lock from its change of the rows totalled to its change of the
+    // total. `total` is made once for each recovery (it may keep tables
+    // open for it) and answers what the current row of the table should
+    // hold, or nothing to leave it. Registered once, by the library of
+    // the table (its class as the log names it).
+    using Total = std::function<std::optional<double>(DBFSERVER&)>;
+    static void count_from(const std::string& cls, const std::string& field, std::function<Total()> total);
 
     struct Entry {
         char kind = 0;  // 'F' field, 'P' append intended, 'A' appended, 'N' staged append, 'X' deleted

@@ -8,6 +8,7 @@
 #include "core/order.h"
 #include "core/tableof.h"
 #include "core/tabletools.h"
+#include "platform/dbf/workarea.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/faultstep.h"
 #include "platform/runtime/object.h"
@@ -85,8 +86,22 @@ bool locked(DBFSERVER& t, const std::string& what, std::string* error) {
     return false;
 }
 
+// The bill's ledger line where `ledger` stands locked, read again under
+// the lock: FALSE (nothing held) when its lock was not had, or when the line
+// was removed meanwhile (`gone` then says so, and nothing is said).
+bool bill_locked(DBFSERVER& ledger, const std::string& what, std::string* error, bool* gone = nullptr) {
+    if (!locked(ledger, what, error)) return false;
+    if (!ledger.area() || !ledger.area()->deleted()) return true;
+    ledger.COMMITANDUNLOCK();
+    if (gone) *gone = true;
+    return false;
+}
+
 // Every link the cheque line made is removed; the bill it settled gets the
-// link's amount back.
+// link's amount back. The bill's line is held from the link's removal to
+// its reserved total's change, so that the two never disagree while it is
+// free (a dead writer's total is worked out from the links under that
+// lock: core/undolog.h).
 bool give_back_links(UndoLog& log, core::TableOf<LINK>& links, core::TableOf<GRLEDGER>& ledger,
                      const std::string& line_key, std::string* error) {
     links.lib_setorder(::LINK::Tag::LINK_SR());
@@ -98,17 +113,25 @@ bool give_back_links(UndoLog& log, core::TableOf<LINK>& links, core::TableOf<GRL
         const double amount = num(links, LINK::Fld::LINKAMOUNT());
         const std::string bill = txt(links, LINK::Fld::LINKEDGLSR()) + txt(links, LINK::Fld::LINKEDGLVN()) +
                                  txt(links, LINK::Fld::LINKEDGLIS());
+        bool held = false;
         if (ledger.seek(Value(bill), false)) {
-            if (!locked(ledger, "The bill's ledger line", error)) return false;
+            bool gone = false;
+            held = bill_locked(ledger, "The bill's ledger line", error, &gone);
+            if (!held && !gone) return false;
+        }
+        if (!locked(links, "A bill link", error)) {
+            if (held) ledger.COMMITANDUNLOCK();
+            return false;
+        }
+        log.remove(links);
+        links.COMMITANDUNLOCK();
+        rt::fault_step("cheque row");
+        if (held) {
             log.put(ledger, ::GRLEDGER::Fld::GLLINKED(),
                     Value(round2(num(ledger, GRLEDGER::Fld::GLLINKED()) + amount)));
             ledger.COMMITANDUNLOCK();
             rt::fault_step("cheque row");
         }
-        if (!locked(links, "A bill link", error)) return false;
-        log.remove(links);
-        links.COMMITANDUNLOCK();
-        rt::fault_step("cheque row");
     }
     return true;
 }
@@ -224,7 +247,16 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
                 if (error) *error = "Bill " + bill_name + " is no longer in the ledger: the cheque was not saved.";
                 return false;
             }
-            if (!locked(*ledger, "The ledger line of bill " + bill_name, error)) return false;
+            // The bill's line is held from here to its reserved total's
+            // change, which follows the link's: the two never disagree
+            // while it is free (a dead writer's total is worked out from the
+            // links under that lock: core/undolog.h).
+            bool gone = false;
+            if (!bill_locked(*ledger, "The ledger line of bill " + bill_name, error, &gone)) {
+                if (gone && error)
+                    *error = "Bill " + bill_name + " is no longer in the ledger: the cheque was not saved.";
+                return false;
+            }
             // The reservation must bring the bill's pending amount towards
             // zero, never past it (another station may have settled part
             // of it since the bill was picked).
@@ -242,10 +274,14 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
             }
             auto* gl = dynamic_cast<GRLEDGER*>(ledger);
             const std::string narration = gl ? gl->GLNARRATION() : std::string();
-            log.put(*ledger, ::GRLEDGER::Fld::GLLINKED(),
-                    Value(round2(num(*ledger, GRLEDGER::Fld::GLLINKED()) + reserve)));
-            ledger->COMMITANDUNLOCK();
-            rt::fault_step("cheque row");
+            // Whatever refuses the cheque from here on lets the bill go.
+            struct Held {
+                DBFSERVER& t;
+                bool on = true;
+                ~Held() {
+                    if (on) t.COMMITANDUNLOCK();
+                }
+            } bill_held{*ledger};
 
             const std::string serial = next_line_serial(*lines, key);
             if (!log.append(*lines)) {
@@ -282,6 +318,12 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
             links->put(::LINK::Fld::LINKAMOUNT(), Value(-reserve));
             links->put(::LINK::Fld::LINKREMARK(), Value(narration.substr(0, std::min<size_t>(40, narration.size()))));
             links->COMMITANDUNLOCK();
+            rt::fault_step("cheque row");
+
+            log.put(*ledger, ::GRLEDGER::Fld::GLLINKED(),
+                    Value(round2(num(*ledger, GRLEDGER::Fld::GLLINKED()) + reserve)));
+            bill_held.on = false;
+            ledger->COMMITANDUNLOCK();
             rt::fault_step("cheque row");
         }
     }

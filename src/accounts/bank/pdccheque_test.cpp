@@ -6,9 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "accounts/bank/bankkit.h"
+#include "core/undolog.h"
+#include "platform/os/writefault/writefault.h"
 #include "platform/runtime/date.h"
 
 using namespace banktest;
@@ -232,5 +236,74 @@ TEST_F(Cheques, TwoStationsNeverKeepOneEntryNumberTwice) {
     h->CLOSE();
     for (const auto& [no, count] : seen) EXPECT_EQ(count, 1) << "entry " << no;
     EXPECT_GE(seen.size(), 10u);
+    rt::settings().lock_tries = tries;
+}
+
+// A cheque killed before each of its writes in turn while a second
+// station's cheque of the same bills, begun while the first stood there,
+// waits for them: once the dead cheque is rolled back as the next station
+// does it, each bill reserves what its links do, the second cheque stands
+// whole and the dead one wholly or not at all.
+TEST_F(Cheques, ACutChequeBesideAnotherOfTheSameBillsLeavesEachBillReservingItsLinks) {
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
+    bool dead_ended = false;
+    int cuts = 0;
+    for (int cut = 1; !dead_ended && cut < 200; ++cut) {
+        SCOPED_TRACE("killed before its write " + std::to_string(cut));
+        const int dead_no = 1000 + cut, live_no = 2000 + cut;
+        int told[2];
+        ASSERT_EQ(::pipe(told), 0);
+        pid_t live = -1;
+        {
+            testkit::SteppedWriter dead(
+                [&] {
+                    writefault::arm(dir.str(), 1, writefault::Mode::Stop);
+                    const bool saved = accounts::bank::save_new_cheque(
+                        receipt(dead_no, 30), {bill("SI ", 1, 10), bill("SI ", 2, 20)}, nullptr);
+                    writefault::disarm();
+                    return saved ? 0 : 1;
+                },
+                true);
+            ASSERT_TRUE(dead.stopped()) << "the cheque wrote nothing";
+            for (int w = 1; w < cut && dead.stopped(); ++w) dead.next();
+            dead_ended = !dead.stopped();
+            if (dead_ended) {
+                ASSERT_EQ(dead.result(), 0) << "the cheque left alone was not saved";
+            }
+            live = testkit::spawn([&] {
+                ::close(told[0]);
+                if (::write(told[1], "w", 1) != 1) return 3;
+                return accounts::bank::save_new_cheque(receipt(live_no, 12), {bill("SI ", 2, 5), bill("SI ", 1, 7)},
+                                                        nullptr)
+                           ? 0
+                           : 1;
+            });
+            ::close(told[1]);
+            char c = 0;
+            ASSERT_EQ(::read(told[0], &c, 1), 1);
+            ::close(told[0]);
+            // The second cheque has begun (its change log found the first
+            // one's alive) and waits for what the first holds.
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }  // killed where it stands
+        ++cuts;
+        ASSERT_EQ(testkit::wait_for(live), 0) << "the second cheque was not saved";
+        core::UndoLog::recover_cut_short();
+        EXPECT_EQ(link_faults(), "");
+        auto h = open("PDCHDR");
+        h->lib_setorder(Value(0));
+        int dead_rows = 0, live_rows = 0;
+        for (h->go_top(); !h->eof(); h->skip(1)) {
+            dead_rows += number(*h, "PDCSEQNO") == dead_no ? 1 : 0;
+            live_rows += number(*h, "PDCSEQNO") == live_no ? 1 : 0;
+        }
+        h->CLOSE();
+        EXPECT_EQ(live_rows, 1);
+        EXPECT_EQ(dead_rows, dead_ended ? 1 : 0);
+        if (HasFailure()) break;
+    }
+    EXPECT_TRUE(dead_ended);
+    EXPECT_GT(cuts, 10);
     rt::settings().lock_tries = tries;
 }

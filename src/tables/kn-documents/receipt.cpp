@@ -295,11 +295,9 @@ bool RCDTL1::POSTVOUCHER(rt::Args a) {
         for (const Bill& b : v.bills) {
             // A bill whose ledger line is gone gets neither the payment nor a link.
             if (!ledger->seek(Value(b.key), false)) continue;
-            if (ledger->RECLOCK(Value())) {
-                ledger->put(GRLEDGER::Fld::GLLINKED(),
-                            Value(tables::num(ledger->get(GRLEDGER::Fld::GLLINKED())) + b.paid));
-                ledger->COMMITANDUNLOCK();
-            }
+            // The bill is held from its link's writing to its reserved
+            // total's change, so that the two never disagree while it is free.
+            const bool held = ledger->RECLOCK(Value());
             if (links && links->APPEND(Value())) {
                 links->put(LINK::Fld::LINKGLSR(), Value("Rc "));
                 links->put(LINK::Fld::LINKGLVN(), Value(v.voucher));
@@ -309,6 +307,11 @@ bool RCDTL1::POSTVOUCHER(rt::Args a) {
                 links->put(LINK::Fld::LINKEDGLIS(), b.item);
                 links->put(LINK::Fld::LINKAMOUNT(), Value(-b.paid));
                 links->COMMITANDUNLOCK();
+            }
+            if (held) {
+                ledger->put(GRLEDGER::Fld::GLLINKED(),
+                            Value(tables::num(ledger->get(GRLEDGER::Fld::GLLINKED())) + b.paid));
+                ledger->COMMITANDUNLOCK();
             }
         }
     }
