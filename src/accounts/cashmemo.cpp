@@ -129,6 +129,9 @@ struct CashMemoRun {
     void mark_done(int32_t day) {
         if (due && due->used()) rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {Value::date(day), Value("F")});
     }
+    void mark_pending(int32_t day) {
+        if (due && due->used()) rt::send(*due, POSTDUE::Msg::UPDATESTATUS(), {Value::date(day), Value("P")});
+    }
     // The next memo of the run's series from the current row on.
     void settle() {
         while (!memos->eof() && cm_text(*memos, INVHDRSERVER::Fld::SISERIES()) != series) memos->skip(1);
@@ -686,6 +689,19 @@ bool cash_memo_post(rt::Args a) {
                         dues.add(l.due.is_date() ? l.due : Value::empty_date());
                         serials.add(Value(l.serial));
                     }
+                    // The day is pending from here until its voucher is
+                    // written (a run cut short leaves it listed), and
+                    // another station's posting or removal of it is let
+                    // finish first.
+                    PostingDay turn(current);
+                    if (!turn.held()) {
+                        core::ui().error_box(GOMAINWINDOW, "The posting was not completed: " + cm_date_text(current) +
+                                                               " is being posted at another station. Run the "
+                                                               "posting again from that day to finish it.");
+                        finished = false;
+                        break;
+                    }
+                    run.mark_pending(current);
                     // The memos of a date posted bill by bill before are in
                     // this voucher now: their own vouchers go, every time, so
                     // that nothing is counted twice.

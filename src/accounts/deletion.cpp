@@ -143,17 +143,31 @@ bool delete_wholesale_postings(WholesaleDeletion& r) {
             }
         if (ledger->used()) ledger->CLOSE();
     }
+    long left = 0;
     {
         RunScope scope;
         for (const Found& f : found) {
             if (!voucher_unsettled(Value(f.series), Value(f.number))) continue;
             // The date is pending before its voucher goes, so that a
-            // deletion cut short leaves it offered for posting again.
+            // deletion cut short leaves it offered for posting again; a
+            // posting of the day under way finishes first, and none marks
+            // it posted while the voucher goes.
+            PostingDay turn(f.day);
+            if (!turn.held()) {
+                ++left;
+                continue;
+            }
             mark_date_pending(Value::date(f.day));
             scope.session().remove(f.series, f.number);
         }
     }
     core::ui().status_text("");
+    if (left > 0) {
+        core::ui().error_box(r.owner, "The deletion was not completed: " + std::to_string(left) +
+                                          " voucher(s) of days being posted at another station were left. Run the "
+                                          "deletion again to finish it.");
+        return false;
+    }
     core::ui().info_box(r.owner, "Information", "Completed");
     core::ui().info_box(r.owner, "A L E R T", "Please Run POSTING INVOICES IN A/C \r\nFrom SALES Menu");
     return true;

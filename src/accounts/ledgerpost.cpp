@@ -342,6 +342,12 @@ VoucherLock::~VoucherLock() {
     dbf::unlock(k.fd, byte_, 1);
 }
 
+// ---- PostingDay ----------------------------------------------------------------------------
+
+// Under a key no voucher has: a series of three characters never begins
+// with a control character.
+PostingDay::PostingDay(int32_t day) : key_(std::string("\x01PD"), rt::dtos(day)) {}
+
 // ---- BalanceTurn ---------------------------------------------------------------------------
 
 BalanceTurn::BalanceTurn(Kind kind) : kind_(kind) {

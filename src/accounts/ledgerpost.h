@@ -192,6 +192,22 @@ private:
     bool held_ = false;
 };
 
+// A day's posting turn. A run that posts a day's documents into the ledger
+// holds it from its marking the day pending (POSTDUE) to its marking it
+// posted, and a removal of a day's postings holds it while it marks the day
+// pending and takes a voucher out: two such runs of one day take turns, so
+// that a run killed half way leaves the day listed as pending and no other
+// run's end marks it posted over what the killed one left half done. A
+// byte of "LEDGER.LCK" as a voucher's key is, waited for as that is.
+class PostingDay {
+public:
+    explicit PostingDay(int32_t day);
+    bool held() const { return key_.held(); }
+
+private:
+    VoucherLock key_;
+};
+
 // The balances' turn. A writer that moves current balances with the
 // lines they stand for holds it shared from its first move to its last
 // (every write and removal of a voucher does), so that between a line and

@@ -535,6 +535,15 @@ bool SHPOSTING::POSTLEDGERDATEWISE() {
 }
 
 void SHPOSTING::post_day(Value day) {
+    // Another station's posting or removal of the day is let finish first:
+    // the day is pending from here until both its vouchers are written,
+    // and no other run marks it posted between.
+    accounts::PostingDay turn(sp_day(day));
+    if (!turn.held()) {
+        busy_day_ = sp_dmy(day);
+        broken_ = true;
+        return;
+    }
     POSTDATE = day;
     SR = "S";
     invoices_->lib_setorder(C_SIHDR::Tag::SH_DT());
@@ -672,13 +681,18 @@ bool SHPOSTING::START(rt::Args a) {
     for (auto* t : {&counter, &batches, &patients, &invoices, &returns, &stock, &taxes})
         if (*t && (*t)->used()) (*t)->CLOSE();
     if (show) {
-        if (const std::string short_of = accounts::run_not_whole("posting", errors, run.session().refused());
-            !short_of.empty())
+        if (!busy_day_.empty())
+            core::ui().error_box(GOMAINWINDOW, "The posting was not completed: " + busy_day_ +
+                                                   " is being posted at another station. The days before it stand; "
+                                                   "run the posting again from that day to finish it.");
+        else if (const std::string short_of = accounts::run_not_whole("posting", errors, run.session().refused());
+                 !short_of.empty())
             core::ui().error_box(GOMAINWINDOW, short_of);
         else
             core::ui().info_box(GOMAINWINDOW, "Posting In A/c", "Completed... !");
     }
-    return true;
+    // A day left to the station posting it is not posted by this run.
+    return busy_day_.empty();
 }
 
 Value SHPOSTING::WAITQUIT() {

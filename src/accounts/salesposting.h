@@ -49,6 +49,9 @@ private:
     size_t disc_pos_ = 0, round_pos_ = 0, othadj_pos_ = 0;
     std::string reference_;
     bool broken_ = false;  // a return that cannot be posted ends the run
+    // A day another station was posting all the while this run waited for
+    // it (its date as shown): the run ends there, not completed.
+    std::string busy_day_;
 
     // The open tables and tax systems of a run.
     DBFSERVER *invoices_ = nullptr, *returns_ = nullptr, *stock_ = nullptr, *taxes_ = nullptr, *batches_ = nullptr,

@@ -406,11 +406,6 @@ TEST_F(SalesPostingCutShort, FourStationsPostingAtOnceWhileOneAtATimeIsKilled) {
     const int runs = kills > 0 && runs_asked ? std::max(1, std::atoi(runs_asked)) : 1;
     const char* seconds_asked = std::getenv("VRQ_STATION_SECONDS");
     const double seconds = seconds_asked ? std::atof(seconds_asked) : 6;
-    // The default run posts by day only; the long runs mix both kinds, and
-    // count a day that a station killed while posting it one way leaves
-    // half posted after another station's posting of it the other way has
-    // taken it off the pending list.
-    const bool both_kinds = kills > 0;
     testkit::TempDir aside;
     int faulty = 0;
     for (int r = 1; r <= runs; ++r) {
@@ -430,7 +425,7 @@ TEST_F(SalesPostingCutShort, FourStationsPostingAtOnceWhileOneAtATimeIsKilled) {
                 auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
                 for (unsigned n = 1; n < 100000 && ::access(stop.c_str(), F_OK) != 0; ++n) {
                     const unsigned seed = life * 100000u + n;
-                    const bool by_bill = both_kinds && pick(0, 1) == 1;
+                    const bool by_bill = pick(0, 1) == 1;
                     const int from = pick(kFirst, kLast), upto = pick(from, kLast);
                     const std::string who = std::to_string(st) + " " + std::to_string(seed);
                     office::log_line(log, "A " + who + " P " + (by_bill ? "bills " : "days ") + std::to_string(from) +
