@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,8 +13,10 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "core/tableof.h"
+#include "platform/dbf/files.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -151,6 +155,65 @@ void put_back(DBFSERVER& t, const std::vector<SavedRow>& rows) {
     t.commit();
 }
 
+// The product-list writers' turn: a lock on a file beside the table, held
+// by every write from before it looks for journals until its own journal
+// is gone. A journal found under it is a dead run's, and no live run waits
+// to write over what a run that dies meanwhile leaves.
+class WritersTurn {
+public:
+    // Waits about a second for each lock try the settings give (a run
+    // writes a list of products in far less); held() is FALSE after that.
+    explicit WritersTurn(const std::string& table) {
+        fd_ = ::open((table + ".LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
+        if (fd_ < 0) return;
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::seconds(std::max(1, rt::settings().lock_tries));
+        while (!(held_ = dbf::try_lock(fd_, 0, 1, true)) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ~WritersTurn() {
+        if (fd_ >= 0) ::close(fd_);  // the lock goes with its descriptor
+    }
+    WritersTurn(const WritersTurn&) = delete;
+    WritersTurn& operator=(const WritersTurn&) = delete;
+    bool held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+// Puts back every journal beside the table; the caller holds the writers'
+// turn, so each is a dead run's. Each journal's rows are locked before any
+// is put back: FALSE, that journal kept, when one is held on another
+// station (a product edited there meanwhile).
+bool recover_locked(DBFSERVER& products) {
+    dbf::WorkArea* area = products.area();
+    for (const fs::path& j : journals_of(table_path(products))) {
+        bool complete = false;
+        const std::vector<SavedRow> rows = read_journal(j, complete);
+        products.refresh();
+        if (complete) {
+            for (const SavedRow& r : rows)
+                if (!area->rlock(r.recno)) {
+                    area->unlock(0);
+                    return false;
+                }
+            try {
+                put_back(products, rows);
+            } catch (...) {
+                area->unlock(0);
+                throw;
+            }
+            area->unlock(0);
+        }
+        std::error_code ec;
+        fs::remove(j, ec);
+        os::sync_folder(j.parent_path().string());
+    }
+    return true;
+}
+
 std::string own_journal_name(const std::string& table) {
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
@@ -180,23 +243,9 @@ std::string write_report(const ProductWriteResult& r) {
 
 bool recover_products(DBFSERVER& products) {
     const std::string path = table_path(products);
-    for (const fs::path& j : journals_of(path)) {
-        if (!products.flock()) return false;  // its run is alive, or the table is in use
-        bool complete = false;
-        std::vector<SavedRow> rows = read_journal(j, complete);
-        try {
-            products.refresh();
-            if (complete) put_back(products, rows);
-        } catch (...) {
-            products.unlock();
-            throw;
-        }
-        std::error_code ec;
-        fs::remove(j, ec);
-        os::sync_folder(j.parent_path().string());
-        products.unlock();
-    }
-    return true;
+    if (journals_of(path).empty()) return true;
+    const WritersTurn turn(path);
+    return turn.held() && recover_locked(products);
 }
 
 bool recover_products_on_opening() {
@@ -223,7 +272,10 @@ bool recover_products_on_opening() {
 ProductWriteResult write_products(core::TableOf<PRODUCT>& products, const std::vector<ProductChange>& changes,
                                   const std::function<void(size_t, size_t)>& progress) {
     ProductWriteResult result;
-    if (!recover_products(products)) {
+    // The turn first, then the dead runs put back under it: a run that
+    // dies while this one waits is put back before this one reads a row.
+    const WritersTurn turn(table_path(products));
+    if (!turn.held() || !recover_locked(products)) {
         result.error = "The product master is being updated on another computer. Please try again when it is free.";
         return result;
     }

@@ -39,8 +39,11 @@ std::string write_report(const ProductWriteResult& r);
 ProductWriteResult write_products(core::TableOf<PRODUCT>& products, const std::vector<ProductChange>& changes,
                                   const std::function<void(size_t, size_t)>& progress = {});
 
-// Puts back what a run cut off half way left in the table. FALSE when a
-// journal is there but cannot be applied yet (the table is in use).
+// Puts back what a run cut off half way left in the table, under the
+// writers' turn (a lock on a file beside the table that every run holds
+// while its journal stands). FALSE when a journal is there but cannot be
+// applied yet: a run holds the turn, or a row the journal names is held on
+// another station.
 bool recover_products(DBFSERVER& products);
 
 // The same when a company is opened, for the current principal's product

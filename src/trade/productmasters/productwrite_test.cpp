@@ -14,6 +14,7 @@
 #include <iterator>
 #include <thread>
 
+#include "platform/os/writefault/writefault.h"
 #include "tables/kit/values.h"
 #include "trade/testkit.h"
 
@@ -212,6 +213,90 @@ TEST_F(ProductWrite, ARunKilledHalfWayIsPutBackWhenTheCompanyIsOpened) {
     EXPECT_TRUE(pm::recover_products_on_opening());
     EXPECT_EQ(bytes_of(table_file()), before);
     EXPECT_FALSE(pm::recover_products_on_opening());
+}
+
+// A run killed before each of its writes in turn while a second station,
+// which began its write after the run had locked its first products and
+// before the run could write its journal (a third station held a product
+// the run waited for), waits to write the list: the waiting station puts
+// the dead run back before it reads a row and writes its own list whole;
+// the next run (as the company's opening) then leaves that list alone, and
+// no journal is left.
+TEST_F(ProductWrite, ARunKilledAtEachWriteWhileAnotherStationWaitsLeavesTheOthersListWhole) {
+    products->commit();
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
+    bool dead_ended = false;
+    int cuts = 0;
+    for (int cut = 1; !dead_ended && cut < 100; ++cut) {
+        SCOPED_TRACE("killed before its write " + std::to_string(cut));
+        // The second station's list, another for each cut than the one
+        // before it left.
+        const std::string mine(1, static_cast<char>('A' + cut % 20));
+        const std::string signal = dir.file("held" + std::to_string(cut));
+        const pid_t holder = station("hold:C30", signal);
+        ASSERT_GT(holder, 0);
+        ASSERT_TRUE(wait_for(signal, 30000)) << "the third station did not lock its product";
+        // The run, stopped before each of its writes (SIGSTOP), as a
+        // stepped writer runs; it waits for C30 first.
+        const pid_t dead = ::fork();
+        ASSERT_GE(dead, 0);
+        if (dead == 0) {
+            testkit::run_child(
+                [&] {
+                    auto p = make_server("PRODUCT", Value(true), Value("PD_CD"));
+                    writefault::arm(dir.str(), 1, writefault::Mode::Stop);
+                    const bool written = pm::write_products(*p, category_changes("Z")).written;
+                    writefault::disarm();
+                    return written ? 0 : 1;
+                },
+                120);
+        }
+        auto stops = [&] {
+            int status = 0;
+            while (::waitpid(dead, &status, WUNTRACED) < 0 && errno == EINTR) {
+            }
+            if (WIFSTOPPED(status)) return true;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run left alone was not written";
+            return false;
+        };
+        // While the run waits for C30: the second station begins, then the
+        // third lets C30 go.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        const pid_t waiting = testkit::spawn([&] {
+            auto p = make_server("PRODUCT", Value(true), Value("PD_CD"));
+            const pm::ProductWriteResult r = pm::write_products(*p, category_changes(mine.c_str()));
+            return r.written && r.locked.empty() ? 0 : 1;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        ::kill(holder, SIGKILL);
+        ::waitpid(holder, nullptr, 0);
+        bool stopped = stops();
+        ASSERT_TRUE(stopped) << "the run wrote nothing";
+        for (int w = 1; w < cut && stopped; ++w) {
+            ::kill(dead, SIGCONT);
+            stopped = stops();
+        }
+        dead_ended = !stopped;
+        if (stopped) {
+            // Killed where it stands.
+            ::kill(dead, SIGKILL);
+            ::waitpid(dead, nullptr, 0);
+        }
+        ++cuts;
+        ASSERT_EQ(testkit::wait_for(waiting), 0) << "the waiting station's list was not written";
+        auto next = make_server("PRODUCT", Value(true), Value("PD_CD"));
+        EXPECT_TRUE(pm::recover_products(*next));
+        next->CLOSE();
+        products->refresh();
+        for (const char* code : kCodes) EXPECT_EQ(category(code), mine) << code;
+        for (const auto& e : std::filesystem::directory_iterator(dir.str()))
+            EXPECT_FALSE(e.path().string().ends_with(".jnl")) << "a journal is left: " << e.path();
+        if (HasFailure()) break;
+    }
+    EXPECT_TRUE(dead_ended);
+    EXPECT_GT(cuts, 2);
+    rt::settings().lock_tries = tries;
 }
 
 }  // namespace productwrite_test
