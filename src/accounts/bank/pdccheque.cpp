@@ -86,6 +86,10 @@ bool locked(DBFSERVER& t, const std::string& what, std::string* error) {
     return false;
 }
 
+// The row, just locked (and so read again), was deleted by another station
+// since it was found.
+bool removed_meanwhile(DBFSERVER& t) { return t.area() && t.area()->deleted(); }
+
 // The bill's ledger line where `ledger` stands locked, read again under
 // the lock: FALSE (nothing held) when its lock was not had, or when the line
 // was removed meanwhile (`gone` then says so, and nothing is said).
@@ -123,6 +127,12 @@ bool give_back_links(UndoLog& log, core::TableOf<LINK>& links, core::TableOf<GRL
             if (held) ledger.COMMITANDUNLOCK();
             return false;
         }
+        if (removed_meanwhile(links)) {
+            // Another station's removal of the cheque gave it back already.
+            links.COMMITANDUNLOCK();
+            if (held) ledger.COMMITANDUNLOCK();
+            continue;
+        }
         log.remove(links);
         links.COMMITANDUNLOCK();
         rt::fault_step("cheque row");
@@ -145,6 +155,10 @@ bool remove_lines(UndoLog& log, core::TableOf<PDCDTL>& lines, core::TableOf<LINK
     for (lines.seek(Value(key), true); !lines.eof() && line_of(lines) == key; lines.seek(Value(key), true)) {
         if (!give_back_links(log, links, ledger, key + txt(lines, PDCDTL::Fld::PD2ISNO()), error)) return false;
         if (!locked(lines, "A line of the cheque", error)) return false;
+        if (removed_meanwhile(lines)) {
+            lines.COMMITANDUNLOCK();
+            continue;
+        }
         log.remove(lines);
         lines.COMMITANDUNLOCK();
         rt::fault_step("cheque row");
@@ -447,7 +461,8 @@ bool delete_here(core::TableOf<PDCHDR>& header, bool unlock, std::string* error)
     if (side_factor(c.series) < 0) update_cheque_register(&log, c, true);
     header.go_to(row);
     if (!locked(header, "The cheque", error)) return false;
-    log.remove(header);
+    // A removal of the same cheque at another station took it out first.
+    if (!removed_meanwhile(header)) log.remove(header);
     if (unlock) header.COMMITANDUNLOCK();
     log.commit();
     return true;

@@ -307,3 +307,23 @@ TEST_F(Cheques, ACutChequeBesideAnotherOfTheSameBillsLeavesEachBillReservingItsL
     EXPECT_GT(cuts, 10);
     rt::settings().lock_tries = tries;
 }
+
+// Two stations removing the same cheques at once, in the same order: each
+// bill gets back what the cheques reserved once, never twice.
+TEST_F(Cheques, TwoStationsRemovingTheSameChequesGiveEachBillBackOnce) {
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
+    for (int n = 1; n <= 12; ++n) save(receipt(n, 30), {bill("SI ", 1, 10), bill("SI ", 2, 20)});
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    for (int n = 1; n <= 12; ++n) accounts::bank::delete_cheque("Rp ", n, nullptr);
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(rows("PDCHDR"), 0u);
+    EXPECT_EQ(rows("PDCDTL"), 0u);
+    EXPECT_EQ(rows("LINK"), 0u);
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 0);
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+    EXPECT_EQ(link_faults(), "");
+    rt::settings().lock_tries = tries;
+}
