@@ -464,6 +464,30 @@ TEST_F(UndoLogChanges, AWriterKilledBetweenChangedRowsIsUndone) {
     EXPECT_EQ(records(), before);
 }
 
+// A change log that cannot be written (the disk full) refuses the change,
+// naming the log in the program's drive form.
+TEST_F(UndoLogChanges, ALogThatCannotBeWrittenIsNamedInTheDriveForm) {
+    auto t = table();
+    std::string named;
+    {
+        core::UndoLog log;
+        t->go_to(1);
+        ASSERT_TRUE(t->RECLOCK(Value()));
+        writefault::arm(dir.str(), 1, writefault::Mode::Full);
+        try {
+            log.put(*t, "AMT"_sym, Value(99));
+        } catch (const rt::Error& e) {
+            named = e.filename;
+        }
+        writefault::disarm();
+        t->COMMITANDUNLOCK();
+    }
+    t->CLOSE();
+    EXPECT_EQ(named.rfind(dir.win(), 0), 0u) << named;
+    EXPECT_EQ(named.find('/'), std::string::npos) << named;
+    EXPECT_EQ(records(), before);
+}
+
 // A log left by a writer killed half-way, recovered while the disk is full:
 // the rows that cannot be written back keep the log, which the next
 // recovery, with room again, applies whole.

@@ -12,6 +12,7 @@
 #include "platform/dbf/messages.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
@@ -141,7 +142,7 @@ ParamTable::ParamTable(rt::Ref<KNPARAM> server)
         !a->field_pos(KNPARAM::Fld::PNAME()) || !a->field_pos(KNPARAM::Fld::PVALUE())) {
         std::string path = a->path();
         server_->CLOSE();
-        throw rt::Error::file(rt::EG_CORRUPTION, path,
+        throw rt::Error::file(rt::EG_CORRUPTION, os::to_windows(path),
                               "The parameter table lacks one of the fields FNAME, PPCODE, PNAME, PVALUE");
     }
 }

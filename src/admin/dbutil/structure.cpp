@@ -10,6 +10,7 @@
 #include "platform/dbf/files.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/workarea.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -257,7 +258,8 @@ bool create_table(const std::string& file, const std::vector<FieldPlan>& fields)
     if (!core::swap_in_rebuilt_table(path, copy, why)) {
         remove_file(copy);
         remove_file(copy_memo);
-        throw rt::Error::file(rt::EG_CREATE, path, "The table could not take its new structure: " + why);
+        throw rt::Error::file(rt::EG_CREATE, os::to_windows(path),
+                              "The table could not take its new structure: " + why);
     }
     return true;
 }

@@ -172,11 +172,11 @@ public:
         const std::string tmp = path_ + ".new";
         const std::string s = o.str();
         int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0) throw std::runtime_error("The day journal " + tmp + " cannot be written");
+        if (fd < 0) throw std::runtime_error("The day journal " + os::to_windows(tmp) + " cannot be written");
         bool ok = ::write(fd, s.data(), s.size()) == static_cast<ssize_t>(s.size()) && ::fsync(fd) == 0;
         ::close(fd);
         if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0)
-            throw std::runtime_error("The day journal " + path_ + " cannot be written");
+            throw std::runtime_error("The day journal " + os::to_windows(path_) + " cannot be written");
         sync_folder();
     }
     // The journal of a day that was not finished; false when there is none

@@ -224,7 +224,8 @@ LotWriteResult LotWrite::run(const std::function<void(const std::string&)>& prog
         ::unlink(journal.c_str());
         ::close(fd);
         unlock_all();
-        result.error = "The bar codes were not changed: the journal " + journal.string() + " could not be written.";
+        result.error = "The bar codes were not changed: the journal " + os::to_windows(journal.string()) +
+                       " could not be written.";
         return result;
     }
     os::sync_folder(journal.parent_path().string());

@@ -19,6 +19,7 @@
 #include "core/ui.h"
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -129,7 +130,7 @@ void write_journal(const fs::path& file, const std::vector<Saved>& rows) {
     text << kEnd << '\n';
     const std::string body = text.str();
     if (!os::write_file_synced(file.string(), body))
-        throw std::runtime_error("the journal " + file.string() + " could not be written");
+        throw std::runtime_error("the journal " + os::to_windows(file.string()) + " could not be written");
 }
 
 // The rows of a complete journal; complete = false for one cut off while it

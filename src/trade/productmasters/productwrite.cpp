@@ -118,7 +118,7 @@ void write_journal(const fs::path& file, const std::vector<SavedRow>& rows) {
     text << kEnd << '\n';
     const std::string body = text.str();
     if (!os::write_file_synced(file.string(), body))
-        throw std::runtime_error("the journal " + file.string() + " could not be written");
+        throw std::runtime_error("the journal " + os::to_windows(file.string()) + " could not be written");
 }
 
 // The rows of a complete journal; empty with complete = false when the

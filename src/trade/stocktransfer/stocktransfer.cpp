@@ -23,6 +23,7 @@
 #include "platform/dbf/workarea.h"
 #include "platform/os/files.h"
 #include "platform/os/pathjoin.h"
+#include "platform/os/paths.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/settings.h"
@@ -172,7 +173,7 @@ void write_journal(const fs::path& file, const Journal& j) {
     out << kEnd << '\n';
     const std::string body = out.str();
     if (!os::write_file_synced(file.string(), body))
-        throw std::runtime_error("the transfer journal " + file.string() + " could not be written");
+        throw std::runtime_error("the transfer journal " + os::to_windows(file.string()) + " could not be written");
 }
 
 // A journal cut off while it was written is incomplete: the tables were
