@@ -44,6 +44,7 @@ namespace journal_cpp {
 constexpr const char* kHead = "VRQ-POSTING-JOURNAL 2";
 constexpr const char* kHeadFirst = "VRQ-POSTING-JOURNAL 1";
 constexpr const char* kEnd = "END";
+constexpr const char* kLinks = "LINKS";
 
 std::string company_folder() {
     std::string folder = os::resolve(rt::settings().default_dir);
@@ -136,6 +137,13 @@ std::string encode(const PostVoucher& v, const std::vector<KeptLine>& kept,
         put(out, v.header.amount);
         put(out, v.header.master);
     }
+    // What the kept lines' links made of their totals when they were read.
+    put(out, std::string(kLinks));
+    for (const KeptLine& k : kept) {
+        put(out, std::string(k.counted ? "1" : "0"));
+        put(out, k.made);
+        put(out, k.reserved);
+    }
     put(out, std::string(kEnd));
     return out;
 }
@@ -179,7 +187,17 @@ bool decode(const std::string& text, PostVoucher& v, std::vector<KeptLine>& kept
              !r.next(v.header.master)))
             return false;
     }
-    return r.next(s) && s == kEnd;
+    if (!r.next(s)) return false;
+    // A journal of an earlier release ends here: its kept lines' totals
+    // are put back as they were read.
+    if (s == kLinks) {
+        for (KeptLine& k : kept) {
+            if (!r.next(s) || !r.number(k.made) || !r.number(k.reserved)) return false;
+            k.counted = s == "1";
+        }
+        if (!r.next(s)) return false;
+    }
+    return s == kEnd;
 }
 
 // The series and number a journal names (its first fields), whole or not.

@@ -428,6 +428,11 @@ DBFSERVER* LedgerSession::headers() {
     return headers_;
 }
 
+tables::accounts::LineLinks& LedgerSession::line_links() {
+    if (!line_links_) line_links_ = std::make_unique<tables::accounts::LineLinks>();
+    return *line_links_;
+}
+
 bool LedgerSession::post(const PostVoucher& v, std::string* error) { return write(v, error, nullptr); }
 
 bool LedgerSession::post_restoring(const PostVoucher& v, const std::vector<KeptLine>& kept) {
@@ -525,6 +530,13 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
         kept.push_back({serial, field_text(l, GRLEDGER::Fld::GLACISNO()), tables::num(l.get(GRLEDGER::Fld::GLLINK())),
                         tables::num(l.get(GRLEDGER::Fld::GLLINKED())), field_text(l, GRLEDGER::Fld::GLEXPORTED()),
                         l.get(GRLEDGER::Fld::GLDUEDATE())});
+        const std::string line = v.series + v.number + serial;
+        const std::optional<double> made = line_links().made(line), reserved = line_links().reserved(line);
+        if (made && reserved) {
+            kept.back().counted = true;
+            kept.back().made = *made;
+            kept.back().reserved = *reserved;
+        }
         old_accounts.push_back(kept.back().account);
         replaced.push_back(l.recno());
         replaced_amounts.push_back(tables::num(l.get(GRLEDGER::Fld::GLAMOUNT())));
@@ -621,8 +633,21 @@ bool LedgerSession::write(const PostVoucher& v, std::string* error, const std::v
         if (renamed) l.put(GRLEDGER::Fld::GLISNO(), Value(p.serial));
         if (!p.narration.empty()) l.SET_GLNARRATION(Value(p.narration));
         if (before) {
-            l.put(GRLEDGER::Fld::GLLINK(), Value(before->link));
-            l.put(GRLEDGER::Fld::GLLINKED(), Value(before->linked));
+            // What the earlier line carried, moved by what the links
+            // against it and made by it came to since it was read: a
+            // cheque or link another station wrote meanwhile (under the
+            // line's lock, which is held here) is kept.
+            double link = before->link, linked = before->linked;
+            if (before->counted) {
+                const std::string line = v.series + v.number + p.serial;
+                const std::optional<double> made = line_links().made(line), reserved = line_links().reserved(line);
+                if (made && reserved) {
+                    link = round2(link + *made - before->made);
+                    linked = round2(linked + *reserved - before->reserved);
+                }
+            }
+            l.put(GRLEDGER::Fld::GLLINK(), Value(link));
+            l.put(GRLEDGER::Fld::GLLINKED(), Value(linked));
             l.put(GRLEDGER::Fld::GLEXPORTED(), Value(before->exported));
             if (!p.set_due) l.put(GRLEDGER::Fld::GLDUEDATE(), before->due);
         }

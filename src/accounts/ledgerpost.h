@@ -17,10 +17,12 @@
 // next posting (see journal.h).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/order.h"
+#include "tables/accounts/links.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
 
@@ -79,6 +81,11 @@ struct KeptLine {
     double link = 0, linked = 0;
     std::string exported;
     rt::Value due;
+    // What the line's links made of those totals when they were read
+    // (tables/accounts/links.h): the line that takes the serial gets the
+    // totals moved by what other stations linked or unlinked since.
+    bool counted = false;
+    double made = 0, reserved = 0;
 };
 
 // The open ledger and chart a run posts through: opened once for many
@@ -135,6 +142,9 @@ private:
     GRLEDGER* ledger_ = nullptr;
     ACCOUNT* accounts_ = nullptr;
     DBFSERVER* headers_ = nullptr;
+    // The link totals of lines, through a link table opened at its first use.
+    std::unique_ptr<tables::accounts::LineLinks> line_links_;
+    tables::accounts::LineLinks& line_links();
     bool quiet_ = false;
     std::string cause_;
     long refused_ = 0;

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "accounts/bank/bankkit.h"
+#include "accounts/journal.h"
+#include "accounts/ledgerpost.h"
 #include "core/undolog.h"
 #include "platform/os/writefault/writefault.h"
 #include "platform/runtime/date.h"
@@ -326,4 +328,35 @@ TEST_F(Cheques, TwoStationsRemovingTheSameChequesGiveEachBillBackOnce) {
     EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
     EXPECT_EQ(link_faults(), "");
     rt::settings().lock_tries = tries;
+}
+
+// A bill written again (its amount changed) while another station saves a
+// cheque against it: the bill's new line reserves what the cheque and the
+// earlier one do, whether its writer goes on to the end or is killed and
+// its voucher finished from its journal.
+TEST_F(Cheques, ABillWrittenAgainWhileAChequeReservesItKeepsTheReservation) {
+    save(receipt(1, 10), {bill("SI ", 1, 10)});
+    int cheque = 1;
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed after its journal" : "gone on to its end");
+        const double amount = killed ? 6600 : 6500;
+        testkit::StoppedWriter w("journal#1", [&] {
+            return LEDGERPOST({Value("SI "), Value(1), date(2024, 4, 1), Value(rt::Array{Value("C1"), Value("SALES")}),
+                               Value(rt::Array{Value(-amount), Value(amount)}), Value("Sale bill")})
+                       ? 0
+                       : 1;
+        });
+        ASSERT_TRUE(w.stopped());
+        save(receipt(++cheque, 7), {bill("SI ", 1, 7)});
+        if (killed) {
+            w.kill();
+            accounts::LedgerSession session;
+            EXPECT_EQ(accounts::finish_cut_short(session), 1);
+        } else {
+            EXPECT_EQ(w.go_on(), 0);
+        }
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 10 + 7 * (cheque - 1));
+        EXPECT_EQ(link_faults(), "");
+        EXPECT_EQ(ledger_faults(), "");
+    }
 }

@@ -1174,65 +1174,60 @@ const rt::Class& LINK::static_class() {
     return c;
 }
 
+tables::accounts::LineLinks::LineLinks(std::string prefix) : prefix_(std::move(prefix)) {}
+
+tables::accounts::LineLinks::~LineLinks() {
+    if (links_ && links_->used()) links_->CLOSE();
+}
+
+std::optional<double> tables::accounts::LineLinks::total(const std::string& line, bool reserved) {
+    if (!tried_) {
+        tried_ = true;
+        LINK::static_class();
+        links_ = rt::ref_cast<DBFSERVER>(
+            rt::create(names::tables_accounts::cls::LINK(), {Value(), Value(), Value(), Value(), ::LINK::Tag::LINK_SR(),
+                                                              prefix_.empty() ? Value() : Value(prefix_), Value(),
+                                                              Value(true)}));
+    }
+    if (!links_ || !links_->used()) return std::nullopt;
+    links_->lib_setorder(reserved ? ::LINK::Tag::LINKD_SR() : ::LINK::Tag::LINK_SR());
+    auto line_of = [&](rt::Symbol sr, rt::Symbol vn, rt::Symbol is) {
+        return tables::field_text(*links_, sr) + tables::field_text(*links_, vn) + tables::field_text(*links_, is);
+    };
+    double sum = 0;
+    dbf::WorkArea* a = links_->area();
+    for (links_->seek(Value(line), false); !links_->eof(); links_->skip(1)) {
+        const std::string key =
+            reserved ? line_of(::LINK::Fld::LINKEDGLSR(), ::LINK::Fld::LINKEDGLVN(), ::LINK::Fld::LINKEDGLIS())
+                     : line_of(::LINK::Fld::LINKGLSR(), ::LINK::Fld::LINKGLVN(), ::LINK::Fld::LINKGLIS());
+        if (key != line) break;
+        if (a && a->deleted()) continue;
+        if (!reserved && rt::alltrim(tables::field_text(*links_, ::LINK::Fld::LINKEDGLSR())).empty()) continue;
+        sum += tables::num(links_->get(::LINK::Fld::LINKAMOUNT()));
+    }
+    return tables::accounts::round2(reserved ? -sum : sum);
+}
+
 namespace ledger_tables {
 
 // A ledger line's link totals as its links make them, for the recovery of
-// an undo log whose writer died (core/undolog.h): GLLINKED is what the
-// links against the line reserve of it (their amounts, negated), GLLINK
-// what the links the line made against bills take of it (an adjustment
-// against an account moves the line's own amount instead). The link table
-// is opened once for a recovery and closed with it.
-class LinkTotals {
-public:
-    explicit LinkTotals(bool reserved) : reserved_(reserved) {}
-    ~LinkTotals() {
-        if (links_ && links_->used()) links_->CLOSE();
-    }
-    LinkTotals(const LinkTotals&) = delete;
-    LinkTotals& operator=(const LinkTotals&) = delete;
-
-    std::optional<double> of(DBFSERVER& ledger) {
-        if (!links_) {
-            LINK::static_class();
-            links_ = rt::ref_cast<DBFSERVER>(rt::create(
-                names::tables_accounts::cls::LINK(),
-                {Value(), Value(), Value(), Value(), reserved_ ? ::LINK::Tag::LINKD_SR() : ::LINK::Tag::LINK_SR(),
-                 ledger.prefix().empty() ? Value() : Value(ledger.prefix()), Value(), Value(true)}));
-        }
-        if (!links_ || !links_->used()) return std::nullopt;
-        const std::string key = tables::field_text(ledger, ::GRLEDGER::Fld::GLVTSERIES()) +
-                                tables::field_text(ledger, ::GRLEDGER::Fld::GLVHNO()) +
-                                tables::field_text(ledger, ::GRLEDGER::Fld::GLISNO());
-        auto line_of = [&](rt::Symbol sr, rt::Symbol vn, rt::Symbol is) {
-            return tables::field_text(*links_, sr) + tables::field_text(*links_, vn) + tables::field_text(*links_, is);
-        };
-        double total = 0;
-        dbf::WorkArea* a = links_->area();
-        for (links_->seek(Value(key), false); !links_->eof(); links_->skip(1)) {
-            const std::string line =
-                reserved_ ? line_of(::LINK::Fld::LINKEDGLSR(), ::LINK::Fld::LINKEDGLVN(), ::LINK::Fld::LINKEDGLIS())
-                          : line_of(::LINK::Fld::LINKGLSR(), ::LINK::Fld::LINKGLVN(), ::LINK::Fld::LINKGLIS());
-            if (line != key) break;
-            if (a && a->deleted()) continue;
-            if (!reserved_ && rt::alltrim(tables::field_text(*links_, ::LINK::Fld::LINKEDGLSR())).empty()) continue;
-            total += tables::num(links_->get(::LINK::Fld::LINKAMOUNT()));
-        }
-        return tables::accounts::round2(reserved_ ? -total : total);
-    }
-
-private:
-    bool reserved_;
-    rt::Ref<DBFSERVER> links_;
-};
-
+// an undo log whose writer died (core/undolog.h); the link table is opened
+// once for a recovery and closed with it.
 [[maybe_unused]] const bool link_totals_counted = [] {
     for (const bool reserved : {true, false})
-        core::UndoLog::count_from(std::string(names::tables_accounts::cls::GRLEDGER().name()),
-                                  std::string((reserved ? ::GRLEDGER::Fld::GLLINKED() : ::GRLEDGER::Fld::GLLINK()).name()),
-                                  [reserved]() -> core::UndoLog::Total {
-                                      auto totals = std::make_shared<LinkTotals>(reserved);
-                                      return [totals](DBFSERVER& ledger) { return totals->of(ledger); };
-                                  });
+        core::UndoLog::count_from(
+            std::string(names::tables_accounts::cls::GRLEDGER().name()),
+            std::string((reserved ? ::GRLEDGER::Fld::GLLINKED() : ::GRLEDGER::Fld::GLLINK()).name()),
+            [reserved]() -> core::UndoLog::Total {
+                auto links = std::make_shared<std::optional<tables::accounts::LineLinks>>();
+                return [links, reserved](DBFSERVER& ledger) -> std::optional<double> {
+                    if (!*links) links->emplace(ledger.prefix());
+                    const std::string line = tables::field_text(ledger, ::GRLEDGER::Fld::GLVTSERIES()) +
+                                             tables::field_text(ledger, ::GRLEDGER::Fld::GLVHNO()) +
+                                             tables::field_text(ledger, ::GRLEDGER::Fld::GLISNO());
+                    return reserved ? (*links)->reserved(line) : (*links)->made(line);
+                };
+            });
     return true;
 }();
 

@@ -3,6 +3,7 @@
 // (GLLINK).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/dbfserver.h"
@@ -30,6 +31,34 @@ public:
     std::string LINKNO();
     rt::Value POSTCHANGE(rt::Args a);
 };
+
+namespace tables::accounts {
+
+// What the links of ledger lines make of the lines' link totals, read
+// through a link table of its own (opened at the first question, closed
+// with the object): reserved() is GLLINKED, what the links against a line
+// reserve of it (their amounts, negated); made() is GLLINK, what the links
+// the line made against bills take of it (an adjustment against an account
+// moves the line's own amount instead). A line is named by its series,
+// number and serial as the ledger keys it; `prefix` is its ledger's
+// principal. Nothing when the link table cannot be opened.
+class LineLinks {
+public:
+    explicit LineLinks(std::string prefix = {});
+    ~LineLinks();
+    LineLinks(const LineLinks&) = delete;
+    LineLinks& operator=(const LineLinks&) = delete;
+    std::optional<double> reserved(const std::string& line) { return total(line, true); }
+    std::optional<double> made(const std::string& line) { return total(line, false); }
+
+private:
+    std::optional<double> total(const std::string& line, bool reserved);
+    std::string prefix_;
+    rt::Ref<DBFSERVER> links_;
+    bool tried_ = false;
+};
+
+}  // namespace tables::accounts
 
 class GLLINK : public DBFSERVER {
     RT_CLASS(GLLINK)
