@@ -383,50 +383,33 @@ const CountedTotal* counted_total(const std::string& logged, const std::string& 
     return nullptr;
 }
 
-// The rows of one log whose totals are worked out again, by logged class
-// and field, in the order first named.
-struct Recount {
-    std::string cls, field;
-    std::vector<long> rows;
-};
+// The totals of other rows worked out in one recovery, by logged class and
+// field (each made once for it).
+using RecoveryTotals = std::map<std::string, UndoLog::Total>;
 
-void note_recount(std::vector<Recount>& out, const UndoLog::Entry& e) {
-    for (Recount& r : out)
-        if (r.cls == e.cls && r.field == e.field) {
-            if (std::find(r.rows.begin(), r.rows.end(), e.recno) == r.rows.end()) r.rows.push_back(e.recno);
-            return;
-        }
-    out.push_back({e.cls, e.field, {e.recno}});
-}
-
-// Each total the log named worked out from its rows under the row's lock;
-// FALSE when a row's lock was not had or its write failed (the log is kept
-// for the next try, which works it out again).
-bool recount(DBFSERVER& t, const Recount& r) {
-    const CountedTotal* c = counted_total(r.cls, r.field);
+// A dead writer's change of a total of other rows, given back under the
+// row's lock once its later entries are: the value the row held before
+// the change, moved by what the rows it totals came to since the writer
+// logged them with it. Its later changes of those rows are given back
+// already and its earlier ones not yet, as when it logged them; what other
+// stations wrote since stays counted. FALSE when the lock was not had, the
+// rows could not be read or the write failed.
+bool give_back_total(DBFSERVER& t, const UndoLog::Entry& e, const UndoLog::Entry& sum, RecoveryTotals& totals) {
+    const CountedTotal* c = counted_total(e.cls, e.field);
     dbf::WorkArea* a = t.area();
-    if (!c || !a) return true;
-    const UndoLog::Total total = c->make();
-    const rt::Symbol f(r.field);
-    bool whole = true;
-    for (long recno : r.rows) {
-        if (recno < 1 || recno > last_record(t)) continue;
-        t.go_to(recno);
-        if (a->deleted()) continue;
-        if (!t.RECLOCK(Value())) {
-            whole = false;
-            continue;
-        }
-        if (!a->deleted()) {
-            if (const std::optional<double> v = total ? total(t) : std::nullopt) {
-                const double want = v.value();
-                const Value now = t.get(f);
-                if (!now.is_number() || std::fabs(want - now.number_value()) > 1e-9) t.put(f, Value(want));
-            }
-        }
-        if (!t.COMMITANDUNLOCK()) whole = false;
+    if (!c || !c->make || !a) return false;
+    UndoLog::Total& total = totals[e.cls + "\x1f" + e.field];
+    if (!total) total = c->make();
+    t.go_to(e.recno);
+    if (a->deleted()) return true;
+    if (!t.RECLOCK(Value())) return false;
+    const std::optional<double> now = !a->deleted() && total ? total(t) : std::nullopt;
+    if (now) {
+        const Value before = decode_value(e.before);
+        const double was = before.is_number() ? before.number_value() : 0;
+        t.put(rt::Symbol(e.field), Value(was + (now.value() - decode_value(sum.before).number_value())));
     }
-    return whole;
+    return t.COMMITANDUNLOCK() && (now || a->deleted());
 }
 
 // Undoes one entry on the table under the row's own lock. A field is
@@ -437,20 +420,19 @@ bool recount(DBFSERVER& t, const Recount& r) {
 // row another station holds is that station's and stays (the log is kept
 // for the next try). FALSE when what was to be given back could not be
 // written or a row to take out was held.
-// With `recounts` (a dead writer's log), a total of other rows is not
-// given back but noted there, to be worked out once the rest is undone.
+// With `totals` (a dead writer's log), a total of other rows whose sum the
+// writer logged with it is given back by what those rows came to since.
 bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog::Entry>& all, size_t index,
-                std::vector<Recount>* recounts = nullptr) {
+                RecoveryTotals* totals = nullptr) {
     dbf::WorkArea* a = t.area();
     if (!a) return false;
     using Removal = DBFSERVER::Removal;
     switch (e.kind) {
         case 'F': {
             if (e.recno < 1 || e.recno > last_record(t)) return true;
-            if (recounts && counted_total(e.cls, e.field)) {
-                note_recount(*recounts, e);
-                return true;
-            }
+            if (totals && index > 0 && all[index - 1].kind == 'S' && all[index - 1].cls == e.cls &&
+                all[index - 1].recno == e.recno && all[index - 1].field == e.field && counted_total(e.cls, e.field))
+                return give_back_total(t, e, all[index - 1], *totals);
             t.go_to(e.recno);
             const rt::Symbol f(e.field);
             const Value before = decode_value(e.before), after = decode_value(e.after);
@@ -648,17 +630,23 @@ void UndoLog::write(const Entry& e) {
         throw rt::Error::file(0, os::to_windows(path_), "The change log of the company folder could not be written");
 }
 
-void UndoLog::put(DBFSERVER& t, rt::Symbol field, const Value& v) {
-    if (staged(t)) write_staged();
-    Entry e = field_entry(t, field, v);
-    if (e.after != e.before) {
-        // Flushed to the log before the row is written.
-        const int id = table_id(t);
-        write(e);
-        logged(std::move(e), id);
-    }
-    t.put(field, v);
+std::optional<UndoLog::Entry> UndoLog::sum_entry(DBFSERVER& t, const Entry& e) {
+    const CountedTotal* c = counted_total(e.cls, e.field);
+    if (!c || !c->make) return std::nullopt;
+    Total& total = totals_[e.cls + "\x1f" + e.field];
+    if (!total) total = c->make();
+    const std::optional<double> sum = total ? total(t) : std::nullopt;
+    if (!sum) return std::nullopt;
+    Entry s;
+    s.kind = 'S';
+    s.cls = e.cls;
+    s.recno = e.recno;
+    s.field = e.field;
+    s.before = encode_value(Value(sum.value()));
+    return s;
 }
+
+void UndoLog::put(DBFSERVER& t, rt::Symbol field, const Value& v) { put_all(t, {{field, v}}); }
 
 void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
     if (staged(t)) write_staged();
@@ -667,6 +655,11 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
     for (const auto& [field, v] : fields) {
         Entry e = field_entry(t, field, v);
         if (e.after == e.before) continue;
+        // A total of other rows: what they come to now, just before.
+        if (std::optional<Entry> sum = sum_entry(t, e)) {
+            batch += encode_entry(*sum);
+            entries.push_back(std::move(*sum));
+        }
         batch += encode_entry(e);
         entries.push_back(std::move(e));
     }
@@ -1236,7 +1229,7 @@ int UndoLog::recover_cut_short() {
         // disk) keeps the log for the next try.
         bool whole = true;
         const unsigned long errors = rt::errors_handled();
-        std::vector<Recount> recounts;
+        RecoveryTotals totals;
         for (size_t i = entries.size(); i-- > 0;) {
             auto& t = open[entries[i].cls];
             if (!t) t = open_for_undo(entries[i].cls);
@@ -1244,13 +1237,9 @@ int UndoLog::recover_cut_short() {
                 whole = false;
                 continue;
             }
-            if (!undo_entry(*t, entries[i], entries, i, &recounts)) whole = false;
+            if (!undo_entry(*t, entries[i], entries, i, &totals)) whole = false;
         }
-        // The totals, from the rows they total as the log left them.
-        for (const Recount& r : recounts) {
-            const auto t = open.find(r.cls);
-            if (t != open.end() && t->second && t->second->used() && !recount(*t->second, r)) whole = false;
-        }
+        totals.clear();
         for (auto& [cls, t] : open)
             if (t && t->used()) t->CLOSE();
         if (rt::errors_handled() != errors) whole = false;

@@ -12,8 +12,8 @@
 // have moved the same total since), texts, dates and logicals by their
 // value before; a number or logical field that was blank is blank again
 // (not "0" or "F"); rows added are deleted again and rows deleted recalled.
-// A total of other rows (count_from) is worked out again from them when a
-// dead writer's log is rolled back.
+// A total of other rows (count_from) is given back, when a dead writer's log
+// is rolled back, by what those rows came to since the writer changed it.
 #pragma once
 
 #include <cstdint>
@@ -126,20 +126,26 @@ public:
     // operation's rollback gives back its change of it by difference, as
     // any number; a dead writer's change cannot be given back so: whether
     // it reached the row before the kill is told only by the row, and other
-    // stations may have moved the row since. The recovery of a dead
-    // writer's log therefore works each such field it names out again from
-    // the rows it totals, once the rest of the log has been given back,
-    // under the row's own lock: every writer of such a field holds that
-    // lock from its change of the rows totalled to its change of the
-    // total. `total` is made once for each recovery (it may keep tables
-    // open for it) and answers what the current row of the table should
-    // hold, or nothing to leave it. Registered once, by the library of
-    // the table (its class as the log names it).
+    // stations may have moved the row since. put() and put_all() therefore
+    // log with such a change what the rows it totals come to just then, and
+    // the recovery of a dead writer's log gives the change back, in its
+    // turn and under the row's own lock, as the value the row held before
+    // it moved by what those rows came to since: the writer's later changes
+    // of them are given back by then and its earlier ones not yet, as when
+    // it logged the change, so what is left is what other stations wrote.
+    // That holds while every other writer of the field holds the row's lock
+    // from its change of the rows totalled to its change of the total. (A
+    // staged change of such a field is given back by difference.) `total`
+    // is made once for each log and each recovery (it may keep tables open
+    // for it) and answers what the rows totalled come to for the current
+    // row of the table, or nothing when they cannot be read. Registered
+    // once, by the library of the table (its class as the log names it).
     using Total = std::function<std::optional<double>(DBFSERVER&)>;
     static void count_from(const std::string& cls, const std::string& field, std::function<Total()> total);
 
     struct Entry {
-        char kind = 0;  // 'F' field, 'P' append intended, 'A' appended, 'N' staged append, 'X' deleted
+        char kind = 0;  // 'F' field, 'P' append intended, 'A' appended, 'N' staged append, 'X' deleted,
+                        // 'S' what the rows a total counts come to before its change (in `before`)
         std::string cls;
         long recno = 0;
         std::string field;
@@ -165,6 +171,10 @@ private:
     };
 
     int table_id(DBFSERVER& t);
+    // The 'S' entry that goes before the change `e` of a total of other
+    // rows (count_from) of the current row; nothing for another field.
+    std::optional<Entry> sum_entry(DBFSERVER& t, const Entry& e);
+    std::map<std::string, Total> totals_;  // made for this log, by class and field
     // Writes the staged changes of rows (logged already); the rows left.
     long write_rows();
     // The rows of the staged changes locked, their fields worked out and

@@ -102,10 +102,10 @@ bool bill_locked(DBFSERVER& ledger, const std::string& what, std::string* error,
 }
 
 // Every link the cheque line made is removed; the bill it settled gets the
-// link's amount back. The bill's line is held from the link's removal to
-// its reserved total's change, so that the two never disagree while it is
-// free (a dead writer's total is worked out from the links under that
-// lock: core/undolog.h).
+// link's amount back. The bill's line is held from its reserved total's
+// change to the link's removal, which follows it, so that the two never
+// disagree while it is free (a dead writer's total is given back by what
+// the links came to since: core/undolog.h).
 bool give_back_links(UndoLog& log, core::TableOf<LINK>& links, core::TableOf<GRLEDGER>& ledger,
                      const std::string& line_key, std::string* error) {
     links.lib_setorder(::LINK::Tag::LINK_SR());
@@ -133,15 +133,16 @@ bool give_back_links(UndoLog& log, core::TableOf<LINK>& links, core::TableOf<GRL
             if (held) ledger.COMMITANDUNLOCK();
             continue;
         }
-        log.remove(links);
-        links.COMMITANDUNLOCK();
-        rt::fault_step("cheque row");
         if (held) {
             log.put(ledger, ::GRLEDGER::Fld::GLLINKED(),
                     Value(round2(num(ledger, GRLEDGER::Fld::GLLINKED()) + amount)));
-            ledger.COMMITANDUNLOCK();
+            ledger.commit();
             rt::fault_step("cheque row");
         }
+        log.remove(links);
+        links.COMMITANDUNLOCK();
+        if (held) ledger.COMMITANDUNLOCK();
+        rt::fault_step("cheque row");
     }
     return true;
 }
@@ -261,10 +262,10 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
                 if (error) *error = "Bill " + bill_name + " is no longer in the ledger: the cheque was not saved.";
                 return false;
             }
-            // The bill's line is held from here to its reserved total's
-            // change, which follows the link's: the two never disagree
-            // while it is free (a dead writer's total is worked out from the
-            // links under that lock: core/undolog.h).
+            // The bill's line is held from here to its link's writing,
+            // which follows its reserved total's change: the two never
+            // disagree while it is free (a dead writer's total is given
+            // back by what the links came to since: core/undolog.h).
             bool gone = false;
             if (!bill_locked(*ledger, "The ledger line of bill " + bill_name, error, &gone)) {
                 if (gone && error)
@@ -288,13 +289,14 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
             }
             auto* gl = dynamic_cast<GRLEDGER*>(ledger);
             const std::string narration = gl ? gl->GLNARRATION() : std::string();
+            log.put(*ledger, ::GRLEDGER::Fld::GLLINKED(),
+                    Value(round2(num(*ledger, GRLEDGER::Fld::GLLINKED()) + reserve)));
+            ledger->commit();
+            rt::fault_step("cheque row");
             // Whatever refuses the cheque from here on lets the bill go.
             struct Held {
                 DBFSERVER& t;
-                bool on = true;
-                ~Held() {
-                    if (on) t.COMMITANDUNLOCK();
-                }
+                ~Held() { t.COMMITANDUNLOCK(); }
             } bill_held{*ledger};
 
             const std::string serial = next_line_serial(*lines, key);
@@ -332,12 +334,6 @@ bool post_walked(UndoLog& log, core::TableOf<PDCHDR>& header, const Cheque& c, c
             links->put(::LINK::Fld::LINKAMOUNT(), Value(-reserve));
             links->put(::LINK::Fld::LINKREMARK(), Value(narration.substr(0, std::min<size_t>(40, narration.size()))));
             links->COMMITANDUNLOCK();
-            rt::fault_step("cheque row");
-
-            log.put(*ledger, ::GRLEDGER::Fld::GLLINKED(),
-                    Value(round2(num(*ledger, GRLEDGER::Fld::GLLINKED()) + reserve)));
-            bill_held.on = false;
-            ledger->COMMITANDUNLOCK();
             rt::fault_step("cheque row");
         }
     }
