@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "core/order.h"
-#include "tables/accounts/links.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
+#include "tables/accounts/links.h"
 
 class ACCOUNT;
 class DBFSERVER;

@@ -666,7 +666,8 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
     if (!batch.empty()) {
         // Flushed to the log before the row is written.
         if (fd_ >= 0 && !write_all(fd_, batch))
-            throw rt::Error::file(0, os::to_windows(path_), "The change log of the company folder could not be written");
+            throw rt::Error::file(0, os::to_windows(path_),
+                                  "The change log of the company folder could not be written");
         const int id = table_id(t);
         for (Entry& e : entries) logged(std::move(e), id);
     }
@@ -916,7 +917,8 @@ long UndoLog::write_staged() {
         changed = work_out_changes(change_locks, text, entries, entry_table);
         // Logged and flushed before any of the rows is written or added.
         if (fd_ >= 0 && !text.empty() && !write_all(fd_, text))
-            throw rt::Error::file(0, os::to_windows(path_), "The change log of the company folder could not be written");
+            throw rt::Error::file(0, os::to_windows(path_),
+                                  "The change log of the company folder could not be written");
     } catch (...) {
         release(change_locks);
         unlock_runs();
@@ -1116,7 +1118,8 @@ long UndoLog::remove_rows(DBFSERVER& t, const std::vector<uint32_t>& recnos) {
             entries.push_back(std::move(e));
         }
         if (fd_ >= 0 && !write_all(fd_, batch))
-            throw rt::Error::file(0, os::to_windows(path_), "The change log of the company folder could not be written");
+            throw rt::Error::file(0, os::to_windows(path_),
+                                  "The change log of the company folder could not be written");
         for (Entry& e : entries) logged(std::move(e), id);
         for (size_t i = 0; i < rows.size(); ++i) {
             t.go_to(static_cast<long>(rows[i]));

@@ -277,7 +277,7 @@ TEST_F(Cheques, ACutChequeBesideAnotherOfTheSameBillsLeavesEachBillReservingItsL
                 ::close(told[0]);
                 if (::write(told[1], "w", 1) != 1) return 3;
                 return accounts::bank::save_new_cheque(receipt(live_no, 12), {bill("SI ", 2, 5), bill("SI ", 1, 7)},
-                                                        nullptr)
+                                                       nullptr)
                            ? 0
                            : 1;
             });

@@ -1184,10 +1184,9 @@ std::optional<double> tables::accounts::LineLinks::total(const std::string& line
     if (!tried_) {
         tried_ = true;
         LINK::static_class();
-        links_ = rt::ref_cast<DBFSERVER>(
-            rt::create(names::tables_accounts::cls::LINK(), {Value(), Value(), Value(), Value(), ::LINK::Tag::LINK_SR(),
-                                                              prefix_.empty() ? Value() : Value(prefix_), Value(),
-                                                              Value(true)}));
+        links_ = rt::ref_cast<DBFSERVER>(rt::create(
+            names::tables_accounts::cls::LINK(), {Value(), Value(), Value(), Value(), ::LINK::Tag::LINK_SR(),
+                                                  prefix_.empty() ? Value() : Value(prefix_), Value(), Value(true)}));
     }
     if (!links_ || !links_->used()) return std::nullopt;
     links_->lib_setorder(reserved ? ::LINK::Tag::LINKD_SR() : ::LINK::Tag::LINK_SR());
