@@ -17,6 +17,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "core/context.h"
@@ -194,9 +195,10 @@ std::string logged_class(DBFSERVER& t) {
     return p.empty() ? cls : cls + "@" + p;
 }
 
-std::vector<UndoLog::Entry> decode_entries(const std::string& text) {
+std::vector<UndoLog::Entry> decode_entries(const std::string& text, size_t* used = nullptr) {
     std::vector<UndoLog::Entry> out;
     size_t at = 0;
+    if (used) *used = 0;
     std::string body;
     while (next_part(text, at, body)) {
         if (at >= text.size() || text[at] != '\n') break;
@@ -211,6 +213,7 @@ std::vector<UndoLog::Entry> decode_entries(const std::string& text) {
         e.cls = cls;
         e.recno = std::strtol(recno.c_str(), nullptr, 10);
         out.push_back(std::move(e));
+        if (used) *used = at;
     }
     return out;
 }
@@ -383,9 +386,62 @@ const CountedTotal* counted_total(const std::string& logged, const std::string& 
     return nullptr;
 }
 
-// The totals of other rows worked out in one recovery, by logged class and
-// field (each made once for it).
-using RecoveryTotals = std::map<std::string, UndoLog::Total>;
+// The recovery of one dead writer's log: the totals of other rows worked
+// out in it, by logged class and field (each made once for it); the log,
+// open and locked, which notes each change it gave back by difference
+// ('U' and the entry's index), so that a later try over a log kept (a row
+// held, a full disk) never gives one back twice; the entries so noted.
+struct Recovery {
+    std::map<std::string, UndoLog::Total> totals;
+    int fd = -1;
+    std::set<long> undone;
+};
+
+// Whether the change `index` of a total of other rows reached its row: the
+// writer notes it ('W') once the row is written, before its next entry.
+bool written_later(const std::vector<UndoLog::Entry>& all, size_t index) {
+    const UndoLog::Entry& e = all[index];
+    for (size_t j = index + 1; j < all.size(); ++j) {
+        const UndoLog::Entry& w = all[j];
+        if (w.cls != e.cls || w.recno != e.recno || w.field != e.field) continue;
+        if (w.kind == 'W') return true;
+        if (w.kind == 'F') return false;
+    }
+    return false;
+}
+
+// A dead writer's change of a total of other rows that reached its row,
+// given back under the row's lock by what it moved the total: what other
+// stations moved it by before or since stays, whatever their own changes
+// were based on. Noted in the log once written. FALSE when the lock was
+// not had or the write failed.
+bool give_back_moved(DBFSERVER& t, const UndoLog::Entry& e, size_t index, Recovery& r) {
+    dbf::WorkArea* a = t.area();
+    if (!a) return false;
+    t.go_to(e.recno);
+    if (a->deleted()) return true;
+    if (!t.RECLOCK(Value())) return false;
+    if (!a->deleted()) {
+        const rt::Symbol f(e.field);
+        const Value before = decode_value(e.before), after = decode_value(e.after), now = t.get(f);
+        const double moved =
+            (after.is_number() ? after.number_value() : 0) - (before.is_number() ? before.number_value() : 0);
+        const double left = (now.is_number() ? now.number_value() : 0) - moved;
+        if (logged_blank(e.before) && std::fabs(left) <= 1e-9)
+            a->put_blank(t.field_pos(Value(f)));
+        else
+            t.put(f, Value(left));
+        if (!t.commit()) {
+            t.COMMITANDUNLOCK();
+            return false;
+        }
+        UndoLog::Entry u;
+        u.kind = 'U';
+        u.recno = static_cast<long>(index);
+        if (r.fd >= 0 && ::lseek(r.fd, 0, SEEK_END) >= 0 && write_all(r.fd, encode_entry(u))) r.undone.insert(u.recno);
+    }
+    return t.COMMITANDUNLOCK();
+}
 
 // A dead writer's change of a total of other rows, given back under the
 // row's lock once its later entries are: the value the row held before
@@ -394,11 +450,11 @@ using RecoveryTotals = std::map<std::string, UndoLog::Total>;
 // already and its earlier ones not yet, as when it logged them; what other
 // stations wrote since stays counted. FALSE when the lock was not had, the
 // rows could not be read or the write failed.
-bool give_back_total(DBFSERVER& t, const UndoLog::Entry& e, const UndoLog::Entry& sum, RecoveryTotals& totals) {
+bool give_back_total(DBFSERVER& t, const UndoLog::Entry& e, const UndoLog::Entry& sum, Recovery& r) {
     const CountedTotal* c = counted_total(e.cls, e.field);
     dbf::WorkArea* a = t.area();
     if (!c || !c->make || !a) return false;
-    UndoLog::Total& total = totals[e.cls + "\x1f" + e.field];
+    UndoLog::Total& total = r.totals[e.cls + "\x1f" + e.field];
     if (!total) total = c->make();
     t.go_to(e.recno);
     if (a->deleted()) return true;
@@ -420,19 +476,22 @@ bool give_back_total(DBFSERVER& t, const UndoLog::Entry& e, const UndoLog::Entry
 // row another station holds is that station's and stays (the log is kept
 // for the next try). FALSE when what was to be given back could not be
 // written or a row to take out was held.
-// With `totals` (a dead writer's log), a total of other rows whose sum the
-// writer logged with it is given back by what those rows came to since.
+// With `recovery` (a dead writer's log), a total of other rows whose sum
+// the writer logged with it is given back by what it moved the total when
+// the writer noted the row written, and else (killed while it wrote the
+// row, which it held) by what those rows came to since.
 bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog::Entry>& all, size_t index,
-                RecoveryTotals* totals = nullptr) {
+                Recovery* recovery = nullptr) {
     dbf::WorkArea* a = t.area();
     if (!a) return false;
     using Removal = DBFSERVER::Removal;
     switch (e.kind) {
         case 'F': {
             if (e.recno < 1 || e.recno > last_record(t)) return true;
-            if (totals && index > 0 && all[index - 1].kind == 'S' && all[index - 1].cls == e.cls &&
+            if (recovery && index > 0 && all[index - 1].kind == 'S' && all[index - 1].cls == e.cls &&
                 all[index - 1].recno == e.recno && all[index - 1].field == e.field && counted_total(e.cls, e.field))
-                return give_back_total(t, e, all[index - 1], *totals);
+                return written_later(all, index) ? give_back_moved(t, e, index, *recovery)
+                                                 : give_back_total(t, e, all[index - 1], *recovery);
             t.go_to(e.recno);
             const rt::Symbol f(e.field);
             const Value before = decode_value(e.before), after = decode_value(e.after);
@@ -651,14 +710,21 @@ void UndoLog::put(DBFSERVER& t, rt::Symbol field, const Value& v) { put_all(t, {
 void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Value>>& fields) {
     if (staged(t)) write_staged();
     std::string batch;
-    std::vector<Entry> entries;
+    std::vector<Entry> entries, written;
     for (const auto& [field, v] : fields) {
         Entry e = field_entry(t, field, v);
         if (e.after == e.before) continue;
-        // A total of other rows: what they come to now, just before.
+        // A total of other rows: what they come to now, just before; and,
+        // once the row is written, that it is.
         if (std::optional<Entry> sum = sum_entry(t, e)) {
             batch += encode_entry(*sum);
             entries.push_back(std::move(*sum));
+            Entry w;
+            w.kind = 'W';
+            w.cls = e.cls;
+            w.recno = e.recno;
+            w.field = e.field;
+            written.push_back(std::move(w));
         }
         batch += encode_entry(e);
         entries.push_back(std::move(e));
@@ -672,6 +738,13 @@ void UndoLog::put_all(DBFSERVER& t, const std::vector<std::pair<rt::Symbol, Valu
         for (Entry& e : entries) logged(std::move(e), id);
     }
     for (const auto& [field, v] : fields) t.put(field, v);
+    if (written.empty() || !t.commit()) return;
+    std::string marks;
+    for (const Entry& w : written) marks += encode_entry(w);
+    if (fd_ >= 0 && !write_all(fd_, marks))
+        throw rt::Error::file(0, os::to_windows(path_), "The change log of the company folder could not be written");
+    const int id = table_id(t);
+    for (Entry& w : written) logged(std::move(w), id);
 }
 
 void UndoLog::logged(Entry&& e, int table) {
@@ -1226,23 +1299,32 @@ int UndoLog::recover_cut_short() {
             ::close(fd);
             continue;
         }
-        const std::vector<Entry> entries = decode_entries(read_all(fd));
+        size_t used = 0;
+        const std::vector<Entry> entries = decode_entries(read_all(fd), &used);
+        Recovery recovery;
+        recovery.fd = fd;
+        for (const Entry& e : entries)
+            if (e.kind == 'U') recovery.undone.insert(e.recno);
+        // An entry cut short at the end (its change never made) goes, so
+        // that what this recovery notes follows the entries read.
+        if (::lseek(fd, 0, SEEK_END) > static_cast<off_t>(used) && ::ftruncate(fd, static_cast<off_t>(used)) != 0)
+            recovery.fd = -1;
         std::map<std::string, rt::Ref<DBFSERVER>> open;
         // A row that could not be given back (its lock not had, a full
         // disk) keeps the log for the next try.
         bool whole = true;
         const unsigned long errors = rt::errors_handled();
-        RecoveryTotals totals;
         for (size_t i = entries.size(); i-- > 0;) {
+            if (entries[i].kind == 'U' || recovery.undone.count(static_cast<long>(i))) continue;
             auto& t = open[entries[i].cls];
             if (!t) t = open_for_undo(entries[i].cls);
             if (!t || !t->used()) {
                 whole = false;
                 continue;
             }
-            if (!undo_entry(*t, entries[i], entries, i, &totals)) whole = false;
+            if (!undo_entry(*t, entries[i], entries, i, &recovery)) whole = false;
         }
-        totals.clear();
+        recovery.totals.clear();
         for (auto& [cls, t] : open)
             if (t && t->used()) t->CLOSE();
         if (rt::errors_handled() != errors) whole = false;

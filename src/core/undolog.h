@@ -13,7 +13,8 @@
 // value before; a number or logical field that was blank is blank again
 // (not "0" or "F"); rows added are deleted again and rows deleted recalled.
 // A total of other rows (count_from) is given back, when a dead writer's log
-// is rolled back, by what those rows came to since the writer changed it.
+// is rolled back, by what the writer moved it, or, when the writer died
+// while it wrote the row, by what those rows came to since it changed it.
 #pragma once
 
 #include <cstdint>
@@ -127,15 +128,21 @@ public:
     // any number; a dead writer's change cannot be given back so: whether
     // it reached the row before the kill is told only by the row, and other
     // stations may have moved the row since. put() and put_all() therefore
-    // log with such a change what the rows it totals come to just then, and
-    // the recovery of a dead writer's log gives the change back, in its
-    // turn and under the row's own lock, as the value the row held before
-    // it moved by what those rows came to since: the writer's later changes
-    // of them are given back by then and its earlier ones not yet, as when
-    // it logged the change, so what is left is what other stations wrote.
-    // That holds while every other writer of the field holds the row's lock
-    // from its change of the rows totalled to its change of the total. (A
-    // staged change of such a field is given back by difference.) `total`
+    // log with such a change what the rows it totals come to just then,
+    // write the row and then note in the log that it is written. The
+    // recovery of a dead writer's log gives a change noted written back by
+    // what it moved the total, under the row's own lock (and notes that in
+    // the log, so that a later try never gives it back twice): what other
+    // stations moved it by stays, even a change based on the dead writer's
+    // own. A change not noted written (the writer killed while it wrote the
+    // row, which it held) is given back, in its turn, as the value the row
+    // held before it moved by what those rows came to since: the writer's
+    // later changes of them are given back by then and its earlier ones not
+    // yet, as when it logged the change, so what is left is what other
+    // stations wrote. That holds while every other writer of the field
+    // holds the row's lock from its change of the rows totalled to its
+    // change of the total. (A staged change of such a field is given back
+    // by difference.) `total`
     // is made once for each log and each recovery (it may keep tables open
     // for it) and answers what the rows totalled come to for the current
     // row of the table, or nothing when they cannot be read. Registered
@@ -145,7 +152,8 @@ public:
 
     struct Entry {
         char kind = 0;  // 'F' field, 'P' append intended, 'A' appended, 'N' staged append, 'X' deleted,
-                        // 'S' what the rows a total counts come to before its change (in `before`)
+                        // 'S' what the rows a total counts come to before its change (in `before`),
+                        // 'W' that change written to its row, 'U' (a recovery's) entry `recno` given back
         std::string cls;
         long recno = 0;
         std::string field;

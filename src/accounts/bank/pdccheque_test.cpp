@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -307,6 +308,63 @@ TEST_F(Cheques, ACutChequeBesideAnotherOfTheSameBillsLeavesEachBillReservingItsL
     }
     EXPECT_TRUE(dead_ended);
     EXPECT_GT(cuts, 10);
+    rt::settings().lock_tries = tries;
+}
+
+// Two cheques of one bill, each killed after it reserved the bill and
+// before its link: the second, begun while the first held the bill, took
+// the bill over the first's reservation when that station died. Whichever
+// dead cheque is rolled back first, the bill reserves what its links do.
+TEST_F(Cheques, TwoCutChequesOfOneBillRolledBackInEitherOrderLeaveItReservingItsLinks) {
+    const int tries = rt::settings().lock_tries;
+    rt::settings().lock_tries = 400;
+    save(receipt(1, 5), {bill("SI ", 1, 5)});
+    int number = 10;
+    for (const bool first_first : {true, false}) {
+        SCOPED_TRACE(first_first ? "the first rolled back first" : "the second rolled back first");
+        const int first_no = ++number, second_no = ++number;
+        pid_t second = -1;
+        {
+            testkit::StoppedWriter first("cheque row#1", [&] {
+                return accounts::bank::save_new_cheque(receipt(first_no, 30), {bill("SI ", 1, 30)}, nullptr) ? 0 : 1;
+            });
+            ASSERT_TRUE(first.stopped());
+            second = ::fork();
+            if (second == 0) {
+                ::setenv("VRQ_STOP_AT", "cheque row#1", 1);
+                testkit::run_child(
+                    [&] {
+                        return accounts::bank::save_new_cheque(receipt(second_no, 7), {bill("SI ", 1, 7)}, nullptr) ? 0
+                                                                                                                    : 1;
+                    },
+                    60);
+            }
+            // The second has begun (its change log found the first alive)
+            // and waits for the bill.
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }  // the first killed where it stands
+        int status = 0;
+        ASSERT_EQ(::waitpid(second, &status, WUNTRACED), second);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "the second cheque did not reserve the bill";
+        ::kill(second, SIGKILL);
+        ::waitpid(second, &status, 0);
+        // The log to go second set aside while the other is rolled back.
+        const std::string mine = "UNDO" + std::to_string(second) + "-";
+        std::string later;
+        for (const auto& f : std::filesystem::directory_iterator(dir.str())) {
+            const std::string name = f.path().filename().string();
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".UJN") == 0 &&
+                (name.rfind(mine, 0) == 0) == first_first)
+                later = f.path().string();
+        }
+        ASSERT_FALSE(later.empty());
+        std::filesystem::rename(later, later + ".LATER");
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        std::filesystem::rename(later + ".LATER", later);
+        EXPECT_EQ(core::UndoLog::recover_cut_short(), 1);
+        EXPECT_DOUBLE_EQ(linked("SI ", 1), 5);
+        EXPECT_EQ(link_faults(), "");
+    }
     rt::settings().lock_tries = tries;
 }
 
