@@ -7,7 +7,7 @@
 // seconds (VRQ_STATION_SECONDS); with VRQ_RANDOM_TRIALS=n each run goes on
 // to n kills, and VRQ_STATION_RUNS runs are made (scripts/kill-trials).
 // VRQ_OFFICE_KEEP names a folder that keeps the log and the books of each
-// faulty run.
+// faulty run. A trial's run also prints what the stations told their users.
 #include "accounts/office_testkit.h"
 
 #include "accounts/testkit.h"
@@ -73,6 +73,7 @@ protected:
                 std::printf("random trials %s.%s run %d (%d stations, %ld writes, %ld done): %d killed, %d faulty\n",
                             t->test_suite_name(), t->name(), run, stations, c.attempts, c.done, c.kills,
                             c.faults.empty() ? 0 : 1);
+                std::fputs(office::told_texts(attempts).c_str(), stdout);
                 std::fflush(stdout);
             }
         }

@@ -638,6 +638,23 @@ inline std::vector<Attempt> read_log(const std::string& path, long& attempts, lo
     return all;
 }
 
+// What the stations told their users in a run, each text once with how
+// many writes it came with and how those were answered, for the trial's
+// reader to weigh against what the books hold.
+inline std::string told_texts(const std::vector<Attempt>& log) {
+    std::map<std::string, std::pair<long, long>> seen;  // text -> writes done, refused
+    for (const Attempt& a : log) {
+        std::istringstream lines(a.told);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) (a.answer == Attempt::Done ? seen[line].first : seen[line].second) += 1;
+    }
+    std::string out;
+    for (const auto& [text, n] : seen)
+        out +=
+            "  told (" + std::to_string(n.first) + " done, " + std::to_string(n.second) + " refused): " + text + "\n";
+    return out;
+}
+
 // Of the writes of one voucher or cheque (each with the state it leaves:
 // a version's seed, 0 for none), whether the state found may stand: it is
 // left by a write that was not refused with nothing written, and no write

@@ -492,6 +492,7 @@ TEST_F(SalesPostingCutShort, FourStationsPostingAtOnceWhileOneAtATimeIsKilled) {
             std::printf("random trials SalesPostingCutShort.FourStationsPostingAtOnceWhileOneAtATimeIsKilled run %d "
                         "(4 stations, %ld postings, %ld done): %d killed, %d faulty\n",
                         r, c.attempts, c.done, c.kills, c.faults.empty() ? 0 : 1);
+            std::fputs(office::told_texts(attempts).c_str(), stdout);
             std::fflush(stdout);
         }
         EXPECT_GT(c.kills, 0);
