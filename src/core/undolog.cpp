@@ -386,12 +386,14 @@ const CountedTotal* counted_total(const std::string& logged, const std::string& 
     return nullptr;
 }
 
-// The recovery of one dead writer's log: the totals of other rows worked
-// out in it, by logged class and field (each made once for it); the log,
-// open and locked, which notes each change it gave back by difference
-// ('U' and the entry's index), so that a later try over a log kept (a row
-// held, a full disk) never gives one back twice; the entries so noted.
+// The rollback of one log, a dead writer's (`dead`) or a live one's: the
+// totals of other rows worked out in it, by logged class and field (each
+// made once for it); the log, open and locked, which notes each change of
+// such a total it gave back by difference ('U' and the entry's index), so
+// that a later try over a log kept (a row held, a full disk, a rollback
+// killed half-way) never gives one back twice; the entries so noted.
 struct Recovery {
+    bool dead = true;
     std::map<std::string, UndoLog::Total> totals;
     int fd = -1;
     std::set<long> undone;
@@ -476,10 +478,10 @@ bool give_back_total(DBFSERVER& t, const UndoLog::Entry& e, const UndoLog::Entry
 // row another station holds is that station's and stays (the log is kept
 // for the next try). FALSE when what was to be given back could not be
 // written or a row to take out was held.
-// With `recovery` (a dead writer's log), a total of other rows whose sum
-// the writer logged with it is given back by what it moved the total when
-// the writer noted the row written, and else (killed while it wrote the
-// row, which it held) by what those rows came to since.
+// With `recovery`, a total of other rows whose sum the writer logged with
+// it is given back by what it moved the total when the writer noted the
+// row written, and else, in a dead writer's log (killed while it wrote the
+// row, which it held), by what those rows came to since.
 bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog::Entry>& all, size_t index,
                 Recovery* recovery = nullptr) {
     dbf::WorkArea* a = t.area();
@@ -489,9 +491,10 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
         case 'F': {
             if (e.recno < 1 || e.recno > last_record(t)) return true;
             if (recovery && index > 0 && all[index - 1].kind == 'S' && all[index - 1].cls == e.cls &&
-                all[index - 1].recno == e.recno && all[index - 1].field == e.field && counted_total(e.cls, e.field))
-                return written_later(all, index) ? give_back_moved(t, e, index, *recovery)
-                                                 : give_back_total(t, e, all[index - 1], *recovery);
+                all[index - 1].recno == e.recno && all[index - 1].field == e.field && counted_total(e.cls, e.field)) {
+                if (written_later(all, index)) return give_back_moved(t, e, index, *recovery);
+                if (recovery->dead) return give_back_total(t, e, all[index - 1], *recovery);
+            }
             t.go_to(e.recno);
             const rt::Symbol f(e.field);
             const Value before = decode_value(e.before), after = decode_value(e.after);
@@ -1240,6 +1243,9 @@ void UndoLog::roll_back() {
     std::map<std::string, rt::Ref<DBFSERVER>> reopened;
     bool whole = true;
     const unsigned long errors = rt::errors_handled();
+    Recovery live;
+    live.dead = false;
+    live.fd = fd_;
     for (size_t run = table_runs_.size(); run-- > 0;) {
         DBFSERVER* t = tables_[static_cast<size_t>(table_runs_[run].first)];
         for (size_t n = table_runs_[run].second; n > 0; --n) {
@@ -1250,12 +1256,12 @@ void UndoLog::roll_back() {
             --i;
             if (t && t->used()) {
                 t->commit();
-                if (!undo_entry(*t, all[i], all, i)) whole = false;
+                if (!undo_entry(*t, all[i], all, i, &live)) whole = false;
                 continue;
             }
             rt::Ref<DBFSERVER>& again = reopened[all[i].cls];
             if (!again) again = open_for_undo(all[i].cls);
-            if (!again || !again->used() || !undo_entry(*again, all[i], all, i)) whole = false;
+            if (!again || !again->used() || !undo_entry(*again, all[i], all, i, &live)) whole = false;
         }
     }
     for (auto& [cls, t] : reopened)
