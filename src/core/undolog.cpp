@@ -392,8 +392,11 @@ const CountedTotal* counted_total(const std::string& logged, const std::string& 
 // such a total it gave back by difference ('U' and the entry's index), so
 // that a later try over a log kept (a row held, a full disk, a rollback
 // killed half-way) never gives one back twice; the entries so noted.
+// `taken`: a row the writer added was found taken out already (another
+// station's removal, which gave back what it counted): the writer's
+// totals are then worked out from the rows they count, not by their move.
 struct Recovery {
-    bool dead = true;
+    bool dead = true, taken = false;
     std::map<std::string, UndoLog::Total> totals;
     int fd = -1;
     std::set<long> undone;
@@ -480,8 +483,9 @@ bool give_back_total(DBFSERVER& t, const UndoLog::Entry& e, const UndoLog::Entry
 // written or a row to take out was held.
 // With `recovery`, a total of other rows whose sum the writer logged with
 // it is given back by what it moved the total when the writer noted the
-// row written, and else, in a dead writer's log (killed while it wrote the
-// row, which it held), by what those rows came to since.
+// row written and no row it added was taken out by another station, and
+// else (in a dead writer's log, or after such a removal) by what those
+// rows came to since.
 bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog::Entry>& all, size_t index,
                 Recovery* recovery = nullptr) {
     dbf::WorkArea* a = t.area();
@@ -492,8 +496,8 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
             if (e.recno < 1 || e.recno > last_record(t)) return true;
             if (recovery && index > 0 && all[index - 1].kind == 'S' && all[index - 1].cls == e.cls &&
                 all[index - 1].recno == e.recno && all[index - 1].field == e.field && counted_total(e.cls, e.field)) {
-                if (written_later(all, index)) return give_back_moved(t, e, index, *recovery);
-                if (recovery->dead) return give_back_total(t, e, all[index - 1], *recovery);
+                if (written_later(all, index) && !recovery->taken) return give_back_moved(t, e, index, *recovery);
+                if (recovery->dead || recovery->taken) return give_back_total(t, e, all[index - 1], *recovery);
             }
             t.go_to(e.recno);
             const rt::Symbol f(e.field);
@@ -543,6 +547,10 @@ bool undo_entry(DBFSERVER& t, const UndoLog::Entry& e, const std::vector<UndoLog
         }
         case 'A': {
             if (e.recno < 1 || e.recno > last_record(t)) return true;
+            if (recovery) {
+                t.go_to(e.recno);
+                if (a->deleted()) recovery->taken = true;
+            }
             return t.delete_unheld(e.recno, [] { return true; }) != Removal::Held;
         }
         case 'P': {

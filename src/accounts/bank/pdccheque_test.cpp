@@ -368,6 +368,29 @@ TEST_F(Cheques, TwoCutChequesOfOneBillRolledBackInEitherOrderLeaveItReservingIts
     rt::settings().lock_tries = tries;
 }
 
+// A cheque saved under a number another station saves, removes and saves
+// again while the first stands after its first bill's link: the removal took the
+// first cheque's line and link out with its own and gave the bill back
+// for them, so the first, refused for the number, gives the bill nothing
+// back twice.
+TEST_F(Cheques, AChequeRefusedForItsNumberAfterAnotherStationRemovedItsLinesGivesNothingBackTwice) {
+    save(receipt(1, 5), {bill("SI ", 1, 5)});
+    // Stopped at its second bill, the first free again.
+    testkit::StoppedWriter first("cheque row#4", [&] {
+        return accounts::bank::save_new_cheque(receipt(12, 50), {bill("SI ", 1, 30), bill("SI ", 2, 20)}, nullptr)
+                   ? 0
+                   : 1;
+    });
+    ASSERT_TRUE(first.stopped());
+    save(receipt(12, 7), {bill("SI ", 1, 7)});
+    ASSERT_TRUE(accounts::bank::delete_cheque("Rp ", 12, nullptr));
+    save(receipt(12, 9), {bill("SI ", 1, 9)});
+    EXPECT_EQ(first.go_on(), 1) << "the first cheque was kept under a number twice";
+    EXPECT_DOUBLE_EQ(linked("SI ", 1), 5 + 9);
+    EXPECT_DOUBLE_EQ(linked("SI ", 2), 0);
+    EXPECT_EQ(link_faults(), "");
+}
+
 // Two stations removing the same cheques at once, in the same order: each
 // bill gets back what the cheques reserved once, never twice.
 TEST_F(Cheques, TwoStationsRemovingTheSameChequesGiveEachBillBackOnce) {
