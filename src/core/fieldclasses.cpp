@@ -12,6 +12,7 @@
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.setting.h"
+#include "core/names.value.h"
 #include "core/ui.h"
 #include "platform/dbf/names.cls.h"
 #include "platform/gui/element.h"
@@ -123,8 +124,8 @@ void define_spec(const rt::Symbol& name, InitFn<Base> init, ExtraFn<Base> extra 
     *holder = &def.build();
 }
 
-Value label(const std::string& name, const std::string& caption, const std::string& description = {}) {
-    return Value(HYPERLABEL::make(rt::Symbol(name), caption, description));
+Value label(const rt::Symbol& name, const std::string& caption, const std::string& description = {}) {
+    return Value(HYPERLABEL::make(name, caption, description));
 }
 
 // "CHARACTER40" -> "Character40".
@@ -139,9 +140,9 @@ int int_arg(const Value& v, int dflt) { return v.is_number() ? static_cast<int>(
 // A plain field spec: class name as hyperlabel name, its one-capital form as caption.
 template <class Base>
 void plain(const rt::Symbol& name, const char* type, int length, int decimals) {
-    std::string n = name.name(), t = type;
-    define_spec<Base>(name, [n, t, length, decimals](NamedSpec<Base>& s, rt::Args) {
-        s.setup(label(n, one_capital(n)), t, length, decimals);
+    std::string t = type;
+    define_spec<Base>(name, [name, t, length, decimals](NamedSpec<Base>& s, rt::Args) {
+        s.setup(label(name, one_capital(name.name())), t, length, decimals);
     });
 }
 
@@ -151,7 +152,7 @@ struct Fixed {
     const char* type;
     int length;
     int decimals;
-    const char* name;
+    rt::NameConstant name;  // its hyperlabel's name
     const char* caption;
     const char* picture;      // nullptr: none
     const char* range_error;  // nullptr: no range; else minimum 0 with this message
@@ -160,9 +161,9 @@ struct Fixed {
 template <class Base>
 void fixed(const Fixed& f) {
     define_spec<Base>(f.cls(), [f](NamedSpec<Base>& s, rt::Args) {
-        s.setup(label(f.name, f.caption), f.type, f.length, f.decimals);
+        s.setup(label(f.name(), f.caption), f.type, f.length, f.decimals);
         if (f.picture) s.set_picture(Value(f.picture));
-        if (f.range_error) s.SETRANGE({Value(0), Value(), label(f.name, f.caption, f.range_error)});
+        if (f.range_error) s.SETRANGE({Value(0), Value(), label(f.name(), f.caption, f.range_error)});
     });
 }
 
@@ -183,9 +184,8 @@ Value transform_in(DATEFS& s, rt::Args a, const char* format) {
 }
 
 void date_spec(const rt::Symbol& cls, const char* format, bool display_ten) {
-    std::string name = cls.name();
     define_spec<DATEFS>(
-        cls, [name](NamedSpec<DATEFS>& s, rt::Args) { s.setup(label(name, name), "D", 8, 0); },
+        cls, [cls](NamedSpec<DATEFS>& s, rt::Args) { s.setup(label(cls, cls.name()), "D", 8, 0); },
         [format, display_ten](rt::ClassDef<DATEFS>& def) {
             if (format)
                 def.method("TRANSFORM", std::function<Value(DATEFS&, rt::Args)>(
@@ -275,26 +275,33 @@ void register_all() {
     };
     for (const Numbered& c : with_decimals) plain<NFIELDSPEC>(c.cls(), "F", c.length, c.decimals);
 
-    fixed<CFIELDSPEC>({&spec_cls::TIMEFS, "C", 4, 0, "TIMEFS", "Time:", "@R 99:99", nullptr});
-    fixed<CFIELDSPEC>({&spec_cls::MEMOFS, "M", 10, 0, "MEMOFS", "MemoFS", nullptr, nullptr});
-    fixed<MFIELDSPEC>({&spec_cls::MEMO10, "M", 10, 0, "MEMO10", "Memo10", nullptr, nullptr});
-    fixed<TBFIELDSPEC>({&spec_cls::LOGICALFS, "L", 1, 0, "LOGICALFS", "LogicalFS ", nullptr, nullptr});
-    fixed<TBFIELDSPEC>({&::names::platform_dbf::cls::LOGICFS, "L", 1, 0, "LOGICFS", "LogicFS", nullptr, nullptr});
-    fixed<NFIELDSPEC>({&spec_cls::NUMERIC9ZERO, "N", 9, 0, "NUMERIC9ZERO", "Value:", "@Z 999,999,999", nullptr});
-    fixed<NFIELDSPEC>({&spec_cls::NUMERIC9COMM, "N", 9, 0, "NUMERIC9COMM", "Value:", "999,999,999", nullptr});
+    fixed<CFIELDSPEC>({&spec_cls::TIMEFS, "C", 4, 0, &spec_cls::TIMEFS, "Time:", "@R 99:99", nullptr});
+    fixed<CFIELDSPEC>({&spec_cls::MEMOFS, "M", 10, 0, &spec_cls::MEMOFS, "MemoFS", nullptr, nullptr});
+    fixed<MFIELDSPEC>({&spec_cls::MEMO10, "M", 10, 0, &spec_cls::MEMO10, "Memo10", nullptr, nullptr});
+    fixed<TBFIELDSPEC>({&spec_cls::LOGICALFS, "L", 1, 0, &spec_cls::LOGICALFS, "LogicalFS ", nullptr, nullptr});
+    fixed<TBFIELDSPEC>({&::names::platform_dbf::cls::LOGICFS, "L", 1, 0, &::names::platform_dbf::cls::LOGICFS,
+                        "LogicFS", nullptr, nullptr});
     fixed<NFIELDSPEC>(
-        {&spec_cls::NUMERIC12_2ZERO, "F", 12, 2, "NUMERIC12_2ZERO", "Value:", "@Z 9,999,999.99", nullptr});
-    fixed<NFIELDSPEC>({&spec_cls::NUMERIC12_2COMM, "F", 12, 2, "NUMERIC12_2COMM", "Value:", "9,999,999.99", nullptr});
+        {&spec_cls::NUMERIC9ZERO, "N", 9, 0, &spec_cls::NUMERIC9ZERO, "Value:", "@Z 999,999,999", nullptr});
+    fixed<NFIELDSPEC>({&spec_cls::NUMERIC9COMM, "N", 9, 0, &spec_cls::NUMERIC9COMM, "Value:", "999,999,999", nullptr});
     fixed<NFIELDSPEC>(
-        {&spec_cls::NUMERIC14_2ZERO, "F", 14, 2, "NUMERIC14_2ZERO", "Value:", "@Z 999,999,999.99", nullptr});
-    fixed<NFIELDSPEC>({&spec_cls::NUMERIC14_2COMM, "F", 14, 2, "NUMERIC14_2COMM", "Value:", "999,999,999.99", nullptr});
-    fixed<NFIELDSPEC>({&spec_cls::NUMERIC5_2P, "F", 5, 2, "NUMERIC5_2P", "Numeric5_2P", "99.99%", nullptr});
-    fixed<NFIELDSPEC>({&spec_cls::NUMERIC6_2P, "F", 6, 2, "NUMERIC6_2P", "Numeric6_2P", "999.99%", nullptr});
-    fixed<NFIELDSPEC>({&spec_cls::STDISCTPRFS, "F", 6, 2, "STDISCTPR", "STDISCTPR", nullptr, nullptr});
+        {&spec_cls::NUMERIC12_2ZERO, "F", 12, 2, &spec_cls::NUMERIC12_2ZERO, "Value:", "@Z 9,999,999.99", nullptr});
     fixed<NFIELDSPEC>(
-        {&spec_cls::CRDAYS, "N", 3, 0, "NUMERIC3", "Numeric3", nullptr, "Negative Credit Days Not Allowed"});
-    fixed<NFIELDSPEC>({&spec_cls::QTY5, "N", 5, 0, "NUMERIC5", "Numeric5", nullptr, "Negative Quantity Not Allowed"});
-    fixed<NFIELDSPEC>({&spec_cls::DAYS5, "N", 5, 0, "NUMERIC5", "Numeric5", nullptr, "Negative Days Not Allowed"});
+        {&spec_cls::NUMERIC12_2COMM, "F", 12, 2, &spec_cls::NUMERIC12_2COMM, "Value:", "9,999,999.99", nullptr});
+    fixed<NFIELDSPEC>(
+        {&spec_cls::NUMERIC14_2ZERO, "F", 14, 2, &spec_cls::NUMERIC14_2ZERO, "Value:", "@Z 999,999,999.99", nullptr});
+    fixed<NFIELDSPEC>(
+        {&spec_cls::NUMERIC14_2COMM, "F", 14, 2, &spec_cls::NUMERIC14_2COMM, "Value:", "999,999,999.99", nullptr});
+    fixed<NFIELDSPEC>({&spec_cls::NUMERIC5_2P, "F", 5, 2, &spec_cls::NUMERIC5_2P, "Numeric5_2P", "99.99%", nullptr});
+    fixed<NFIELDSPEC>({&spec_cls::NUMERIC6_2P, "F", 6, 2, &spec_cls::NUMERIC6_2P, "Numeric6_2P", "999.99%", nullptr});
+    fixed<NFIELDSPEC>(
+        {&spec_cls::STDISCTPRFS, "F", 6, 2, &names::core::value::STDISCTPR, "STDISCTPR", nullptr, nullptr});
+    fixed<NFIELDSPEC>(
+        {&spec_cls::CRDAYS, "N", 3, 0, &spec_cls::NUMERIC3, "Numeric3", nullptr, "Negative Credit Days Not Allowed"});
+    fixed<NFIELDSPEC>(
+        {&spec_cls::QTY5, "N", 5, 0, &spec_cls::NUMERIC5, "Numeric5", nullptr, "Negative Quantity Not Allowed"});
+    fixed<NFIELDSPEC>(
+        {&spec_cls::DAYS5, "N", 5, 0, &spec_cls::NUMERIC5, "Numeric5", nullptr, "Negative Days Not Allowed"});
     date_spec(spec_cls::DATEFSYY(), "DD/MM/YY", false);
     date_spec(spec_cls::DATEFSYYYY(), nullptr, true);
     date_spec(spec_cls::DATEFSMMDDYYYY(), "MM/DD/YYYY", true);
@@ -302,34 +309,33 @@ void register_all() {
     define_spec<CFIELDSPEC>(spec_cls::CHARACTERFS(), [](NamedSpec<CFIELDSPEC>& s, rt::Args a) {
         int n = int_arg(a[0], 0);
         std::string caption = "Character" + std::to_string(n);
-        s.setup(label(rt::upper(caption), caption), "C", n, 0);
+        s.setup(label(rt::Symbol(rt::upper(caption)), caption), "C", n, 0);
     });
     define_spec<NFIELDSPEC>(spec_cls::NUMERICFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
         int n = int_arg(a[0], 0), d = int_arg(a[1], 0);
         std::string caption = "Numeric" + std::to_string(n) + (d > 0 ? "_" + std::to_string(d) : std::string());
-        s.setup(label(rt::upper(caption), caption), numeric_type(d), n, d);
+        s.setup(label(rt::Symbol(rt::upper(caption)), caption), numeric_type(d), n, d);
     });
     define_spec<NFIELDSPEC>(spec_cls::QTYFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
         int n = int_arg(a[0], 7), d = int_arg(a[1], 0);
-        s.setup(label("QTYFS", "QTYFS"), numeric_type(d), n, d);
+        s.setup(label(spec_cls::QTYFS(), "QTYFS"), numeric_type(d), n, d);
     });
     define_spec<NFIELDSPEC>(spec_cls::FRQTYFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
         int n = int_arg(a[0], 8), d = int_arg(a[1], 2);
-        s.setup(label("FRQTYFS", "FRQTYFS"), numeric_type(d), n, d);
+        s.setup(label(spec_cls::FRQTYFS(), "FRQTYFS"), numeric_type(d), n, d);
     });
     define_spec<TBFIELDSPEC>(spec_cls::CONDITIONFS(), [](NamedSpec<TBFIELDSPEC>& s, rt::Args a) {
         std::string type = a[0].is_string() ? std::string(a[0].string_value()) : std::string();
         int n = int_arg(a[1], 0), d = int_arg(a[2], 0);
         std::string caption = type + "FieldSpec" + std::to_string(n) + (d > 0 ? "_" + std::to_string(d) : std::string());
-        s.setup(label(rt::upper(caption), caption), type == "N" && d > 0 ? "F" : type, n, d);
+        s.setup(label(rt::Symbol(rt::upper(caption)), caption), type == "N" && d > 0 ? "F" : type, n, d);
     });
 
     // Widths, decimals and captions from the company's settings, as they
     // are when the object is made.
     auto code = [](const rt::Symbol& cls, const rt::Symbol& setting, int dflt, const char* caption) {
-        std::string name = cls.name();
-        define_spec<NFIELDSPEC>(cls, [name, setting, dflt, caption](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-            s.setup(label(name, caption), "C", global_int(setting, dflt), 0);
+        define_spec<NFIELDSPEC>(cls, [cls, setting, dflt, caption](NamedSpec<NFIELDSPEC>& s, rt::Args) {
+            s.setup(label(cls, caption), "C", global_int(setting, dflt), 0);
         });
     };
     code(spec_cls::GPCDWIDTHFS(), GLOBALCONSTCLASS::Msg::GPCDWIDTH(), 5, "GpCdWidthFS");
@@ -338,55 +344,62 @@ void register_all() {
     code(spec_cls::PARTYNAMEWIDTHFS(), GLOBALCONSTCLASS::Msg::PARTYNAMEWIDTH(), 30, "PARTYNAMEWidthFS");
     code(spec_cls::BNOWIDTHFS(), GLOBALCONSTCLASS::Msg::BHNOWIDTH(), 10, "BNoWidthFS");
     settings_spec<NFIELDSPEC>(spec_cls::RATEFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("RATE", "RATE"), "F", global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8), 2);
+        s.setup(label(names::core::value::RATE(), "RATE"), "F", global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8), 2);
     });
     settings_spec<NFIELDSPEC>(spec_cls::RATEFS3DEC(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         int w = global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8);
         bool two = global_int(GLOBALCONSTCLASS::Msg::PR3DECIMAL(), 2) == 2;
-        s.setup(label("RATE", "RATE"), "F", two ? w : w + 1, two ? 2 : 3);
+        s.setup(label(names::core::value::RATE(), "RATE"), "F", two ? w : w + 1, two ? 2 : 3);
     });
     settings_spec<NFIELDSPEC>(spec_cls::RATEFS4DEC(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("RATE", "RATE"), "F", global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8) + 2, 4);
+        s.setup(label(names::core::value::RATE(), "RATE"), "F", global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8) + 2,
+                4);
     });
     settings_spec<NFIELDSPEC>(spec_cls::RATEFS9(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("RATE", "RATE"), "F", std::max(9, global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8)), 2);
+        s.setup(label(names::core::value::RATE(), "RATE"), "F",
+                std::max(9, global_int(GLOBALCONSTCLASS::Msg::STRATEWIDTH(), 8)), 2);
     });
     settings_spec<NFIELDSPEC>(spec_cls::QTYWIDTHFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args a) {
         int base = global_int(GLOBALCONSTCLASS::Msg::STQTYWIDTH(), 5) == 5 ? 5 : 7;
-        s.setup(label("QTYWIDTHFS", "QTYWIDTHFS"), "N", base + int_arg(a[0], 0), 0);
+        s.setup(label(spec_cls::QTYWIDTHFS(), "QTYWIDTHFS"), "N", base + int_arg(a[0], 0), 0);
     });
     settings_spec<NFIELDSPEC>(spec_cls::BOXSIZEFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("BOXSIZE", "BOXSIZE"), "N", global_int(GLOBALCONSTCLASS::Msg::PDBOXWIDTH(), 3), 0);
+        s.setup(label(names::core::value::BOXSIZE(), "BOXSIZE"), "N",
+                global_int(GLOBALCONSTCLASS::Msg::PDBOXWIDTH(), 3), 0);
     });
     settings_spec<NFIELDSPEC>(spec_cls::STDISCOUNTFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         int w = global_int(GLOBALCONSTCLASS::Msg::DISCWIDTH(), 0);
         Value type = spec_setting(false, GLOBALCONSTCLASS::Msg::DISCTYPE(), Value("%"));
         bool wide =
             (type.is_string() && rt::contains(type, Value("RW"))) || global_flag(GLOBALCONSTCLASS::Msg::EDTDISCTYPE());
-        s.setup(label("STDISCOUNT", "STDISCOUNT"), "F", 2 * w + (wide ? 7 : 6), 2 * w + 2);
+        s.setup(label(names::core::value::STDISCOUNT(), "STDISCOUNT"), "F", 2 * w + (wide ? 7 : 6), 2 * w + 2);
     });
     settings_spec<CFIELDSPEC>(spec_cls::STCARGOFS(), [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
-        s.setup(label("EXTRAFIELD", "EXTRA FIELD"), "C",
+        s.setup(label(names::core::value::EXTRAFIELD(), "EXTRA FIELD"), "C",
                 std::max(global_int(GLOBALCONSTCLASS::Msg::CARGOWIDTH(), 0), 10), 0);
     });
     settings_spec<CFIELDSPEC>(spec_cls::STPARTFS(), [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
         std::string caption =
             text_setting(false, GLOBALCONSTCLASS::Msg::INVREMPROMPT(), rt::padr("Batch to Print", 15));
-        s.setup(label("INVREM", caption), "C", std::max(global_int(GLOBALCONSTCLASS::Msg::INVREMWIDTH(), 0), 10), 0);
+        s.setup(label(names::core::value::INVREM(), caption), "C",
+                std::max(global_int(GLOBALCONSTCLASS::Msg::INVREMWIDTH(), 0), 10), 0);
     });
     settings_spec<NFIELDSPEC>(spec_cls::MDLESSFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
         int w = system_int(names::core::setting::DISCWIDTH(), 0);
-        s.setup(label("MDLESS", "MDLESS"), "F", w + 3, w);
+        s.setup(label(names::core::value::MDLESS(), "MDLESS"), "F", w + 3, w);
     });
     settings_spec<NFIELDSPEC>(spec_cls::ELOOSEQTYFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("LOOSEQTY", "LOOSEQTY"), "N", system_int(names::core::setting::STQTYWIDTH(), 5), 0);
+        s.setup(label(names::core::value::LOOSEQTY(), "LOOSEQTY"), "N",
+                system_int(names::core::setting::STQTYWIDTH(), 5), 0);
     });
     settings_spec<NFIELDSPEC>(spec_cls::EBOXQTYFS(), [](NamedSpec<NFIELDSPEC>& s, rt::Args) {
-        s.setup(label("BOXQTY", "BOXQTY"), "N", system_int(names::core::setting::STQTYWIDTH(), 5) - 1, 0);
+        s.setup(label(names::core::value::BOXQTY(), "BOXQTY"), "N",
+                system_int(names::core::setting::STQTYWIDTH(), 5) - 1, 0);
     });
     settings_spec<CFIELDSPEC>(spec_cls::PARTFS(), [](NamedSpec<CFIELDSPEC>& s, rt::Args) {
         std::string caption = text_setting(true, names::core::setting::EXTRAFPROMPT(), std::string(15, ' '));
-        s.setup(label("INVF", caption), "C", system_int(names::core::setting::EXTRAFWIDTH(), 50), 0);
+        s.setup(label(names::core::value::INVF(), caption), "C", system_int(names::core::setting::EXTRAFWIDTH(), 50),
+                0);
     });
 
     // A date of the current financial year (both ends included).
