@@ -186,7 +186,7 @@ public:
     rt::Value F2EDIT(rt::Args a);
     // One of the enable and disable methods: the command's toolbar button
     // and the menu (the form's, or the detail grid's).
-    void switch_button(rt::Symbol command, const char* menu_method, bool on, bool detail);
+    void switch_button(rt::Symbol command, rt::Symbol menu_method, bool on, bool detail);
 
     bool edit_mode() const { return !LDELETEMODE && !LVIEWMODE; }
     // What is wrong with the form's new/modify/delete/view state, one fault

@@ -159,7 +159,7 @@ rt::Value TBFORM::F2EDIT(rt::Args a) {
     return rt::Value(true);
 }
 
-void TBFORM::switch_button(rt::Symbol command, const char* menu_method, bool on, bool detail) {
+void TBFORM::switch_button(rt::Symbol command, rt::Symbol menu_method, bool on, bool detail) {
     if (!edit_mode() || (detail && !ISDETAIL)) return;
     if (on)
         TBTOOLBARENABLE({rt::Value(command)});
@@ -167,7 +167,7 @@ void TBFORM::switch_button(rt::Symbol command, const char* menu_method, bool on,
         TBTOOLBARDISABLE({rt::Value(command)});
     rt::Value menu =
         detail ? get_if(TBDETAILBROWSER, gui::msg::CONTEXTMENU()) : get_if(self(), gui::msg::CONTEXTMENU());
-    send_if(menu, rt::Symbol(menu_method));
+    send_if(menu, menu_method);
 }
 
 // ---- registration ----------------------------------------------------------------------------
@@ -237,9 +237,10 @@ const rt::Class& TBFORM::static_class() {
                                           {"REMOVE", &F::Msg::TBREMOVE, true}};
         for (const Switch& s : switches)
             for (bool on : {true, false}) {
-                std::string method = std::string(on ? "ENABLE" : "DISABLE") + s.name + "BUTTON";
-                d.method(method, Method<F>([s, on, method](F& f, rt::Args) {
-                             f.switch_button(s.command(), method.c_str(), on, s.detail);
+                const std::string method = std::string(on ? "ENABLE" : "DISABLE") + s.name + "BUTTON";
+                const rt::Symbol menu_method(method);
+                d.method(method, Method<F>([s, on, menu_method](F& f, rt::Args) {
+                             f.switch_button(s.command(), menu_method, on, s.detail);
                              return rt::Value(true);
                          }));
             }
