@@ -139,7 +139,7 @@ rt::Value CBATCHARRAYBROWSER::POSTINIT(rt::Args a) {
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
-rt::Value CBATCHARRAYBROWSER::field(const char* name) {
+rt::Value CBATCHARRAYBROWSER::field(rt::Symbol name) {
     return rt::send(server(), dbf::msg::FIELDGET(), {rt::Value(name)});
 }
 
@@ -166,7 +166,7 @@ rt::Value CBATCHARRAYBROWSER::INITALIZEVALUES(rt::Args a) {
     const rt::Value tag = TAG();
     rt::Value schemes = rt::send(SMTBL, SCHMAS::Msg::GETTOTSCHEMES(), {tag, a[0]});
     SCHARR = schemes.is_array() ? schemes.array_value() : rt::Array();
-    const std::string batch = rt::string_or_empty(field("BHNO"));
+    const std::string batch = rt::string_or_empty(field(BATCH::Fld::BHNO()));
     const bool other_lot =
         rt::string_or_empty(tag) != rt::string_or_empty(form_value(names::ui_picklists::var::PLTPDCD())) ||
         batch != rt::string_or_empty(form_value(names::ui_picklists::var::PLTBHNO()));
@@ -180,7 +180,7 @@ rt::Value CBATCHARRAYBROWSER::INITALIZEVALUES(rt::Args a) {
         TLOTQTY = static_cast<int32_t>(bnum(form_value(names::ui_picklists::var::LOTQTY())));
         TLOTFRQTY = static_cast<int32_t>(bnum(form_value(names::ui_picklists::var::LOTFRQTY())));
     }
-    MRATE = bnum(field("BHPPRICE"));
+    MRATE = bnum(field(BATCH::Fld::BHPPRICE()));
     CRATE = MRATE;
     return rt::Value(true);
 }
@@ -268,9 +268,10 @@ void CBATCHARRAYBROWSER::lot_rate(const rt::Value& page, bool with_promo) {
         rt::Ref<DBFSERVER> batches =
             tables::open_table(names::tables_common::cls::BATCH(),
                                {rt::Value(), rt::Value(), rt::Value(), rt::Value(), BATCH::Tag::BH_PB()});
-        rt::Value seq = field(CUSTFLAG ? "BHSTXSEQNO" : "BHPTXSEQNO");
-        double promo = trade::GETPROMOAMT({rt::Value(taxes), rt::Value(batches), rt::Value(paid), rt::Value(free),
-                                           rt::Value(rate), seq, field("BHPDCODE"), field("BHNO")});
+        rt::Value seq = field(CUSTFLAG ? BATCH::Fld::BHSTXSEQNO() : BATCH::Fld::BHPTXSEQNO());
+        double promo =
+            trade::GETPROMOAMT({rt::Value(taxes), rt::Value(batches), rt::Value(paid), rt::Value(free), rt::Value(rate),
+                                seq, field(BATCH::Fld::BHPDCODE()), field(BATCH::Fld::BHNO())});
         tables::close_table(taxes);
         tables::close_table(batches);
         lot += advdiv(promo, paid + free);
@@ -308,7 +309,7 @@ rt::Value CBATCHARRAYBROWSER::LOTUPDATEPARAM(rt::Args a) {
         TLOTQTY = 1;
         TLOTFRQTY = 0;
     }
-    const rt::Value batch = field("BHNO");
+    const rt::Value batch = field(BATCH::Fld::BHNO());
     if (TLOTFRQTY >= 0) {
         if (ODCMRATE.is_object()) rt::assign(ODCMRATE, gui::msg::VALUE(), rt::Value(MRATE));
         set_form_value(names::ui_picklists::var::LOTQTY(), rt::Value(TLOTQTY));

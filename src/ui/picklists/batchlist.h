@@ -60,7 +60,7 @@ public:
     void set_form_value(rt::Symbol name, const rt::Value& v);
 
 private:
-    rt::Value field(const char* name);
+    rt::Value field(rt::Symbol name);
     // Recomputes the page's lot rate and scheme percentage; with_promo adds
     // the promotion share of the lot.
     void lot_rate(const rt::Value& page, bool with_promo);
