@@ -39,15 +39,15 @@ bool CURPCOMPANYCLASS::UPDATE(const Value& code, const Value& server) {
     Value order = rt::send(server, dbf::msg::INDEXORD());
     rt::send(server, dbf::msg::SETORDER(), {PCOMPANY::Tag::PC_CD()});
     if (rt::is_true(rt::send(server, dbf::msg::SEEK(), {Value(rt::upper(rt::string_or_empty(code)))}))) {
-        auto field = [&server](const char* f) { return rt::send(server, dbf::msg::FIELDGET(), {Value(f)}); };
-        NAME = field("PCNAME");
-        PCCODE = field("PCCODE");
-        ADDR1 = field("PCADDR1");
-        ADDR2 = field("PCADDR2");
-        DIR = field("PCDIR");
-        REMARKS = field("PCREMARKS");
-        ALIAS = field("PCALIAS");
-        DCFLAG = field("PCDCFLAG");
+        auto field = [&server](rt::Symbol f) { return rt::send(server, dbf::msg::FIELDGET(), {Value(f)}); };
+        NAME = field(PCOMPANY::Fld::PCNAME());
+        PCCODE = field(PCOMPANY::Fld::PCCODE());
+        ADDR1 = field(PCOMPANY::Fld::PCADDR1());
+        ADDR2 = field(PCOMPANY::Fld::PCADDR2());
+        DIR = field(PCOMPANY::Fld::PCDIR());
+        REMARKS = field(PCOMPANY::Fld::PCREMARKS());
+        ALIAS = field(PCOMPANY::Fld::PCALIAS());
+        DCFLAG = field(PCOMPANY::Fld::PCDCFLAG());
         OLDPCCODE = PCCODE;
         OLDCOISNO = core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ISNO());
     } else {
