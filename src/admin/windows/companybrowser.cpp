@@ -262,23 +262,23 @@ Value COMPANYBROWSER::SHOW(rt::Args a) {
 Value COMPANYBROWSER::TBSELECT_(rt::Args) {
     rt::Ref<COMPANYBROWSER> keep(this);
     Value s = server();
-    auto field = [&s](const char* name) {
+    auto field = [&s](rt::Symbol name) {
         return s.is_object() && !rt::is_true(rt::send(s, dbf::msg::EOF_()))
                    ? rt::send(s, dbf::msg::FIELDGET(), {Value(name)})
                    : Value("");
     };
-    Value code = field("COISNO");
+    Value code = field(COMPANY::Fld::COISNO());
     if (rt::alltrim(rt::string_or_empty(code)).empty()) {
         util::error_box("No Company Selected", Value(this));
         return Value(false);
     }
-    const std::string mismatch = package_mismatch(field("CODIR"));
+    const std::string mismatch = package_mismatch(field(COMPANY::Fld::CODIR()));
     if (!mismatch.empty()) {
         util::error_box(mismatch, Value(this));
         return Value(false);
     }
-    Value super_pw(ENCRYPT(field("COSUPERPWD")));
-    Value data_pw(ENCRYPT(field("COPASSWORD")));
+    Value super_pw(ENCRYPT(field(COMPANY::Fld::COSUPERPWD())));
+    Value data_pw(ENCRYPT(field(COMPANY::Fld::COPASSWORD())));
     // Nothing is asked when the company has neither password.
     const bool none =
         rt::alltrim(rt::string_or_empty(super_pw)).empty() && rt::alltrim(rt::string_or_empty(data_pw)).empty();

@@ -175,17 +175,17 @@ bool LOGINWINDOW::PBOK() {
     if (!rt::is_true(rt::send(t, dbf::msg::USED())) ||
         !rt::is_true(rt::send(t, dbf::msg::SEEK(), {Value(rt::upper(name))})))
         return refuse("Invalid User Name", ::LOGINWINDOW::Ctl::ODCMURNAME());
-    auto field = [&t](const char* f) { return rt::send(t, dbf::msg::FIELDGET(), {Value(f)}); };
-    const std::string stored_name = rt::string_or_empty(field("URNAME"));
-    const std::string stored_pw = rt::string_or_empty(field("URPASSWORD"));
+    auto field = [&t](rt::Symbol f) { return rt::send(t, dbf::msg::FIELDGET(), {Value(f)}); };
+    const std::string stored_name = rt::string_or_empty(field(USERSERVER::Fld::URNAME()));
+    const std::string stored_pw = rt::string_or_empty(field(USERSERVER::Fld::URPASSWORD()));
     const std::string clear = ENCRYPT(Value(stored_pw));
     if (rt::upper(rt::padr(stored_name, 25)) != rt::upper(name))
         return refuse("Sorry, Wrong User Name", ::LOGINWINDOW::Ctl::ODCMURNAME());
     if (!admin::same_password(clear, typed_pw))
         return refuse("Sorry, Wrong Password", ::LOGINWINDOW::Ctl::ODCMURNAME());
 
-    const std::string code = rt::string_or_empty(field("URCODE"));
-    const std::string machine = rt::upper(rt::alltrim(rt::string_or_empty(field("URMACHINE"))));
+    const std::string code = rt::string_or_empty(field(USERSERVER::Fld::URCODE()));
+    const std::string machine = rt::upper(rt::alltrim(rt::string_or_empty(field(USERSERVER::Fld::URMACHINE()))));
     if (rt::alltrim(code) != "ADMIN" && !machine.empty()) {
         std::string ours = rt::upper(
             rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID()))));
@@ -206,7 +206,7 @@ bool LOGINWINDOW::PBOK() {
     // Older user tables have no edition code.
     Value package = core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::PACKAGE());
     if (package.is_string() && server->ISFIELDEXIST(Value("URSOFTCODE")) &&
-        rt::alltrim(rt::string_or_empty(field("URSOFTCODE"))).empty() && server->RECLOCK(Value())) {
+        rt::alltrim(rt::string_or_empty(field(USERSERVER::Fld::URSOFTCODE()))).empty() && server->RECLOCK(Value())) {
         server->put(USERSERVER::Fld::URSOFTCODE(), package);
         server->COMMITANDUNLOCK();
     }
@@ -215,20 +215,20 @@ bool LOGINWINDOW::PBOK() {
         rt::call_function(names::admin_windows::fn::CHKEXISTINGLOG(), {Value(this), Value(code)});
 
     put_setting(GLOBALCONSTCLASS::Msg::CUSERCODE(), Value(code));
-    put_setting(GLOBALCONSTCLASS::Msg::USERSUPER(), field("URSUPER"));
-    put_setting(GLOBALCONSTCLASS::Msg::ALLOWALL(), field("URSUPER"));
-    put_setting(GLOBALCONSTCLASS::Msg::USERNETCONNECT(), field("URNETCHK"));
-    put_setting(GLOBALCONSTCLASS::Msg::USERSHOWEXP(), field("URSHOWEXP"));
-    put_setting(GLOBALCONSTCLASS::Msg::URMENUHIDE(), field("URMENUHIDE"));
-    put_setting(GLOBALCONSTCLASS::Msg::USERSOFTCODE(), field("URSOFTCODE"));
+    put_setting(GLOBALCONSTCLASS::Msg::USERSUPER(), field(USERSERVER::Fld::URSUPER()));
+    put_setting(GLOBALCONSTCLASS::Msg::ALLOWALL(), field(USERSERVER::Fld::URSUPER()));
+    put_setting(GLOBALCONSTCLASS::Msg::USERNETCONNECT(), field(USERSERVER::Fld::URNETCHK()));
+    put_setting(GLOBALCONSTCLASS::Msg::USERSHOWEXP(), field(USERSERVER::Fld::URSHOWEXP()));
+    put_setting(GLOBALCONSTCLASS::Msg::URMENUHIDE(), field(USERSERVER::Fld::URMENUHIDE()));
+    put_setting(GLOBALCONSTCLASS::Msg::USERSOFTCODE(), field(USERSERVER::Fld::URSOFTCODE()));
     put_setting(GLOBALCONSTCLASS::Msg::MACHINEID(),
                 core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::USERCODEASMACHINEID())
                     ? Value(rt::padr(code, 15))
                     : core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SESSIONID()));
 
     // The user's lock date is kept no more than URLOCKDAYS behind the working date.
-    Value lock = field("URLOCKDATE");
-    int32_t days = static_cast<int32_t>(field("URLOCKDAYS").number_value());
+    Value lock = field(USERSERVER::Fld::URLOCKDATE());
+    int32_t days = static_cast<int32_t>(field(USERSERVER::Fld::URLOCKDAYS()).number_value());
     Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     int32_t lock_day = lock.is_date() ? lock.date_value() : 0;
     if (days > 0 && today.is_date() && lock_day + days < today.date_value()) {

@@ -8,6 +8,7 @@
 #include "admin/users.names.h"
 #include "admin/windows/names.cls.h"
 #include "admin/windows/names.msg.h"
+#include "admin/windows/names.upper.h"
 #include "admin/windows/names.var.h"
 #include "admin/windows/passwords.h"
 #include "admin/windows/rights.names.h"
@@ -150,29 +151,30 @@ rt::Array KNLOGFILEDESCARR() {
     std::string pcomp = rt::alltrim(rt::string_or_empty(core::setting(GOKNCONST, KNCONSTCLASS::Msg::PCOMP())));
     std::string prefix = rt::string_or_empty(Value(GETPCODE(Value(pcomp))));
     rt::Array out;
-    auto add = [&out](const std::string& caption, const char* table, const std::string& pre, const char* series) {
-        out.add(Value(rt::Array{Value(caption), Value(table), Value(pre), Value(series), Value("")}));
+    namespace tables = names::admin_windows::upper;
+    auto add = [&out](const std::string& caption, const rt::Symbol& table, const std::string& pre, const char* series) {
+        out.add(Value(rt::Array{Value(caption), Value(table.name()), Value(pre), Value(series), Value("")}));
     };
     auto setting = [](rt::Symbol s) { return rt::string_or_empty(core::setting(GOSYSCONST, s)); };
     std::string wsale = setting(SYSCONSTCLASS::Msg::WSALEPRMPT()), dist = setting(SYSCONSTCLASS::Msg::DISTPRMPT()),
                 pk = setting(SYSCONSTCLASS::Msg::PKINVNAME()), to = setting(SYSCONSTCLASS::Msg::TOINVNAME());
-    if (!rt::alltrim(wsale).empty()) add(wsale, "CMHDR", prefix, "C");
-    if (!rt::alltrim(dist).empty()) add(dist, "SIHDR", prefix, "S");
-    if (!rt::alltrim(pk).empty()) add(rt::alltrim(pk), "SI2HDR", prefix, "A");
-    if (!rt::alltrim(to).empty()) add(rt::alltrim(to), "TOHDR", prefix, "O");
-    add("Packing Slip/Challan", "PKHDR", prefix, "K");
-    add("Cr/Dr Note/Repl Note", "CRDRHDR", prefix, "o/m");
-    add("Purchase Invoice", "PIHDR", prefix, "P");
-    add("Purchase Challan", "CHLNHDR", prefix, "p");
-    add("Transfer In", "TIHDR", prefix, "I");
-    add("Purchase Return", "CR2HDR", prefix, "t");
-    add("Adjustment Entries", "ADJHDR", prefix, "H/U/B/L/D");
-    add("Order Form/Scheme Circular", "FRFMHDR", prefix, "FO/FF");
-    add("Receipt Entry", "RCHDR", "", "Rc");
-    add("Product Master", "PRODUCT", prefix, "PD");
-    add("Customer Master", "CUSTOMER", "", "CU");
-    add("TaxType Master", "TAXTYPE", prefix, "TX");
-    add("Voucher Entry", "VHEADER", "", "V");
+    if (!rt::alltrim(wsale).empty()) add(wsale, tables::CMHDR(), prefix, "C");
+    if (!rt::alltrim(dist).empty()) add(dist, tables::SIHDR(), prefix, "S");
+    if (!rt::alltrim(pk).empty()) add(rt::alltrim(pk), tables::SI2HDR(), prefix, "A");
+    if (!rt::alltrim(to).empty()) add(rt::alltrim(to), tables::TOHDR(), prefix, "O");
+    add("Packing Slip/Challan", tables::PKHDR(), prefix, "K");
+    add("Cr/Dr Note/Repl Note", tables::CRDRHDR(), prefix, "o/m");
+    add("Purchase Invoice", tables::PIHDR(), prefix, "P");
+    add("Purchase Challan", tables::CHLNHDR(), prefix, "p");
+    add("Transfer In", tables::TIHDR(), prefix, "I");
+    add("Purchase Return", tables::CR2HDR(), prefix, "t");
+    add("Adjustment Entries", tables::ADJHDR(), prefix, "H/U/B/L/D");
+    add("Order Form/Scheme Circular", tables::FRFMHDR(), prefix, "FO/FF");
+    add("Receipt Entry", tables::RCHDR(), "", "Rc");
+    add("Product Master", tables::PRODUCT(), prefix, "PD");
+    add("Customer Master", tables::CUSTOMER(), "", "CU");
+    add("TaxType Master", tables::TAXTYPE(), prefix, "TX");
+    add("Voucher Entry", tables::VHEADER(), "", "V");
     return out;
 }
 
