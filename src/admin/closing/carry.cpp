@@ -35,6 +35,7 @@
 #include "tables/accounts/names.cls.h"
 #include "tables/accounts/returns.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/names.cls.h"
 #include "tables/common/orderbook.names.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
@@ -44,12 +45,14 @@
 #include "tables/kn-documents/adjhdr.names.h"
 #include "tables/kn-documents/formreg.names.h"
 #include "tables/kn-documents/invoice.names.h"
+#include "tables/kn-documents/names.cls.h"
 #include "tables/kn-documents/orderform.names.h"
 #include "tables/kn-documents/receipt.names.h"
 #include "tables/kn-documents/salesorder.names.h"
 #include "tables/kn-documents/salesperson.names.h"
 #include "tables/kn-masters/series.names.h"
 #include "tables/kn-stock/location.names.h"
+#include "tables/kn-stock/names.cls.h"
 #include "tables/kn-stock/notes.names.h"
 #include "tables/kn-stock/packing.names.h"
 #include "tables/kn-stock/pkhdr.names.h"
@@ -63,6 +66,12 @@ using closing::rows::prune;
 using closing::rows::rewrite;
 using closing::rows::Rows;
 using rt::Value;
+
+// The tables the closing carries, by their classes' names (their files are
+// named after them).
+namespace stock_cls = names::tables_kn_stock::cls;
+namespace common_cls = names::tables_common::cls;
+namespace document_cls = names::tables_kn_documents::cls;
 
 namespace {
 
@@ -92,11 +101,19 @@ std::string batch_key(const Value& product, const Value& batch) {
 
 namespace closing {
 
-std::string FirstEditionClosing::new_file(const std::string& table) const {
-    return os::join_path(build_dir_, PCOMP + table + ".DBF");
+namespace {
+// The name of a table's file: its class's name, but for the expired
+// batches, whose file the program spells "ExBatch".
+std::string file_of(const rt::Symbol& table) {
+    return table == common_cls::EXBATCH() ? std::string("ExBatch") : table.name();
 }
-std::string FirstEditionClosing::old_file(const std::string& table) const {
-    return os::join_path(OLDDIR, PCOMP + table + ".DBF");
+}  // namespace
+
+std::string FirstEditionClosing::new_file(const rt::Symbol& table) const {
+    return os::join_path(build_dir_, PCOMP + file_of(table) + ".DBF");
+}
+std::string FirstEditionClosing::old_file(const rt::Symbol& table) const {
+    return os::join_path(OLDDIR, PCOMP + file_of(table) + ".DBF");
 }
 
 int32_t FirstEditionClosing::year_start() const {
@@ -111,8 +128,8 @@ int32_t FirstEditionClosing::year_end() const {
 // The moved rows and the changed fields of the old year are kept under the
 // table's name, with the principal's prefix before a "|" for a principal
 // other than the first ("2|STOCK").
-std::string FirstEditionClosing::keyed(const std::string& table) const {
-    return PCOMP.empty() ? table : PCOMP + "|" + table;
+std::string FirstEditionClosing::keyed(const rt::Symbol& table) const {
+    return PCOMP.empty() ? table.name() : PCOMP + "|" + table.name();
 }
 
 std::pair<std::string, std::string> FirstEditionClosing::split_key(const std::string& key) {
@@ -121,14 +138,14 @@ std::pair<std::string, std::string> FirstEditionClosing::split_key(const std::st
     return {key.substr(0, bar), key.substr(bar + 1)};
 }
 
-bool FirstEditionClosing::is_moved(const std::string& table, uint32_t recno) const {
+bool FirstEditionClosing::is_moved(const rt::Symbol& table, uint32_t recno) const {
     const std::string key = keyed(table);
     for (const auto& [t, recnos] : moved_)
         if (t == key) return std::binary_search(recnos.begin(), recnos.end(), recno);
     return false;
 }
 
-void FirstEditionClosing::old_delete(const std::string& table, uint32_t recno) {
+void FirstEditionClosing::old_delete(const rt::Symbol& table, uint32_t recno) {
     const std::string key = keyed(table);
     for (auto& [t, recnos] : moved_)
         if (t == key) {
@@ -139,7 +156,7 @@ void FirstEditionClosing::old_delete(const std::string& table, uint32_t recno) {
     moved_.emplace_back(key, std::vector<uint32_t>{recno});
 }
 
-void FirstEditionClosing::old_set(const std::string& table, uint32_t recno, const rt::Symbol& field, const Value& v) {
+void FirstEditionClosing::old_set(const rt::Symbol& table, uint32_t recno, const rt::Symbol& field, const Value& v) {
     const std::string key = keyed(table);
     for (OldChange& c : changes_)
         if (c.recno == recno && c.table == key && c.field == field.name()) {
@@ -149,7 +166,7 @@ void FirstEditionClosing::old_set(const std::string& table, uint32_t recno, cons
     changes_.push_back({key, recno, field.name(), v});
 }
 
-Value FirstEditionClosing::old_value(const std::string& table, uint32_t recno, const rt::Symbol& field,
+Value FirstEditionClosing::old_value(const rt::Symbol& table, uint32_t recno, const rt::Symbol& field,
                                      const Value& now) const {
     const std::string key = keyed(table);
     for (const OldChange& c : changes_)
@@ -167,8 +184,8 @@ void FirstEditionClosing::register_series(const std::string& series, const std::
 // open: copied into the new year under a negative entry number; a note
 // older than the closed year takes the year-digit series and only its lines
 // not yet adjusted.
-bool FirstEditionClosing::carry_notes(const char* header, const char* lines, const std::vector<std::string>& kinds,
-                                      bool returns) {
+bool FirstEditionClosing::carry_notes(const rt::Symbol& header, const rt::Symbol& lines,
+                                      const std::vector<std::string>& kinds, bool returns) {
     Rows oh, od;
     if (!oh.open(old_file(header))) return true;
     od.open(old_file(lines));
@@ -208,7 +225,7 @@ bool FirstEditionClosing::carry_notes(const char* header, const char* lines, con
     });
     Rows nh, nd;
     if (!open_new(nh, new_file(header), oh) || (od.used() && !open_new(nd, new_file(lines), od)))
-        return fail(PCOMP + header + " of the new year could not be opened");
+        return fail(PCOMP + header.name() + " of the new year could not be opened");
     for (const Note& n : notes) {
         const std::string head = oh.record(n.recno);
         const std::vector<uint32_t>& ls = note_lines[n.key.substr(1)];
@@ -258,11 +275,13 @@ bool FirstEditionClosing::carry_notes(const char* header, const char* lines, con
     return true;
 }
 
-bool FirstEditionClosing::TRANSFERPENDINGCRNOTE() { return carry_notes("CRDRHDR", "CRDRDTL", {"o", "m"}, false); }
+bool FirstEditionClosing::TRANSFERPENDINGCRNOTE() {
+    return carry_notes(stock_cls::CRDRHDR(), stock_cls::CRDRDTL(), {"o", "m"}, false);
+}
 
 bool FirstEditionClosing::TRANSFERPURCHASERETURN() {
     if (!MTRANSPRET) return false;
-    return carry_notes("CR2HDR", "CR2DTL", {"t"}, true);
+    return carry_notes(stock_cls::CR2HDR(), stock_cls::CR2DTL(), {"t"}, true);
 }
 
 // Packing slips of the closed year with lines not yet billed: the slip and
@@ -271,19 +290,19 @@ bool FirstEditionClosing::TRANSFERPURCHASERETURN() {
 bool FirstEditionClosing::TRANSFERPENDINGPKSLIP() {
     if (!MTRANSPKSLIP) return false;
     Rows nh;
-    if (nh.open(new_file("PKHDR")) && nh.table().count() > 0) {
+    if (nh.open(new_file(stock_cls::PKHDR())) && nh.table().count() > 0) {
         notices_.push_back("Packing Slip Can Not Transfered");
         return false;
     }
     nh.close();
     Rows oh, ol, os_;
-    if (!oh.open(old_file("PKHDR"))) return true;
-    ol.open(old_file("PACKING"));
-    os_.open(old_file("STOCK"));
+    if (!oh.open(old_file(stock_cls::PKHDR()))) return true;
+    ol.open(old_file(stock_cls::PACKING()));
+    os_.open(old_file(stock_cls::STOCK()));
     const int32_t first = year_start(), last = year_end();
     std::vector<std::pair<std::string, uint32_t>> slips;
     oh.each([&](uint32_t r, const char* rec) {
-        if (is_moved("PKHDR", r)) return;
+        if (is_moved(stock_cls::PKHDR(), r)) return;
         if (rt::trimmed_string(oh.get(rec, PKHDR::Fld::PHSTOCKIST())) == "CANCL") return;
         const int32_t d = day(oh.get(rec, PKHDR::Fld::PHDATE()));
         if (d < first || d > last) return;
@@ -296,7 +315,7 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIP() {
     std::unordered_map<std::string, bool> wanted;
     for (const auto& s : slips) wanted[s.first] = true;
     ol.each([&](uint32_t r, const char* rec) {
-        if (is_moved("PACKING", r)) return;
+        if (is_moved(stock_cls::PACKING(), r)) return;
         if (!rt::trimmed_string(ol.get(rec, PACKING::Fld::PKSTSR())).empty() ||
             !rt::trimmed_string(ol.get(rec, PACKING::Fld::PKSTSERIES())).empty())
             return;
@@ -306,14 +325,16 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIP() {
         if (wanted.count(key)) pending[key].emplace_back(six(ol.get(rec, PACKING::Fld::PKISEQNO())), r);
     });
     os_.each([&](uint32_t r, const char* rec) {
-        if (is_moved("STOCK", r) || rt::rtrim(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSR()))) != "K") return;
+        if (is_moved(stock_cls::STOCK(), r) || rt::rtrim(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSR()))) != "K")
+            return;
         const std::string key = rt::padr(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSERIES())), 1) +
                                 six(os_.get(rec, STOCK::Fld::STSEQNO()));
         if (wanted.count(key)) stock[key].emplace_back("", r);
     });
     Rows nl, ns;
-    if (!open_new(nh, new_file("PKHDR"), oh) || (ol.used() && !open_new(nl, new_file("PACKING"), ol)) ||
-        (os_.used() && !open_new(ns, new_file("STOCK"), os_)))
+    if (!open_new(nh, new_file(stock_cls::PKHDR()), oh) ||
+        (ol.used() && !open_new(nl, new_file(stock_cls::PACKING()), ol)) ||
+        (os_.used() && !open_new(ns, new_file(stock_cls::STOCK()), os_)))
         return fail(PCOMP + "PKHDR of the new year could not be opened");
     for (const auto& [key, hr] : slips) {
         auto it = pending.find(key);
@@ -339,7 +360,7 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIP() {
             if (number(ol.get(l.data(), PACKING::Fld::PKSTSEQNO())) < 0)
                 nl.put(line, PACKING::Fld::PKSTSEQNO(), Value(0));
             nl.append(line);
-            old_set("PACKING", r, PACKING::Fld::PKSTSEQNO(), Value(-1));
+            old_set(stock_cls::PACKING(), r, PACKING::Fld::PKSTSEQNO(), Value(-1));
             ++carried_;
         }
         for (const auto& s : stock[key]) {
@@ -366,24 +387,24 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
     if (!MTRANSPKSLIP) return false;
     {
         Rows nh;
-        if (nh.open(new_file("PKHDR")) && nh.table().count() > 0) {
+        if (nh.open(new_file(stock_cls::PKHDR())) && nh.table().count() > 0) {
             notices_.push_back("Packing Slip Can Not Transfered");
             return false;
         }
     }
     Rows oh, ol, os_, onh, onl;
-    if (!oh.open(old_file("PKHDR"))) return true;
-    ol.open(old_file("PACKING"));
-    os_.open(old_file("STOCK"));
-    onh.open(old_file("CRDRHDR"));
-    onl.open(old_file("CRDRDTL"));
+    if (!oh.open(old_file(stock_cls::PKHDR()))) return true;
+    ol.open(old_file(stock_cls::PACKING()));
+    os_.open(old_file(stock_cls::STOCK()));
+    onh.open(old_file(stock_cls::CRDRHDR()));
+    onl.open(old_file(stock_cls::CRDRDTL()));
     const Value first_day = Value::date(MCLOSINGDATE.date_value() + 1);
     auto key = [](const Value& series, const Value& no) {
         return rt::padr(rt::string_or_empty(series), 1) + six(no);
     };
     std::vector<std::pair<std::string, uint32_t>> slips;
     oh.each([&](uint32_t r, const char* rec) {
-        if (!is_moved("PKHDR", r))
+        if (!is_moved(stock_cls::PKHDR(), r))
             slips.emplace_back(key(oh.get(rec, PKHDR::Fld::PHSERIES()), oh.get(rec, PKHDR::Fld::PHSEQNO())), r);
     });
     if (slips.empty()) return true;
@@ -391,7 +412,7 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
     // The rows of each slip, in their number order.
     std::unordered_map<std::string, std::vector<std::pair<std::string, uint32_t>>> lines, stock, notes, note_lines,
         note_stock;
-    auto gather = [&](Rows& t, const char* table, const rt::Symbol* kind_field, const char* kind,
+    auto gather = [&](Rows& t, const rt::Symbol& table, const rt::Symbol* kind_field, const char* kind,
                       const rt::Symbol& series, const rt::Symbol& no, const rt::Symbol* order, auto& into) {
         t.each([&](uint32_t r, const char* rec) {
             if (is_moved(table, r)) return;
@@ -399,40 +420,44 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
             into[key(t.get(rec, series), t.get(rec, no))].emplace_back(order ? six(t.get(rec, *order)) : "", r);
         });
     };
-    gather(ol, "PACKING", nullptr, "", PACKING::Fld::PKSERIES(), PACKING::Fld::PKSEQNO(), &PACKING::Fld::PKISEQNO(),
-           lines);
-    gather(os_, "STOCK", &STOCK::Fld::STSR(), "K", STOCK::Fld::STSERIES(), STOCK::Fld::STSEQNO(), nullptr, stock);
-    gather(os_, "STOCK", &STOCK::Fld::STSR(), "k", STOCK::Fld::STSERIES(), STOCK::Fld::STSEQNO(), nullptr, note_stock);
-    gather(onh, "CRDRHDR", &CRDRHDR::Fld::CHSERIES(), "k", CRDRHDR::Fld::CHSSR(), CRDRHDR::Fld::CHSEQNO(), nullptr,
-           notes);
-    gather(onl, "CRDRDTL", &CRDRDTL::Fld::CDSERIES(), "k", CRDRDTL::Fld::CDSSR(), CRDRDTL::Fld::CDSEQNO(), nullptr,
-           note_lines);
+    gather(ol, stock_cls::PACKING(), nullptr, "", PACKING::Fld::PKSERIES(), PACKING::Fld::PKSEQNO(),
+           &PACKING::Fld::PKISEQNO(), lines);
+    gather(os_, stock_cls::STOCK(), &STOCK::Fld::STSR(), "K", STOCK::Fld::STSERIES(), STOCK::Fld::STSEQNO(), nullptr,
+           stock);
+    gather(os_, stock_cls::STOCK(), &STOCK::Fld::STSR(), "k", STOCK::Fld::STSERIES(), STOCK::Fld::STSEQNO(), nullptr,
+           note_stock);
+    gather(onh, stock_cls::CRDRHDR(), &CRDRHDR::Fld::CHSERIES(), "k", CRDRHDR::Fld::CHSSR(), CRDRHDR::Fld::CHSEQNO(),
+           nullptr, notes);
+    gather(onl, stock_cls::CRDRDTL(), &CRDRDTL::Fld::CDSERIES(), "k", CRDRDTL::Fld::CDSSR(), CRDRDTL::Fld::CDSEQNO(),
+           nullptr, note_lines);
     const bool kept = stock_kept();
     Rows ob, op;
     std::unordered_map<std::string, uint32_t> old_batch, old_product;
     if (kept) {
-        if (ob.open(old_file("BATCH")))
+        if (ob.open(old_file(common_cls::BATCH())))
             ob.each([&](uint32_t r, const char* rec) {
                 old_batch.emplace(batch_key(ob.get(rec, BATCH::Fld::BHPDCODE()), ob.get(rec, BATCH::Fld::BHNO())), r);
             });
-        if (op.open(old_file("PRODUCT")))
+        if (op.open(old_file(common_cls::PRODUCT())))
             op.each([&](uint32_t r, const char* rec) {
                 old_product.emplace(rt::rtrim(rt::string_or_empty(op.get(rec, PRODUCT::Fld::PDCODE()))), r);
             });
     }
-    auto give_back = [&](const char* table, Rows& t, uint32_t r, const rt::Symbol& qf, const rt::Symbol& ff, double q,
-                         double f) {
+    auto give_back = [&](const rt::Symbol& table, Rows& t, uint32_t r, const rt::Symbol& qf, const rt::Symbol& ff,
+                         double q, double f) {
         const std::string rec = t.record(r);
         old_set(table, r, qf, Value(number(old_value(table, r, qf, t.get(rec.data(), qf))) + q));
         old_set(table, r, ff, Value(number(old_value(table, r, ff, t.get(rec.data(), ff))) + f));
     };
     Rows nh, nl, ns, nnh, nnl;
-    if (!open_new(nh, new_file("PKHDR"), oh) || (ol.used() && !open_new(nl, new_file("PACKING"), ol)) ||
-        (os_.used() && !open_new(ns, new_file("STOCK"), os_)) || (onh.used() && !open_new(nnh, new_file("CRDRHDR"), onh)) ||
-        (onl.used() && !open_new(nnl, new_file("CRDRDTL"), onl)))
+    if (!open_new(nh, new_file(stock_cls::PKHDR()), oh) ||
+        (ol.used() && !open_new(nl, new_file(stock_cls::PACKING()), ol)) ||
+        (os_.used() && !open_new(ns, new_file(stock_cls::STOCK()), os_)) ||
+        (onh.used() && !open_new(nnh, new_file(stock_cls::CRDRHDR()), onh)) ||
+        (onl.used() && !open_new(nnl, new_file(stock_cls::CRDRDTL()), onl)))
         return fail(PCOMP + "PKHDR of the new year could not be opened");
     // A slip's stock or note rows, moved under the slip's new number.
-    auto move_rows = [&](Rows& from, Rows& to, const char* table,
+    auto move_rows = [&](Rows& from, Rows& to, const rt::Symbol& table,
                          const std::vector<std::pair<std::string, uint32_t>>& rows, const rt::Symbol& no_field,
                          const rt::Symbol& date_field, double running) {
         for (const auto& [order, r] : rows) {
@@ -480,7 +505,7 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
             nl.put(line, PACKING::Fld::PKSEQNO(), Value(double(running)));
             nl.put(line, PACKING::Fld::PKDATE(), first_day);
             nl.append(line);
-            old_delete("PACKING", r);
+            old_delete(stock_cls::PACKING(), r);
             ++carried_;
             if (!kept) continue;
             const double free = number(ol.get(l.data(), PACKING::Fld::PKFREEQTY()));
@@ -489,14 +514,17 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
             if (auto b = old_batch.find(
                     batch_key(ol.get(l.data(), PACKING::Fld::PKPDCODE()), ol.get(l.data(), PACKING::Fld::PKBHNO())));
                 b != old_batch.end())
-                give_back("BATCH", ob, b->second, BATCH::Fld::BHCURQTY(), BATCH::Fld::BHCURFRQTY(), q, free);
+                give_back(common_cls::BATCH(), ob, b->second, BATCH::Fld::BHCURQTY(), BATCH::Fld::BHCURFRQTY(), q,
+                          free);
             if (auto p = old_product.find(rt::rtrim(rt::string_or_empty(ol.get(l.data(), PACKING::Fld::PKPDCODE()))));
                 p != old_product.end())
-                give_back("PRODUCT", op, p->second, PRODUCT::Fld::PDCURQTY(), PRODUCT::Fld::PDCURFRQTY(), q, free);
+                give_back(common_cls::PRODUCT(), op, p->second, PRODUCT::Fld::PDCURQTY(), PRODUCT::Fld::PDCURFRQTY(), q,
+                          free);
         }
         if (moved) {
             if (os_.used())
-                move_rows(os_, ns, "STOCK", stock[slip], STOCK::Fld::STSEQNO(), STOCK::Fld::STDATE(), double(running));
+                move_rows(os_, ns, stock_cls::STOCK(), stock[slip], STOCK::Fld::STSEQNO(), STOCK::Fld::STDATE(),
+                          double(running));
             if (onh.used()) {
                 for (const auto& [order, r] : notes[slip]) {
                     const std::string rec = onh.record(r);
@@ -505,18 +533,18 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
                     nnh.put(out, CRDRHDR::Fld::CHDATE(), first_day);
                     nnh.put(out, CRDRHDR::Fld::CHPHSEQNO(), Value(double(running)));
                     nnh.append(out);
-                    old_delete("CRDRHDR", r);
+                    old_delete(stock_cls::CRDRHDR(), r);
                     ++carried_;
                 }
             }
             if (onl.used())
-                move_rows(onl, nnl, "CRDRDTL", note_lines[slip], CRDRDTL::Fld::CDSEQNO(), CRDRDTL::Fld::CDDATE(),
-                          double(running));
+                move_rows(onl, nnl, stock_cls::CRDRDTL(), note_lines[slip], CRDRDTL::Fld::CDSEQNO(),
+                          CRDRDTL::Fld::CDDATE(), double(running));
             if (os_.used())
-                move_rows(os_, ns, "STOCK", note_stock[slip], STOCK::Fld::STSEQNO(), STOCK::Fld::STDATE(),
+                move_rows(os_, ns, stock_cls::STOCK(), note_stock[slip], STOCK::Fld::STSEQNO(), STOCK::Fld::STDATE(),
                           double(running));
         }
-        if (!invoiced) old_delete("PKHDR", hr);
+        if (!invoiced) old_delete(stock_cls::PKHDR(), hr);
     }
     return true;
 }
@@ -525,17 +553,18 @@ bool FirstEditionClosing::TRANSFERPENDINGPKSLIPOLD(bool& transferred) {
 // under the negated entry number.
 bool FirstEditionClosing::TRANSFERPENDINGPURCHORD() {
     Rows od, nd;
-    if (!od.open(old_file("FRFMDTL"))) return true;
+    if (!od.open(old_file(document_cls::FRFMDTL()))) return true;
     std::vector<std::pair<std::string, uint32_t>> due;
     od.each([&](uint32_t r, const char* rec) {
-        if (is_moved("FRFMDTL", r) || number(od.get(rec, FRFMDTL::Fld::FDDUEQTY())) <= 0) return;
+        if (is_moved(document_cls::FRFMDTL(), r) || number(od.get(rec, FRFMDTL::Fld::FDDUEQTY())) <= 0) return;
         due.emplace_back(rt::padr(rt::string_or_empty(od.get(rec, FRFMDTL::Fld::FDSR())), 1) +
                              rt::padr(rt::string_or_empty(od.get(rec, FRFMDTL::Fld::FDSERIES())), 1) +
                              six(od.get(rec, FRFMDTL::Fld::FDISEQNO())),
                          r);
     });
     std::stable_sort(due.begin(), due.end());
-    if (!open_new(nd, new_file("FRFMDTL"), od)) return fail(PCOMP + "FRFMDTL of the new year could not be opened");
+    if (!open_new(nd, new_file(document_cls::FRFMDTL()), od))
+        return fail(PCOMP + "FRFMDTL of the new year could not be opened");
     for (const auto& [key, r] : due) {
         const std::string l = od.record(r);
         std::string line = nd.from(od, l.data());
@@ -551,7 +580,7 @@ bool FirstEditionClosing::TRANSFERPENDINGPURCHORD() {
 bool FirstEditionClosing::TRANSFERPENDINGSALESORDER() {
     const Value first_day = Value::date(MCLOSINGDATE.date_value() + 1);
     Rows lines, heads;
-    if (!lines.open(new_file("PORDER"), true)) return true;
+    if (!lines.open(new_file(document_cls::PORDER()), true)) return true;
     rewrite(lines, [&](std::string& rec) {
         if (number(lines.get(rec.data(), PORDER::Fld::PODUEQTY())) <= 0) {
             rec[0] = dbf::Table::kDeleted;
@@ -573,7 +602,7 @@ bool FirstEditionClosing::TRANSFERPENDINGSALESORDER() {
                            lines.get(rec, PORDER::Fld::POSEQNO()))]
             .push_back(r);
     });
-    if (!heads.open(new_file("POHDR"), true)) return true;
+    if (!heads.open(new_file(document_cls::POHDR()), true)) return true;
     std::vector<std::pair<uint32_t, std::string>> line_changes;
     rewrite(heads, [&](std::string& rec) {
         auto it = by_order.find(order_key(heads.get(rec.data(), POHDR::Fld::ORDSR()),
@@ -606,8 +635,8 @@ bool FirstEditionClosing::TRANSFERPENDINGSALESORDER() {
 bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
     if (!MTRANSUNPAIDBILLS || !tables::sys_flag(SYSCONSTCLASS::Msg::SPOUTSTANDING())) return false;
     Rows old, out;
-    const bool had = old.open(old_file("SPOSDTL"));
-    if (!open_new(out, new_file("SPOSDTL"), old)) return true;
+    const bool had = old.open(old_file(document_cls::SPOSDTL()));
+    if (!open_new(out, new_file(document_cls::SPOSDTL()), old)) return true;
     long running = 1;
     if (had) {
         std::vector<std::pair<double, uint32_t>> open_rows;
@@ -639,18 +668,18 @@ bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
         &INVHDRSERVER::Fld::SINETAMT,   &INVHDRSERVER::Fld::SIOTHADJ, &INVHDRSERVER::Fld::SICASHAMT,
         &INVHDRSERVER::Fld::SISERIES,   &INVHDRSERVER::Fld::SINO,     &INVHDRSERVER::Fld::SIDATE};
     struct Kind {
-        const char* table;
+        rt::NameConstant table;
         const char* letter;
         const Bill& f;
     };
-    for (const Kind& k : {Kind{"CMHDR", "C", kCashMemo}, Kind{"SIHDR", "S", kInvoice}, Kind{"SI2HDR", "A", kInvoice},
-                          Kind{"TOHDR", "O", kInvoice}}) {
+    for (const Kind& k : {Kind{&document_cls::CMHDR, "C", kCashMemo}, Kind{&document_cls::SIHDR, "S", kInvoice},
+                          Kind{&document_cls::SI2HDR, "A", kInvoice}, Kind{&document_cls::TOHDR, "O", kInvoice}}) {
         Rows inv;
-        if (!inv.open(old_file(k.table))) continue;
+        if (!inv.open(old_file(k.table()))) continue;
         auto f = [&](const char* rec, Bill::Field name) { return inv.get(rec, name()); };
         std::vector<std::pair<std::string, uint32_t>> bills;
         inv.each([&](uint32_t r, const char* rec) {
-            if (is_moved(k.table, r)) return;
+            if (is_moved(k.table(), r)) return;
             if (rt::trimmed_string(f(rec, k.f.stockist)) == "CANCL" || day(f(rec, k.f.cashdt)) != 0 ||
                 rt::trimmed_string(f(rec, k.f.spcode)).empty())
                 return;
@@ -687,12 +716,14 @@ bool FirstEditionClosing::TRANSFERUNPAIDBILLSOFSALESPERSON() {
 bool FirstEditionClosing::TRANSFERHOLDRELESE() {
     if (!MTRANSHOLD) return false;
     Rows oh, os_;
-    if (!oh.open(old_file("ADJHDR"))) return true;
-    os_.open(old_file("STOCK"));
+    if (!oh.open(old_file(document_cls::ADJHDR()))) return true;
+    os_.open(old_file(stock_cls::STOCK()));
     const Value first_day = Value::date(MCLOSINGDATE.date_value() + 1);
     std::vector<std::pair<std::string, uint32_t>> holds;
     oh.each([&](uint32_t r, const char* rec) {
-        if (is_moved("ADJHDR", r) || rt::rtrim(rt::string_or_empty(oh.get(rec, ADJHDR::Fld::ADSR()))) != "D") return;
+        if (is_moved(document_cls::ADJHDR(), r) ||
+            rt::rtrim(rt::string_or_empty(oh.get(rec, ADJHDR::Fld::ADSR()))) != "D")
+            return;
         holds.emplace_back(rt::padr(rt::string_or_empty(oh.get(rec, ADJHDR::Fld::ADSERIES())), 1) +
                                six(oh.get(rec, ADJHDR::Fld::ADSEQNO())),
                            r);
@@ -701,7 +732,8 @@ bool FirstEditionClosing::TRANSFERHOLDRELESE() {
     std::stable_sort(holds.begin(), holds.end());
     std::unordered_map<std::string, std::vector<uint32_t>> lines;
     os_.each([&](uint32_t r, const char* rec) {
-        if (is_moved("STOCK", r) || rt::rtrim(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSR()))) != "D") return;
+        if (is_moved(stock_cls::STOCK(), r) || rt::rtrim(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSR()))) != "D")
+            return;
         lines[rt::padr(rt::string_or_empty(os_.get(rec, STOCK::Fld::STSERIES())), 1) +
               six(os_.get(rec, STOCK::Fld::STSEQNO()))]
             .push_back(r);
@@ -719,16 +751,17 @@ bool FirstEditionClosing::TRANSFERHOLDRELESE() {
                 map.emplace(k, r);
             });
         };
-        if (ob.open(old_file("BATCH"))) index(ob, old_batch, true);
-        if (op.open(old_file("PRODUCT"))) index(op, old_product, false);
-        if (nb.open(new_file("BATCH"), true)) index(nb, new_batch, true);
-        if (np.open(new_file("PRODUCT"), true)) index(np, new_product, false);
+        if (ob.open(old_file(common_cls::BATCH()))) index(ob, old_batch, true);
+        if (op.open(old_file(common_cls::PRODUCT()))) index(op, old_product, false);
+        if (nb.open(new_file(common_cls::BATCH()), true)) index(nb, new_batch, true);
+        if (np.open(new_file(common_cls::PRODUCT()), true)) index(np, new_product, false);
     }
     Rows nh, ns;
-    if (!open_new(nh, new_file("ADJHDR"), oh) || (os_.used() && !open_new(ns, new_file("STOCK"), os_)))
+    if (!open_new(nh, new_file(document_cls::ADJHDR()), oh) ||
+        (os_.used() && !open_new(ns, new_file(stock_cls::STOCK()), os_)))
         return fail(PCOMP + "ADJHDR of the new year could not be opened");
-    auto add_old = [&](const char* table, Rows& t, uint32_t r, const rt::Symbol& qf, const rt::Symbol& ff, double q,
-                       double f) {
+    auto add_old = [&](const rt::Symbol& table, Rows& t, uint32_t r, const rt::Symbol& qf, const rt::Symbol& ff,
+                       double q, double f) {
         const std::string rec = t.record(r);
         old_set(table, r, qf, Value(number(old_value(table, r, qf, t.get(rec.data(), qf))) + q));
         old_set(table, r, ff, Value(number(old_value(table, r, ff, t.get(rec.data(), ff))) + f));
@@ -746,7 +779,7 @@ bool FirstEditionClosing::TRANSFERHOLDRELESE() {
         nh.put(out, ADJHDR::Fld::ADSEQNO(), Value(++running));
         nh.put(out, ADJHDR::Fld::ADDATE(), first_day);
         nh.append(out);
-        old_delete("ADJHDR", hr);
+        old_delete(document_cls::ADJHDR(), hr);
         ++carried_;
         for (uint32_t r : lines[key]) {
             const std::string l = os_.record(r);
@@ -757,7 +790,7 @@ bool FirstEditionClosing::TRANSFERHOLDRELESE() {
             ns.put(line, STOCK::Fld::STSEQNO(), Value(running));
             ns.put(line, STOCK::Fld::STDATE(), first_day);
             ns.append(line);
-            old_delete("STOCK", r);
+            old_delete(stock_cls::STOCK(), r);
             ++carried_;
             if (!kept) continue;
             const double f = number(os_.get(l.data(), STOCK::Fld::STFREEQTY()));
@@ -766,9 +799,10 @@ bool FirstEditionClosing::TRANSFERHOLDRELESE() {
                 batch_key(os_.get(l.data(), STOCK::Fld::STPDCODE()), os_.get(l.data(), STOCK::Fld::STBHNO()));
             const std::string pk = rt::rtrim(rt::string_or_empty(os_.get(l.data(), STOCK::Fld::STPDCODE())));
             if (auto b = old_batch.find(bk); b != old_batch.end())
-                add_old("BATCH", ob, b->second, BATCH::Fld::BHCURQTY(), BATCH::Fld::BHCURFRQTY(), q, f);
+                add_old(common_cls::BATCH(), ob, b->second, BATCH::Fld::BHCURQTY(), BATCH::Fld::BHCURFRQTY(), q, f);
             if (auto p = old_product.find(pk); p != old_product.end())
-                add_old("PRODUCT", op, p->second, PRODUCT::Fld::PDCURQTY(), PRODUCT::Fld::PDCURFRQTY(), q, f);
+                add_old(common_cls::PRODUCT(), op, p->second, PRODUCT::Fld::PDCURQTY(), PRODUCT::Fld::PDCURFRQTY(), q,
+                        f);
             if (auto b = new_batch.find(bk); b != new_batch.end())
                 add_new(nb, b->second, BATCH::Fld::BHOPQTY(), BATCH::Fld::BHOPFRQTY(), q, f);
             else
@@ -873,43 +907,22 @@ namespace {
 
 // The opening balances of one of the four masters of the new year.
 struct Master {
-    const char* table;
-    const char* file;
+    rt::NameConstant table;
     // Its fields: the openings, the balances and the transfers (a table
     // without transfers has none).
     using Field = rt::NameConstant;
     Field op, opfr, cur, curfr, transfer, frtransfer;
     bool batch;  // keyed by product and batch, else by product
 };
-constexpr Master kProduct{"PRODUCT",
-                          "PRODUCT",
-                          &PRODUCT::Fld::PDOPQTY,
-                          &PRODUCT::Fld::PDOPFRQTY,
-                          &PRODUCT::Fld::PDCURQTY,
-                          &PRODUCT::Fld::PDCURFRQTY,
-                          &PRODUCT::Fld::PDTRANSFER,
-                          &PRODUCT::Fld::PDFRTRANS,
-                          false};
-constexpr Master kBatch{"BATCH",
-                        "BATCH",
-                        &BATCH::Fld::BHOPQTY,
-                        &BATCH::Fld::BHOPFRQTY,
-                        &BATCH::Fld::BHCURQTY,
-                        &BATCH::Fld::BHCURFRQTY,
-                        &BATCH::Fld::BHTRANSFER,
-                        &BATCH::Fld::BHFRTRANS,
-                        true};
-constexpr Master kExBatch{"EXBATCH",
-                          "ExBatch",
-                          &BATCH::Fld::BHOPQTY,
-                          &BATCH::Fld::BHOPFRQTY,
-                          &BATCH::Fld::BHCURQTY,
-                          &BATCH::Fld::BHCURFRQTY,
-                          &BATCH::Fld::BHTRANSFER,
-                          &BATCH::Fld::BHFRTRANS,
-                          true};
-constexpr Master kStkLoc{"STKLOC",
-                         "STKLOC",
+constexpr Master kProduct{
+    &common_cls::PRODUCT,      &PRODUCT::Fld::PDOPQTY,    &PRODUCT::Fld::PDOPFRQTY, &PRODUCT::Fld::PDCURQTY,
+    &PRODUCT::Fld::PDCURFRQTY, &PRODUCT::Fld::PDTRANSFER, &PRODUCT::Fld::PDFRTRANS, false};
+constexpr Master kBatch{&common_cls::BATCH,      &BATCH::Fld::BHOPQTY,    &BATCH::Fld::BHOPFRQTY, &BATCH::Fld::BHCURQTY,
+                        &BATCH::Fld::BHCURFRQTY, &BATCH::Fld::BHTRANSFER, &BATCH::Fld::BHFRTRANS, true};
+constexpr Master kExBatch{
+    &common_cls::EXBATCH,    &BATCH::Fld::BHOPQTY,    &BATCH::Fld::BHOPFRQTY, &BATCH::Fld::BHCURQTY,
+    &BATCH::Fld::BHCURFRQTY, &BATCH::Fld::BHTRANSFER, &BATCH::Fld::BHFRTRANS, true};
+constexpr Master kStkLoc{&stock_cls::STKLOC,
                          &STKLOC::Fld::OPQTY,
                          &STKLOC::Fld::OPFRQTY,
                          &STKLOC::Fld::CURQTY,
@@ -961,17 +974,17 @@ namespace closing {
 // The old year's table the re-read openings read: the validated copy of
 // its stock tables when there is one (the commit's changes are in it), else
 // the old table with the commit's changes laid over it.
-std::string FirstEditionClosing::reread_file(const std::string& table) const {
-    return old_balances_.empty() ? old_file(table) : os::join_path(old_balances_, PCOMP + table + ".DBF");
+std::string FirstEditionClosing::reread_file(const rt::Symbol& table) const {
+    return old_balances_.empty() ? old_file(table) : os::join_path(old_balances_, PCOMP + file_of(table) + ".DBF");
 }
-Value FirstEditionClosing::reread_value(const std::string& table, uint32_t recno, const rt::Symbol& field,
+Value FirstEditionClosing::reread_value(const rt::Symbol& table, uint32_t recno, const rt::Symbol& field,
                                         const Value& now) const {
     return old_balances_.empty() ? old_value(table, recno, field, now) : now;
 }
 
-bool FirstEditionClosing::take_recalculated(const std::string& table) {
+bool FirstEditionClosing::take_recalculated(const rt::Symbol& table) {
     if (old_balances_.empty()) return true;
-    const std::string from = os::resolve(os::join_path(old_balances_, PCOMP + table + ".DBF"));
+    const std::string from = os::resolve(os::join_path(old_balances_, PCOMP + file_of(table) + ".DBF"));
     const std::string to = os::resolve(new_file(table));
     if (!os::is_file(from) || !os::is_file(to)) return true;
     // The table whole with its memo file; its index is made with the new
@@ -982,7 +995,7 @@ bool FirstEditionClosing::take_recalculated(const std::string& table) {
         if (!os::is_file(source)) continue;
         const std::string target = std::string(ext) == ".DBF" ? to : os::resolve(stem + ext);
         if (!os::copy_file(source, target).ok())
-            return fail(PCOMP + table + " of the new year could not take the recalculated balances");
+            return fail(PCOMP + file_of(table) + " of the new year could not take the recalculated balances");
     }
     for (const char* ext : {".CDX", ".cdx"}) os::erase_file(stem + ext);
     return true;
@@ -999,7 +1012,7 @@ long FirstEditionClosing::count_openings() const {
     for (const std::string& p : passes_)
         for (const Opening& o : masters) {
             Rows t;
-            if (!o.wanted || !t.open(os::join_path(build_dir_, p + o.m.file + ".DBF"))) continue;
+            if (!o.wanted || !t.open(os::join_path(build_dir_, p + file_of(o.m.table()) + ".DBF"))) continue;
             t.each([&](uint32_t, const char* rec) {
                 if (number(t.get(rec, o.m.op())) != 0 || number(t.get(rec, o.m.opfr())) != 0) ++n;
             });
@@ -1009,11 +1022,12 @@ long FirstEditionClosing::count_openings() const {
 
 bool FirstEditionClosing::UPDATEPRODUCT() {
     Rows t;
-    if (!t.open(new_file(kProduct.file), true)) return true;
+    if (!t.open(new_file(kProduct.table()), true)) return true;
     if (LRECALCPRODBAL) {
-        reread_openings(
-            kProduct, t, reread_file(kProduct.file), MTRANSSTOCK,
-            [&](uint32_t r, const rt::Symbol& f, const Value& v) { return reread_value("PRODUCT", r, f, v); });
+        reread_openings(kProduct, t, reread_file(kProduct.table()), MTRANSSTOCK,
+                        [&](uint32_t r, const rt::Symbol& f, const Value& v) {
+                            return reread_value(common_cls::PRODUCT(), r, f, v);
+                        });
         return true;
     }
     const bool negative = tables::sys_flag(SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
@@ -1064,11 +1078,12 @@ void batch_openings(Rows& t, bool transfer_stock, bool free_rule, int32_t closin
 
 bool FirstEditionClosing::UPDATEBATCH(bool transferred) {
     Rows t;
-    if (!t.open(new_file(kBatch.file), true)) return true;
+    if (!t.open(new_file(kBatch.table()), true)) return true;
     if (transferred)
-        reread_openings(
-            kBatch, t, reread_file(kBatch.file), MTRANSSTOCK,
-            [&](uint32_t r, const rt::Symbol& f, const Value& v) { return reread_value("BATCH", r, f, v); });
+        reread_openings(kBatch, t, reread_file(kBatch.table()), MTRANSSTOCK,
+                        [&](uint32_t r, const rt::Symbol& f, const Value& v) {
+                            return reread_value(common_cls::BATCH(), r, f, v);
+                        });
     else
         batch_openings(t, MTRANSSTOCK, true, MCLOSINGDATE.date_value());
     return true;
@@ -1076,11 +1091,12 @@ bool FirstEditionClosing::UPDATEBATCH(bool transferred) {
 
 bool FirstEditionClosing::UPDATEEXBATCH(bool transferred) {
     Rows t;
-    if (!t.open(new_file(kExBatch.file), true)) return true;
+    if (!t.open(new_file(kExBatch.table()), true)) return true;
     if (transferred)
-        reread_openings(
-            kExBatch, t, reread_file(kExBatch.file), MTRANSSTOCK,
-            [&](uint32_t r, const rt::Symbol& f, const Value& v) { return reread_value("EXBATCH", r, f, v); });
+        reread_openings(kExBatch, t, reread_file(kExBatch.table()), MTRANSSTOCK,
+                        [&](uint32_t r, const rt::Symbol& f, const Value& v) {
+                            return reread_value(common_cls::EXBATCH(), r, f, v);
+                        });
     else
         batch_openings(t, MTRANSSTOCK, false, MCLOSINGDATE.date_value());
     return true;
@@ -1089,11 +1105,12 @@ bool FirstEditionClosing::UPDATEEXBATCH(bool transferred) {
 bool FirstEditionClosing::UPDATESTOCKLOCATION(bool transferred) {
     if (!tables::sys_flag(SYSCONSTCLASS::Msg::MULTIGODOWN())) return true;
     Rows t;
-    if (!t.open(new_file(kStkLoc.file), true)) return true;
+    if (!t.open(new_file(kStkLoc.table()), true)) return true;
     if (transferred) {
-        reread_openings(
-            kStkLoc, t, reread_file(kStkLoc.file), MTRANSSTOCK,
-            [&](uint32_t r, const rt::Symbol& f, const Value& v) { return reread_value("STKLOC", r, f, v); });
+        reread_openings(kStkLoc, t, reread_file(kStkLoc.table()), MTRANSSTOCK,
+                        [&](uint32_t r, const rt::Symbol& f, const Value& v) {
+                            return reread_value(stock_cls::STKLOC(), r, f, v);
+                        });
         return true;
     }
     const bool negative = tables::sys_flag(SYSCONSTCLASS::Msg::USENEGATIVEACTQTY());
@@ -1129,7 +1146,7 @@ bool FirstEditionClosing::COPYSTOCKFILE(const std::string& pcomp) {
     if (os::is_file(os::resolve(to))) os::erase_file(os::resolve(to));
     if (!open_new(hist, to, old)) return fail(pcomp + "STHIST of the new year could not be written");
     old.each([&](uint32_t r, const char* rec) {
-        if (!is_moved("STOCK", r)) hist.append(hist.from(old, rec));
+        if (!is_moved(stock_cls::STOCK(), r)) hist.append(hist.from(old, rec));
     });
     return true;
 }
@@ -1319,7 +1336,7 @@ WholesaleCarry carry_wholesale(const Value& date, const std::string& old_folder,
     c.MTRANSCRNOTE = widen;
     try {
         bool done = true;
-        if (notes) done = c.carry_notes("CRDRHDR", "CRDRDTL", {"o", "m"}, true);
+        if (notes) done = c.carry_notes(stock_cls::CRDRHDR(), stock_cls::CRDRDTL(), {"o", "m"}, true);
         if (slips) {
             done = c.TRANSFERPENDINGPKSLIP();
             out.refused = !done && c.error_.empty();

@@ -141,12 +141,6 @@ const std::vector<LineTable>& line_tables() {
     return rows;
 }
 
-std::vector<std::string> texts_of(const std::vector<rt::Symbol>& fields) {
-    std::vector<std::string> out;
-    for (const rt::Symbol& f : fields) out.push_back(f.name());
-    return out;
-}
-
 const char* phase_name(closing::Phase p) {
     switch (p) {
         case closing::Phase::Building: return "BUILDING";
@@ -673,14 +667,14 @@ bool FirstEditionClosing::check_files() {
     return true;
 }
 
-bool FirstEditionClosing::TRANSRECORDSFROMPCOMPFILE(const std::string& table, const std::string& date_field) {
-    const std::string file = PCOMP + table + ".DBF";
+bool FirstEditionClosing::TRANSRECORDSFROMPCOMPFILE(const rt::Symbol& table, const rt::Symbol& date_field) {
+    const std::string file = PCOMP + table.name() + ".DBF";
     const std::string from = os::resolve(os::join_path(OLDDIR, file));
     if (!os::is_file(from)) return true;
     const int32_t closing = MCLOSINGDATE.date_value();
     try {
         auto old = dbf::Table::open(from, true, true);
-        const size_t pos = old->field_pos(date_field);
+        const size_t pos = old->field_pos(date_field.name());
         std::vector<uint32_t> moved;
         const std::string to = os::resolve(os::join_path(build_dir_, file));
         if (!os::is_file(to)) {
@@ -714,12 +708,12 @@ bool FirstEditionClosing::TRANSRECORDSFROMPCOMPFILE(const std::string& table, co
     return true;
 }
 
-bool FirstEditionClosing::TRANSPCOMPDETAILRECORDS(const std::string& header, const std::string& lines,
-                                                  const std::vector<std::string>& header_key,
-                                                  const std::string& header_date,
-                                                  const std::vector<std::string>& line_key) {
-    const std::string hfile = os::resolve(os::join_path(OLDDIR, PCOMP + header + ".DBF"));
-    const std::string file = PCOMP + lines + ".DBF";
+bool FirstEditionClosing::TRANSPCOMPDETAILRECORDS(const rt::Symbol& header, const rt::Symbol& lines,
+                                                  const std::vector<rt::Symbol>& header_key,
+                                                  const rt::Symbol& header_date,
+                                                  const std::vector<rt::Symbol>& line_key) {
+    const std::string hfile = os::resolve(os::join_path(OLDDIR, PCOMP + header.name() + ".DBF"));
+    const std::string file = PCOMP + lines.name() + ".DBF";
     const std::string from = os::resolve(os::join_path(OLDDIR, file));
     if (!os::is_file(from)) return true;
     const int32_t closing = MCLOSINGDATE.date_value();
@@ -729,9 +723,9 @@ bool FirstEditionClosing::TRANSPCOMPDETAILRECORDS(const std::string& header, con
         if (os::is_file(hfile)) {
             auto h = dbf::Table::open(hfile, true, true);
             std::vector<size_t> key;
-            for (const std::string& f : header_key)
-                if (size_t p = h->field_pos(f)) key.push_back(p - 1);
-            const size_t date = h->field_pos(header_date);
+            for (const rt::Symbol& f : header_key)
+                if (size_t p = h->field_pos(f.name())) key.push_back(p - 1);
+            const size_t date = h->field_pos(header_date.name());
             std::vector<char> rec(h->record_length());
             for (uint32_t r = 1; r <= h->count(); ++r) {
                 h->read_record(r, rec.data());
@@ -743,8 +737,8 @@ bool FirstEditionClosing::TRANSPCOMPDETAILRECORDS(const std::string& header, con
         }
         auto old = dbf::Table::open(from, true, true);
         std::vector<size_t> key;
-        for (const std::string& f : line_key)
-            if (size_t p = old->field_pos(f)) key.push_back(p - 1);
+        for (const rt::Symbol& f : line_key)
+            if (size_t p = old->field_pos(f.name())) key.push_back(p - 1);
         const std::string to = os::resolve(os::join_path(build_dir_, file));
         if (!os::is_file(to)) {
             std::vector<dbf::FieldDef> fields;
@@ -774,12 +768,11 @@ bool FirstEditionClosing::TRANSPCOMPDETAILRECORDS(const std::string& header, con
 bool FirstEditionClosing::TRANSFERRECORDS() {
     for (const HeaderTable& h : header_tables()) {
         step("Deleting Record From File " + h.table.name());
-        if (cancelled() || !TRANSRECORDSFROMPCOMPFILE(h.table.name(), h.date.name())) return false;
+        if (cancelled() || !TRANSRECORDSFROMPCOMPFILE(h.table, h.date)) return false;
     }
     for (const LineTable& l : line_tables()) {
         step("Deleting Record From File " + l.lines.name());
-        if (cancelled() || !TRANSPCOMPDETAILRECORDS(l.header.name(), l.lines.name(), texts_of(l.header_key),
-                                                    l.header_date.name(), texts_of(l.line_key)))
+        if (cancelled() || !TRANSPCOMPDETAILRECORDS(l.header, l.lines, l.header_key, l.header_date, l.line_key))
             return false;
     }
     return true;
@@ -1001,7 +994,9 @@ bool FirstEditionClosing::UPDATEBALANCE(bool transferred) {
     step("Updating Balance in Current Company");
     // The new year opens from the balances just recalculated: its masters
     // as the validation left them, not as the lists copied them before it.
-    for (const char* table : {"PRODUCT", "BATCH", "ExBatch", "STKLOC"})
+    namespace common = names::tables_common::cls;
+    for (const rt::Symbol& table :
+         {common::PRODUCT(), common::BATCH(), common::EXBATCH(), names::tables_kn_stock::cls::STKLOC()})
         if (!take_recalculated(table)) return false;
     return UPDATEBATCH(transferred) && UPDATEEXBATCH(transferred) && UPDATEPRODUCT() && UPDATESTOCKLOCATION(transferred);
 }

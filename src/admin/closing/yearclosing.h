@@ -139,10 +139,10 @@ public:
     // tables (the build folder), headers first, then the lines whose header
     // moved or that have none. Copies only: the old tables are untouched.
     bool TRANSFERRECORDS();
-    bool TRANSRECORDSFROMPCOMPFILE(const std::string& table, const std::string& date_field);
-    bool TRANSPCOMPDETAILRECORDS(const std::string& header, const std::string& lines,
-                                 const std::vector<std::string>& header_key, const std::string& header_date,
-                                 const std::vector<std::string>& line_key);
+    bool TRANSRECORDSFROMPCOMPFILE(const rt::Symbol& table, const rt::Symbol& date_field);
+    bool TRANSPCOMPDETAILRECORDS(const rt::Symbol& header, const rt::Symbol& lines,
+                                 const std::vector<rt::Symbol>& header_key, const rt::Symbol& header_date,
+                                 const std::vector<rt::Symbol>& line_key);
 
     // The pending documents of the old year carried into the new one
     // (the new year's copies only; what the old year must lose or change
@@ -222,7 +222,8 @@ private:
     void write_moved();
     void read_moved();
 
-    bool carry_notes(const char* header, const char* lines, const std::vector<std::string>& kinds, bool returns);
+    bool carry_notes(const rt::Symbol& header, const rt::Symbol& lines, const std::vector<std::string>& kinds,
+                     bool returns);
     bool carry_running(const rt::Symbol& table);
     bool validate_old_year();
     bool validate_new_year();
@@ -234,12 +235,12 @@ private:
     // A record of the old year to be deleted, or one of its fields to be
     // written, when the closing has committed (values are final, so the
     // commit can be made again after a stop).
-    void old_delete(const std::string& table, uint32_t recno);
-    void old_set(const std::string& table, uint32_t recno, const rt::Symbol& field, const rt::Value& v);
+    void old_delete(const rt::Symbol& table, uint32_t recno);
+    void old_set(const rt::Symbol& table, uint32_t recno, const rt::Symbol& field, const rt::Value& v);
     // The old year's value of a field as the commit will leave it.
-    rt::Value old_value(const std::string& table, uint32_t recno, const rt::Symbol& field, const rt::Value& now) const;
-    bool is_moved(const std::string& table, uint32_t recno) const;
-    std::string keyed(const std::string& table) const;
+    rt::Value old_value(const rt::Symbol& table, uint32_t recno, const rt::Symbol& field, const rt::Value& now) const;
+    bool is_moved(const rt::Symbol& table, uint32_t recno) const;
+    std::string keyed(const rt::Symbol& table) const;
     static std::pair<std::string, std::string> split_key(const std::string& key);
     // The principals' prefixes, one pass each ("" alone without several
     // principals); FALSE (the closing stops) when a principal has no
@@ -248,11 +249,11 @@ private:
     bool carry_pass();
     bool carry_once();
     bool run_steps(const std::vector<std::pair<const char*, std::function<bool()>>>& steps);
-    std::string reread_file(const std::string& table) const;
-    rt::Value reread_value(const std::string& table, uint32_t recno, const rt::Symbol& field,
+    std::string reread_file(const rt::Symbol& table) const;
+    rt::Value reread_value(const rt::Symbol& table, uint32_t recno, const rt::Symbol& field,
                            const rt::Value& now) const;
-    std::string new_file(const std::string& table) const;
-    std::string old_file(const std::string& table) const;
+    std::string new_file(const rt::Symbol& table) const;
+    std::string old_file(const rt::Symbol& table) const;
     void register_series(const std::string& series, const std::string& location);
     // The rows of the new year's masters (every principal's products,
     // batches, expired batches and stock by location) that open with a
@@ -261,7 +262,7 @@ private:
     // With the old year's balances recalculated: the new year's master
     // taken as the recalculated copy holds it (its current quantities the
     // old year's closing stock), before its openings are set.
-    bool take_recalculated(const std::string& table);
+    bool take_recalculated(const rt::Symbol& table);
     int32_t year_start() const;
     int32_t year_end() const;
 
