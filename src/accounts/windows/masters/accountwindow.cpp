@@ -431,20 +431,21 @@ Value ACCOUNTWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value ACCOUNTWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    auto field = [&](const char* f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(f)}); };
-    auto write = [&](const char* f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
-    write("ACISNO", get(ACCOUNTWINDOW::Ctl::ODCMACISNO()));
-    write("ACNAME", get(ACCOUNTWINDOW::Ctl::ODCMACNAME()));
-    write("ACSTATION", get(ACCOUNTWINDOW::Ctl::ODCMACSTATION()));
-    write("ACSCISNO", get(ACCOUNTWINDOW::Ctl::ODCMACSCISNO()));
+    auto field = [&](rt::Symbol f) { return rt::send(s, dbf::msg::FIELDGET(), {Value(f)}); };
+    auto write = [&](rt::Symbol f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
+    write(::ACCOUNT::Fld::ACISNO(), get(ACCOUNTWINDOW::Ctl::ODCMACISNO()));
+    write(::ACCOUNT::Fld::ACNAME(), get(ACCOUNTWINDOW::Ctl::ODCMACNAME()));
+    write(::ACCOUNT::Fld::ACSTATION(), get(ACCOUNTWINDOW::Ctl::ODCMACSTATION()));
+    write(::ACCOUNT::Fld::ACSCISNO(), get(ACCOUNTWINDOW::Ctl::ODCMACSCISNO()));
     const double opening =
         accounts::masters::signed_opening(ACCOUNTWINDOW_decl::number(get(ACCOUNTWINDOW::Ctl::ODCMACOPBAL())),
                                           rt::string_or_empty(get(ACCOUNTWINDOW::Ctl::ODCMCRDRFLAG())));
-    write("ACCURBAL", Value(accounts::masters::moved_current(ACCOUNTWINDOW_decl::number(field("ACCURBAL")),
-                                                             ACCOUNTWINDOW_decl::number(field("ACOPBAL")), opening)));
-    write("ACOPBAL", Value(opening));
-    write("ACCREDITDY", get(ACCOUNTWINDOW::Ctl::ODCMACCREDITDY()));
-    write("ACPNAME", get(ACCOUNTWINDOW::Ctl::ODCMACPNAME()));
+    write(::ACCOUNT::Fld::ACCURBAL(), Value(accounts::masters::moved_current(
+                                          ACCOUNTWINDOW_decl::number(field(::ACCOUNT::Fld::ACCURBAL())),
+                                          ACCOUNTWINDOW_decl::number(field(::ACCOUNT::Fld::ACOPBAL())), opening)));
+    write(::ACCOUNT::Fld::ACOPBAL(), Value(opening));
+    write(::ACCOUNT::Fld::ACCREDITDY(), get(ACCOUNTWINDOW::Ctl::ODCMACCREDITDY()));
+    write(::ACCOUNT::Fld::ACPNAME(), get(ACCOUNTWINDOW::Ctl::ODCMACPNAME()));
     rt::send(s, dbf::msg::COMMIT());
     Value r = ui::TBFORM::TBUPDATE(a);
     if (!a[0].is_nil() && !ACCOUNTWINDOW_decl::truthy(a[0])) enable(ACCOUNTWINDOW::Ctl::ODCMACISNO(), false);

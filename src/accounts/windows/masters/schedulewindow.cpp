@@ -359,14 +359,14 @@ Value SCHEDULEWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value SCHEDULEWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    auto write = [&](const char* f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
-    write("SCISNO", get(SCHEDULEWINDOW::Ctl::ODCMSCISNO()));
-    write("SCNAME", Value(upper_name()));
-    write("SCCODE", get(SCHEDULEWINDOW::Ctl::ODCMSCCODE()));
-    write("SCGLFLAG", get(SCHEDULEWINDOW::Ctl::ODCMSCGLFLAG()));
-    write("SCSDFLAG", get(SCHEDULEWINDOW::Ctl::ODCMSCSDFLAG()));
-    write("SCMISNO", get(SCHEDULEWINDOW::Ctl::ODCMSCMISNO()));
-    write("SCBSFLAG", get(SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()));
+    auto write = [&](rt::Symbol f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
+    write(::SCHEDULE::Fld::SCISNO(), get(SCHEDULEWINDOW::Ctl::ODCMSCISNO()));
+    write(::SCHEDULE::Fld::SCNAME(), Value(upper_name()));
+    write(::SCHEDULE::Fld::SCCODE(), get(SCHEDULEWINDOW::Ctl::ODCMSCCODE()));
+    write(::SCHEDULE::Fld::SCGLFLAG(), get(SCHEDULEWINDOW::Ctl::ODCMSCGLFLAG()));
+    write(::SCHEDULE::Fld::SCSDFLAG(), get(SCHEDULEWINDOW::Ctl::ODCMSCSDFLAG()));
+    write(::SCHEDULE::Fld::SCMISNO(), get(SCHEDULEWINDOW::Ctl::ODCMSCMISNO()));
+    write(::SCHEDULE::Fld::SCBSFLAG(), get(SCHEDULEWINDOW::Ctl::ODCMSCBSFLAG()));
     // Stored and unlocked here, so that the schedule is in the table when
     // the form closes.
     return ui::TBFORM::TBUPDATE(a);
