@@ -16,9 +16,12 @@
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "settings/sysconst.names.h"
+#include "tables/common/batch.names.h"
 #include "tables/common/names.cls.h"
 #include "tables/common/party.names.h"
 #include "tables/common/product.names.h"
+#include "tables/qx-masters/batch.names.h"
+#include "tables/qx-masters/product.names.h"
 #include "trade/labels/labeldevice.names.h"
 #include "trade/labels/names.var.h"
 #include "trade/names.fn.h"
@@ -113,7 +116,7 @@ void seek(const Value& table, const std::string& key) {
     if (table.is_object()) rt::send(table, dbf::msg::SEEK(), {Value(key)});
 }
 
-Value field(const Value& table, const char* name) {
+Value field(const Value& table, rt::Symbol name) {
     if (!table.is_object()) return Value();
     return rt::send(table, dbf::msg::FIELDGET(), {Value(name)});
 }
@@ -545,9 +548,9 @@ bool CBARLABELDEVICE::ADDLABEL(const Value& products, const Value& batches, cons
             seek(products, product);
             seek(short_list, product);
             seek(batches, product + rt::padl(rt::alltrim(rt::string_or_empty(r.get(2))), width));
-            const Value mrp_v = field(batches, first_ed ? "BHMRP" : "MRP");
+            const Value mrp_v = field(batches, first_ed ? BATCH::Fld::BHMRP() : C_BATCH::Fld::MRP());
             const double mrp = mrp_v.is_number() ? mrp_v.number_value() : 0;
-            const Value lt = field(products, "LTRT");
+            const Value lt = field(products, first_ed ? PRODUCT::Fld::LTRT() : C_PD1MST::Fld::LTRT());
             rt::dyn::set(names::trade::var::BARRATE(),
                          Value(mrp + mrp * (lt.is_number() ? lt.number_value() : 0) / 100));
             const bool repeat = again;
