@@ -281,12 +281,12 @@ Value GENERICWINDOW::TBVALIDATERECORD(rt::Args) {
 
 Value GENERICWINDOW::TBUPDATE(rt::Args a) {
     Value s = server_value();
-    auto write = [&](const char* f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
-    write("GENNAME", get(::GENERICWINDOW::Ctl::ODCMGENNAME()));
-    write("GENCODE", get(::GENERICWINDOW::Ctl::ODCMGENCODE()));
-    write("GENSHDCD", get(::GENERICWINDOW::Ctl::ODCMSCHEDULE()));
-    write("CTRLPRICE", get(::GENERICWINDOW::Ctl::ODCMPRICE()));
-    write("UNITCODE", Value(rt::string_or_empty(get(::GENERICWINDOW::Ctl::ODCMCMBUNIT()))));
+    auto write = [&](rt::Symbol f, const Value& v) { rt::send(s, dbf::msg::FIELDPUT(), {Value(f), v}); };
+    write(GENMAST::Fld::GENNAME(), get(::GENERICWINDOW::Ctl::ODCMGENNAME()));
+    write(GENMAST::Fld::GENCODE(), get(::GENERICWINDOW::Ctl::ODCMGENCODE()));
+    write(GENMAST::Fld::GENSHDCD(), get(::GENERICWINDOW::Ctl::ODCMSCHEDULE()));
+    write(GENMAST::Fld::CTRLPRICE(), get(::GENERICWINDOW::Ctl::ODCMPRICE()));
+    write(GENMAST::Fld::UNITCODE(), Value(rt::string_or_empty(get(::GENERICWINDOW::Ctl::ODCMCMBUNIT()))));
     return ui::TBFORM::TBUPDATE(a);
 }
 
