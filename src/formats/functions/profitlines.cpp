@@ -14,6 +14,7 @@
 #include "reports/tbreport.names.h"
 #include "settings/knconst.names.h"
 #include "tables/common/batch.names.h"
+#include "tables/common/taxtype.names.h"
 #include "tables/kit/batchkey.h"
 #include "tables/kit/linevalues.h"
 #include "tables/kit/settings.h"
@@ -34,8 +35,8 @@ namespace profitlines_cpp {
 // The width bill numbers are padded to with "0".
 constexpr int GNDOCNOWIDTH = 6;
 
-Value table_field(const Value& table, const char* name) { return rt::send(table, dbf::msg::FIELDGET(), {Value(name)}); }
-double table_number(const Value& table, const char* name) { return tables::num(table_field(table, name)); }
+Value table_field(const Value& table, rt::Symbol name) { return rt::send(table, dbf::msg::FIELDGET(), {Value(name)}); }
+double table_number(const Value& table, rt::Symbol name) { return tables::num(table_field(table, name)); }
 
 // What the sale amount reads of a stock line or of a packing-slip line.
 struct Line {
@@ -44,24 +45,24 @@ struct Line {
 };
 
 Line read_line(const Value& line, bool packing) {
-    auto f = [&](const char* stock, const char* slip) { return table_field(line, packing ? slip : stock); };
+    auto f = [&](rt::Symbol stock, rt::Symbol slip) { return table_field(line, packing ? slip : stock); };
     Line l;
     l.charged = tables::num(
         rt::access(line, packing ? PACKING::Msg::PKCHARGEDQTY() : STOCK::Msg::STCHARGEDQTY()));
-    l.free = tables::num(f("STFREEQTY", "PKFREEQTY"));
-    l.replaced = tables::num(f("STREPLQTY", "PKREPLQTY"));
-    l.rate = tables::num(f("STRATE", "PKRATE"));
-    l.box = tables::at_least_one(f("STBOXSIZE", "PKBOXSIZE"));
+    l.free = tables::num(f(STOCK::Fld::STFREEQTY(), PACKING::Fld::PKFREEQTY()));
+    l.replaced = tables::num(f(STOCK::Fld::STREPLQTY(), PACKING::Fld::PKREPLQTY()));
+    l.rate = tables::num(f(STOCK::Fld::STRATE(), PACKING::Fld::PKRATE()));
+    l.box = tables::at_least_one(f(STOCK::Fld::STBOXSIZE(), PACKING::Fld::PKBOXSIZE()));
     l.disc_type = Value(trade::GETDISCTYPE(line));
-    l.discount = tables::num(f("STDISCOUNT", "PKDISCOUNT"));
-    l.product = f("STPDCODE", "PKPDCODE");
-    l.batch = f("STBHNO", "PKBHNO");
-    l.date = f("STDATE", "PKDATE");
+    l.discount = tables::num(f(STOCK::Fld::STDISCOUNT(), PACKING::Fld::PKDISCOUNT()));
+    l.product = f(STOCK::Fld::STPDCODE(), PACKING::Fld::PKPDCODE());
+    l.batch = f(STOCK::Fld::STBHNO(), PACKING::Fld::PKBHNO());
+    l.date = f(STOCK::Fld::STDATE(), PACKING::Fld::PKDATE());
     l.scheme = trade::GETSCHDISC(line);
     l.scheme_type = Value(trade::GETSDISCTYPE(line));
-    l.tax_code = f("STTXSEQNO", "PKTXSEQNO");
+    l.tax_code = f(STOCK::Fld::STTXSEQNO(), PACKING::Fld::PKTXSEQNO());
     l.lot = trade::GETLOTDISC(line);
-    l.mrp = f("STMRP", "PKMRP");
+    l.mrp = f(STOCK::Fld::STMRP(), PACKING::Fld::PKMRP());
     return l;
 }
 
@@ -96,7 +97,8 @@ Sale sale_amount(const Switches& s, const Value& invoice_discount, const Value& 
     double rate = own_rate
                       ? line.rate
                       : tables::num(rt::send(batches, BATCH::Msg::GETBHPRICE(), {rate_code, Value(), Value(true)}));
-    if (tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) && s.less_excise) rate -= table_number(batches, "BHEXDUTY");
+    if (tables::kn_flag(KNCONSTCLASS::Msg::CNFFLAG()) && s.less_excise)
+        rate -= table_number(batches, BATCH::Fld::BHEXDUTY());
     double gross = trade::round2(line.charged * rate / line.box);
 
     // The line through the sales tax system of its own tax type, at the
@@ -150,17 +152,19 @@ Value SALESAMT(Args a) {
 
 Value GETSLCSVAL(Args a) {
     const Value &line = a[0], &batches = a[1], &taxes = a[2];
-    seek_batch(batches, table_field(line, "STPDCODE"), table_field(line, "STBHNO"));
-    rt::send(taxes, dbf::msg::SEEK(), {table_field(line, "STTXSEQNO")});
+    seek_batch(batches, table_field(line, STOCK::Fld::STPDCODE()), table_field(line, STOCK::Fld::STBHNO()));
+    rt::send(taxes, dbf::msg::SEEK(), {table_field(line, STOCK::Fld::STTXSEQNO())});
     // Free goods are costed; the fraction of the free quantity is not.
-    const double cost = (table_number(line, "STQTYIN") + std::trunc(table_number(line, "STFREEQTY"))) *
-                        table_number(batches, "BHNPRICE") / tables::at_least_one(table_field(batches, "BHBOXSIZE"));
+    const double cost =
+        (table_number(line, STOCK::Fld::STQTYIN()) + std::trunc(table_number(line, STOCK::Fld::STFREEQTY()))) *
+        table_number(batches, BATCH::Fld::BHNPRICE()) /
+        tables::at_least_one(table_field(batches, BATCH::Fld::BHBOXSIZE()));
     // The tax is part of the sale value only when it is not booked to an
     // account of its own and the tax type is not VAT.
-    const std::string tax_account = rt::string_or_empty(table_field(taxes, "TXTAXAC"));
-    const bool add_tax =
-        (rt::alltrim(tax_account).empty() || rt::string_or_empty(table_field(taxes, "TXPOSTAC")) == tax_account) &&
-        !rt::is_true(table_field(taxes, "TXVATFLAG"));
+    const std::string tax_account = rt::string_or_empty(table_field(taxes, TAXTYPE::Fld::TXTAXAC()));
+    const bool add_tax = (rt::alltrim(tax_account).empty() ||
+                          rt::string_or_empty(table_field(taxes, TAXTYPE::Fld::TXPOSTAC())) == tax_account) &&
+                         !rt::is_true(table_field(taxes, TAXTYPE::Fld::TXVATFLAG()));
     Switches s;
     s.deduct = true;
     s.add_tax = add_tax;

@@ -15,6 +15,7 @@
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/accounts/drilldown.h"
+#include "tables/accounts/ledger.names.h"
 #include "tables/kit/settings.h"
 #include "tables/kit/values.h"
 #include "util/context.h"
@@ -116,11 +117,11 @@ Value QXVATSUMMARY(Args a) { return open_register(kQxVatSummary, a); }
 Value OPENGLQXBROWSER(Args a) {
     const Value& owner = a[0];
     const Value& ledger = a[4];
-    auto field = [&](const char* name) { return rt::send(ledger, dbf::msg::FIELDGET(), {Value(name)}); };
-    const std::string series = rt::string_or_empty(field("GLVTSERIES"));
-    const std::string number = rt::pad_text(field("GLVHNO"));
-    const std::optional<Document> doc =
-        document_of(series, number, field("GLDATE"), tables::sys_flag(SYSCONSTCLASS::Msg::POSTBILLBYBILL()));
+    auto field = [&](rt::Symbol name) { return rt::send(ledger, dbf::msg::FIELDGET(), {Value(name)}); };
+    const std::string series = rt::string_or_empty(field(GRLEDGER::Fld::GLVTSERIES()));
+    const std::string number = rt::pad_text(field(GRLEDGER::Fld::GLVHNO()));
+    const std::optional<Document> doc = document_of(series, number, field(GRLEDGER::Fld::GLDATE()),
+                                                    tables::sys_flag(SYSCONSTCLASS::Msg::POSTBILLBYBILL()));
     if (!doc) {
         const double record = tables::num(rt::send(ledger, dbf::msg::RECNO()));
         if (is_fallback_of(ledger, record)) {
