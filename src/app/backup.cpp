@@ -417,11 +417,12 @@ Value BACKUPDATA::TBSLEVALID_MCOMPANY(rt::Args) {
     Value server = rt::is_access(*c.object_value(), names::accounts::var::TBSERVER())
                        ? rt::access(c, names::accounts::var::TBSERVER())
                        : Value();
-    auto field = [&server](const char* f) {
+    auto field = [&server](rt::Symbol f) {
         return server.is_object() ? rt::send(server, dbf::msg::FIELDGET(), {Value(f)}) : Value();
     };
-    MDATADIR = rt::alltrim(rt::string_or_empty(field("CODIR")));
-    if (LASKMNTH) rt::assign(param(OPARAMWIN, names::core::var::MSTATION()), gui::msg::VALUE(), field("COSTATION"));
+    MDATADIR = rt::alltrim(rt::string_or_empty(field(COMPANY::Fld::CODIR())));
+    if (LASKMNTH)
+        rt::assign(param(OPARAMWIN, names::core::var::MSTATION()), gui::msg::VALUE(), field(COMPANY::Fld::COSTATION()));
     if (BACKUP == 1 || BACKUP == 2) {
         const std::string d = rt::alltrim(
             rt::string_or_empty(rt::access(param(OPARAMWIN, ::BACKUPDATA::Msg::DRIVEL()), gui::msg::VALUE())));

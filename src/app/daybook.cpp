@@ -37,15 +37,16 @@ bool book_info(const Value& table, const Value& code, Book& b) {
                  rt::string_or_empty(rt::send(table, dbf::msg::FIELDGET(), {Value(::BKTYPE::Fld::BKISNO())})) ==
                      rt::padr(rt::string_or_empty(code), 2);
     if (found) {
-        auto f = [&table](const char* n) { return rt::send(table, dbf::msg::FIELDGET(), {Value(n)}); };
-        b.name = f("BKNAME");
-        b.type = f("BKTYPE");
+        auto f = [&table](rt::Symbol n) { return rt::send(table, dbf::msg::FIELDGET(), {Value(n)}); };
+        b.name = f(::BKTYPE::Fld::BKNAME());
+        b.type = f(::BKTYPE::Fld::BKTYPE());
         std::string type = rt::string_or_empty(b.type);
-        b.account_or_series = type == "A" || type == "C" ? f("BKACISNO") : f("BKVTSERIES");
-        b.debit = f("BKDRAMT");
-        b.credit = f("BKCRAMT");
-        b.page_skip = type == "C" ? Value(true) : f("BKPAGESKIP");
-        b.block = f("BKWBLOCK");
+        b.account_or_series =
+            type == "A" || type == "C" ? f(::BKTYPE::Fld::BKACISNO()) : f(::BKTYPE::Fld::BKVTSERIES());
+        b.debit = f(::BKTYPE::Fld::BKDRAMT());
+        b.credit = f(::BKTYPE::Fld::BKCRAMT());
+        b.page_skip = type == "C" ? Value(true) : f(::BKTYPE::Fld::BKPAGESKIP());
+        b.block = f(::BKTYPE::Fld::BKWBLOCK());
     }
     rt::send(table, dbf::msg::SETORDER(), {order});
     return found;

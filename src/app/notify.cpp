@@ -118,21 +118,22 @@ bool GETNEAREXP(const Value& days, const Value& wait) {
             // A move that fails ends the walk (its error was shown).
             bool moved = rt::is_true(rt::send(batch, dbf::msg::GOTOP()));
             while (moved && !rt::is_true(rt::send(batch, dbf::msg::EOF_()))) {
-                auto f = [&batch](const char* n) { return rt::send(batch, dbf::msg::FIELDGET(), {Value(n)}); };
-                Value expiry = f("BHEXPIRY"), qty = f("BHCURQTY");
+                auto f = [&batch](rt::Symbol n) { return rt::send(batch, dbf::msg::FIELDGET(), {Value(n)}); };
+                Value expiry = f(BATCH::Fld::BHEXPIRY()), qty = f(BATCH::Fld::BHCURQTY());
                 if (expiry.is_date() && expiry.date_value() != 0 && expiry.date_value() <= limit &&
                     qty.number_value() != 0) {
                     rt::try_send(GOMAINWINDOW, gui::msg::STATUSMESSAGE(),
                                  {Value("UpDating EXPIRY Array Please Wait......"), Value(4)});
-                    Value code = f("BHPDCODE");
+                    Value code = f(BATCH::Fld::BHPDCODE());
                     bool found = product.is_object() && rt::is_true(rt::send(product, dbf::msg::USED())) &&
                                  rt::is_true(rt::send(product, dbf::msg::SEEK(), {code}));
-                    auto p = [&](const char* n) {
+                    auto p = [&](rt::Symbol n) {
                         return found ? rt::send(product, dbf::msg::FIELDGET(), {Value(n)}) : Value("");
                     };
-                    double box = f("BHBOXSIZE").number_value();
-                    list.add(Value(rt::Array{code, p("PDNAME"), p("PDPACKING"), f("BHNO"), f("BHBOXSIZE"), qty, expiry,
-                                             Value(f("BHMRP").number_value() / (box > 1 ? box : 1))}));
+                    double box = f(BATCH::Fld::BHBOXSIZE()).number_value();
+                    list.add(Value(rt::Array{code, p(PRODUCT::Fld::PDNAME()), p(PRODUCT::Fld::PDPACKING()),
+                                             f(BATCH::Fld::BHNO()), f(BATCH::Fld::BHBOXSIZE()), qty, expiry,
+                                             Value(f(BATCH::Fld::BHMRP()).number_value() / (box > 1 ? box : 1))}));
                 }
                 moved = rt::is_true(rt::send(batch, dbf::msg::SKIP(), {Value(1)}));
             }

@@ -85,7 +85,7 @@ void bind(ui::TBTABLE& list, Value& prev, bool probe) {
     }
 }
 
-Value field_of(const Value& s, const char* f) {
+Value field_of(const Value& s, rt::Symbol f) {
     return s.is_object() && rt::is_true(rt::send(s, dbf::msg::USED())) && !rt::is_true(rt::send(s, dbf::msg::EOF_()))
                ? rt::send(s, dbf::msg::FIELDGET(), {Value(f)})
                : Value("");
@@ -209,7 +209,7 @@ Value PCOMPANYBROWSER::TBSELECT_(rt::Args a) {
     if (FOREIGNSLE.is_object()) return ui::TBTABLE::TBSELECT(a);
     rt::Ref<PCOMPANYBROWSER> keep(this);
     Value s = server();
-    Value code = field_of(s, "PCCODE");
+    Value code = field_of(s, PCOMPANY::Fld::PCCODE());
     if (rt::string_or_empty(code).empty() || rt::alltrim(rt::string_or_empty(code)).empty()) {
         util::ui().error_box(Value(this), "No Principle Selected");
         return Value(false);
