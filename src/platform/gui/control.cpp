@@ -24,6 +24,7 @@
 #include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/replaceable.h"
 
 namespace gui {
 
@@ -191,13 +192,13 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
     switch (e->msg) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            return rt::send(*this, gui::CONTROL::Msg::KEYDOWN(), {ev});
+            return rt::send_replaceable<CONTROL>(*this, gui::CONTROL::Msg::KEYDOWN(), {ev});
         case WM_KEYUP:
         case WM_SYSKEYUP:
-            return rt::send(*this, gui::CONTROL::Msg::KEYUP(), {ev});
+            return rt::send_replaceable<CONTROL>(*this, gui::CONTROL::Msg::KEYUP(), {ev});
         case WM_CHAR:
         case WM_SYSCHAR:
-            return rt::send(*this, gui::CONTROL::Msg::KEYCHAR(), {ev});
+            return rt::send_replaceable<CONTROL>(*this, gui::CONTROL::Msg::KEYCHAR(), {ev});
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
             bool got = e->msg == WM_SETFOCUS;
@@ -216,7 +217,7 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
             return rt::send(*this, gui::CONTROL::Msg::MOUSEBUTTONUP(), {ev});
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
-            return rt::send(*this, gui::CONTROL::Msg::MOUSEBUTTONDOUBLECLICK(), {ev});
+            return rt::send_replaceable<CONTROL>(*this, gui::CONTROL::Msg::MOUSEBUTTONDOUBLECLICK(), {ev});
         case WM_MOUSEMOVE:
             return rt::send(*this, gui::CONTROL::Msg::MOUSEMOVE(), {ev});
         case WM_CONTEXTMENU:
@@ -1031,7 +1032,7 @@ const rt::Class& VERTICALSCROLLBAR::static_class() {
 
 rt::Value HYPERLINK::MOUSEBUTTONUP(EVENT* e) {
     MOUSEEVENT* m = dynamic_cast<MOUSEEVENT*>(e);
-    if (m && m->button == 1 && enabled()) rt::send(*this, gui::HYPERLINK::Msg::OPENLINK());
+    if (m && m->button == 1 && enabled()) OPENLINK({});
     return rt::Value();
 }
 

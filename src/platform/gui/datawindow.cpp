@@ -253,7 +253,7 @@ rt::Value DATAWINDOW::LOADUNLOADDATA(rt::Args a) {
 rt::Value DATAWINDOW::SHOW(rt::Args a) {
     if (!alive()) return rt::Value();
     rt::Ref<DATAWINDOW> keep(this);
-    if (pending_server.is_object()) rt::send(*this, gui::msg::USE(), {pending_server});
+    if (pending_server.is_object()) USE({pending_server});
     int state = a.has(0) ? static_cast<int>(a[0].as_long("SHOW")) : kShowNormal;
     if (dialog_mode_) {
         if (state == kShowCentered) center();
@@ -294,7 +294,7 @@ rt::Value DATAWINDOW::EDITFOCUSCHANGE(EVENT* e) {
     if (!c->status.is_nil() || (c->value_changed && !c->perform_validations())) {
         std::string text;
         if (LabelParts h = label_parts(c->status); h.ok) text = h.description.empty() ? h.caption : h.description;
-        rt::send(*this, gui::msg::STATUSMESSAGE(), {rt::Value(text), rt::Value(static_cast<int>(kStatusError))});
+        STATUSMESSAGE({rt::Value(text), rt::Value(static_cast<int>(kStatusError))});
     }
     return rt::Value();
 }

@@ -67,7 +67,7 @@ rt::Value DIALOGWINDOW::SHOW(rt::Args a) {
 
 rt::Value DIALOGWINDOW::ENDDIALOG(rt::Args a) {
     result_ = a[0];
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return rt::Value();
 }
 

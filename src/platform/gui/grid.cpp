@@ -1052,13 +1052,13 @@ rt::Value BBROWSER::COLUMNRESIZE(rt::Args a) {
 void BBROWSER::user_move_column(int from, int to) {
     BDATACOLUMN* c = column_at(from);
     if (!c) return;
-    rt::send(*this, gui::BBROWSER::Msg::COLUMNMOVE(), {rt::Value(c), rt::Value(from), rt::Value(to)});
+    COLUMNMOVE({rt::Value(c), rt::Value(from), rt::Value(to)});
 }
 
 void BBROWSER::user_resize_column(int pos, int width) {
     BDATACOLUMN* c = column_at(pos);
     if (!c) return;
-    rt::send(*this, gui::BBROWSER::Msg::COLUMNRESIZE(), {rt::Value(c), rt::Value(c->width), rt::Value(width)});
+    COLUMNRESIZE({rt::Value(c), rt::Value(c->width), rt::Value(width)});
 }
 
 // ---- rows dragged by the user ----------------------------------------------------------------

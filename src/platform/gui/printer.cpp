@@ -219,7 +219,7 @@ rt::Value PRINTER::PRINT(rt::Args) {
         rt::Ref<EVENT> ev(new EVENT);
         ev->wparam = static_cast<uintptr_t>(page_number_);
         ev->window = rt::Value(this);
-        bool more = reg::truthy(rt::send(*this, gui::PRINTER::Msg::PRINTEREXPOSE(), {rt::Value(ev)}));
+        bool more = reg::truthy(PRINTEREXPOSE({rt::Value(ev)}));
         if (!more) break;
         NEWPAGE({});
     }

@@ -21,6 +21,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
+#include "platform/runtime/replaceable.h"
 
 namespace gui {
 
@@ -369,14 +370,14 @@ bool WINDOW::close_request() {
         } querying{querying_};
         querying_ = true;
         close_requested_ = false;
-        q = rt::send(*this, gui::WINDOW::Msg::QUERYCLOSE(), {rt::Value(ev)});
+        q = rt::send_replaceable<WINDOW>(*this, gui::WINDOW::Msg::QUERYCLOSE(), {rt::Value(ev)});
     }
     // The handler may have closed or destroyed the window itself.
     if (!alive() || closing_) return !alive();
     if (q.is_logical() && !q.logical_value() && !close_requested_) return false;
     closing_ = true;
     rt::send(*this, gui::WINDOW::Msg::CLOSE(), {rt::Value(ev)});
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) rt::send_replaceable<WINDOW>(*this, gui::msg::DESTROY());
     return true;
 }
 
@@ -434,7 +435,7 @@ rt::Value WINDOW::TABSELECT(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::PREMENUCOMMAND(EVENT* e) { return rt::send(*this, gui::WINDOW::Msg::MENUCOMMAND(), {rt::Value(e)}); }
 
 rt::Value WINDOW::MENUCOMMAND(EVENT* e) {
-    return rt::send(*this, gui::WINDOW::Msg::__COMMANDFROMEVENT(), {rt::Value(e)});
+    return rt::send_replaceable<WINDOW>(*this, gui::WINDOW::Msg::__COMMANDFROMEVENT(), {rt::Value(e)});
 }
 
 rt::Value WINDOW::COMMANDFROMEVENT(EVENT* e) {
@@ -495,7 +496,7 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
             set_default_id(static_cast<int>(lo_word(e->wparam)));
             return rt::Value(1);
         case WM_TIMER:
-            rt::send(*this, gui::WINDOW::Msg::TIMER(), {rt::Value(ev)});
+            TIMER({rt::Value(ev)});
             return rt::Value(0);
         case WM_SIZE:
             return send_handler(*this, gui::WINDOW::Msg::RESIZE(), ev);
@@ -545,10 +546,10 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
             if (code == NC_SETFOCUS || code == NC_KILLFOCUS || code == c->focus_code(true) || code == c->focus_code(false)) {
                 bool got = code == NC_SETFOCUS || (code != NC_KILLFOCUS && code == c->focus_code(true));
                 if (dynamic_cast<EDIT*>(c) || dynamic_cast<COMBOBOX*>(c))
-                    rt::send(*this, gui::WINDOW::Msg::EDITFOCUSCHANGE(),
-                             {rt::Value(control_event<EDITFOCUSCHANGEEVENT>(*e, got))});
-                rt::send(*this, gui::WINDOW::Msg::CONTROLFOCUSCHANGE(),
-                         {rt::Value(control_event<CONTROLFOCUSCHANGEEVENT>(*e, got))});
+                    rt::send_replaceable<WINDOW>(*this, gui::WINDOW::Msg::EDITFOCUSCHANGE(),
+                                                 {rt::Value(control_event<EDITFOCUSCHANGEEVENT>(*e, got))});
+                rt::send_replaceable<WINDOW>(*this, gui::WINDOW::Msg::CONTROLFOCUSCHANGE(),
+                                             {rt::Value(control_event<CONTROLFOCUSCHANGEEVENT>(*e, got))});
                 return rt::Value(0);
             }
             if (dynamic_cast<BUTTON*>(c)) {
