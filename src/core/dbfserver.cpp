@@ -37,6 +37,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/faultstep.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
@@ -140,8 +141,12 @@ Value DBFSERVER::library(rt::Symbol method, rt::Args a) {
 
 Value DBFSERVER::spec(const rt::Symbol& spec_class, rt::Args args) { return core::make_field_spec(spec_class, args); }
 
-rt::Array DBFSERVER::fielddesc() { return rows_of(rt::access(*this, DBFSERVER::Msg::FIELDDESC())); }
-rt::Array DBFSERVER::indexlist() { return rows_of(rt::access(*this, DBFSERVER::Msg::INDEXLIST())); }
+rt::Array DBFSERVER::fielddesc() {
+    return rows_of(rt::access_replaceable<DBFSERVER>(*this, DBFSERVER::Msg::FIELDDESC()));
+}
+rt::Array DBFSERVER::indexlist() {
+    return rows_of(rt::access_replaceable<DBFSERVER>(*this, DBFSERVER::Msg::INDEXLIST()));
+}
 
 Value DBFSERVER::INIT(rt::Args a) {
     Value file = a[0];
@@ -174,7 +179,7 @@ Value DBFSERVER::INIT(rt::Args a) {
     state_->driver_value_ = a[3].is_string() || a[3].is_array() ? a[3] : Value(rt::settings().driver);
     if (!a[4].is_nil()) state_->order_ = a[4];
 
-    rt::send(*this, ::DBFSERVER::Msg::PREINIT(), {a[6]});
+    rt::send_replaceable<DBFSERVER>(*this, ::DBFSERVER::Msg::PREINIT(), {a[6]});
     if (!a[5].is_nil() && !state_->prefix_.empty()) SET_PCOMP(a[5]);
 
     if (open.is_number()) {
@@ -182,7 +187,8 @@ Value DBFSERVER::INIT(rt::Args a) {
         open = Value(true);
     }
     if (rt::is_true(open))
-        rt::send(*this, ::DBFSERVER::Msg::OPEN(), {state_->order_, state_->shared_, Value(state_->readonly_)});
+        rt::send_replaceable<DBFSERVER>(*this, ::DBFSERVER::Msg::OPEN(),
+                                        {state_->order_, state_->shared_, Value(state_->readonly_)});
 
     std::string cls = class_name().name();
     hyperlabel_ = Value(HYPERLABEL::make(class_name(), cls, std::string(), Value(cls)));
@@ -404,7 +410,7 @@ bool DBFSERVER::CREATEIFNOTEXIST() {
     if (!core::file_exists(table)) {
         DBFCREATE({Value(state_->folder_ + rt::string_or_name(CNAME))});
         CREATEALLINDEX({});
-        rt::send(*this, DBFSERVER::Msg::POSTCHANGENEWDBF(), {Value()});
+        rt::send_replaceable<DBFSERVER>(*this, DBFSERVER::Msg::POSTCHANGENEWDBF(), {Value()});
     }
     // An index file whose making was cut short (a kill while the table was
     // made, or its first index built) is shorter than the header and root
@@ -609,7 +615,7 @@ Value DBFSERVER::FIELDPUT(const Value& field, const Value& value) {
 
 Value DBFSERVER::FIELDPUTCONDITIONAL(const Value& field, const Value& value, const Value& overwrite) {
     if ((rt::is_true(overwrite) || rt::send(*this, dbf::msg::FIELDGET(), {field}).is_empty()) && !value.is_empty())
-        rt::send(*this, dbf::msg::FIELDPUT(), {field, value});
+        FIELDPUT(field, value);
     return value;
 }
 
@@ -630,7 +636,7 @@ bool DBFSERVER::COPYTOFIELDARRAY(const Value& buffer) {
 bool DBFSERVER::COPYFROMFIELDARRAY(const Value& buffer) {
     for (const Value& pair : rows_of(buffer)) {
         rt::Array p = pair.array_value();
-        rt::send(*this, dbf::msg::FIELDPUT(), {p.get(1), p.get(2)});
+        FIELDPUT(p.get(1), p.get(2));
     }
     return true;
 }
