@@ -112,9 +112,8 @@ Value C_UNIT::POSTCHANGE(rt::Args a) {
         put(::C_UNIT::Fld::SELL_LOOSE(), Value(tables::num(get(::C_UNIT::Fld::CONVFACTOR())) > 1));
     });
     commit();
-    rt::send(*this, dbf::msg::CREATEORDER(),
-             {Value("OLDCD"), Value(DEFAULTDIR(Value("OLDCD.CDX"))), Value("OLDCD"), Value(rt::compile("OLDCD")),
-              Value(false)});
+    CREATEORDER({Value("OLDCD"), Value(DEFAULTDIR(Value("OLDCD.CDX"))), Value("OLDCD"), Value(rt::compile("OLDCD")),
+                 Value(false)});
     lib_setorder(Value("OLDCD"));
     if (product) {
         tables::each_record(*product, [&] {
@@ -137,7 +136,7 @@ Value C_UNIT::POSTCHANGENEWDBF(rt::Args) {
 }
 
 bool C_UNIT::QZPOSTCHANGENEWDBF() {
-    rt::send(*this, DBFSERVER::Msg::OPEN());
+    OPEN({});
     if (!used()) return true;
     if (APPEND(Value())) {
         put(::C_UNIT::Fld::UNITCD(), Value("STRIP"));

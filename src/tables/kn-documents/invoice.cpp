@@ -350,7 +350,7 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
     const double number = tables::num(get(::INVHDRSERVER::Fld::SINO()));
     if (INVSR != "C" || number == 0) return invoice_cpp::kFirstItem;
     const bool show = !show_message.is_logical() || show_message.logical_value();
-    rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
+    SUSPENDNOTIFICATION({});
     const Value date = get(::INVHDRSERVER::Fld::SIDATE());
     const std::string own = rt::str(Value(number), 6);
     int first = 129 + invoice_cpp::two_digits(own, 2);
@@ -371,7 +371,7 @@ std::string INVHDRSERVER::GLISNOFORPOSTING(const Value& show_message) {
                                                "\r\n is out of limit.You will face problems");
     const int second = 129 + invoice_cpp::two_digits(own, 4);
     lib_setorder(order);
-    rt::send(*this, dbf::msg::RESETNOTIFICATION());
+    RESETNOTIFICATION({});
     return std::string{static_cast<char>(static_cast<unsigned char>(std::min(first, 255))),
                        static_cast<char>(static_cast<unsigned char>(second))};
 }

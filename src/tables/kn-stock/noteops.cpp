@@ -158,14 +158,14 @@ bool CRDRDTLSERVER::ISPENDING(rt::Args a) { return noteops_cpp::pending_by_name(
 bool CRDRDTLSERVER::ISPENDINGRET(rt::Args a) { return noteops_cpp::pending_by_name(*this, a, true); }
 
 bool CRDRDTLSERVER::ISPENDINGREPL(const Value& series, const Value& number, const Value& sub_series) {
-    rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
+    SUSPENDNOTIFICATION({});
     seek(Value(rt::string_or_empty(series) + rt::string_or_empty(sub_series) + tables::six_digits(number)), false);
     bool result = true;
     while (result && noteops_cpp::of_note(*this, series, number, sub_series)) {
         result = tables::field_text(*this, CRDRDTLSERVER::Fld::CDTYPE()) != "M";
         skip(1);
     }
-    rt::send(*this, dbf::msg::RESETNOTIFICATION());
+    RESETNOTIFICATION({});
     return result;
 }
 

@@ -632,7 +632,7 @@ std::string CRDRDTLSERVER::invoices_of_note(const Value& series, const Value& nu
     no_invoice = false;
     std::string list;
     const std::string sr = rt::string_or_empty(series), ssr = rt::string_or_empty(sub_series);
-    rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
+    SUSPENDNOTIFICATION({});
     const long here = recno();
     seek(Value(sr + ssr + notes_cpp::padded_number(number, kDocNoWidth)), true);
     for (; !eof() && tables::field_text(*this, ::CRDRDTLSERVER::Fld::CDSERIES()) == sr &&
@@ -647,7 +647,7 @@ std::string CRDRDTLSERVER::invoices_of_note(const Value& series, const Value& nu
                     notes_cpp::padded_number(get(::CRDRDTLSERVER::Fld::CDSICMNO()), kDocNoWidth) + ",";
     }
     go_to(here);
-    rt::send(*this, dbf::msg::RESETNOTIFICATION());
+    RESETNOTIFICATION({});
     if (list.empty())
         no_invoice = false;
     else

@@ -243,7 +243,7 @@ std::string C_CNDTL::CDINVNODIRECT(const Value& series, const Value& entry_serie
     const std::string key =
         rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number);
     bool direct = false;
-    rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
+    SUSPENDNOTIFICATION({});
     const long at = recno();
     std::string list;
     seek(Value(key), true);
@@ -256,7 +256,7 @@ std::string C_CNDTL::CDINVNODIRECT(const Value& series, const Value& entry_serie
         if (list.find(ref) == std::string::npos) list += ref;
     }
     go_to(at);
-    rt::send(*this, dbf::msg::RESETNOTIFICATION());
+    RESETNOTIFICATION({});
     if (!list.empty()) list.pop_back();
     mixed = Value(!list.empty() && direct);
     return list;
@@ -272,7 +272,7 @@ rt::Array C_CNDTL::ALLCRDRNOARRAYOFINVOICE(const Value& type, const Value& serie
     rt::Array keys;
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     const long at = recno();
-    rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
+    SUSPENDNOTIFICATION({});
     lib_setorder(C_CNDTL::Tag::CD_SINO());
     seek(Value(rt::string_or_empty(type) + ssr + no), false);
     for (; !eof() && rt::string_or_empty(get(C_CNDTL::Fld::CDINVSTSR())) == "I" &&
@@ -284,7 +284,7 @@ rt::Array C_CNDTL::ALLCRDRNOARRAYOFINVOICE(const Value& type, const Value& serie
         for (size_t i = 1; i <= keys.size(); ++i) held = held || rt::string_or_empty(keys.get(i)) == key;
         if (!held) keys.add(Value(key));
     }
-    rt::send(*this, dbf::msg::RESETNOTIFICATION());
+    RESETNOTIFICATION({});
     lib_setorder(order);
     go_to(at);
     return keys;
@@ -295,7 +295,7 @@ bool C_CNDTL::ISPENDING(const Value& series, const Value& entry_series, const Va
     const std::string key =
         rt::string_or_empty(series) + rt::string_or_empty(entry_series) + tables::six_digits(number);
     bool direct = false, invoiced = false;
-    rt::send(*this, dbf::msg::SUSPENDNOTIFICATION());
+    SUSPENDNOTIFICATION({});
     const Value order = rt::send(*this, dbf::msg::INDEXORD());
     lib_setorder(C_CNDTL::Tag::CD_NO());
     std::string refs;
@@ -312,7 +312,7 @@ bool C_CNDTL::ISPENDING(const Value& series, const Value& entry_series, const Va
     list = Value(refs);
     if (mixed) *mixed = Value(direct && invoiced);
     lib_setorder(order);
-    rt::send(*this, dbf::msg::RESETNOTIFICATION());
+    RESETNOTIFICATION({});
     return direct;
 }
 
