@@ -18,6 +18,7 @@
 #include "platform/gui/values.names.h"
 #include "platform/gui/winconst.h"
 #include "platform/os/paths.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
@@ -102,7 +103,7 @@ rt::Value TBBUTTONSLE::DRAWBUTTON(rt::Args) {
         trailing_caption.clear();
     } else {
         trailing_button = 1;
-        rt::Value t = rt::send(*this, ui::TBBUTTONSLE::Msg::BUTTONTEXT());
+        rt::Value t = rt::send_replaceable<TBBUTTONSLE>(*this, ui::TBBUTTONSLE::Msg::BUTTONTEXT());
         auto* to = as<gui::TEXTOBJECT>(t);
         trailing_caption = to ? to->text : std::string();
     }
@@ -117,7 +118,7 @@ rt::Value TBBUTTONSLE::OPENTABLE(rt::Args a) {
     validation_pending = true;
     if (truthy(a[0])) {
         validation_pending = false;
-        rt::send(*this, ui::TBBUTTONSLE::Msg::OPENWINDOW());
+        rt::send_replaceable<TBBUTTONSLE>(*this, ui::TBBUTTONSLE::Msg::OPENWINDOW());
     }
     return rt::Value(0);
 }
@@ -146,7 +147,7 @@ rt::Value TBBUTTONSLE::OPENINDIRECT(rt::Args) {
 }
 
 void TBBUTTONSLE::after_dialog() {
-    if (alive()) rt::send(*this, gui::msg::SETFOCUS());
+    if (alive()) SETFOCUS({});
     validation_pending = true;
 }
 
@@ -193,7 +194,7 @@ rt::Value TBBUTTONSLE::DISPATCH(gui::EVENT* e) {
             break;
         case kOpenMessage: {
             rt::Ref<TBBUTTONSLE> keep(this);
-            rt::send(*this, ui::TBBUTTONSLE::Msg::OPENTABLE(), {rt::Value(e->wparam == 1)});
+            OPENTABLE({rt::Value(e->wparam == 1)});
             return consumed();
         }
         default:
@@ -307,7 +308,7 @@ rt::Value TBACAMOUNTSLE::BUTTONTEXT(rt::Args) {
 
 rt::Value TBACAMOUNTSLE::OPENWINDOW(rt::Args) {
     debit = !debit;
-    rt::send(*this, ui::TBBUTTONSLE::Msg::DRAWBUTTON());
+    DRAWBUTTON({});
     return rt::Value(true);
 }
 

@@ -354,7 +354,7 @@ rt::Value CALENDARCONTROL::MOUSEBUTTONDOWN(gui::EVENT* e) {
     auto* m = dynamic_cast<gui::MOUSEEVENT*>(e);
     if (m) {
         rt::Ref<CALENDARCONTROL> keep(this);
-        rt::send(*this, gui::msg::SETFOCUS());
+        SETFOCUS({});
         int x = m->position.x, y = height_ - m->position.y;
         int row = row_height() > 0 ? (y - kHeader) / row_height() : 0;
         int col = cell_width() > 0 ? x / cell_width() + 1 : 0;
@@ -442,7 +442,7 @@ CALENDARCONTROL* CALENDARWINDOW::calendar() {
 
 rt::Value CALENDARWINDOW::SELECT(rt::Args a) {
     rt::Ref<CALENDARWINDOW> keep(this);
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     SELECTBYENTER = truthy(a[0]);
     return rt::Value();
 }
@@ -452,7 +452,7 @@ rt::Value CALENDARWINDOW::SELECT(rt::Args a) {
 rt::Value TBMONTHCALENDARSLE::INIT(rt::Args a) {
     TBBUTTONSLE::INIT(a);
     button_style = ::names::ui_controls::value::SCROLLDOWN();
-    rt::send(*this, ui::TBBUTTONSLE::Msg::DRAWBUTTON());
+    DRAWBUTTON({});
     return rt::Value(this);
 }
 
@@ -478,7 +478,7 @@ rt::Value TBMONTHCALENDARSLE::OPENWINDOW(rt::Args) {
     if (w->SELECTBYENTER)
         post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
     else
-        rt::send(*this, gui::msg::SETFOCUS());
+        SETFOCUS({});
     validation_pending = true;
     return rt::Value(true);
 }

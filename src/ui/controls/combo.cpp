@@ -65,7 +65,7 @@ rt::Value TBCOMBOBOX::FILLUSINGBLANK(rt::Args a) {
         phantom(server);
         entries.add(pair(read(text_field), read(value_field)));
     }
-    rt::send(*this, gui::msg::FILLUSING(), {rt::Value(entries)});
+    FILLUSING({rt::Value(entries)});
     select(1, false);
     return rt::Value(!entries.empty());
 }
@@ -115,7 +115,7 @@ rt::Value TBCOMBOBOX::FILLCONDITIONALY(rt::Args a) {
         phantom(server);
         entries.add(pair(eval(text_block), eval(value_block)));
     }
-    rt::send(*this, gui::msg::FILLUSING(), {rt::Value(entries)});
+    FILLUSING({rt::Value(entries)});
     select(1, false);
     return rt::Value(entries);
 }

@@ -21,6 +21,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.h"
 #include "platform/runtime/names.fn.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/classdef.h"
 #include "ui/controls/calendar.h"
@@ -491,7 +492,7 @@ rt::Value TBGROUPBOX::CONTROLALL(rt::Args a) {
         for (const rt::Value& v : extra.array_value())
             if (gui::Element* c = as<gui::Element>(v)) act(*c, false);
     if (move) {
-        rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(to));
+        ORIGIN_set(gui::make_point(to));
     } else if (enable_mode) {
         if (on)
             gui::GROUPBOX::ENABLE({});
@@ -599,7 +600,7 @@ const rt::Class& TBRADIOBUTTON::static_class() {
 }
 
 rt::Value TBSINGLELINEEDIT::SET_BADFIELDSPEC(const rt::Value& spec) {
-    rt::assign(*this, dbf::msg::FIELDSPEC(), spec);
+    rt::assign_replaceable<TBSINGLELINEEDIT>(*this, dbf::msg::FIELDSPEC(), spec);
     // Numbers with decimals carry the type letter "F" in this runtime.
     const std::string letter = valtype();
     const std::string type = letter == "F" ? "N" : letter;

@@ -48,13 +48,12 @@ std::string choice_text(const rt::Value& c) { return rt::string_or_text(c.is_arr
 // ---- TBLISTSLE --------------------------------------------------------------------------------
 
 rt::Value TBLISTSLE::KEYDOWN(gui::KEYEVENT* e) {
-    if (e && ((e->ascii >= 32 && e->ascii <= 128) || e->ascii == 8 || e->KEYCODE() == gui::VK_DELETE))
-        rt::send(*this, ui::TBBUTTONSLE::Msg::OPENINDIRECT());
+    if (e && ((e->ascii >= 32 && e->ascii <= 128) || e->ascii == 8 || e->KEYCODE() == gui::VK_DELETE)) OPENINDIRECT({});
     return TBBUTTONSLE::KEYDOWN(e);
 }
 
 rt::Value TBLISTSLE::CREATETABLE(rt::Args a) {
-    rt::send(*this, gui::msg::FILLUSING(), {a[0]});
+    FILLUSING({a[0]});
     LISTSIZE = a[1];
     return rt::Value(true);
 }
@@ -62,8 +61,8 @@ rt::Value TBLISTSLE::CREATETABLE(rt::Args a) {
 rt::Value TBLISTSLE::FILLUSING(rt::Args a) {
     ACHOICES = a[0];
     button_style = names::ui_controls::value::SCROLLDOWN();
-    rt::send(*this, ui::TBBUTTONSLE::Msg::DRAWBUTTON());
-    rt::send(*this, ui::TBLISTSLE::Msg::SETTOOLTIP());
+    DRAWBUTTON({});
+    SETTOOLTIP({});
     return ACHOICES;
 }
 
@@ -90,11 +89,11 @@ rt::Value TBLISTSLE::OPENWINDOW(rt::Args) {
     if (ok) {
         rt::assign(rt::Value(this), gui::msg::VALUE(),
                    rt::access(rt::access(win, ui::TBLISTWINDOW::Ctl::ODCCHOICELIST()), gui::msg::VALUE()));
-        rt::send(*this, gui::msg::SETFOCUS());
+        SETFOCUS({});
         validation_pending = true;
         post(gui::WM_KEYDOWN, gui::VK_TAB, 0);
     } else {
-        rt::send(*this, gui::msg::SETFOCUS());
+        SETFOCUS({});
         validation_pending = true;
     }
     return rt::Value(true);
@@ -160,7 +159,7 @@ rt::Value TBLISTWINDOW::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<TBLISTWINDOW> keep(this);
     if (e && e->KEYCODE() == gui::VK_RETURN) {
         RTNVAL = true;
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
     }
     return TBDIALOGWINDOW::KEYUP(e);
 }
@@ -168,7 +167,7 @@ rt::Value TBLISTWINDOW::KEYUP(gui::KEYEVENT* e) {
 rt::Value TBLISTWINDOW::LISTBOXCLICK(rt::Args) {
     rt::Ref<TBLISTWINDOW> keep(this);
     RTNVAL = true;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value();
 }
 
@@ -210,7 +209,7 @@ rt::Value TBSELECTIONPUSHBUTTON1::CREATEARRAY(rt::Args a) {
 rt::Value TBSELECTIONPUSHBUTTON1::GETSELECTION(rt::Args) {
     rt::Ref<TBSELECTIONPUSHBUTTON1> keep(this);
     rt::Array choices, selection;
-    rt::send(*this, ui::TBSELECTIONPUSHBUTTON1::Msg::CREATEARRAY(), {rt::Value(choices), rt::Value(selection)});
+    CREATEARRAY({rt::Value(choices), rt::Value(selection)});
     rt::Array working;
     for (const rt::Value& v : selection) working.add(v);
     if (!rt::is_class(names::ui_dialogs::cls::SELECTIONWINDOW())) return rt::Value(false);

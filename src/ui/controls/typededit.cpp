@@ -79,7 +79,7 @@ rt::Value TBSLEWITHTYPE::INIT(rt::Args a) {
 
 rt::Value TBSLEWITHTYPE::SHOW(rt::Args) {
     TBSINGLELINEEDIT::SHOW({});
-    rt::send(*this, gui::msg::REFRESH());
+    REFRESH({});
     return rt::Value(true);
 }
 
@@ -87,7 +87,7 @@ bool TBSLEWITHTYPE::set_type(int n) {
     if (n < 1 || n > static_cast<int>(short_texts.size())) return false;
     VALUETYPENO = n;
     VALUETYPE = short_texts[static_cast<size_t>(n - 1)];
-    rt::send(*this, gui::msg::REFRESH());
+    REFRESH({});
     return true;
 }
 
@@ -132,12 +132,12 @@ rt::Value TBSLEWITHTYPE::SETTYPES(rt::Args a) {
         set_size({20, 20});
         set_size(size_at_creation);
     }
-    rt::send(*this, gui::msg::REFRESH());
+    REFRESH({});
     return rt::Value(true);
 }
 
 rt::Value TBSLEWITHTYPE::REFRESH(rt::Args) {
-    rt::send(*this, ui::TBSLEWITHTYPE::Msg::DRAWBUTTON());
+    DRAWBUTTON({});
     return rt::Value(true);
 }
 
@@ -169,7 +169,7 @@ rt::Value TBSLEWITHTYPE::OPENTABLE(rt::Args) {
     if (!name_symbol().is_null() && has_method(o, hook))
         rt::send(o, hook);
     else
-        rt::send(*this, ui::TBSLEWITHTYPE::Msg::SHOWTYPEMENU());
+        SHOWTYPEMENU({});
     return rt::Value(0);
 }
 
@@ -215,13 +215,13 @@ rt::Value TBSLEWITHTYPE::DISPATCH(gui::EVENT* e) {
                 if (auto* menu = as<gui::MENU>(type_menu))
                     if (const gui::MenuItem* it = menu->item(m->item_id)) m->namesym = it->name;
                 m->menu = type_menu;
-                rt::send(*this, ui::TBSLEWITHTYPE::Msg::__PREMENUCOMMAND(), {rt::Value(m)});
+                PREMENUCOMMAND({rt::Value(m)});
                 event_return_ = rt::Value(1);
                 return rt::Value(1);
             }
             break;
         case kOpenMessage:
-            rt::send(*this, ui::TBSLEWITHTYPE::Msg::OPENTABLE(), {rt::Value(e->wparam == 1)});
+            OPENTABLE({rt::Value(e->wparam == 1)});
             return consumed();
         default:
             break;

@@ -132,9 +132,8 @@ rt::Value TRNLOGBROWSER::POSTINIT(rt::Args a) {
 rt::Value TRNLOGBROWSER::TBSELECT_(rt::Args) {
     if (LSENDTRNLOGSELECT && rt::string_or_empty(MSEQNO).empty() && !ISEOF()) {
         rt::Value s = log();
-        rt::send(rt::Value(this), ui::TRNLOGBROWSER::Msg::TRNLOGSELECT(),
-                 {rt::send(s, dbf::msg::FIELDGET(), {rt::Value(TRNLOG::Fld::TLTRNID())}),
-                  rt::send(s, dbf::msg::FIELDGET(), {rt::Value(TRNLOG::Fld::TLSEQNO())})});
+        TRNLOGSELECT({rt::send(s, dbf::msg::FIELDGET(), {rt::Value(TRNLOG::Fld::TLTRNID())}),
+                      rt::send(s, dbf::msg::FIELDGET(), {rt::Value(TRNLOG::Fld::TLSEQNO())})});
     }
     return rt::Value(true);
 }
@@ -195,8 +194,8 @@ rt::Value TRNLOGBROWSER::UTRNLOGSELECT(rt::Args a) {
         const std::string kind = r.kind ? std::string(r.kind) : key.substr(0, std::min(key.size(), r.take));
         const rt::Value passed = master ? rt::Value(key.substr(0, std::min(key.size(), r.take))) : number;
         trnlogbrowser::open_with(names::ui_core::fn::OPENKNBROWSER(),
-                                 {rt::access(rt::Value(this), gui::msg::OWNER()), rt::Value(kind), passed,
-                                  rt::Value(this), rt::Value(), rt::Value(), rt::Value(true), rt::Value(series)});
+                                 {owner(), rt::Value(kind), passed, rt::Value(this), rt::Value(), rt::Value(),
+                                  rt::Value(true), rt::Value(series)});
         break;
     }
     return rt::Value(true);
@@ -226,8 +225,8 @@ rt::Value TRNLOGBROWSER::CTRNLOGSELECT(rt::Args a) {
         if (id != r.table) continue;
         const rt::Value number = rt::val(trnlogbrowser::last(key, 6));
         trnlogbrowser::open_with(names::ui_core::fn::OPENQXBROWSER(),
-                                 {rt::access(rt::Value(this), gui::msg::OWNER()), rt::Value(part(r.kind)),
-                                  rt::Value(part(r.series)), number, rt::Value(""), rt::Value::empty_date()});
+                                 {owner(), rt::Value(part(r.kind)), rt::Value(part(r.series)), number, rt::Value(""),
+                                  rt::Value::empty_date()});
         break;
     }
     return rt::Value(true);
@@ -383,7 +382,7 @@ rt::Value VIEWGLOBAL::POSTINIT(rt::Args a) {
     AUTOCLOSESERVER = false;
     TBWINDOWSYM = rt::Value(names::ui_core::value::USELESS());
     std::string id = rt::alltrim(rt::string_or_empty(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::MACHINEID())));
-    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value("View Global Table (Machine Id : " + id + ")"));
+    set_list_caption("View Global Table (Machine Id : " + id + ")");
     if (TBBROWSER* g = grid()) {
         rt::assign(rt::Value(g), gui::BBROWSER::Msg::AUTOCLOSE(), rt::Value(false));
         g->USEWITHFS({table_, rt::Value(), rt::Value(), rt::Value(), rt::Value(GETCOLS())});

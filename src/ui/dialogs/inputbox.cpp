@@ -197,13 +197,13 @@ rt::Value INPUTBOX::SHOW(rt::Args a) {
 rt::Value INPUTBOX::PBOK(rt::Args) {
     answer_ = rt::access(ui::control(*this, ui::INPUTBOX::Ctl::ODCCONTROL()), gui::msg::VALUE());
     OKPRESSED = true;
-    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(true)});
+    ENDDIALOG({rt::Value(true)});
     return rt::Value();
 }
 
 rt::Value INPUTBOX::PBEXIT(rt::Args) {
     OKPRESSED = false;
-    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(false)});
+    ENDDIALOG({rt::Value(false)});
     return rt::Value();
 }
 
@@ -250,13 +250,13 @@ rt::Value MODIFYBOX::PBOK(rt::Args) {
     // A number of more than six characters is kept whole.
     answer_ = rt::Value(prefix + (number.size() < 6 ? std::string(6 - number.size(), '0') : std::string()) + number);
     OKPRESSED = true;
-    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(true)});
+    ENDDIALOG({rt::Value(true)});
     return rt::Value();
 }
 
 rt::Value MODIFYBOX::PBEXIT(rt::Args) {
     OKPRESSED = false;
-    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(false)});
+    ENDDIALOG({rt::Value(false)});
     return rt::Value();
 }
 
@@ -264,7 +264,7 @@ rt::Value MODIFYBOX::PBEXIT(rt::Args) {
 
 rt::Value INPUTBOXCOMBO::INIT(rt::Args a) {
     const WindowDecl& w = INPUTBOXCOMBO_decl::kWindow;
-    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    PREINIT({a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(true)});
     create_controls(*this, w);
     rt::Value bold = dlg::font("Microsoft Sans Serif", 8, true);
@@ -280,7 +280,7 @@ rt::Value INPUTBOXCOMBO::INIT(rt::Args a) {
 
 rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
     rt::Ref<INPUTBOXCOMBO> keep(this);
-    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[1])));
+    set_caption(rt::string_or_empty(a[1]));
     rt::Value list = ui::control(*this, ui::INPUTBOXCOMBO::Ctl::ODCCONTROL());
     if (a[2].is_object()) rt::assign(list, dbf::msg::FIELDSPEC(), a[2]);
     if (a[4].is_array()) rt::send(list, gui::msg::FILLUSING(), {a[4]});
@@ -291,7 +291,7 @@ rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
     gui::Size label_size = a[8].is_object() ? gui::to_size(a[8]) : (te ? te->size() : gui::Size{});
     int width = static_cast<int>(std::max({caption_room(rt::string_or_empty(a[1]), 7.5),
                                            static_cast<double>(list_size.width + label_size.width + 20), 90.0}));
-    rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({width, size().height}));
+    SIZE_set(gui::make_dimension({width, size().height}));
     dlg::resize(*this, ui::INPUTBOXCOMBO::Ctl::ODCCONTROL(), list_size);
     dlg::resize(*this, ui::INPUTBOXCOMBO::Ctl::ODCCTEXT(), label_size);
     if (!a[7].is_nil()) dlg::set_text(*this, ui::INPUTBOXCOMBO::Ctl::ODCCTEXT(), rt::string_or_empty(a[7]));
@@ -307,13 +307,13 @@ rt::Value INPUTBOXCOMBO::SHOW(rt::Args a) {
 rt::Value INPUTBOXCOMBO::PBOK(rt::Args) {
     answer_ = rt::access(ui::control(*this, ui::INPUTBOXCOMBO::Ctl::ODCCONTROL()), gui::msg::VALUE());
     OKPRESSED = true;
-    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(true)});
+    ENDDIALOG({rt::Value(true)});
     return rt::Value();
 }
 
 rt::Value INPUTBOXCOMBO::PBEXIT(rt::Args) {
     OKPRESSED = false;
-    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(false)});
+    ENDDIALOG({rt::Value(false)});
     return rt::Value();
 }
 

@@ -100,7 +100,7 @@ void button_caption(const rt::Value& control, const char* caption) {
 // ---- DLGTEXTBOX -----------------------------------------------------------------------------
 
 void DLGTEXTBOX::make(const rt::Value& owner, const rt::Value& caption, const rt::Value& text, const rt::Value& style) {
-    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {owner, caption, text, style});
+    PREINIT({owner, caption, text, style});
     gui::DIALOGWINDOW::INIT({owner, rt::Value(DLGTEXTBOX_decl::kWindow.layout), rt::Value(true)});
     // A caption bar and a modal frame, no system menu (so no close box).
     set_style(gui::WS_SYSMENU, false);
@@ -231,7 +231,7 @@ rt::Value DLGTEXTBOX::CHANGESIZE(rt::Args) {
     const int Hc = std::max(Hb, Hi) + Hy + 20;
     const int W = std::max(Wc + frame.x + frame.width, b.caption_bar_width(this->caption()));
     const int H = Hc + frame.y + frame.height;
-    rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({W, H}));
+    SIZE_set(gui::make_dimension({W, H}));
     const int cw = client_size().width;
     // 9., 10. Buttons centred at the bottom.
     const int g = no_shown ? 5 : 0;
@@ -274,27 +274,27 @@ rt::Value DLGTEXTBOX::SHOWINCENTER(rt::Args) {
         const int y = std::clamp(over.y + (over.height - s.height) / 2, 0, std::max(screen.height - s.height, 0));
         p = {x - r.x, r.bottom() - (y + s.height)};
     }
-    rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(p));
+    ORIGIN_set(gui::make_point(p));
     return rt::Value(true);
 }
 
 rt::Value DLGTEXTBOX::SHOW(rt::Args) {
     rt::Ref<DLGTEXTBOX> keep(this);
-    rt::send(*this, ui::DLGTEXTBOX::Msg::CHANGESIZE());
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    CHANGESIZE({});
+    SHOWINCENTER({});
     TBDIALOGWINDOW::SHOW({});
     return RTNVAL;
 }
 
 rt::Value DLGTEXTBOX::PBYES(rt::Args) {
     RTNVAL = rt::Value(true);
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value();
 }
 
 rt::Value DLGTEXTBOX::PBNO(rt::Args) {
     RTNVAL = rt::Value(false);
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value();
 }
 
@@ -357,7 +357,7 @@ rt::Value TBLOGERRORBOX::INIT(rt::Args a) {
 }
 
 rt::Value TBMESSAGEBOX::TIMER(rt::Args) {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value();
 }
 

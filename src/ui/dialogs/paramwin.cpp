@@ -415,7 +415,7 @@ rt::Value PARAMETERWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 rt::Value PARAMETERWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (esc_up(e)) {
         rt::Ref<PARAMETERWINDOW> keep(this);
-        if (alive() && visible()) rt::send(*this, ui::PARAMETERWINDOW::Msg::PUSHEXITBUTTON());
+        if (alive() && visible()) PUSHEXITBUTTON({});
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }
@@ -520,7 +520,7 @@ rt::Value PARAMETERDATAWINDOW::KEYDOWN(gui::KEYEVENT* e) {
 rt::Value PARAMETERDATAWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (esc_up(e)) {
         rt::Ref<PARAMETERDATAWINDOW> keep(this);
-        if (alive() && enabled()) rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::PUSHEXITBUTTON());
+        if (alive() && enabled()) PUSHEXITBUTTON({});
         event_return_ = rt::Value(0);
         return rt::Value(0);
     }

@@ -75,7 +75,7 @@ void PASSWORDDIALOG::set_caption(std::string c) {
 void PASSWORDDIALOG::end(bool result, bool first, bool second) {
     PASSWORD1OK = first;
     PASSWORD2OK = second;
-    rt::send(*this, gui::msg::ENDDIALOG(), {rt::Value(result)});
+    ENDDIALOG({rt::Value(result)});
 }
 
 rt::Value PASSWORDDIALOG::OK(rt::Args) {

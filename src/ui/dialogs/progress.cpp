@@ -154,8 +154,7 @@ void SCROLLBARPROCESS::start(rt::Args a, bool two_bars) {
     if (two_bars) set_line(*this, ui::MULTISCROLLBARWINDOW::Ctl::ODCMAINTITLE(), "");
     // 3. Centred on the screen.
     gui::Size screen = gui::model().backend().screen_size(), s = size();
-    rt::assign(rt::Value(this), gui::msg::ORIGIN(),
-               gui::make_point({(screen.width - s.width) / 2, (screen.height - s.height) / 2}));
+    ORIGIN_set(gui::make_point({(screen.width - s.width) / 2, (screen.height - s.height) / 2}));
     // 4. The buttons.
     rt::Value abort = ui::control(*this, ui::SCROLLBARPROCESS::Ctl::OCCPBABORT()),
               ok = ui::control(*this, ui::SCROLLBARPROCESS::Ctl::OCCOK());
@@ -177,7 +176,7 @@ void SCROLLBARPROCESS::start(rt::Args a, bool two_bars) {
         UARG5 = a[5];
         rt::send(ok, gui::msg::HIDE());
         centre_button(*this, ui::SCROLLBARPROCESS::Ctl::OCCPBABORT());
-        rt::send(*this, ui::SCROLLBARPROCESS::Msg::OK());
+        OK({});
     } else if (alive()) {
         rt::send(ok, gui::msg::SHOW());
     }
@@ -196,11 +195,11 @@ rt::Value SCROLLBARPROCESS::OK(rt::Args) {
         try {
             rt::eval(CBFUNCTION, {rt::Value(this), UARG2, UARG3, UARG4, UARG5});
         } catch (...) {
-            rt::send(*this, gui::msg::DESTROY());
+            DESTROY({});
             throw;
         }
     }
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value();
 }
 

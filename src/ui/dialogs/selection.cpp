@@ -346,7 +346,7 @@ rt::Value MULTISELECTIONBROWSER::CELLDOUBLECLICK(rt::Args) {
 }
 
 rt::Value MULTISELECTIONBROWSER::MOUSEBUTTONDOUBLECLICK(gui::EVENT*) {
-    rt::send(*this, ui::MULTISELECTIONBROWSER::Msg::CELLDOUBLECLICK());
+    CELLDOUBLECLICK({});
     return rt::Value();
 }
 
@@ -496,7 +496,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
         rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBINFOBOX(),
                                              {owner(), rt::Value("Selection"), rt::Value("No Item Exist")});
         rt::send(*box, gui::msg::SHOW());
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         return rt::Value(false);
     }
     LACCEPTED = false;
@@ -505,7 +505,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
     int rows = std::max(int_of(a[5], 12), 12);
     const int width_chars = std::max(int_of(a[6], 30), 30);
     if (rows >= n) rows = std::max(n + 1, 12);
-    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[3])));
+    set_caption(rt::string_or_empty(a[3]));
     MULTISELECTIONBROWSER* g = grid();
     if (g) g->USEARRAY({display, returns, rt::Value(width_chars), structure, a[8]});
     gui::Point at{0, 0};
@@ -513,11 +513,11 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
         at = gui::to_point(a[4]);
         if (!as<gui::WINDOW>(owner())) at = {at.x + 2, at.y + 50};
     }
-    rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(at));
+    ORIGIN_set(gui::make_point(at));
     int h = static_cast<int>(rows * 17.33) + 101;
     h = std::min(h, screen_metric(GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), true) - 96);
     const int w = static_cast<int>((width_chars + 3) * 7.5 + 20);
-    rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({w, h}));
+    SIZE_set(gui::make_dimension({w, h}));
     const int W = size().width;
     if (g) {
         rt::assign(rt::Value(g), gui::msg::SIZE(), gui::make_dimension({W - 18, h - 100}));
@@ -550,8 +550,7 @@ rt::Value SELECTIONWINDOW::SHOW(rt::Args a) {
             rt::assign(rt::Value(e), gui::msg::ORIGIN(), gui::make_point({x0 + dx, p.y}));
         }
     const int screen_w = screen_metric(GLOBALCONSTCLASS::Msg::SCREENWIDTH(), false);
-    if (origin().x >= screen_w - W)
-        rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point({screen_w - W - 5, origin().y}));
+    if (origin().x >= screen_w - W) ORIGIN_set(gui::make_point({screen_w - W - 5, origin().y}));
     TBDIALOGWINDOW::SHOW({a[0]});
     return rt::Value(LACCEPTED);
 }
@@ -774,7 +773,7 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
         rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::TBINFOBOX(),
                                              {owner(), rt::Value("Selection"), rt::Value("No Item Exist")});
         rt::send(*box, gui::msg::SHOW());
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         return rt::Value(false);
     }
     LACCEPTED = false;
@@ -783,20 +782,20 @@ rt::Value SELECTIONWITHSELECTEDWINDOW::SHOW(rt::Args a) {
     int rows = std::max(int_of(a[5], 12), 12);
     const int width_chars = std::max(int_of(a[6], 15), 15);
     if (rows >= n) rows = n + 1;
-    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[3])));
+    set_caption(rt::string_or_empty(a[3]));
     USEARRAY({rt::Value(list(false)), a[1], a[2], rt::Value(width_chars), rt::Value("Selection List")});
     USEARRAY({rt::Value(list(true)), a[1], a[2], rt::Value(width_chars), rt::Value("Selected List")});
     refilter();
     if (a[4].is_object()) {
         gui::Point at = gui::to_point(a[4]);
         if (!as<gui::WINDOW>(owner())) at = {at.x + 2, at.y + 50};
-        rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(at));
+        ORIGIN_set(gui::make_point(at));
     }
     gui::Element* sel = dlg::element(*this, ui::SELECTIONWITHSELECTEDWINDOW::Ctl::OCCPBSELECT());
     const gui::Size b = sel ? sel->size() : gui::Size{};
     const int lw = static_cast<int>((width_chars + 3) * 7.5 + 1);
     const int lh = std::max(static_cast<int>(rows * 17.33) + 1, (b.height + 5) * 5);
-    rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({2 * lw + b.width + 20, lh + 60}));
+    SIZE_set(gui::make_dimension({2 * lw + b.width + 20, lh + 60}));
     for (bool selected : {false, true}) {
         if (MULTISELECTIONBROWSER* g = list(selected)) {
             rt::assign(rt::Value(g), gui::msg::SIZE(), gui::make_dimension({lw, lh}));
@@ -1041,7 +1040,7 @@ rt::Value CHOICEBROWSER::CELLDOUBLECLICK(rt::Args) {
 }
 
 rt::Value CHOICEBROWSER::MOUSEBUTTONDOUBLECLICK(gui::EVENT*) {
-    rt::send(*this, ui::CHOICEBROWSER::Msg::CELLDOUBLECLICK());
+    CELLDOUBLECLICK({});
     return rt::Value();
 }
 
@@ -1075,18 +1074,17 @@ rt::Value CHOICEWINDOW::USEARRAY(rt::Args a) {
     int rows = int_of(a[3], 12);
     const int width_chars = int_of(a[4], 30);
     if (rows == n) rows = n + 1;
-    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[1])));
+    set_caption(rt::string_or_empty(a[1]));
     auto* g = as<CHOICEBROWSER>(ui::control(*this, ui::CHOICEWINDOW::Ctl::ODCSELECTIONLIST()));
     if (g) g->USEARRAY({a[0], rt::Value(width_chars), a[5], a[6]});
     if (a[2].is_object()) {
         gui::Point at = gui::to_point(a[2]);
         if (!as<gui::WINDOW>(owner())) at = {at.x + 2, at.y + 50};
-        rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(at));
+        ORIGIN_set(gui::make_point(at));
     }
     int h = static_cast<int>(rows * 17.33) + 41;
     h = std::min(h, screen_metric(GLOBALCONSTCLASS::Msg::SCREENHEIGHT(), true) - 96);
-    rt::assign(rt::Value(this), gui::msg::SIZE(),
-               gui::make_dimension({static_cast<int>((width_chars + 3) * 7.5 + 20), h}));
+    SIZE_set(gui::make_dimension({static_cast<int>((width_chars + 3) * 7.5 + 20), h}));
     if (g) {
         rt::assign(rt::Value(g), gui::msg::SIZE(), gui::make_dimension({size().width - 18, h - 40}));
         rt::assign(rt::Value(g), gui::msg::ORIGIN(), gui::make_point({5, 8}));
@@ -1103,7 +1101,7 @@ rt::Value CHOICEWINDOW::SHOW(rt::Args a) {
 rt::Value CHOICEWINDOW::PBSELECT(rt::Args) {
     auto* g = as<CHOICEBROWSER>(ui::control(*this, ui::CHOICEWINDOW::Ctl::ODCSELECTIONLIST()));
     NRETURN = g ? static_cast<uint32_t>(g->CURRENTRETURN()) : 0;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value();
 }
 
@@ -1114,7 +1112,7 @@ rt::Value CHOICEWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
         rt::Ref<CHOICEWINDOW> keep(this);
         NRETURN = 0;
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         return rt::Value(0);
     }
     return TBDIALOGWINDOW::KEYUP(e);

@@ -41,7 +41,7 @@ constexpr WindowDecl kWindow{"SplashScreen", {0, 0, 160, 92}, "Kestrune ", {"MS 
 
 rt::Value SPLASHSCREEN::INIT(rt::Args a) {
     const WindowDecl& w = SPLASHSCREEN_decl::kWindow;
-    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    PREINIT({a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(false)});
     create_controls(*this, w);
     build_layout_controls();  // the picture
@@ -51,7 +51,7 @@ rt::Value SPLASHSCREEN::INIT(rt::Args a) {
     rt::assign(text, ui::TBCOLORCONDITION::Msg::BACKGROUND(),
                rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {gui::make_color(gui::rgb(0, 255, 255))})));
     rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(w.caption));
-    rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
+    POSTINIT({a[0], a[1]});
     return rt::Value();
 }
 
@@ -64,14 +64,14 @@ rt::Value SPLASHSCREEN::SHOW(rt::Args a) {
     dlg::set_text(*this, ui::SPLASHSCREEN::Ctl::ODCSPLASHTEXT(),
                   core::application_name(app) + "\r\n" + core::release_info_text(app));
     set_exstyle(gui::WS_EX_TOPMOST, true);
-    rt::send(*this, ::gui::WINDOW::Msg::REGISTERTIMER(), {rt::Value(1), rt::Value(true)});
+    REGISTERTIMER({rt::Value(1), rt::Value(true)});
     gui::pump_events();
     util::ui().sleep_ms(1000);
     return rt::Value();
 }
 
 rt::Value SPLASHSCREEN::TIMER(rt::Args) {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value();
 }
 

@@ -56,15 +56,15 @@ rt::Value WAITWINDOW::INIT(rt::Args a) {
 rt::Value WAITWINDOW::POSTINIT(rt::Args a) {
     if (!a[3].is_nil()) OATTECHEDCLASS = a[3];
     for (int i = 1; i <= 3; ++i) set_message(i, "");
-    rt::send(*this, ::gui::APPWINDOW::Msg::ENABLEBORDER(), {rt::Value(2)});
+    ENABLEBORDER({rt::Value(2)});
     // No system menu, so no close box: the job or Quit ends the window.
-    rt::send(*this, ::gui::APPWINDOW::Msg::ENABLESYSTEMMENU(), {rt::Value(false)});
+    ENABLESYSTEMMENU({rt::Value(false)});
     return TBDATAWINDOW::POSTINIT(a);
 }
 
 rt::Value WAITWINDOW::SHOW(rt::Args a) {
     rt::send(ui::control(*this, ui::WAITWINDOW::Ctl::OCCWAITQUIT()), gui::msg::SHOW());
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     // The job goes on while the window is up, whatever its owner.
     ASDIALOG = false;
     return TBDATAWINDOW::SHOW(a);
@@ -77,7 +77,7 @@ rt::Value WAITWINDOW::WAITQUIT(rt::Args) {
         rt::send(OATTECHEDCLASS, ui::WAITWINDOW::Msg::WAITQUIT());
         if (alive()) rt::send(ui::control(*this, ui::WAITWINDOW::Ctl::OCCWAITQUIT()), gui::msg::HIDE());
     } else {
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
     }
     return rt::Value();
 }

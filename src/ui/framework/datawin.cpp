@@ -26,6 +26,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
+#include "platform/runtime/replaceable.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/controls/controls.h"
@@ -74,7 +75,7 @@ rt::Value pointer_of(int kind) { return rt::create(names::platform_gui::cls::POI
 // ---- creation ---------------------------------------------------------------------------
 
 void TBDATAWINDOW::begin(const WindowDecl& w, rt::Args a) {
-    rt::send(*this, gui::WINDOW::Msg::PREINIT(), {a[0], a[1], a[2], a[3]});
+    PREINIT({a[0], a[1], a[2], a[3]});
     TBDATAWINDOW::INIT({a[0], rt::Value(w.layout), a[1]});
     create_controls(*this, w);
 }
@@ -118,7 +119,7 @@ rt::Value TBDATAWINDOW::PREINIT(rt::Args a) {
 
 rt::Value TBDATAWINDOW::POSTINIT(rt::Args a) {
     gui::DATAWINDOW::POSTINIT(a);
-    rt::send(*this, gui::APPWINDOW::Msg::ENABLEMAXBOX(), {rt::Value(false)});
+    ENABLEMAXBOX({rt::Value(false)});
     rt::Value self(this);
     rt::Value icon = program_icon();
     rt::assign(self, gui::msg::ICON(), icon);
@@ -170,17 +171,17 @@ rt::Value TBDATAWINDOW::SHOWDIALOG(rt::Args a) {
     if (LNOTSHOWN) CHANGEPOINTER({rt::Value(false), owner()});
     LNOTSHOWN = false;
     if (pending_server.is_object()) {
-        rt::send(*this, gui::msg::USE(), {pending_server});
+        USE({pending_server});
         pending_server = rt::Value();
     }
     if (gui::TOOLBAR* tb = as<gui::TOOLBAR>(toolbar())) tb->visible = true;
     if (!layout()) {
         // A window the layer did not build goes away.
-        rt::send(*this, gui::msg::DESTROY());
+        rt::send_replaceable<TBDATAWINDOW>(*this, gui::msg::DESTROY());
         return rt::Value(this);
     }
     if (form_frame()) form_frame()->set_visible(true);
-    rt::assign(rt::Value(this), gui::msg::ORIGIN(), ORIGINASDIALOG({}));
+    ORIGIN_set(ORIGINASDIALOG({}));
     bool form = is_a(rt::Value(this), names::ui_framework::cls::TBFORM());
     gui::DATAWINDOW::SHOW(
         {rt::Value(form ? static_cast<int>(gui::kShowCentered) : static_cast<int>(gui::kShowDefault))});
@@ -257,7 +258,7 @@ void TBDATAWINDOW::fit_surface() {
 
 rt::Value TBDATAWINDOW::ENABLE(rt::Args a) {
     gui::DATAWINDOW::ENABLE(a);
-    rt::send(*this, gui::msg::SETFOCUS());
+    SETFOCUS({});
     return rt::Value(true);
 }
 
@@ -566,7 +567,7 @@ rt::Value TBDATAWINDOW::SHOWINCENTER(rt::Args) {
             p.x += f.x;
             p.y += f.height;
         }
-        rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(p));
+        ORIGIN_set(gui::make_point(p));
     }
     return rt::Value(true);
 }
@@ -574,8 +575,8 @@ rt::Value TBDATAWINDOW::SHOWINCENTER(rt::Args) {
 rt::Value TBDATAWINDOW::SETRESIZEABLE(rt::Args a) {
     if (!a[0].is_logical()) return rt::Value(this);
     bool on = a[0].logical_value();
-    rt::send(*this, gui::APPWINDOW::Msg::ENABLEBORDER(), {rt::Value(on ? 1 : 2)});
-    rt::send(*this, gui::APPWINDOW::Msg::ENABLEMAXBOX(), {rt::Value(on)});
+    ENABLEBORDER({rt::Value(on ? 1 : 2)});
+    ENABLEMAXBOX({rt::Value(on)});
     return rt::Value(this);
 }
 
@@ -676,7 +677,7 @@ rt::Value TBDATAWINDOW::TBTOOLBARSHOW(rt::Args) {
     if (TBTBHEIGHT > 0) {
         int need = n * TBTBWIDTH + 60 + G;
         if (W < need) {
-            rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({need, H}));
+            SIZE_set(gui::make_dimension({need, H}));
             W = need;
         }
         G += apart;

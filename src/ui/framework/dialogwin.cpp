@@ -72,7 +72,7 @@ int calculator_requests() { return g_calculator.load(); }
 // ---- TBDIALOGWINDOW ---------------------------------------------------------------------
 
 void TBDIALOGWINDOW::begin(const WindowDecl& w, rt::Args a, bool modal_dialog) {
-    rt::send(*this, gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    PREINIT({a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(w.layout), rt::Value(modal_dialog)});
     create_controls(*this, w);
 }
@@ -107,7 +107,7 @@ rt::Value TBDIALOGWINDOW::KEYUP(gui::KEYEVENT* e) {
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
         rt::Ref<TBDIALOGWINDOW> keep(this);
         if (SYMESCKEYMETHOD.is_null())
-            rt::send(*this, gui::msg::DESTROY());
+            DESTROY({});
         else
             rt::send(*this, SYMESCKEYMETHOD);
         event_return_ = rt::Value(0);
@@ -186,7 +186,7 @@ rt::Value TBDIALOGWINDOW::DESTROY(rt::Args a) {
 
 rt::Value TBDIALOGWINDOW::ENABLE(rt::Args a) {
     gui::DIALOGWINDOW::ENABLE(a);
-    rt::send(*this, gui::msg::SETFOCUS());
+    SETFOCUS({});
     return rt::Value(true);
 }
 
@@ -200,7 +200,7 @@ rt::Value TBDIALOGWINDOW::SHOWINCENTER(rt::Args) {
         p.x += f.x;
         p.y += f.height;
     }
-    rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point(p));
+    ORIGIN_set(gui::make_point(p));
     return rt::Value(true);
 }
 
@@ -226,7 +226,7 @@ rt::Value TBDIALOGWINDOW::ENABLEBORDER(rt::Args a) {
 // ---- TBDATADIALOG -------------------------------------------------------------------------
 
 void TBDATADIALOG::begin(const WindowDecl& w, rt::Args a) {
-    rt::send(*this, gui::WINDOW::Msg::PREINIT(), {a[0], a[1], a[2], a[3]});
+    PREINIT({a[0], a[1], a[2], a[3]});
     gui::DATADIALOG::INIT({a[0], rt::Value(w.layout), a[1]});
     create_controls(*this, w);
 }
@@ -261,8 +261,7 @@ rt::Value TBDATADIALOG::KEYUP(gui::KEYEVENT* e) {
     rt::Value r = gui::DATADIALOG::KEYUP(e);
     if (e && e->KEYCODE() == gui::VK_ESCAPE && alive()) {
         gui::Model& m = gui::model();
-        if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL))
-            rt::send(*this, gui::msg::DESTROY());
+        if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) DESTROY({});
     }
     return r;
 }
@@ -275,7 +274,7 @@ rt::Value TBDATADIALOG::ACTIVATE(gui::EVENT* e) {
 
 rt::Value TBDATADIALOG::ENABLE(rt::Args a) {
     gui::DATADIALOG::ENABLE(a);
-    rt::send(*this, gui::msg::SETFOCUS());
+    SETFOCUS({});
     return rt::Value(true);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/replaceable.h"
 #include "ui/classdef.h"
 #include "ui/framework/form.h"
 #include "ui/framework/form.names.h"
@@ -25,7 +26,7 @@ rt::Value TBFORM::UPDATEISMASTER(rt::Args a) {
     rt::Value from = a[0];
     rt::Value from_owner = get_if(from, gui::msg::OWNER());
     if (from.is_nil()) {
-        rt::send(*this, ui::TBFORM::Msg::FIRSTDATECONTROL());  // a form may have none of its own
+        rt::send_replaceable<TBFORM>(*this, ui::TBFORM::Msg::FIRSTDATECONTROL());  // a form may have none of its own
         ISMASTER = false;
         TBMASTERBROWSER = rt::Value();
     } else if (as<gui::DATAWINDOW>(from_owner) && !as<gui::DATAWINDOW>(from)) {
@@ -34,7 +35,7 @@ rt::Value TBFORM::UPDATEISMASTER(rt::Args a) {
         TBMASTERBROWSER = get_if(from_owner, ui::TBFORM::Msg::TBMASTERBROWSER());
         LLOCKOVERRIDE = true;
     } else {
-        rt::send(*this, ui::TBFORM::Msg::FIRSTDATECONTROL());  // a form may have none of its own
+        rt::send_replaceable<TBFORM>(*this, ui::TBFORM::Msg::FIRSTDATECONTROL());  // a form may have none of its own
         ISMASTER = false;
         TBMASTERBROWSER = from;
         if (get_if(from, ui::TBTABLE::Msg::FOREIGNSLE()).is_object()) CONTINUE = false;

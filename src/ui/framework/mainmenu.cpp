@@ -82,13 +82,13 @@ rt::Value TBMAINMENU::REGISTERITEM(rt::Args a) {
 
 rt::Value TBMAINMENU::SETAUTOUPDATE_(rt::Args a) {
     gui::MENU::SETAUTOUPDATE(a);
-    return rt::send(*this, gui::msg::POSTINIT());
+    return POSTINIT({});
 }
 
 rt::Value TBMAINMENU::POSTINIT(rt::Args) {
     if (!ASUSEROPTIONSELECTIONMENU) {
-        rt::send(*this, ui::TBMAINMENU::Msg::SYSTEMCONTROL());
-        rt::send(*this, ui::TBMAINMENU::Msg::USERCONTROL());
+        SYSTEMCONTROL({});
+        USERCONTROL({});
     }
     return rt::Value(true);
 }

@@ -283,7 +283,7 @@ rt::Value BROWSERORDERWINDOW::SHOW(rt::Args a) {
     };
     auto give_up = [&](bool answer) {
         keep_default();
-        if (alive()) rt::send(*this, gui::msg::DESTROY());
+        if (alive()) DESTROY({});
         return rt::Value(answer);
     };
 
@@ -429,7 +429,7 @@ rt::Value BROWSERFILTERWINDOW::INIT(rt::Args a) {
     gui::BDATACOLUMN* col = griddlg::current_column_of(g);
     if (!col || TBSYMFIELDMODE(*col) != ::names::platform_gui::value::FIELD()) {
         if (col) core::ui().info_box(a[0], "Filter", "Filter Not Possible on this column");
-        if (alive()) rt::send(*this, gui::msg::DESTROY());
+        if (alive()) DESTROY({});
         return rt::Value();
     }
     const std::string c = CAPTIONASTEXT(*col);
@@ -573,7 +573,7 @@ rt::Value BROWSERFILTERWINDOW::PUSHOKBUTTON(rt::Args) {
     }
     g->REFRESH({});
     RETURNVAL = true;
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return rt::Value(true);
 }
 

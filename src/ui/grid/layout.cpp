@@ -6,6 +6,7 @@
 #include "platform/gui/messages.h"
 #include "platform/gui/values.h"
 #include "platform/gui/window.h"
+#include "platform/runtime/replaceable.h"
 #include "settings/inifile.h"
 #include "settings/inifile.names.h"
 #include "ui/classdef.h"
@@ -102,7 +103,9 @@ std::string TBBROWSER::INISECTIONNAME() {
 
 bool TBBROWSER::ISCOLUMNPOSSAVED() {
     if (!blank(read(CSECTIONNAME(), key_of(1), 31))) return true;
-    return !blank(read(rt::string_or_text(rt::access(*this, ui::TBBROWSER::Msg::INISECTIONNAME())), key_of(1), 31));
+    return !blank(
+        read(rt::string_or_text(rt::access_replaceable<TBBROWSER>(*this, ui::TBBROWSER::Msg::INISECTIONNAME())),
+             key_of(1), 31));
 }
 
 rt::Value TBBROWSER::COLUMNPOSWIDTHSAVE(rt::Args a) {

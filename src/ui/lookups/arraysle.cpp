@@ -15,6 +15,7 @@
 #include "platform/runtime/block.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/names.cls.h"
@@ -58,8 +59,8 @@ rt::Value TBTABLEBARRAYSLE::INIT(rt::Args a) {
     // The drop button at the right end of the edit.
     trailing_button = 2;
     rt::assign(rt::Value(this), gui::msg::VALUE(), rt::Value("     "));
-    rt::send(*this, ui::TBTABLEBARRAYSLE::Msg::PREINIT(), a);
-    rt::send(*this, gui::msg::POSTINIT(), a);
+    PREINIT(a);
+    POSTINIT(a);
     bind_handlers();
     return rt::Value();
 }
@@ -230,7 +231,7 @@ rt::Value TBTABLEBARRAYSLE::seek_and_read(const rt::Value& v, const rt::Value& s
     rt::Value old = server_order();
     if (!seek_order.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {seek_order});
     rt::Value key = raw ? v : rt::Value(lookup_upper(rt::string_or_text(v)));
-    rt::send(rt::Value(this), ui::TBTABLEBARRAYSLE::Msg::SERVERSEEK(), {key, rt::Value(false)});
+    rt::send_replaceable<TBTABLEBARRAYSLE>(*this, ui::TBTABLEBARRAYSLE::Msg::SERVERSEEK(), {key, rt::Value(false)});
     if (!read_order.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {read_order});
     rt::Value k = ORDERKEYVAL();
     rt::send(OSERVER, dbf::msg::SETORDER(), {old});

@@ -121,7 +121,7 @@ void TBTABLEBARRAY::start_search() {
 }
 
 void TBTABLEBARRAY::load_rows(const std::string& key) {
-    if (popup()) rt::send(*this, ui::TBTABLEBARRAY::Msg::GETDATA(), {rt::Value(key), rt::Value(true)});
+    if (popup()) GETDATA({rt::Value(key), rt::Value(true)});
 }
 
 rt::Value TBTABLEBARRAY::GETDATA(rt::Args a) {
@@ -178,7 +178,7 @@ rt::Value TBTABLEBARRAY::KEYCHAR(gui::KEYEVENT* e) {
     std::string v = search_value();
     for (size_t i = v.size(); static_cast<int>(i) < max && i < key.size(); ++i) v += key[i];
     set_search_value(v);
-    rt::send(*this, gui::msg::STATUSMESSAGE(), {rt::Value(""), rt::Value(1)});
+    STATUSMESSAGE({rt::Value(""), rt::Value(1)});
     return rt::Value(true);
 }
 

@@ -156,7 +156,7 @@ bool EDITCODEAMTARRAY::TBOK() {
         return false;
     }
     RTNVAL = true;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return true;
 }
 

@@ -27,7 +27,7 @@ rt::Value TBNARRATIONEDIT::INIT(rt::Args a) {
     // Enter moves on instead of breaking the line.
     set_style(gui::ES_WANTRETURN, false);
     focus_select = 3;
-    rt::send(*this, ui::TBNARRATIONEDIT::Msg::DRAWBUTTON());
+    DRAWBUTTON({});
     return rt::Value(this);
 }
 
@@ -47,7 +47,7 @@ rt::Value TBNARRATIONEDIT::OPENTABLE(rt::Args) {
     rt::Ref<TBNARRATIONEDIT> keep(this);
     // A list that has ended since is made again for this opening.
     if (auto* e = as<gui::Element>(ONARRATIONBROWSER); e && !e->alive()) ONARRATIONBROWSER = rt::Value();
-    rt::send(*this, ui::TBNARRATIONEDIT::Msg::CREATETABLE());
+    CREATETABLE({});
     if (!ONARRATIONBROWSER.is_object()) return rt::Value(true);
     rt::send(ONARRATIONBROWSER, gui::msg::SHOW());
     rt::Value grid = get_if(ONARRATIONBROWSER, ui::TBTABLEBARRAY::Ctl::ODCBROWSER());
@@ -114,7 +114,7 @@ rt::Value TBNARRATIONEDIT::DISPATCH(gui::EVENT* e) {
             break;
         case kOpenList: {
             rt::Ref<TBNARRATIONEDIT> keep(this);
-            rt::send(*this, ui::TBNARRATIONEDIT::Msg::OPENTABLE(), {rt::Value(e->wparam == 1)});
+            OPENTABLE({rt::Value(e->wparam == 1)});
             return answer(0);
         }
         default:

@@ -83,9 +83,9 @@ bool EPRODUCTNAMESLE::KEYF4(rt::Args a) {
     bool alt = truthy(a[0]), shift = truthy(a[1]), ctrl = truthy(a[2]);
     if (alt || ctrl) return false;
     if (shift && is_order(TBINDEXORD, master_products_order()))
-        rt::send(*this, ui::EPRODUCTNAMESLE::Msg::SETALLPRODUCTS());
+        SETALLPRODUCTS({});
     else if (!shift && is_order(TBINDEXORD, all_products_order()))
-        rt::send(*this, ui::EPRODUCTNAMESLE::Msg::SETMASTERPRODUCTS());
+        SETMASTERPRODUCTS({});
     return true;
 }
 

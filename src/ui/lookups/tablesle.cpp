@@ -18,6 +18,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/settings.h"
 #include "ui/classdef.h"
 #include "ui/dialogs/names.cls.h"
@@ -122,7 +123,9 @@ TBTABLE* TBTABLESLE::table() { return as<TBTABLE>(OTABLE); }
 
 rt::Value TBTABLESLE::owner_window() { return owner(); }
 
-std::string TBTABLESLE::text() { return rt::string_or_text(rt::access(rt::Value(this), gui::msg::VALUE())); }
+std::string TBTABLESLE::text() {
+    return rt::string_or_text(rt::access_replaceable<TBTABLESLE>(*this, gui::msg::VALUE()));
+}
 
 void TBTABLESLE::set_hyperlabel(const rt::Value& hl) {
     TBSINGLELINEEDIT::set_hyperlabel(hl);
@@ -136,14 +139,16 @@ rt::Value TBTABLESLE::INIT(rt::Args a) {
     set_style(gui::ES_AUTOHSCROLL, false);
     // The drop button at the right end of the edit.
     trailing_button = 2;
-    rt::assign(rt::Value(this), gui::msg::VALUE(), rt::Value("     "));
-    rt::send(*this, ui::TBTABLESLE::Msg::PREINIT());
-    rt::send(*this, gui::msg::POSTINIT());
+    rt::assign_replaceable<TBTABLESLE>(*this, gui::msg::VALUE(), rt::Value("     "));
+    PREINIT({});
+    POSTINIT({});
     bind_handlers();
     return rt::Value(this);
 }
 
-rt::Value TBTABLESLE::PREINIT(rt::Args) { return rt::send(*this, ui::TBTABLESLE::Msg::CREATETABLE()); }
+rt::Value TBTABLESLE::PREINIT(rt::Args) {
+    return rt::send_replaceable<TBTABLESLE>(*this, ui::TBTABLESLE::Msg::CREATETABLE());
+}
 
 rt::Value TBTABLESLE::POSTINIT(rt::Args) { return rt::Value(); }
 
@@ -251,12 +256,16 @@ rt::Value TBTABLESLE::ORDERKEYVAL() {
     return rt::access(OSERVER, dbf::msg::ORDERKEYVAL());
 }
 
-std::string TBTABLESLE::key_text() { return rt::string_or_text(rt::access(rt::Value(this), dbf::msg::ORDERKEYVAL())); }
+std::string TBTABLESLE::key_text() {
+    return rt::string_or_text(rt::access_replaceable<TBTABLESLE>(*this, dbf::msg::ORDERKEYVAL()));
+}
 
-rt::Value TBTABLESLE::set_order(const rt::Value& order) { return rt::send(*this, dbf::msg::SETORDER(), {order}); }
+rt::Value TBTABLESLE::set_order(const rt::Value& order) {
+    return rt::send_replaceable<TBTABLESLE>(*this, dbf::msg::SETORDER(), {order});
+}
 
 rt::Value TBTABLESLE::server_seek(const rt::Value& key, const rt::Value& soft, const rt::Value& last) {
-    return rt::send(*this, ui::TBTABLESLE::Msg::SERVERSEEK(), {key, soft, last});
+    return rt::send_replaceable<TBTABLESLE>(*this, ui::TBTABLESLE::Msg::SERVERSEEK(), {key, soft, last});
 }
 
 rt::Value TBTABLESLE::SETORDER(rt::Args a) {
@@ -298,7 +307,7 @@ rt::Value TBTABLESLE::seek_and_read(const rt::Value& v, const rt::Value& seek_or
     rt::Value old = set_order(seek_order);
     server_seek(raw ? v : rt::Value(lookup_upper(rt::string_or_text(v))), rt::Value());
     if (read_order) set_order(*read_order);
-    rt::Value k = rt::access(rt::Value(this), dbf::msg::ORDERKEYVAL());
+    rt::Value k = rt::access_replaceable<TBTABLESLE>(*this, dbf::msg::ORDERKEYVAL());
     set_order(old);
     return k;
 }
@@ -309,16 +318,16 @@ rt::Value TBTABLESLE::RETURNVALUE() {
 
 rt::Value TBTABLESLE::set_RETURNVALUE(const rt::Value& v) {
     rt::Value k = seek_and_read(v, TBINDEXORDFORRETURNVAL, &TBINDEXORD, true);
-    rt::assign(rt::Value(this), gui::msg::VALUE(), k);
-    return rt::access(rt::Value(this), gui::msg::VALUE());
+    rt::assign_replaceable<TBTABLESLE>(*this, gui::msg::VALUE(), k);
+    return rt::access_replaceable<TBTABLESLE>(*this, gui::msg::VALUE());
 }
 
 rt::Value TBTABLESLE::DISPLAYVALUE() { return set_DISPLAYVALUE(rt::Value(text())); }
 
 rt::Value TBTABLESLE::set_DISPLAYVALUE(const rt::Value& v) {
     rt::Value k = seek_and_read(v, TBINDEXORD, nullptr, false);
-    rt::assign(rt::Value(this), gui::msg::VALUE(), k);
-    return rt::access(rt::Value(this), gui::msg::VALUE());
+    rt::assign_replaceable<TBTABLESLE>(*this, gui::msg::VALUE(), k);
+    return rt::access_replaceable<TBTABLESLE>(*this, gui::msg::VALUE());
 }
 
 rt::Value TBTABLESLE::FIELDGET(rt::Args a) {

@@ -17,6 +17,7 @@
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
+#include "platform/runtime/replaceable.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
 #include "ui/controls/names.cls.h"
@@ -376,7 +377,7 @@ rt::Value TBTABLE::ACTIVATE(gui::EVENT* e) {
 }
 
 rt::Value TBTABLE::DEACTIVATE(gui::EVENT* e) {
-    if (popup() && alive() && visible()) rt::send(*this, gui::msg::DESTROY());
+    if (popup() && alive() && visible()) DESTROY({});
     return TBDATAWINDOW::DEACTIVATE(e);
 }
 
@@ -394,7 +395,7 @@ rt::Value TBTABLE::CELLSELECT(rt::Args) {
     if (!g) return rt::Value(true);
     int now = int_of(rt::access(rt::Value(g), ::gui::BBROWSER::Msg::CURRENTRECNO()));
     if (now != g->PREVRECNO) {
-        rt::send(*this, ui::TBTABLE::Msg::TBSHOW());
+        rt::send_replaceable<TBTABLE>(*this, ui::TBTABLE::Msg::TBSHOW());
         g->PREVRECNO = now;
     }
     return rt::Value(true);
@@ -428,7 +429,7 @@ rt::Value TBTABLE::TBEXIT(rt::Args) {
     } else {
         TBWINDOW = rt::Value();
     }
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value(true);
 }
 

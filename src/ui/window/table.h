@@ -133,6 +133,9 @@ public:
     // The caption as the list shows it: a list opened by a lookup edit says
     // " (Selection)" at its end.
     std::string list_caption(const std::string& text) const;
+    // Its CAPTION: the caption as the list shows it, given to its hyperlabel's
+    // description too; the text set.
+    std::string set_list_caption(const std::string& caption);
 
 protected:
     // Builds the list on its layout with its hyperlabel name (INIT).

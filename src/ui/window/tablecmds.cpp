@@ -88,7 +88,7 @@ rt::Value TBTABLE::TBWINDOWDISPLAY(rt::Args a) {
     if (DBLIBSTYLE)
         TBDATAWINDOW::DISABLE({});
     else
-        rt::send(*this, gui::msg::HIDE());
+        HIDE({});
     bool fresh = false;
     if (!TBWINDOW.is_object() && TBWINDOWSYM.is_symbol() && rt::is_class(TBWINDOWSYM.symbol_value())) {
         try {
@@ -155,9 +155,9 @@ rt::Value TBTABLE::TBDISPLAY(rt::Args) {
     }
     if (g) g->REFRESH({rt::Value(names::ui_core::value::RETAINCURRENTROW())});
     if (DBLIBSTYLE)
-        rt::send(*this, gui::msg::ENABLE());
+        ENABLE({});
     else
-        rt::send(*this, gui::msg::SHOW(), {rt::Value(0)});
+        SHOW({rt::Value(0)});
     if (!PFILTER.is_empty() && s.is_object()) {
         rt::Value n = prop(s, dbf::msg::RECNO());
         rt::send(s, dbf::msg::SETFILTER(), {PFILTER});

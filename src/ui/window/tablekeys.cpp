@@ -188,9 +188,7 @@ rt::Value TBTABLE::KEYCHAR(gui::KEYEVENT* e) {
     rt::Value s = search_server();
     TBBROWSER* g = grid();
     if (!s.is_object() || !g) return rt::Value(true);
-    auto status = [&](const char* text) {
-        rt::send(*this, gui::msg::STATUSMESSAGE(), {rt::Value(text), rt::Value(1)});
-    };
+    auto status = [&](const char* text) { STATUSMESSAGE({rt::Value(text), rt::Value(1)}); };
     auto recno = [&] { return prop(s, dbf::msg::RECNO()); };
     int max = search_length();
     bool alt = m.key_down(gui::VK_MENU), ctrl = m.key_down(gui::VK_CONTROL);
@@ -337,8 +335,8 @@ rt::Value TBTABLE::REPOSITIONFORSLE(rt::Args a) {
     if (w > x1 + 4 && w > max_x - x0) w = std::max(x1 + 4, max_x - x0);
     int x = w > max_x - x0 ? x1 + 4 - w : x0 + 4;
     int y = h > y0 + 4 ? y1 + 6 : y0 + 4 - h + (cut ? 25 : 0);
-    rt::assign(rt::Value(this), gui::msg::SIZE(), gui::make_dimension({w, cut ? h - 25 : h}));
-    rt::assign(rt::Value(this), gui::msg::ORIGIN(), gui::make_point({x, y}));
+    SIZE_set(gui::make_dimension({w, cut ? h - 25 : h}));
+    ORIGIN_set(gui::make_point({x, y}));
     return rt::Value(true);
 }
 
@@ -368,7 +366,7 @@ rt::Value TBTABLE::show_popup(bool focus_grid) {
 
 void TBTABLE::hide_popup() {
     rt::Ref<TBTABLE> keep(this);
-    rt::send(*this, gui::msg::HIDE());
+    HIDE({});
     rt::Value edit = FOREIGNSLE;
     send_if(get_if(edit, gui::msg::OWNER()), gui::WINDOW::Msg::TOTOP());
     rt::send(edit, gui::msg::SETFOCUS());
@@ -402,21 +400,25 @@ std::string TBTABLE::list_caption(const std::string& text) const {
     return text;
 }
 
+std::string TBTABLE::set_list_caption(const std::string& caption) {
+    std::string text = list_caption(caption);
+    rt::Ref<TBTABLE> keep(this);
+    gui::LabelParts h = gui::label_parts(hyperlabel());
+    if (h.ok)
+        set_hyperlabel(
+            rt::Value(rt::create(names::platform_dbf::cls::HYPERLABEL(), {rt::Value(h.name), rt::Value(h.caption),
+                                                                          rt::Value(h.description), rt::Value(text)})));
+    set_caption(text);
+    return text;
+}
+
 const rt::Class& TBTABLE::static_class() {
     using T = TBTABLE;
     static const rt::Class& c = []() -> const rt::Class& {
         rt::ClassDef<T> d = window_class<T>("TBTABLE", TBDATAWINDOW::static_class(), tbtable_window());
         d.declared()
             .assign("CAPTION", Setter<T>([](T& t, const rt::Value& v) {
-                        std::string text = t.list_caption(rt::string_or_text(v));
-                        rt::Value self(&t);
-                        gui::LabelParts h = gui::label_parts(t.hyperlabel());
-                        if (h.ok)
-                            t.set_hyperlabel(rt::Value(rt::create(
-                                names::platform_dbf::cls::HYPERLABEL(),
-                                {rt::Value(h.name), rt::Value(h.caption), rt::Value(h.description), rt::Value(text)})));
-                        t.set_caption(text);
-                        return rt::Value(text);
+                        return rt::Value(t.set_list_caption(rt::string_or_text(v)));
                     }))
             .method("ABNORMALDESTROY", Method<T>([](T& t, rt::Args) { return t.run(ui::TBTABLE::Msg::TBEXIT()); }))
             .access("AUTOCLOSESERVER", Getter<T>([](T& t) { return rt::Value(t.AUTOCLOSESERVER); }))
