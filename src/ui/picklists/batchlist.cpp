@@ -128,7 +128,7 @@ rt::Array qz_batch_browser_cols(bool product) {
 // ---- CBATCHARRAYBROWSER ---------------------------------------------------------------------
 
 rt::Value CBATCHARRAYBROWSER::POSTINIT(rt::Args a) {
-    rt::assign(*this, gui::msg::CAPTION(), rt::Value(batch_prompt() + " List"));
+    set_list_caption(batch_prompt() + " List");
     ODBFSERVER = rt::Value(rt::create(names::tables_common::cls::BATCH()));
     SMTBL = rt::Value(rt::create(names::tables_qx_masters::cls::C_SCHMST()));
     rt::send(SMTBL, dbf::msg::SETORDER(), {C_SCHMST::Tag::SC_PD()});

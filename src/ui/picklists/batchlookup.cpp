@@ -139,9 +139,7 @@ bool EBATCHARRPXSLE::TBSEEK() {
         rows->go_to(rows->last_rec() + 1);
         ok = true;
     } else {
-        ok = truthy(
-                 rt::send(*this, ui::EBATCHARRPXSLE::Msg::SERVERSEEK(), {rt::Value(CTAG + typed), rt::Value(false)})) ||
-             ALLOWNEW;
+        ok = truthy(SERVERSEEK({rt::Value(CTAG + typed), rt::Value(false)})) || ALLOWNEW;
     }
     rt::settings().softseek = soft;
     return ok;

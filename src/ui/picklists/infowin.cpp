@@ -123,7 +123,7 @@ rt::Value INFORMATIONWINDOW::SHOW(rt::Args a) {
     rt::assign(ui::control(*this, ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE(),
                rt::Value(rt::string_or_empty(a[1])));
     OWNERWINDOW = owner();
-    rt::assign(*this, gui::msg::CAPTION(), rt::Value(rt::string_or_empty(a[2])));
+    set_caption(rt::string_or_empty(a[2]));
     return TBDATADIALOG::SHOW({a[0]});
 }
 
@@ -133,13 +133,13 @@ rt::Value INFORMATIONWINDOW::PBOK(rt::Args) {
         rt::access(ui::control(*this, ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE());
     rt::Value caption(this->caption());
     rt::Value owner = OWNERWINDOW;
-    rt::send(*this, gui::msg::ENDWINDOW());
+    ENDWINDOW({});
     if (owner.is_object()) rt::send(owner, names::ui_picklists::msg::INFOSAVE(), {text, caption});
     return rt::Value();
 }
 
 rt::Value INFORMATIONWINDOW::PBCANCEL(rt::Args) {
-    rt::send(*this, gui::msg::ENDWINDOW());
+    ENDWINDOW({});
     return rt::Value();
 }
 
@@ -149,7 +149,7 @@ rt::Value INFORMATIONWINDOW::set_NEWSIZE(const rt::Value& d) {
     want.height = std::max(want.height, now.height);
     const double fy = static_cast<double>(want.height - 70) / (now.height - 70);
     const double fx = static_cast<double>(want.width - 60) / (now.width - 60);
-    rt::assign(*this, gui::msg::SIZE(), gui::make_dimension(want));
+    SIZE_set(gui::make_dimension(want));
     for (rt::Symbol m : {ui::INFORMATIONWINDOW::Ctl::ODCMLEINFORMATION(), ui::INFORMATIONWINDOW::Ctl::ODCGRPINFO()})
         if (gui::Element* e = element(*this, m))
             resize_to(e, {scaled(e->size().width, fx), scaled(e->size().height, fy)});
@@ -186,13 +186,13 @@ rt::Value TAXDETAILWINDOW::SHOW(rt::Args a) {
     // control's top-left corner, and its origin (the lower-left corner, y
     // up) is set from the window's new client height.
     const int top = e ? e->rect().y : 0;
-    rt::assign(*this, gui::msg::SIZE(), gui::make_dimension({790, ht < 80 ? 100 : ht + 20}));
+    SIZE_set(gui::make_dimension({790, ht < 80 ? 100 : ht + 20}));
     // The window's frame takes more than the 20 pixels it is given over the
     // text: the text ends at its client area (what it loses there is the
     // blank line after the last description).
     const int shown = std::max(1, std::min(area, client_size().height - top));
     resize_to(e, {780, shown});
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     if (e) move_to(e, {e->origin().x, client_size().height - top - shown});
     return TBDIALOGWINDOW::SHOW({a[0]});
 }

@@ -813,7 +813,7 @@ rt::Value MAINOPTIONWINDOW::MENUITEMENABLEALL(rt::Args) {
 
 bool MAINOPTIONWINDOW::minimised() const { return show_state() == gui::kShowMinimized; }
 
-void MAINOPTIONWINDOW::restore() { rt::send(*this, gui::msg::SHOW(), {rt::Value(static_cast<int>(gui::kShowNormal))}); }
+void MAINOPTIONWINDOW::restore() { SHOW({rt::Value(static_cast<int>(gui::kShowNormal))}); }
 
 rt::Value MAINOPTIONWINDOW::SHOW(rt::Args a) {
     send_if(rt::Value(this), gui::msg::SHOWINCENTER());
@@ -843,7 +843,7 @@ bool MAINOPTIONWINDOW::PBEXIT() {
                                          {rt::Value(this), rt::Value(caption()), rt::Value("Quit"), rt::Value(1)});
     if (rt::is_true(rt::send(*box, gui::msg::SHOW()))) {
         rt::Value main = owner();
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         send_if(main, ::gui::SHELLWINDOW::Msg::CLOSEALLCHILDREN());
         send_if(main, gui::msg::ENDWINDOW());
     }
@@ -904,7 +904,7 @@ bool MAINOPTIONWINDOW::command(rt::Symbol name) {
     bool opened = false;
     for (gui::Handle h : shown_windows(frame))
         opened = opened || (h != handle() && std::find(before.begin(), before.end(), h) == before.end());
-    if (opened && !minimised()) rt::send(*this, gui::msg::SHOW(), {rt::Value(static_cast<int>(gui::kShowMinimized))});
+    if (opened && !minimised()) SHOW({rt::Value(static_cast<int>(gui::kShowMinimized))});
     if (!done) {
         gui::CONTROL* button = control(name);
         // A picture button is named by its label (its hyperlabel's caption).

@@ -352,7 +352,7 @@ PendingArrayList::ClearKey PURCHORDERARRAYBROWSER::clear_key() const {
 }
 
 rt::Value PURCHORDERARRAYBROWSER::POSTINIT(rt::Args a) {
-    rt::assign(*this, gui::msg::CAPTION(), rt::Value("Purchase Order"));
+    set_list_caption("Purchase Order");
     rt::Value lines(rt::create(names::tables_common::cls::C_FDDTL()));
     rt::assign(lines, ui::CFILTERCHLNDTLSERVER::Msg::PD1MSTTBL(),
                rt::Value(open_ordered(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD())));
@@ -392,14 +392,14 @@ rt::Value WINVRETURNARRAYBROWSER::POSTINIT(rt::Args a) {
 }
 
 rt::Value SRETARRAYBROWSER::POSTINIT(rt::Args a) {
-    rt::assign(*this, gui::msg::CAPTION(), rt::Value("Sale Return Entry No. to Adjust"));
+    set_list_caption("Sale Return Entry No. to Adjust");
     ODBFSERVER = rt::Value(rt::create(names::tables_second_edition_sales::cls::C_SRHDR()));
     ABROWSERCOL = rt::send(ODBFSERVER, C_SRHDR::Msg::SRETBROWSERCOLS());
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});
 }
 
 rt::Value SUPPLIERARRAYBROWSER::POSTINIT(rt::Args a) {
-    rt::assign(*this, gui::msg::CAPTION(), rt::Value("Supplier List"));
+    set_list_caption("Supplier List");
     ODBFSERVER = rt::Value(rt::create(names::tables_common::cls::SUPPLIER()));
     ABROWSERCOL = rt::send(ODBFSERVER, SUPPLIER::Msg::PARTYBROWSERCOLS(), {rt::Value(true)});
     return FILTERARRAYBROWSER::POSTINIT({a[0], a[1], a[2], a[3]});

@@ -7,6 +7,7 @@
 #include "platform/gui/model.h"
 #include "platform/gui/winconst.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "settings/sysconst.names.h"
 #include "tables/common/batch.names.h"
@@ -74,7 +75,7 @@ using namespace productbrowser;
 rt::Value PRODUCTBARRAYBROWSER::POSTINIT(rt::Args a) {
     rt::Value extra =
         a[3].is_array() ? a[3] : rt::Value(rt::Array{rt::Value(true), rt::Value(false), rt::Value(), rt::Value(2)});
-    rt::assign(*this, gui::msg::CAPTION(), rt::Value("Product List"));
+    set_list_caption("Product List");
     if (!as<PD_GPGENBARRAY>(a[2]))
         throw rt::Error::arg("PRODUCTBARRAYBROWSER", {a[2]}, "the product list needs a PD_GPGENBARRAY server");
     OPD_GPGENBARRAY = a[2];
@@ -151,8 +152,9 @@ rt::Value PRODUCTBARRAYBROWSER::SHOW(rt::Args a) {
         if (int_of(rt::access(edit, ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD())) != 2) {
             rt::assign(edit, ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), rt::Value(2));
             rt::send(edit, dbf::msg::SETORDER(), {rt::Value(2)});
-            std::string key = rt::upper(rt::string_or_empty(rt::send(*this, ui::TBTABLE::Msg::TAG())) +
-                                        rt::string_or_empty(rt::access(edit, gui::msg::VALUE())));
+            std::string key = rt::upper(
+                rt::string_or_empty(rt::send_replaceable<PRODUCTBARRAYBROWSER>(*this, ui::TBTABLE::Msg::TAG())) +
+                rt::string_or_empty(rt::access(edit, gui::msg::VALUE())));
             rt::send(edit, ui::EBATCHARRPXSLE::Msg::SERVERSEEK(), {rt::Value(key), rt::Value(true)});
         }
         rt::assign(edit, ui::TBTABLEBARRAYSLE::Msg::TBINDEXORD(), rt::Value(2));

@@ -255,10 +255,8 @@ bool EPRODUCTNAMEBARRAYSLE::validate() {
     if (PERFORMVALIDATION && BATCHTBL.is_object() && OSERVER.is_object()) {
         const std::string v = rt::alltrim(rt::string_or_text(rt::access(*this, gui::msg::VALUE())));
         if (!v.empty() && ISDIGITALL(rt::Value(v))) {
-            const rt::Value old =
-                TBINDEXORD.is_nil() ? rt::Value() : rt::send(*this, dbf::msg::SETORDER(), {TBINDEXORD});
-            rt::send(*this, ui::EPRODUCTNAMEBARRAYSLE::Msg::SERVERSEEK(),
-                     {rt::Value(rt::upper(CTAG + v)), rt::Value(false)});
+            const rt::Value old = TBINDEXORD.is_nil() ? rt::Value() : SETORDER({TBINDEXORD});
+            SERVERSEEK({rt::Value(rt::upper(CTAG + v)), rt::Value(false)});
             if (!old.is_nil()) rt::send(OSERVER, dbf::msg::SETORDER(), {old});
         }
     }
@@ -267,7 +265,7 @@ bool EPRODUCTNAMEBARRAYSLE::validate() {
 
 rt::Value EPRODUCTNAMEBARRAYSLE::set_RETURNVALUE(const rt::Value& v) {
     TBINDEXORD = rt::Value(2);
-    rt::send(*this, dbf::msg::SETORDER(), {rt::Value(2)});
+    SETORDER({rt::Value(2)});
     return TBTABLEBARRAYSLE::set_RETURNVALUE(v);
 }
 

@@ -82,8 +82,7 @@ bool EPREFEREDSUPARRSLE::TBSEEK() {
         rows->go_to(rows->last_rec() + 1);
         ok = true;
     } else {
-        ok = truthy(rt::send(*this, ui::EPREFEREDSUPARRSLE::Msg::SERVERSEEK(), {rt::Value(typed), rt::Value(false)})) ||
-             ALLOWNEW;
+        ok = truthy(SERVERSEEK({rt::Value(typed), rt::Value(false)})) || ALLOWNEW;
     }
     rt::settings().softseek = soft;
     return ok;
@@ -145,7 +144,7 @@ rt::Value EPREFEREDSUPARRSLE::FILLSUPPLIERS(rt::Args a) {
     rows->create_order(rt::Value("SUCODE"), false, "Server:FIELDGET('SUCODE')");
     rows->create_order(rt::Value("SUNAME"), false, "Server:FIELDGET('SUNAME')");
     suppliers->lib_setorder(order);
-    rt::send(*this, dbf::msg::SETORDER(), {TBINDEXORD});
+    SETORDER({TBINDEXORD});
     if (discounts) rt::send(*discounts, dbf::msg::RESETNOTIFICATION());
     return rt::Value(true);
 }
