@@ -394,8 +394,7 @@ bool TBWINFMTREPORT::SETPLOTTER(rt::Args a) {
         // base leaves them, now in the fitted sizes.
         measure_devices(printer, second);
     }
-    rt::send(*this, TBWINREPORT::Msg::__QQOUT(),
-             {Value(""), Value(0), Value(1), Value(names::reports::value::FONTNORMAL())});
+    QQOUT_({Value(""), Value(0), Value(1), Value(names::reports::value::FONTNORMAL())});
     return true;
 }
 
@@ -454,7 +453,7 @@ void TBWINFMTREPORT::draw_row_bars() {
             width = 0;
         }
     }
-    rt::send(*this, TBWINREPORT::Msg::__RLINE(), {Value(items), Value(false), Value(kind), Value(blanks_or_rules)});
+    RLINE_({Value(items), Value(false), Value(kind), Value(blanks_or_rules)});
 }
 
 void TBWINFMTREPORT::end_bar_row() {
@@ -480,7 +479,7 @@ Value TBWINFMTREPORT::QOUTHZLINE(rt::Args a) {
 
 bool TBWINFMTREPORT::CHECKOUTOFFMTPAGE(const Value& lines) {
     const double n = lines.is_number() ? lines.number_value() : 0;
-    const double line_height = rt::access(*this, TBWINREPORT::Msg::LINEHEIGHT()).as_number();
+    const double line_height = LINEHEIGHT();
     const double need = (n + 1) * line_height;
     if (!DOSBASED && !on_target(TBWINREPORT::Msg::ONGRID()))
         return RREMAINHEIGHT - need - line_height - RPLOTFOOTMARGIN <= 0;
@@ -506,7 +505,7 @@ bool TBWINFMTREPORT::PBMONTHLIST(const Value&) {
         }
     }
     // The list opens beside the parameter window, at its right edge.
-    const Value window = rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW());
+    const Value window = PARAMWINDOW();
     int right_edge = 0;
     if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE()))
         right_edge = gui::to_size(rt::access(window, gui::msg::SIZE())).width;

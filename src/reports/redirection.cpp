@@ -51,8 +51,8 @@ rt::Value TBREPORTREDIRECTION::EXPOSE(rt::Args a) {
     if (REDIRECTIONFILE.empty() && a[0].is_string())
         REDIRECTIONFILE = redirection_cpp::generated_name(std::string(a[0].string_value()));
     if (ONPRINTER()) return TBWINREPORT::EXPOSE({a[0]});
-    rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE());
-    return rt::send(*this, TBWINREPORT::Msg::DIRECTRUN());
+    SETPRINTINGDEVICE({});
+    return DIRECTRUN({});
 }
 
 rt::Value TBREPORTREDIRECTION::DEFINECOLUMNS(rt::Args) {
@@ -62,7 +62,7 @@ rt::Value TBREPORTREDIRECTION::DEFINECOLUMNS(rt::Args) {
 
 rt::Value TBREPORTREDIRECTION::START(rt::Args) {
     rt::send(EXTERNALDATASOURCE, rt::Symbol(EXTERNALDATAMODULE + "Start"), {Value(this)});
-    return rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(false), Value(false), Value(false)});
+    return PRINTOFF({Value(false), Value(false), Value(false)});
 }
 
 rt::Value TBREPORTREDIRECTION::OUTPUTFILEOPEN(rt::Args a) {

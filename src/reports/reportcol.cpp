@@ -14,6 +14,7 @@
 #include "platform/runtime/library.h"
 #include "platform/runtime/names.fn.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/transform.h"
@@ -233,14 +234,14 @@ std::string TBREPORTCOL::SET_TEXTVALUE(const Value& text) {
 Value TBREPORTCOL::TOTAL(const Value& level) { return total_at(level); }
 
 bool TBREPORTCOL::TOTALCHANGED(const Value& level) {
-    const Value v = rt::access(*this, gui::msg::VALUE());
-    const Value t = rt::send(*this, ::TBREPORTCOL::Msg::TOTAL(), {level});
+    const Value v = rt::access_replaceable<TBREPORTCOL>(*this, gui::msg::VALUE());
+    const Value t = rt::send_replaceable<TBREPORTCOL>(*this, ::TBREPORTCOL::Msg::TOTAL(), {level});
     if (v.is_number() && t.is_number()) return v.number_value() != t.number_value();
     return true;
 }
 
 bool TBREPORTCOL::TOTALISZERO(const Value& level) {
-    const Value t = rt::send(*this, ::TBREPORTCOL::Msg::TOTAL(), {level});
+    const Value t = rt::send_replaceable<TBREPORTCOL>(*this, ::TBREPORTCOL::Msg::TOTAL(), {level});
     return std::fabs(t.as_number()) < util::epsilon();
 }
 
@@ -294,7 +295,8 @@ Value TBREPORTCOL::SET_VALUE(const Value& u) {
         // A text of a plain text column becomes its cell text directly:
         // the same text TRANSFORM and the TEXTVALUE assign would make.
         if (!own_text)
-            rt::assign(*this, gui::msg::TEXTVALUE(), rt::send(*this, ::TBREPORTCOL::Msg::TRANSFORM(), {u}));
+            rt::assign(*this, gui::msg::TEXTVALUE(),
+                       rt::send_replaceable<TBREPORTCOL>(*this, ::TBREPORTCOL::Msg::TRANSFORM(), {u}));
         else if (!CBTEXTBLOCK.is_nil() || !CPICTURE.empty() ||
                  !reportcol_cpp::reportcol_x_picture_text(own.own_spec, u, ALIGNMENT, CTEXTVALUE))
             SET_TEXTVALUE(TRANSFORM(u));
@@ -320,7 +322,7 @@ bool TBREPORTCOL::SET_COLCOMPRESS(const Value& on) { return set_pitch(LCOMPRESS,
 bool TBREPORTCOL::SET_COLELITE(const Value& on) { return set_pitch(LELITE, on); }
 
 int32_t TBREPORTCOL::TOTALDATASPACE() {
-    const std::string text = rt::string_or_empty(rt::access(*this, gui::msg::TEXTVALUE()));
+    const std::string text = rt::string_or_empty(rt::access_replaceable<TBREPORTCOL>(*this, gui::msg::TEXTVALUE()));
     return static_cast<int32_t>(text.size() + EXTRASPACE.size() + BARCHR(Value(true)).size());
 }
 
@@ -465,7 +467,7 @@ Value TBREPORTACAMTCOL::TOTAL(const Value& level) {
 }
 
 bool TBREPORTACAMTCOL::TOTALCHANGED(const Value& level) {
-    const Value v = rt::access(*this, gui::msg::VALUE());
+    const Value v = VALUE();
     const Value t = TBREPORTCOL::TOTAL(level);
     if (v.is_number() && t.is_number()) return v.number_value() != t.number_value();
     return true;

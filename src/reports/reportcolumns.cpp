@@ -12,6 +12,7 @@
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/ops.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/text.h"
 #include "reports/names.cls.h"
@@ -248,7 +249,9 @@ int32_t TBWINREPORT::COLSPRNWIDTHRESET() {
         rt::send(*cols[i], TBREPORTCOL::Msg::SETPRNWIDTH());
         if (cols[i]->LPRINTABLE) sum += cols[i]->NWIDTH;
     }
-    if (cols.size() > 1) PAGEWIDTH = std::max(79, rt::send(*this, ::TBWINREPORT::Msg::COLSPRNWIDTH()).as_long());
+    if (cols.size() > 1)
+        PAGEWIDTH =
+            std::max(79, rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::COLSPRNWIDTH()).as_long());
     return reportcolumns_cpp::whole(sum);
 }
 
@@ -380,18 +383,18 @@ bool TBWINREPORT::PRINTTOTALS(rt::Args a) {
     const bool print = reportcolumns_cpp::given_or(a[1], true);
     const bool roll_up = reportcolumns_cpp::given_or(a[4], true);
     if (print) {
-        rt::send(*this, ::TBWINREPORT::Msg::CHECKINGPAGESTOP());
+        CHECKINGPAGESTOP();
         const Value junction = a[5].is_nil() ? Value(::TBWINREPORT::Msg::PLUSBAR()) : a[5];
         if (!on_target(::TBWINREPORT::Msg::ONEXPORT()) && !on_target(::TBWINREPORT::Msg::ONGRID()))
-            rt::send(*this, ::TBWINREPORT::Msg::QOUTCOLHZLINE(), {a[2], junction});
+            QOUTCOLHZLINE({a[2], junction});
     }
-    rt::send(*this, ::TBWINREPORT::Msg::PRINTTOTALS_UPDATE(), {level, Value(print), Value(roll_up)});
+    PRINTTOTALS_UPDATE(level, Value(print), Value(roll_up));
     if (print) {
-        rt::send(*this, ::TBWINREPORT::Msg::QOUTCOLS(), {Value(gui::BARRAYSERVER::Msg::DATA())});
+        QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
         const Value junction = a[6].is_nil() ? Value(::TBWINREPORT::Msg::PLUSBAR()) : a[6];
         if (!on_target(::TBWINREPORT::Msg::ONEXPORT()) && !on_target(::TBWINREPORT::Msg::ONGRID()))
-            rt::send(*this, ::TBWINREPORT::Msg::QOUTCOLHZLINE(), {a[3], junction});
-        rt::send(*this, ::TBWINREPORT::Msg::CHECKINGPAGESTART());
+            QOUTCOLHZLINE({a[3], junction});
+        CHECKINGPAGESTART();
     }
     return true;
 }
@@ -467,7 +470,7 @@ bool TBWINREPORT::set_col_pitch(bool& flag, const Value& on) {
     std::vector<Value> codes{Value(""), Value(""), Value(LCOLCOMPRESS), Value(LCOLELITE)};
     {
         rt::ByRefCall call(codes, {0, 1});
-        rt::send(*this, ::TBWINREPORT::Msg::UPDATECOLFONT(), call.args());
+        UPDATECOLFONT(call.args());
     }
     CDEFCOLFONTON = rt::string_or_empty(codes[0]);
     CDEFCOLFONTOFF = rt::string_or_empty(codes[1]);

@@ -17,6 +17,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/byref.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/replaceable.h"
 #include "reports/names.value.h"
 #include "reports/names.var.h"
 #include "reports/plotter.h"
@@ -192,7 +193,7 @@ Value TBWINREPORT::SETCURRENTFONT(rt::Args a) {
     };
     if (n == 0 && !standard_known()) {
         // By name: a subclass adds its own fonts to every rebuilt list.
-        rt::send(*this, TBWINREPORT::Msg::ADDDEFAULTFONTS(), {Value(face)});
+        rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::ADDDEFAULTFONTS(), {Value(face)});
         if (OSCREEN.is_object()) __ADDFONTSTOPLOTTER({OSCREEN});
         if (OPRINTER.is_object()) __ADDFONTSTOPLOTTER({OPRINTER});
         n = font_position(name, face);
@@ -333,8 +334,7 @@ void TBWINREPORT::fit_to_paper(const Value& printer, const Value& second) {
 bool TBWINREPORT::SETPLOTTER(rt::Args a) {
     measure_devices(a[0], a[1]);
     fit_to_paper(a[0], a[1]);
-    rt::send(*this, TBWINREPORT::Msg::__QQOUT(),
-             {Value(""), Value(0), Value(1), Value(names::reports::value::FONTNORMAL())});
+    QQOUT_({Value(""), Value(0), Value(1), Value(names::reports::value::FONTNORMAL())});
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/gui/rawport.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.value.h"
 #include "reports/pages/names.cls.h"
@@ -176,9 +177,7 @@ void same_line(TBWINREPORT& r, const std::string& text) { rt::send(r, ::TBWINREP
 namespace rlines = reportlines_cpp;
 
 TBWINREPORT::OutKind TBWINREPORT::out_kind() {
-    if (rlines::truthy(rt::access(*this, ::TBWINREPORT::Msg::ONGRID())) ||
-        rlines::truthy(rt::access(*this, ::TBWINREPORT::Msg::ONEXPORT())))
-        return OutKind::Grid;
+    if (rlines::truthy(ONGRID()) || rlines::truthy(ONEXPORT())) return OutKind::Grid;
     return DOSBASED ? OutKind::Dos : OutKind::Windows;
 }
 
@@ -246,12 +245,12 @@ std::vector<Value> row_defaults(Args a, size_t n) {
 // report's own line start (which closes a pending print attribute) runs.
 bool TBWINREPORT::QOUTROW(Args a) {
     const std::vector<Value> p = rlines::row_defaults(a, 6);
-    return rt::is_true(rt::send(*this, ::TBWINREPORT::Msg::__QOUT(), Args(p)));
+    return rt::is_true(rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__QOUT(), Args(p)));
 }
 
 bool TBWINREPORT::QQOUTROW(Args a) {
     const std::vector<Value> p = rlines::row_defaults(a, 7);
-    return rt::is_true(rt::send(*this, ::TBWINREPORT::Msg::__QQOUT(), Args(p)));
+    return rt::is_true(QQOUT_(Args(p)));
 }
 
 // ---- DOS text ----
@@ -280,7 +279,7 @@ bool TBWINREPORT::DOSQOUT_(const Value& text) {
         if (own_page_entries())
             CHECKPAGE();
         else
-            rt::send(*this, ::TBWINREPORT::Msg::CHECKPAGE());
+            rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::CHECKPAGE());
     }
     if (LSETPRINTON) {
         std::string line = "\r\n";
@@ -365,7 +364,7 @@ bool add_column_cell(const Value& line, TBWINREPORT& r, TBREPORTCOL& c, const Va
 }  // namespace reportlines_cpp
 
 bool TBWINREPORT::WINQOUT_(Args a) {
-    rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
+    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
     if (!a.empty() && OLINE.is_object()) rlines::add_text(OLINE, *this, a);
     return true;
 }
@@ -384,14 +383,13 @@ bool TBWINREPORT::WINQQOUT_(Args a) {
 // ---- grid rows ----
 
 bool TBWINREPORT::GRIDQOUT_(Args a) {
-    if (NCHECKPAGESKIP == 0) rt::send(*this, ::TBWINREPORT::Msg::CHECKPAGE());
+    if (NCHECKPAGESKIP == 0) rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::CHECKPAGE());
     if (LSETPRINTON) {
         std::vector<Value> p = rlines::take(a, 6);
         if (p[0].is_nil()) p[0] = Value("");
         if (p[1].is_nil() || p[1].is_empty())
-            p[1] = rt::send(
-                *this, ::TBWINREPORT::Msg::GETPRNWIDTH(),
-                {Value(static_cast<int32_t>(rt::string_or_text(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
+            p[1] = GETPRNWIDTH(Value(static_cast<int32_t>(rt::string_or_text(p[0]).size())), Value(LCOLCOMPRESS),
+                               Value(LCOLELITE));
         if (p[2].is_nil() || p[2].is_empty()) p[2] = Value(1);
         if (p[3].is_nil() || p[3].is_empty()) p[3] = Value(names::reports::value::FONTCONTINUE());
         if (p[4].is_nil()) p[4] = p[0];
@@ -412,9 +410,8 @@ bool TBWINREPORT::GRIDQQOUT_(Args a) {
     std::vector<Value> p = rlines::take(a, 7);
     if (p[0].is_nil()) p[0] = Value("");
     if (p[1].is_nil() || p[1].is_empty())
-        p[1] = rt::send(
-            *this, ::TBWINREPORT::Msg::GETPRNWIDTH(),
-            {Value(static_cast<int32_t>(rt::string_or_text(p[0]).size())), Value(LCOLCOMPRESS), Value(LCOLELITE)});
+        p[1] = GETPRNWIDTH(Value(static_cast<int32_t>(rt::string_or_text(p[0]).size())), Value(LCOLCOMPRESS),
+                           Value(LCOLELITE));
     if (p[2].is_nil() || p[2].is_empty()) p[2] = Value(1);
     if (p[3].is_nil() || p[3].is_empty()) p[3] = Value(names::reports::value::FONTCONTINUE());
     const Value last = rlines::list_last(GRIDPROPERTYLIST);
@@ -542,7 +539,7 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
             const Value col = columns.at(i);
             if (TBREPORTCOL* own = rlines::plain_column(col); own && k == gui::BARRAYSERVER::Msg::DATA()) {
                 if (own->LPRINTABLE) {
-                    if (!face_known) face = rt::access(*this, TBWINREPORT::Msg::FONTFACE());
+                    if (!face_known) face = FONTFACE;
                     face_known = true;
                     if (!rlines::add_column_cell(OLINE, *this, *own, face))
                         WINQQOUT_({rlines::cell_text(*own), rt::to_value(own->NWIDTH), rt::to_value(own->ALIGNMENT),
@@ -599,7 +596,7 @@ bool TBWINREPORT::WINQOUTCOLS_(const Value& kind) {
 }
 
 bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
-    if (NCHECKPAGESKIP == 0) rt::send(*this, ::TBWINREPORT::Msg::CHECKPAGE());
+    if (NCHECKPAGESKIP == 0) rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::CHECKPAGE());
     if (LSETPRINTON && kind.is_symbol()) {
         const rt::Symbol k = kind.symbol_value();
         const int32_t n = rlines::column_count(*this);
@@ -641,7 +638,7 @@ bool TBWINREPORT::GRIDQOUTCOLS_(const Value& kind) {
 }
 
 bool TBWINREPORT::QOUTEMPTYLINE() {
-    rt::send(*this, ::TBWINREPORT::Msg::EMPTYALLCOLS());
+    EMPTYALLCOLS();
     return QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
 }
 
@@ -654,7 +651,7 @@ bool TBWINREPORT::QOUTHZLINE(Args a) {
     const bool closing = !p[5].is_symbol() ? false : p[5].symbol_value() == ::TBWINREPORT::Msg::INVTBAR();
     if (closing) CHECKINGPAGESTOP();
     if (p[4].is_nil()) {
-        p[4] = rt::send(*this, ::TBWINREPORT::Msg::COLBARPOINTS());
+        p[4] = COLBARPOINTS(rt::Value());
     } else if (p[4].is_array() && !p[4].array_value().empty() && !p[4].array_value().get(1).is_array()) {
         rt::Array pairs;
         for (const Value& x : p[4].array_value()) {
@@ -735,7 +732,7 @@ Value TBWINREPORT::UNDERLINE_(Args a) {
         s += rt::replicate(HZBAR, rest) + CDEFCOLFONTOFF;
         return Value(s);
     }
-    if (rlines::truthy(rt::access(*this, ::TBWINREPORT::Msg::ONSCREEN()))) return Value(rt::replicate(ch, length));
+    if (rlines::truthy(ONSCREEN())) return Value(rt::replicate(ch, length));
     return Value(on + rt::replicate(ch, length) + off);
 }
 
@@ -748,12 +745,12 @@ Value TBWINREPORT::HZLINE(Args a) {
 bool TBWINREPORT::WINQOUTHZLINE_(Args a) {
     std::vector<Value> p = rlines::take(a, 6);
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
-    rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE(), {HZLINE(p)});
+    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE(), {HZLINE(p)});
     return true;
 }
 
 bool TBWINREPORT::GRIDQOUTHZLINE_(Args a) {
-    if (NCHECKPAGESKIP == 0) rt::send(*this, ::TBWINREPORT::Msg::CHECKPAGE());
+    if (NCHECKPAGESKIP == 0) rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::CHECKPAGE());
     if (LSETPRINTON) {
         std::vector<Value> p = rlines::take(a, 6);
         if (p[1].is_nil()) p[1] = Value(false);
@@ -778,7 +775,7 @@ Value TBWINREPORT::QOUTCOLHZLINE(Args a) {
     if (kind == names::reports::value::NONE() || LLASTLINEISHZLINE) return Value(true);
     if (kind == names::reports::value::FULLLINE() || kind == names::reports::value::FULLLINEDOTTED()) {
         QOUTHZLINE({Value(PAGEWIDTH), Value(kind == names::reports::value::FULLLINEDOTTED()), Value(), Value(),
-                    rt::send(*this, ::TBWINREPORT::Msg::COLBARPOINTS()), a[1]});
+                    COLBARPOINTS(rt::Value()), a[1]});
         return Value(this);
     }
     const char ch = kind == names::reports::value::DOUBLE() && out_kind() != OutKind::Grid ? '=' : '-';
@@ -801,7 +798,7 @@ bool TBWINREPORT::WINQQOUTBARS_(Args a) {
     if (p[0].is_nil()) p[0] = Value(PAGEWIDTH);
     const Value element = Value(rt::create(names::reports_pages::cls::TBREPORTHZLINE(),
                                            {p[0], p[1], p[2], p[3], p[4], p[5], Value(false), p[6]}));
-    rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE(), {element});
+    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE(), {element});
     --LINECOUNT;
     return true;
 }
@@ -848,8 +845,9 @@ bool TBWINREPORT::RLINE_(Args a) {
 
 bool TBWINREPORT::QOUTVSPACE_(Args a) {
     if (out_kind() == OutKind::Windows) {
-        rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE(),
-                 {Value(rt::create(names::reports_pages::cls::TBREPORTVSPACE(), {a[0], a[1]}))});
+        rt::send_replaceable<TBWINREPORT>(
+            *this, ::TBWINREPORT::Msg::__ADDTEXTLINE(),
+            {Value(rt::create(names::reports_pages::cls::TBREPORTVSPACE(), {a[0], a[1]}))});
         return true;
     }
     CHECKINGPAGESTOP();
@@ -883,7 +881,7 @@ Value TBWINREPORT::QOUTGRIDLINE(Args a) {
 // ---- paper feeds ----
 
 bool TBWINREPORT::LINEFEEDREV() {
-    if (rlines::truthy(rt::access(*this, ::TBWINREPORT::Msg::ONSCREEN()))) return true;
+    if (rlines::truthy(ONSCREEN())) return true;
     const OutKind k = out_kind();
     if (k == OutKind::Dos) {
         if (!PRNSETUPSTR.empty()) rlines::same_line(*this, PRNSETUPSTR);
@@ -895,7 +893,7 @@ bool TBWINREPORT::LINEFEEDREV() {
                 if (!SINGLREVLF) rlines::same_line(*this, PARTREVLF);
             }
         }
-    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, ::TBWINREPORT::Msg::ONPRINTER()))) {
+    } else if (k == OutKind::Windows && rlines::truthy(ONPRINTER())) {
         if (!PRNSETUPSTR.empty()) rlines::send_raw_file(*this, "LINEREV.TXT", PRNSETUPSTR);
     }
     return true;
@@ -910,7 +908,7 @@ bool TBWINREPORT::LINEFEEDFWD() {
         } else if (!FIRSTPAGE) {
             rlines::new_line(*this);
         }
-    } else if (k == OutKind::Windows && rlines::truthy(rt::access(*this, ::TBWINREPORT::Msg::ONPRINTER()))) {
+    } else if (k == OutKind::Windows && rlines::truthy(ONPRINTER())) {
         std::string text = PRNRESETSTR;
         if (USEZEROTEAR && !HWFEATURE)
             text += rt::replicate("\r\n", FWDLFNOS);

@@ -16,6 +16,7 @@
 #include "platform/gui/names.cls.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.value.h"
@@ -139,11 +140,11 @@ bool TBWINREPORT::CHECKINGPAGESTART() {
 
 bool TBWINREPORT::PRINTHEADING(Args a) {
     CHECKINGPAGESTOP();
-    if (FIRSTPAGE && FOOTLINE.empty()) FOOTLINE = rt::Array{rt::send(*this, ::TBWINREPORT::Msg::__UNDERLINE())};
-    rt::send(*this, ::TBWINREPORT::Msg::PRINTCOMPANY(), {a[0]});
-    rt::send(*this, ::TBWINREPORT::Msg::PRINTTEXTFILE(), {Value(HEADERFILE)});
-    rt::send(*this, ::TBWINREPORT::Msg::PRINTREPONAME());
-    rt::send(*this, ::TBWINREPORT::Msg::__PRINTHEADLINE());
+    if (FIRSTPAGE && FOOTLINE.empty()) FOOTLINE = rt::Array{UNDERLINE_({})};
+    PRINTCOMPANY({a[0]});
+    PRINTTEXTFILE({Value(HEADERFILE)});
+    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::PRINTREPONAME());
+    PRINTHEADLINE_();
     CHECKINGPAGESTART();
     return true;
 }
@@ -167,7 +168,7 @@ bool TBWINREPORT::PRINTCOMPANY(Args a) {
         FIRSTPAGE = false;
         ++LINECOUNT;
     }
-    const bool screen = rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONSCREEN()));
+    const bool screen = rpages::is_set(ONSCREEN());
     const std::string name = rt::alltrim(COMPANY);
     std::string text;
     if (DOSBASED && !screen && name.size() > 40) {
@@ -232,7 +233,7 @@ bool TBWINREPORT::PRINTREPONAME() {
     if (PRINTDATE)
         rpages::qqout(*this, {Value(rt::padl(DTWORDS(CURRENTDATE), side)), Value(side), Value(2),
                               Value(names::reports::value::FONTNORMAL())});
-    if (!(rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONSCREEN())) && DOSBASED)) rpages::qout(*this);
+    if (!(rpages::is_set(ONSCREEN()) && DOSBASED)) rpages::qout(*this);
     if (LPRINTLINE) rpages::hzline(*this);
     return true;
 }
@@ -242,7 +243,7 @@ bool TBWINREPORT::PRINTHEADLINE_() {
     if (LDOSBASEDONLY) {
         for (const Value& row : HEADLINE) rpages::qout(*this, {row});
     } else {
-        rt::send(*this, ::TBWINREPORT::Msg::PRINTHEADLINE());
+        rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::PRINTHEADLINE());
     }
     CHECKINGPAGESTART();
     return true;
@@ -252,17 +253,14 @@ bool TBWINREPORT::PRINTHEADLINE() {
     CHECKINGPAGESTOP();
     for (const Value& row : HEADLINE) rpages::print_row(*this, row);
     if (rpages::columns_in(*this) > 1) {
-        const bool grid = rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONEXPORT())) ||
-                          rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONGRID()));
+        const bool grid = rpages::is_set(ONEXPORT()) || rpages::is_set(ONGRID());
         if (!grid)
-            rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(),
-                                   rt::send(*this, ::TBWINREPORT::Msg::COLBARPOINTS(), {Value(1)}),
+            rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(), COLBARPOINTS(Value(1)),
                                    Value(::TBWINREPORT::Msg::TBAR())});
-        rt::send(*this, ::TBWINREPORT::Msg::QOUTCOLS(), {Value(gui::msg::CAPTION())});
+        QOUTCOLS(Value(gui::msg::CAPTION()));
         if (!grid)
-            rpages::hzline(*this,
-                           {Value(PAGEWIDTH), Value(), Value(), Value(),
-                            rt::send(*this, ::TBWINREPORT::Msg::COLBARPOINTS()), Value(::TBWINREPORT::Msg::PLUSBAR())});
+            rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(), COLBARPOINTS(rt::Value()),
+                                   Value(::TBWINREPORT::Msg::PLUSBAR())});
     }
     CHECKINGPAGESTART();
     return true;
@@ -275,7 +273,7 @@ bool TBWINREPORT::PRINTFOOTLINE_(const Value& continued) {
     if (LDOSBASEDONLY) {
         for (const Value& row : FOOTLINE) rpages::qout(*this, {row});
     } else {
-        rt::send(*this, ::TBWINREPORT::Msg::PRINTFOOTLINE());
+        PRINTFOOTLINE();
     }
     if (!CONTINUED) rpages::qout(*this, {Value("*****")});
     if (rpages::is_set(continued) && !FOOTLINE.empty()) {
@@ -289,8 +287,8 @@ bool TBWINREPORT::PRINTFOOTLINE_(const Value& continued) {
 }
 
 bool TBWINREPORT::PRINTFOOTLINE() {
-    rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(),
-                           rt::send(*this, ::TBWINREPORT::Msg::COLBARPOINTS()), Value(::TBWINREPORT::Msg::INVTBAR())});
+    rpages::hzline(*this, {Value(PAGEWIDTH), Value(), Value(), Value(), COLBARPOINTS(rt::Value()),
+                           Value(::TBWINREPORT::Msg::INVTBAR())});
     return true;
 }
 
@@ -302,15 +300,15 @@ bool TBWINREPORT::PRINTREPORTFOOTER() {
 bool TBWINREPORT::PRINTGROUPHEADING(Args a) {
     bool head = a[0].is_logical() ? a[0].logical_value() : true;
     bool full = a[1].is_logical() ? a[1].logical_value() : false;
-    if (LINECOUNT != 0 && !rpages::is_set(rt::send(*this, ::TBWINREPORT::Msg::CHECKPAGE()))) {
+    if (LINECOUNT != 0 && !rpages::is_set(rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::CHECKPAGE()))) {
         full = false;
         head = false;
     }
     if (full || FIRSTPAGE) {
-        rt::send(*this, ::TBWINREPORT::Msg::PRINTHEADING());
+        PRINTHEADING({});
         head = false;
     }
-    if (head) rt::send(*this, ::TBWINREPORT::Msg::__PRINTHEADLINE());
+    if (head) PRINTHEADLINE_();
     return true;
 }
 
@@ -333,8 +331,7 @@ bool TBWINREPORT::own_page_entries() const {
 
 bool TBWINREPORT::CHECKOUTOFPAGE() {
     const double lh = rpages::line_height(*this);
-    const double foot =
-        own_page_entries() ? FOOTLINEHEIGHT() : rpages::number(rt::access(*this, ::TBWINREPORT::Msg::FOOTLINEHEIGHT()));
+    const double foot = own_page_entries() ? FOOTLINEHEIGHT() : rpages::number(FOOTLINEHEIGHT());
     const int margin = PAGEPGMARGIN != 0 ? PAGEPGMARGIN : PGMARGIN;
     const double reserve = std::min(foot, (PAGELENGTH - PGMARGIN) + lh) + margin * lh;
     if (rpages::line_output(*this)) return PAGELENGTH - reserve - LINECOUNT <= 0;
@@ -358,15 +355,12 @@ bool TBWINREPORT::CHECKPAGE() {
         if (ONEXPORT() || NCHECKPAGESKIP != 0 || !CHECKOUTOFPAGE()) return true;
         return break_page_with_heading();
     }
-    if (rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONEXPORT())) || NCHECKPAGESKIP != 0 ||
-        !rpages::is_set(rt::send(*this, ::TBWINREPORT::Msg::CHECKOUTOFPAGE())))
-        return true;
+    if (rpages::is_set(ONEXPORT()) || NCHECKPAGESKIP != 0 || !rpages::is_set(CHECKOUTOFPAGE())) return true;
     return break_page_with_heading();
 }
 
 bool TBWINREPORT::kit_keep_together(int lines) {
-    if (lines < 2 || rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONEXPORT())) || NCHECKPAGESKIP != 0)
-        return true;
+    if (lines < 2 || rpages::is_set(ONEXPORT()) || NCHECKPAGESKIP != 0) return true;
     // The page-end test asked as if the lines before the last were out.
     const int32_t count = LINECOUNT;
     const double remain = RREMAINHEIGHT;
@@ -374,7 +368,7 @@ bool TBWINREPORT::kit_keep_together(int lines) {
         LINECOUNT += lines - 1;
     else
         RREMAINHEIGHT -= (lines - 1) * rpages::line_height(*this);
-    const bool full = rpages::is_set(rt::send(*this, ::TBWINREPORT::Msg::CHECKOUTOFPAGE()));
+    const bool full = rpages::is_set(CHECKOUTOFPAGE());
     LINECOUNT = count;
     RREMAINHEIGHT = remain;
     return full ? break_page_with_heading() : true;
@@ -383,18 +377,18 @@ bool TBWINREPORT::kit_keep_together(int lines) {
 bool TBWINREPORT::break_page_with_heading() {
     CHECKINGPAGESTOP();
     const bool last_rule = LLASTLINEISHZLINE;
-    rt::send(*this, ::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(true)});
-    rt::send(*this, ::TBWINREPORT::Msg::SKIPPAGE());
+    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(true)});
+    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::SKIPPAGE());
     rpages::switch_range(*this);
-    rt::send(*this, ::TBWINREPORT::Msg::PRINTHEADING());
+    PRINTHEADING({});
     CHECKINGPAGESTART();
     LLASTLINEISHZLINE = last_rule;
     return false;
 }
 
 bool TBWINREPORT::PAGEBREAK() {
-    rt::send(*this, ::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(false)});
-    rt::send(*this, ::TBWINREPORT::Msg::SKIPPAGE());
+    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(false)});
+    rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::SKIPPAGE());
     rpages::switch_range(*this);
     return true;
 }
@@ -416,8 +410,7 @@ bool TBWINREPORT::SKIPPAGE() {
             else
                 for (reports_engine::check_page_length(PAGELENGTH); LINECOUNT < PAGELENGTH;) rpages::qout(*this);
         }
-        const bool grid = rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONGRID())) ||
-                          rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONEXPORT()));
+        const bool grid = rpages::is_set(ONGRID()) || rpages::is_set(ONEXPORT());
         const int32_t rows = rpages::entries(GRIDDATALIST);
         if (grid && rows > 0) {
             const Value last = GRIDDATALIST.is_array() ? GRIDDATALIST.array_value().get(static_cast<size_t>(rows))
@@ -428,8 +421,8 @@ bool TBWINREPORT::SKIPPAGE() {
             }
         }
     } else {
-        rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
-        rt::send(*this, ::TBWINREPORT::Msg::__ADDPAGE());
+        rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
+        ADDPAGE_();
         RLINEXPOS = 0;
         RREMAINHEIGHT = RPLOTPAGEHEIGHT - 1;
     }
@@ -475,10 +468,9 @@ bool TBWINREPORT::SKIPLINES(const Value& lines) {
 
 bool TBWINREPORT::PRINTLASTLINE() {
     if (!OLINE.is_object()) return true;
-    if (rpages::number(rt::access(OLINE, TBREPORTHZLINE::Msg::TOTALBLOCKS())) > 0 &&
-        !rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONGRID())) &&
-        !rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONEXPORT())))
-        rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
+    if (rpages::number(rt::access(OLINE, TBREPORTHZLINE::Msg::TOTALBLOCKS())) > 0 && !rpages::is_set(ONGRID()) &&
+        !rpages::is_set(ONEXPORT()))
+        rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
     return true;
 }
 
@@ -500,7 +492,7 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
             OLINE = Value(rt::create(OLINE.object_value()->class_name(), {Value(this)}));
         }
     } else {
-        rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
+        rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
         line = a[0];
     }
     // A text line of the class's own (the rows' working lines) is measured
@@ -515,12 +507,13 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
                                                          {OPRINTER, Value(false), Value(RREMAINHEIGHT)}));
     RREMAINHEIGHT -= h;
     const bool same_page =
-        own_page_entries() ? CHECKPAGE() : rpages::is_set(rt::send(*this, ::TBWINREPORT::Msg::CHECKPAGE()));
+        own_page_entries() ? CHECKPAGE()
+                           : rpages::is_set(rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::CHECKPAGE()));
     if (!same_page) {
         // A new page has begun: the line is charged to it, after the
         // heading's last line, which is still pending in the working line.
         RREMAINHEIGHT -= h;
-        rt::send(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
+        rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__ADDTEXTLINE());
     }
     if (LSETPRINTON && OPAGE.is_object()) {
         if (TBREPORTPAGESET* pages = rpages::own_page_set(OPAGE))
@@ -540,10 +533,11 @@ bool TBWINREPORT::ADDTEXTLINE_(Args a) {
 }
 
 Value TBWINREPORT::ADDPAGE_() {
-    if (rpages::is_set(rt::access(*this, ::TBWINREPORT::Msg::ONPRINTER()))) {
+    if (rpages::is_set(ONPRINTER())) {
         const Value no = rt::access(OPAGE, TBREPORTPAGESET::Msg::CURRENTPAGENO());
         if (rpages::number(no) > 0) {
-            for (int32_t i = 0; i < NCOPIES; ++i) rt::send(*this, ::TBWINREPORT::Msg::__PRINTPAGE(), {OPRINTER, no});
+            for (int32_t i = 0; i < NCOPIES; ++i)
+                rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__PRINTPAGE(), {OPRINTER, no});
             return rt::send(OPAGE, ::TBWINREPORT::Msg::REINIT());
         }
         return Value(true);

@@ -14,6 +14,7 @@
 #include "platform/gui/element.names.h"
 #include "platform/gui/messages.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
 #include "reports/names.control.h"
@@ -257,7 +258,7 @@ rt::Value TBWINREPORT::DRAWWINDOW(rt::Args a) {
                               .width = 10,
                               .kind = core::ParamKind::PushButton,
                               .extra_lines = 0.2});
-    if (LSHOWPRINTMENU) rt::send(*this, TBWINREPORT::Msg::ADDPRINTMENU(), {a[0], a[1]});
+    if (LSHOWPRINTMENU) ADDPRINTMENU({a[0], a[1]});
     return Value(true);
 }
 
@@ -324,14 +325,11 @@ rt::Value TBWINREPORT::ADDPRINTMENU(rt::Args a) {
 rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
     if (declared_report()) take_request(reports::Request(*this));
     if (LGETDATERANGE) {
-        DATEFROM =
-            rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(names::reports::control::ZZDATEFROM())});
-        DATEUPTO =
-            rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(names::reports::control::ZZDATEUPTO())});
+        DATEFROM = GETPARAMVALUE({param_sym(names::reports::control::ZZDATEFROM())});
+        DATEUPTO = GETPARAMVALUE({param_sym(names::reports::control::ZZDATEUPTO())});
         if (DATEFROM.is_date() && DATEUPTO.is_date() && DATEUPTO.date_value() < DATEFROM.date_value()) {
             core::ui().info_box(GOMAINWINDOW, "Date Range", "Invalid Date Range");
-            const Value upto =
-                rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {param_sym(names::reports::control::ZZDATEUPTO())});
+            const Value upto = GETCONTROL({param_sym(names::reports::control::ZZDATEUPTO())});
             runkit::call_if(upto, gui::msg::SETFOCUS());
             return Value(false);
         }
@@ -341,16 +339,15 @@ rt::Value TBWINREPORT::UPDATEPARAM(rt::Args) {
         }
     }
     for (const Inclusion& i : kInclusions)
-        this->*i.value =
-            (this->*i.shown) && rt::is_true(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(i.field())}));
+        this->*i.value = (this->*i.shown) && rt::is_true(GETPARAMVALUE({param_sym(i.field())}));
     if (LSHOWPRINTMENU) {
-        const std::string letter = rt::alltrim(rt::string_or_text(
-            rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {param_sym(names::reports::control::ZZPRINTOPT())})));
+        const std::string letter =
+            rt::alltrim(rt::string_or_text(GETPARAMVALUE({param_sym(names::reports::control::ZZPRINTOPT())})));
         PRINTOPT = letter == "D" ? 1 : letter == "P" ? 2 : letter == "F" ? 3 : letter == "G" ? 4 : 5;
     }
     // The user's own run: its end says where a file went.
     tell_output_place = true;
-    return rt::send(*this, TBWINREPORT::Msg::DIRECTRUN());
+    return rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::DIRECTRUN());
 }
 
 // The parameter window answers the same GETPARAMVALUE and GETCONTROL as the
@@ -373,7 +370,7 @@ rt::Value TBWINREPORT::SETDEFAULTVALUES(rt::Args) { return Value(true); }
 rt::Value TBWINREPORT::PBSETDEFAULT(rt::Args) {
     for (const Inclusion& i : kInclusions) {
         if (!(this->*i.shown)) continue;
-        const Value box = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {param_sym(i.field())});
+        const Value box = GETCONTROL({param_sym(i.field())});
         if (box.is_object()) rt::assign(box, gui::msg::VALUE(), param_global_flag(i.global()));
     }
     return Value(true);

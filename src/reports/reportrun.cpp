@@ -24,6 +24,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/stored.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/kit.h"
@@ -114,7 +115,7 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     COMPANY = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::NAME())));
     COADDRESS = rt::alltrim(rt::string_or_empty(core::setting(GOCURCOMPANY, CURCOMPANYCLASS::Msg::ADDRESS())));
 
-    rt::send(*this, TBWINREPORT::Msg::INITFROMGLOBALCONST());
+    INITFROMGLOBALCONST({});
 
     LGETDATERANGE = false;
     LREPORTBLOCK = false;
@@ -147,7 +148,7 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
 
     OWAITWINDOW = util::wait_window(OOWNER, Value(this));
     if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value("Generating Report"));
-    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Please wait . . .")});
+    STATUSMESSAGE({Value("Please wait . . .")});
 
     GRIDDATALIST = runkit::make_object(names::reports::cls::TBARRAY());
     GRIDPROPERTYLIST = runkit::make_object(names::reports::cls::TBARRAY());
@@ -162,7 +163,7 @@ rt::Value TBWINREPORT::INIT(rt::Args a) {
     PAGEWIDTH = 79;
     PAGELENGTH = 72;
     UNITFORGRAPH = "Unit";
-    rt::send(*this, TBWINREPORT::Msg::REINIT());
+    REINIT({});
     LCALLFROMPREVIEW = false;
     return Value(this);
 }
@@ -239,9 +240,9 @@ rt::Value TBWINREPORT::REINIT(rt::Args) {
 
 rt::Value TBWINREPORT::EXPOSE(rt::Args a) {
     OPREVIEWWINDOW = Value();
-    const Value shown = rt::send(*this, TBWINREPORT::Msg::READPARAM(), a);
+    const Value shown = READPARAM(a);
     if (!shown.is_nil() && !(shown.is_logical() && !shown.logical_value())) return Value(true);
-    return rt::send(*this, TBWINREPORT::Msg::STOPREPORT());
+    return STOPREPORT({});
 }
 
 rt::Value TBWINREPORT::READPARAM(rt::Args a) {
@@ -251,20 +252,20 @@ rt::Value TBWINREPORT::READPARAM(rt::Args a) {
     // window at the origin.
     const Value caption = a[0].is_string() ? a[0] : Value("Report Parameter");
     gui::Point origin = a[1].is_object() || a[1].is_array() ? gui::to_point(a[1]) : gui::Point{0, 0};
-    rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(), {a[3], a[4]});
+    rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(), {a[3], a[4]});
     if (!OORIGIN.is_nil()) {
         const gui::Point add = gui::to_point(OORIGIN);
         origin.x += add.x;
         origin.y += add.y;
     }
-    rt::send(*this, TBWINREPORT::Msg::DRAWWINDOW());
+    rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::DRAWWINDOW());
     const Value buttons = LREADPARAM ? Value(!LSHOWPRINTMENU) : Value(1);
     const Value window = PARAMWINDOW();
     if (window.is_object())
         rt::send(window, names::core::msg::DRAWPARAM(),
                  {caption, gui::make_point(origin), Value(this), buttons, Value(), a[2], a[5]});
-    rt::send(*this, TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(true)});
-    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
+    rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(true)});
+    STATUSMESSAGE({Value("")});
     if (!window.is_object()) return Value();
     return rt::send(window, gui::msg::SHOW());
 }
@@ -308,12 +309,13 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
             try {
                 const std::string file = printer_pdf_ ? device_pdf : kit_output_file;
                 opened =
-                    rt::is_true(file.empty() ? rt::send(*this, TBWINREPORT::Msg::PRINTON())
-                                             : rt::send(*this, TBWINREPORT::Msg::PRINTON(), {Value(), Value(file)}));
+                    rt::is_true(file.empty() ? rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::PRINTON())
+                                             : rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::PRINTON(),
+                                                                                 {Value(), Value(file)}));
                 if (opened) {
-                    rt::send(*this, TBWINREPORT::Msg::HIDEWINDOW(), {Value(true), Value(false)});
+                    HIDEWINDOW({Value(true), Value(false)});
                     gui::pump_events();
-                    rt::send(*this, TBWINREPORT::Msg::DEFINECOLUMNS());
+                    rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::DEFINECOLUMNS());
                     runkit::call_if(*this, TBWINREPORT::Msg::RESETCAPTIONS());
                     if (runkit::list_count(COLUMNLIST) > 1 && CHANGEPAGEWIDTH) {
                         const Value width = runkit::call_if(*this, TBWINREPORT::Msg::COLSPRNWIDTH());
@@ -322,14 +324,16 @@ rt::Value TBWINREPORT::DIRECTRUN(rt::Args) {
                     // The page as wide as its columns, on the paper.
                     if (OPRINTER.is_object() && (ONSCREEN() || ONPRINTER() || ONPDF()))
                         fit_to_paper(OPRINTER, ONSCREEN() ? OSCREEN : OPRINTER);
-                    rt::send(*this, TBWINREPORT::Msg::STARTPRINTING());
+                    rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::STARTPRINTING());
                 }
             } catch (const RunPrintOff&) {
                 // Quit: the page foot and the footer file still print, no
                 // page skip, and what was made is delivered. A quit while
                 // the output was being opened finds it open all the same.
                 opened = opened || PRINTOPT != 0;
-                if (opened) rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(false), Value(), Value(true)});
+                if (opened)
+                    rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::PRINTOFF(),
+                                                      {Value(false), Value(), Value(true)});
             }
             // A report that ended without delivering (no START of its
             // own) leaves no PDF job or working file behind.
@@ -389,17 +393,19 @@ void TBWINREPORT::abandon_output() {
     LSETPRINTON = false;
     // The wait window goes; a parameter window that stays between runs is
     // shown again for the next one.
-    rt::send(*this, TBWINREPORT::Msg::SHOWWINDOW(), {Value(true), Value(false)});
+    SHOWWINDOW({Value(true), Value(false)});
 }
 
-rt::Value TBWINREPORT::STARTPRINTING(rt::Args) { return rt::send(*this, TBWINREPORT::Msg::START()); }
+rt::Value TBWINREPORT::STARTPRINTING(rt::Args) {
+    return rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::START());
+}
 
 rt::Value TBWINREPORT::START(rt::Args) {
     if (const reports::ReportDecl* d = declared_report()) {
         reports::start(*this, *d);
         return Value(true);
     }
-    return rt::send(*this, TBWINREPORT::Msg::STOPREPORT(), {Value(true)});
+    return STOPREPORT({Value(true)});
 }
 
 rt::Value TBWINREPORT::POSTINIT(rt::Args) { return Value(true); }
@@ -411,17 +417,17 @@ rt::Value TBWINREPORT::DEFINECOLUMNS(rt::Args) {
 
 rt::Value TBWINREPORT::PRINTON(rt::Args a) {
     if (a.has(0)) PRINTOPT = a[0].as_long("PRINTON");
-    if (rt::is_true(rt::send(*this, TBWINREPORT::Msg::OUTPUTFILEOPEN(), {a[1]}))) {
+    if (rt::is_true(rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::OUTPUTFILEOPEN(), {a[1]}))) {
         if (ONSCREEN())
             runkit::call_if(*this, TBWINREPORT::Msg::SETBARS(), {Value("-")});
         else
             runkit::call_if(*this, TBWINREPORT::Msg::SETBARS());
         PAGECOUNT = STARTPGNO;
         if (PAGECOUNT == STARTPAGE) {
-            rt::send(*this, TBWINREPORT::Msg::SETPRINTON());
+            SETPRINTON({});
             runkit::call_if(*this, TBWINREPORT::Msg::LINEFEEDREV());
         } else if (PAGECOUNT > ENDPAGE) {
-            rt::send(*this, TBWINREPORT::Msg::SETPRINTOFF());
+            SETPRINTOFF({});
         }
         if (PRINTMODE != rt::string_or_empty(run_global(GLOBALCONSTCLASS::Msg::PRINTMODE())))
             runkit::call_if(*this, TBWINREPORT::Msg::SETPRINTCODES(), {Value(true)});
@@ -432,7 +438,7 @@ rt::Value TBWINREPORT::PRINTON(rt::Args a) {
         if (OWAITWINDOW.is_object()) rt::assign(OWAITWINDOW, gui::msg::CAPTION(), Value(caption));
         page_status_at_ = 0;
         page_status_held_.clear();
-        rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Generating [ Page No. 1 ]")});
+        STATUSMESSAGE({Value("Generating [ Page No. 1 ]")});
         if (OWAITWINDOW.is_object()) rt::send(OWAITWINDOW, gui::msg::SHOW());
         gui::pump_events();
     }
@@ -446,7 +452,7 @@ rt::Value TBWINREPORT::PRINTOFF(rt::Args a) {
     const bool foot_line = a[2].is_nil() || rt::is_true(a[2]);
     if (LINECOUNT != 0) {
         if (foot_line) runkit::call_if(*this, TBWINREPORT::Msg::__PRINTFOOTLINE(), {Value(false)});
-        rt::send(*this, TBWINREPORT::Msg::PRINTTEXTFILE(), {Value(FOOTERFILE)});
+        PRINTTEXTFILE({Value(FOOTERFILE)});
         // The foot's last text line (the stop mark) joins the Windows page
         // here: without a page skip nothing else would add it.
         runkit::call_if(*this, TBWINREPORT::Msg::PRINTLASTLINE());
@@ -455,9 +461,9 @@ rt::Value TBWINREPORT::PRINTOFF(rt::Args a) {
         if (skip_page) runkit::call_if(*this, TBWINREPORT::Msg::SKIPPAGE());
         runkit::call_if(*this, TBWINREPORT::Msg::LINEFEEDFWD());
     }
-    rt::send(*this, TBWINREPORT::Msg::SETPRINTOFF());
-    rt::send(*this, TBWINREPORT::Msg::STOPREPORT(), {Value(false)});
-    rt::send(*this, TBWINREPORT::Msg::PRINTSTART());
+    SETPRINTOFF({});
+    STOPREPORT({Value(false)});
+    PRINTSTART({});
     return Value(true);
 }
 
@@ -470,50 +476,50 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
             dos_print();
         } else {
             if (OPRINTER.is_object()) {
-                rt::send(*this, TBWINREPORT::Msg::__PRINTALLPAGES(), {OPRINTER});
+                __PRINTALLPAGES({OPRINTER});
                 rt::send(OPRINTER, gui::msg::DESTROY());
             }
             OPRINTER = Value();
             runkit::call_if(*this, TBWINREPORT::Msg::LINEFEEDFWD());
         }
-        rt::send(*this, TBWINREPORT::Msg::SHOWWINDOW(), {Value(true), Value(false)});
-        rt::send(*this, TBWINREPORT::Msg::HIDEWINDOW(), {Value(false), Value(true)});
+        SHOWWINDOW({Value(true), Value(false)});
+        HIDEWINDOW({Value(false), Value(true)});
         tell_output_place_now();
     } else if (ONSCREEN()) {
-        rt::send(*this, TBWINREPORT::Msg::HIDEWINDOW(), {Value(true), Value(true)});
+        HIDEWINDOW({Value(true), Value(true)});
         if (DOSBASED) {
-            rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Preparing Preview ....")});
+            STATUSMESSAGE({Value("Preparing Preview ....")});
             const Value owner = LPARAMDATAWINDOW ? runkit::non_data_window_owner(OOWNER) : PARAMWINDOW();
             OPREVIEWWINDOW = reports::text_preview(owner);
             if (OPREVIEWWINDOW.is_object() && rt::is_true(rt::send(OPREVIEWWINDOW, DBFILESPEC::Msg::CREATE(),
                                                                    {Value(REPONAME), Value(OUTPUTFILE), Value(this),
                                                                     Value(false), Value(LADDGRAPH)})))
                 rt::send(OPREVIEWWINDOW, gui::msg::SHOW());
-            rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
+            STATUSMESSAGE({Value("")});
         } else {
             if (OPAGE.is_object()) rt::assign(OPAGE, TBREPORTPAGESET::Msg::CURRENTPAGENO(), Value(1));
             if (OSCREEN.is_object()) rt::send(OSCREEN, gui::msg::SHOW());
             OPREVIEWWINDOW = OSCREEN;
         }
     } else if (ONFILE()) {
-        rt::send(*this, TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
-        rt::send(*this, TBWINREPORT::Msg::REINIT());
-        rt::send(*this, TBWINREPORT::Msg::SHOWWINDOW(), {Value(true), Value(false)});
-        rt::send(*this, TBWINREPORT::Msg::HIDEWINDOW(), {Value(false), Value(true)});
+        rt::send_replaceable<TBWINREPORT>(*this, TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
+        REINIT({});
+        SHOWWINDOW({Value(true), Value(false)});
+        HIDEWINDOW({Value(false), Value(true)});
         tell_output_place_now();
     } else if (ONPDF()) {
         deliver_pdf();
-        rt::send(*this, TBWINREPORT::Msg::SHOWWINDOW(), {Value(true), Value(false)});
-        rt::send(*this, TBWINREPORT::Msg::HIDEWINDOW(), {Value(false), Value(true)});
+        SHOWWINDOW({Value(true), Value(false)});
+        HIDEWINDOW({Value(false), Value(true)});
         tell_output_place_now();
     } else if (ONGRID() || ONEXPORT()) {
         if (runkit::list_count(GRIDDATALIST) >= 1) {
-            rt::send(*this, TBWINREPORT::Msg::HIDEWINDOW(), {Value(true), Value(true)});
+            HIDEWINDOW({Value(true), Value(true)});
             GRIDWINDOW = reports::grid_window(OOWNER, Value(this));
             if (GRIDWINDOW.is_object()) rt::send(GRIDWINDOW, gui::msg::SHOW(), {Value(), Value(ONEXPORT())});
         } else {
             core::ui().info_box(GOMAINWINDOW, "Information", "No data exist.");
-            rt::send(*this, TBWINREPORT::Msg::STOPREPORT());
+            STOPREPORT({});
         }
         runkit::owner_status(OOWNER, "");
     }
@@ -523,10 +529,10 @@ rt::Value TBWINREPORT::PRINTSTART(rt::Args) {
 rt::Value TBWINREPORT::STOPREPORT(rt::Args a) {
     show_held_page_status();
     const bool show = a[0].is_nil() || rt::is_true(a[0]);
-    rt::send(*this, TBWINREPORT::Msg::SHOWWINDOW(), {Value(show), Value(false)});
-    rt::send(*this, TBWINREPORT::Msg::OUTPUTFILECLOSE());
-    rt::send(*this, TBWINREPORT::Msg::SETPRINTOFF());
-    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
+    SHOWWINDOW({Value(show), Value(false)});
+    OUTPUTFILECLOSE({});
+    SETPRINTOFF({});
+    STATUSMESSAGE({Value("")});
     return Value(false);
 }
 
@@ -550,7 +556,7 @@ rt::Value TBWINREPORT::SHOWWINDOW(rt::Args a) {
         // A dialog is not shown again; the data window is, for the next run.
         const Value window = PARAMWINDOW();
         if (LPARAMDATAWINDOW && window.is_object() && !runkit::is_visible(window)) {
-            rt::send(*this, TBWINREPORT::Msg::REINIT());
+            REINIT({});
             rt::send(window, gui::msg::SHOW());
         }
     }
@@ -566,7 +572,7 @@ void TBWINREPORT::page_status(std::string text) {
             .count();
     if (page_status_at_ == 0 || now - page_status_at_ >= kEvery) {
         page_status_at_ = now;
-        rt::send(*this, gui::msg::STATUSMESSAGE(), {Value(text)});
+        STATUSMESSAGE({Value(text)});
         return;
     }
     page_status_held_ = std::move(text);
@@ -577,7 +583,7 @@ void TBWINREPORT::show_held_page_status() {
     if (page_status_held_.empty()) return;
     std::string text = std::move(page_status_held_);
     page_status_held_.clear();
-    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value(text)});
+    STATUSMESSAGE({Value(text)});
 }
 
 rt::Value TBWINREPORT::STATUSMESSAGE(rt::Args a) {
@@ -616,7 +622,7 @@ rt::Value TBWINREPORT::DESTROY(rt::Args a) {
         rt::send(a[0], gui::msg::DESTROY());
         // The parameter window is gone: the report's life ends with it.
         auto is = [&a](const Value& w) { return w.is_object() && w.object_value() == a[0].object_value(); };
-        if (is(OPARAMDATAWINDOW) || is(OPARAMDIALOG)) rt::send(*this, TBWINREPORT::Msg::DESTRUCT());
+        if (is(OPARAMDATAWINDOW) || is(OPARAMDIALOG)) DESTRUCT({});
     }
     runkit::bring_focus_window_to_top();
     return Value(true);
@@ -658,4 +664,4 @@ rt::Value TBWINREPORT::DESTRUCT(rt::Args) {
     return Value(true);
 }
 
-rt::Value TBWINREPORT::AXIT(rt::Args) { return rt::send(*this, TBWINREPORT::Msg::DESTRUCT()); }
+rt::Value TBWINREPORT::AXIT(rt::Args) { return DESTRUCT({}); }

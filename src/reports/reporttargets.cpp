@@ -44,6 +44,7 @@
 #include "platform/runtime/expand.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/names.cls.h"
 #include "reports/names.control.h"
@@ -499,7 +500,7 @@ void TBWINREPORT::restore_port() {
 void TBWINREPORT::deliver_pdf() {
     bool ok = OPRINTER.is_object();
     if (ok) {
-        rt::send(*this, ::TBWINREPORT::Msg::__PRINTALLPAGES(), {OPRINTER, Value(), Value(), Value(1)});
+        __PRINTALLPAGES({OPRINTER, Value(), Value(), Value(1)});
         // Ending the job writes the file.
         rt::send(OPRINTER, gui::msg::DESTROY());
     }
@@ -667,7 +668,7 @@ void TBWINREPORT::dos_print() {
     }
     const std::string port = PORTNAME();
     try {
-        rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Printing Report on " + port + "..." + "  (Using as PRN)")});
+        STATUSMESSAGE({Value("Printing Report on " + port + "..." + "  (Using as PRN)")});
         std::string title = REPONAME;
         if (title.empty()) title = tables::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) + " Doc";
         // The spool file's bytes go to the port unchanged, once per copy,
@@ -685,7 +686,7 @@ void TBWINREPORT::dos_print() {
         // Not printed: the run answers so (the spool file stays).
         PRINTOPT = 0;
     }
-    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("")});
+    STATUSMESSAGE({Value("")});
 }
 
 rt::Value TBWINREPORT::PRINTTEXTFILE(rt::Args a) {
@@ -790,7 +791,8 @@ rt::Value TBWINREPORT::__PRINTALLPAGES(rt::Args a) {
     const int32_t to = std::min<int32_t>(total, a[2].is_number() ? runkit::number_or(a[2], total) : total);
     const int32_t copies = a[3].is_number() ? runkit::number_or(a[3], 1) : NCOPIES;
     for (int32_t page = from; page <= to; ++page)
-        for (int32_t c = 0; c < copies; ++c) rt::send(*this, ::TBWINREPORT::Msg::__PRINTPAGE(), {a[0], Value(page)});
+        for (int32_t c = 0; c < copies; ++c)
+            rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::__PRINTPAGE(), {a[0], Value(page)});
     return Value(true);
 }
 
@@ -829,7 +831,7 @@ rt::Value TBWINREPORT::__PRINTTOPRINTER(rt::Args a) {
         return Value(true);
     }
     runkit::call_if(*this, ::TBWINREPORT::Msg::SETPLOTTER(), {printer, printer});
-    rt::send(*this, ::TBWINREPORT::Msg::__PRINTALLPAGES(), {printer, a[1], a[2], Value(copies)});
+    __PRINTALLPAGES({printer, a[1], a[2], Value(copies)});
     runkit::call_if(*this, ::TBWINREPORT::Msg::FONTCHANGEFORCED());
     rt::send(printer, gui::msg::DESTROY());
     end_pdf();
@@ -891,21 +893,20 @@ rt::Value TBWINREPORT::PREVIEWPRINT(rt::Args) {
         // there, and the preview stays.
         const Value preview = OPREVIEWWINDOW;
         const int32_t target = PRINTOPT;
-        rt::send(*this, ::TBWINREPORT::Msg::REINIT());
+        REINIT({});
         PRINTOPT = 2;
         tell_output_place = true;
-        rt::send(*this, ::TBWINREPORT::Msg::DIRECTRUN());
+        rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::DIRECTRUN());
         PRINTOPT = target;
         OPREVIEWWINDOW = preview;
         return Value(true);
     }
-    rt::send(*this, ::TBWINREPORT::Msg::REINIT());
+    REINIT({});
     const Value window = PARAMWINDOW();
-    const Value choice =
-        rt::send(*this, ::TBWINREPORT::Msg::GETCONTROL(), {Value(::names::reports::control::ZZPRINTOPT())});
+    const Value choice = GETCONTROL({Value(::names::reports::control::ZZPRINTOPT())});
     if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("P"));
-    rt::send(*this, ::TBWINREPORT::Msg::PUSHREPOKBUTTON(), {window});
-    rt::send(*this, ::TBWINREPORT::Msg::HIDEWINDOW(), {Value(true), Value(false)});
+    PUSHREPOKBUTTON({window});
+    HIDEWINDOW({Value(true), Value(false)});
     if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("D"));
     return Value(true);
 }
@@ -921,8 +922,8 @@ rt::Value TBWINREPORT::PREVIEWDESTROY(rt::Args) {
         if (rt::is_true(rt::access(window, ::names::reports::var::RETURNVAL()))) {
             rt::send(window, gui::msg::DESTROY());
         } else {
-            rt::send(*this, ::TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
-            rt::send(*this, ::TBWINREPORT::Msg::SHOWWINDOW(), {Value(true), Value(false)});
+            rt::send_replaceable<TBWINREPORT>(*this, ::TBWINREPORT::Msg::SETDEFAULTVALUES(), {Value(false)});
+            SHOWWINDOW({Value(true), Value(false)});
         }
     }
     return Value(true);

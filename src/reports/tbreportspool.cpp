@@ -335,7 +335,7 @@ bool TBREPORT::STATUSMESSAGE(rt::Args a) {
 Value TBREPORT::PREVIEWPRINT(rt::Args) {
     if (LPARAMONDATAWINDOW) {
         Value window = PARAMWINDOW();
-        Value choice = rt::send(*this, TBREPORT::Msg::GETCONTROL(), {Value(names::reports::control::ZZPRINTOPT())});
+        Value choice = GETCONTROL({Value(names::reports::control::ZZPRINTOPT())});
         if (choice.is_object()) rt::assign(choice, gui::msg::VALUE(), Value("P"));
         call(TBREPORT::Msg::PUSHREPOKBUTTON(), {window});
         if (window.is_object()) rt::try_send(window, gui::msg::HIDE());

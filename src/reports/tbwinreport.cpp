@@ -84,8 +84,8 @@ bool TBWINREPORT::QXTRNDATATOVATHDR(rt::Args a) {
         }
         if (!ask[k]) continue;
         trade::VoucherSeriesPicker picker;
-        picker.position = gui::make_point({right_edge(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW())), 0});
-        picker.owner = rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW());
+        picker.position = gui::make_point({right_edge(PARAMWINDOW()), 0});
+        picker.owner = PARAMWINDOW();
         picker.filter = Value("");
         picker.mode = "B";
         picker.kind = kind.filter;

@@ -331,7 +331,7 @@ bool flag_or(const Value& v, bool fallback) { return v.is_logical() ? v.logical_
 }  // namespace tbwinreportqx_cpp
 
 Value TBWINREPORTQX::list_origin() {
-    const Value w = rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW());
+    const Value w = PARAMWINDOW();
     int width = 0;
     if (w.is_object()) width = gui::to_size(rt::access(w, gui::msg::SIZE())).width;
     return gui::make_point({width, 0});
@@ -347,7 +347,7 @@ Value TBWINREPORTQX::COMPANYPRODUCTADDPARAM(rt::Args a) {
                           value,     spec,         reports::param_kind(kind),
                           Value(),   Value(),      Value(),
                           Value(),   Value(help)};
-        rt::send(*this, TBWINREPORT::Msg::ADDPARAM(), rt::Args(args, 14));
+        ADDPARAM(rt::Args(args, 14));
     };
     add(row, col, "Selected Product", names::reports::control::SELECTEDPD(), 1, SELECTEDPD,
         Value(rt::try_create(names::core::cls::LOGICALFS())), core::ParamKind::CheckBox,
@@ -360,11 +360,9 @@ Value TBWINREPORTQX::COMPANYPRODUCTADDPARAM(rt::Args a) {
 }
 
 Value TBWINREPORTQX::COMPANYPRODUCTUPDATEPARAM(rt::Args) {
-    SELECTEDPD = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(names::reports::control::SELECTEDPD())});
-    if (!any_marked(MGPCDARR))
-        rt::send(*this, ::TBWINREPORTQX::Msg::PBCOMPLIST(), {Value(), Value(true), Value(false)});
-    if (rt::is_true(SELECTEDPD) && !any_marked(MPDCDARR))
-        rt::send(*this, ::TBWINREPORTQX::Msg::PBPRODLIST(), {Value(), Value(true), Value(false)});
+    SELECTEDPD = GETPARAMVALUE({Value(names::reports::control::SELECTEDPD())});
+    if (!any_marked(MGPCDARR)) PBCOMPLIST({Value(), Value(true), Value(false)});
+    if (rt::is_true(SELECTEDPD) && !any_marked(MPDCDARR)) PBPRODLIST({Value(), Value(true), Value(false)});
     return Value();
 }
 
@@ -389,9 +387,8 @@ Value TBWINREPORTQX::PBCOMPLIST(rt::Args a) {
     MGPNMARR = Value(rt::Array());
     MGPCDARR = Value(rt::Array());
     rt::Array display, selection;
-    const bool ok =
-        reports::GETGPARR(GROUPTBL, display, selection, rt::string_or_empty(a[3]),
-                          pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2]));
+    const bool ok = reports::GETGPARR(GROUPTBL, display, selection, rt::string_or_empty(a[3]),
+                                      pick(PARAMWINDOW(), list_origin(), a[1], a[2]));
     if (ok) {
         MGPNMARR = Value(display);
         MGPCDARR = Value(selection);
@@ -402,8 +399,7 @@ Value TBWINREPORTQX::PBCOMPLIST(rt::Args a) {
 Value TBWINREPORTQX::PBPRODLIST(rt::Args a) {
     MPDCDARR = Value(rt::Array());
     rt::Array list;
-    reports::PickList p =
-        pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2], Value(false));
+    reports::PickList p = pick(PARAMWINDOW(), list_origin(), a[1], a[2], Value(false));
     if (reports::GETPRODLIST(PD1MSTTBL, list, array_or_empty(MGPCDARR), p)) MPDCDARR = Value(list);
     return Value(true);
 }
@@ -411,8 +407,7 @@ Value TBWINREPORTQX::PBPRODLIST(rt::Args a) {
 Value TBWINREPORTQX::PBGENPRODLIST(rt::Args a) {
     MPDCDARR = Value(rt::Array());
     rt::Array list;
-    reports::PickList p =
-        pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2], Value(false));
+    reports::PickList p = pick(PARAMWINDOW(), list_origin(), a[1], a[2], Value(false));
     if (reports::GETGENPRODLIST(PD1MSTTBL, list, array_or_empty(MGENCDARR), p)) MPDCDARR = Value(list);
     return Value(true);
 }
@@ -421,8 +416,7 @@ Value TBWINREPORTQX::PBGENLIST(rt::Args a) {
     MGENNMARR = Value(rt::Array());
     MGENCDARR = Value(rt::Array());
     rt::Array display, selection;
-    if (reports::CGETGENLIST(GENMSTTBL, display, selection,
-                             pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2]))) {
+    if (reports::CGETGENLIST(GENMSTTBL, display, selection, pick(PARAMWINDOW(), list_origin(), a[1], a[2]))) {
         MGENNMARR = Value(display);
         MGENCDARR = Value(selection);
     }
@@ -432,8 +426,7 @@ Value TBWINREPORTQX::PBGENLIST(rt::Args a) {
 Value TBWINREPORTQX::PBDOCTORLIST(rt::Args a) {
     MDTCDARR = Value(rt::Array());
     rt::Array display, selection;
-    if (reports::GETDTLIST(DOCTORTBL, display, selection,
-                           pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2], a[3])))
+    if (reports::GETDTLIST(DOCTORTBL, display, selection, pick(PARAMWINDOW(), list_origin(), a[1], a[2], a[3])))
         MDTCDARR = Value(selection);
     return Value(true);
 }
@@ -446,7 +439,7 @@ Value TBWINREPORTQX::PBPATIENTLIST(rt::Args a) {
         selection.add(Value(rt::Array{Value("ZZZZZ"), Value(true)}));
     }
     if (reports::GETPTLIST(PATTBL, display, selection, MACISNO, Value(), Value(), false,
-                           pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2])))
+                           pick(PARAMWINDOW(), list_origin(), a[1], a[2])))
         MPTCDARR = Value(selection);
     return Value(true);
 }
@@ -455,9 +448,8 @@ Value TBWINREPORTQX::PBSUPLIST(rt::Args a) {
     MSUPNMARR = Value(rt::Array());
     MSUPCDARR = Value(rt::Array());
     rt::Array display, selection;
-    if (reports::GETSUPLIST(
-            SUPMSTTBL, display, selection, a[4],
-            pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2], a[3]))) {
+    if (reports::GETSUPLIST(SUPMSTTBL, display, selection, a[4],
+                            pick(PARAMWINDOW(), list_origin(), a[1], a[2], a[3]))) {
         MSUPNMARR = Value(display);
         MSUPCDARR = Value(selection);
     }
@@ -469,7 +461,7 @@ Value TBWINREPORTQX::PBCULIST(rt::Args a) {
     MCUCDARR = Value(rt::Array());
     rt::Array display, selection;
     if (reports::GETCULIST(CUMSTTBL, display, selection, Value(),
-                           pick(rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()), list_origin(), a[1], a[2], a[3]))) {
+                           pick(PARAMWINDOW(), list_origin(), a[1], a[2], a[3]))) {
         MCUNMARR = Value(display);
         MCUCDARR = Value(selection);
     }

@@ -129,7 +129,7 @@ void TBWINREPORTKN::group_add_param(rt::Args a, bool customers) {
     };
     for (const core::ParamRow& r : rows) {
         const auto args = core::param_args(r);
-        rt::send(*this, TBWINREPORT::Msg::ADDPARAM(), rt::Args(args.data(), args.size()));
+        ADDPARAM(rt::Args(args.data(), args.size()));
     }
 }
 
@@ -172,7 +172,7 @@ void TBWINREPORTKN::list_by_group(bool customers, bool show) {
     const std::string option = customers ? CUSTLISTOPT : SUPLISTOPT;
     const std::string value = rt::string_or_empty(gr_read(edit, gui::msg::VALUE()));
     const bool empty = rt::alltrim(value).empty();
-    const Value window = rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW());
+    const Value window = PARAMWINDOW();
     Value origin = gui::make_point({0, 0});
     if (window.is_object()) origin = gui::make_point({gui::to_size(rt::access(window, gui::msg::SIZE())).width, 0});
     rt::Array d, s;

@@ -73,7 +73,7 @@ Value TBWINREPORTKN::INIT(rt::Args a) {
     return r;
 }
 
-Value TBWINREPORTKN::param_window() { return rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW()); }
+Value TBWINREPORTKN::param_window() { return PARAMWINDOW(); }
 
 Value TBWINREPORTKN::list_origin() {
     const Value w = param_window();
@@ -371,9 +371,7 @@ Value TBWINREPORTKN::PBCDTYPELIST(rt::Args a) {
     return Value(true);
 }
 
-Value TBWINREPORTKN::PBCDTYPELISTWITHCRDR(rt::Args a) {
-    return rt::send(*this, ::TBWINREPORTKN::Msg::PBCDTYPELIST(), {a[0], Value(true), Value(false)});
-}
+Value TBWINREPORTKN::PBCDTYPELISTWITHCRDR(rt::Args a) { return PBCDTYPELIST({a[0], Value(true), Value(false)}); }
 
 Value TBWINREPORTKN::FILLVALUEARRAY(rt::Args a) {
     rt::Array out;
