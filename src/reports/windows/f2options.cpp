@@ -351,8 +351,7 @@ Value F2OPTIONSWINDOW::SHOW(rt::Args a) {
                                  Value(f2options_cpp::flag(f2options_cpp::prop(r, TBWINREPORTKN::Msg::REPORTINBOX()))));
     else
         rt::send(f2options_cpp::ctl(*this, ::F2OPTIONSWINDOW::Ctl::ODCREPORTINBOX()), gui::msg::HIDE());
-    if (gui::WINDOW* o = owner_window(); o && o->alive())
-        rt::assign(Value(this), gui::msg::ORIGIN(), rt::access(Value(o), gui::msg::ORIGIN()));
+    if (gui::WINDOW* o = owner_window(); o && o->alive()) ORIGIN_set(rt::access(Value(o), gui::msg::ORIGIN()));
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
 
@@ -481,7 +480,7 @@ Value F2OPTIONSWINDOW::PBOK(rt::Args) {
                                           f2options_cpp::prop(r, TBWINREPORT::Msg::FONTFAMILY()),
                                           f2options_cpp::prop(r, TBWINREPORT::Msg::FONTSIZE())});
     }
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

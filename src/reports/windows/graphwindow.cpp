@@ -273,7 +273,7 @@ void GRAPHWINDOW::repaint() {
 
 Value GRAPHWINDOW::KEYUP(gui::KEYEVENT* e) {
     ui::TBDATAWINDOW::KEYUP(e);
-    if (e && e->KEYCODE() == gui::VK_ESCAPE && alive()) rt::send(*this, gui::msg::ENDWINDOW());
+    if (e && e->KEYCODE() == gui::VK_ESCAPE && alive()) ENDWINDOW({});
     return Value();
 }
 
@@ -310,7 +310,7 @@ Value GRAPHWINDOW::DISPATCH(gui::EVENT* e) {
 
 Value GRAPHWINDOW::PBEXIT(rt::Args) {
     DATA = Value(rt::Array());
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value();
 }
 

@@ -160,10 +160,9 @@ Value TBBROWSERPRINT::SETCONDITIONS(const Value& param_window) {
 
 bool TBBROWSERPRINT::DEFINECOLUMNS_() {
     ACOLS = rt::Array();
-    ACOLS.add(rt::send(
-        *this, TBWINREPORT::Msg::ADDCOLUMN(),
-        {Value("SNoCol000"_sym), Value("S.No."), Value(rt::create(names::core::cls::NUMERICFS(), {Value(5), Value(0)})),
-         Value(), Value(2), Value(names::reports::value::FONTNORMAL()), Value(), Value(LPRINTSNO), Value(false)}));
+    ACOLS.add(ADDCOLUMN({Value("SNoCol000"_sym), Value("S.No."),
+                         Value(rt::create(names::core::cls::NUMERICFS(), {Value(5), Value(0)})), Value(), Value(2),
+                         Value(names::reports::value::FONTNORMAL()), Value(), Value(LPRINTSNO), Value(false)}));
     gui::BBROWSER* g = grid_of(OTBBROWSER);
     std::vector<gui::BDATACOLUMN*> open = g ? g->open_columns() : std::vector<gui::BDATACOLUMN*>();
     for (int j = 1; j <= NCOLS && static_cast<size_t>(j) <= open.size(); ++j) {
@@ -188,19 +187,18 @@ bool TBBROWSERPRINT::DEFINECOLUMNS_() {
             align = 2;
         }
         const std::string name = rt::alltrim(rt::left(c->namesym.is_null() ? std::string() : c->namesym.name(), 10));
-        ACOLS.add(rt::send(
-            *this, TBWINREPORT::Msg::ADDCOLUMN(),
-            {Value(rt::Symbol(name)), e.get(1), spec, Value(), Value(align), Value(names::reports::value::FONTNORMAL()),
-             Value(), Value(rt::is_true(e.get(2))), Value(rt::is_true(e.get(8)))}));
+        ACOLS.add(ADDCOLUMN({Value(rt::Symbol(name)), e.get(1), spec, Value(), Value(align),
+                             Value(names::reports::value::FONTNORMAL()), Value(), Value(rt::is_true(e.get(2))),
+                             Value(rt::is_true(e.get(8)))}));
     }
     SETFONT();
     return true;
 }
 
 bool TBBROWSERPRINT::SETFONT() {
-    rt::assign(*this, TBWINREPORT::Msg::COLCOMPRESS(), Value(false));
-    rt::assign(*this, TBWINREPORT::Msg::COLELITE(), Value(false));
-    const int w = static_cast<int>(rt::send(*this, TBWINREPORT::Msg::COLSDATAWIDTH()).number_value());
+    SET_COLCOMPRESS(Value(false));
+    SET_COLELITE(Value(false));
+    const int w = COLSDATAWIDTH();
     bool compress = false, elite = false;
     rt::Symbol font;
     if (w < 80) {
@@ -226,13 +224,13 @@ bool TBBROWSERPRINT::SETFONT() {
         compress = elite = true;
         font = names::reports::value::FONTVERYSMALL();
     }
-    rt::assign(*this, TBWINREPORT::Msg::COLCOMPRESS(), Value(compress));
-    rt::assign(*this, TBWINREPORT::Msg::COLELITE(), Value(elite));
+    SET_COLCOMPRESS(Value(compress));
+    SET_COLELITE(Value(elite));
     if (!font.is_null())
         for (size_t i = 1; i <= ACOLS.size() && i <= static_cast<size_t>(NCOLS) + 1; ++i)
             rt::assign(ACOLS.get(i), TBREPORTCOL::Msg::FONTNAME(), Value(font));
-    rt::send(*this, TBWINREPORT::Msg::COLSPRNWIDTHRESET());
-    rt::send(*this, TBWINREPORT::Msg::RESETCAPTIONS());
+    COLSPRNWIDTHRESET();
+    RESETCAPTIONS();
     return true;
 }
 
@@ -297,8 +295,7 @@ Value TBBROWSERPRINT::PRINTHEADLINE_() {
     for (const Value& l : ACONDLINES) {
         const std::string line = rt::string_or_empty(l);
         const int width = std::max<int>(PAGEWIDTH, static_cast<int>(line.size()));
-        rt::send(*this, TBWINREPORT::Msg::QOUTROW(),
-                 {Value(rt::padc(line, width)), Value(width), Value(3), Value(names::reports::value::FONTNORMAL())});
+        QOUTROW({Value(rt::padc(line, width)), Value(width), Value(3), Value(names::reports::value::FONTNORMAL())});
     }
     return Value(TBWINREPORT::PRINTHEADLINE());
 }
@@ -306,9 +303,8 @@ Value TBBROWSERPRINT::PRINTHEADLINE_() {
 bool TBBROWSERPRINT::START_() {
     gui::BBROWSER* g = grid_of(OTBBROWSER);
     gui::GridServer* s = g ? g->server() : nullptr;
-    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value("Generating Report ..."), Value(1)});
-    if (!s)
-        return rt::is_true(rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(true), Value(), Value(false)})) || true;
+    STATUSMESSAGE({Value("Generating Report ..."), Value(1)});
+    if (!s) return rt::is_true(PRINTOFF({Value(true), Value(), Value(false)})) || true;
     const int keep = s->recno();
     rt::send(*g, dbf::msg::SUSPENDNOTIFICATION());
     if (LGOTOP) s->go_top();
@@ -317,35 +313,35 @@ bool TBBROWSERPRINT::START_() {
     std::vector<gui::BDATACOLUMN*> open = g->open_columns();
     while (!s->eof() && s->recno() != last) {
         if (CHECKCONDITION()) {
-            if (serial == 1) rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
+            if (serial == 1) PRINTHEADING({});
             rt::assign(ACOLS.get(1), gui::msg::VALUE(), Value(serial));
             for (size_t j = 1; j <= open.size() && j + 1 <= ACOLS.size(); ++j)
                 rt::assign(ACOLS.get(j + 1), gui::msg::VALUE(), g->cell_value(*open[j - 1]));
-            rt::send(*this, TBWINREPORT::Msg::QOUTCOLS(), {Value(GRAPHWINDOW::Msg::DATA())});
+            QOUTCOLS(Value(GRAPHWINDOW::Msg::DATA()));
             ++serial;
         }
         last = s->recno();
         s->skip(1);
     }
     if (LTOTAL) {
-        rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
+        QOUTHZLINE({});
         if (ACOLS.size() >= 2) rt::assign(ACOLS.get(2), TBREPORTCOL::Msg::FOOTER(), Value("Total"));
-        rt::send(*this, TBWINREPORT::Msg::PRINTTOTALS(),
-                 {Value(1), Value(true), Value(names::reports::value::NONE()), Value(names::reports::value::NONE())});
+        PRINTTOTALS(
+            {Value(1), Value(true), Value(names::reports::value::NONE()), Value(names::reports::value::NONE())});
     } else if (g->footer_height > 0 && LGOTOP) {
-        rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
+        QOUTHZLINE({});
         rt::assign(ACOLS.get(1), gui::msg::VALUE(), Value());
         for (size_t j = 1; j <= open.size() && j + 1 <= ACOLS.size(); ++j) {
             const Value f = open[j - 1]->footer;
             rt::assign(ACOLS.get(j + 1), gui::msg::VALUE(), f.is_nil() ? Value() : Value(g->footer_text(*open[j - 1])));
         }
-        rt::send(*this, TBWINREPORT::Msg::QOUTCOLS(), {Value(GRAPHWINDOW::Msg::DATA())});
+        QOUTCOLS(Value(GRAPHWINDOW::Msg::DATA()));
     }
-    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
+    QOUTHZLINE({});
     rt::send(*g, dbf::msg::RESETNOTIFICATION());
     s->go_to(keep);
-    rt::send(*this, gui::msg::STATUSMESSAGE(), {Value(""), Value(1)});
-    rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(true), Value(), Value(false)});
+    STATUSMESSAGE({Value(""), Value(1)});
+    PRINTOFF({Value(true), Value(), Value(false)});
     return true;
 }
 

@@ -173,15 +173,14 @@ Value PREVIEWWINDOW::PREVIEWPRINT(rt::Args) {
         rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::PREVIEWPRINT());
         return Value();
     }
-    const std::string error =
-        gui::send_raw_file(PORTNAME(), CFILENAME, rt::string_or_empty(rt::access(*this, gui::msg::CAPTION())));
+    const std::string error = gui::send_raw_file(PORTNAME(), CFILENAME, rt::string_or_empty(rt::Value(caption())));
     // A port that takes nothing is said, not passed over.
     if (!error.empty()) util::ui().error_box(Value(this), error);
     return Value();
 }
 
 Value PREVIEWWINDOW::PREVIEWEMAIL(rt::Args) {
-    Value caption = rt::access(*this, gui::msg::CAPTION());
+    Value caption = rt::Value(this->caption());
     // What goes is the report as the preview shows it, its pages written
     // out as text: a print from the preview may have written its printer's
     // pages into the report's file since.
@@ -204,7 +203,7 @@ Value PREVIEWWINDOW::PREVIEWDESTROY(rt::Args) {
     if (closed_) return Value();
     closed_ = true;
     if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::PREVIEWDESTROY());
-    rt::send(*this, gui::msg::ENDWINDOW());
+    ENDWINDOW({});
     return Value();
 }
 
@@ -219,7 +218,7 @@ Value PREVIEWWINDOW::EDITSAVE(rt::Args) {
         return Value(false);
     }
     closed_ = true;
-    rt::send(*this, gui::msg::ENDWINDOW());
+    ENDWINDOW({});
     if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::EDITSAVE());
     return Value(true);
 }
@@ -228,7 +227,7 @@ Value PREVIEWWINDOW::EDITQUIT(rt::Args) {
     rt::Ref<PREVIEWWINDOW> keep(this);
     if (closed_) return Value();
     closed_ = true;
-    rt::send(*this, gui::msg::ENDWINDOW());
+    ENDWINDOW({});
     if (ATTACHEDCLASS.is_object()) rt::try_send(ATTACHEDCLASS, ::PREVIEWWINDOW::Msg::EDITQUIT());
     return Value(true);
 }

@@ -202,7 +202,7 @@ Value SETCONDITIONWINDOW::PBSAVE(rt::Args) {
 }
 
 Value SETCONDITIONWINDOW::PBEXIT(rt::Args) {
-    rt::send(*this, gui::msg::ENDDIALOG(), {Value(0)});
+    ENDDIALOG({Value(0)});
     return Value(true);
 }
 

@@ -25,6 +25,7 @@
 #include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/replaceable.h"
 #include "reports/names.cls.h"
 #include "reports/pages/pageblocks.names.h"
 #include "reports/pages/pageset.names.h"
@@ -160,7 +161,7 @@ using tbscreen_cpp::report_field;
 
 Value TBSCREENMENU::INIT(rt::Args) {
     using namespace TBSCREEN_decl;
-    rt::try_send(Value(this), ::gui::WINDOW::Msg::PREINIT());
+    rt::try_send_replaceable<TBSCREENMENU>(*this, ::gui::WINDOW::Msg::PREINIT());
     gui::MENU::INIT({Value(kMenu.resource)});
     ui::register_menu_items(*this, kMenu);
     rt::Ref<rt::Object> tb = rt::create(names::platform_gui::cls::TOOLBAR());
@@ -170,7 +171,7 @@ Value TBSCREENMENU::INIT(rt::Args) {
             rt::send(*tb, ::gui::TOOLBAR::Msg::APPENDITEM(), {Value(b.image), Value(b.item), Value(b.tip)});
     }
     toolbar = Value(tb);
-    rt::try_send(Value(this), gui::msg::POSTINIT());
+    rt::try_send_replaceable<TBSCREENMENU>(*this, gui::msg::POSTINIT());
     return Value();
 }
 
@@ -357,9 +358,8 @@ Value TBSCREEN::UPDATESCROLLPOS(rt::Args a) {
 Value TBSCREEN::EXPOSE(gui::EVENT* e) {
     const int page = current_page();
     const std::string name = rt::string_or_empty(report_field(OREPORT, TBWINREPORT::Msg::REPONAME()));
-    rt::assign(Value(this), gui::msg::CAPTION(),
-               Value(name + std::string(20, ' ') + " Page No." + std::to_string(page) + " Of " +
-                     std::to_string(total_pages())));
+    set_caption(name + std::string(20, ' ') + " Page No." + std::to_string(page) + " Of " +
+                std::to_string(total_pages()));
     auto* x = dynamic_cast<gui::EXPOSEEVENT*>(e);
     if (!x || !x->canvas || !OREPORT.is_object()) return Value();
     // The page lies on the window's surface, its top at the surface's top
@@ -565,7 +565,7 @@ Value PRINTOPTWIN::PBPRINT(rt::Args) {
 }
 
 Value PRINTOPTWIN::PBEXIT(rt::Args) {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
