@@ -103,7 +103,7 @@ bool has_method(const rt::Value& o, rt::Symbol m) { return o.is_object() && rt::
 }  // namespace
 
 rt::Value DEFKNCONST::INIT(rt::Args a) {
-    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    PREINIT({a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(K::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, K::kWindow);
     rt::Value bold = bold_font();
@@ -215,7 +215,7 @@ bool DEFKNCONST::constants_file_exists() const {
 rt::Value DEFKNCONST::CANCELKNCONST() {
     rt::Ref<DEFKNCONST> keep(this);
     RTNVAL = false;
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     if (!constants_file_exists() && rt::string_or_empty(sys(SYSCONSTCLASS::Msg::PACKAGE())) == "KN") {
         end_program();
         return rt::Value(false);
@@ -289,7 +289,7 @@ rt::Value DEFKNCONST::SYSTEMPARAMOK() {
     rt::Ref<DEFKNCONST> keep(this);
     RTNVAL = true;
     if (rt::is_true(UPDATEKNCONST())) {
-        if (alive()) rt::send(*this, gui::msg::DESTROY());
+        if (alive()) DESTROY({});
         if (!constants_file_exists() && rt::string_or_empty(sys(SYSCONSTCLASS::Msg::PACKAGE())) == "KN") end_program();
     }
     if (rt::is_true(kn(KNCONSTCLASS::Msg::DBLINVOPT())) && rt::alltrim(rt::string_or_empty(PVATINVTXSEQNO)).empty() &&

@@ -523,7 +523,7 @@ rt::Value DEFPRINTERCONSTWINDOW::SHOW(rt::Args a) {
 rt::Value DEFPRINTERCONSTWINDOW::SYSTEMPARAMOK() {
     UPDATEPRINTERCONST();
     RTNVAL = true;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value(true);
 }
 

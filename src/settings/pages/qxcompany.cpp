@@ -150,7 +150,7 @@ rt::Value COMPANYOPTIONWINDOW::ctl(rt::Symbol member) const {
 }
 
 rt::Value COMPANYOPTIONWINDOW::INIT(rt::Args a) {
-    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    PREINIT({a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(CO::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, CO::kWindow);
     for (const CO::Account& s : CO::kAccounts) {
@@ -246,7 +246,7 @@ rt::Value COMPANYOPTIONWINDOW::PBOK() {
             rt::Value(rt::string_or_empty(value_of(ctl(settings_pages::COMPANYOPTIONWINDOW::Ctl::ODCMBILLRT())))));
     }
     SAVEQXCONST();
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return rt::Value(true);
 }
 

@@ -161,7 +161,7 @@ rt::Array QXLOGFILEDESCARR() {
 // ---- the dialog ----
 
 rt::Value DEFQXCONST::INIT(rt::Args a) {
-    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    PREINIT({a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], rt::Value(QXD::kWindow.layout), rt::Value(true)});
     ui::create_controls(*this, QXD::kWindow);
     // Scaled to the screen (SHOW), the tab control and the buttons keep
@@ -265,7 +265,7 @@ rt::Value DEFQXCONST::UPDATEQXCONST() {
 }
 
 void DEFQXCONST::close_dialog() {
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
 }
 
 rt::Value DEFQXCONST::CANCELQXCONST() {

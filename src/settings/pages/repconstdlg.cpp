@@ -293,12 +293,12 @@ rt::Value DEFREPCONST::PBOK() {
     for (const R::Switch& s : R::kSwitches) set_setting(s.setting(), rt::Value(ticked(ui::control(*this, s.box()))));
     SAVEKNREPCONST();
     UPDATEREPPARAMETERS(REPORTTABARRAY(), true);
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value(true);
 }
 
 rt::Value DEFREPCONST::PBCANCEL() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value(true);
 }
 

@@ -99,7 +99,7 @@ rt::Value DEFFASTCONSTWINDOW::UPDATEFASTCONST() {
 rt::Value DEFFASTCONSTWINDOW::SYSTEMPARAMOK() {
     rt::Ref<DEFFASTCONSTWINDOW> keep(this);
     UPDATEFASTCONST();
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value(true);
 }
 
