@@ -242,14 +242,14 @@ Value BANKRECONCILEREPORT::PRINTHEADLINE_(rt::Args a) {
     for (const Value& entry : HEADLINE) {
         const bool cells = entry.is_array() && !entry.array_value().empty() && entry.array_value().get(1).is_array();
         if (cells) {
-            rt::send(*this, TBWINREPORT::Msg::QOUTROW());
+            QOUTROW({});
             for (const Value& cell : entry.array_value()) {
                 rt::Array c = padded(cell);
-                rt::send(*this, TBWINREPORT::Msg::QQOUTROW(), {c.get(1), c.get(2), c.get(3), c.get(4)});
+                QQOUTROW({c.get(1), c.get(2), c.get(3), c.get(4)});
             }
         } else {
             rt::Array c = padded(entry);
-            rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {c.get(1), c.get(2), c.get(3), c.get(4)});
+            QOUTROW({c.get(1), c.get(2), c.get(3), c.get(4)});
         }
     }
     CHECKINGPAGESTART();
@@ -318,7 +318,7 @@ bool BANKRECONCILEREPORT::DETAILREPO(reports::Rows& rows) {
         Value("Balance as on " + DTWORDS(DATEUPTO) + " : " + ACTTRANS(Value(rupees(running)), Value("999999999.99"))),
         Value(PAGEWIDTH), Value(1), Value(names::reports::value::FONTNORMAL())})};
     PRINTREPORTFOOTER();
-    rt::send(*this, TBWINREPORT::Msg::QOUTROW());
+    QOUTROW({});
     return CONTINUED;
 }
 
@@ -328,7 +328,7 @@ bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
     core::TableOf<ACCOUNT>* accounts = table(OACCOUNT);
     // The balances are summed in paise.
     long long balance = paise(accounts && !accounts->eof() ? number_of(accounts->get(ACCOUNT::Fld::ACOPBAL())) : 0.0);
-    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
+    QOUTHZLINE({});
     struct Item {
         std::string narration;
         double amount;
@@ -354,8 +354,8 @@ bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
         }
     }
     SUMMARYLINE(rows, Value(), Value("Balance As Per Account Books: "), Value(), Value(rupees(balance)));
-    rt::send(*this, TBWINREPORT::Msg::QOUTROW());
-    rt::send(*this, TBWINREPORT::Msg::PRINTTOTALS(), {Value(1), Value(false)});
+    QOUTROW({});
+    PRINTTOTALS({Value(1), Value(false)});
     const bool debit = balance < 0;
     const char* w1 = debit ? "Less :" : "Add :";
     const char* w2 = debit ? "Add  :" : "Less  :";
@@ -377,14 +377,13 @@ bool BANKRECONCILEREPORT::SUMMARYREPO(reports::Rows& rows) {
             SUMMARYLINE(rows, Value(), Value(i.narration), Value(i.amount), Value());
             running += s.sign * paise(i.amount);
         }
-        rt::send(*this, TBWINREPORT::Msg::PRINTTOTALS(),
-                 {Value(1), Value(true), Value(names::platform_gui::value::SINGLE()),
-                  Value(names::platform_gui::value::SINGLE())});
-        rt::send(*this, TBWINREPORT::Msg::QOUTROW());
+        PRINTTOTALS({Value(1), Value(true), Value(names::platform_gui::value::SINGLE()),
+                     Value(names::platform_gui::value::SINGLE())});
+        QOUTROW({});
     }
-    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
+    QOUTHZLINE({});
     SUMMARYLINE(rows, Value(), Value("Balance As Per Bank Statement: "), Value(), Value(rupees(-running)));
-    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
+    QOUTHZLINE({});
     close_servers();
     return true;
 }

@@ -125,7 +125,7 @@ void PDCLREPORT::produce(reports::Rows& rows) {
         if (!ACCWISE) {
             for (core::first_row(*cheques); !cheques->eof() && rows.going(); core::next_row(*cheques))
                 if (qualifies(*cheques)) row(name_of(cheques->get(PDCHDR::Fld::PDCACISNO())));
-            if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(1)}))) rows.totals(1);
+            if (!rt::is_true(COLTOTALAREZERO(Value(1)))) rows.totals(1);
         } else {
             cheques->lib_setorder(PDCHDR::Tag::PDC_AC());
             for (size_t i = 1; i <= ACFLGARRAY.size() && rows.going(); ++i) {
@@ -144,11 +144,11 @@ void PDCLREPORT::produce(reports::Rows& rows) {
                 }
                 if (const Value bank = bank_column(*this); bank.is_object())
                     rt::assign(bank, TBREPORTCOL::Msg::FOOTER(), Value("TOTAL"));
-                if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(1)}))) rows.totals(1);
+                if (!rt::is_true(COLTOTALAREZERO(Value(1)))) rows.totals(1);
             }
             if (const Value bank = bank_column(*this); bank.is_object())
                 rt::assign(bank, TBREPORTCOL::Msg::FOOTER(), Value("GRAND TOTAL"));
-            if (!rt::is_true(rt::send(*this, TBWINREPORT::Msg::COLTOTALAREZERO(), {Value(2)}))) rows.totals(2);
+            if (!rt::is_true(COLTOTALAREZERO(Value(2)))) rows.totals(2);
         }
         cheques->CLOSE();
         accounts->CLOSE();

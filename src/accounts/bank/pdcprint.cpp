@@ -157,7 +157,7 @@ bool PDCREPORT::in_period(core::TableOf<PDCHDR>& h) const {
 
 void PDCREPORT::first_heading() {
     if (!FIRSTTIME) return;
-    rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
+    PRINTHEADING({});
     FIRSTTIME = false;
 }
 
@@ -202,18 +202,18 @@ void PDCREPORT::print_bills(reports::Rows& rows, DBFSERVER& h) {
         }
         rows.text(line);
     }
-    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
+    QOUTHZLINE({});
     std::string total = rt::padr("Total", 9) + std::string(10, ' ');
     for (int i = 0; i < 5; ++i) total += pp_amount(sums[i], widths[i]);
     rows.text(total);
-    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
+    QOUTHZLINE({});
 }
 
 void PDCREPORT::close_level(reports::Rows& rows, int level) {
     if (!COLTOTALAREZERO(Value(level)))
         rows.totals(level);
     else
-        rt::send(*this, TBWINREPORT::Msg::PRINTTOTALS(), {Value(level), Value(false)});
+        PRINTTOTALS({Value(level), Value(false)});
 }
 
 Value PDCREPORT::START(rt::Args) {
@@ -242,7 +242,7 @@ Value PDCREPORT::START(rt::Args) {
     if (h && h->used()) produce(rows);
     for (Value* v : {&OPDCHDR, &ACCOUNT})
         if (DBFSERVER* t = pp_table(*v)) t->CLOSE();
-    rt::send(*this, TBWINREPORT::Msg::PRINTOFF());
+    PRINTOFF({});
     return Value(true);
 }
 
@@ -270,7 +270,7 @@ void PDCREPORT::produce(reports::Rows& rows) {
             }
             close_level(rows, 1);
         } else if (ACCWISE) {
-            rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
+            PRINTHEADING({});
             FIRSTTIME = false;
             h.lib_setorder(PDCHDR::Tag::PDC_AC());
             core::TableOf<pdcprint_cpp::ACCOUNT>* a = pp_table(ACCOUNT);

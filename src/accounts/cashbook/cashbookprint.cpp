@@ -171,7 +171,7 @@ Value CASHBOOKREPORT::START(rt::Args) {
         const std::string head =
             std::string("CASH BOOK for ") + rt::day_name(rt::day_of_week(b.day)) + ", " + DTWORDS(Value::date(b.day));
         HEADLINE = rt::Array{Value(rt::Array{Value(NPADC(Value(head), Value(131))), Value(131), Value(3)})};
-        CONTINUED = rt::is_true(rt::send(*this, TBWINREPORT::Msg::PRINTGROUPHEADING(), {Value(true), Value(PGSKIP)}));
+        CONTINUED = rt::is_true(PRINTGROUPHEADING({Value(true), Value(PGSKIP)}));
         PGMARGIN = 6;
         const size_t n = std::max(b.receipts.size(), b.payments.size());
         for (size_t i = 0; i < n && CONTINUED; ++i) {
@@ -184,17 +184,17 @@ Value CASHBOOKREPORT::START(rt::Args) {
                 cells[2] = Value(b.payments[i].text);
                 if (b.payments[i].has_amount) cells[3] = Value(b.payments[i].amount);
             }
-            rt::send(*this, TBWINREPORT::Msg::EMPTYALLCOLS());
+            EMPTYALLCOLS();
             rows.add(std::span<const Value>(cells, 4));
         }
-        rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
-        rt::send(*this, TBWINREPORT::Msg::QOUTROW());
+        QOUTHZLINE({});
+        QOUTROW({});
         if (PGSKIP) {
             PGMARGIN = 6;
-            CONTINUED = rt::is_true(rt::send(*this, TBWINREPORT::Msg::PAGEBREAK()));
+            CONTINUED = rt::is_true(PAGEBREAK());
         }
     }
-    return rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(!PGSKIP), Value(true), Value(false)});
+    return PRINTOFF({Value(!PGSKIP), Value(true), Value(false)});
 }
 
 const rt::Class& CASHBOOKREPORT::static_class() {

@@ -517,13 +517,13 @@ void ACJBOOKREPORT::take(const accounts::daybooks::DayBookRequest& q) {
 }
 
 Value ACJBOOKREPORT::DEFINECOLUMNS(rt::Args) {
-    rt::assign(*this, TBWINREPORT::Msg::COLCOMPRESS(), Value(true));
+    SET_COLCOMPRESS(Value(true));
     auto add = [this](const rt::Symbol& name, const Value& caption, const Value& spec, int alignment,
                       const rt::Symbol& font, const Value& picture, bool total, const Value& role, int extra) {
         const Value args[] = {Value(name),      caption,     spec,    Value(),
                               Value(alignment), Value(font), picture, Value(true),
                               Value(total),     Value(),     role,    extra > 0 ? Value(extra) : Value()};
-        return rt::send(*this, TBWINREPORT::Msg::ADDCOLUMN(), rt::Args(args, 12));
+        return ADDCOLUMN(rt::Args(args, 12));
     };
     const Value amount_picture("@Z #########.##");
     if (!cash_book())
@@ -613,7 +613,7 @@ Value ACJBOOKREPORT::CBDETAILLINE(rt::Args a) {
                 rows.add({Value(), Value(), line});
         }
     }
-    if (LPRINTBLANKLINE) rt::send(*this, TBWINREPORT::Msg::QOUTROW());
+    if (LPRINTBLANKLINE) QOUTROW({});
     return Value(true);
 }
 
@@ -624,7 +624,7 @@ Value ACJBOOKREPORT::START(rt::Args) {
         walk.run();
         pending = walk.pending();
     }
-    rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(pending), Value(true), Value(false)});
+    PRINTOFF({Value(pending), Value(true), Value(false)});
     return Value(true);
 }
 

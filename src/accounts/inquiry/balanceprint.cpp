@@ -73,7 +73,7 @@ Value ACBAL::START(rt::Args) {
     reports::Rows rows(*this);
     produce(rows);
     if (!FIRSTTIME) rows.totals(1);
-    rt::send(*this, TBWINREPORT::Msg::PRINTOFF());
+    PRINTOFF({});
     return Value(true);
 }
 
@@ -82,7 +82,7 @@ void ACBAL::produce(reports::Rows& rows) {
     for (const Value& r : ACARRAY) {
         if (!rows.going()) break;
         if (FIRSTTIME) {
-            rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
+            PRINTHEADING({});
             FIRSTTIME = false;
         }
         const rt::Array row = r.is_array() ? r.array_value() : rt::Array();

@@ -349,7 +349,7 @@ void INQUIRETRANPRINT::transactions(reports::Rows& rows) {
         l->go_to(at);
         rt::send(ledger, dbf::msg::RESETNOTIFICATION());
     }
-    const Value col = rt::send(*this, gui::msg::GETCOLUMN(), {Value(4)});
+    const Value col = GETCOLUMN(Value(4));
     if (col.is_object()) rt::assign(col, TBREPORTCOL::Msg::FOOTER(), Value(rt::padl(std::to_string(count), 5)));
 }
 

@@ -292,8 +292,8 @@ void INTRREPORT::produce(reports::Rows& rows) {
                   ACTTRANS(head->get(IHEADER::Fld::IHINTEREST()), Value("999999999.99")) +
                   font_code(*this, core::FONTCONSTCLASS::Msg::NLQ_OFF()));
     }
-    rt::send(*this, TBWINREPORT::Msg::QOUTHZLINE());
-    rt::send(*this, TBWINREPORT::Msg::QOUTROW());
+    QOUTHZLINE({});
+    QOUTROW({});
 }
 
 void INTRREPORT::DETAILLINE(reports::Rows& rows) {

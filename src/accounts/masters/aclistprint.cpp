@@ -109,7 +109,7 @@ void ACLISTREPORT::produce(reports::Rows& rows) {
                 schedules->go_top();
             else
                 schedules->seek(Value(MSCNUMBER), false);
-            const Value font = rt::access(*this, gui::msg::FONT());
+            const Value font = FONT;
             auto code = [&](rt::Symbol c) {
                 return font.is_object() && rt::is_access(*font.object_value(), c)
                            ? rt::string_or_text(rt::access(font, c))

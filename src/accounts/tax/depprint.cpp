@@ -259,7 +259,7 @@ Value DEPPRINT::START(rt::Args) {
     rt::Ref<DBFSERVER> accounts = core::open_table(names::tables_accounts::cls::ACCOUNT(),
                                                    {.shared = true, .readonly = true, .order = ACCOUNT::Tag::AC_SR()});
     REPONAME = "Depreciation Chart";
-    CONTINUED = rt::is_true(rt::send(*this, TBWINREPORT::Msg::PRINTGROUPHEADING(), {Value(true)}));
+    CONTINUED = rt::is_true(PRINTGROUPHEADING({Value(true)}));
     reports::Rows rows(*this);
     if (lines) {
         const std::string series = rt::padr(MSR, 2);
@@ -277,10 +277,10 @@ Value DEPPRINT::START(rt::Args) {
             rows.add(values);
         }
     }
-    rt::send(*this, TBWINREPORT::Msg::PRINTTOTALS(), {Value(1)});
+    PRINTTOTALS({Value(1)});
     if (lines) lines->CLOSE();
     if (accounts) accounts->CLOSE();
-    rt::send(*this, TBWINREPORT::Msg::PRINTOFF(), {Value(), Value(true), Value(false)});
+    PRINTOFF({Value(), Value(true), Value(false)});
     return Value(true);
 }
 

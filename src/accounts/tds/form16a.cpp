@@ -234,11 +234,11 @@ void FORMTDS16AREPORT::out_cell(const std::string& s, double width, int alignmen
     const std::string t = alignment == 2   ? rt::padl(s, n)
                           : alignment == 3 ? centred(s, static_cast<int>(n))
                                            : rt::padr(s, n);
-    rt::send(*this, TBWINREPORT::Msg::QQOUTROW(), {Value(t), Value(n), Value(alignment), font});
+    QQOUTROW({Value(t), Value(n), Value(alignment), font});
 }
 
 void FORMTDS16AREPORT::out_row(const std::string& s, double width, int alignment, const rt::Symbol& attribute) {
-    rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
+    QOUTROW({Value(""), Value(0)});
     out_cell(s, width, alignment, attribute);
 }
 
@@ -268,7 +268,7 @@ Value FORMTDS16AREPORT::START(rt::Args) {
     const int32_t from = date_of(DATEFROM), upto = date_of(DATEUPTO);
     for (size_t n = 0; n < codes.size() && CONTINUED; ++n) {
         const std::string& code = codes[n];
-        if (n > 0) rt::send(*this, ::FORMTDS16AREPORT::Msg::DEFINECOLUMNS());
+        if (n > 0) DEFINECOLUMNS_({});
         HEADLINE = rt::Array();
 
         const bool has_header = headers && headers->seek(Value(LDIRECT ? six(MSEQNO) : code), false);
@@ -280,18 +280,18 @@ Value FORMTDS16AREPORT::START(rt::Args) {
         out_row("FORM NO. 16A" + rt::space(10) + "Certificate No. 57", std::floor(width / 2), 3,
                 ::names::reports::value::_EXP());
         out_row("[See rule 31(1)(b)]", width * 1.7, 3, ::names::reports::value::_COMPRESS());
-        rt::send(*this, TBWINREPORT::Msg::QOUTROW());
+        QOUTROW({});
         out_row("Certificate of deduction of tax at source under section 203 of the Income-tax Act, 1961", width * 1.2,
                 3, ::names::reports::value::_COMPRESS());
         for (const char* line : kStatute) out_row(line, width * 1.7, 1, ::names::reports::value::_COMPRESS());
 
-        rt::send(*this, TBWINREPORT::Msg::PRINTHEADLINE());
+        PRINTHEADLINE();
         auto ack = [&](const char* quarter, int w, const rt::Symbol& field) {
             return centred(quarter, w) + centred(trimmed(h, has_header, field), 20);
         };
         auto deductee = [&](DBFSERVER* t, bool found, const rt::Symbol& field) { return trimmed(t, found, field); };
         auto line = [&](const std::string& a, const std::string& b, const std::string& c) {
-            rt::send(*this, ::FORMTDS16AREPORT::Msg::DETAILLINE(), {Value(a), Value(b), Value(c)});
+            DETAILLINE({Value(a), Value(b), Value(c)});
         };
         line(company_text(CURCOMPANYCLASS::Msg::NAME()), centred("Quarter", 21) + centred("Acknowledgement No.", 21),
              deductee(accounts, has_account, ACCOUNT::Fld::ACNAME()));
@@ -305,12 +305,12 @@ Value FORMTDS16AREPORT::START(rt::Args) {
              deductee(addresses.get(), has_address, ACADDRES::Fld::ACPINCODE()));
         line(company_text(CURCOMPANYCLASS::Msg::PIN()), ack("Fourth Quarter", 19, TFRMHDR::Fld::FTHACKOW()), "");
         line("", "", "");
-        rt::send(*this, TBWINREPORT::Msg::QOUTCOLHZLINE());
+        QOUTCOLHZLINE({});
         line("TAX DEDUCTION A/C NO.", "NATURE OF PAYMENT", "PAN NO. OF THE PAYEE");
         line("OF THE DEDUCTOR", "", "");
         line(company_text(CURCOMPANYCLASS::Msg::TDSACNO()), trimmed(h, has_header, TFRMHDR::Fld::NATURE()),
              deductee(addresses.get(), has_address, ACADDRES::Fld::ACPAN()));
-        rt::send(*this, TBWINREPORT::Msg::QOUTCOLHZLINE());
+        QOUTCOLHZLINE({});
         line("PAN NO. OF THE DEDUCTOR", "", "For the Period");
 
         // The payments: of the period in parameter mode; in direct mode the
@@ -349,36 +349,36 @@ Value FORMTDS16AREPORT::START(rt::Args) {
         const std::string period = LDIRECT && first != 0 ? rt::dtoc(first) + " To " + rt::dtoc(last)
                                                          : rt::dtoc(from) + " To " + rt::dtoc(upto);
         line(company_text(CURCOMPANYCLASS::Msg::PANNO()), "", period);
-        rt::send(*this, TBWINREPORT::Msg::QOUTCOLHZLINE(), {Value(), Value(::names::reports::value::NONE())});
-        rt::send(*this, TBWINREPORT::Msg::CLEARCOLUMNLIST());
-        rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
+        QOUTCOLHZLINE({Value(), Value(::names::reports::value::NONE())});
+        CLEARCOLUMNLIST();
+        QOUTROW({Value(""), Value(0)});
 
         HEADLINE = rt::Array();
         for (const char* title :
              {"Details of payment, tax deduction and deposited of tax into Central", "Government Account"})
             HEADLINE.add(Value(rt::Array{Value(centred(title, PAGEWIDTH)), Value(PAGEWIDTH), Value(3),
                                          Value(::names::reports::value::FONTMEDIUM())}));
-        rt::send(*this, ::FORMTDS16AREPORT::Msg::DEFINECOLUMNSPYMTDTL());
-        rt::send(*this, TBWINREPORT::Msg::PRINTHEADLINE());
+        DEFINECOLUMNSPYMTDTL({});
+        PRINTHEADLINE();
         double certified = 0;
         for (const Payment& p : payments) {
             const double total = number_of(p.tds) + number_of(p.higher) + number_of(p.edu);
             certified += total;
-            rt::send(*this, ::FORMTDS16AREPORT::Msg::DETAILLINEPYMTDTL(),
-                     {p.paid, Value(rt::dtoc(date_of(p.date))), p.tds, p.higher, p.edu, Value(total),
-                      Value(rt::alltrim(rt::string_or_empty(p.cheque))), Value(rt::alltrim(rt::string_or_empty(p.bsr))),
-                      Value(rt::dtoc(date_of(p.deposited))), Value(rt::alltrim(rt::string_or_empty(p.challan)))});
+            DETAILLINEPYMTDTL({p.paid, Value(rt::dtoc(date_of(p.date))), p.tds, p.higher, p.edu, Value(total),
+                               Value(rt::alltrim(rt::string_or_empty(p.cheque))),
+                               Value(rt::alltrim(rt::string_or_empty(p.bsr))), Value(rt::dtoc(date_of(p.deposited))),
+                               Value(rt::alltrim(rt::string_or_empty(p.challan)))});
         }
-        rt::send(*this, TBWINREPORT::Msg::PRINTTOTALS(), {Value(1)});
-        rt::send(*this, TBWINREPORT::Msg::QOUTCOLHZLINE(), {Value(), Value(::names::reports::value::NONE())});
-        rt::send(*this, TBWINREPORT::Msg::CLEARCOLUMNLIST());
+        PRINTTOTALS({Value(1)});
+        QOUTCOLHZLINE({Value(), Value(::names::reports::value::NONE())});
+        CLEARCOLUMNLIST();
 
         out_row("Certified that a sum of Rs.(in words) [" + rt::upper(rt::alltrim(AMTW(Value(certified)))) + " ONLY]",
                 width * 1.7, 1, ::names::reports::value::_COMPRESS());
         out_row("has been deducted at source and paid to the credit of the Central Government", width * 1.7, 1,
                 ::names::reports::value::_COMPRESS());
         out_row("as per details given above", width * 1.7, 1, ::names::reports::value::_COMPRESS());
-        rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
+        QOUTROW({Value(""), Value(0)});
         const std::string issued = has_header ? rt::dtoc(date_of(h->get(TFRMHDR::Fld::TFRISDATE()))) : std::string();
         const std::pair<std::string, std::string> signature[] = {
             {"", "Signature of person responsible for the deuction of Tax"},
@@ -390,13 +390,13 @@ Value FORMTDS16AREPORT::START(rt::Args) {
             out_row(left, 30, 1, rt::Symbol());
             out_cell(right, 60, 1, ::names::reports::value::_COMPRESS());
         }
-        rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(""), Value(0)});
-        if (n + 1 < codes.size()) rt::send(*this, TBWINFMTREPORT::Msg::SKIPPAGE());
+        QOUTROW({Value(""), Value(0)});
+        if (n + 1 < codes.size()) SKIPPAGE();
     }
     if (headers) headers->CLOSE();
     if (entries) entries->CLOSE();
     if (addresses) addresses->CLOSE();
-    rt::send(*this, TBWINFMTREPORT::Msg::PRINTOFF(), {Value(true), Value(false), Value(false)});
+    PRINTOFF({Value(true), Value(false), Value(false)});
     return Value(true);
 }
 

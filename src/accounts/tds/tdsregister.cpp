@@ -230,20 +230,17 @@ void TDSREGISTER::produce(reports::Rows& rows) {
 
     rows.totals(1);
     rows.add({});
-    rt::send(*this, TBWINREPORT::Msg::QOUTROW());
-    auto rule = [this] {
-        rt::send(*this, TBWINFMTREPORT::Msg::QOUTHZLINE(), {Value(79), Value(), Value(), Value(), Value(rt::Array())});
-    };
+    QOUTROW({});
+    auto rule = [this] { QOUTHZLINE({Value(79), Value(), Value(), Value(), Value(rt::Array())}); };
     rule();
 
     const Value normal(names::reports::value::FONTNORMAL());
-    rt::send(*this, TBWINREPORT::Msg::QOUTROW(),
-             {Value(font_code(*this, core::FONTCONSTCLASS::Msg::UL()) + rt::padc("Challan Details", PAGEWIDTH) +
-                    font_code(*this, core::FONTCONSTCLASS::Msg::UL_OFF())),
-              Value(PAGEWIDTH), Value(3), normal});
-    rt::send(*this, TBWINREPORT::Msg::QOUTROW());
-    rt::send(*this, TBWINREPORT::Msg::QOUTROW());
-    rt::send(*this, TBWINREPORT::Msg::QOUTROW(), {Value(font_code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()))});
+    QOUTROW({Value(font_code(*this, core::FONTCONSTCLASS::Msg::UL()) + rt::padc("Challan Details", PAGEWIDTH) +
+                   font_code(*this, core::FONTCONSTCLASS::Msg::UL_OFF())),
+             Value(PAGEWIDTH), Value(3), normal});
+    QOUTROW({});
+    QOUTROW({});
+    QOUTROW({Value(font_code(*this, core::FONTCONSTCLASS::Msg::COMPRESS()))});
 
     struct Cell {
         int width, alignment;

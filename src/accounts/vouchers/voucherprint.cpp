@@ -249,7 +249,7 @@ Value VOUCHERREPORT::START_(rt::Args) {
             header->skip(1);
         }
     }
-    rt::send(*this, TBWINREPORT::Msg::PRINTOFF());
+    PRINTOFF({});
     return Value(true);
 }
 
