@@ -133,7 +133,7 @@ void KNTAXSYSITEM::load(core::TableOf<TAXTYPE>& t) {
     TXFQGVFLAG = flag(TAXTYPE::Fld::TXFQGVFLAG());
     TXPROMORT = num(TAXTYPE::Fld::TXPROMORT());
     TXVATFLAG = flag(TAXTYPE::Fld::TXVATFLAG());
-    rt::send(*this, ::KNTAXSYSITEM::Msg::INITWITHZERO(), {});
+    INITWITHZERO();
 }
 
 Value KNTAXSYSITEM::INIT(rt::Args a) {
