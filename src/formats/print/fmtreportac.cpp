@@ -17,6 +17,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/fmtreport.names.h"
 #include "reports/tbwinreport.names.h"
@@ -52,10 +53,11 @@ Value TBWINFMTREPORTAC::STARTPRINTING() { return formats::print_run::start(*this
 
 Value TBWINFMTREPORTAC::EXPOSE(rt::Args a) { return formats::print_run::expose(*this, a); }
 
-bool TBWINFMTREPORTAC::LOADFMT() { return rt::is_true(rt::send(*this, ::TBWINFMTREPORTAC::Msg::DEFINEFMT())); }
+bool TBWINFMTREPORTAC::LOADFMT() { return rt::is_true(DEFINEFMT()); }
 
 Value TBWINFMTREPORTAC::UPDATEPARAM(const Value& window) {
-    rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(), {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    rt::send_replaceable<TBWINFMTREPORTAC>(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
+                                           {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
     return inherited(::TBWINFMTREPORTAC::Msg::UPDATEPARAM(), {window});
 }

@@ -17,6 +17,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "reports/fmtreport.names.h"
 #include "reports/names.fn.h"
@@ -121,16 +122,15 @@ Value TBWINFMTREPORTKN::inherited(rt::Symbol method, rt::Args a) {
 
 bool TBWINFMTREPORTKN::ADDDEFAULTFONTS(rt::Args a) {
     inherited(::TBWINFMTREPORTKN::Msg::ADDDEFAULTFONTS(), a);
-    rt::send(*this, ::TBWINFMTREPORTKN::Msg::ADDBARFONT());
+    ADDBARFONT();
     return true;
 }
 
 bool TBWINFMTREPORTKN::ADDBARFONT() {
     if (!OBLD.is_object()) return true;
-    rt::send(
-        *this, TBWINFMTREPORT::Msg::ADDTBFONT(),
-        {Value(::names::reports::value::ZIPBARFONT()), Value(), rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTSIZE()),
-         rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTNAME())});
+    ADDTBFONT({Value(::names::reports::value::ZIPBARFONT()), Value(),
+               rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTSIZE()),
+               rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTNAME())});
     return true;
 }
 
@@ -173,10 +173,11 @@ Value TBWINFMTREPORTKN::STARTPRINTING() { return formats::print_run::start(*this
 
 Value TBWINFMTREPORTKN::EXPOSE(rt::Args a) { return formats::print_run::expose(*this, a); }
 
-bool TBWINFMTREPORTKN::LOADFMT() { return rt::is_true(rt::send(*this, ::TBWINFMTREPORTKN::Msg::DEFINEFMT())); }
+bool TBWINFMTREPORTKN::LOADFMT() { return rt::is_true(DEFINEFMT()); }
 
 Value TBWINFMTREPORTKN::UPDATEPARAM(const Value& window) {
-    rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(), {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    rt::send_replaceable<TBWINFMTREPORTKN>(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
+                                           {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
     return inherited(::TBWINFMTREPORTKN::Msg::UPDATEPARAM(), {window});
 }
@@ -196,7 +197,7 @@ bool TBWINFMTREPORTKN::update_for_format() {
     formats::print_run::set_copies_and_range(*this, ::TBWINFMTREPORTKN::Var::FIRST(), ::TBWINFMTREPORTKN::Var::LAST());
     set(::names::reports::var::SCONST(), GOSYSCONST);
     set(::names::formats::var::UCONST(), GOKNCONST);
-    set(::TBWINFMTREPORTKN::Msg::_ZIPBARFONT(), rt::access(*this, ::TBWINFMTREPORTKN::Msg::_ZIPBARFONT()));
+    set(::TBWINFMTREPORTKN::Msg::_ZIPBARFONT(), ZIPBARFONT());
     set(::names::formats::var::CPCOMPANY(), GOCURPCOMPANY);
     set(::names::formats::var::PCOALIAS(), setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::ALIAS()));
     set(::names::formats::var::PADDRESS1(), setting(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::ADDR1()));

@@ -8,6 +8,7 @@
 #include "platform/runtime/convert.h"
 #include "platform/runtime/dynvars.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/replaceable.h"
 #include "reports/fmtreport.names.h"
 #include "reports/names.fn.h"
 #include "reports/names.value.h"
@@ -106,9 +107,9 @@ bool TBWINFMTREPORTQX::DEFINEFMT() {
 bool TBWINFMTREPORTQX::update_for_format() {
     TBWINFMTREPORT::UPDATEFORFORMAT(Value());
     UPDATEFORDOSFORMAT();
-    rt::send(*this, ::TBWINFMTREPORTQX::Msg::UPDATESYSCONST());
+    UPDATESYSCONST();
     rt::dyn::set(names::reports::var::SCONST(), GOSYSCONST);
-    rt::dyn::set(::TBWINFMTREPORTQX::Msg::_ZIPBARFONT(), rt::access(*this, ::TBWINFMTREPORTQX::Msg::_ZIPBARFONT()));
+    rt::dyn::set(::TBWINFMTREPORTQX::Msg::_ZIPBARFONT(), ZIPBARFONT());
     return true;
 }
 
@@ -117,7 +118,7 @@ Value TBWINFMTREPORTQX::take(const formats::FormatPrintRequest& q) {
     if (q.page_length) PAGELENGTH = *q.page_length;
     if (OPRINTINGDEVICE.is_object() && rt::is_true(rt::access(OPRINTINGDEVICE, gui::PRINTER::Msg::ISVALID())))
         NORIENTATION = rt::access(OPRINTINGDEVICE, gui::PRINTINGDEVICE::Msg::ORIENTATION()).as_long();
-    return rt::send(*this, ::TBWINFMTREPORTQX::Msg::DEFINEFMT());
+    return rt::send_replaceable<TBWINFMTREPORTQX>(*this, ::TBWINFMTREPORTQX::Msg::DEFINEFMT());
 }
 
 Value TBWINFMTREPORTQX::STARTPRINTING() {
@@ -137,7 +138,7 @@ Value TBWINFMTREPORTQX::STARTPRINTING() {
         NOOFCOPIES = 1;
     }
     rt::dyn::set(TBWINFMTREPORT::Var::COPIES(), Value(NOOFCOPIES));
-    return rt::send(*this, TBWINREPORT::Msg::START());
+    return rt::send_replaceable<TBWINFMTREPORTQX>(*this, TBWINREPORT::Msg::START());
 }
 
 bool TBWINFMTREPORTQX::UPDATESYSCONST() {
@@ -153,27 +154,28 @@ Value TBWINFMTREPORTQX::EXPOSE(rt::Args a) {
     if (args[3].is_nil() || (args[3].is_number() && args[3].number_value() == 0)) args[3] = Value(PAGEWIDTH);
     if (args[4].is_nil() || (args[4].is_number() && args[4].number_value() == 0)) args[4] = Value(PAGELENGTH);
     if (DIRECTRUN) {
-        rt::send(*this, ::TBWINFMTREPORTQX::Msg::RESTOREFORMATNAME());
-        if (!rt::is_true(rt::send(*this, ::TBWINFMTREPORTQX::Msg::DEFINEFMT()))) return Value(false);
-        rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
-                 {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+        rt::send_replaceable<TBWINFMTREPORTQX>(*this, ::TBWINFMTREPORTQX::Msg::RESTOREFORMATNAME());
+        if (!rt::is_true(rt::send_replaceable<TBWINFMTREPORTQX>(*this, ::TBWINFMTREPORTQX::Msg::DEFINEFMT())))
+            return Value(false);
+        rt::send_replaceable<TBWINFMTREPORTQX>(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
+                                               {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
         return rt::send(*this, ::TBWINFMTREPORTQX::Msg::DIRECTRUN());
     }
     return inherited(gui::msg::EXPOSE(), rt::Args(args));
 }
 
 Value TBWINFMTREPORTQX::UPDATEPARAM(const Value& window) {
-    rt::send(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(), {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
+    rt::send_replaceable<TBWINFMTREPORTQX>(*this, TBWINREPORT::Msg::SETPRINTINGDEVICE(),
+                                           {Value(PAGEWIDTH), Value(PAGELENGTH), Value(NORIENTATION)});
     LKEEPPARAMWINDOW = false;
     return inherited(::TBWINFMTREPORTQX::Msg::UPDATEPARAM(), {window});
 }
 
 bool TBWINFMTREPORTQX::ADDBARFONT() {
     if (!OBLD.is_object()) return true;
-    rt::send(
-        *this, TBWINFMTREPORT::Msg::ADDTBFONT(),
-        {Value(names::reports::value::ZIPBARFONT()), Value(), rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTSIZE()),
-         rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTNAME())});
+    ADDTBFONT({Value(names::reports::value::ZIPBARFONT()), Value(),
+               rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTSIZE()),
+               rt::access(OBLD, CBARLABELDEVICE::Msg::BARFONTNAME())});
     return true;
 }
 
