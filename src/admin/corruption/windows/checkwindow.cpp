@@ -268,7 +268,7 @@ Value CHECKCORRUPTIONWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value CHECKCORRUPTIONWINDOW::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -515,7 +515,7 @@ Value CHECKCORRUPTIONWINDOW::KEYUP(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) && alive()) {
         rt::Ref<CHECKCORRUPTIONWINDOW> keep(this);
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         return Value();
     }
     return ui::TBDATAWINDOW::KEYUP(e);
@@ -661,7 +661,7 @@ bool REMOVECORRUPTIONWINDOW::REMOVECORRUPTION() {
     } else {
         corruption::REMOVECORRUPTION(g->server_object(), Value(MFILENAME));
     }
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return true;
 }
 
@@ -669,7 +669,7 @@ Value REMOVECORRUPTIONWINDOW::KEYUP(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) && alive()) {
         rt::Ref<REMOVECORRUPTIONWINDOW> keep(this);
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         return Value();
     }
     return ui::TBDATADIALOG::KEYUP(e);

@@ -248,7 +248,7 @@ Value CORWINDOW::POSTINIT(rt::Args a) {
 }
 
 Value CORWINDOW::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -263,7 +263,7 @@ bool CORWINDOW::PBFILES() {
     }
     // The list opens at this window's right edge.
     int width = 0;
-    if (rt::is_access(*this, gui::msg::SIZE())) width = gui::to_size(rt::access(*this, gui::msg::SIZE())).width;
+    if (rt::is_access(*this, gui::msg::SIZE())) width = gui::to_size(SIZE_get()).width;
     if (util::ui().select_rows_at(Value(this), shown, rows, "Select Files ", gui::make_point({width, 0}), 20, 20)) {
         FILELISTARRAY = Value(shown);
         FILELISTRNGARRAY = Value(rows);
@@ -305,7 +305,7 @@ bool CORWINDOW::PBFILES() {
     }
     if (findings.size() == 0) {
         util::ui().info_box(GOMAINWINDOW, "Information", "No Corruption Found");
-        if (alive()) rt::send(*this, gui::msg::DESTROY());
+        if (alive()) DESTROY({});
     }
     return true;
 }
@@ -401,7 +401,7 @@ bool CORWINDOW::PBOK() {
 
 bool CORWINDOW::PBEXIT() {
     rt::Ref<CORWINDOW> keep(this);
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return false;
 }
 

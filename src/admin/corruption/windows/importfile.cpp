@@ -130,7 +130,7 @@ Value IMPORTFILEWIN::INIT(rt::Args a) {
 }
 
 Value IMPORTFILEWIN::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     std::string folder = rt::settings().default_dir;
     if (!folder.empty()) folder.pop_back();
     rt::assign(ui::control(*this, corruption_windows::IMPORTFILEWIN::Ctl::ODCDPATH()), gui::msg::TEXTVALUE(),
@@ -149,7 +149,7 @@ void IMPORTFILEWIN::PBCOPY() {
 
 void IMPORTFILEWIN::PBEXIT() {
     rt::Ref<IMPORTFILEWIN> keep(this);
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
 }
 
 Value IMPORTFILEWIN::KEYUP(gui::KEYEVENT* e) {
