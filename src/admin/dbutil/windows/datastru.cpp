@@ -265,7 +265,7 @@ bool DATASTRUWINDOW::PBOK() {
     if (!file.empty()) {
         // A table of the utility saved over is let go while its records
         // are carried over, and opened again with its new fields.
-        Value owner = rt::access(Value(this), gui::msg::OWNER());
+        Value owner = this->owner();
         auto* dbu = owner.is_object() ? dynamic_cast<DBUWINDOW*>(owner.object_value()) : nullptr;
         const bool reopen = dbu && dbu->close_table(file);
         try {
@@ -282,7 +282,7 @@ bool DATASTRUWINDOW::PBOK() {
 }
 
 bool DATASTRUWINDOW::PBCANCEL() {
-    rt::send(Value(this), gui::msg::DESTROY());
+    DESTROY({});
     return true;
 }
 

@@ -357,7 +357,7 @@ bool DBUWINDOW::SELECTFIELDS() {
     rt::Array e = selected_entry();
     if (e.empty()) return true;
     const rt::Array rows = dbutil::entry_rows(e, dbutil::kFields);
-    util::ui().select_rows_at(Value(this), rows, rows, "Field List", rt::access(Value(this), gui::msg::ORIGIN()), 15, 30);
+    util::ui().select_rows_at(Value(this), rows, rows, "Field List", ORIGIN_get(), 15, 30);
     FILLLISTVIEW(Value(e));
     return true;
 }

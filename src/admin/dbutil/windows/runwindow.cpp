@@ -89,7 +89,7 @@ Value RUNWINDOW::TIMER(rt::Args) {
 
 bool RUNWINDOW::PBCANCEL() {
     REGISTERTIMER({Value(0)});
-    rt::send(Value(this), gui::msg::DESTROY());
+    DESTROY({});
     return true;
 }
 

@@ -136,7 +136,7 @@ bool SETCOMMANDSWINDOW::PBOK() {
     if (entry.empty()) return PBCANCEL();
     const std::string code = rt::string_or_empty(CFLAG);
     const std::string expression = ui::control_text(*this, SETCOMMANDSWINDOW::Ctl::ODCEXPRESSION());
-    Value owner = rt::access(Value(this), gui::msg::OWNER());
+    Value owner = this->owner();
     auto* dbu = owner.is_object() ? dynamic_cast<DBUWINDOW*>(owner.object_value()) : nullptr;
     if (code == "I") {
         dbutil::create_tag(entry, ui::control_text(*this, SETCOMMANDSWINDOW::Ctl::ODCTAGNAME()), expression);
@@ -167,7 +167,7 @@ bool SETCOMMANDSWINDOW::PBOK() {
 }
 
 bool SETCOMMANDSWINDOW::PBCANCEL() {
-    rt::send(Value(this), gui::msg::DESTROY());
+    DESTROY({});
     return true;
 }
 

@@ -181,7 +181,7 @@ bool UTILITYWINDOW::PBOK() {
 }
 
 bool UTILITYWINDOW::PBCANCEL() {
-    rt::send(Value(this), gui::msg::DESTROY());
+    DESTROY({});
     return true;
 }
 
