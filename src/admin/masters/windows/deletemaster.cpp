@@ -154,7 +154,7 @@ Value DELETEMASTERWIN::POSTINIT(rt::Args a) {
 }
 
 Value DELETEMASTERWIN::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -204,7 +204,7 @@ bool DELETEMASTERWIN::PBDELETE() {
 
 bool DELETEMASTERWIN::PBEXIT() {
     rt::Ref<DELETEMASTERWIN> keep(this);
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return false;
 }
 
@@ -329,7 +329,7 @@ bool CDELETEMASTERWIN::DOCTORLIST(rt::Args a) {
 bool DELETEMASTERWIN::run_deletion(char kind) {
     rt::Ref<DELETEMASTERWIN> keep(this);
     int width = 0;
-    if (rt::is_access(*this, gui::msg::SIZE())) width = gui::to_size(rt::access(*this, gui::msg::SIZE())).width;
+    if (rt::is_access(*this, gui::msg::SIZE())) width = gui::to_size(SIZE_get()).width;
     masters::delete_masters(
         second_edition() ? masters::Edition::Second : masters::Edition::First, static_cast<masters::Kind>(kind),
         MACRNGARR.is_array() ? MACRNGARR.array_value() : rt::Array(), {Value(this), gui::make_point({width, 0})});

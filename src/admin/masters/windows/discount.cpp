@@ -516,7 +516,7 @@ Value CREATEDISCOUNTWIN::PBUPDATE() {
 }
 
 Value CREATEDISCOUNTWIN::PBEXIT() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

@@ -332,7 +332,7 @@ Value UPDATEPATIENT::PBCHANGE() {
     // A correction refused has said why; the window stays for another try.
     if (!r.written) return Value(true);
     MDTCD = r.doctor_code;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
