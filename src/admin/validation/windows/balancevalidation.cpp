@@ -285,7 +285,7 @@ bool BALANCEVALIDWINDOW::CORRECTBALANCES() {
         }
         validation::recreate_batches(rows);
     }
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return true;
 }
 
