@@ -253,7 +253,7 @@ Value COMPANYBROWSER::SHOW(rt::Args a) {
         std::string codir = app.is_object() ? rt::alltrim(rt::string_or_empty(core::company_folder(app))) : "";
         if (!CHECKDIR(Value(codir), Value(false))) codir.clear();
         DEFAULTDATADIR = Value(codir);
-        rt::send(*this, ui::TBTABLE::Msg::TBADD());
+        TBADD({});
         return Value(false);
     }
     return Value(true);
@@ -288,15 +288,15 @@ Value COMPANYBROWSER::TBSELECT_(rt::Args) {
     if (!company.is_object()) return Value(false);
     rt::send(company, CURCOMPANYCLASS::Msg::UPDATE(), {code, s});
     rt::assign(company, CURCOMPANYCLASS::Msg::ENTEREDPWD(), Value(answer));
-    rt::send(*this, ::COMPANYBROWSER::Msg::TBEXIT(), {Value(true)});
-    Value owner = rt::access(*this, gui::msg::OWNER());
+    TBEXIT_({Value(true)});
+    Value owner = this->owner();
     return rt::send(company, CURCOMPANYCLASS::Msg::SETASCURRENT(), {owner, SYSCONSTFUNCTION, Value(true)});
 }
 
 Value COMPANYBROWSER::TBEXIT_(rt::Args a) {
     rt::Ref<COMPANYBROWSER> keep(this);
     const bool selected = a[0].is_logical() && a[0].logical_value();
-    Value owner = rt::access(*this, gui::msg::OWNER());
+    Value owner = this->owner();
     bool closed = rt::is_true(ui::TBTABLE::TBEXIT({}));
     if (closed && os::slash_ended(rt::settings().default_dir) == os::slash_ended(admin::program_folder()))
         rt::settings().default_dir = rt::string_or_empty(PDEFAULTDIR);
@@ -334,15 +334,15 @@ bool COMPANYBROWSER::SELECTBYDIR(const Value& folder) {
                 rt::send(s, dbf::msg::SKIP(), {Value(1)});
             }
             if (found) {
-                rt::send(*this, gui::msg::HIDE());
-                chosen = rt::is_true(rt::send(*this, ::COMPANYBROWSER::Msg::TBSELECT()));
+                HIDE({});
+                chosen = rt::is_true(TBSELECT_({}));
             }
         }
     }
     if (!chosen && alive()) {
         if (s.is_object() && !rt::alltrim(rt::string_or_empty(saved)).empty())
             rt::send(s, dbf::msg::SETFILTER(), {Value(), saved});
-        rt::send(*this, gui::msg::SHOW());
+        SHOW({});
     }
     return false;
 }
@@ -468,7 +468,7 @@ bool COMPANYBROWSER::CHANGEEXECDIR() {
     Value app = app_object();
     if (!app.is_object() || rt::string_or_empty(PDEFAULTDIR) != os::slash_ended(program)) return true;
     if (!rt::is_class(names::ui_dialogs::cls::INPUTBOX())) return true;
-    rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::INPUTBOX(), {rt::access(*this, gui::msg::OWNER())});
+    rt::Ref<rt::Object> box = rt::create(names::ui_dialogs::cls::INPUTBOX(), {owner()});
     Value answer =
         rt::send(*box, gui::msg::SHOW(),
                  {Value(), Value("Change Application Directory to"), DBFSERVER::spec(names::core::cls::CHARACTER80()),

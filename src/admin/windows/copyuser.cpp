@@ -140,7 +140,7 @@ Value COPYUSERWIN::POSTINIT(rt::Args a) {
 
 Value COPYUSERWIN::SHOW(rt::Args a) {
     rt::send(ui::control(*this, ::COPYUSERWIN::Ctl::ODCMURNAME()), gui::msg::SETFOCUS());
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -197,7 +197,7 @@ void COPYUSERWIN::PBEXIT() {
     RTNVAL = false;
     if (USERTBL.is_object()) rt::send(USERTBL, dbf::msg::CLOSE());
     USERTBL = Value();
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
 }
 
 Value COPYUSERWIN::KEYUP(gui::KEYEVENT* e) {

@@ -253,13 +253,13 @@ bool LOGINWINDOW::PBOK() {
     rt::try_send(GOMAINWINDOW, names::admin_windows::msg::CHECKUSERSECURITY());
     RTNVAL = true;
     close_table();
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return true;
 }
 
 Value LOGINWINDOW::PBCANCEL() {
     RTNVAL = false;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value();
 }
 

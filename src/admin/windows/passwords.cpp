@@ -141,7 +141,7 @@ Value CHANGEPASSWORDWINDOW::POSTINIT(rt::Args a) {
     for (rt::Symbol e : {::CHANGEPASSWORDWINDOW::Ctl::ODCMOLDPWD(), ::CHANGEPASSWORDWINDOW::Ctl::ODCMNEWPWD(),
                          ::CHANGEPASSWORDWINDOW::Ctl::ODCMCONFIRMPWD()})
         rt::assign(ui::control(*this, e), gui::msg::TEXTVALUE(), Value(""));
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDIALOGWINDOW::POSTINIT(a);
 }
 
@@ -167,13 +167,13 @@ bool CHANGEPASSWORDWINDOW::PBOK() {
     }
     new_password = Value(fresh);
     RTNVAL = true;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return true;
 }
 
 Value CHANGEPASSWORDWINDOW::PBCANCEL() {
     RTNVAL = false;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value();
 }
 
@@ -200,7 +200,7 @@ Value USERPASSWORDWIN::INIT(rt::Args a) {
 }
 
 Value USERPASSWORDWIN::POSTINIT(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     USERTBL = admin::open_user_table(USERSERVER::Tag::UR_NM());
     admin_windows::offer_login(*this, USERTBL);
     return ui::TBDIALOGWINDOW::POSTINIT(a);
@@ -233,7 +233,7 @@ bool USERPASSWORDWIN::PBOK() {
     const std::string typed_pw = edit_text(*this, ::USERPASSWORDWIN::Ctl::ODCMURPASSWORD());
     if (admin::same_password(ENCRYPT(Value(stored)), typed_pw) &&
         rt::is_true(rt::send(t, dbf::msg::FIELDGET(), {Value(::USERSERVER::Fld::URSUPER())}))) {
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         RTNVAL = true;
     } else {
         util::error_box("Invalid User Name or Invalid Password", Value(this));
@@ -244,7 +244,7 @@ bool USERPASSWORDWIN::PBOK() {
 
 Value USERPASSWORDWIN::PBCANCEL() {
     RTNVAL = false;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(RTNVAL);
 }
 

@@ -159,7 +159,7 @@ Value USEROPTIONSELECTIONWINDOW::INIT(rt::Args a) {
     set_caption("Menu Access Rights for User");
     set_size({779, 174});
     set_origin({6, 394});
-    return rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
+    return POSTINIT({a[0], a[1]});
 }
 
 Value USEROPTIONSELECTIONWINDOW::POSTINIT(rt::Args a) {
@@ -270,7 +270,7 @@ Value USERACCESSWINDOW::QUERYCLOSE(gui::EVENT* e) {
 }
 
 MENUVIEWWINDOW* USERACCESSWINDOW::view() {
-    Value owner = rt::access(*this, gui::msg::OWNER());
+    Value owner = this->owner();
     auto* s = owner.is_object() ? dynamic_cast<gui::SPLITWINDOW*>(owner.object_value()) : nullptr;
     return s && s->panes[1].is_object() ? dynamic_cast<MENUVIEWWINDOW*>(s->panes[1].object_value()) : nullptr;
 }
@@ -360,7 +360,7 @@ void USERACCESSWINDOW::PBOK() {
 
 void USERACCESSWINDOW::PBEXIT() {
     rt::Ref<USERACCESSWINDOW> keep(this);
-    Value split = rt::access(*this, gui::msg::OWNER());
+    Value split = owner();
     Value frame = split.is_object() ? rt::access(split, gui::msg::OWNER()) : Value();
     Value main = frame.is_object() ? rt::access(frame, ::USEROPTIONSELECTIONWINDOW::Msg::OMAINWINDOW()) : Value();
     if (OURMENU.is_object()) rt::send(OURMENU, dbf::msg::CLOSE());

@@ -229,20 +229,20 @@ Value SHOWMSGWIN::SHOW(rt::Args a) {
     rt::try_send(grid, gui::msg::REFRESH());
     rt::try_send(grid, dbf::msg::GOBOTTOM());
     rt::send(grid, gui::msg::SETFOCUS());
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     ui::TBDIALOGWINDOW::SHOW({});
     for (int n = admin::wait_seconds(); n > 0 && !LESCPRESSED && alive(); --n) {
         set_text(::SHOWMSGWIN::Ctl::ODCFIXEDTEXT3(), std::to_string(n));
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         gui::pump_events();
     }
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return Value();
 }
 
 Value SHOWMSGWIN::PBOK() {
     LESCPRESSED = true;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
@@ -252,7 +252,7 @@ Value SHOWMSGWIN::KEYUP(gui::KEYEVENT* e) {
         if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU)) {
             rt::Ref<SHOWMSGWIN> keep(this);
             LESCPRESSED = true;
-            rt::send(*this, gui::msg::DESTROY());
+            DESTROY({});
         }
         return Value(0);
     }

@@ -366,7 +366,7 @@ Value WINUSERWINDOW::TBDELETE(rt::Args a) {
 }
 
 bool WINUSERWINDOW::PBDEFPRINTERCONST() {
-    if (!rt::is_true(rt::send(*this, ui::TBFORM::Msg::TBVALID(), {Value(false)}))) return true;
+    if (!rt::is_true(TBVALID({Value(false)}))) return true;
     if (!rt::is_class(names::admin_windows::upper::DEFPRINTERCONSTWINDOW())) return true;
     rt::Ref<rt::Object> dlg =
         rt::create(names::admin_windows::upper::DEFPRINTERCONSTWINDOW(), {Value(this), Value(text(Ctl::ODCMURCODE()))});
