@@ -146,7 +146,7 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
     }
     if (!a[7].is_nil()) rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()), gui::msg::VALUE(), a[7]);
     if (!a[8].is_nil()) rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCMNEWCODE()), gui::msg::VALUE(), a[8]);
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     focus(SELECTIONBYSLE ? rt::Symbol() : ::CHANGECODEWINDOW::Ctl::ODCMCOMBONAME());
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
@@ -169,9 +169,7 @@ Value CHANGECODEWINDOW::picked() {
 
 std::string CHANGECODEWINDOW::old_text() { return ui::control_text(*this, ::CHANGECODEWINDOW::Ctl::ODCMOLDCODE()); }
 std::string CHANGECODEWINDOW::new_text() { return ui::control_text(*this, ::CHANGECODEWINDOW::Ctl::ODCMNEWCODE()); }
-std::string CHANGECODEWINDOW::caption_text() {
-    return rt::string_or_empty(rt::access(Value(this), gui::msg::CAPTION()));
-}
+std::string CHANGECODEWINDOW::caption_text() { return rt::string_or_empty(rt::Value(caption())); }
 
 Value CHANGECODEWINDOW::LISTBOXSELECT(gui::EVENT* e) {
     Value r = ui::TBDIALOGWINDOW::LISTBOXSELECT(e);

@@ -181,7 +181,7 @@ Value BANKRECONCILEBROWSER::INIT(rt::Args a) {
 Value BANKRECONCILEBROWSER::POSTINIT(rt::Args a) {
     using namespace BANKRECONCILEBROWSER_decl;
     TBWINDOWSYM = Value(names::accounts_windows_bank::cls::BANKRECONCILEWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Bank Reconcile Information"));
+    set_list_caption("Bank Reconcile Information");
     Value lines(tables::open_table(names::tables_accounts::cls::BLEDGER(),
                                    {Value(), Value(), Value(READONLY), Value(), ::BLEDGER::Tag::BGL_AC()}));
     if (ui::TBBROWSER* g = grid(); g && lines.is_object()) ui::use_columns(Value(g), lines, kColumns);
@@ -410,7 +410,7 @@ void BANKRECONCILEBROWSER::ENABLETOOLBAR(bool on) {
 }
 
 Value BANKRECONCILEBROWSER::TBPRINT_(rt::Args) {
-    Value owner = rt::access(Value(this), gui::msg::OWNER());
+    Value owner = this->owner();
     if (owner.is_object() &&
         rt::is_method(*owner.object_value(), names::accounts_windows_bank::cls::BANKRECONCILEPRINT()))
         rt::send(owner, names::accounts_windows_bank::cls::BANKRECONCILEPRINT(),

@@ -142,8 +142,7 @@ Value PDCPRINT::POSTINIT(rt::Args a) {
 
 Value PDCPRINT::BUTTONCLICK(rt::Args a) {
     if (LSHOWPARAM) {
-        const bool on =
-            rt::is_true(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(PDCREPORT::Msg::ACCWISE())}));
+        const bool on = rt::is_true(GETPARAMVALUE({Value(PDCREPORT::Msg::ACCWISE())}));
         pp_enable(pp_control(*this, ::PDCPRINT::Msg::MSCNAME()), on);
         pp_enable(pp_control(*this, ::PDCPRINT::Msg::PBACLIST()), on);
     }
@@ -161,7 +160,7 @@ Value PDCPRINT::PBACLIST(rt::Args) {
     // The account picker by schedule; without it the earlier lists stay.
     if (!rt::is_function(names::accounts::fn::SCSUBSCARRAY())) return Value(true);
     Value texts{rt::Array()}, flags{rt::Array()};
-    const Value window = rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW());
+    const Value window = PARAMWINDOW();
     Value width(0);
     if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE())) {
         const Value size = rt::access(window, gui::msg::SIZE());
@@ -197,7 +196,7 @@ void PDCPRINT::take_request(const reports::Request& q) {
 
 Value PDCPRINT::UPDATEPARAM(rt::Args a) {
     if (LSHOWPARAM) {
-        ACCWISE = rt::is_true(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(PDCREPORT::Msg::ACCWISE())}));
+        ACCWISE = rt::is_true(GETPARAMVALUE({Value(PDCREPORT::Msg::ACCWISE())}));
         if (ACCWISE) {
             bool any = false;
             for (const Value& r : ACFLGARRAY) any = any || (r.is_array() && rt::is_true(r.array_value().get(2)));
@@ -207,8 +206,7 @@ Value PDCPRINT::UPDATEPARAM(rt::Args a) {
             }
             const Value schedule = pp_control(*this, ::PDCPRINT::Msg::MSCNAME());
             if (schedule.is_object()) {
-                MSCNAME = rt::string_or_empty(
-                    rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(::PDCPRINT::Msg::MSCNAME())}));
+                MSCNAME = rt::string_or_empty(GETPARAMVALUE({Value(::PDCPRINT::Msg::MSCNAME())}));
                 if (rt::is_access(*schedule.object_value(), names::reports::var::RETURNVALUE()))
                     MSCISNO =
                         static_cast<int64_t>(tables::num(rt::access(schedule, names::reports::var::RETURNVALUE())));

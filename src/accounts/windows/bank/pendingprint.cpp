@@ -65,7 +65,7 @@ std::vector<core::ParamRow> PDCLPRINT::request_rows() {
 
 Value PDCLPRINT::POSTINIT_(rt::Args a) {
     if (LWIN) {
-        const Value schedule = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(::PDCLPRINT::Msg::MSCNAME())});
+        const Value schedule = GETCONTROL({Value(::PDCLPRINT::Msg::MSCNAME())});
         // The schedule list the edit opens, where the program has it.
         const Value list =
             schedule.is_object() && rt::is_access(*schedule.object_value(), ::names::accounts::var::TBTABLESYM())
@@ -75,10 +75,10 @@ Value PDCLPRINT::POSTINIT_(rt::Args a) {
             rt::send(schedule, ::names::reports::msg::CREATETABLE());
             rt::assign(schedule, ::names::reports::var::RETURNVALUE(), Value(MSCISNO));
         }
-        const Value wise = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(PDCLREPORT::Msg::ACCWISE())});
+        const Value wise = GETCONTROL({Value(PDCLREPORT::Msg::ACCWISE())});
         if (wise.is_object()) rt::assign(wise, gui::msg::VALUE(), Value(false));
         for (rt::Symbol m : {::PDCLPRINT::Msg::MSCNAME(), ::PDCLPRINT::Msg::PBACLIST()}) {
-            const Value c = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(m)});
+            const Value c = GETCONTROL({Value(m)});
             if (c.is_object()) rt::send(c, gui::msg::DISABLE());
         }
     }
@@ -86,17 +86,17 @@ Value PDCLPRINT::POSTINIT_(rt::Args a) {
 }
 
 Value PDCLPRINT::BUTTONCLICK_(rt::Args a) {
-    const Value wise = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(PDCLREPORT::Msg::ACCWISE())});
+    const Value wise = GETCONTROL({Value(PDCLREPORT::Msg::ACCWISE())});
     const bool on = wise.is_object() && rt::is_true(rt::access(wise, gui::msg::VALUE()));
     for (rt::Symbol m : {::PDCLPRINT::Msg::MSCNAME(), ::PDCLPRINT::Msg::PBACLIST()}) {
-        const Value c = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(m)});
+        const Value c = GETCONTROL({Value(m)});
         if (c.is_object()) rt::send(c, on ? gui::msg::ENABLE() : gui::msg::DISABLE());
     }
     return TBWINREPORT::BUTTONCLICK(a);
 }
 
 bool PDCLPRINT::TBSLEVALID_MSCNAME(rt::Args) {
-    const Value schedule = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(::PDCLPRINT::Msg::MSCNAME())});
+    const Value schedule = GETCONTROL({Value(::PDCLPRINT::Msg::MSCNAME())});
     const Value n = schedule.is_object() ? rt::access(schedule, ::names::reports::var::RETURNVALUE()) : Value();
     MSCISNO = n.is_number() ? static_cast<int32_t>(n.number_value()) : 0;
     return true;
@@ -132,7 +132,7 @@ void PDCLPRINT::take_request(const reports::Request& q) {
 
 Value PDCLPRINT::UPDATEPARAM_(rt::Args a) {
     if (LWIN) {
-        ACCWISE = rt::is_true(rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(PDCLREPORT::Msg::ACCWISE())}));
+        ACCWISE = rt::is_true(GETPARAMVALUE({Value(PDCLREPORT::Msg::ACCWISE())}));
         bool any = false;
         for (size_t i = 1; i <= ACFLGARRAY.size(); ++i) {
             const Value& row = ACFLGARRAY.at(i);
@@ -142,7 +142,7 @@ Value PDCLPRINT::UPDATEPARAM_(rt::Args a) {
             core::ui().error_box(PARAMWINDOW(), "Select Account Name From Account List");
             return Value(false);
         }
-        const Value schedule = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(::PDCLPRINT::Msg::MSCNAME())});
+        const Value schedule = GETCONTROL({Value(::PDCLPRINT::Msg::MSCNAME())});
         if (schedule.is_object() && rt::is_access(*schedule.object_value(), ::names::reports::var::DISPLAYVALUE())) {
             MSCNAME = rt::string_or_empty(rt::access(schedule, ::names::reports::var::DISPLAYVALUE()));
             TBSLEVALID_MSCNAME({});

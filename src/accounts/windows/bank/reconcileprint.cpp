@@ -101,7 +101,7 @@ std::vector<core::ParamRow> BANKRECONCILEPRINT::request_rows() {
 }
 
 Value BANKRECONCILEPRINT::SETDEFAULTVALUES(rt::Args) {
-    Value c = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(names::accounts::control::MSELECT())});
+    Value c = GETCONTROL({Value(names::accounts::control::MSELECT())});
     if (c.is_object()) rt::assign(c, gui::msg::VALUE(), Value(1));
     return Value(true);
 }
@@ -109,8 +109,8 @@ Value BANKRECONCILEPRINT::SETDEFAULTVALUES(rt::Args) {
 Value BANKRECONCILEPRINT::POSTINIT(rt::Args a) {
     open_servers();
     if (LASKACCOUNT) {
-        Value code = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
-        Value name = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
+        Value code = GETCONTROL({Value(names::accounts::control::MACISNO())});
+        Value name = GETCONTROL({Value(ACJBOOKREPORT::Msg::MACNAME())});
         if (code.is_object() && rt::is_method(*code.object_value(), names::reports::msg::CREATETABLE())) {
             rt::send(code, names::reports::msg::CREATETABLE());
             if (name.is_object() && rt::is_method(*name.object_value(), names::reports::msg::CREATETABLE()))
@@ -121,22 +121,22 @@ Value BANKRECONCILEPRINT::POSTINIT(rt::Args a) {
 }
 
 Value BANKRECONCILEPRINT::TBSLEVALID_MACISNO(rt::Args) {
-    Value code = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
+    Value code = GETCONTROL({Value(names::accounts::control::MACISNO())});
     Value s = code.is_object() && rt::is_access(*code.object_value(), names::accounts::var::TBSERVER())
                   ? rt::access(code, names::accounts::var::TBSERVER())
                   : Value();
-    Value name = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
+    Value name = GETCONTROL({Value(ACJBOOKREPORT::Msg::MACNAME())});
     if (s.is_object() && name.is_object())
         rt::assign(name, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(names::util::field::ACNAME())}));
     return Value(true);
 }
 
 Value BANKRECONCILEPRINT::TBSLEVALID_MACNAME(rt::Args) {
-    Value name = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
+    Value name = GETCONTROL({Value(ACJBOOKREPORT::Msg::MACNAME())});
     Value s = name.is_object() && rt::is_access(*name.object_value(), names::accounts::var::TBSERVER())
                   ? rt::access(name, names::accounts::var::TBSERVER())
                   : Value();
-    Value code = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(names::accounts::control::MACISNO())});
+    Value code = GETCONTROL({Value(names::accounts::control::MACISNO())});
     if (s.is_object() && code.is_object())
         rt::assign(code, gui::msg::VALUE(), rt::send(s, dbf::msg::FIELDGET(), {Value(ACCOUNT::Fld::ACISNO())}));
     return Value(true);
@@ -153,7 +153,7 @@ void BANKRECONCILEPRINT::take_request(const reports::Request& q) {
 
 Value BANKRECONCILEPRINT::UPDATEPARAM(rt::Args a) {
     if (LASKACCOUNT) {
-        Value code = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(names::accounts::control::MACISNO())});
+        Value code = GETPARAMVALUE({Value(names::accounts::control::MACISNO())});
         if (rt::alltrim(rt::string_or_empty(code)).empty()) {
             util::ui().info_box(GOMAINWINDOW, "Bank Reconciliation", "Blank Account Code");
             return Value(false);

@@ -92,11 +92,11 @@ Value CASHBOOKBROWSER::POSTINIT(rt::Args a) {
     Value day(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
                          {Value(core::array_structure(CASHBOOKBROWSER_decl::kFields)), Value(rows)}));
     rt::assign(day, DBFSERVER::Msg::CNAME(), Value("CashB.Dbf"));
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("CASH BOOK"));
+    set_list_caption("CASH BOOK");
     const ui::ColumnDecl columns[] = {{"Date", &Fld::CBDATE, 8}};
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), day, columns);
     ui::TBTABLE::POSTINIT({a[0], a[1], day, a[3]});
-    rt::send(Value(this), ui::TBFORM::Msg::TBMODIFY());
+    TBMODIFY({});
     return Value(true);
 }
 
@@ -112,7 +112,7 @@ Value CASHBOOKBROWSER::SEEK(rt::Args a) {
 
 Value CASHBOOKBROWSER::SHOW(rt::Args) {
     ui::TBTABLE::SHOW({Value(2)});
-    rt::send(Value(this), gui::msg::HIDE());
+    HIDE({});
     auto* form = dynamic_cast<CASHBOOKWINDOW*>(TBWINDOW.is_object() ? TBWINDOW.object_value() : nullptr);
     if (!form) return Value(true);
     rt::send(TBWINDOW, gui::msg::SETFOCUS());

@@ -100,7 +100,7 @@ std::vector<core::ParamRow> BK_PRINTACJ::request_rows() {
 
 Value BK_PRINTACJ::POSTINIT(rt::Args a) {
     if (account_row_) {
-        Value c = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
+        Value c = GETCONTROL({Value(ACJBOOKREPORT::Msg::MACNAME())});
         // The pick list is made only where the program has the account list.
         const Value list = c.is_object() && rt::is_access(*c.object_value(), names::accounts::var::TBTABLESYM())
                                ? rt::access(c, names::accounts::var::TBTABLESYM())
@@ -114,8 +114,8 @@ Value BK_PRINTACJ::POSTINIT(rt::Args a) {
 
 Value BK_PRINTACJ::UPDATEPARAM(rt::Args a) {
     if (account_row_) {
-        Value c = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
-        Value v = rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
+        Value c = GETCONTROL({Value(ACJBOOKREPORT::Msg::MACNAME())});
+        Value v = GETPARAMVALUE({Value(ACJBOOKREPORT::Msg::MACNAME())});
         if (v.is_nil() || print_blank(rt::string_or_text(v))) {
             MACNAME = std::string(40, ' ');
             MBKLINK.clear();

@@ -901,7 +901,7 @@ const rt::Class& DAYBOOKDETAILWINDOW::static_class() {
 Value DAYBOOKBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_daybooks::cls::DAYBOOKWINDOW());
     Value options = a[3].is_array() ? a[3] : Value(rt::Array{Value(true), Value(true), Value(), BKTYPE::Tag::BK_NM()});
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Day Books"));
+    set_list_caption("Day Books");
     Value s(rt::create(names::tables_accounts::cls::BKTYPE(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, DAYBOOKBROWSER_decl::kColumns);
     const int width = std::min(
@@ -928,7 +928,7 @@ Value DAYBOOKBROWSER::TBPRINT_(rt::Args) {
 
 Value DAYBOOKBROWSER::TBSELECT_(rt::Args a) {
     if (!FOREIGNSLE.is_object()) {
-        rt::send(*this, ::DAYBOOKBROWSER::Msg::TBPRINT());
+        TBPRINT_({});
         if (!SELECTBYENTER) return Value(true);
     }
     return ui::TBTABLE::TBSELECT(a);

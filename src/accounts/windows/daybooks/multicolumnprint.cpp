@@ -107,7 +107,7 @@ Value BK_PRINTCOL::BUTTONCLICK(rt::Args a) {
     if (control.is_object()) {
         const Value sym = rt::access(control, ::gui::Element::Msg::NAMESYM());
         const std::string name = sym.is_symbol() ? std::string(sym.symbol_value().name()) : rt::string_or_empty(sym);
-        const Value box = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(BK_PRINTCOLLINK::Msg::MPAGEBREAK())});
+        const Value box = GETCONTROL({Value(BK_PRINTCOLLINK::Msg::MPAGEBREAK())});
         if (box.is_object()) {
             if (name == "MDETAIL") {
                 rt::send(box, gui::msg::ENABLE());

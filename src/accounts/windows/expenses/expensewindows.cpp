@@ -137,7 +137,7 @@ Value DLYBROWSER::POSTINIT(rt::Args a) {
             rt::send(templates, DBSERVER::Msg::SETRELATION(), {OACCOUNT, Value(DLYEXHDR::Fld::DLYACISNO())});
         rt::send(templates, dbf::msg::GOTOP());
     }
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Template of Auto Create Voucher"));
+    set_list_caption("Template of Auto Create Voucher");
     if (ui::TBBROWSER* g = grid(); g && templates.is_object())
         ui::use_columns(Value(g), templates, DLYBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], templates, a[3]});
@@ -667,7 +667,7 @@ Value CREATEVOUCHERWIN::POSTINIT(rt::Args a) {
 }
 
 Value CREATEVOUCHERWIN::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDIALOGWINDOW::SHOW(a);
 }
 
@@ -760,7 +760,7 @@ Value CREATEVOUCHERWIN::PBCREATEVOUCHER(rt::Args) {
 }
 
 Value CREATEVOUCHERWIN::PBEXIT(rt::Args) {
-    rt::send(Value(this), gui::msg::ENDDIALOG(), {Value(0)});
+    ENDDIALOG({Value(0)});
     return Value(true);
 }
 

@@ -351,8 +351,8 @@ bool INQUIREBALANCEWINDOW::INQUIRE(rt::Args) {
     if (Value c = rt::access(tw, INQUIRETRANWINDOW::Ctl::ODCMCURBAL()); c.is_object())
         rt::assign(c, gui::msg::VALUE(), Value(ACTTRANS(a->get(ACCOUNT::Fld::ACCURBAL()), pic)));
     ibw_enable(*this, INQUIREBALANCEWINDOW::Ctl::OCCINQUIRE(), false);
-    rt::assign(tw, gui::msg::SIZE(), rt::access(Value(this), gui::msg::SIZE()));
-    rt::assign(tw, gui::msg::ORIGIN(), rt::access(Value(this), gui::msg::ORIGIN()));
+    rt::assign(tw, gui::msg::SIZE(), SIZE_get());
+    rt::assign(tw, gui::msg::ORIGIN(), ORIGIN_get());
     rt::send(tw, gui::msg::SHOW(), {Value(), Value(this)});
     return true;
 }
@@ -391,8 +391,7 @@ Value INQUIREBALANCEWINDOW::KEYUP(gui::KEYEVENT* e) {
     Value r = ui::TBDATAWINDOW::KEYUP(e);
     if (e && e->KEYCODE() == gui::VK_ESCAPE) {
         gui::Model& m = gui::model();
-        if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL))
-            rt::send(*this, gui::msg::DESTROY());
+        if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) DESTROY({});
     }
     return r;
 }

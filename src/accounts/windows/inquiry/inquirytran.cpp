@@ -955,8 +955,7 @@ bool INQUIRETRANWINDOW::TBSLEVALID_MACISNO(rt::Args) {
 Value INQUIRETRANWINDOW::PBPRINT() {
     // The inquiry's report, where the program has it.
     if (!rt::find_class(::names::accounts_inquiry::cls::INQUIRETRANPRINT())) return Value();
-    Value report(rt::create(::names::accounts_inquiry::cls::INQUIRETRANPRINT(),
-                            {rt::access(Value(this), gui::msg::OWNER()), Value(false), Value(false)}));
+    Value report(rt::create(::names::accounts_inquiry::cls::INQUIRETRANPRINT(), {owner(), Value(false), Value(false)}));
     if (report.is_object()) rt::send(report, gui::msg::EXPOSE(), {Value(this)});
     return Value();
 }
@@ -1018,7 +1017,7 @@ Value INQUIRETRANWINDOW::KEYUP(gui::KEYEVENT* e) {
         !m.key_down(gui::VK_SHIFT)) {
         if (CURRENTBROWSER.is_object() &&
             CURRENTBROWSER.object_value() == it_grid(*this, INQUIRETRANWINDOW::Ctl::ODCTRANSACTIONDETAIL()))
-            rt::send(*this, gui::msg::DESTROY());
+            DESTROY({});
         else
             CHANGEBROWSER(Value(false));
         return Value(0);

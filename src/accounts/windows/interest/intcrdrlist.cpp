@@ -62,7 +62,7 @@ Value rule(const char* test, int r, int g, int b) {
 using namespace intcrdrlist_cpp;
 
 Value INTCRDRBROWSER::POSTINIT(rt::Args a) {
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Interest Debit Calculation List"));
+    set_list_caption("Interest Debit Calculation List");
     OINTCRDR = Value(tables::open_table(names::tables_accounts::cls::INTCRDR(),
                                         {Value(), Value(false), Value(false), Value(), INTCRDR::Tag::ENTRYNO()}));
     Value rows = OINTCRDR;

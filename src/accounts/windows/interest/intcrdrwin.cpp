@@ -104,7 +104,7 @@ Value INTCRDRWIN::POSTINIT(rt::Args a) {
 }
 
 Value INTCRDRWIN::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -127,7 +127,7 @@ Value INTCRDRWIN::KEYUP(gui::KEYEVENT* e) {
     gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
         !m.key_down(gui::VK_SHIFT) && alive())
-        rt::send(Value(this), gui::msg::DESTROY());
+        DESTROY({});
     return r;
 }
 
@@ -165,7 +165,7 @@ Value INTCRDRWIN::PBOK(rt::Args) {
                    {MVTSERIES, MVTTYPE, Value(number(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCCONDUEAMT()))),
                     Value(number(intcrdrwin_cpp::value_of(*this, INTCRDRWIN::Ctl::ODCMINTRATE())))});
     const Value series = MVTTYPE;
-    rt::send(Value(this), gui::msg::DESTROY());
+    DESTROY({});
     Value list(rt::create(names::accounts_windows_interest::cls::INTCRDRBROWSER(), {GOMAINWINDOW}));
     if (list.is_object()) rt::send(list, gui::msg::SHOW(), {Value(), series});
     return Value(true);

@@ -581,7 +581,7 @@ Value INTERESTCALCWINDOW::INTEREST_DETAIL(rt::Args) {
     // A new statement's header row is stored before its first line.
     auto store_header = [this] {
         if (!APPENDRECORD) return true;
-        return rt::is_true(rt::send(Value(this), ui::TBFORM::Msg::TBAPPEND())) && !APPENDRECORD;
+        return rt::is_true(TBAPPEND({})) && !APPENDRECORD;
     };
     const auto built = interest::build_lines(*lines, *ledger, *accounts, statement(), day_of(start),
                                              number_of(eps) > 0 ? number_of(eps) : 0.01, store_header);
@@ -790,19 +790,19 @@ Value INTERESTDATEWINDOW::INIT(rt::Args a) {
 
 Value INTERESTDATEWINDOW::SHOW(rt::Args a) {
     OKPRESSED = false;
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
 
 Value INTERESTDATEWINDOW::PBOK(rt::Args) {
     OKPRESSED = true;
-    rt::send(*this, gui::msg::ENDDIALOG(), {Value(1)});
+    ENDDIALOG({Value(1)});
     return Value(true);
 }
 
 Value INTERESTDATEWINDOW::PBEXIT(rt::Args) {
     OKPRESSED = false;
-    rt::send(*this, gui::msg::ENDDIALOG(), {Value(0)});
+    ENDDIALOG({Value(0)});
     return Value(true);
 }
 

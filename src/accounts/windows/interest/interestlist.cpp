@@ -33,7 +33,7 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 Value INTERESTCALCBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_interest::cls::INTERESTCALCWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Interest Calculation"));
+    set_list_caption("Interest Calculation");
     Value headers(tables::open_table(names::tables_accounts::cls::IHEADER(),
                                      {Value(), Value(), Value(READONLY), Value(), IHEADER::Tag::IH_SR()}));
     if (ui::TBBROWSER* g = grid(); g && headers.is_object())

@@ -61,7 +61,7 @@ Value ACCOUNTBROWSER::POSTINIT(rt::Args a) {
     else if (extra.is_array())
         tag = rt::upper(rt::alltrim(rt::string_or_empty(extra.array_value().get(4))));
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::ACCOUNTWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Account List"));
+    set_list_caption("Account List");
     if (ui::TBBROWSER* g = grid())
         ui::use_columns(Value(g), server,
                         tag == "AC_SR" ? std::span<const ui::ColumnDecl>(ACCOUNTBROWSER_decl::kByCode)

@@ -203,7 +203,7 @@ constexpr ui::FieldsDecl kFields{&names::tables_accounts::cls::ACADDRES, kBindin
 
 Value ACADDRESSBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::ACADDRESSWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Address Information"));
+    set_list_caption("Address Information");
     Value rows(tables::open_table(names::tables_accounts::cls::ACADDRES(),
                                   {Value(), Value(true), Value(READONLY), Value(), ACADDRES::Tag::ACADD_SR()}));
     if (ui::TBBROWSER* g = grid(); g && rows.is_object())

@@ -37,7 +37,7 @@ Value UPDATEACADDRESS::INIT(rt::Args a) {
 }
 
 Value UPDATEACADDRESS::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -53,7 +53,7 @@ Value UPDATEACADDRESS::PBOK(rt::Args) {
 }
 
 Value UPDATEACADDRESS::PBEXIT(rt::Args) {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

@@ -228,7 +228,7 @@ Value NARRATIONBROWSER::POSTINIT(rt::Args a) {
         height = 200;
     }
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::NARRATIONWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Master Narrations"));
+    set_list_caption("Master Narrations");
     Value s(rt::create(names::tables_accounts::cls::STDPART(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, NARRATIONBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], extra, Value(width), Value(height)});
@@ -248,7 +248,7 @@ Value NARRATIONBROWSER::CELLDOUBLECLICK(rt::Args) {
 
 Value NARRATIONBROWSER::DESTROY(rt::Args a) {
     if (OMLE.is_object()) {
-        rt::send(Value(this), gui::msg::HIDE());
+        HIDE({});
         rt::send(OMLE, gui::msg::SETFOCUS());
         if (LSELECTED) {
             const Value s = server();

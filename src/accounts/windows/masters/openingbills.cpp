@@ -122,7 +122,7 @@ Value BILLBYBILLOPBALBROWSER::POSTINIT(rt::Args a) {
     MACISNO = a[3].is_string() ? rt::padr(std::string(a[3].string_value()), 7).substr(0, 7) : std::string();
     if (rt::alltrim(MACISNO).empty()) MACISNO.clear();
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::BILLBYBILLOPBALWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Opening Balance as on " + caption_day()));
+    set_list_caption("Opening Balance as on " + caption_day());
     Value bills(tables::open_table(names::tables_accounts::cls::GRLEDGER(),
                                    {Value(), Value(true), Value(READONLY), Value(), GRLEDGER::Tag::GL_AC()}));
     if (ui::TBBROWSER* g = grid(); g && bills.is_object()) {

@@ -140,7 +140,7 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 Value SCHEDULEBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::SCHEDULEWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Schedule List"));
+    set_list_caption("Schedule List");
     UNLOCKSECURITY = false;
     Value server(tables::open_table(names::tables_accounts::cls::SCHEDULE(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, SCHEDULEBROWSER_decl::kColumns);

@@ -202,7 +202,7 @@ const rt::Class& STATIONWINDOW::static_class() {
 
 Value STATIONBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::STATIONWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Station List"));
+    set_list_caption("Station List");
     Value s(rt::create(names::tables_accounts::cls::STATION(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, STATIONBROWSER_decl::kColumns);
     Value options = a[3];

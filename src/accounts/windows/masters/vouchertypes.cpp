@@ -452,7 +452,7 @@ const rt::Class& VNTYPEWINDOW::static_class() {
 
 Value VNTYPEBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_masters::cls::VNTYPEWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Voucher Types Browser"));
+    set_list_caption("Voucher Types Browser");
     Value s = a[2].is_object()
                   ? a[2]
                   : Value(rt::create(names::tables_accounts::cls::VNTYPE(), {Value(), Value(), Value(READONLY)}));

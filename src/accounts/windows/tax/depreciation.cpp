@@ -250,7 +250,7 @@ Value DEPBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_tax::cls::DEPWINDOW());
     MSR = rt::string_or_empty(a[4]);
     rt::assign(Value(this), gui::msg::CAPTION(), a[5].is_string() ? a[5] : Value(MSR));
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Depreciation Window"));
+    set_list_caption("Depreciation Window");
     Value s(tables::open_table(names::tables_accounts::cls::DEPHDR(),
                                {Value(), Value(), Value(READONLY), Value(), DEPHDR::Tag::DPH_NO()}));
     if (s.is_object()) {
@@ -316,7 +316,7 @@ Value DEPWINDOW::INIT(rt::Args a) {
     depw_bold(*this, kControls);
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Depreciation Chart"));
+    set_caption("Depreciation Chart");
     return Value();
 }
 
@@ -453,7 +453,7 @@ Value DEPDETAILWINDOW::INIT(rt::Args a) {
     depw_bold(*this, kControls);
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("EDIT DETAIL INFORMATION"));
+    set_caption("EDIT DETAIL INFORMATION");
     return Value();
 }
 

@@ -117,7 +117,7 @@ using namespace fbt_cpp;
 
 Value FBTMASTBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_tax::cls::FBTMASTWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("FBT Information"));
+    set_list_caption("FBT Information");
     Value s(tables::open_table(names::tables_accounts::cls::FBTMAST(),
                                {Value(), Value(), Value(), Value(), FBTMAST::Tag::FBT_CD()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, FBTMASTWINDOW_decl::kHeadColumns);
@@ -148,7 +148,7 @@ Value FBTMASTWINDOW::INIT(rt::Args a) {
             if (Value c = ctl(*this, m); c.is_object()) rt::assign(c, gui::msg::FONT(), bold);
     }
     finish(kWindow, a);
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Fringe Benefit Tax Information"));
+    set_caption("Fringe Benefit Tax Information");
     return Value();
 }
 
@@ -272,7 +272,7 @@ Value FBTACWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("FBT A/c Information"));
+    set_caption("FBT A/c Information");
     return Value();
 }
 

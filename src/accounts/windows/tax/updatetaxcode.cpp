@@ -165,7 +165,7 @@ Value UPDATETAXCODE::POSTINIT(rt::Args a) {
 }
 
 Value UPDATETAXCODE::SHOW(rt::Args a) {
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -201,7 +201,7 @@ Value UPDATETAXCODE::PBINVERTALL(rt::Args) {
 Value UPDATETAXCODE::PBOK(rt::Args) { return CHANGETAXCODEINTRN({}); }
 
 Value UPDATETAXCODE::PBEXIT(rt::Args) {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(false);
 }
 
@@ -209,8 +209,7 @@ Value UPDATETAXCODE::KEYUP(gui::KEYEVENT* e) {
     ui::TBDATAWINDOW::KEYDOWN(e);
     if (!e || e->KEYCODE() != gui::VK_ESCAPE) return Value();
     const gui::Model& m = gui::model();
-    if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU))
-        rt::send(*this, gui::msg::DESTROY());
+    if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU)) DESTROY({});
     return Value();
 }
 
@@ -234,7 +233,7 @@ Value UPDATETAXCODE::CHANGETAXCODEINTRN(rt::Args) {
     if (auto* t = tables::table_of(OTAXTYPE)) t->CLOSE();
     core::ui().run_progress(GOMAINWINDOW, caption, false,
                             [&](util::Progress& progress) { accounts::change_tax_codes(rows, &progress); });
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

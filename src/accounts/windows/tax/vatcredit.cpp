@@ -118,7 +118,7 @@ Value VATCREDITBROWSER::POSTINIT(rt::Args a) {
     }
     DBLIBSTYLE = true;
     TBWINDOWSYM = Value(names::accounts_windows_tax::cls::VATCREDITWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("VAT Credit Data List"));
+    set_list_caption("VAT Credit Data List");
     Value s(tables::open_table(names::tables_accounts::cls::VATSUM(), {Value(), Value(), Value(READONLY)}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, VATCREDITWINDOW_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], s, a[3], Value(790)});
@@ -143,7 +143,7 @@ Value VATCREDITWINDOW::INIT(rt::Args a) {
     begin(kWindow, a);
     ui::give_field_specs(*this, kFields);
     finish(kWindow, a);
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("VAT Credit Entry Window"));
+    set_caption("VAT Credit Entry Window");
     return Value();
 }
 

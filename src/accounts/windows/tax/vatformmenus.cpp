@@ -1594,7 +1594,7 @@ Value DIRIVOZI::POSTINIT(rt::Args a) {
 }
 
 Value DIRIVOZI::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     if (version_text_is_c()) {
         const Value stock = ui::control(*this, DIRIVOZI::Ctl::OCCSVHDRBROWSERCLP());
         if (stock.is_object()) rt::send(stock, gui::msg::HIDE());
@@ -1610,7 +1610,7 @@ Value DIRIVOZI::KEYUP(gui::KEYEVENT* e) {
 }
 
 Value DIRIVOZI::ENDWINDOW(rt::Args) {
-    if (alive()) rt::send(Value(this), gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return Value(true);
 }
 
@@ -1624,28 +1624,26 @@ const rt::Class& DIRIVOZI::static_class() {
 
 // ---- the menus -------------------------------------------------------------------------------
 
-#define VRQ_VAT_MENU(NAME)                                                                                     \
-    Value NAME::INIT(rt::Args a) { return menu_init(*this, NAME##_decl::kWindow, NAME##_decl::kControls, a); } \
-    Value NAME::SHOW(rt::Args a) {                                                                             \
-        rt::try_send(Value(this), gui::msg::SHOWINCENTER());                                                   \
-        return ui::TBDATAWINDOW::SHOW(a);                                                                      \
-    }                                                                                                          \
-    Value NAME::KEYUP(gui::KEYEVENT* e) {                                                                      \
-        rt::Ref<NAME> keep(this);                                                                              \
-        Value r = ui::TBDATAWINDOW::KEYUP(e);                                                                  \
-        close_on_escape(*this, e);                                                                             \
-        return r;                                                                                              \
-    }                                                                                                          \
-    Value NAME::ENDWINDOW(rt::Args) {                                                                          \
-        if (alive()) rt::send(Value(this), gui::msg::DESTROY());                                               \
-        return Value(true);                                                                                    \
-    }                                                                                                          \
-    const rt::Class& NAME::static_class() {                                                                    \
-        static const rt::Class& c =                                                                            \
-            ui::window_class<NAME>(#NAME, ui::TBDATAWINDOW::static_class(), NAME##_decl::kWindow)              \
-                .declared()                                                                                    \
-                .build();                                                                                      \
-        return c;                                                                                              \
+#define VRQ_VAT_MENU(NAME)                                                                                            \
+    Value NAME::INIT(rt::Args a) { return menu_init(*this, NAME##_decl::kWindow, NAME##_decl::kControls, a); }        \
+    Value NAME::SHOW(rt::Args a) {                                                                                    \
+        SHOWINCENTER({});                                                                                             \
+        return ui::TBDATAWINDOW::SHOW(a);                                                                             \
+    }                                                                                                                 \
+    Value NAME::KEYUP(gui::KEYEVENT* e) {                                                                             \
+        rt::Ref<NAME> keep(this);                                                                                     \
+        Value r = ui::TBDATAWINDOW::KEYUP(e);                                                                         \
+        close_on_escape(*this, e);                                                                                    \
+        return r;                                                                                                     \
+    }                                                                                                                 \
+    Value NAME::ENDWINDOW(rt::Args) {                                                                                 \
+        if (alive()) DESTROY({});                                                                                     \
+        return Value(true);                                                                                           \
+    }                                                                                                                 \
+    const rt::Class& NAME::static_class() {                                                                           \
+        static const rt::Class& c =                                                                                   \
+            ui::window_class<NAME>(#NAME, ui::TBDATAWINDOW::static_class(), NAME##_decl::kWindow).declared().build(); \
+        return c;                                                                                                     \
     }
 
 VRQ_VAT_MENU(DIRIVOZIFORCNF)

@@ -177,7 +177,7 @@ using namespace vatpaymentwin_cpp;
 
 Value VATPAYMENTBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::accounts_windows_tax::cls::VATPAYMENTWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("VAT Payment Information"));
+    set_list_caption("VAT Payment Information");
     Value s(tables::open_table(names::tables_accounts::cls::VATPAY(),
                                {Value(), Value(), Value(true), Value(), VATPAY::Tag::VP_SR()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, VATPAYMENTWINDOW_decl::kColumns);
@@ -210,7 +210,7 @@ Value VATPAYMENTWINDOW::INIT(rt::Args a) {
                                 VATPAYMENTWINDOW::Ctl::ODCMVTSR(), VATPAYMENTWINDOW::Ctl::ODCMVTNO()})
         enable(*this, m, false);
     finish(kWindow, a);
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("VAT Payment"));
+    set_caption("VAT Payment");
     return Value();
 }
 

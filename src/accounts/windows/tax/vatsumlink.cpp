@@ -298,7 +298,7 @@ Value VATSUMLINKWIN::CELLDOUBLECLICK(rt::Args) {
 }
 
 Value VATSUMLINKWIN::SHOW(rt::Args a) {
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -306,8 +306,7 @@ Value VATSUMLINKWIN::KEYUP(gui::KEYEVENT* e) {
     ui::TBDATAWINDOW::KEYDOWN(e);
     if (!e || e->KEYCODE() != gui::VK_ESCAPE) return Value();
     const gui::Model& m = gui::model();
-    if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU))
-        rt::send(*this, gui::msg::DESTROY());
+    if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU)) DESTROY({});
     return Value();
 }
 

@@ -48,8 +48,8 @@ Value FORMTDS16A::EXPOSE(rt::Args a) {
               .upto = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::ENDFY()),
               .accounts = {code},
               .certificate = static_cast<int64_t>(accounts::tds::fields::number_of(a[2]))});
-        rt::send(*this, TBWINREPORT::Msg::DIRECTRUN());
-        rt::send(*this, gui::msg::DESTROY());
+        DIRECTRUN({});
+        DESTROY({});
         return Value(true);
     }
     return TBWINREPORT::EXPOSE({Value("FORM TDS-16A"),
@@ -90,7 +90,7 @@ std::vector<core::ParamRow> FORMTDS16A::request_rows() {
 
 Value FORMTDS16A::POSTINIT(rt::Args a) {
     if (!LDIRECT) {
-        const Value edit = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(::FORMTDS16A::Msg::MSCNAME())});
+        const Value edit = GETCONTROL({Value(::FORMTDS16A::Msg::MSCNAME())});
         if (edit.is_object() && rt::is_method(*edit.object_value(), ::names::reports::msg::CREATETABLE())) {
             rt::send(edit, ::names::reports::msg::CREATETABLE());
             rt::assign(edit, ::names::reports::var::DISPLAYVALUE(), Value(rt::space(40)));
@@ -103,7 +103,7 @@ Value FORMTDS16A::POSTINIT(rt::Args a) {
 Value FORMTDS16A::PBACLIST(rt::Args a) {
     const bool show = !(a[0].is_logical() && !a[0].logical_value());
     const bool tick = a[1].is_logical() && a[1].logical_value();
-    const Value edit = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(::FORMTDS16A::Msg::MSCNAME())});
+    const Value edit = GETCONTROL({Value(::FORMTDS16A::Msg::MSCNAME())});
     if (edit.is_object()) {
         MSCNAME = rt::string_or_empty(rt::access(edit, ::names::reports::var::DISPLAYVALUE()));
         MSCISNO = static_cast<int64_t>(
@@ -112,7 +112,7 @@ Value FORMTDS16A::PBACLIST(rt::Args a) {
     accounts::tds::AccountList list = accounts::tds::account_list(MSCISNO, false, tick);
     bool ok = true;
     if (show) {
-        const Value window = rt::access(*this, TBWINREPORT::Msg::PARAMWINDOW());
+        const Value window = PARAMWINDOW();
         Value origin;
         // The list beside the parameter window.
         if (window.is_object() && rt::is_access(*window.object_value(), gui::msg::SIZE()) &&

@@ -392,7 +392,7 @@ using namespace tdswindows_cpp;
 
 Value TDSENTRYBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(::names::accounts_windows_tds::cls::TDSENTRYWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS Entry Information"));
+    set_list_caption("TDS Entry Information");
     Value s(tables::open_table(::names::tables_accounts::cls::TDSDTL(),
                                {Value(), Value(), Value(false), Value(), TDSDTL::Tag::TDS_NO()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, TDSENTRYWINDOW_decl::kColumns);
@@ -430,7 +430,7 @@ Value TDSENTRYWINDOW::INIT(rt::Args a) {
     for (const rt::Symbol& m : {TDSENTRYWINDOW::Ctl::ODCMVTSR(), TDSENTRYWINDOW::Ctl::ODCMVTNO()})
         enable(*this, m, false);
     finish(kWindow, a);
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS Entry"));
+    set_caption("TDS Entry");
     return Value();
 }
 
@@ -669,7 +669,7 @@ const rt::Class& TDSENTRYWINDOW::static_class() {
 
 Value TDSHDRBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(::names::accounts_windows_tds::cls::TDSHDRWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS Window"));
+    set_list_caption("TDS Window");
     Value s(tables::open_table(::names::tables_accounts::cls::TFRMHDR(),
                                {Value(), Value(), Value(false), Value(), TFRMHDR::Tag::TFR_NO()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, TDSHDRWINDOW_decl::kColumns);
@@ -734,7 +734,7 @@ Value TDSHDRWINDOW::INIT(rt::Args a) {
     ui::give_field_specs(*this, kFields);
     enable(*this, TDSHDRWINDOW::Ctl::ODCMPANNO(), false);
     finish(kWindow, a);
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("TDS FORM"));
+    set_caption("TDS FORM");
     return Value();
 }
 
@@ -857,8 +857,8 @@ bool TDSHDRWINDOW::PBCREATETDSFORM() {
     // The list beside the form: at the form's width from the left.
     Value origin;
     if (rt::is_class(::names::platform_gui::cls::POINT()))
-        origin = Value(rt::create(::names::platform_gui::cls::POINT(),
-                                  {Value(gui::to_size(rt::access(Value(this), gui::msg::SIZE())).width), Value(0)}));
+        origin =
+            Value(rt::create(::names::platform_gui::cls::POINT(), {Value(gui::to_size(SIZE_get()).width), Value(0)}));
     if (!util::ui().select_rows_at(GOMAINWINDOW, MARRAY, MRNGARRAY, "Journal Voucher List", origin, 20, 40))
         return true;
     for (size_t i = 0; i < list.size(); ++i) list[i].picked = rt::is_true(MRNGARRAY.get(i + 1).array_value().get(2));

@@ -161,7 +161,7 @@ Value OPBALDIFFWIN::POSTINIT(rt::Args a) {
 
 Value OPBALDIFFWIN::SHOW(rt::Args a) {
     if (closed_empty_) return Value(false);
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -224,7 +224,7 @@ Value OPBALDIFFWIN::PBOK(rt::Args) {
     return PBEXIT({});
 }
 
-Value OPBALDIFFWIN::PBEXIT(rt::Args) { return rt::send(*this, gui::msg::DESTROY()); }
+Value OPBALDIFFWIN::PBEXIT(rt::Args) { return DESTROY({}); }
 
 const rt::Class& OPBALDIFFWIN::static_class() {
     using W = OPBALDIFFWIN;

@@ -311,7 +311,7 @@ Value UPDATEOPBAL::POSTINIT(rt::Args a) {
 }
 
 Value UPDATEOPBAL::SHOW(rt::Args a) {
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -457,7 +457,7 @@ Value UPDATEOPBAL::PBUPDATEOP(rt::Args) {
 }
 
 Value UPDATEOPBAL::PBEXIT(rt::Args) {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value();
 }
 
@@ -465,8 +465,7 @@ Value UPDATEOPBAL::KEYUP(gui::KEYEVENT* e) {
     ui::TBDATAWINDOW::KEYDOWN(e);
     if (!e || e->KEYCODE() != gui::VK_ESCAPE) return Value();
     const gui::Model& m = gui::model();
-    if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU))
-        rt::send(*this, gui::msg::DESTROY());
+    if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU)) DESTROY({});
     return Value();
 }
 
@@ -481,7 +480,7 @@ Value UPDATEOPBAL::KEYDOWN(gui::KEYEVENT* e) {
                 PBUPDATE({});
                 return Value();
             case 'O':
-                rt::send(*this, gui::msg::DESTROY());
+                DESTROY({});
                 return Value();
             default:
                 break;
@@ -557,7 +556,7 @@ Value MISSINGSCHWIN::POSTINIT(rt::Args a) {
 Value MISSINGSCHWIN::SHOW(rt::Args a) {
     LOLDFLAG = Value(rt::is_true(a[1]));
     MDIRPATH = a[2].is_string() ? a[2] : Value(std::string());
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }
 
@@ -574,7 +573,7 @@ Value MISSINGSCHWIN::PBUPDATE(rt::Args) {
         }
     }
     accounts::carry::write_schedule_codes(rows, rt::string_or_empty(MDIRPATH));
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "platform/runtime/transform.h"
 #include "reports/names.msg.h"
@@ -251,7 +252,7 @@ Value LINKADJWINDOW::SHOW(rt::Args a) {
         Value cancel = ui::control(*this, ::LINKADJWINDOW::Ctl::OCCPBCANCEL()),
               exit = ui::control(*this, ::LINKADJWINDOW::Ctl::OCCPBEXIT());
         rt::send(cancel, gui::msg::HIDE());
-        const gui::Size dialog = gui::to_size(rt::access(Value(this), gui::msg::SIZE()));
+        const gui::Size dialog = gui::to_size(SIZE_get());
         const gui::Size button = gui::to_size(rt::access(exit, gui::msg::SIZE()));
         const gui::Point at = gui::to_point(rt::access(exit, gui::msg::ORIGIN()));
         rt::assign(exit, gui::msg::ORIGIN(), gui::make_point({(dialog.width - button.width) / 2, at.y}));
@@ -291,14 +292,14 @@ Value LINKADJWINDOW::DISPLAYADJUSTMENT() { return open_list(false); }
 Value LINKADJWINDOW::PBEXIT() {
     if (!on_screen()) return Value(false);
     RTNVAL = true;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
 Value LINKADJWINDOW::PBCANCEL() {
     if (!on_screen()) return Value(false);
     RTNVAL = false;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
@@ -322,9 +323,9 @@ Value LINKADJWINDOW::ACTIVATE(gui::EVENT* e) {
 void LINKADJWINDOW::list_closed() {
     if (!alive()) return;
     if (DIRECTOPTION != 0) {
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
     } else if (PREORIGIN.is_object()) {
-        rt::assign(Value(this), gui::msg::ORIGIN(), PREORIGIN);
+        ORIGIN_set(PREORIGIN);
     }
 }
 
@@ -386,7 +387,7 @@ Value LINKBROWSER::POSTINIT(rt::Args a) {
     }
     Value r = ui::TBTABLE::POSTINIT({a[0], a[1], a[2], a[3], Value(width), Value(200), Value(), Value(), Value(),
                                      Value(LENTRYFLAG), Value(LENTRYFLAG), Value(LENTRYFLAG), Value(false)});
-    rt::try_send(Value(this), names::accounts_windows::msg::DISABLEMINBOX());
+    rt::try_send_replaceable<LINKBROWSER>(*this, names::accounts_windows::msg::DISABLEMINBOX());
     return r;
 }
 
@@ -478,7 +479,7 @@ Value LINKBROWSER::SHOWINCENTER_() {
         if (t) {
             t->go_top();
             if (t->eof())
-                rt::send(Value(this), ::LINKBROWSER::Msg::TBADD());
+                TBADD_({});
             else
                 rt::send(LINKTBL, dbf::msg::GOBOTTOM());
         }
@@ -838,7 +839,7 @@ const rt::Class& LINKWINDOW::static_class() {
 // ---- DUELISTBROWSER ------------------------------------------------------------------------
 
 Value DUELISTBROWSER::POSTINIT(rt::Args a) {
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Unadusted Voucher List"));
+    set_list_caption("Unadusted Voucher List");
     Value bills = a[2].is_object()
                       ? a[2]
                       : Value(tables::open_table(names::tables_accounts::cls::GRLEDGER(),

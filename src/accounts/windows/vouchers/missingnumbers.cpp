@@ -140,8 +140,7 @@ void MISSINGVOUCHERNO::shrink() {
     rt::send(list, gui::LISTBOX::Msg::CLEAR());
     rt::send(list, gui::msg::DISABLE());
     rt::send(list, gui::msg::HIDE());
-    rt::assign(Value(this), gui::msg::SIZE(),
-               gui::make_dimension(missingnumbers_cpp::holding_layout(*this, MISSINGVOUCHERNO_decl::kSmall)));
+    SIZE_set(gui::make_dimension(missingnumbers_cpp::holding_layout(*this, MISSINGVOUCHERNO_decl::kSmall)));
 }
 
 Value MISSINGVOUCHERNO::EDITFOCUSCHANGE(gui::EVENT* e) {
@@ -176,13 +175,12 @@ bool MISSINGVOUCHERNO::PBSHOW() {
     rt::assign(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCTXTTOTMISSINGNO()), gui::msg::CAPTION(),
                Value("Missing Nos. (" + std::to_string(missing.size()) + ")"));
     rt::assign(ui::control(*this, ::MISSINGVOUCHERNO::Ctl::ODCTXTFROMUPTO()), gui::msg::CAPTION(), Value(range));
-    rt::assign(Value(this), gui::msg::SIZE(),
-               gui::make_dimension(missingnumbers_cpp::holding_layout(*this, MISSINGVOUCHERNO_decl::kLarge)));
+    SIZE_set(gui::make_dimension(missingnumbers_cpp::holding_layout(*this, MISSINGVOUCHERNO_decl::kLarge)));
     return true;
 }
 
 Value MISSINGVOUCHERNO::PBCANCEL() {
-    rt::send(Value(this), gui::msg::DESTROY());
+    DESTROY({});
     return Value();
 }
 

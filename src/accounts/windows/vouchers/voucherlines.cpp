@@ -620,7 +620,7 @@ Value VOUCHERDETAILWINDOWNARRATION::SHOW(rt::Args a) {
 
 Value VOUCHERDETAILWINDOWNARRATION::PBOK() {
     RTNVAL = true;
-    rt::send(*this, gui::msg::ENDDIALOG(), {Value(1)});
+    ENDDIALOG({Value(1)});
     return Value(true);
 }
 

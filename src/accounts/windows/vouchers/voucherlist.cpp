@@ -51,7 +51,7 @@ Value VOUCHERBROWSER::POSTINIT(rt::Args a) {
     OGLPART = Value(tables::open_table(names::tables_accounts::cls::GLPART(),
                                        {Value(), Value(), Value(), Value(), GLPART::Tag::GP_SR()}));
     if (vouchers.is_object() && OGLPART.is_object()) rt::assign(vouchers, VHEADER::Msg::VHNARTBL(), OGLPART);
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Voucher Information"));
+    set_list_caption("Voucher Information");
     if (ui::TBBROWSER* g = grid(); g && vouchers.is_object())
         ui::use_columns(Value(g), vouchers, VOUCHERBROWSER_decl::kColumns);
     TBDIRECTADDFLAG = rt::is_true(core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::DIRECTADDMODE()));

@@ -82,7 +82,7 @@ std::vector<core::ParamRow> VOUCHERPRINT::request_rows() {
 // The window's rows into the report's request: the account's code is the
 // one its name's lookup found.
 void VOUCHERPRINT::take_request(const reports::Request& q) {
-    Value lookup = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(ACJBOOKREPORT::Msg::MACNAME())});
+    Value lookup = GETCONTROL({Value(ACJBOOKREPORT::Msg::MACNAME())});
     const std::string shown = q.text(ACJBOOKREPORT::Msg::MACNAME());
     std::string code;
     if (!shown.empty()) {
