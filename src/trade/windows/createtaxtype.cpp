@@ -193,7 +193,7 @@ Value CREATETAXTYPE::POSTINIT(rt::Args a) {
 }
 
 Value CREATETAXTYPE::SHOW(rt::Args a) {
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -201,8 +201,7 @@ Value CREATETAXTYPE::KEYUP(gui::KEYEVENT* e) {
     ui::TBDATAWINDOW::KEYDOWN(e);
     if (!e || e->KEYCODE() != gui::VK_ESCAPE) return Value();
     const gui::Model& m = gui::model();
-    if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU))
-        rt::send(*this, gui::msg::DESTROY());
+    if (!m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) && !m.key_down(gui::VK_MENU)) DESTROY({});
     return Value();
 }
 
@@ -212,7 +211,7 @@ Value CREATETAXTYPE::PBOK(rt::Args) {
             return rt::is_true(rt::access(CREATETAXTYPE_decl::box_of(*this, code), gui::msg::VALUE()));
         },
         rt::is_true(LREAD));
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

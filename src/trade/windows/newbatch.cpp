@@ -513,7 +513,7 @@ Value CNEWBATCHWINDOW::INIT(rt::Args a) {
 Value CNEWBATCHWINDOW::POSTINIT(rt::Args a) {
     OWNERWINDOW = a[3];
     const std::string prompt = nb_batch_prompt();
-    rt::assign(*this, gui::msg::CAPTION(), Value("New " + prompt + " Entry"));
+    set_caption("New " + prompt + " Entry");
     nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_BHNO(), prompt);
     nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCMLT(), nb_sys_text(SYSCONSTCLASS::Msg::LTPRMPT()));
     nb_caption(*this, ::CNEWBATCHWINDOW::Ctl::ODCSC_LTRT(), nb_sys_text(SYSCONSTCLASS::Msg::LTPRMPT()) + "Rt.");
@@ -672,7 +672,7 @@ Value QZNEWBATCHWINDOW::POSTINIT(rt::Args a) {
         rt::is_method(*a[0].object_value(), ::names::trade_windows::msg::INITFROMBHWINDOW()))
         OWNERWINDOW = a[0];
     const std::string prompt = nb_batch_prompt();
-    rt::assign(*this, gui::msg::CAPTION(), Value("New " + prompt + " Entry"));
+    set_caption("New " + prompt + " Entry");
     nb_caption(*this, ::QZNEWBATCHWINDOW::Ctl::ODCSC_BHNO(), "New " + prompt);
     nb_open_tables(*this);
     nb_enable(
@@ -711,7 +711,7 @@ Value QZNEWBATCHWINDOW::SHOW(rt::Args a) {
         PSALRT = Value(nb_number(*this, ::QZNEWBATCHWINDOW::Ctl::ODCMSALRT()));
     }
     // At the left edge of the screen, its top at the bottom's height.
-    rt::assign(*this, gui::msg::ORIGIN(), gui::make_point({-2, -size().height}));
+    ORIGIN_set(gui::make_point({-2, -size().height}));
     RTNVAL = Value(false);
     rt::Ref<QZNEWBATCHWINDOW> keep(this);
     ui::TBDIALOGWINDOW::SHOW({});

@@ -267,7 +267,7 @@ Value TAXCALCWINDOW::RESIZEBROWSER(rt::Args) {
         static_cast<int>(tables::num(rt::send(ui::control(*this, ::TAXCALCWINDOW::Ctl::ODCTAXBREAKUPBROWSER()),
                                               ui::TBBROWSER::Msg::TOTALCOLUMNWIDTH()))) +
         22;
-    rt::assign(*this, gui::msg::SIZE(), gui::make_dimension({w + 26, size().height}));
+    SIZE_set(gui::make_dimension({w + 26, size().height}));
     rt::assign(Value(grid), gui::msg::SIZE(), gui::make_dimension({w, grid->size().height}));
     if (exit)
         rt::assign(Value(exit), gui::msg::ORIGIN(),

@@ -386,7 +386,7 @@ Value CHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
         return Value(false);
     CHANGETAXCODE({});
     if (rt::is_true(LCALLEDFROMMASTER)) {
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         return Value(true);
     }
     tcw_put(*this, ::CHANGETAXCODEWINDOW::Ctl::ODCMOLDTAXTYPE(), Value(""));
@@ -592,7 +592,7 @@ Value CCHANGETAXCODEWINDOW::PBCHANGE(rt::Args) {
     if (!core::ui().yes_no_box(Value(this), caption(), "Do you Really want to Change Tax Type ?")) return Value(false);
     CHANGECODE({});
     if (rt::is_true(LCALLEDFROMMASTER)) {
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         return Value(true);
     }
     for (const rt::Symbol& c :

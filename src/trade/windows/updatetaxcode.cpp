@@ -134,12 +134,12 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
     const bool clean = rt::is_true(LCHECKTAX);
     rt::Array rows;
     if (clean) {
-        rt::assign(*this, gui::msg::CAPTION(), Value("Clean Tax Master"));
+        set_caption("Clean Tax Master");
         rows = trade::CHECKTAXMAST();
     } else {
         // Tax types that nothing uses go before the grid is shown.
         trade::delete_unused_tax_types();
-        rt::assign(*this, gui::msg::CAPTION(), Value("Update Tax Code"));
+        set_caption("Update Tax Code");
         rows = trade::GENTAXCODE();
     }
     const Value server(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(),
@@ -164,7 +164,7 @@ Value CUPDATETAXCODE::POSTINIT(rt::Args a) {
 }
 
 Value CUPDATETAXCODE::SHOW(rt::Args a) {
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -255,14 +255,14 @@ void utc_over_rows(rt::Object& w, F work) {
 Value CUPDATETAXCODE::UPDATETAXCODE(rt::Args) {
     rt::Ref<CUPDATETAXCODE> keep(this);
     utc_over_rows(*this, [](const rt::Array& rows) { trade::update_tax_codes(rows); });
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
 Value CUPDATETAXCODE::CLEANTAXMAST(rt::Args) {
     rt::Ref<CUPDATETAXCODE> keep(this);
     utc_over_rows(*this, [](const rt::Array& rows) { trade::clean_tax_master(rows); });
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

@@ -305,7 +305,7 @@ Value NEWBATCHWINDOW::INIT(rt::Args a) {
 Value NEWBATCHWINDOW::POSTINIT(rt::Args a) {
     OWNERWINDOW = a[3];
     const std::string term = bw_text_setting(SYSCONSTCLASS::Msg::BTNAME(), "Batch");
-    rt::assign(*this, gui::msg::CAPTION(), Value("New " + term + " Entry"));
+    set_caption("New " + term + " Entry");
     if (!bw_setting(SYSCONSTCLASS::Msg::USEEXPIRY())) {
         bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCMBHEXPIRY()), false);
         bw_show(bw_control(*this, ::NEWBATCHWINDOW::Ctl::ODCSC_BHEXPIRY()), false);
@@ -377,7 +377,7 @@ Value NEWBATCHWINDOW::SHOW(rt::Args a) {
 Value NEWBATCHWINDOW::RETURNTOOWNER() {
     rt::Ref<NEWBATCHWINDOW> keep(this);
     if (OWNERWINDOW.is_object()) rt::send(OWNERWINDOW, names::trade_windows::msg::INITFROMBHWINDOW(), {Value(this)});
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return Value(true);
 }
 
@@ -456,7 +456,7 @@ Value DISPBHMARGINWINDOW::INIT(rt::Args a) {
 }
 
 Value DISPBHMARGINWINDOW::PBOK() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
@@ -470,7 +470,7 @@ Value DISPBHMARGINWINDOW::KEYUP(gui::KEYEVENT* e) {
     Value r = ui::TBDATADIALOG::KEYUP(e);
     if (!alive()) return r;
     if (bw_plain(e, gui::VK_ESCAPE)) {
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
     } else if (bw_plain(e, gui::VK_F2) && core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SUPERUSER())) {
         LEDIT = true;
         bw_enable(*this, ::DISPBHMARGINWINDOW::Ctl::ODCMARGIN7(), true);

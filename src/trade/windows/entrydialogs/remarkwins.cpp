@@ -105,19 +105,19 @@ using namespace remarkwins_cpp;
 
 Value REMARKWINDOW::INIT(rt::Args a) {
     using namespace REMARKWINDOW_decl;
-    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    PREINIT({a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], Value(kWindow.layout), Value(true)});
     ui::create_controls(*this, kWindow);
     rt::assign(ui::control(*this, ::REMARKWINDOW::Ctl::ODCMREMARKS()), dbf::msg::FIELDSPEC(),
                core::make_field_spec(names::core::cls::CHARACTER80()));
     rt::assign(*this, gui::msg::CAPTION(), Value(kWindow.caption));
-    rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
+    POSTINIT({a[0], a[1]});
     return Value();
 }
 
 Value REMARKWINDOW::PBOK() {
     KEEPTEXT();
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
@@ -126,7 +126,7 @@ Value REMARKWINDOW::KEYUP(gui::KEYEVENT* e) {
     Value r = gui::DIALOGWINDOW::KEYUP(e);
     if (alive() && rw_plain_escape(e)) {
         KEEPTEXT();
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
     }
     return r;
 }
@@ -160,13 +160,13 @@ void REMARKWINDOW::KEEPTEXT() {
 
 Value AUTOBATCHSELECTIONWINDOW::INIT(rt::Args a) {
     using namespace AUTOBATCHSELECTIONWINDOW_decl;
-    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1], a[2], a[3]});
+    PREINIT({a[0], a[1], a[2], a[3]});
     gui::DATADIALOG::INIT({a[0], Value(kWindow.layout), a[1]});
     ui::create_controls(*this, kWindow);
     rt::assign(ui::control(*this, ::AUTOBATCHSELECTIONWINDOW::Ctl::OCCPBOK()), gui::msg::FONT(), ui::bold_font());
     rt::assign(*this, gui::msg::CAPTION(), Value(kWindow.caption));
-    if (a[2].is_object()) rt::send(*this, gui::msg::USE(), {a[2]});
-    rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1], a[2], a[3]});
+    if (a[2].is_object()) USE({a[2]});
+    POSTINIT({a[0], a[1], a[2], a[3]});
     return Value();
 }
 
@@ -217,7 +217,7 @@ Value AUTOBATCHSELECTIONWINDOW::BUTTONCLICK(gui::EVENT* e) {
 }
 
 Value AUTOBATCHSELECTIONWINDOW::PBOK() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

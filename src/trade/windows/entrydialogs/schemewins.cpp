@@ -162,7 +162,7 @@ Value LOTRATEWINDOW::PBOK() {
     rt::Ref<LOTRATEWINDOW> keep(this);
     RTNVAL = true;
     CALCLOTRATE();
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
@@ -269,12 +269,12 @@ Value FREESCHEMEWINDOW::PBOK() {
     rt::Ref<FREESCHEMEWINDOW> keep(this);
     if (NFLAG == 1) UPDATECONTROL();
     RTNVAL = true;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
 Value FREESCHEMEWINDOW::PBCANCEL() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

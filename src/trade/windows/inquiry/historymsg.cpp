@@ -103,7 +103,7 @@ Value HISTORYMSG::INIT(rt::Args a) {
 
 Value HISTORYMSG::SHOW(rt::Args a) {
     BATCHNO = rt::string_or_text(a[2]);
-    rt::assign(*this, gui::msg::CAPTION(), Value("History of " + rt::alltrim(BATCHNO)));
+    set_caption("History of " + rt::alltrim(BATCHNO));
     CUSTCODE = rt::string_or_text(a[0]);
     PRODCODE = rt::string_or_text(a[1]);
     OCALLINGWIN = a[8];
@@ -114,7 +114,7 @@ Value HISTORYMSG::SHOW(rt::Args a) {
     for (size_t i = 0; i < 5; ++i) put_text(*this, members[i], figure(tables::num(a[3 + i])));
     put_text(*this, ::HISTORYMSG::Ctl::ODCTXTBATCHNOTFOUND(),
              tables::num(a[4]) == 0 ? "Sales Not Found For Batch " + rt::alltrim(BATCHNO) : std::string());
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     rt::Ref<HISTORYMSG> keep(this);
     return ui::TBDIALOGWINDOW::SHOW({});
 }
@@ -137,7 +137,7 @@ bool HISTORYMSG::PBPRODUCT() {
             for (int i = 0; i < 4; ++i) q[i] += tables::num(history->get(fields[i]));
         }
         const double net = trade::NETSOLDQTY(Value(strip), Value(q[0]), Value(q[1]), Value(q[3]), Value(q[2]));
-        rt::assign(*this, gui::msg::CAPTION(), Value("History of " + rt::alltrim(PRODCODE)));
+        set_caption("History of " + rt::alltrim(PRODCODE));
         put_text(*this, ::HISTORYMSG::Ctl::ODCTXTNETSOLD(), figure(net));
         put_text(*this, ::HISTORYMSG::Ctl::ODCTXTSOLD(), figure(q[0]));
         put_text(*this, ::HISTORYMSG::Ctl::ODCTXTRTN(), figure(q[1]));

@@ -40,7 +40,7 @@ Value LASTRCPTBROWSER::INIT(rt::Args a) {
                                    {"Date", &F::LRDATE, 11, 0},
                                    {"Supplier Name", &F::LRSUPNAME, 20, 0}};
     ui::use_columns(Value(this), Value(rt::create(names::trade_inquiryqx::cls::LASTRCPTARRSERVER())), cols);
-    rt::try_send(Value(this), gui::msg::HIDE());
+    HIDE({});
     rt::try_send(Value(this), gui::BBROWSER::Msg::SETOPTION(), {Value(20)});  // read-only
     return Value();
 }
@@ -54,19 +54,18 @@ bool LASTRCPTBROWSER::SHOWLASTPIDTL(rt::Args a) {
     auto* g = dynamic_cast<gui::Element*>(group.is_object() ? group.object_value() : nullptr);
     if (rows.size() > 0) {
         if (auto* own = dynamic_cast<gui::BARRAYSERVER*>(server_object().object_value())) own->use(rows);
-        rt::try_send(Value(this), gui::msg::REFRESH());
+        REFRESH({});
         if (g) {
             // Sized first, then placed on the group box's origin (a change of
             // size after it would move the grid off it).
-            rt::assign(Value(this), gui::msg::SIZE(),
-                       gui::make_dimension({g->size().width, std::max(g->size().height - 10, 0)}));
-            rt::assign(Value(this), gui::msg::ORIGIN(), rt::access(group, gui::msg::ORIGIN()));
+            SIZE_set(gui::make_dimension({g->size().width, std::max(g->size().height - 10, 0)}));
+            ORIGIN_set(rt::access(group, gui::msg::ORIGIN()));
         }
         if (group.is_object()) rt::try_send(group, gui::msg::SHOW());
-        rt::try_send(Value(this), gui::msg::SHOW());
+        SHOW({});
     } else {
         if (group.is_object()) rt::try_send(group, gui::msg::HIDE());
-        rt::try_send(Value(this), gui::msg::HIDE());
+        HIDE({});
     }
     return true;
 }

@@ -270,7 +270,7 @@ Value CQUERYFORSALESWINDOW::SHOW(rt::Args a) {
         set_box(*this, ::CQUERYFORSALESWINDOW::Ctl::ODCALLPARTIES(), ALLPARTYFLAG);
         rt::try_send(all_box, gui::msg::ENABLE());
     }
-    rt::assign(Value(this), gui::msg::CAPTION(), Value(words + "Query "));
+    set_caption(words + "Query ");
     rt::assign(ui::control(*this, ::CQUERYFORSALESWINDOW::Ctl::OCCPBLASTYEAR()), gui::msg::CAPTION(),
                Value(year == "N/A" ? year : kind + " Of " + year + " Year"));
     LSUPQUERYFLAG = supplier;
@@ -445,7 +445,7 @@ Value CQUERYFORSALESWINDOW::CELLDOUBLECLICK(rt::Args) {
 Value CQUERYFORSALESWINDOW::KEYUP(gui::KEYEVENT* e) {
     const gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         return Value(true);
     }
     return ui::TBDATAWINDOW::KEYUP(e);

@@ -171,7 +171,7 @@ Value CHANGELOTNOWINDOW::POSTINIT(rt::Args a) {
                  names::reports::msg::CREATETABLE(), {Value(), Value()});
     rt::send(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCMBHNO()), names::reports::msg::CREATETABLE(),
              {Value(), Value()});
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Change Bar Code"));
+    set_caption("Change Bar Code");
     rt::assign(changelotno_cpp::ctl(*this, ::CHANGELOTNOWINDOW::Ctl::ODCTXTBATCHNO()), gui::msg::CAPTION(),
                Value(batch_prompt()));
     // A run that was cut off on some station is put back before anything
@@ -284,7 +284,7 @@ Value CHANGELOTNOWINDOW::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<CHANGELOTNOWINDOW> keep(this);
     gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL)) {
-        rt::send(Value(this), gui::msg::DESTROY());
+        DESTROY({});
         return Value();
     }
     return ui::TBDATAWINDOW::KEYUP(e);

@@ -766,7 +766,7 @@ Value QZPRODUCTINFO::PBOK() {
                    {names::ui_lookups::field::UNITCD(), get(*this, ::QZPRODUCTINFO::Ctl::ODCMUNITCD())}});
     const bool from_detail = LCALLFROMDETAIL;
     const Value owin = OWIN;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     hand_to_detail(*this, from_detail, owin);
     if (changed) trade::productinfo::BALANCEVALIDATION_ONEPD(Value(code));
     return Value(true);
@@ -916,7 +916,7 @@ Value ZPRODUCTINFO::PBOK() {
                    {PRODUCT::Fld::PDSHELFID(), get(*this, ::ZPRODUCTINFO::Ctl::ODCMSHELFID())}});
     const bool from_detail = LCALLFROMDETAIL;
     const Value owin = OWIN;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     hand_to_detail(*this, from_detail, owin);
     return Value(true);
 }

@@ -235,12 +235,12 @@ Value UPDCATEGORYWIN::PBOK() {
         if (!report.empty()) util::ui().info_box(Value(this), "Update Product Category", report);
     }
     tables::close_table(names);
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
 Value UPDCATEGORYWIN::PBEXIT() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

@@ -232,12 +232,12 @@ Value UPDUPCWIN::PBOK() {
         const std::string report = pm::write_report(r);
         if (!report.empty()) util::ui().info_box(Value(this), "Update Product UPC", report);
     }
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
 Value UPDUPCWIN::PBEXIT() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

@@ -211,12 +211,12 @@ Value DISCONTINUEWIN::PBOK() {
         if (!report.empty()) util::ui().info_box(Value(this), "Update Discountinue Date", report);
         if (!r.written) return Value(false);
     }
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
 Value DISCONTINUEWIN::PBEXIT() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

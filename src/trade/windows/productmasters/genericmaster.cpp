@@ -123,7 +123,7 @@ Value GENERICBROWSER::POSTINIT(rt::Args a) {
     Value server(tables::open_table(
         names::tables_common::cls::GENMAST(),
         {Value(), Value(), Value(READONLY), Value(), by_name ? GENMAST::Tag::GEN_NM() : GENMAST::Tag::GEN_CD()}));
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Generic Master Information"));
+    set_list_caption("Generic Master Information");
     TBWINDOWSYM = Value(names::trade_windows_productmasters::cls::GENERICWINDOW());
     if (ui::TBBROWSER* g = grid()) {
         if (by_name)

@@ -256,7 +256,7 @@ Value UPDGENCATEGORYWIN::GETBROWSERCOL() {
 }
 
 Value UPDGENCATEGORYWIN::SHOW(rt::Args a) {
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -380,7 +380,7 @@ Value UPDGENCATEGORYWIN::PBDELETE() {
 }
 
 Value UPDGENCATEGORYWIN::PBEXIT() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
@@ -397,7 +397,7 @@ Value UPDGENCATEGORYWIN::CELLEDIT(rt::Args a) {
 Value UPDGENCATEGORYWIN::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<UPDGENCATEGORYWIN> keep(this);
     Value r = ui::TBDATAWINDOW::KEYDOWN(e);
-    if (alive() && gu_plain_escape(e)) rt::send(*this, gui::msg::DESTROY());
+    if (alive() && gu_plain_escape(e)) DESTROY({});
     return r;
 }
 
@@ -555,7 +555,7 @@ Value UPDDETAIL::PBOK() {
 Value UPDDETAIL::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<UPDDETAIL> keep(this);
     Value r = ui::TBDATAWINDOW::KEYDOWN(e);
-    if (alive() && gu_plain_escape(e)) rt::send(*this, gui::msg::DESTROY());
+    if (alive() && gu_plain_escape(e)) DESTROY({});
     return r;
 }
 

@@ -61,7 +61,7 @@ constexpr ui::ColumnDecl kColumns[] = {
 
 Value SCH1BROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::trade_windows_productmasters::cls::SCH1WIN());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Schedule List"));
+    set_list_caption("Schedule List");
     Value server(tables::open_table(names::tables_common::cls::SHDMAS(),
                                     {Value(), Value(), Value(READONLY), Value(), SHDMAS::Tag::SHD_CD()}));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, SCH1BROWSER_decl::kColumns);

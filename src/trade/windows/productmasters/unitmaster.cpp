@@ -87,7 +87,7 @@ constexpr ui::ColumnDecl kColumns[] = {
 // ---- UNITBROWSER --------------------------------------------------------------------------
 
 Value UNITBROWSER::POSTINIT(rt::Args a) {
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Unit Master"));
+    set_list_caption("Unit Master");
     TBWINDOWSYM = Value(names::trade_windows_productmasters::cls::UNITWINDOW());
     Value server(tables::open_table(names::tables_common::cls::C_UNIT(),
                                     {Value(), Value(), Value(READONLY), Value(), C_UNIT::Tag::UN_NM()}));
@@ -286,13 +286,12 @@ Value UNITWINDOW::TBDEL_(rt::Args a) {
             tables::open_table(names::tables_common::cls::PRODUCT(), {Value(), Value(), Value(true)});
         products && products->used()) {
         for (products->go_top(); !used && !products->eof(); products->skip(1)) {
-            rt::send(Value(this), gui::msg::STATUSMESSAGE(),
-                     {Value("Checking Product " + tables::field_text(*products, PRODUCT::Fld::PDNAME()))});
+            STATUSMESSAGE({Value("Checking Product " + tables::field_text(*products, PRODUCT::Fld::PDNAME()))});
             used = tables::field_text(*products, PRODUCT::Fld::UNITCD()) == code;
         }
         products->CLOSE();
     }
-    rt::send(Value(this), gui::msg::STATUSMESSAGE(), {Value("")});
+    STATUSMESSAGE({Value("")});
     if (used) {
         util::ui().info_box(GOMAINWINDOW, "Message", "Products Exist for this Unit. Can't Delete");
         return Value(false);

@@ -32,7 +32,7 @@ constexpr ui::WindowDecl kWindow{"UPCWIN", {0, 0, 240, 120}, "Upc Window", {"MS 
 }  // namespace UPCWIN_decl
 
 Value UPCBROWSER::POSTINIT(rt::Args a) {
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("UPC List"));
+    set_list_caption("UPC List");
     // No entry form: the catalogue is not kept here.
     TBWINDOWSYM = Value(names::trade_windows::absent::UPCWINDOW());
     std::vector<Value> args(a.begin(), a.begin() + a.size());

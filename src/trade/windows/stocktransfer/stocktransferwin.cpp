@@ -160,7 +160,7 @@ Value STOCKTRANSFERWIN::SHOW(rt::Args a) {
     rt::Ref<STOCKTRANSFERWIN> keep(this);
     // No list was built without stock per location.
     if (!OARRSERVER.is_object()) {
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         return Value();
     }
     const Value edit = ui::control(*this, ::STOCKTRANSFERWIN::Ctl::OCCPBCHANGEONE());
@@ -171,13 +171,13 @@ Value STOCKTRANSFERWIN::SHOW(rt::Args a) {
         rt::send(edit, gui::msg::HIDE());
         rt::send(ok, gui::msg::HIDE());
         rt::assign(cancel, gui::msg::CAPTION(), Value("E&xit"));
-        rt::assign(*this, gui::msg::CAPTION(), Value("Stock Location Detail of Product " + product));
+        set_caption("Stock Location Detail of Product " + product);
         rt::send(cancel, gui::msg::SETFOCUS());
     } else {
         rt::send(edit, gui::msg::SHOW());
         rt::send(ok, gui::msg::SHOW());
         rt::assign(cancel, gui::msg::CAPTION(), Value("&Cancel"));
-        rt::assign(*this, gui::msg::CAPTION(), Value("Stock Location Transfer Detail of Product " + product));
+        set_caption("Stock Location Transfer Detail of Product " + product);
         rt::send(edit, gui::msg::SETFOCUS());
     }
     return ui::TBDATADIALOG::SHOW(a);
@@ -245,14 +245,14 @@ Value STOCKTRANSFERWIN::PBOK() {
     MPDCURQTY = trade::stocktransfer::location_stock(MLOCATION, MPDCODE, Value(MBHNO), all_batches);
     if (all_batches && TRNQTY > MPDCURQTY) TRNQTY = MPDCURQTY;
     LCANCEL = false;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
 Value STOCKTRANSFERWIN::PBCANCEL() {
     rt::Ref<STOCKTRANSFERWIN> keep(this);
     LCANCEL = true;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
