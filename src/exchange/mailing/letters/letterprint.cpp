@@ -145,7 +145,7 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
         const int64_t kind = PRINTOPT;
         const bool dos = DOSBASED;
         DOSBASED = true;
-        if (rt::is_true(rt::send(*this, TBWINREPORT::Msg::PRINTON(), {Value(3), Value(PRNFILE)}))) {
+        if (rt::is_true(PRINTON({Value(3), Value(PRNFILE)}))) {
             rt::Ref<DBFSERVER> data =
                 core::make_table(names::core::cls::DBFSERVER(), {.file = data_file, .shared = true, .readonly = true});
             const bool row = data && data->used() && (data->lib_setorder(Value(code)), true) &&
@@ -175,7 +175,7 @@ Value LMPRINT::CREATELETFILE(rt::Args) {
             } else {
                 render_fault = "Letter Type " + code + " holds no values for this letter.";
             }
-            rt::send(*this, TBWINFMTREPORT::Msg::PRINTOFF(), {Value(false), Value(), Value(false)});
+            PRINTOFF({Value(false), Value(), Value(false)});
             if (data && data->used()) data->CLOSE();
         }
         DOSBASED = dos;
@@ -213,7 +213,7 @@ Value LMPRINT::PRINTLETTER(rt::Args) {
         if (!CONTINUED) break;
         QOUTROW({Value(line)});
     }
-    rt::send(*this, TBWINFMTREPORT::Msg::PRINTOFF(), {Value(true), Value(), Value(false)});
+    PRINTOFF({Value(true), Value(), Value(false)});
     return Value(true);
 }
 
