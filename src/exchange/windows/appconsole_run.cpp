@@ -172,7 +172,7 @@ Value APPCONSOLE::PUSHOKBUTTON(rt::Args) {
     else
         run_branches();
     SAVEPARAMSUSER(Value(ar::kRunParams), {Value(GENACCOUNT), Value(GENTAX)});
-    if (alive()) rt::send(Value(this), gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return Value(true);
 }
 

@@ -193,7 +193,7 @@ const rt::Class& CNFWINDOW::static_class() {
 
 Value CNFBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows::cls::CNFWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Set Branch Data Directories"));
+    set_list_caption("Set Branch Data Directories");
     Value s(rt::create(names::tables_exchange::cls::LOCDIR()));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, CNFBROWSER_decl::kColumns);
     Value options = a[3];

@@ -77,7 +77,7 @@ Value CONSLOGWIN::GETBROWSERCOL() {
 }
 
 Value CONSLOGWIN::PBOK() {
-    if (alive()) rt::send(Value(this), gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return Value(true);
 }
 

@@ -161,7 +161,7 @@ Value VELMORACONSOLE::PUSHOKBUTTON(rt::Args a) {
     }
     util::ui().info_box(Value(this), "Information", report_.completed_text());
     consolidation::show_status("Completed");
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

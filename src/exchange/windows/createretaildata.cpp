@@ -85,7 +85,7 @@ Value CREATERETAILDATA::INIT(rt::Args a) {
 }
 
 Value CREATERETAILDATA::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -138,13 +138,13 @@ bool CREATERETAILDATA::PBOK() {
         for (const std::string& p : outcome_.problems) text += "\r\n" + p;
         util::ui().warning_box(GOMAINWINDOW, "Information", text);
     }
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return true;
 }
 
 bool CREATERETAILDATA::PBEXIT() {
     rt::Ref<CREATERETAILDATA> keep(this);
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return true;
 }
 

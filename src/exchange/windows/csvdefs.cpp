@@ -243,7 +243,7 @@ bool hand_to_analysis(ui::TBTABLE& list, rt::Symbol method, const char* kind) {
 
 Value IMPORTCSVBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows::cls::IMPORTCSVWIN());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Import Csv"));
+    set_list_caption("Import Csv");
     // A company without the table gets it, empty.
     Value s(tables::open_checked(names::tables_common::cls::IMCSVHDR(), IMCSVHDR::Tag::ICH_FS()));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) {
@@ -277,7 +277,7 @@ bool IMPORTCSVBROWSER::IMPORTFORMAT() {
     if (VIEWONLY) return true;
     // Opened again, the list shows the definitions imported.
     if (exchange_windows::hand_to_analysis(*this, IMPORTCSVBROWSER::Msg::IMPORTFORMAT(), "IImportCSV") && alive())
-        rt::send(*this, ui::TBTABLE::Msg::TBEXIT());
+        TBEXIT({});
     return true;
 }
 

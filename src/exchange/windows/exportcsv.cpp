@@ -158,7 +158,7 @@ Value EXPORTCSV::INIT(rt::Args a) {
 }
 
 Value EXPORTCSV::SHOW(rt::Args a) {
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     rt::Array list;
     auto entry = [&](const std::string& caption, const char* value) {
         list.add(Value(rt::Array{Value(rt::padr(caption, 23)), Value(value)}));
@@ -256,7 +256,7 @@ bool EXPORTCSV::PBOK() {
 
 bool EXPORTCSV::PBEXIT() {
     rt::Ref<EXPORTCSV> keep(this);
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return true;
 }
 

@@ -95,14 +95,14 @@ Value EXPPELLDATA::POSTINIT(rt::Args a) {
 }
 
 Value EXPPELLDATA::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
 Value EXPPELLDATA::DESTROY(rt::Args a) { return ui::TBDATAWINDOW::DESTROY(a); }
 
 Value EXPPELLDATA::PBEXIT() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 
@@ -127,7 +127,7 @@ Value EXPPELLDATA::PBEXPORT() {
         util::ui().error_box(GOMAINWINDOW,
                              "The store data program Pellucor.exe could not be started from the program folder; "
                              "the store settings were kept");
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

@@ -221,7 +221,7 @@ Value SHOWVELMORAMASTER::POSTINIT(rt::Args a) {
 }
 
 Value SHOWVELMORAMASTER::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -535,7 +535,7 @@ bool SCMSTWIN::PBOK() {
 }
 
 bool SCMSTWIN::PBCANCEL() {
-    if (alive()) rt::send(Value(this), gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return true;
 }
 

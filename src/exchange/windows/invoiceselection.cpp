@@ -507,14 +507,14 @@ bool INVOICESELECTIONWINDOW::PBOK() {
             ui.info_box(GOMAINWINDOW, "Exported Invoice List",
                         "No document was imported: this list does not take exported documents yet.");
     }
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return true;
 }
 
 bool INVOICESELECTIONWINDOW::PBEXIT() {
     rt::Ref<INVOICESELECTIONWINDOW> keep(this);
     if (OINVHDRBROWSER.is_object()) rt::send(OINVHDRBROWSER, gui::msg::ENABLE());
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return true;
 }
 

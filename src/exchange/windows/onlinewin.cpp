@@ -148,12 +148,12 @@ Value OMBRELWIN::POSTINIT(rt::Args a) {
 }
 
 Value OMBRELWIN::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
 Value OMBRELWIN::VERIFYPURCHASEORDER() {
-    rt::assign(*this, gui::msg::CAPTION(), Value("Ombrel Verify Order"));
+    set_caption("Ombrel Verify Order");
     rt::Array rows;
     for (const exchange_online::VerifyRow& r : exchange_online::order_book_rows()) rows.add(Value(r.values()));
     return Value(rows);
@@ -205,7 +205,7 @@ Value OMBRELWIN::PBOK() {
 }
 
 Value OMBRELWIN::PBEXIT() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(false);
 }
 
@@ -214,7 +214,7 @@ Value OMBRELWIN::KEYUP(gui::KEYEVENT* e) {
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_MENU) && !m.key_down(gui::VK_CONTROL) &&
         !m.key_down(gui::VK_SHIFT) && alive()) {
         rt::Ref<OMBRELWIN> keep(this);
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         return Value();
     }
     return ui::TBDATAWINDOW::KEYUP(e);

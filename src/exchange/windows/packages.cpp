@@ -142,7 +142,7 @@ const rt::Class& EXPIMPARRSERVER::static_class() {
 Value EXPIMPBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows::cls::EXPIMPWINDOW());
     AUTOCLOSESERVER = false;
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Export-Import Invoice"));
+    set_list_caption("Export-Import Invoice");
     FILEMAPTBL = Value(tables::open_checked(names::tables_qx_masters::cls::FILEMAP(), FILEMAP::Tag::MAP_NO()));
     Value server(rt::create(names::exchange_windows::cls::EXPIMPARRSERVER()));
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, epw::kColumns);

@@ -395,7 +395,7 @@ Value PDLINKBROWSER::POSTINIT(rt::Args a) {
     products_ = Value(tables::open_checked(::names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD(), true));
     if (server.is_object() && rt::is_assign(*server.object_value(), ::CIMPORTPURCHASE::Msg::PD1MSTTBL()))
         rt::assign(server, ::CIMPORTPURCHASE::Msg::PD1MSTTBL(), products_);
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Product Link List"));
+    set_list_caption("Product Link List");
     TBWINDOWSYM = Value(names::exchange_windows::cls::CHANGEPDCODEWINDOW());
     DBLIBSTYLE = true;
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), server, kLinkColumns);
@@ -939,7 +939,7 @@ void OMBRELIMPORTPURCHASEWIN::load() {
 }
 
 Value OMBRELIMPORTPURCHASEWIN::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -1086,7 +1086,7 @@ Value OMBRELIMPORTPURCHASEWIN::UPDATEPURINV(rt::Args) {
 }
 
 Value OMBRELIMPORTPURCHASEWIN::PBEXIT() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(false);
 }
 

@@ -112,7 +112,7 @@ using namespace querydefs_cpp;
 
 Value RQUERYBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows::cls::RQUERYWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Query List"));
+    set_list_caption("Query List");
     // A list to look at only opens the table to read; a company without the
     // table gets it, empty.
     Value s(tables::open_checked(names::tables_common::cls::QUERYHDR(), QUERYHDR::Tag::QH_SR(), READONLY));
@@ -139,7 +139,7 @@ bool RQUERYBROWSER::IMPORTFORMAT() {
     // Opened again, the list shows the queries imported.
     if (exchange_windows::hand_to_analysis(*this, names::exchange_windows::msg::IMPORTQUERY(), "QQueryImport") &&
         alive())
-        rt::send(*this, ui::TBTABLE::Msg::TBEXIT());
+        TBEXIT({});
     return true;
 }
 

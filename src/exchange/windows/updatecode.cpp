@@ -222,7 +222,7 @@ Value UPDATECODE::POSTINIT(rt::Args a) {
 }
 
 Value UPDATECODE::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -236,12 +236,12 @@ bool UPDATECODE::PBOK() {
         for (const std::string& p : problems_) text += p + "\r\n";
         util::ui().info_box(GOMAINWINDOW, "Update Codes", text);
     }
-    if (alive()) rt::send(Value(this), gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return true;
 }
 
 bool UPDATECODE::PBEXIT() {
-    if (alive()) rt::send(Value(this), gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return true;
 }
 

@@ -205,7 +205,7 @@ Value UPDCOMPWIN::DESTROY(rt::Args a) {
 }
 
 Value UPDCOMPWIN::PBEXIT() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

@@ -334,7 +334,7 @@ Value UPDORDER::POSTINIT(rt::Args a) {
 }
 
 Value UPDORDER::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -346,7 +346,7 @@ Value UPDORDER::DESTROY(rt::Args a) {
 }
 
 Value UPDORDER::PBEXIT() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(true);
 }
 

@@ -385,7 +385,7 @@ Value MAILINGLISTWINDOW::TBSLEVALID_MPFNAME(rt::Args) {
 }
 
 Value MAILINGLISTWINDOW::PBEXTRAINFO(rt::Args) {
-    const Value owner = rt::access(*this, gui::msg::OWNER());
+    const Value owner = this->owner();
     OPARAMWIN = Value(rt::create(names::ui_dialogs::cls::PARAMETERWINDOW(), {owner}));
     std::vector<core::ParamRow> rows;
     const rt::Array extra = AEXTRA.is_array() ? AEXTRA.array_value() : rt::Array{};
@@ -405,9 +405,8 @@ Value MAILINGLISTWINDOW::PBEXTRAINFO(rt::Args) {
         rows.push_back(std::move(p));
     }
     core::add_param_rows(OPARAMWIN, rows);
-    rt::send(
-        OPARAMWIN, names::core::msg::DRAWPARAM(),
-        {Value("Extra Information"), rt::access(*this, gui::msg::ORIGIN()), Value(this), Value(true), Value("NE")});
+    rt::send(OPARAMWIN, names::core::msg::DRAWPARAM(),
+             {Value("Extra Information"), ORIGIN_get(), Value(this), Value(true), Value("NE")});
     return rt::send(OPARAMWIN, gui::msg::SHOW());
 }
 
@@ -467,7 +466,7 @@ Value MAILINGLISTBROWSER::POSTINIT(rt::Args a) {
     RESTPARAMSREP(Value("Name.Rep"), {&layout});
     rt::Array cols = GETCOLARRAY(layout).array_value();
     TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::MAILINGLISTWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Mailing List"));
+    set_list_caption("Mailing List");
     Value s(rt::create(names::tables_kn_masters::cls::NAME(), {Value(), Value(), Value(READONLY)}));
     // A saved column whose field the address book no longer has is left out.
     if (!cols.empty() && s.is_object()) {

@@ -232,7 +232,7 @@ Value NAMEEXTBROWSER::POSTINIT(rt::Args a) {
                        {Value(), Value(), Value(READONLY), Value(), Value(), Value(), Value(), Value(2)}));
     rt::send(s, dbf::msg::SETORDER(), {NAMEEXT::Tag::NE_NM()});
     TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::NAMEEXTWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Extra Fields List"));
+    set_list_caption("Extra Fields List");
     DBLIBSTYLE = true;
     POSTCHANGE(s);
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, nxw::kColumns);

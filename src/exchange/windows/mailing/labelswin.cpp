@@ -365,7 +365,7 @@ Value MAILINGLABELSWINDOW::PBPRINT(rt::Args) {
 
 Value MAILINGLABELSWINDOW::PBEXIT(rt::Args) {
     rt::Ref<MAILINGLABELSWINDOW> keep(this);
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return Value(true);
 }
 

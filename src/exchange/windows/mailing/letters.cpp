@@ -401,8 +401,7 @@ Value LETTYPEWINDOW::SHOW(rt::Args) {
                         .extra = e.check_box ? Value() : Value(false)});
     }
     core::add_param_rows(Value(this), rows);
-    rt::send(
-        *this, ui::PARAMETERWINDOW::Msg::DRAWPARAM(),
+    DRAWPARAM(
         {Value("Parameters"), Value(rt::Array{Value(0), Value(0)}), Value(), Value(), Value(""), Value(), Value()});
     // An existing letter shows the values it was saved with.
     if (!form->LAPPENDMODE)
@@ -472,7 +471,7 @@ const rt::Class& LETTYPEWINDOW::static_class() {
 
 Value LETMASTBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::LETMASTWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Letter Entry"));
+    set_list_caption("Letter Entry");
     Value s(tables::open_table(names::tables_kn_masters::cls::LETMAST(),
                                {Value(), Value(), Value(), Value(), LETMAST::Tag::LM_NO()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, lmw::kColumns);

@@ -400,7 +400,7 @@ const rt::Class& LETDTLWINDOW::static_class() {
 
 Value LETHDRBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(names::exchange_windows_mailing::cls::LETHDRWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Letter Master"));
+    set_list_caption("Letter Master");
     Value s(tables::open_table(names::tables_kn_masters::cls::LETHDR(),
                                {Value(), Value(), Value(), Value(), LETHDR::Tag::LH_CD()}));
     if (ui::TBBROWSER* g = grid(); g && s.is_object()) ui::use_columns(Value(g), s, lhw::kColumns);

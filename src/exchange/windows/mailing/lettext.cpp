@@ -227,7 +227,7 @@ Value LETTEXTWINDOW::PBSAVE(rt::Args) {
             if (os::is_file(f)) os::erase_file(f);
     }
     RTNVAL = true;
-    if (alive()) rt::send(*this, gui::msg::ENDDIALOG(), {Value(1)});
+    if (alive()) ENDDIALOG({Value(1)});
     return Value(true);
 }
 
@@ -248,7 +248,7 @@ Value LETTEXTWINDOW::PASTE(rt::Args) {
 
 Value LETTEXTWINDOW::PBEXIT(rt::Args) {
     RTNVAL = false;
-    if (alive()) rt::send(*this, gui::msg::ENDDIALOG(), {Value(0)});
+    if (alive()) ENDDIALOG({Value(0)});
     return Value(true);
 }
 

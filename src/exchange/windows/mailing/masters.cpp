@@ -210,7 +210,7 @@ Value PROFBROWSER::POSTINIT(rt::Args a) {
     Value menu = GETMAINMENU();
     if (menu.is_object()) rt::assign(*this, gui::msg::MENU(), menu);
     TBWINDOWSYM = Value(::names::exchange_windows_mailing::cls::PROFWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Category List"));
+    set_list_caption("Category List");
     Value s(rt::create(::names::tables_kn_masters::cls::PROF(), {Value(), Value(), Value(READONLY)}));
     rt::send(s, dbf::msg::SETORDER(), {Value(1)});
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, pf::kColumns);
@@ -299,7 +299,7 @@ const rt::Class& PLACEWINDOW::static_class() {
 
 Value PLACEBROWSER::POSTINIT(rt::Args a) {
     TBWINDOWSYM = Value(::names::exchange_windows_mailing::cls::PLACEWINDOW());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Station List"));
+    set_list_caption("Station List");
     Value s(rt::create(::names::tables_kn_masters::cls::PLACE(), {Value(), Value(), Value(READONLY)}));
     rt::send(s, dbf::msg::SETORDER(), {Value(1)});
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), s, pl::kColumns);
