@@ -127,12 +127,12 @@ Value EMAILCONFIG::PBOK(rt::Args) {
     // The sender finds the password under the account, whatever folder is
     // the default one when a mail leaves.
     mail::save_sender_password(a.username, a.server, rt::rtrim(a.password));
-    rt::send(*this, gui::msg::ENDDIALOG(), {Value(true)});
+    ENDDIALOG({Value(true)});
     return Value();
 }
 
 Value EMAILCONFIG::PBCANCEL(rt::Args) {
-    rt::send(*this, gui::msg::ENDDIALOG(), {Value(false)});
+    ENDDIALOG({Value(false)});
     return Value();
 }
 

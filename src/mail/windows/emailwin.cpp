@@ -438,7 +438,7 @@ bool EMAILWINDOW::SENDEMAIL() {
     if (!withdraw_replaced(replaced, to, cc, attach, entry)) return false;
     DELIVERY = Value("QUEUED");
     auto close = [this] {
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         return true;
     };
     // A user allowed on the internet is connected before the check (the

@@ -98,12 +98,12 @@ bool MAILSETUP::PBSAVE() {
         << rt::alltrim(txt(*this, ::MAILSETUP::Ctl::ODCMMAILSERVER())) << "\r\n";
     out.close();
     mail::write_syspath();
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return true;
 }
 
 Value MAILSETUP::PBEXIT(rt::Args) {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value();
 }
 

@@ -139,7 +139,7 @@ Value MAILMESSAGEWIN::POSTINIT(rt::Args a) {
     return ui::TBDATADIALOG::POSTINIT(a);
 }
 
-void MAILMESSAGEWIN::close_window() { rt::send(*this, gui::msg::DESTROY()); }
+void MAILMESSAGEWIN::close_window() { DESTROY({}); }
 
 Value MAILMESSAGEWIN::SHOW(rt::Args a) {
     rt::Ref<DBFSERVER> sch = mail::open_table(::names::mail::cls::MAILSCH(), MAILSCH::Tag::MSC_TRID());
@@ -191,7 +191,7 @@ Value MAILMESSAGEWIN::SHOW(rt::Args a) {
     sch->CLOSE();
     links->CLOSE();
     if (!found) {
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
         return Value();
     }
     if (core::flag(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWMAILWIN())) {

@@ -266,7 +266,7 @@ Value SENDMAILSMSWIN::POSTINIT(rt::Args a) {
 }
 
 Value SENDMAILSMSWIN::SHOW(rt::Args a) {
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 

@@ -191,12 +191,12 @@ bool SMSSETUP::PBSAVE() {
             rt::Array{Value(f.setting().name()), Value(v), Value(v), Value(v), Value("S"), Value(" "), Value("REZU.DBF")}));
     }
     rt::call_function(names::mail_windows::fn::UPDATEFASTPARAMETERS(), {Value(rows), Value(true)});
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return true;
 }
 
 Value SMSSETUP::PBEXIT(rt::Args) {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value();
 }
 
