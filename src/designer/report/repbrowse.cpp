@@ -70,7 +70,7 @@ std::string REP_BROWSEREPORT::cell(const Value& v, int width, int decimals) {
 
 void REP_BROWSEREPORT::first_pass() {
     if (!FIRSTTIME) return;
-    rt::send(*this, TBREPORT::Msg::PRINTHEADING());
+    PRINTHEADING({});
     FIRSTTIME = false;
 }
 
@@ -227,8 +227,7 @@ bool REP_BROWSEREPORT::run_definition() {
             COLARRAY = rt::Array();
             ROWCOUNT = 1;
             MYCOMPILER::make(rc::note(*this, MREPCLCODE, "P", 0))->RUN();
-            rt::send(*this, REP_BROWSEREPORT::Msg::LOOPNESTING(),
-                     {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
+            LOOPNESTING(Value(1), Value(static_cast<int64_t>(LOOPARRAY.size())));
             MYCOMPILER::make(rc::note(*this, MREPCLCODE, "E", 0))->RUN();
         } catch (const rt::Break& b) {
             // An undeclared name (said already) ends the collection and the
@@ -249,7 +248,7 @@ bool REP_BROWSEREPORT::run_definition() {
         if (Value w = PARAMWINDOW(); w.is_object()) rt::try_send(w, gui::msg::SHOW());
         return false;
     }
-    rt::send(*this, REP_BROWSEREPORT::Msg::PRINTOFF(), {Value(), Value(true)});
+    PRINTOFF({Value(), Value(true)});
     return delivered_;
 }
 
@@ -263,9 +262,9 @@ Value REP_BROWSEREPORT::PRINTOFF(rt::Args a) {
         return SHOWBROWSER();
     }
     for (const Value& r : COLARRAY) {
-        rt::send(*this, TBREPORT::Msg::QOUT(), {Value(MYCOMP)});
-        for (const Value& c : r.array_value()) rt::send(*this, TBREPORT::Msg::QQOUT(), {c});
-        rt::send(*this, TBREPORT::Msg::QQOUT(), {Value(MYCOMPOFF)});
+        QOUT({Value(MYCOMP)});
+        for (const Value& c : r.array_value()) QQOUT({c});
+        QQOUT({Value(MYCOMPOFF)});
     }
     return Value(TBREPORT::PRINTOFF(a));
 }

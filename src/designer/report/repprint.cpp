@@ -208,7 +208,7 @@ Value REP_REPORT::DEFINECOLUMNS(rt::Args) {
     const rt::Symbol font = SYMFONTNAME.is_symbol() ? SYMFONTNAME.symbol_value() : names::reports::value::FONTNORMAL();
     if (font == names::reports::value::FONTSMALL() || font == names::reports::value::FONTSMALLUL())
         SET_COLCOMPRESS(Value(true));
-    rt::send(*this, TBWINREPORT::Msg::CLEARCOLUMNLIST());
+    CLEARCOLUMNLIST();
     DTLARRAY = rt::Array();
     rt::Ref<DBFSERVER> cols = open_table(names::designer_report::cls::REPDTL(), REPDTL::Tag::REP_CD());
     if (!cols || !cols->used()) return Value(true);
@@ -241,8 +241,7 @@ Value REP_REPORT::DEFINECOLUMNS(rt::Args) {
         const std::string cls = rt::alltrim(tables::field_text(*cols, REPDTL::Fld::SYMTBCOL()));
         char name[16];
         std::snprintf(name, sizeof name, "Col%04d", p);
-        Value column = rt::send(
-            *this, TBWINREPORT::Msg::ADDCOLUMN(),
+        Value column = ADDCOLUMN(
             {Value(rt::Symbol(name)), Value(captions), dtl ? dtl->DATAFS() : Value(), Value(),
              Value(dtl ? dtl->DWALIGNMENT() : 1), Value(font), pict, print, cols->get(REPDTL::Fld::PRINTTOTAL()),
              valblock, role.empty() ? Value() : Value(rt::Symbol(role)), cols->get(REPDTL::Fld::EXTRASPACE()),
@@ -264,7 +263,7 @@ Value REP_REPORT::STARTPRINTING(rt::Args) {
     if (GOMAINWINDOW.is_object() &&
         rt::is_method(*GOMAINWINDOW.object_value(), names::designer::msg::INITFORREPUTILITYPRINTING()))
         rt::send(GOMAINWINDOW, names::designer::msg::INITFORREPUTILITYPRINTING(), {Value(this)});
-    return rt::send(*this, ::REP_REPORT::Msg::START());
+    return START({});
 }
 
 Value REP_REPORT::START(rt::Args) {
@@ -275,10 +274,9 @@ Value REP_REPORT::START(rt::Args) {
         designer::RunWatch watch([this] { return CONTINUED; }, OOWNER, false);
         rt::RecoveryScope recovery;
         try {
-            rt::send(*this, TBWINFMTREPORT::Msg::UPDATEFORFORMAT(), {Value(true)});
+            UPDATEFORFORMAT(Value(true));
             MYCOMPILER::make(note("P", 0))->RUN();
-            rt::send(*this, ::REP_REPORT::Msg::LOOPNESTING(),
-                     {Value(1), Value(static_cast<int64_t>(LOOPARRAY.size()))});
+            LOOPNESTING(Value(1), Value(static_cast<int64_t>(LOOPARRAY.size())));
             MYCOMPILER::make(note("E", 0))->RUN();
         } catch (const rt::Break& b) {
             // An undeclared name abandons the run, and a stopped run ends
@@ -291,7 +289,7 @@ Value REP_REPORT::START(rt::Args) {
         }
         stopped = watch.stopped();
     }
-    rt::send(*this, TBWINFMTREPORT::Msg::PRINTOFF(), {Value(), Value(true)});
+    PRINTOFF({Value(), Value(true)});
     if (stopped) designer::tell_stopped();
     return Value(true);
 }
@@ -318,15 +316,15 @@ bool REP_REPORT::LOOPNESTING(const Value& level, const Value& levels) {
         }
         if (!go.logical_value()) return true;
         if (FIRSTTIME) {
-            rt::send(*this, TBWINREPORT::Msg::PRINTHEADING());
+            PRINTHEADING({});
             FIRSTTIME = false;
         }
         Value passed = record ? record->RUN() : Value();
         if (!passed.is_logical() || passed.logical_value()) {
             if (l < n)
-                rt::send(*this, ::REP_REPORT::Msg::LOOPNESTING(), {Value(l + 1), Value(n)});
+                LOOPNESTING(Value(l + 1), Value(n));
             else
-                rt::send(*this, ::REP_REPORT::Msg::PRINTCOLUMNS());
+                PRINTCOLUMNS();
         }
         if (skip) skip->RUN();
     }
@@ -344,7 +342,7 @@ bool REP_REPORT::PRINTCOLUMNS() {
         }
         if (row.get(3).is_object()) rt::assign(row.get(3), gui::msg::VALUE(), v);
     }
-    rt::send(*this, TBWINREPORT::Msg::QOUTCOLS(), {Value(gui::BARRAYSERVER::Msg::DATA())});
+    QOUTCOLS(Value(gui::BARRAYSERVER::Msg::DATA()));
     return true;
 }
 
