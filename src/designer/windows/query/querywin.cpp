@@ -470,7 +470,7 @@ Value QUERYWIN::INFOWINDOWSHOW(const Value& kind) {
     std::string text = k == "V" ? MVARIABLES : k == "C" ? COLUMNBLOCK : CLICKEVENTBLOCK;
     const char* caption = k == "V" ? "Variables" : k == "C" ? "Column Block" : "Click Event Block";
     if (rt::is_method(*editor.object_value(), INFOWINDOW::Msg::NEWSIZE()))
-        rt::send(editor, INFOWINDOW::Msg::NEWSIZE(), {rt::access(*this, gui::msg::SIZE())});
+        rt::send(editor, INFOWINDOW::Msg::NEWSIZE(), {SIZE_get()});
     return rt::send(editor, gui::msg::SHOW(), {Value(), Value(text), Value(caption)});
 }
 
@@ -489,9 +489,9 @@ Value QUERYWIN::PBVARIABLES() { return INFOWINDOWSHOW(Value("V")); }
 Value QUERYWIN::PBCLICKEVENT() { return INFOWINDOWSHOW(Value("B")); }
 
 Value QUERYWIN::PBPARAMETERS() {
-    rt::send(*this, gui::msg::DISABLE());
-    Value list(rt::create(::names::designer_windows_query::cls::QRYPARAMBROWSER(),
-                          {rt::access(*this, gui::msg::OWNER()), Value(), Value(), Value(this)}));
+    DISABLE({});
+    Value list(
+        rt::create(::names::designer_windows_query::cls::QRYPARAMBROWSER(), {owner(), Value(), Value(), Value(this)}));
     return rt::send(list, gui::msg::SHOW());
 }
 

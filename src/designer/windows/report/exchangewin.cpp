@@ -125,7 +125,7 @@ bool EXPORTWINDOW::PBOK(rt::Args) {
     return true;
 }
 
-Value EXPORTWINDOW::PBCANCEL(rt::Args) { return rt::send(*this, gui::msg::DESTROY()); }
+Value EXPORTWINDOW::PBCANCEL(rt::Args) { return DESTROY({}); }
 
 // ---- Import -------------------------------------------------------------------------
 
@@ -180,7 +180,7 @@ bool IMPORTWINDOW::PBOK(rt::Args) {
     return true;
 }
 
-Value IMPORTWINDOW::PBCANCEL(rt::Args) { return rt::send(*this, gui::msg::DESTROY()); }
+Value IMPORTWINDOW::PBCANCEL(rt::Args) { return DESTROY({}); }
 
 const rt::Class& EXPORTWINDOW::static_class() {
     static const rt::Class& c =

@@ -208,7 +208,7 @@ Value GRIDREP_PRINT::PBPRINT(rt::Args) {
 
 Value GRIDREP_PRINT::PBEXIT(rt::Args) {
     COLARRAY = rt::Array();
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value();
 }
 

@@ -133,7 +133,7 @@ Value INFOWINDOW::INIT(rt::Args a) {
 Value INFOWINDOW::SHOW(rt::Args a) {
     rt::assign(ui::control(*this, ::INFOWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE(),
                Value(rt::string_or_empty(a[1])));
-    OWNERWINDOW = rt::access(*this, gui::msg::OWNER());
+    OWNERWINDOW = owner();
     MCAPTION = rt::string_or_empty(a[2]);
     rt::assign(*this, gui::msg::CAPTION(), Value(MCAPTION));
     rt::assign(ui::control(*this, ::INFOWINDOW::Ctl::ODCREQUIRELIST()), gui::msg::VALUE(), Value(true));
@@ -149,7 +149,7 @@ Value INFOWINDOW::NEWSIZE(const Value& size) {
     if (want.width <= 60 || now.width <= 60 || now.height <= 70) return Value();
     const double hf = double(want.height - 70) / double(now.height - 70);
     const double wf = double(want.width - 60) / double(now.width - 60);
-    rt::assign(*this, gui::msg::SIZE(), gui::make_dimension({want.width, want.height}));
+    SIZE_set(gui::make_dimension({want.width, want.height}));
     for (rt::Symbol m : {::INFOWINDOW::Ctl::ODCMLEINFORMATION(), ::INFOWINDOW::Ctl::ODCGRPINFO()})
         if (gui::Element* e = element(ui::control(*this, m)))
             e->set_size({int(e->size().width * wf + 0.5), int(e->size().height * hf + 0.5)});
@@ -163,13 +163,13 @@ Value INFOWINDOW::PBOK() {
     rt::Ref<INFOWINDOW> keep(this);
     const Value text = rt::access(ui::control(*this, ::INFOWINDOW::Ctl::ODCMLEINFORMATION()), gui::msg::TEXTVALUE());
     const Value owner = OWNERWINDOW;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     if (owner.is_object()) rt::try_send(owner, REPORTWINDOW::Msg::INFOSAVE(), {text, Value(MCAPTION)});
     return Value(true);
 }
 
 Value INFOWINDOW::PBCANCEL() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(false);
 }
 
@@ -210,7 +210,7 @@ Value REPMULTILINEEDIT::DISPATCH(gui::EVENT* e) {
 void REPMULTILINEEDIT::default_char(uint32_t ch) {
     ui::TBMULTILINEEDIT::default_char(ch);
     if (ch != ':') return;
-    auto* editor = dynamic_cast<INFOWINDOW*>(rt::access(*this, gui::msg::OWNER()).object_value());
+    auto* editor = dynamic_cast<INFOWINDOW*>(owner().object_value());
     if (editor != nullptr && editor->require_list()) LIST();
 }
 
@@ -222,7 +222,7 @@ bool REPMULTILINEEDIT::INSERT(const Value& text) {
 }
 
 bool REPMULTILINEEDIT::LIST() {
-    auto* editor = dynamic_cast<INFOWINDOW*>(rt::access(*this, gui::msg::OWNER()).object_value());
+    auto* editor = dynamic_cast<INFOWINDOW*>(owner().object_value());
     if (editor == nullptr) return true;
     const std::string text = text_value();
     int upto = std::max(0, std::min<int>(curpos() - 1, static_cast<int>(text.size())));
@@ -270,14 +270,14 @@ Value LISTWINDOW::KEYENTER() {
     std::string chosen;
     if (lb && lb->current() > 0) chosen = lb->items()[lb->current() - 1].text;
     if (auto* edit = dynamic_cast<REPMULTILINEEDIT*>(OEDIT.object_value())) edit->INSERT(Value(chosen));
-    rt::send(*this, gui::msg::ENDDIALOG(), {Value(1)});
+    ENDDIALOG({Value(1)});
     return Value(true);
 }
 
 Value LISTWINDOW::KEYESC() {
     rt::Ref<LISTWINDOW> keep(this);
     if (auto* edit = dynamic_cast<REPMULTILINEEDIT*>(OEDIT.object_value())) edit->INSERT(Value(""));
-    rt::send(*this, gui::msg::ENDDIALOG(), {Value(0)});
+    ENDDIALOG({Value(0)});
     return Value(true);
 }
 
@@ -292,7 +292,7 @@ Value LISTWINDOW::LISTBOXCLICK(gui::EVENT*) { return KEYENTER(); }
 // ---- REPLISTBOX -----------------------------------------------------------------------
 
 Value REPLISTBOX::KEYUP(gui::KEYEVENT* e) {
-    const Value owner = rt::access(*this, gui::msg::OWNER());
+    const Value owner = this->owner();
     if (e != nullptr && owner.is_object() && (e->KEYCODE() == 13 || e->KEYCODE() == 27)) {
         rt::send(owner, e->KEYCODE() == 13 ? ::LISTWINDOW::Msg::KEYENTER() : ::LISTWINDOW::Msg::KEYESC());
         return Value(0);

@@ -31,7 +31,7 @@ Value REP_PRINTBROWSE::EXPOSE(rt::Args a) {
     frame.declare(names::designer::var::GLCONST(), GOGLOBALCONST);
     bool drawn = false;
     rt::recover([&] {
-        rt::send(*this, ::REP_PRINTBROWSE::Msg::DRAWWINDOW());
+        DRAWWINDOW({});
         drawn = true;
         return Value();
     });

@@ -599,9 +599,9 @@ Value REPORTWINDOW::PBPARAMETERS() {
             return Value(false);
         }
     if (!rt::is_class(::names::designer_windows_report::cls::PARAMBROWSER())) return Value(false);
-    rt::send(*this, gui::msg::DISABLE());
-    Value list(rt::create(::names::designer_windows_report::cls::PARAMBROWSER(),
-                          {rt::access(*this, gui::msg::OWNER()), Value(), Value(), Value(this)}));
+    DISABLE({});
+    Value list(
+        rt::create(::names::designer_windows_report::cls::PARAMBROWSER(), {owner(), Value(), Value(), Value(this)}));
     rt::send(list, gui::msg::SHOW());
     return Value(true);
 }

@@ -110,10 +110,9 @@ Value REP_PRINT::DRAWWINDOW(rt::Args a) {
     }
     for (const Value& e : PARAMARRAY) {
         const rt::Array p = e.array_value();
-        rt::send(
-            *this, TBWINREPORT::Msg::ADDPARAM(),
-            {p.get(1), p.get(2), p.get(3), p.get(15), p.get(5), p.get(7), p.get(8), p.get(9),
-             Value(rt::Symbol(rt::alltrim(rt::string_or_empty(p.get(6))))), p.get(10), p.get(14), Value(), p.get(11)});
+        ADDPARAM({p.get(1), p.get(2), p.get(3), p.get(15), p.get(5), p.get(7), p.get(8), p.get(9),
+                  Value(rt::Symbol(rt::alltrim(rt::string_or_empty(p.get(6))))), p.get(10), p.get(14), Value(),
+                  p.get(11)});
     }
     return TBWINREPORT::DRAWWINDOW(a);
 }
@@ -122,7 +121,7 @@ Value REP_PRINT::POSTINIT(rt::Args a) {
     for (const Value& e : PARAMARRAY) {
         const rt::Array p = e.array_value();
         if (p.get(11).is_nil() || rt::alltrim(rt::string_or_empty(p.get(6))) != "TBSingleLineEdit") continue;
-        Value control = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {p.get(5)});
+        Value control = GETCONTROL({p.get(5)});
         if (control.is_object()) rt::try_send(control, names::reports::msg::CREATETABLE());
     }
     return TBWINREPORT::POSTINIT(a);
@@ -150,10 +149,9 @@ Value REP_PRINT::UPDATEPARAM(rt::Args a) {
             continue;
         }
         if (!owns_value(type)) continue;
-        q.values.emplace_back(rt::string_or_empty(p.get(4)),
-                              rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {p.get(5)}));
+        q.values.emplace_back(rt::string_or_empty(p.get(4)), GETPARAMVALUE({p.get(5)}));
         if (on(p.get(13))) {
-            Value control = rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {p.get(5)});
+            Value control = GETCONTROL({p.get(5)});
             q.values.emplace_back(
                 rt::string_or_empty(p.get(4)) + "Ret",
                 control.is_object() ? rt::access(control, names::reports::var::RETURNVALUE()) : Value());
