@@ -100,8 +100,7 @@ Value FORMATEDITORAC::POSTINIT(rt::Args a) {
     ISDETAIL = true;
     TBDETAILWINDOWSYM = Value(names::formats_windows::cls::FORMATDETAILAC());
     TBDETAILBROWSER = ctl(::FORMATEDITORAC::Ctl::ODCMEDITBROWSER());
-    rt::assign(Value(this), gui::msg::CAPTION(),
-               Value("Edit Format -> " + rt::string_or_empty(rt::access(list(), FORMATDESCBROWSER::Msg::MCAPTION()))));
+    set_caption("Edit Format -> " + rt::string_or_empty(rt::access(list(), FORMATDESCBROWSER::Msg::MCAPTION())));
     const rt::Array structure{Value(field("FMTLINENO", "N", 3)), Value(field("FMTLINE", "M", 10))};
     Value data(rt::create(names::ui_grid::cls::MRWLBARRAYSERVER(), {Value(structure), Value(rt::Array())}));
     rt::send(TBDETAILBROWSER, ui::TBBROWSER::Msg::USEWITHFS(),
@@ -132,9 +131,8 @@ Value FORMATEDITORAC::TBFORMAT(rt::Args a) {
     rt::Array blocks = type_blocks();
     blocks.add(Value(rt::Array{Value("All Blocks"), Value("AllBlocks")}));
     const std::string description = rt::alltrim(rt::string_or_empty(rt::access(s, FORMAT::Msg::FMTDESC())));
-    rt::assign(
-        Value(this), gui::msg::CAPTION(),
-        Value(rt::string_or_empty(rt::access(list(), FORMATDESCBROWSER::Msg::MCAPTION())) + "  (" + description + ")"));
+    set_caption(rt::string_or_empty(rt::access(list(), FORMATDESCBROWSER::Msg::MCAPTION())) + "  (" + description +
+                ")");
     const Value combo = ctl(::FORMATEDITORAC::Ctl::ODCMFMTBLOCK());
     rt::send(combo, gui::msg::FILLUSING(), {Value(blocks)});
     rt::assign(combo, gui::msg::VALUE(), Value(""));

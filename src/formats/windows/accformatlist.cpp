@@ -73,7 +73,7 @@ Value FORMATDESCBROWSERAC::POSTINIT(rt::Args a) {
     const Value options =
         a[3].is_nil() ? Value(rt::Array{Value(true), Value(false), Value(), FORMAT::Tag::FMT_MST()}) : a[3];
     TBWINDOWSYM = Value(names::formats_windows::cls::FORMATDESCAC());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value("Format Desc List"));
+    set_list_caption("Format Desc List");
     ui::use_columns(Value(grid()), s, kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], a[2], options, Value(kWidth), Value(), Value(), Value(), Value(), Value(),
                                   Value(), Value(true), Value(true), Value(true)});

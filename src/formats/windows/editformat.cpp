@@ -177,7 +177,7 @@ Value EDITFORMAT::POSTINIT(rt::Args a) {
         for (const auto& c : g->columns())
             if (c->field == GRAPHWINDOW::Msg::TYPE()) c->editable = false;
     }
-    rt::send(*this, ::gui::APPWINDOW::Msg::ENABLEMAXBOX(), {Value(false)});
+    ENABLEMAXBOX({Value(false)});
     hide_continuations();
     return ui::TBDATAWINDOW::POSTINIT(a);
 }
@@ -193,8 +193,7 @@ Value EDITFORMAT::SHOW(rt::Args a) {
     rt::send(table, dbf::msg::GOTOP());
     rt::send(ui::control(*this, ::EDITFORMAT::Ctl::ODCMEDITFORMATBROWSER()), gui::msg::REFRESH());
     const std::string kind = rt::string_or_empty(a[2]);
-    rt::assign(*this, gui::msg::CAPTION(),
-               Value(formats_windows::plain_part_type(kind) ? std::string("Expression") : "Function -> " + kind));
+    set_caption(formats_windows::plain_part_type(kind) ? std::string("Expression") : "Function -> " + kind);
     OCALLINGWINDOW = a[3];
     if (OCALLINGWINDOW.is_object()) rt::send(OCALLINGWINDOW, gui::msg::DISABLE());
     SHOWINCENTER({});
@@ -267,7 +266,7 @@ Value EDITFORMAT::PBOK() {
     }
     if (OCALLINGWINDOW.is_object() && rt::is_method(*OCALLINGWINDOW.object_value(), ::EDITFORMAT::Msg::UPDATELINE()))
         rt::send(OCALLINGWINDOW, ::EDITFORMAT::Msg::UPDATELINE(), {Value(joined)});
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
     return Value(true);
 }
 
@@ -296,7 +295,7 @@ Value EDITFORMAT::KEYDOWN(gui::KEYEVENT* e) {
     if (!m.key_down(gui::VK_MENU) || m.key_down(gui::VK_SHIFT) || m.key_down(gui::VK_CONTROL)) return Value();
     const char letter = (k >= 'a' && k <= 'z') ? static_cast<char>(k - 32) : static_cast<char>(k);
     if (letter == 'C')
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
     else if (letter == 'O')
         PBOK();
     return Value();
@@ -305,8 +304,7 @@ Value EDITFORMAT::KEYDOWN(gui::KEYEVENT* e) {
 Value EDITFORMAT::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<EDITFORMAT> keep(this);
     ui::TBDATAWINDOW::KEYUP(e);
-    if (e && alive() && e->KEYCODE() == gui::VK_ESCAPE && !editformat_cpp::modifiers_down())
-        rt::send(*this, gui::msg::DESTROY());
+    if (e && alive() && e->KEYCODE() == gui::VK_ESCAPE && !editformat_cpp::modifiers_down()) DESTROY({});
     return Value();
 }
 

@@ -64,7 +64,7 @@ Value FORMATCONVERTWINDOW::INIT(rt::Args a) {
 }
 
 void FORMATCONVERTWINDOW::close() {
-    if (alive()) rt::send(*this, gui::msg::DESTROY());
+    if (alive()) DESTROY({});
 }
 
 Value FORMATCONVERTWINDOW::KEYUP(gui::KEYEVENT* e) {

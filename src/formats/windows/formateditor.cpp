@@ -145,8 +145,7 @@ Value FORMATEDITOR::POSTINIT(rt::Args a) {
     TBDETAILWINDOWSYM = Value(names::formats_windows::cls::FORMATDETAIL());
     const Value grid = ui::control(*this, ::FORMATEDITOR::Ctl::ODCMEDITBROWSER());
     TBDETAILBROWSER = grid;
-    rt::assign(*this, gui::msg::CAPTION(),
-               Value("Edit Format -> " + rt::string_or_empty(rt::access(a[3], FORMATDESCBROWSER::Msg::MCAPTION()))));
+    set_caption("Edit Format -> " + rt::string_or_empty(rt::access(a[3], FORMATDESCBROWSER::Msg::MCAPTION())));
     // The form has no date control: the data lock date does not bar it.
     LLOCKOVERRIDE = true;
     ADATAARRAY = rt::Array();
@@ -191,9 +190,8 @@ Value FORMATEDITOR::TBFORMAT(rt::Args a) {
     if (blocks.is_array())
         for (const Value& b : blocks.array_value()) choices.add(b);
     choices.add(Value(rt::Array{Value("All Blocks"), Value("AllBlocks")}));
-    rt::assign(*this, gui::msg::CAPTION(),
-               Value(rt::string_or_empty(rt::access(list(), FORMATDESCBROWSER::Msg::MCAPTION())) + "  (" +
-                     rt::alltrim(rt::string_or_empty(rt::access(s, FORMAT::Msg::FMTDESC()))) + ")"));
+    set_caption(rt::string_or_empty(rt::access(list(), FORMATDESCBROWSER::Msg::MCAPTION())) + "  (" +
+                rt::alltrim(rt::string_or_empty(rt::access(s, FORMAT::Msg::FMTDESC()))) + ")");
     const Value combo = ui::control(*this, ::FORMATEDITOR::Ctl::ODCMFMTBLOCK());
     rt::send(combo, gui::msg::FILLUSING(), {Value(choices)});
     if (auto* c = dynamic_cast<gui::LISTBOX*>(combo.object_value())) c->select(0, false);

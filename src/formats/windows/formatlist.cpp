@@ -59,7 +59,7 @@ Value FORMATDESCBROWSER::POSTINIT(rt::Args a) {
     const Value options =
         a[3].is_nil() ? Value(rt::Array{Value(true), Value(false), Value(), FORMAT::Tag::FMT_MST()}) : a[3];
     TBWINDOWSYM = Value(names::formats_windows::cls::FORMATDESC());
-    rt::assign(*this, gui::msg::CAPTION(), Value("Format Desc List"));
+    set_list_caption("Format Desc List");
     if (ui::TBBROWSER* g = grid()) ui::use_columns(Value(g), table, FORMATDESCBROWSER_decl::kColumns);
     return ui::TBTABLE::POSTINIT({a[0], a[1], table, options, Value(700)});
 }

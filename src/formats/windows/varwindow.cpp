@@ -85,12 +85,12 @@ Value VARWINDOW::KEYUP(gui::KEYEVENT* e) {
     const gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
         !m.key_down(gui::VK_MENU))
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
     return Value();
 }
 
 Value VARWINDOW::PBOK() {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value();
 }
 
