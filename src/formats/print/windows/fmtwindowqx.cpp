@@ -16,11 +16,9 @@ Value FMTREPORTWINDOWQX::POSTINIT(const Value& arg) {
 
 Value FMTREPORTWINDOWQX::UPDATEFMTPARAM(const Value&) {
     formats::FormatPrintRequest q;
-    if (!rt::send(*this, TBWINREPORT::Msg::GETCONTROL(), {Value(TBWINREPORT::Msg::PAGEWIDTH())}).is_nil()) {
-        q.page_width = static_cast<int32_t>(
-            rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(TBWINREPORT::Msg::PAGEWIDTH())}).as_long());
-        q.page_length = static_cast<int32_t>(
-            rt::send(*this, TBWINREPORT::Msg::GETPARAMVALUE(), {Value(TBWINREPORT::Msg::PAGELENGTH())}).as_long());
+    if (!GETCONTROL({Value(TBWINREPORT::Msg::PAGEWIDTH())}).is_nil()) {
+        q.page_width = static_cast<int32_t>(GETPARAMVALUE({Value(TBWINREPORT::Msg::PAGEWIDTH())}).as_long());
+        q.page_length = static_cast<int32_t>(GETPARAMVALUE({Value(TBWINREPORT::Msg::PAGELENGTH())}).as_long());
     }
     return take(q);
 }
@@ -30,16 +28,14 @@ Value FMTREPORTWINDOWQX::DRAWFMTWINDOW(rt::Args a) {
     const Value c1 = a[1].is_nil() ? Value(2) : a[1];
     const Value r2 = a[2].is_nil() ? Value(1) : a[2];
     const Value c2 = a[3].is_nil() ? Value(27) : a[3];
-    rt::send(
-        *this, TBWINREPORT::Msg::ADDPARAM(),
-        {r1, c1, Value("Page Width :"), Value(12), Value(TBWINREPORT::Msg::PAGEWIDTH()), Value(5), Value(PAGEWIDTH),
-         Value(rt::create(names::core::cls::NUMERIC3())), reports::param_kind(core::ParamKind::Edit), Value(), Value(),
-         Value(), Value(), Value("Report Parameters, PageWidth")});
-    rt::send(
-        *this, TBWINREPORT::Msg::ADDPARAM(),
-        {r2, c2, Value("Page Length:"), Value(12), Value(TBWINREPORT::Msg::PAGELENGTH()), Value(5), Value(PAGELENGTH),
-         Value(rt::create(names::core::cls::NUMERIC3())), reports::param_kind(core::ParamKind::Edit), Value(), Value(),
-         Value(), Value(), Value("Report Parameters, PageLength")});
+    ADDPARAM({r1, c1, Value("Page Width :"), Value(12), Value(TBWINREPORT::Msg::PAGEWIDTH()), Value(5),
+              Value(PAGEWIDTH), Value(rt::create(names::core::cls::NUMERIC3())),
+              reports::param_kind(core::ParamKind::Edit), Value(), Value(), Value(), Value(),
+              Value("Report Parameters, PageWidth")});
+    ADDPARAM({r2, c2, Value("Page Length:"), Value(12), Value(TBWINREPORT::Msg::PAGELENGTH()), Value(5),
+              Value(PAGELENGTH), Value(rt::create(names::core::cls::NUMERIC3())),
+              reports::param_kind(core::ParamKind::Edit), Value(), Value(), Value(), Value(),
+              Value("Report Parameters, PageLength")});
     return r2;
 }
 
