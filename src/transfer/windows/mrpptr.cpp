@@ -108,7 +108,7 @@ Value VRQMRPPTREXPORTSEP::SHOW(rt::Args a) {
                                 mrpptr_empty_line(2.8)});
     DRAWPARAM({Value("Export MRP/PTR Data To VRQ Files")});
     PARAMETERDATAWINDOW::SHOW({});
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return Value();
 }
 
@@ -187,7 +187,7 @@ Value VRQMRPPTREXPORT::SHOW(rt::Args a) {
     core::add_param_rows(Value(this), {mrpptr_empty_line(2.8)});
     DRAWPARAM({Value("Export MRP/PTR Data To VRQ Files")});
     PARAMETERDATAWINDOW::SHOW({});
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return Value(true);
 }
 

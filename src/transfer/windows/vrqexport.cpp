@@ -240,18 +240,16 @@ Value VRQEXPORTFILESSEP::SHOW(rt::Args a) {
                                             .field = Msg::PBGROUPLIST(),
                                             .kind = ParamKind::PushButton},
                                            vrq_empty_line(5.5)});
-        rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
-                 {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
+        DRAWPARAM({Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     } else {
         propose_purchase_period(*this, today);
         const auto range = transfer::period_rows(DATEFROM, DATEUPTO);
         core::add_param_rows(Value(this), range);
         core::add_param_rows(Value(this), {vrq_empty_line(2.8)});
-        rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
-                 {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
+        DRAWPARAM({Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     }
     ui::PARAMETERDATAWINDOW::SHOW({});
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return Value(this);
 }
 
@@ -407,16 +405,14 @@ Value VRQEXPORTFILES::SHOW(rt::Args a) {
         core::add_param_rows(Value(this), {month_row(DATEFROM, ::names::core::cls::CHARACTER8())});
         add_sales_option_rows(*this);
         core::add_param_rows(Value(this), {vrq_empty_line(5.5)});
-        rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
-                 {Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
+        DRAWPARAM({Value("Export Sales Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     } else {
         propose_purchase_period(*this, today);
         add_purchase_rows(*this, DATEFROM, DATEUPTO);
-        rt::send(*this, ui::PARAMETERDATAWINDOW::Msg::DRAWPARAM(),
-                 {Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
+        DRAWPARAM({Value("Export Purchase Data To VRQ Files"), Value(), Value(this), Value(), Value("VRQEXPORT")});
     }
     ui::PARAMETERDATAWINDOW::SHOW({});
-    rt::send(*this, gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return Value(this);
 }
 

@@ -251,7 +251,7 @@ Value VIEWFILEWINDOWSEP::RESIZE(gui::EVENT* e) {
 
 Value VIEWFILEWINDOWSEP::SHOW(rt::Args a) {
     CFILEFLAG = rt::string_or_empty(a[0]);
-    rt::assign(Value(this), gui::msg::CAPTION(), Value(rt::string_or_empty(a[1])));
+    set_caption(rt::string_or_empty(a[1]));
     CFILEPATH = rt::string_or_empty(a[2]);
     rt::assign(viewer_ctl(*this, VIEWFILEWINDOWSEP::Ctl::ODCMSTKCODE()), gui::msg::VALUE(),
                Value(rt::string_or_empty(a[3])));
