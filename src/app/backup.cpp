@@ -629,13 +629,13 @@ Value BACKUPDATAATSTART::POSTINIT(rt::Args a) {
 }
 
 Value BACKUPDATAATSTART::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     ui::TBDIALOGWINDOW::SHOW(a);
     return Value(LBACKUP);
 }
 
-Value BACKUPDATAATSTART::PBYES(rt::Args) { return rt::send(*this, gui::msg::DESTROY(), {Value(true)}); }
-Value BACKUPDATAATSTART::PBNO(rt::Args) { return rt::send(*this, gui::msg::DESTROY(), {Value(false)}); }
+Value BACKUPDATAATSTART::PBYES(rt::Args) { return DESTROY({Value(true)}); }
+Value BACKUPDATAATSTART::PBNO(rt::Args) { return DESTROY({Value(false)}); }
 
 std::string BACKUPDATAATSTART::folder() {
     return rt::alltrim(rt::string_or_empty(

@@ -273,12 +273,12 @@ Value EREGISTRATIONWIN::POSTINIT(rt::Args a) {
 }
 
 Value EREGISTRATIONWIN::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
 Value EREGISTRATIONWIN::PBEXIT() {
-    rt::send(*this, gui::msg::ENDWINDOW());
+    ENDWINDOW({});
     return Value(true);
 }
 

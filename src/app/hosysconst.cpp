@@ -210,7 +210,7 @@ Value HOSYSCONSTWINDOW::INIT(rt::Args a) {
 
 Value HOSYSCONSTWINDOW::POSTINIT(rt::Args a) {
     ui::TBDATAWINDOW::POSTINIT(a);
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     auto c = [this](const rt::Symbol& m) { return ui::control(*this, m); };
     // The companies whose year ends the day before this one begins.
     Value company = c(Ctl::ODCMLASTYEARCOIS());
@@ -252,7 +252,7 @@ Value HOSYSCONSTWINDOW::KEYUP(gui::KEYEVENT* e) {
     const gui::Model& m = gui::model();
     if (e && e->KEYCODE() == gui::VK_ESCAPE && !m.key_down(gui::VK_SHIFT) && !m.key_down(gui::VK_CONTROL) &&
         !m.key_down(gui::VK_MENU))
-        rt::send(*this, gui::msg::ENDWINDOW());
+        ENDWINDOW({});
     return Value();
 }
 
@@ -316,7 +316,7 @@ Value HOSYSCONSTWINDOW::SYSTEMPARAMOK(rt::Args) {
         rt::assign(GOSYSCONST, box.setting,
                    Value(rt::is_true(rt::access(c(box.control), ::gui::CHECKBOX::Msg::CHECKED()))));
     SAVEKNCONST();
-    rt::send(*this, gui::msg::ENDWINDOW());
+    ENDWINDOW({});
     return Value(true);
 }
 

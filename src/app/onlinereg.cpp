@@ -93,7 +93,7 @@ Value OMBRELREG::PBREGISTER() {
 }
 
 Value OMBRELREG::PBEXIT() {
-    rt::send(*this, gui::msg::ENDWINDOW());
+    ENDWINDOW({});
     return Value(true);
 }
 

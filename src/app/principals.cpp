@@ -215,7 +215,7 @@ Value PCOMPANYBROWSER::TBSELECT_(rt::Args a) {
         return Value(false);
     }
     load_principal(code, s);
-    Value owner = rt::access(*this, gui::msg::OWNER());
+    Value owner = this->owner();
     ui::TBTABLE::TBEXIT({});
     rt::try_send(GOMAINWINDOW, names::app::msg::BACKUPDATAATAPPSTART(), {Value(false)});
     if (make_principal_current(owner)) update_log(false, code);
@@ -225,7 +225,7 @@ Value PCOMPANYBROWSER::TBSELECT_(rt::Args a) {
 Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
     rt::Ref<PCOMPANYBROWSER> keep(this);
     update_log(true, Value("1"));
-    Value owner = rt::access(*this, gui::msg::OWNER());
+    Value owner = this->owner();
     const std::string last =
         GOCURPCOMPANY.is_object()
             ? rt::alltrim(rt::string_or_empty(rt::access(GOCURPCOMPANY, CURPCOMPANYCLASS::Msg::OLDPCCODE())))
@@ -255,8 +255,8 @@ Value PCOMPANYBROWSER::TBEXIT_(rt::Args) {
 }
 
 Value PCOMPANYBROWSER::SVERIFY(rt::Args) {
-    rt::send(*this, ::PCOMPANYBROWSER::Msg::TBSELECT());
-    rt::send(*this, gui::msg::SHOW());
+    TBSELECT_({});
+    SHOW({});
     rt::try_send(GOMAINWINDOW, names::app::msg::STRUCTUREVERIFYFORALLPRINCIPLES());
     return Value(true);
 }

@@ -117,7 +117,7 @@ Value splash_font(const char* face, int size, bool bold, bool underline) {
 using namespace MAINSPLASH_decl;
 
 Value MAINSPLASH::INIT(rt::Args a) {
-    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1]});
+    PREINIT({a[0], a[1]});
     gui::DIALOGWINDOW::INIT({a[0], Value(kWindow.layout), Value(false)});
     ui::create_controls(*this, kWindow);
     build_layout_controls();  // the picture
@@ -139,8 +139,8 @@ Value MAINSPLASH::INIT(rt::Args a) {
         if (c.is_object()) rt::assign(c, gui::msg::FONT(), *f.font);
     }
     rt::send(ui::control(*this, Ctl::OCCOK()), gui::msg::HIDE());
-    rt::assign(Value(this), gui::msg::CAPTION(), Value(""));
-    rt::send(*this, gui::msg::POSTINIT(), {a[0], a[1]});
+    set_caption("");
+    POSTINIT({a[0], a[1]});
     return Value();
 }
 
@@ -158,7 +158,7 @@ Value MAINSPLASH::SHOW(rt::Args a) {
     }
     gui::DIALOGWINDOW::SHOW({a[0]});
     if (timed) {
-        rt::send(*this, ::gui::WINDOW::Msg::REGISTERTIMER(), {Value(3), Value(true)});
+        REGISTERTIMER({Value(3), Value(true)});
         gui::pump_events();
         util::ui().sleep_ms(1000);
     } else {
@@ -168,12 +168,12 @@ Value MAINSPLASH::SHOW(rt::Args a) {
 }
 
 Value MAINSPLASH::TIMER(rt::Args) {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return Value(this);
 }
 
 Value MAINSPLASH::OK(rt::Args) {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     rt::send(*this, ::MAINSPLASH::Msg::SHOWVERSION());
     return Value();
 }
@@ -189,7 +189,7 @@ const rt::Class& MAINSPLASH::static_class() {
 }
 
 Value TBHYPERLINKSUPPORT::OPENLINK(rt::Args) {
-    app::SUPPORT(rt::access(*this, gui::msg::OWNER()));
+    app::SUPPORT(owner());
     return Value(true);
 }
 

@@ -62,7 +62,7 @@ Value TOPUPLOAD::POSTINIT(rt::Args a) {
 }
 
 Value TOPUPLOAD::SHOW(rt::Args a) {
-    rt::try_send(Value(this), gui::msg::SHOWINCENTER());
+    SHOWINCENTER({});
     return ui::TBDATAWINDOW::SHOW(a);
 }
 
@@ -75,7 +75,7 @@ Value TOPUPLOAD::PBUPLOAD() {
 }
 
 Value TOPUPLOAD::PBEXIT() {
-    rt::send(*this, gui::msg::ENDWINDOW());
+    ENDWINDOW({});
     return Value(true);
 }
 

@@ -72,7 +72,7 @@ bool checked(const rt::Value& button) {
 }  // namespace
 
 rt::Value VRQFIRSTWIN::INIT(rt::Args a) {
-    rt::send(*this, ::gui::WINDOW::Msg::PREINIT(), {a[0], a[1], a[2], a[3]});
+    PREINIT({a[0], a[1], a[2], a[3]});
     ui::TBDATADIALOG::INIT({a[0], rt::Value("VRQFirstWin"), a[1]});
     ui::create_controls(*this, VRQFIRSTWIN_decl::kWindow);
 
@@ -123,13 +123,13 @@ rt::Value VRQFIRSTWIN::SHOW(rt::Args a) {
 }
 
 rt::Value VRQFIRSTWIN::PBSELECT(rt::Args) {
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value();
 }
 
 rt::Value VRQFIRSTWIN::PBEXIT(rt::Args) {
     LEXIT = rt::Value(true);
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value();
 }
 
