@@ -30,6 +30,13 @@ namespace gui {
 
 namespace {
 
+// A handler called as a message would call it: the control lives through it
+// (a handler may close the window that holds it).
+rt::Value held_through(CONTROL& c, rt::Value (CONTROL::*handler)(EVENT*), EVENT* e) {
+    rt::Ref<CONTROL> keep(&c);
+    return (c.*handler)(e);
+}
+
 TEXTCONTROL::DispatchExtension& extension() {
     static TEXTCONTROL::DispatchExtension fn;
     return fn;
@@ -202,7 +209,7 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
             bool got = e->msg == WM_SETFOCUS;
-            rt::send(*this, gui::CONTROL::Msg::FOCUSCHANGE(), {ev});
+            held_through(*this, &CONTROL::FOCUSCHANGE, e);
             notify(focus_code(got));
             return rt::Value(0);
         }
@@ -210,16 +217,16 @@ rt::Value CONTROL::DISPATCH(EVENT* e) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-            return rt::send(*this, gui::CONTROL::Msg::MOUSEBUTTONDOWN(), {ev});
+            return held_through(*this, &CONTROL::MOUSEBUTTONDOWN, e);
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP:
-            return rt::send(*this, gui::CONTROL::Msg::MOUSEBUTTONUP(), {ev});
+            return held_through(*this, &CONTROL::MOUSEBUTTONUP, e);
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDBLCLK:
             return rt::send_replaceable<CONTROL>(*this, gui::CONTROL::Msg::MOUSEBUTTONDOUBLECLICK(), {ev});
         case WM_MOUSEMOVE:
-            return rt::send(*this, gui::CONTROL::Msg::MOUSEMOVE(), {ev});
+            return held_through(*this, &CONTROL::MOUSEMOVE, e);
         case WM_CONTEXTMENU:
             model().show_context_menu(*this, e->lparam);
             return rt::Value(0);
@@ -643,7 +650,7 @@ const std::vector<DisplayItem>& CUSTOMCONTROL::picture() {
         ev->window = rt::Value(this);
         ev->canvas = picture_.get();
         ev->extent = now;
-        rt::send(*this, CUSTOMCONTROL::Msg::EXPOSE(), {rt::Value(ev)});
+        EXPOSE(ev.get());
     }
     return picture_->items();
 }

@@ -376,7 +376,7 @@ bool WINDOW::close_request() {
     if (!alive() || closing_) return !alive();
     if (q.is_logical() && !q.logical_value() && !close_requested_) return false;
     closing_ = true;
-    rt::send(*this, gui::WINDOW::Msg::CLOSE(), {rt::Value(ev)});
+    CLOSE(ev.get());
     if (alive()) rt::send_replaceable<WINDOW>(*this, gui::msg::DESTROY());
     return true;
 }
@@ -432,7 +432,10 @@ rt::Value WINDOW::LISTBOXCLICK(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::EDITCHANGE(EVENT*) { return rt::Value(); }
 rt::Value WINDOW::TABSELECT(EVENT*) { return rt::Value(); }
 
-rt::Value WINDOW::PREMENUCOMMAND(EVENT* e) { return rt::send(*this, gui::WINDOW::Msg::MENUCOMMAND(), {rt::Value(e)}); }
+rt::Value WINDOW::PREMENUCOMMAND(EVENT* e) {
+    rt::Ref<WINDOW> keep(this);
+    return MENUCOMMAND(e);
+}
 
 rt::Value WINDOW::MENUCOMMAND(EVENT* e) {
     return rt::send_replaceable<WINDOW>(*this, gui::WINDOW::Msg::__COMMANDFROMEVENT(), {rt::Value(e)});
@@ -536,7 +539,8 @@ rt::Value WINDOW::DISPATCH(EVENT* e) {
                 MENU* menu = m->menu.is_object() ? dynamic_cast<MENU*>(m->menu.object_value()) : nullptr;
                 const MenuItem* it = menu ? menu->item(m->item_id) : nullptr;
                 if (it && !it->enabled) return rt::Value(0);
-                rt::send(*this, gui::WINDOW::Msg::__PREMENUCOMMAND(), {rt::Value(ev)});
+                rt::Ref<WINDOW> keep(this);
+                PREMENUCOMMAND(e);
                 return rt::Value(0);
             }
             CONTROLEVENT* ce = dynamic_cast<CONTROLEVENT*>(e);
