@@ -153,13 +153,13 @@ rt::Value CALENDARCONTROL::EXPOSE(gui::EVENT* e) {
         }
     } paint{*this};
     hdc_ = gdi::begin_paint(*x->canvas);
-    rt::send(*this, Msg::DRAWOUTLINE());
-    rt::send(*this, Msg::DRAWARROWS());
-    rt::send(*this, Msg::DRAWDAYS());
+    DRAWOUTLINE({});
+    DRAWARROWS({});
+    DRAWDAYS({});
     first_shown_ = calendar::first_of_month(current_);
     rt::Ymd ymd = rt::day_to_ymd(current_);
     last_shown_ = first_shown_ + rt::days_in_month(ymd.year, ymd.month) - 1;
-    rt::send(*this, Msg::HIGHLIGHTDAY());
+    HIGHLIGHTDAY({});
     return rt::Value(this);
 }
 
@@ -186,9 +186,9 @@ rt::Value CALENDARCONTROL::DRAWBOX(rt::Args a) {
 
 rt::Value CALENDARCONTROL::DRAWOUTLINE(rt::Args) {
     const int top = kHeader, bottom = grid_bottom(), right = grid_right();
-    rt::send(*this, Msg::DRAWBOX(), {rt::Value(0), rt::Value(0), rt::Value(bottom + 2), rt::Value(right + 2)});
-    rt::send(*this, Msg::DRAW3DBOX(), {rt::Value(0), rt::Value(0), rt::Value(right), rt::Value(top - 1)});
-    rt::send(*this, Msg::DRAW3DBOX(), {rt::Value(0), rt::Value(top), rt::Value(right), rt::Value(bottom)});
+    DRAWBOX({rt::Value(0), rt::Value(0), rt::Value(bottom + 2), rt::Value(right + 2)});
+    DRAW3DBOX({rt::Value(0), rt::Value(0), rt::Value(right), rt::Value(top - 1)});
+    DRAW3DBOX({rt::Value(0), rt::Value(top), rt::Value(right), rt::Value(bottom)});
     const gdi::Handle white = gdi::stock_object(gdi::WHITE_PEN);
     for (int i = 1; i <= 6; ++i) {
         const int y = top + i * row_height();
@@ -228,8 +228,7 @@ rt::Value CALENDARCONTROL::DRAWDAYS(rt::Args) {
     for (size_t i = 0; i < all.size(); ++i) {
         const int row = static_cast<int>(i / 7), col = static_cast<int>(i % 7) + 1;
         gdi::set_text_color(hdc_, all[i].red ? calendar::kRed : all[i].grey ? calendar::kGrey : calendar::kBlack);
-        rt::send(*this, Msg::DRAWTEXT(),
-                 {rt::Value(all[i].text), buffer, rt::Value(row), rt::Value(col), rt::Value(0)});
+        DRAWTEXT({rt::Value(all[i].text), buffer, rt::Value(row), rt::Value(col), rt::Value(0)});
     }
     return rt::Value(this);
 }
@@ -258,8 +257,7 @@ void CALENDARCONTROL::draw_current(bool lit) {
     const gdi::Handle brush =
         gdi::create_solid_brush(gui::sys_color(lit ? calendar::kActiveCaption : calendar::kButtonFace));
     if (lit) gdi::set_text_color(hdc_, gui::sys_color(calendar::kCaptionText));
-    rt::send(*this, Msg::DRAWTEXT(),
-             {rt::Value(calendar::two_wide(d.day)), calendar::rect_value({}), rt::Value(row), rt::Value(col),
+    DRAWTEXT({rt::Value(calendar::two_wide(d.day)), calendar::rect_value({}), rt::Value(row), rt::Value(col),
               rt::Value(brush)});
     gdi::delete_object(brush);
 }
@@ -282,9 +280,9 @@ void CALENDARCONTROL::set_current(int32_t day) {
         // Within the month on show: the two cells only.
         const int32_t dc = gdi::get_dc(*this);
         hdc_ = dc;
-        rt::send(*this, Msg::UNHIGHLIGHTDAY());
+        UNHIGHLIGHTDAY({});
         current_ = day;
-        rt::send(*this, Msg::HIGHLIGHTDAY());
+        HIGHLIGHTDAY({});
         gdi::release_dc(*this, dc);
         hdc_ = 0;
         return;
@@ -367,9 +365,9 @@ rt::Value CALENDARCONTROL::MOUSEBUTTONDOWN(gui::EVENT* e) {
             const int32_t day = calendar::first_of_month(current_) + (row - 1) * 7 + col - first_dow(current_);
             const int32_t dc = gdi::get_dc(*this);
             hdc_ = dc;
-            rt::send(*this, Msg::UNHIGHLIGHTDAY());
+            UNHIGHLIGHTDAY({});
             set_current(day);
-            rt::send(*this, Msg::HIGHLIGHTDAY());
+            HIGHLIGHTDAY({});
             gdi::release_dc(*this, dc);
             hdc_ = 0;
         }

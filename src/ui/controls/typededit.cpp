@@ -10,6 +10,7 @@
 #include "platform/gui/resource.h"
 #include "platform/gui/values.h"
 #include "platform/gui/winconst.h"
+#include "platform/runtime/replaceable.h"
 #include "ui/classdef.h"
 #include "ui/controls/mixin.h"
 #include "ui/controls/names.cls.h"
@@ -32,13 +33,13 @@ std::string type_name(int n) {
 // ---- the menus ----------------------------------------------------------------------------------
 
 rt::Value TBSLEWITHTYPEMENUMAIN::INIT(rt::Args) {
-    rt::send(*this, ui::TBSLEWITHTYPEMENUMAIN::Msg::PREINIT());
+    rt::send_replaceable<TBSLEWITHTYPEMENUMAIN>(*this, ui::TBSLEWITHTYPEMENUMAIN::Msg::PREINIT());
     gui::MENU::INIT({rt::Value("TBSleWithTypeMenuMain")});
     REGISTERITEM({rt::Value(1958), gui::make_hyperlabel(names::ui_controls::control::_TYPE(), "Type"),
                   rt::Value(handle()), rt::Value(0)});
     REGISTERITEM({rt::Value(TBSLEWITHTYPE::kFirstTypeId),
                   gui::make_hyperlabel(names::ui_controls::control::TYPE001(), "Type001")});
-    rt::send(*this, gui::msg::POSTINIT());
+    rt::send_replaceable<TBSLEWITHTYPEMENUMAIN>(*this, gui::msg::POSTINIT());
     return rt::Value(this);
 }
 

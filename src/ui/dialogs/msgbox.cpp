@@ -132,7 +132,7 @@ rt::Value DLGTEXTBOX::POSTINIT(rt::Args a) {
         text = rt::Value(p.description);
         caption = rt::Value(p.caption);
     }
-    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(caption.is_string() ? caption : rt::Value("")));
+    set_caption(rt::string_or_empty(caption));
     if (text.is_string())
         set_message(std::string(text.string_value()));
     else if (is_a(text, gui::msg::HYPERLABEL()))

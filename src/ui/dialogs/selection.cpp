@@ -373,16 +373,18 @@ rt::Value MULTISELECTIONBROWSER::KEYCHAR(gui::KEYEVENT* e) {
 // ---- what the selection windows share ----------------------------------------------------------
 
 rt::Value SelectionSearchWindow::PBOK(rt::Args) {
+    rt::Ref<SelectionSearchWindow> keep(this);
     LACCEPTED = true;
-    rt::send(*this, gui::msg::DESTROY());
+    DESTROY({});
     return rt::Value();
 }
 
 rt::Value SelectionSearchWindow::PBEXIT(rt::Args) {
     gui::Element* find = dlg::element(*this, ui::SELECTIONWINDOW::Ctl::OCCPBFIND());
     if (find && find->visible()) {
+        rt::Ref<SelectionSearchWindow> keep(this);
         LACCEPTED = false;
-        rt::send(*this, gui::msg::DESTROY());
+        DESTROY({});
     } else {
         SEARCHCLOSE({});
     }

@@ -50,7 +50,7 @@ rt::Value SPLASHSCREEN::INIT(rt::Args a) {
     rt::assign(text, gui::msg::TEXTCOLOR(), gui::make_color(gui::rgb(64, 0, 64)));
     rt::assign(text, ui::TBCOLORCONDITION::Msg::BACKGROUND(),
                rt::Value(rt::create(names::platform_gui::cls::BRUSH(), {gui::make_color(gui::rgb(0, 255, 255))})));
-    rt::assign(rt::Value(this), gui::msg::CAPTION(), rt::Value(w.caption));
+    set_caption(w.caption);
     POSTINIT({a[0], a[1]});
     return rt::Value();
 }

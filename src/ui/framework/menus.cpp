@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/gui/messages.h"
+#include "platform/runtime/replaceable.h"
 #include "ui/classdef.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/framework/menudecl.h"
@@ -70,9 +71,9 @@ rt::Value FRAMEWORKMENU::INIT(rt::Args) {
 }
 
 rt::Value TBENTRY::INIT(rt::Args a) {
-    rt::send(*this, ui::TBBUTTONSLE::Msg::PREINIT());
+    rt::send_replaceable<TBENTRY>(*this, ui::TBBUTTONSLE::Msg::PREINIT());
     FRAMEWORKMENU::INIT(a);
-    rt::send(*this, gui::msg::POSTINIT());
+    rt::send_replaceable<TBENTRY>(*this, gui::msg::POSTINIT());
     return rt::Value();
 }
 

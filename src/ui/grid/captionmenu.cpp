@@ -2,6 +2,7 @@
 // Columns (Default), each sending the grid the command of its name.
 #include "platform/gui/menu.h"
 #include "platform/gui/messages.h"
+#include "platform/runtime/replaceable.h"
 #include "ui/controls/buttonedit.names.h"
 #include "ui/framework/menudecl.h"
 #include "ui/grid/browser.h"
@@ -25,10 +26,10 @@ class BROWSERCAPTIONMENU : public gui::MENU {
     RT_CLASS(BROWSERCAPTIONMENU)
 public:
     rt::Value INIT(rt::Args) override {
-        rt::send(*this, ui::TBBUTTONSLE::Msg::PREINIT());
+        rt::send_replaceable<BROWSERCAPTIONMENU>(*this, ui::TBBUTTONSLE::Msg::PREINIT());
         gui::MENU::INIT({rt::Value(BROWSERCAPTIONMENU_decl::kMenu.resource)});
         register_menu_items(*this, BROWSERCAPTIONMENU_decl::kMenu);
-        rt::send(*this, gui::msg::POSTINIT());
+        rt::send_replaceable<BROWSERCAPTIONMENU>(*this, gui::msg::POSTINIT());
         return rt::Value();
     }
 };
