@@ -169,11 +169,10 @@ rt::Array ACCOUNT::ACCOUNTHEADING(const Value& report, const Value& two_lines) {
         core::open_table(::names::tables_accounts::cls::ACADDRES(), {.order = ACADDRES::Tag::ACADD_SR()});
     const Value code = get(::ACCOUNT::Fld::ACISNO());
     rt::Array result;
-    std::optional<Value> other = rt::try_send(*this, ::ACCOUNT::Msg::ACCOUNTHEADINGOTHER(), {report, code, Value(two)});
+    const rt::Array other = ACCOUNTHEADINGOTHER(report, code, Value(two));
     LSENDACCOUNTHEADINGOTHER = Value(true);
-    if (other && other->is_array() && !other->array_value().empty() &&
-        !rt::string_or_empty(other->array_value().get(1)).empty()) {
-        result = other->array_value();
+    if (!other.empty() && !rt::string_or_empty(other.get(1)).empty()) {
+        result = other;
     } else {
         const std::string on = font_text(report, core::FONTCONSTCLASS::Msg::EXP_COMP()),
                           off = font_text(report, core::FONTCONSTCLASS::Msg::EXP_C_OFF());
