@@ -567,7 +567,7 @@ void GRAPHWINDOW::draw_pie(Device& d) {
                      chart::row_text(data.rows[i]));
         }
     }
-    rt::assign(Value(this), gui::msg::CAPTION(), Value(chart::pie_caption(data)));
+    set_caption(chart::pie_caption(data));
     if (m > 1) {
         DRAWCOLORSUSEDINGRAPH(x, y, w, d);
     } else {

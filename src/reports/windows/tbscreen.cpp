@@ -412,7 +412,7 @@ Value TBSCREEN::SIZETEXT(rt::Args a) {
 
 Value TBSCREEN::KEYUP(gui::KEYEVENT* e) {
     rt::Ref<TBSCREEN> keep(this);  // closing may let the last holder go
-    if (e && e->KEYCODE() == gui::VK_ESCAPE) rt::send(*this, gui::msg::ENDWINDOW());
+    if (e && e->KEYCODE() == gui::VK_ESCAPE) ENDWINDOW({});
     return gui::DATAWINDOW::KEYUP(e);
 }
 
