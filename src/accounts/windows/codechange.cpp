@@ -101,7 +101,7 @@ Value CHANGECODEWINDOW::SHOW(rt::Args a) {
     }
     CCODETEXT = Value(code);
     CNAMELABEL = a[2].is_string() ? a[2] : Value("Name     ");
-    rt::assign(Value(this), gui::msg::CAPTION(), Value(caption));
+    set_caption(caption);
     rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTNAME()), gui::msg::CAPTION(), CNAMELABEL);
     rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTOLDCODE()), gui::msg::CAPTION(), Value("Old " + code));
     rt::assign(ui::control(*this, ::CHANGECODEWINDOW::Ctl::ODCTXTNEWCODE()), gui::msg::CAPTION(), Value("New " + code));

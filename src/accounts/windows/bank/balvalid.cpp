@@ -77,7 +77,7 @@ Value BALVALIDWINDOW::INIT(rt::Args a) {
 }
 
 void BALVALIDWINDOW::fill(const std::string& title, const std::string& text, const std::vector<std::string>& lines) {
-    rt::assign(*this, gui::msg::CAPTION(), Value(title));
+    set_caption(title);
     rt::assign(ui::control(*this, BALVALIDWINDOW::Ctl::ODCTXTINFO()), gui::msg::CAPTION(), Value(text));
     const Value list = ui::control(*this, BALVALIDWINDOW::Ctl::ODCDETAILLIST());
     long at = 1;

@@ -278,8 +278,7 @@ Value PDCHDRWINDOW::POSTINIT(rt::Args a) {
         LALLOWMODIFY = rt::is_access(l, ::PDCHDRWINDOW::Msg::LALLOWMODIFY()) &&
                        rt::is_true(rt::access(list, ::PDCHDRWINDOW::Msg::LALLOWMODIFY()));
     }
-    rt::assign(Value(this), gui::msg::CAPTION(),
-               Value(is_receipt(MPDCSR) ? "Post Dated Cheque Receipt" : "Post Dated Cheque Issue"));
+    set_caption(is_receipt(MPDCSR) ? "Post Dated Cheque Receipt" : "Post Dated Cheque Issue");
     // The pending-bill pick list shows no discount column from now on.
     if (GOGLOBALCONST.is_object()) rt::assign(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::SHOWDISCRCPT(), Value(false));
     Value grid = ctl(*this, ::PDCHDRWINDOW::Ctl::ODCPDCBROWSER());

@@ -575,7 +575,7 @@ Value CASHBOOKDETAILWINDOW::TBFORMAT(rt::Args a) {
     const bool receipt = !master() || master()->ISRECEIPTBROWSER;
     const std::string caption =
         receipt ? "Cash Book Detail => Receipt / Jama Paksha" : "Cash Book Detail => Payment / Nama Paksha";
-    rt::assign(Value(this), gui::msg::CAPTION(), Value(caption));
+    set_caption(caption);
     if (master()) master()->set_title(caption);
     ui::TBFORM::TBFORMAT(a);
     rt::send(cashbookwindows_cpp::ctl(*this, CASHBOOKDETAILWINDOW::Ctl::ODCMGLACISNO()), gui::msg::SETFOCUS());
