@@ -268,7 +268,10 @@ Value fill_info(W& w, rt::Args a, const char* file, std::vector<std::string> (*l
         ui::TBDIALOGWINDOW::SHOW({Value(3)});                                                                          \
         return Value(true);                                                                                            \
     }                                                                                                                  \
-    Value CLS::PBOK(rt::Args) { return rt::send(*this, gui::msg::DESTROY()); }                                         \
+    Value CLS::PBOK(rt::Args) {                                                                                        \
+        rt::Ref<CLS> keep(this);                                                                                       \
+        return DESTROY({});                                                                                            \
+    }                                                                                                                  \
     const rt::Class& CLS::static_class() {                                                                             \
         static const rt::Class& c =                                                                                    \
             ui::window_class<CLS>(#CLS, ui::TBDIALOGWINDOW::static_class(), DECL)                                      \

@@ -284,13 +284,13 @@ bool MAINWINDOW::MEMORYSTATUS() {
 }
 
 bool MAINWINDOW::HELPINDEX() {
-    Value help = rt::access(*this, gui::WINDOW::Msg::HELPDISPLAY());
+    Value help = help_;
     if (help.is_object()) rt::send(help, gui::msg::SHOW(), {Value("HelpIndex")});
     return true;
 }
 
 bool MAINWINDOW::HELPONHELP() {
-    Value help = rt::access(*this, gui::WINDOW::Msg::HELPDISPLAY());
+    Value help = help_;
     if (help.is_object()) rt::send(help, gui::msg::SHOW(), {Value("HelpOnHelp")});
     return true;
 }

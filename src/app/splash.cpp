@@ -15,6 +15,7 @@
 #include "platform/gui/winconst.h"
 #include "platform/gui/window.names.h"
 #include "platform/runtime/convert.h"
+#include "platform/runtime/replaceable.h"
 #include "platform/runtime/strfuncs.h"
 #include "ui/dialogs/progress.names.h"
 #include "ui/dialogs/splash.h"
@@ -152,7 +153,7 @@ Value MAINSPLASH::SHOW(rt::Args a) {
         app = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::APPID());
     if (app.is_object()) {
         const std::string name = core::application_name(app);
-        rt::assign(Value(this), gui::msg::CAPTION(), Value(name));
+        set_caption(name);
         rt::assign(ui::control(*this, Ctl::ODCVERSION()), gui::msg::TEXTVALUE(),
                    Value(rt::alltrim(name) + " " + core::release_info_text(app)));
     }
@@ -174,7 +175,7 @@ Value MAINSPLASH::TIMER(rt::Args) {
 
 Value MAINSPLASH::OK(rt::Args) {
     DESTROY({});
-    rt::send(*this, ::MAINSPLASH::Msg::SHOWVERSION());
+    rt::send_replaceable<MAINSPLASH>(*this, ::MAINSPLASH::Msg::SHOWVERSION());
     return Value();
 }
 
