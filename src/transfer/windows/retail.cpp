@@ -97,7 +97,10 @@ bool RetailWindow::PBSAVE() {
     return true;
 }
 
-Value RetailWindow::PBEXIT() { return rt::send(*this, gui::msg::DESTROY()); }
+Value RetailWindow::PBEXIT() {
+    rt::Ref<RetailWindow> keep(this);
+    return DESTROY({});
+}
 
 void RetailWindow::OPENCONNECTION() {
     ado::register_library();

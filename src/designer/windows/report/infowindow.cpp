@@ -135,7 +135,7 @@ Value INFOWINDOW::SHOW(rt::Args a) {
                Value(rt::string_or_empty(a[1])));
     OWNERWINDOW = owner();
     MCAPTION = rt::string_or_empty(a[2]);
-    rt::assign(*this, gui::msg::CAPTION(), Value(MCAPTION));
+    set_caption(MCAPTION);
     rt::assign(ui::control(*this, ::INFOWINDOW::Ctl::ODCREQUIRELIST()), gui::msg::VALUE(), Value(true));
     return ui::TBDIALOGWINDOW::SHOW({a[0]});
 }

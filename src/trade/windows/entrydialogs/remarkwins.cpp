@@ -110,7 +110,7 @@ Value REMARKWINDOW::INIT(rt::Args a) {
     ui::create_controls(*this, kWindow);
     rt::assign(ui::control(*this, ::REMARKWINDOW::Ctl::ODCMREMARKS()), dbf::msg::FIELDSPEC(),
                core::make_field_spec(names::core::cls::CHARACTER80()));
-    rt::assign(*this, gui::msg::CAPTION(), Value(kWindow.caption));
+    set_caption(kWindow.caption);
     POSTINIT({a[0], a[1]});
     return Value();
 }
@@ -164,7 +164,7 @@ Value AUTOBATCHSELECTIONWINDOW::INIT(rt::Args a) {
     gui::DATADIALOG::INIT({a[0], Value(kWindow.layout), a[1]});
     ui::create_controls(*this, kWindow);
     rt::assign(ui::control(*this, ::AUTOBATCHSELECTIONWINDOW::Ctl::OCCPBOK()), gui::msg::FONT(), ui::bold_font());
-    rt::assign(*this, gui::msg::CAPTION(), Value(kWindow.caption));
+    set_caption(kWindow.caption);
     if (a[2].is_object()) USE({a[2]});
     POSTINIT({a[0], a[1], a[2], a[3]});
     return Value();
