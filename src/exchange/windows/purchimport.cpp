@@ -450,20 +450,20 @@ bool MappingForm::link_mode() {
 
 Value MappingForm::TBREAD(rt::Args a) {
     Value s = server_value();
-    auto field = [&](std::string_view f) {
-        return rt::rtrim(rt::string_or_text(rt::send(s, dbf::msg::FIELDGET(), {Value(f)})));
+    auto field = [&](const rt::Symbol& f) {
+        return rt::rtrim(rt::string_or_text(rt::send(s, dbf::msg::FIELDGET(), {Value(f.view())})));
     };
     std::string own;
     if (link_mode()) {
-        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDCD(), Value(field("PDLSPDCODE")));
-        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME(), Value(field("SUPPDNAME")));
+        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDCD(), Value(field(::PDLINK::Fld::PDLSPDCODE())));
+        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME(), Value(field(::PDLINK::Fld::SUPPDNAME())));
         pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPACKING(), Value(""));
-        own = field("PDLMPDCODE");
+        own = field(::PDLINK::Fld::PDLMPDCODE());
     } else {
-        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDCD(), Value(field("PDCD")));
-        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME(), Value(field("PDNAME")));
-        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPACKING(), Value(field("PACKING")));
-        own = field(names::exchange_windows::field::NEWPDCD().view());
+        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDCD(), Value(field(C_PD1MST::Fld::PDCD())));
+        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPDNAME(), Value(field(C_PD1MST::Fld::PDNAME())));
+        pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMPACKING(), Value(field(C_PD1MST::Fld::PACKING())));
+        own = field(names::exchange_windows::field::NEWPDCD());
     }
     pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDCD(), Value(own));
     pi_put(*this, CHANGEPDCODEWINDOW::Ctl::ODCMNEWPDNAME(),
