@@ -17,6 +17,7 @@
 #include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/cdx.h"
+#include "platform/dbf/claim.h"
 #include "platform/gui/messages.h"
 #include "platform/os/paths.h"
 #include "platform/runtime/block.h"
@@ -34,6 +35,9 @@ namespace {
 
 const char* const kLockRefused =
     "Could not lock Global Table to generate new no.\r\nPlease retry the operation\r\nelse reload the program";
+// How long a station waits for another making the table and its index:
+// rounds of 40 ms, 20 s in all.
+constexpr int kMakingWaitRounds = 500;
 const char* const kNoMachineId = "Machine Id not generated\r\nQuit from all nodes\r\nand reload the program";
 
 std::string series_key(const Value& sr) { return rt::padr(rt::string_or_name(sr), 5); }
@@ -157,14 +161,25 @@ bool GLOBALTABLE::REFRESHDATA() {
     const std::string folder = DBFPATH();
     const std::string table = pcomp_file(folder + "GLOBAL.DBF");
     const std::string index = pcomp_file(folder + "GLOBAL." + std::string(core::driver_is_ntx(*this) ? "NTX" : "CDX"));
-    if (!core::file_exists(table)) {
-        DBFCREATE({Value(folder + "GLOBAL.DBF")});
-        core::create_all_index(*this, prefix(), 1, 1, nullptr);
-    } else if (!core::file_exists(index) || !has_its_orders(index)) {
-        // A station killed while it built the index (the company's first
-        // open creates the table, then its index) leaves the file without
-        // its order, and every number sought in it would fail.
-        core::create_all_index(*this, prefix(), 1, 1, nullptr);
+    auto made = [&] { return core::file_exists(table) && core::file_exists(index) && has_its_orders(index); };
+    if (!made()) {
+        // Two stations opening a new company at once would each make the
+        // table and its index over the other's (the table of one with the
+        // index of the other names rows it does not have): the station that
+        // holds the claim makes them, another waits for it and finds them
+        // made. Without the claim (another station hung in the making) the
+        // opens below tell what they find.
+        dbf::FileClaim making;
+        if (making.take(pcomp_file(folder + "GLOBAL.LCK"), kMakingWaitRounds) && !made()) {
+            if (!core::file_exists(table)) {
+                DBFCREATE({Value(folder + "GLOBAL.DBF")});
+                rt::fault_step("global made");
+            }
+            // A station killed while it built the index (the company's
+            // first open creates the table, then its index) leaves the file
+            // without its order, and every number sought in it would fail.
+            core::create_all_index(*this, prefix(), 1, 1, nullptr);
+        }
     }
     // Only the first station that opens the table cleans it.
     {

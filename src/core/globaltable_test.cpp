@@ -662,6 +662,48 @@ TEST_F(NumberTableCutShort, AStationOpeningWhileTheFirstCleansWaitsForIt) {
     }
 }
 
+// Two stations opening a new company at once, neither finding the number
+// table: the first stopped while it makes the table and its index, the
+// second waits for it instead of making them over its work. Both then
+// number from the one table, with no box and no error, and the index holds
+// the table's rows.
+TEST_F(NumberTableCutShort, TwoStationsOpeningANewCompanyAtOnceMakeOneTable) {
+    for (const char* at : {"global made", "indexes deleted"}) {
+        SCOPED_TRACE(at);
+        put_back({});
+        int numbers[2], done[2];
+        ASSERT_EQ(::pipe(numbers), 0);
+        ASSERT_EQ(::pipe(done), 0);
+        // A station's number, told before it closes the table.
+        auto station = [&](const std::string& user) {
+            core::register_classes();
+            const bool ok = GLOBALOPEN() && generate(user, 1) && ui.shown.empty() && errors.empty();
+            const char c = ok ? static_cast<char>('0' + value()) : 'x';
+            if (::write(numbers[1], &c, 1) != 1 || ::read(done[0], const_cast<char*>(&c), 1) != 1) return 2;
+            GLOBALCLOSE();
+            return ok ? 0 : 1;
+        };
+        StoppedWriter first(at, [&] { return station(window); });
+        ASSERT_TRUE(first.stopped());
+        const pid_t second = spawn([&] { return station("PC2          \x81\x81"); });
+        ::usleep(300 * 1000);
+        first.resume();
+        std::set<char> got;
+        for (int i = 0; i < 2; ++i) {
+            char c = 0;
+            EXPECT_EQ(::read(numbers[0], &c, 1), 1);
+            got.insert(c);
+        }
+        EXPECT_EQ(got, (std::set<char>{'1', '2'}));
+        EXPECT_EQ(::write(done[1], "dd", 2), 2);
+        EXPECT_EQ(first.go_on(), 0);
+        EXPECT_EQ(wait_for(second), 0);
+        for (int fd : {numbers[0], numbers[1], done[0], done[1]}) ::close(fd);
+        EXPECT_EQ(index_faults(), "");
+        EXPECT_EQ(rows().size(), 2u);
+    }
+}
+
 // The first station's clean-up on a disk full from each of its writes on,
 // its errors answered with the default or the first one breaking the open
 // off as the program's handler does: the open ends (it never stands on a

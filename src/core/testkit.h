@@ -242,6 +242,10 @@ public:
         ::waitpid(pid_, &status, 0);
         pid_ = -1;
     }
+    // Lets it go on, not waiting for its end (go_on() then waits for it).
+    void resume() {
+        if (pid_ > 0) ::kill(pid_, SIGCONT);
+    }
     // Lets it go on; its result.
     int go_on() {
         if (pid_ <= 0) return result_;
