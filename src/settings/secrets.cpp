@@ -1,9 +1,11 @@
 #include "settings/secrets.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -46,6 +48,31 @@ bool from_hex(std::string_view h, std::string& out) {
     return true;
 }
 
+// The lock of a file beside the store, held by one program of the user at
+// a time (the store itself is replaced by each save, so it cannot be the
+// one locked).
+class ProgramsLock {
+public:
+    explicit ProgramsLock(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0)
+            if (errno != EINTR) {
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+    }
+    ~ProgramsLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ProgramsLock(const ProgramsLock&) = delete;
+    ProgramsLock& operator=(const ProgramsLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
 // One line per key: the key and the value in hexadecimal, separated by a
 // blank. Lines that do not read are skipped.
 class FileSecretStore : public SecretStore {
@@ -62,6 +89,12 @@ public:
 
     bool put(const std::string& key, const std::string& value) override {
         std::lock_guard<std::mutex> lock(mutex_);
+        // Another program of the user (another company open, a second
+        // window of the program) may be saving a value of its own: the file
+        // is read and replaced under a lock of the user's programs, else the
+        // value saved last would take the other's out with it.
+        const ProgramsLock programs(path_ + ".lock");
+        if (!programs.held()) return false;
         auto all = load();
         if (value.empty())
             all.erase(key);

@@ -30,7 +30,9 @@ SecretStore& secret_store();
 // Installs another store (null: back to the default); returns the previous.
 SecretStore* set_secret_store(SecretStore* store);
 
-// A store kept in one file (mode 0600, replaced atomically on each write).
+// A store kept in one file (mode 0600, replaced atomically on each write;
+// the programs of the user save into it one at a time, under the lock of
+// the file beside it named as it is with ".lock" added).
 std::unique_ptr<SecretStore> make_file_secret_store(const std::string& linux_path);
 
 // Whether a parameter row holds a secret: the rezu rows "MAILURPASS",
