@@ -6,6 +6,7 @@
 #include "core/names.cls.h"
 #include "core/opentable.h"
 #include "core/tabledecl.h"
+#include "core/tabletools.h"
 #include "core/undolog.h"
 #include "exchange/purchimport/stocklines.h"
 #include "platform/runtime/convert.h"
@@ -131,32 +132,47 @@ std::string save_rule(DBFSERVER& filemap, const MapRule& rule, bool append) {
     return {};
 }
 
-long delete_package(DBFSERVER& filemap, const std::string& packid) {
+PackageDeletion delete_package(DBFSERVER& filemap, const std::string& packid) {
     Standing kept(filemap);
     filemap.lib_setorder(FILEMAP::Tag::MAP_NO());
     const std::string key = rt::upper(rt::padr(rt::rtrim(packid), kPackWidth));
+    // A package whose rules cannot all be read (a move or the seek that
+    // failed) is not deleted in part.
+    const unsigned long errors = rt::errors_handled();
     std::vector<long> rows;
+    bool whole = true;
     for (bool found = filemap.seek(Value(key), false); found && !filemap.eof();) {
         if (rt::upper(rt::padr(rt::rtrim(tables::field_text(filemap, F::PACKID())), kPackWidth)) != key) break;
         rows.push_back(filemap.recno());
-        // A package whose rules cannot all be read is not deleted in part.
-        if (!step_on(filemap)) return -1;
+        if (!step_on(filemap)) {
+            whole = false;
+            break;
+        }
     }
+    if (!whole || rt::errors_handled() != errors) return {0, core::unfit_index_text(filemap)};
     // Whole or not at all: a rule that cannot be locked brings back the
     // ones deleted before it.
     core::UndoLog log;
-    if (!log.ok()) return -1;
+    if (!log.ok()) return {0, "its change log could not be written in the company folder"};
+    const unsigned long write_errors = rt::write_errors_handled();
     for (long r : rows) {
         filemap.go_to(r);
         if (!filemap.RECLOCK(Value())) {
             log.roll_back();
-            return -1;
+            return {0, "a rule of it is in use on another station"};
         }
         log.remove(filemap);
         filemap.COMMITANDUNLOCK();
     }
+    // A removal the table refused (a disk full, or a table that holds fewer
+    // rows than its index names) brings back the ones before it.
+    if (rt::errors_handled() != errors) {
+        log.roll_back();
+        return {0, rt::write_errors_handled() != write_errors ? "a rule of it could not be written (the disk may be full)"
+                                                              : core::unfit_index_text(filemap)};
+    }
     log.commit();
-    return static_cast<long>(rows.size());
+    return {static_cast<long>(rows.size()), ""};
 }
 
 }  // namespace purchimport

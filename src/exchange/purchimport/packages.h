@@ -57,9 +57,16 @@ bool import_field_taken(DBFSERVER& filemap, const MapRule& rule, long own_recno)
 // was written.
 std::string save_rule(DBFSERVER& filemap, const MapRule& rule, bool append);
 
-// Deletes every rule of the package, whole through the undo log; the number
-// deleted, or -1 when a rule could not be locked or the log not be written
-// (then every rule stays).
-long delete_package(DBFSERVER& filemap, const std::string& packid);
+// Deletes every rule of the package, whole through the undo log: the number
+// deleted, or why none was (then every rule stays), in the words that
+// follow "was not deleted: " ("a rule of it is in use on another station";
+// "FILEMAP.DBF: the index does not fit the table; run Indexing" when the
+// rules cannot all be read or removed; a disk full; the change log that
+// could not be written).
+struct PackageDeletion {
+    long deleted = 0;
+    std::string refusal;  // "" when the rules were deleted
+};
+PackageDeletion delete_package(DBFSERVER& filemap, const std::string& packid);
 
 }  // namespace purchimport

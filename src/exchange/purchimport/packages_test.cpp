@@ -4,6 +4,7 @@
 // a table named by a clerk, and a package removed with its rules only.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -149,11 +150,52 @@ TEST_F(Packages, RemovingAPackageTakesItsRulesOnly) {
     rule({"P10", "C_PIHDR", "BILLNO", "C_INVHDR", "IHNO", ""});
     rule({"P1", "C_STOCK", "RATE", "C_STOCK", "", "RATE*0.9"});
     rule({"P2", "C_PIHDR", "BILLDT", "C_INVHDR", "IHDATE", ""});
-    EXPECT_EQ(purchimport::delete_package(*map, "p1"), 2);
+    EXPECT_EQ(purchimport::delete_package(*map, "p1").deleted, 2);
     EXPECT_EQ(stored(), (std::vector<std::string>{"P10|C_PIHDR|BILLNO|C_INVHDR|IHNO|",
                                                   "P2|C_PIHDR|BILLDT|C_INVHDR|IHDATE|"}));
     EXPECT_EQ(purchimport::package_ids(*map), (std::vector<std::string>{"P10       ", "P2        "}));
-    EXPECT_EQ(purchimport::delete_package(*map, "P3"), 0);
+    const purchimport::PackageDeletion none = purchimport::delete_package(*map, "P3");
+    EXPECT_EQ(none.deleted, 0);
+    EXPECT_EQ(none.refusal, "");
+}
+
+// A package none of whose rules was deleted says why, the causes apart: a
+// rule another station holds; a table cut short (a copy broken off, its
+// index naming the last rule the file no longer holds), met by a step from
+// a rule of the package or by the seek of its first (the removal the table
+// refuses is the window's road, tried there). Every rule stays.
+TEST_F(Packages, APackageNotDeletedSaysWhetherARuleIsHeldOrTheTableIsUnreadable) {
+    rule({"P1", "C_PIHDR", "BILLNO", "C_INVHDR", "IHNO", ""});
+    rule({"P1", "C_STOCK", "RATE", "C_STOCK", "", "RATE*0.9"});
+    rule({"P2", "C_PIHDR", "BILLDT", "C_INVHDR", "IHDATE", ""});
+    const std::vector<std::string> all = stored();
+    {
+        auto other = open("FILEMAP", Value(2), Value("MAP_NO"));
+        other->go_to(2);
+        ASSERT_TRUE(other->rlock_current());
+        const purchimport::PackageDeletion held = purchimport::delete_package(*map, "P1");
+        EXPECT_EQ(held.deleted, 0);
+        EXPECT_EQ(held.refusal, "a rule of it is in use on another station");
+        other->unlock();
+        other->CLOSE();
+    }
+    EXPECT_EQ(stored(), all);
+    map->CLOSE();
+    const std::string file = dir.file("FILEMAP.DBF");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+    map = open("FILEMAP", Value(2), Value("MAP_NO"));
+    ASSERT_TRUE(map && map->used());
+    for (const char* id : {"P1", "P2"}) {
+        SCOPED_TRACE(id);
+        const purchimport::PackageDeletion unread = purchimport::delete_package(*map, id);
+        EXPECT_EQ(unread.deleted, 0);
+        EXPECT_EQ(unread.refusal, "FILEMAP.DBF: the index does not fit the table; run Indexing");
+    }
+    for (long r : {1, 2}) {
+        ASSERT_TRUE(map->go_to(r));
+        EXPECT_FALSE(map->area()->deleted()) << r;
+    }
+    EXPECT_EQ(ui.count("error"), 0u) << "the refusal is the caller's to show";
 }
 
 }  // namespace packages_test

@@ -253,16 +253,16 @@ Value EXPIMPWINDOW::TBUPDATE(rt::Args a) {
     return ui::TBFORM::TBUPDATE(a);
 }
 
-// The rules go first, all or none; a package one of whose rules is held
-// elsewhere keeps its row and its rules.
+// The rules go first, all or none; a package whose rules could not all go
+// (one held elsewhere, a table that cannot be read or written) keeps its
+// row and its rules, and the box says why.
 Value EXPIMPWINDOW::TBDELETE(rt::Args a) {
     const std::string id = rt::rtrim(field_text(server_value(), F::PACKID()));
     if (DBFSERVER* t = tables::table_of(FILEMAPTBL); t && t->used()) {
-        const long deleted = purchimport::delete_package(*t, id);
+        const purchimport::PackageDeletion done = purchimport::delete_package(*t, id);
         if (TBDETAILBROWSER.is_object()) rt::send(TBDETAILBROWSER, gui::msg::REFRESH());
-        if (deleted < 0) {
-            util::ui().error_box(Value(this),
-                                 "Package " + id + " was not deleted: a rule of it is in use on another station.");
+        if (!done.refusal.empty()) {
+            util::ui().error_box(Value(this), "Package " + id + " was not deleted: " + done.refusal + ".");
             return Value();
         }
     }

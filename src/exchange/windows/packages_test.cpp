@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,34 @@ TEST_F(PackageWindows, APackageWithARuleHeldElsewhereStaysInTheList) {
     // The rule deleted before the held one is back.
     EXPECT_EQ(stored(), (Texts{"P1|C_PIHDR|BILLNO|PRODUCT|PDCODE|", "P1|C_STOCK|PDCD|C_STOCK||PDCD*0.9",
                                "P2|C_PIHDR|BILLDT|PRODUCT|PDNAME|"}));
+}
+
+}  // namespace packages_windows_test
+
+namespace packages_windows_test {
+
+// A rules table cut short (a copy broken off: its index names the last
+// rule, which the file no longer holds): the list says once that the table
+// is incomplete, and a package whose rules the table refuses to remove is
+// not deleted, its box naming the table and Indexing, not another station.
+TEST_F(PackageWindows, APackageOfATableCutShortStaysAndTheBoxNamesTheTable) {
+    rules({{"P1", "C_PIHDR", "BILLNO", "PRODUCT", "PDCODE", ""},
+           {"P1", "C_STOCK", "PDCD", "C_STOCK", "", "PDCD*0.9"},
+           {"P2", "C_PIHDR", "BILLDT", "PRODUCT", "PDNAME", ""}});
+    const std::string file = dir.file("FILEMAP.DBF");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 60);
+    Dialog l = open_list();
+    const Texts listed = boxes();
+    rt::send(list->server(), "GOTO"_sym, {Value(1)});
+    ui.yes_no_answers.push_back(true);
+    l.key('R', kAlt);
+    ASSERT_TRUE(form().visible());
+    robot.driver(form()).key('D', kAlt);
+    EXPECT_EQ(boxes(), (Texts{"Package P1 was not deleted: FILEMAP.DBF: the index does not fit the table; run "
+                              "Indexing."}))
+        << "listed first: " << testing::PrintToString(listed);
+    EXPECT_EQ(ids(), (Texts{"P1"}));
+    errors.clear();  // what the cut table refused, answered with "default"
 }
 
 }  // namespace packages_windows_test
