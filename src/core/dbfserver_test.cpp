@@ -860,8 +860,9 @@ TEST_F(DbfServer, AnIndexFileLiesBesideItsTable) {
 // the file no longer holds; each failure goes to a handler that answers
 // "default". A reader that walks it as if the moves could not fail ends at
 // that row with part of the rows: the server names the table and Indexing
-// in one box, once for the open table. A walk that looks at its moves and
-// tells its end itself (core::Walk, core::next_row) gets no box.
+// in one box, once for the open table, as for a walk that looks at its
+// moves and leaves its end to the server. A walk that tells its end itself
+// (core::Walk, core::next_row) gets no box.
 TEST_F(DbfServer, AWalkEndingAtAMoveItCannotMakeIsToldOnceNamingTheTable) {
     {
         auto s = cust();
@@ -898,6 +899,14 @@ TEST_F(DbfServer, AWalkEndingAtAMoveItCannotMakeIsToldOnceNamingTheTable) {
              return out + (w.failed() ? "(failed)" : "");
          },
          0},
+        {"a walk that leaves its end to the server",
+         [](DBFSERVER& s) {
+             std::string out;
+             core::Walk w(s, core::server_tells);
+             for (; w.on(); w.next()) out += field(s, "CODE"_sym) + " ";
+             return out + (w.failed() ? "(failed)" : "");
+         },
+         1},
         {"the rows of a run that refuses naming the table",
          [](DBFSERVER& s) {
              std::string out;
@@ -910,7 +919,7 @@ TEST_F(DbfServer, AWalkEndingAtAMoveItCannotMakeIsToldOnceNamingTheTable) {
          },
          0},
     };
-    const std::string expected[] = {"A B ", "A B | A B ", "A B (failed)",
+    const std::string expected[] = {"A B ", "A B | A B ", "A B (failed)", "A B (failed)",
                                      "A B (TESTCUST.DBF: the index does not fit the table; run Indexing)"};
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].reader);
