@@ -258,8 +258,8 @@ bool DELURENTRIES() {
     Value today = core::setting(GOGLOBALCONST, GLOBALCONSTCLASS::Msg::CURRENTDATE());
     const int32_t limit = (today.is_date() ? today.date_value() : 0) - 30;
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
-    // A move that fails ends the purge (its error was shown).
-    for (core::Walk w(*s); w.on(); w.next()) {
+    // A move that fails ends the purge, the table named by its server.
+    for (core::Walk w(*s, core::server_tells); w.on(); w.next()) {
         Value login = s->get(LOGDTL::Fld::LOGINDATE());
         if (rt::string_or_empty(s->get(LOGDTL::Fld::LOGSTATUS())) == "F" && login.is_date() &&
             login.date_value() < limit && s->RECLOCK(Value())) {

@@ -611,7 +611,8 @@ bool UPDATECOUNTERDATE() {
                        {Value(), Value(), Value(), Value(), Value(0)}));
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return true;
-    for (core::Walk w(*s); w.on(); w.next()) {
+    // A move that fails ends the update, the table named by its server.
+    for (core::Walk w(*s, core::server_tells); w.on(); w.next()) {
         const std::string sr = rt::alltrim(rt::string_or_empty(s->get(C_STOCK::Fld::STSR())));
         Value no = s->get(C_STOCK::Fld::STSEQNO());
         std::string digits = rt::alltrim(no.is_number() ? std::to_string(static_cast<long long>(no.number_value()))
@@ -631,7 +632,7 @@ bool UPDATETAXBEFOREDISCOUNT() {
     Value t(rt::create(::names::tables_common::cls::TAXTYPE(), {Value(), Value(), Value(), Value(), Value(0)}));
     auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
     if (!s || !s->used()) return true;
-    for (core::Walk w(*s); w.on(); w.next()) {
+    for (core::Walk w(*s, core::server_tells); w.on(); w.next()) {
         if (rt::is_true(s->get(TAXTYPE::Fld::TXVATINCL())) && s->RECLOCK(Value())) {
             s->put(TAXTYPE::Fld::TXBEFOREDS(), Value(true));
             s->COMMITANDUNLOCK();

@@ -70,8 +70,8 @@ Value VERINFO::POSTCHANGE(rt::Args a) {
         Value t(rt::create(names::app::cls::VERINFO()));
         if (rt::is_true(rt::send(t, dbf::msg::USED()))) {
             auto* s = dynamic_cast<DBFSERVER*>(t.object_value());
-            // A move that fails ends the walk (its error was shown).
-            for (core::Walk w(*s); w.on(); w.next()) {
+            // A move that fails ends the walk, the table named by its server.
+            for (core::Walk w(*s, core::server_tells); w.on(); w.next()) {
                 if (s->RECLOCK(Value())) {
                     if (rt::alltrim(rt::string_or_empty(s->get(VERINFO::Fld::VERPCCODE()))).empty())
                         s->put(VERINFO::Fld::VERPCCODE(), Value("1"));
@@ -108,11 +108,12 @@ struct Newest {
     std::string name;
 };
 
-// The newest row of a group (last in VER_ID order).
+// The newest row of a group (last in VER_ID order). A table that cannot be
+// read to its end is named by its server: the newest row read stands.
 Newest newest(core::TableOf<VERINFO>& t, bool windows, const std::string& principal, const std::string& package) {
     Newest n;
     t.SETORDER(VERINFO::Tag::VER_ID(), Value());
-    for (core::Walk w(t); w.on(); w.next()) {
+    for (core::Walk w(t, core::server_tells); w.on(); w.next()) {
         if (rt::is_true(t.get(VERINFO::Fld::VERWINFLAG())) == windows &&
             rt::string_or_empty(t.get(VERINFO::Fld::VERPCCODE())) == rt::padr(principal, 1) &&
             rt::string_or_empty(t.get(VERINFO::Fld::VERPKFLAG())) == rt::padr(package, 2)) {

@@ -4,6 +4,7 @@
 #include "admin/company_setup/setupkit.h"
 #include "admin/names.fn.h"
 #include "core/context.h"
+#include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/functions.h"
@@ -86,8 +87,16 @@ bool ADDDEFAULTCB() {
         rt::alltrim(rt::string_or_empty(core::setting(GOSYSCONST, SYSCONSTCLASS::Msg::WPOSTMETHOD()))) == "D";
     std::vector<std::string> letters;
     if (rt::Ref<DBFSERVER> series = open_table(names::tables_kn_masters::cls::SERIES(), SERIES::Tag::SR_SR())) {
-        for (core::Walk w(*series); w.on(); w.next())
-            letters.push_back(rt::string_or_empty(series->get(SERIES::Fld::SRSERIES())));
+        core::Walk w(*series);
+        for (; w.on(); w.next()) letters.push_back(rt::string_or_empty(series->get(SERIES::Fld::SRSERIES())));
+        // The series read in part would leave the others' voucher types with
+        // their old blocks: nothing is changed then.
+        if (w.failed()) {
+            ui.error_box(GOMAINWINDOW, "The default code blocks were not added: " + core::unfit_index_text(*series) +
+                                           ". No voucher type or book was changed.");
+            series->CLOSE();
+            return false;
+        }
         series->CLOSE();
     }
     std::vector<Blocks> vouchers, books;

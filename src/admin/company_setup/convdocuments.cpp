@@ -105,13 +105,22 @@ void repost_invoices(const std::string& series) {
 }
 
 // The net amount of every packing slip from its lines: FALSE when a move
-// over the slips failed (its error was shown) and some were not done.
-bool packing_net_amounts();
+// over the slips failed and some were not done (the caller tells it, or
+// with `server_tells` the table's server does).
+bool packing_net_amounts(bool server_tells = false);
 
 // The invoice conversion while the master updates after it run.
 std::unique_ptr<Conversion>& invoice_run() {
     static std::unique_ptr<Conversion> run;
     return run;
+}
+
+// A walk of an update after the invoices: while the invoice conversion
+// runs, a walk that ends at a failed move undoes it (update_cut_short),
+// whose report says so; without it the table's server names the table.
+core::Walk update_walk(DBFSERVER& t, bool from_top = true) {
+    if (invoice_run()) return core::Walk(t, from_top);
+    return core::Walk(t, from_top, core::server_tells);
 }
 
 // An update after the invoices that could not walk all its rows, or one
@@ -396,11 +405,11 @@ bool UPDATEDATAINKNPACKING() {
 }
 
 bool UPDATEPACKINGNETAMT() {
-    packing_net_amounts();
+    packing_net_amounts(true);
     return true;
 }
 
-bool convdocuments_cpp::packing_net_amounts() {
+bool convdocuments_cpp::packing_net_amounts(bool server_tells) {
     bool whole = true;
     rt::Ref<DBFSERVER> packing = open_table(names::tables_kn_stock::cls::PACKING(), PACKING::Tag::PK_NO());
     rt::Ref<DBFSERVER> headers = open_table(names::tables_kn_stock::cls::PKHDR(), PKHDR::Tag::PH_NO());
@@ -409,7 +418,7 @@ bool convdocuments_cpp::packing_net_amounts() {
     if (packing && headers && batches && taxes) {
         rt::Ref<SITAXSYSTEM> engine =
             rt::ref_cast<SITAXSYSTEM>(rt::create(names::trade::cls::SITAXSYSTEM(), {Value(taxes)}));
-        core::Walk w(*headers);
+        core::Walk w = server_tells ? core::Walk(*headers, core::server_tells) : core::Walk(*headers);
         for (; engine && w.on(); w.next()) {
             status("Please Wait .... calculate Packing Slip Amount", 1);
             const double amount = trade::packing_slip_net_amount(
@@ -567,14 +576,14 @@ bool UPDATEBATCHTABLE() {
     rt::Ref<DBFSERVER> products = open_table(names::tables_common::cls::PRODUCT(), PRODUCT::Tag::PD_CD());
     rt::Ref<DBFSERVER> batches = open_table(names::tables_common::cls::BATCH(), BATCH::Tag::BH_PX());
     if (products && batches) {
-        // A move that failed ends the update (its error was shown).
+        // A move that failed ends the update.
         bool whole = true;
         const RowWrite writes;
-        core::Walk p(*products);
+        core::Walk p = update_walk(*products);
         for (; whole && p.on(); p.next()) {
             const std::string code = rt::string_or_empty(products->get(PRODUCT::Fld::PDCODE()));
             batches->seek(Value(code), false);
-            core::Walk b(*batches, false);
+            core::Walk b = update_walk(*batches, false);
             for (; b.on() && rt::string_or_empty(batches->get(BATCH::Fld::BHPDCODE())) == code; b.next()) {
                 // The wholesale rate reached the institutional price when the
                 // batches were converted; the current table has no column of it.
@@ -601,7 +610,7 @@ bool UPDATEBATCHTABLE() {
 bool UPDATECUSTOMER() {
     if (rt::Ref<DBFSERVER> t = open_table(names::tables_common::cls::CUSTOMER(), CUSTOMER::Tag::CU_CD())) {
         const RowWrite writes;
-        core::Walk w(*t);
+        core::Walk w = update_walk(*t);
         for (; w.on(); w.next()) {
             if (!t->RECLOCK(Value())) continue;
             t->put(CUSTOMER::Fld::CUSRT(), Value("I"));
@@ -623,7 +632,7 @@ bool UPDATEGROUP() {
         open_table(names::tables_kn_masters::cls::MSGROUP(), MSGROUP::Tag::MG_CD(), false, true);
     if (groups && masters) {
         const RowWrite writes;
-        core::Walk w(*groups);
+        core::Walk w = update_walk(*groups);
         for (; w.on(); w.next()) {
             const Value code = groups->get(GROUP::Fld::GPCODE());
             if (!masters->seek(code, false) && masters->APPEND(Value())) {

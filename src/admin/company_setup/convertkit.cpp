@@ -525,7 +525,7 @@ std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field) {
     std::set<std::string> out;
     const Value order = rt::send(t, dbf::msg::INDEXORD());
     t.lib_setorder(Value(0));
-    for (core::Walk w(t); w.on(); w.next()) out.insert(rt::alltrim(rt::string_or_empty(t.get(field))));
+    for (core::Walk w(t, core::server_tells); w.on(); w.next()) out.insert(rt::alltrim(rt::string_or_empty(t.get(field))));
     t.lib_setorder(order);
     t.go_top();
     return out;

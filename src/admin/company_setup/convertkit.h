@@ -190,7 +190,8 @@ private:
     std::set<std::string> fields_, missing_;
 };
 
-// The codes a table holds in a field (trimmed), from its visible rows.
+// The codes a table holds in a field (trimmed), from its visible rows; a
+// table that cannot be read to its end is named by its server.
 std::set<std::string> codes_of(DBFSERVER& t, rt::Symbol field);
 
 // A new table file in the company folder with the layout {name, type,

@@ -68,6 +68,19 @@ std::unique_ptr<Conversion>& returns_run() {
     return run;
 }
 
+// A walk of the party update at the end: while the return conversion runs,
+// a walk that ends at a failed move undoes it (party_walk_ended), whose
+// report says so; without it the table's server names the table.
+core::Walk party_walk(DBFSERVER& t) {
+    if (returns_run()) return core::Walk(t);
+    return core::Walk(t, core::server_tells);
+}
+void party_walk_ended(const core::Walk& w, const char* table) {
+    if (!w.failed() || !returns_run() || !returns_run()->report.broken.empty()) return;
+    returns_run()->report.broken =
+        std::string("the rows of ") + table + " could not be read past record " + std::to_string(w.stopped_at());
+}
+
 std::vector<std::string> returns_files() {
     std::vector<std::string> out;
     for (rt::Symbol c :
@@ -548,7 +561,8 @@ bool UPDATEPARTYDATA() {
     if (rt::Ref<DBFSERVER> customers = open_table(names::tables_common::cls::CUSTOMER())) {
         customers->lib_setorder(Value(0));
         const Value group(tables::sys_int(SYSCONSTCLASS::Msg::CUST_SCH(), 0));
-        for (core::Walk w(*customers); w.on(); w.next()) {
+        core::Walk w = party_walk(*customers);
+        for (; w.on(); w.next()) {
             const bool rate = trimmed(customers->get(CUSTOMER::Fld::CUSRT())).empty();
             const bool schedule = number(customers->get(CUSTOMER::Fld::CUSCISNO())) == 0;
             if ((!rate && !schedule) || !customers->RECLOCK(Value())) continue;
@@ -556,16 +570,19 @@ bool UPDATEPARTYDATA() {
             if (schedule) customers->put(CUSTOMER::Fld::CUSCISNO(), group);
             customers->COMMITANDUNLOCK();
         }
+        party_walk_ended(w, "CUSTOMER");
         customers->CLOSE();
     }
     if (rt::Ref<DBFSERVER> suppliers = open_table(names::tables_common::cls::SUPPLIER())) {
         suppliers->lib_setorder(Value(0));
         const Value group(tables::sys_int(SYSCONSTCLASS::Msg::SUP_SCH(), 0));
-        for (core::Walk w(*suppliers); w.on(); w.next())
+        core::Walk w = party_walk(*suppliers);
+        for (; w.on(); w.next())
             if (number(suppliers->get(SUPPLIER::Fld::SUSCISNO())) == 0 && suppliers->RECLOCK(Value())) {
                 suppliers->put(SUPPLIER::Fld::SUSCISNO(), group);
                 suppliers->COMMITANDUNLOCK();
             }
+        party_walk_ended(w, "SUPPLIER");
         suppliers->CLOSE();
     }
     // The end of the return conversion: whole now.

@@ -1,5 +1,7 @@
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/setupkit.h"
+#include "core/context.h"
+#include "core/tabletools.h"
 #include "core/walk.h"
 #include "formats/store/loader.h"
 #include "formats/store/writer.h"
@@ -10,6 +12,8 @@
 #include "settings/names.cls.h"
 #include "tables/kit/numbertext.h"
 #include "tables/kit/values.h"
+#include "util/context.h"
+#include "util/ui.h"
 
 using rt::Value;
 
@@ -47,9 +51,18 @@ bool CONVERTFORMAT() {
     // The formats, from their header rows in number order.
     std::vector<std::pair<Value, Value>> list;
     if (rt::Ref<DBFSERVER> t = open_table(names::settings::cls::FORMAT(), FORMAT::Tag::FMT_MST())) {
-        for (core::Walk w(*t); w.on(); w.next())
+        core::Walk w(*t);
+        for (; w.on(); w.next())
             if (tables::num(t->get(FORMAT::Fld::FMTLINENO())) == -1)
                 list.emplace_back(t->get(FORMAT::Fld::FMTSR()), t->get(FORMAT::Fld::FMTID()));
+        // The formats read in part: none is rewritten, so that a second run
+        // over the mended table finds them all as they were.
+        if (w.failed()) {
+            util::ui().error_box(GOMAINWINDOW, "The formats were not converted: " + core::unfit_index_text(*t) +
+                                                   ". No format was changed.");
+            t->CLOSE();
+            return false;
+        }
         t->CLOSE();
     }
     const Value line_block(rt::make_block(

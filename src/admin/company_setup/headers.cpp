@@ -7,6 +7,7 @@
 #include "admin/company_setup/setupkit.h"
 #include "core/context.h"
 #include "core/globalconst.names.h"
+#include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/date.h"
@@ -76,6 +77,7 @@ bool CREATEHEADERFILES() {
         Value date, series, number;
     };
     std::vector<Invoice> rebuilt;
+    std::string short_of;  // the stock ledger read in part: what the user is told in place of "Completed"
     rt::Ref<DBFSERVER> stock = open_table(names::tables_second_edition_stock::cls::C_STOCK(), C_STOCK::Tag::St_no());
     if (stock) {
         status("Generating Sales Invoice Please Wait ");
@@ -84,9 +86,10 @@ bool CREATEHEADERFILES() {
         if (headers) {
             std::set<std::string> done;
             stock->seek(Value("S"), true);
-            // A move that fails ends the walk (its error was shown).
-            for (core::Walk w(*stock, false); w.on() && rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) == "S";
-                 w.next()) {
+            // A move that fails ends the walk: the invoices read get their
+            // headers, and the end says where it stopped.
+            core::Walk w(*stock, false);
+            for (; w.on() && rt::string_or_empty(stock->get(C_STOCK::Fld::STSR())) == "S"; w.next()) {
                 const std::string key = rt::string_or_empty(stock->get(C_STOCK::Fld::STSEQSR())) +
                                         tables::six_digits(stock->get(C_STOCK::Fld::STSEQNO()));
                 // A header is made for an invoice's first line; an invoice
@@ -107,6 +110,9 @@ bool CREATEHEADERFILES() {
                 rebuilt.push_back({stock->get(C_STOCK::Fld::STDATE()), stock->get(C_STOCK::Fld::STSEQSR()),
                                    stock->get(C_STOCK::Fld::STSEQNO())});
             }
+            if (w.failed())
+                short_of = core::unfit_index_text(*stock) + ". It could not be read past record " +
+                           std::to_string(w.stopped_at()) + ": the invoices after it have no header made.";
             headers->CLOSE();
         }
         for (const Invoice& inv : rebuilt) {
@@ -118,6 +124,10 @@ bool CREATEHEADERFILES() {
         }
         stock->CLOSE();
         status("");
+    }
+    if (!short_of.empty()) {
+        util::ui().error_box(GOMAINWINDOW, short_of);
+        return true;
     }
     util::ui().info_box(GOMAINWINDOW, "Information", "Completed");
     return true;

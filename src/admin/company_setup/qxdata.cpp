@@ -222,7 +222,7 @@ rt::Array GETSRDATA() {
         rt::Ref<DBFSERVER> t = open_table(cls);
         if (!t) return;
         t->SETORDER(Value(1), Value());
-        for (core::Walk w(*t); w.on(); w.next()) {
+        for (core::Walk w(*t, core::server_tells); w.on(); w.next()) {
             const std::string sr = rt::string_or_empty(t->get(letter));
             if (sr.size() != 1 || std::string(letters).find(sr) == std::string::npos) continue;
             add(Value(sr), t->get(series));

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <unistd.h>
 
 #include "admin/company_setup/chart.h"
 #include "admin/company_setup/converters.h"
@@ -432,6 +436,103 @@ TEST_F(Setup, SalesLinesWithoutAHeaderGetOneOfThePlaceholderPatient) {
               Texts{"MISSING HEAD|MISHEAD|S|A|C"});
     EXPECT_EQ(rows("ACCOUNT", {"ACISNO", "ACNAME", "ACSCISNO"}), Texts{"MISHEAD|MISSING HEAD|9"});
     EXPECT_EQ(ui.count("info"), 2u);
+}
+
+// ---- A table cut short -------------------------------------------------------------------------------
+
+// A table cut short by 60 bytes (a copy broken off) keeps an index naming a
+// row the file no longer holds, and the failed move goes to a handler that
+// answers "default". Each update ends at that move and says so in one box
+// naming the table and Indexing, never "Completed" over a part; one that
+// would write from what it read (the code blocks, the formats) writes
+// nothing.
+TEST_F(Setup, AnUpdateOverATableCutShortSaysSoInOneBoxNamingTheTable) {
+    for (const char* t : {"C_PATMST", "C_STOCK", "C_SIHDR"}) check(t);
+    set_sys("PAT_SCH"_sym, Value(9));
+    auto fill = [](const char* cls, const std::function<Row(int)>& row) {
+        auto t = open(cls);
+        for (int i = 1; i <= 4; ++i) add(*t, row(i));
+        t->CLOSE();
+    };
+    const std::string incomplete = ". It could not be read to its end: what was made from it is incomplete.";
+    struct Case {
+        const char* table;     // the file cut short
+        const char* unchanged;  // a file the update leaves as it was ("" none)
+        std::function<void()> fill;
+        std::function<void()> run;
+        std::string told;
+    } cases[] = {
+        {"SERIES.DBF", "VNTYPE.DBF",
+         [&] {
+             fill("SERIES", [](int i) { return Row{{"SRSERIES", Value(std::string(1, 'A' + i))}}; });
+             auto v = open("VNTYPE");
+             for (const char* s : {"1oB", "1oC", "1oD", "1oE"}) add(*v, {{"VTSERIES", Value(s)}});
+             v->CLOSE();
+         },
+         [&] {
+             ui.yes_no_answers.push_back(true);
+             EXPECT_FALSE(company_setup::ADDDEFAULTCB());
+         },
+         "The default code blocks were not added: SERIES.DBF: the index does not fit the table; run Indexing. No "
+         "voucher type or book was changed."},
+        {"FORMAT.DBF", "FORMAT.DBF",
+         [&] {
+             for (const char* name : {"ONE", "TWO", "THREE"}) {
+                 auto f = open("FORMAT");
+                 const Value id(rt::send(*f, "APPENDRECORD"_sym, {Value("SI"), Value(name), Value(""), Value(0)}));
+                 f->CLOSE();
+                 rt::Array lines{Value(rt::Array{Value(1), Value("ROUT(TAXRT)")})};
+                 ASSERT_TRUE(formats::UPDATEFORMAT(Value("SI"), id,
+                                                   Value(rt::Array{Value(rt::Array{Value("BODY"), Value(lines)})})));
+             }
+             // The last row, the one cut, a format's header.
+             auto f = open("FORMAT");
+             rt::send(*f, "APPENDRECORD"_sym, {Value("SI"), Value("FOUR"), Value(""), Value(0)});
+             f->CLOSE();
+         },
+         [] { EXPECT_FALSE(company_setup::CONVERTFORMAT()); },
+         "The formats were not converted: FORMAT.DBF: the index does not fit the table; run Indexing. No format was "
+         "changed."},
+        {"PRODUCT.DBF", "",
+         [&] {
+             fill("PRODUCT", [](int i) {
+                 return Row{{"PDCODE", Value("P" + std::to_string(i))},
+                              {"PDNAME", Value("PLAIN TAB")},
+                              {"PDLOWUNIT", Value(1)}};
+             });
+         },
+         [] { EXPECT_TRUE(company_setup::UNITMASTERUPDATED()); }, "PRODUCT.DBF: the index does not fit the table; run Indexing" + incomplete},
+        {"C_STOCK.DBF", "",  // the invoices read get their headers, each whole
+         [&] {
+             fill("C_STOCK", [](int i) {
+                 return Row{{"STSR", Value("S")},
+                              {"STSEQSR", Value("A")},
+                              {"STSEQNO", Value(10 + i)},
+                              {"STDATE", date(2014, 7, i)},
+                              {"STISEQNO", Value("1")}};
+             });
+         },
+         [] { EXPECT_TRUE(company_setup::CREATEHEADERFILES()); },
+         "C_STOCK.DBF: the index does not fit the table; run Indexing. It could not be read past record 3: the "
+         "invoices after it have no header made."},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        c.fill();
+        const std::string path = dir.file(c.table);
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) - 60);
+        const std::string before = *c.unchanged ? testkit::read_file(dir.file(c.unchanged)) : "";
+        ui.shown.clear();
+        errors.clear();
+        ::alarm(30);  // a walk that stays on one row never ends: the alarm ends the test
+        c.run();
+        ::alarm(0);
+        EXPECT_FALSE(errors.empty()) << "the failed move went to the handler";
+        ASSERT_EQ(ui.count("error"), 1u);
+        EXPECT_EQ(ui.shown.back().text, c.told);
+        EXPECT_EQ(ui.count("info"), 0u);
+        if (*c.unchanged) EXPECT_EQ(testkit::read_file(dir.file(c.unchanged)), before);
+    }
 }
 
 }  // namespace

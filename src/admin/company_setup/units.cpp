@@ -144,7 +144,9 @@ bool UNITMASTERUPDATED() {
         rt::Ref<C_UNIT> units =
             rt::ref_cast<C_UNIT>(open_table(::names::tables_common::cls::C_UNIT(), ::C_UNIT::Tag::UN_NM()));
         if (products && units) {
-            for (core::Walk w(*products); w.on() && progress.ok(); w.next()) {
+            // A product table that cannot be read to its end is named by
+            // its server; the products read get their units.
+            for (core::Walk w(*products, core::server_tells); w.on() && progress.ok(); w.next()) {
                 progress.update(
                     0, 0, "Checking " + rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::PDNAME()))), true);
                 if (!rt::alltrim(rt::string_or_empty(products->get(PRODUCT::Fld::UNITCD()))).empty()) continue;

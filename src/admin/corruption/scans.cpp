@@ -865,9 +865,12 @@ void Codes::place(uint32_t i, uint64_t h) noexcept {
     slots_[at] = {i + 1, static_cast<uint32_t>(h >> 32)};
 }
 
+// A master that cannot be read to its end is named by its server: the
+// codes after the failed move are not known, and rows naming them are
+// found as codes of no master.
 Codes codes_of(DBFSERVER& t, const rt::Symbol& field) {
     Codes out;
-    for (core::Walk w(t); w.on(); w.next()) {
+    for (core::Walk w(t, core::server_tells); w.on(); w.next()) {
         Value v = t.get(field);
         if (v.is_string()) out.insert(rt::rtrim(v.string_value()));
     }

@@ -185,7 +185,7 @@ rt::Array pi_suppliers(const Value& table) {
     for (t->go_top(); !t->eof();) {
         out.add(Value(rt::Array{Value(rt::rtrim(rt::string_or_text(t->get(SUPPLIER::Fld::SUNAME())))),
                                 Value(rt::rtrim(rt::string_or_text(t->get(SUPPLIER::Fld::SUCODE()))))}));
-        if (!purchimport::step_on(*t)) break;
+        if (!t->skip(1)) break;  // the table is named to the user by its server
     }
     return out;
 }

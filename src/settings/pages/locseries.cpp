@@ -91,7 +91,9 @@ bool UPDATESERIESLOCATION() {
             if (LD::sys_text(SYSCONSTCLASS::Msg::PACKAGE()) == "QX")
                 for (const rt::Symbol& s : {SYSCONSTCLASS::Msg::TROSR(), SYSCONSTCLASS::Msg::TROSREXP()})
                     if (!rt::alltrim(LD::sys_text(s)).empty()) letters.push_back(LD::sys_text(s));
-            for (core::Walk w(*locations); w.on(); w.next()) {
+            // A location table that cannot be read to its end is named by
+            // its server; the locations read get their series.
+            for (core::Walk w(*locations, core::server_tells); w.on(); w.next()) {
                 const std::string code = core::field_text(*locations, names::settings_pages::field::LOCCODE());
                 for (const std::string& x : letters) {
                     if (series->seek(rt::Value(x + code), false) || !series->APPEND(rt::Value())) continue;

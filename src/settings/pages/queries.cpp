@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/dbfserver.h"
 #include "core/dbfserver.names.h"
+#include "core/tabletools.h"
 #include "core/walk.h"
 #include "platform/dbf/messages.h"
 #include "platform/os/files.h"
@@ -18,6 +19,7 @@
 #include "settings/pages/names.upper.h"
 #include "util/context.h"
 #include "util/files.h"
+#include "util/ui.h"
 
 namespace settings_pages {
 
@@ -212,10 +214,20 @@ bool UPDATEQUERYDATA() {
     rt::Ref<DBFSERVER> details = QD::open_query_table(names::settings_pages::upper::QUERYDTL());
     if (headers && details) {
         int64_t next = 1;
-        for (core::Walk w(*headers); w.on(); w.next()) {
+        core::Walk w(*headers);
+        for (; w.on(); w.next()) {
             rt::Value c = headers->get(names::settings_pages::field::QRYCODE());
             if (c.is_number() && c.number_value() >= static_cast<double>(next))
                 next = static_cast<int64_t>(c.number_value()) + 1;
+        }
+        // Headers read in part do not tell the next free code: a query added
+        // with one could take another's. Nothing is added then.
+        if (w.failed()) {
+            util::ui().error_box(GOMAINWINDOW, "The built-in queries were not added: " +
+                                                   core::unfit_index_text(*headers) + ". No query was changed.");
+            headers->CLOSE();
+            details->CLOSE();
+            return true;
         }
         headers->SETORDER(names::settings_pages::tag::QH_TN(), rt::Value());
         for (const QD::Query& q : QD::built_in(p)) {
