@@ -9,6 +9,7 @@
 
 #include "core/names.cls.h"
 #include "core/tabledecl.h"
+#include "core/tabletools.h"
 #include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/dbf/names.cls.h"
@@ -360,7 +361,7 @@ SchemeList::SchemeList(SCHMAS& t) : settings_(Settings::now()) {
             }
             entries.push_back({rt::string_or_empty(rt::send(t, dbf::msg::ORDERKEYVAL())), it->second});
             dbf::WalksTellTheirEnd own;  // told by the error below
-            if (!t.skip(1)) throw rt::Error::make(rt::EG_READ, "SCHMAS", "The scheme table could not be read");
+            if (!t.skip(1)) throw rt::Error::file(rt::EG_READ, "", core::unfit_index_text(t));
         }
     }
     for (const Row& r : rows_) parties_.insert(r.stockist);
