@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "platform/os/archive.h"
 #include "platform/os/config.h"
 #include "platform/runtime/convert.h"
+#include "settings/secrets.h"
 #include "transfer/retailrow.h"
 #include "transfer/testkit.h"
 #include "transfer/windows/obrix.h"
@@ -53,6 +55,10 @@ protected:
 
     void SetUp() override {
         TransferFixture::SetUp();
+        // The test's own secret store: the user's is shared with every other
+        // program of the user running now.
+        secrets = settings::make_file_secret_store(dir.file("secrets.txt"));
+        previous_secrets = settings::set_secret_store(secrets.get());
         server = PgServer::get();
         if (!server) {
             if (!PgServer::skip_reason().empty()) GTEST_SKIP() << PgServer::skip_reason();
@@ -69,10 +75,14 @@ protected:
         std::filesystem::create_directories(dir.file("OUT"));
     }
     void TearDown() override {
+        settings::set_secret_store(previous_secrets);
         transfer::set_retail_dialect(nullptr);
         ado::set_sql_server_driver("FreeTDS");
         TransferFixture::TearDown();
     }
+
+    std::unique_ptr<settings::SecretStore> secrets;
+    settings::SecretStore* previous_secrets = nullptr;
 
     Dialog open_window() {
         rt::assign(Value(main), "MENU"_sym, Value(rt::create("VRQRETAILMENU"_sym, {Value(main)})));
