@@ -19,7 +19,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/os/deflate_pieces.h"
+#include "platform/os/deflate_chunks.h"
 #include "platform/os/fold.h"
 #include "platform/os/paths.h"
 
@@ -363,7 +363,7 @@ ArchiveResult copy_data(struct archive* a, const std::string& archive_path, int 
 // compressed in one call (libdeflate, at zlib's default level 6, which
 // compresses at least as well as zlib's own and in about half the time)
 // and written behind a header that carries its sizes and checksum; a file
-// of more than one piece (deflate_pieces.h) is read and deflated a piece
+// of more than one piece (deflate_chunks.h) is read and deflated a piece
 // at a time on several threads, its stream some 0.5 % larger than one
 // call's. Larger files, and archives of more than kWholeArchive, go
 // through libarchive's stream.

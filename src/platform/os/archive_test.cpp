@@ -179,7 +179,7 @@ TEST_F(Zip, FileTooLargeToHoldWholeIsStreamed) {
 // Files of several pieces (deflated on several threads) read back whole by
 // Info-ZIP, Python and the archive's own check, as do the small ones beside
 // them; the records no larger than zip -6 makes them.
-TEST_F(Zip, FilesOfManyPiecesReadBackWhole) {
+TEST_F(Zip, FilesOfManyChunksReadBackWhole) {
     const std::string big = records((5u << 20) + 999), rough = noise((2u << 20) + 1, 3);
     put("c/KN/T0106231.TXT", big);
     put("c/KN/N0106231.TXT", rough);

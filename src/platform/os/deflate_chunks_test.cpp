@@ -1,7 +1,7 @@
 // Deflate streams joined from pieces, read back by zlib's inflate (software
 // we did not write): every kind of block libdeflate makes (stored, fixed,
 // dynamic) ends a piece, and the joined stream inflates to the bytes.
-#include "platform/os/deflate_pieces.h"
+#include "platform/os/deflate_chunks.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ std::string deflated(const std::string& data, int level) {
 
 // Pieces of every kind and size, each deflated alone at a low, the
 // archive's and the highest level, joined, inflate to the pieces' bytes.
-TEST(DeflatePieces, JoinedStreamsInflateToTheirBytes) {
+TEST(DeflateChunks, JoinedStreamsInflateToTheirBytes) {
     const std::vector<std::string> kinds{records(300000, 1),
                                          random_bytes(70000, 2),
                                          std::string(200000, 'A'),
@@ -91,7 +91,7 @@ TEST(DeflatePieces, JoinedStreamsInflateToTheirBytes) {
 }
 
 // What is not one whole stream is refused and left as it was.
-TEST(DeflatePieces, OnlyAWholeStreamIsOpened) {
+TEST(DeflateChunks, OnlyAWholeStreamIsOpened) {
     const std::string whole = deflated(records(100000, 7), 6);
     std::vector<std::string> bad{whole.substr(0, whole.size() / 2),
                                  whole.substr(0, whole.size() - 1),

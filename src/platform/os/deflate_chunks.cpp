@@ -1,4 +1,4 @@
-#include "platform/os/deflate_pieces.h"
+#include "platform/os/deflate_chunks.h"
 
 #include <libdeflate.h>
 #include <pthread.h>
