@@ -138,9 +138,11 @@ endfunction()
 # changes, but only rewritten when their text changes; a new file is found
 # at the next build (CONFIGURE_DEPENDS).
 # The script also writes the folder's names, into the source tree where they
-# are checked in: each class header's names as members of its classes' own
-# scopes (foo.h gives foo.names.h: FOO::Msg::INIT(), FOO::Fld::CODE() ...)
-# and a folder's names of no class, one header a kind beside its names.list
+# are checked in: each class header's names in its classes' own scopes at
+# namespace scope (foo.h gives foo.names.h: names::FOO::Msg::INIT(),
+# names::FOO::Fld::CODE() ..., a header that needs no class, so that a file
+# that only names them does not compile again when foo.h changes) and a
+# folder's names of no class, one header a kind beside its names.list
 # (names.cls.h, names.msg.h ...), so that a member marked in a class compiles
 # again only the files that use that class's names. They are the command's
 # byproducts, as the list names/<folder>.tree that the script keeps says

@@ -39,7 +39,7 @@ marks members adds them.
 
 RT_PRIVATE(FIRST, LAST) (platform/runtime/dynvars.h) writes no row: it names
 the private variables the class's runs declare for the texts they run (a
-print's format lines), FOO::Var::FIRST() in the class's name header.
+print's format lines), names::FOO::Var::FIRST() in the class's name header.
 
 Families. One C++ class may stand behind many run-time classes made from a
 table, each with some of its members. It says RT_FAMILY(FOO) in place of
@@ -61,25 +61,37 @@ is "FOO"_sym for each class, and for each class a family registers from its
 rows (the first text of each row of an array kClasses in a "namespace
 NAME_decl { ... }" of the folder's .cpp files, unless an RT_CLASS of the
 library has the name), in the folder's names.cls.h; a names list's kinds
-each in names.<kind>.h. A class's own names are members of the scopes
-RT_CLASS declares in it, in the header beside the class's (foo.h gives
-foo.names.h): FOO::Msg::INIT() for each marked member and for each row its
+each in names.<kind>.h. A class's own names are in scopes of its own at
+namespace scope, in the header beside the class's (foo.h gives
+foo.names.h; a class in a namespace, ns::FOO, has names::ns::FOO::...):
+names::FOO::Msg::INIT() for each marked member and for each row its
 registration writes by hand (an alias, a lambda, a family name of
-tables::family_name(def, C_RETHDR::Msg::RETSSR(), field): the rows of
+tables::family_name(def, names::C_RETHDR::Msg::RETSSR(), field): the rows of
 FOO::static_class() in the folder's .cpp files and of the functions it
-calls there that add to a ClassDef), FOO::Fld::CASH() for each field of a
-table class's declaration (and for each stored name its kStoredFields rows
-give a column), FOO::Tag::FO_CD() for each order a table class
+calls there that add to a ClassDef), names::FOO::Fld::CASH() for each field
+of a table class's declaration (and for each stored name its kStoredFields
+rows give a column), names::FOO::Tag::FO_CD() for each order a table class
 takes (each tag of its declaration's TagDecl arrays and each order name its
 declaration translates, tables::translated_order(o, {{"FO_CD", "FOOCD"}})
 in its NAME_decl namespace: the first of each pair), an rt::Value of the
-text as the declaration spells it, and FOO::Ctl::ODCNAME() for each control
-of a window class's declaration (the NAME_decl namespaces of the folder's .cpp
-files, core/tabledecl.h and ui/windecl.h), so that a misspelt name fails to
-compile. A base of the folder that two or more of its tables derive from,
-declaring no fields of its own, has the fields all of them declare
-(CRDRDTLSERVER::Fld::CDQTY(): code written once for them all names its
-columns through the base), unless one of them declares none.
+text as the declaration spells it, and names::FOO::Ctl::ODCNAME() for each
+control of a window class's declaration (the NAME_decl namespaces of the
+folder's .cpp files, core/tabledecl.h and ui/windecl.h), so that a
+misspelt name fails to compile; a scope without names is declared and left
+incomplete. The header includes nothing but the symbol type (and the value
+type for the orders) and never the class, so a file that uses only a
+class's names includes it in place of the class's header and a change of
+that header does not compile the file again; it makes rt::ClassNames<FOO>
+stand for the scopes, through which RT_CLASS gives the class the same
+scopes as its own (FOO::Fld is names::FOO::Fld: the class's own code and a
+template given FOO write Fld::CASH() and T::Fld::CASH()). The class's
+header includes its names header (scripts/name-scopes). A class is named
+with a capital and its namespaces without one, so that neither is taken for
+the folders' names (names::<lib_id>::cls ...). A base of the folder that two
+or more of its tables derive from, declaring no fields of its own, has the
+fields all of them declare (names::CRDRDTLSERVER::Fld::CDQTY(): code written
+once for them all names its columns through the base), unless one of them
+declares none.
 
 Headers of the tests are left out: those whose name begins with "test",
 holds "testkit" or "fixture" or ends in "_test.h"; so are the *_test.cpp
@@ -174,6 +186,8 @@ class Declared:
         self.sets = {}
         self.privates = []  # the private variables its runs declare (RT_PRIVATE)
         self.header = None  # the header that declares it, relative to src/ (collect)
+        self.key = "class"  # its class key: class or struct
+        self.nested = False  # declared in the body of another class
 
     @property
     def name(self):
@@ -207,6 +221,8 @@ def scan_all(text):
     marked = {}
     declared_in = {}  # index of a class's frame -> its Declared
     pending = None  # the scopes the next "{" opens
+    pending_key = None  # the class key (class, struct) of the class whose body it opens
+    keys = {}  # index of a class's frame -> its class key
     member_set = None  # (set, line, frame, members marked in it) of the RT_SET being read
     i = 0
     while i < len(toks):
@@ -239,6 +255,7 @@ def scan_all(text):
                         j += 1
                 if j < len(toks) and toks[j][1] == "{" and name:
                     pending = [("class", name)]
+                    pending_key = tok
                     i = j
                     continue
         if (tok in ("RT_CLASS", "RT_FAMILY") and i + 3 < len(toks) and toks[i + 1][1] == "("
@@ -253,6 +270,8 @@ def scan_all(text):
                 errors.append(f"line {line(i)}: {name} is declared twice (RT_CLASS or RT_FAMILY)")
             else:
                 d = Declared("::" + "::".join(s[1] for s in scopes), family=tok == "RT_FAMILY")
+                d.key = keys.get(len(frames) - 1, "class")
+                d.nested = any(k == "class" for k, _ in scopes[:-1])
                 (families if d.family else found).append(d)
                 declared_in[len(frames) - 1] = d
             i += 4
@@ -340,6 +359,8 @@ def scan_all(text):
             continue
         if tok == "{":
             frames.append(pending or [("block", "")])
+            if pending and pending[0][0] == "class":
+                keys[len(frames) - 1] = pending_key
             pending = None
         elif tok == "}":
             if frames:
@@ -381,6 +402,7 @@ def scan_all(text):
                                 d.privates.append(n)
                             continue
                         (d.members if into is None else d.sets[into]).append((k, n))
+                keys.pop(top, None)
                 frames.pop()
         elif tok == ";":
             pending = None
@@ -1099,7 +1121,7 @@ def name_entries(namespace, classes, fields, listed=None, named=None):
     "control" (names::x::FOO::control::ODCNAME()) or that of a names list
     (names::x::msg::KEYDOWN(), class None). The class kinds are no longer
     written as such: scripts/name-constants reads the declarations by these
-    and writes the owners' scopes in their place (FOO::Msg::INIT())."""
+    and writes the owners' scopes in their place (names::FOO::Msg::INIT())."""
     out = []
     for kind in sorted(listed or {}):
         if kind == "tag":
@@ -1175,9 +1197,9 @@ TREE_HEADER = re.compile(r"(\.names|(^|/)names\.[a-z]+)\.h$")
 def is_tree_header(path):
     """Whether a path is one of the source-tree name headers (never an input)."""
     return TREE_HEADER.search(path.replace(os.sep, "/")) is not None
-# The scopes RT_CLASS declares in every class (platform/runtime/object.h),
-# by the kind of name each holds; Var, that of a class's private variables,
-# RT_PRIVATE declares in the classes that have some (platform/runtime/dynvars.h).
+# The scopes of every class's names (platform/runtime/classnames.h), by the
+# kind of name each holds; Var, that of a class's private variables, holds
+# those RT_PRIVATE names (platform/runtime/dynvars.h).
 SCOPES = (("member", "Msg"), ("field", "Fld"), ("control", "Ctl"), ("menu_id", "Ids"), ("private", "Var"),
           ("tag", "Tag"))
 
@@ -1240,49 +1262,130 @@ def class_scopes(by_group, fields_by_group, named_by_group):
 
 def class_header_text(rel, classes, scopes):
     """The text of the source-tree name header of the class header rel: for
-    each of its classes (Declared, in the order they are declared) each scope
-    that holds a name, as the struct RT_CLASS declares in the class
-    (TILL::Msg::INIT(), TILL::Fld::CODE()); "" when no class has a name."""
-    body = []
+    each of its classes (Declared, in the order they are declared) that has
+    a name, its scopes at namespace scope (names::TILL::Msg::INIT(),
+    names::TILL::Fld::CODE(); a class in a namespace, names::shop::TILL::...),
+    a scope that holds no name declared and left incomplete, and
+    rt::ClassNames<TILL> made to stand for them, through which RT_CLASS gives
+    the class the same scopes as its own (platform/runtime/classnames.h).
+    The header includes nothing but the symbol type (and the value type
+    when a class has orders), never the class; "" when no class has a name."""
+    owned = []
     for d in classes:
         kinds = scopes.get(d.name, {})
         what = [w for k, w in (("member", "its members"), ("field", "its fields"), ("control", "its controls"),
                                ("menu_id", "its menu items' numbers"),
                                ("private", "the private variables its runs declare (Var)"),
                                ("tag", "its orders (Tag)")) if kinds.get(k)]
-        if not what:
-            continue
-        body.append(f"\n// {d.name}: " + ", ".join(what) + ".\n")
-        owner = d.qualified[2:] if d.qualified.startswith("::") else d.qualified
-        first = True
-        for kind, scope in SCOPES:
-            rows = kinds.get(kind)
-            if not rows:
-                continue
-            body.append(("" if first else "\n") + f"struct {owner}::{scope} {{\n")
-            first = False
-            if kind == "menu_id":
-                body += [f"    static constexpr int {scoped_ident(n, scope)} = {i};\n" for n, i in rows]
-            elif kind == "tag":
-                # The order argument takes a text value: the tag as declared.
-                body += [f'    static ::rt::Value {scoped_ident(n, scope)}() {{ return ::rt::Value("{n}"); }}\n'
-                         for n in rows]
-            else:
-                body += [f'    static const ::rt::Symbol& {scoped_ident(n, scope)}() {{ return "{n}"_sym; }}\n'
-                         for n in rows]
-            body.append("};\n")
-    if not body:
+        if what and d.nested:
+            # Its scopes would have to stand before the class that holds it.
+            raise ValueError(f"src/{rel}: {d.qualified.lstrip(':')} has names but is declared in another class: "
+                             f"declare it at namespace scope")
+        if what:
+            q = d.qualified[2:] if d.qualified.startswith("::") else d.qualified
+            owned.append((q.rsplit("::", 1)[0] if "::" in q else "", q.rsplit("::", 1)[-1], d, kinds, what))
+    if not owned:
         return ""
+
+    def runs():
+        """The classes in runs of one namespace each, in their order."""
+        out = []
+        for o in owned:
+            if out and out[-1][0] == o[0]:
+                out[-1][1].append(o)
+            else:
+                out.append((o[0], [o]))
+        return out
+
+    def opened(ns, body):
+        if not ns:
+            return body
+        return [f"namespace {ns} {{\n"] + body + [f"}}  // namespace {ns}\n"]
+
+    body = []
+    for ns, run in runs():
+        body += ["\n"] + opened(ns, [f"{d.key} {name};\n" for _, name, d, _, _ in run])
+    for ns, run in runs():
+        where = "names" + ("::" + ns if ns else "")
+        body.append(f"\nnamespace {where} {{\n")
+        for _, name, d, kinds, what in run:
+            body.append(f"\n// {d.name}: " + ", ".join(what) + ".\n")
+            body.append(f"struct {name} {{\n")
+            empty = []
+            first = True
+            for kind, scope in SCOPES:
+                rows = kinds.get(kind)
+                if not rows:
+                    empty.append(scope)
+                    continue
+                body.append(("" if first else "\n") + f"    struct {scope} {{\n")
+                first = False
+                if kind == "menu_id":
+                    body += [f"        static constexpr int {scoped_ident(n, scope)} = {i};\n" for n, i in rows]
+                elif kind == "tag":
+                    # The order argument takes a text value: the tag as declared.
+                    body += [f'        static ::rt::Value {scoped_ident(n, scope)}() '
+                             f'{{ return ::rt::Value("{n}"); }}\n' for n in rows]
+                else:
+                    body += [f'        static const ::rt::Symbol& {scoped_ident(n, scope)}() '
+                             f'{{ return "{n}"_sym; }}\n' for n in rows]
+                body.append("    };\n")
+            # The scopes without names: declared, so that a name in one does not compile.
+            body += (["\n"] if not first else []) + [f"    struct {scope};\n" for scope in empty]
+            body.append("};\n")
+        body.append(f"\n}}  // namespace {where}\n")
+    body.append("\n// Each class takes these scopes as its own (RT_CLASS).\n")
+    for q in (f"{ns}::{name}" if ns else name for ns, name, _, _, _ in owned):
+        body.append(f"template <>\nstruct rt::ClassNames<::{q}> : ::names::{q} {{}};\n")
     head = [f"// Written by cmake/declared_classes.py from src/{rel} and the declarations of its\n",
-            "// library: the names of its classes, each in its own class's scope (CLASS::Msg its\n",
-            "// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'\n",
-            "// numbers). The build writes it again: change the declarations, not this file.\n",
+            "// library: the names of its classes at namespace scope, each class's in scopes of its own\n",
+            "// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its\n",
+            "// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as\n",
+            "// its own. It needs no class: the classes' header includes it. The build writes it again:\n",
+            "// change the declarations, not this file.\n",
             "#pragma once\n\n"]
-    used = {rel, "platform/runtime/symbol.h"}
-    if any(scopes.get(d.name, {}).get("tag") for d in classes):
+    used = {"platform/runtime/classnames.h", "platform/runtime/symbol.h"}
+    if any(kinds.get("tag") for _, _, _, kinds, _ in owned):
         used.add("platform/runtime/value.h")
     head += [f'#include "{h}"\n' for h in sorted(used)]
     return "".join(head + body)
+
+
+# A class of a source-tree name header (class_header_text): its line in its
+# names namespace, each of its scopes, and the end of either.
+TREE_NAMESPACE = re.compile(r"^namespace names(?:::(\w+(?:::\w+)*))? \{$")
+TREE_CLASS = re.compile(r"^struct (\w+) \{$")
+TREE_SCOPE = re.compile(r"^    struct (\w+) \{$")
+TREE_SCOPE_END = "    };"
+
+
+def tree_header_scopes(text):
+    """(qualified class, scope, body) of each scope that holds names in the
+    text of a class's source-tree name header, in order; body is the text of
+    the scope's lines."""
+    out = []
+    ns = None
+    cls = None
+    scope = None
+    lines = []
+    for line in text.split("\n"):
+        if scope is not None:
+            if line == TREE_SCOPE_END:
+                out.append((cls, scope, "".join(lines)))
+                scope, lines = None, []
+            else:
+                lines.append(line + "\n")
+        elif (m := TREE_NAMESPACE.match(line)) is not None:
+            ns = m.group(1) or ""
+        elif ns is not None and (m := TREE_CLASS.match(line)) is not None:
+            cls = (ns + "::" if ns else "") + m.group(1)
+        elif cls is not None and (m := TREE_SCOPE.match(line)) is not None:
+            scope = m.group(1)
+        elif line == "};":
+            cls = None
+        elif line.startswith("}  // namespace names"):
+            ns = None
+    return out
 
 
 def tree_headers(lib_rel, groups, by_group, fields_by_group, listed_by_group, named_by_group):
@@ -1329,6 +1432,23 @@ def stale_tree_headers(lib_dir, written):
     return out
 
 
+def scope_name_problem(qualified):
+    """Why a class's names cannot have the namespace scope names::<qualified>,
+    or None. Under names:: the folders' names are namespaces in lower case
+    (names::tables_common::cls), so a class's name holds a capital and its
+    namespaces none, and no namespace of a class is one of those kinds."""
+    parts = qualified.lstrip(":").split("::")
+    q = qualified.lstrip(":")
+    if not any(c.isupper() for c in parts[-1]):
+        return (f"{q}: a class declared with RT_CLASS is named with a capital: its names go to names::{q}, "
+                f"beside the folders' names in lower case")
+    for p in parts[:-1]:
+        if any(c.isupper() for c in p) or p in LIST_KINDS or p == FILE_KIND:
+            return (f"{q}: the namespace {p} of a class declared with RT_CLASS is in lower case and no kind of a "
+                    f"folder's names: its names go to names::{q}")
+    return None
+
+
 def group_id(lib_id, group):
     """The namespace (and file stem) of a folder's name header: lib_id for
     the folder's own files, lib_id_<sub> for a sub-folder's."""
@@ -1372,6 +1492,9 @@ def collect(src_root, lib_dir, files, families=None):
         families.extend(fams)
         for d in found:
             d.header = rel
+            why = None if d.nested else scope_name_problem(d.qualified)
+            if why:
+                errors.append(f"{h}:{text.count(chr(10), 0, text.find(d.name)) + 1}: error: {why}")
         if found:
             by_group.setdefault(group_of(lib_dir, h), []).extend(found)
             header_bases.update(direct_bases(text))
@@ -1535,6 +1658,12 @@ def main(argv):
               file=sys.stderr)
         return 1
 
+    try:
+        tree, _ = tree_headers(lib_rel, groups, by_group, fields_by_group, listed_by_group, named_by_group)
+    except ValueError as e:
+        print(f"declared_classes.py: {e}; nothing written", file=sys.stderr)
+        return 1
+
     banner = f"// Written by cmake/declared_classes.py from the class declarations of src/{lib_rel}.\n"
     sub_groups = sorted(g for g in by_group if g)
     decl = [banner, "#pragma once\n\n", "namespace declared_classes {\n\n"]
@@ -1582,7 +1711,6 @@ def main(argv):
     write_if_changed(os.path.join(out_dir, "declared_classes", lib_id + ".h"), "".join(decl))
     write_if_changed(os.path.join(out_dir, "declared_classes", lib_id + ".cpp"), "".join(src))
 
-    tree, _ = tree_headers(lib_rel, groups, by_group, fields_by_group, listed_by_group, named_by_group)
     # What an older build wrote into the build folder beside these (a
     # header of the folder's names and its parts) goes, so that nothing
     # compiles against it.

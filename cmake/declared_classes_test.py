@@ -418,8 +418,10 @@ class WritesMembersAndNames(unittest.TestCase):
             # The numbers in the menu class's own scope too.
             with open(os.path.join(root, "shop", "till.names.h"), encoding="utf-8") as f:
                 scoped = f.read()
-            self.assertIn("struct TILLMENU::Ids {\n    static constexpr int TBEXIT = 3220;\n};\n", scoped)
-            self.assertIn("struct SHORTMENU::Ids {\n    static constexpr int TBADD = 3230;\n};\n", scoped)
+            self.assertIn("struct TILLMENU {\n    struct Ids {\n        static constexpr int TBEXIT = 3220;\n    };\n",
+                          scoped)
+            self.assertIn("struct SHORTMENU {\n    struct Ids {\n        static constexpr int TBADD = 3230;\n    };\n",
+                          scoped)
             self.assertNotIn("NOWHERE", scoped)
 
     def test_the_command_table_gives_the_folder_its_commands(self):
@@ -456,6 +458,24 @@ class WritesMembersAndNames(unittest.TestCase):
             # The commands' header beside the rows' folder, in the source tree.
             with open(os.path.join(out, "names", "app.tree"), encoding="utf-8") as f:
                 self.assertIn("app/names.command.h\n", f.read())
+
+    def test_classes_whose_names_would_meet_the_folders_names_stop_the_build(self):
+        # A class's names go to names::<its qualified name>, beside the
+        # folders' names in lower case (names::shop::cls ...); a nested
+        # class's names could not stand before the class that holds it.
+        cls = "class %s : public rt::Object {\n    RT_CLASS(%s)\n    RT_METHOD(INIT)\n};\n"
+        self.assert_stops("till.h", cls % ("till", "till"), 1, "is named with a capital")
+        self.assert_stops("till.h", "namespace cls {\n" + cls % ("TILL", "TILL") + "}\n", 2, "namespace cls")
+        self.assert_stops("till.h", "namespace Shop {\n" + cls % ("TILL", "TILL") + "}\n", 2, "namespace Shop")
+        with tempfile.TemporaryDirectory() as tmp:
+            src = os.path.join(tmp, "src")
+            os.makedirs(os.path.join(src, "shop"))
+            with open(os.path.join(src, "shop", "till.h"), "w", encoding="utf-8") as f:
+                f.write("class TILL : public rt::Object {\n    RT_CLASS(TILL)\n" + cls % ("SLOT", "SLOT") + "};\n")
+            r = self.run_script(src, os.path.join(src, "shop"), os.path.join(tmp, "out"))
+            self.assertEqual(r.returncode, 1)
+            self.assertIn("TILL::SLOT has names but is declared in another class", r.stderr)
+            self.assertFalse(os.path.exists(os.path.join(tmp, "out")))
 
     def test_private_variables_in_a_set_or_named_twice_stop_the_build(self):
         family = "class PICK : public rt::Object {\n    RT_FAMILY(PICK)\n    %s\n};\n"
@@ -534,8 +554,8 @@ class WritesNameParts(unittest.TestCase):
             rewritten = [f for f in names if os.stat(os.path.join(tree, f)).st_mtime != 1]
             self.assertEqual(rewritten, ["till.names.h"])
             with open(os.path.join(tree, "till.names.h"), encoding="utf-8") as f:
-                self.assertIn('struct TILL::Msg {\n    static const ::rt::Symbol& INIT() { return "INIT"_sym; }\n'
-                              '    static const ::rt::Symbol& CLOSE() { return "CLOSE"_sym; }\n};\n', f.read())
+                self.assertIn('struct TILL {\n    struct Msg {\n        static const ::rt::Symbol& INIT() { return "INIT"_sym; }\n'
+                              '        static const ::rt::Symbol& CLOSE() { return "CLOSE"_sym; }\n    };\n', f.read())
 
     def test_an_older_build_folders_name_headers_go(self):
         # A build folder an older build wrote holds the folder's name header
@@ -618,21 +638,44 @@ class WritesNameParts(unittest.TestCase):
                              ["SMALLTILL", "TILL", "BIGTILL", "TILLTABS", "TILLLIST"])
 
     def test_each_class_names_its_own_and_a_misspelt_name_does_not_compile(self):
-        # The owners' scopes that RT_CLASS declares and the build's header
-        # beside the class header defines; the folder's names of no class in
-        # its kind headers. A name the class does not declare, or a scope it
-        # has no names in, fails to compile.
+        # The owners' scopes at namespace scope in the build's header beside
+        # the class header, which needs no class; the folder's names of no
+        # class in its kind headers. A name the class does not declare, or a
+        # scope it has no names in, fails to compile. Through its header the
+        # class has the same scopes as its own, also in a template given it;
+        # a class in a namespace has its names in that namespace under names::.
         compiler = self.compiler()
-        till_h = '#pragma once\n#include "platform/runtime/object.h"\n' + self.TILL_H
+        till_h = ('#pragma once\n#include "platform/runtime/object.h"\n#include "shop/till.names.h"\n' + self.TILL_H +
+                  "namespace shop {\nclass SHELF : public rt::Object {\n    RT_CLASS(SHELF)\n    RT_METHOD(STACK)\n"
+                  "};\n}  // namespace shop\n")
         with tempfile.TemporaryDirectory() as root:
             self.library(root, till_h)
+            with open(os.path.join(root, "src", "shop", "till.names.h"), encoding="utf-8") as f:
+                names = f.read()
+            self.assertEqual(re.findall(r'#include "([^"]+)"', names),
+                             ["platform/runtime/classnames.h", "platform/runtime/symbol.h"])
             head = '#include "shop/till.names.h"\n#include "shop/names.cls.h"\n#include "shop/names.msg.h"\n'
             cases = {
-                "owned": ("const rt::Symbol* all[] = {&TILL::Msg::INIT(), &DRAWER::Msg::CASH(), "
-                          "&names::shop::cls::DRAWER(), &names::shop::msg::KICK()};\n", True),
-                "misspelt member": ("const rt::Symbol& s = TILL::Msg::INTI();\n", False),
-                "another class's member": ("const rt::Symbol& s = TILL::Msg::CASH();\n", False),
-                "a scope without names": ("const rt::Symbol& s = TILL::Fld::INIT();\n", False),
+                "owned": ("const rt::Symbol* all[] = {&names::TILL::Msg::INIT(), &names::DRAWER::Msg::CASH(), "
+                          "&names::shop::SHELF::Msg::STACK(), &names::shop::cls::DRAWER(), "
+                          "&names::shop::msg::KICK()};\n", True),
+                "misspelt member": ("const rt::Symbol& s = names::TILL::Msg::INTI();\n", False),
+                "another class's member": ("const rt::Symbol& s = names::TILL::Msg::CASH();\n", False),
+                "a scope without names": ("const rt::Symbol& s = names::TILL::Fld::INIT();\n", False),
+                "a class in a namespace by its plain name": ("const rt::Symbol& s = names::SHELF::Msg::STACK();\n",
+                                                             False),
+                "the class without its header": ("const rt::Symbol& s = TILL::Msg::INIT();\n", False),
+            }
+            self.compile_cases(compiler, root, head, cases)
+            head = '#include "shop/till.h"\n'
+            cases = {
+                "through the class": ("const rt::Symbol* all[] = {&TILL::Msg::INIT(), &shop::SHELF::Msg::STACK()};\n",
+                                      True),
+                "in a template given the class": ("template <class T> const rt::Symbol& cash() "
+                                                  "{ return T::Msg::CASH(); }\n"
+                                                  "const rt::Symbol& s = cash<DRAWER>();\n", True),
+                "misspelt through the class": ("const rt::Symbol& s = TILL::Msg::INTI();\n", False),
+                "a scope without names through the class": ("const rt::Symbol& s = TILL::Fld::INIT();\n", False),
             }
             self.compile_cases(compiler, root, head, cases)
 
@@ -652,16 +695,16 @@ class WritesNameParts(unittest.TestCase):
             self.assertNotIn("&::TILL::CASH", registration)
             with open(os.path.join(root, "src", "shop", "till.names.h"), encoding="utf-8") as f:
                 names = f.read()
-            self.assertIn('struct TILL::Var {\n    static const ::rt::Symbol& CASH() { return "CASH"_sym; }\n'
-                          '    static const ::rt::Symbol& TOTAL() { return "TOTAL"_sym; }\n};\n', names)
-            self.assertNotIn("TOTAL", names.split("struct TILL::Var")[0])
+            self.assertIn('    struct Var {\n        static const ::rt::Symbol& CASH() { return "CASH"_sym; }\n'
+                          '        static const ::rt::Symbol& TOTAL() { return "TOTAL"_sym; }\n    };\n', names)
+            self.assertNotIn("TOTAL", names.split("struct Var {")[0])
             head = '#include "shop/till.names.h"\n'
             cases = {
-                "its own": ("const rt::Symbol* all[] = {&TILL::Var::CASH(), &TILL::Var::TOTAL(), "
-                            "&DRAWER::Msg::CASH(), &TILL::Msg::INIT()};\n", True),
-                "a private variable as a member": ("const rt::Symbol& s = TILL::Msg::TOTAL();\n", False),
-                "another class's private variables": ("const rt::Symbol& s = DRAWER::Var::CASH();\n", False),
-                "misspelt": ("const rt::Symbol& s = TILL::Var::TOTLA();\n", False),
+                "its own": ("const rt::Symbol* all[] = {&names::TILL::Var::CASH(), &names::TILL::Var::TOTAL(), "
+                            "&names::DRAWER::Msg::CASH(), &names::TILL::Msg::INIT()};\n", True),
+                "a private variable as a member": ("const rt::Symbol& s = names::TILL::Msg::TOTAL();\n", False),
+                "another class's private variables": ("const rt::Symbol& s = names::DRAWER::Var::CASH();\n", False),
+                "misspelt": ("const rt::Symbol& s = names::TILL::Var::TOTLA();\n", False),
             }
             self.compile_cases(compiler, root, head, cases)
 
@@ -711,20 +754,20 @@ class WritesNameParts(unittest.TestCase):
             self.assertEqual(r.returncode, 0, r.stderr)
             with open(os.path.join(lib, "till.names.h"), encoding="utf-8") as f:
                 names = f.read()
-            scope = names.split("struct TILLROLL::Tag {\n", 1)[1].split("};", 1)[0]
+            scope = names.split("struct TILLROLL {\n    struct Tag {\n", 1)[1].split("};", 1)[0]
             self.assertEqual(re.findall(r'static ::rt::Value (\w+)\(\) \{ return ::rt::Value\("(\w+)"\); \}', scope),
                              [("RL_NO", "RL_NO"), ("Rl_dt", "Rl_dt"), ("RL_SH", "RL_SH"), ("ROLL_NO", "ROLL_NO"),
                               ("ROLL_DT", "ROLL_DT")])
             self.assertNotIn("RL_XX", names)
-            self.assertNotIn("TILL::Tag", names)
+            self.assertNotIn("struct Tag {", names.split("struct TILLROLL {")[0])
             self.assertIn('#include "platform/runtime/value.h"\n', names)
             head = '#include "shop/till.names.h"\n'
             cases = {
-                "its own": ("rt::Value all[] = {TILLROLL::Tag::RL_NO(), TILLROLL::Tag::Rl_dt(), "
-                            "TILLROLL::Tag::ROLL_DT()};\n", True),
-                "misspelt": ("rt::Value v = TILLROLL::Tag::RL_ON();\n", False),
-                "the tag an order name becomes": ("rt::Value v = TILLROLL::Tag::RL_DT();\n", False),
-                "a class without tags": ("rt::Value v = TILL::Tag::RL_NO();\n", False),
+                "its own": ("rt::Value all[] = {names::TILLROLL::Tag::RL_NO(), names::TILLROLL::Tag::Rl_dt(), "
+                            "names::TILLROLL::Tag::ROLL_DT()};\n", True),
+                "misspelt": ("rt::Value v = names::TILLROLL::Tag::RL_ON();\n", False),
+                "the tag an order name becomes": ("rt::Value v = names::TILLROLL::Tag::RL_DT();\n", False),
+                "a class without tags": ("rt::Value v = names::TILL::Tag::RL_NO();\n", False),
             }
             self.compile_cases(compiler, root, head, cases)
 
@@ -793,11 +836,11 @@ class WritesNameParts(unittest.TestCase):
             self.assertEqual(r.returncode, 0, r.stderr)
             with open(os.path.join(lib, "till.names.h"), encoding="utf-8") as f:
                 names = f.read()
-            self.assertIn("struct ROLLCOPY::Tag {\n", names)
-            scope = names.split("struct ROLLCOPY::Tag {\n", 1)[1].split("};", 1)[0]
+            self.assertIn("struct ROLLCOPY {\n    struct Tag {\n", names)
+            scope = names.split("struct ROLLCOPY {\n    struct Tag {\n", 1)[1].split("};", 1)[0]
             self.assertEqual(re.findall(r'static ::rt::Value (\w+)\(\) \{ return ::rt::Value\("(\w+)"\); \}', scope),
                              [("RL_OLD", "RL_OLD"), ("Rl_od", "Rl_od")])
-            self.assertNotIn("ROLLFAR::Tag", names)
+            self.assertNotIn("ROLLFAR", names)
 
     def test_a_columns_stored_name_the_declaration_gives_is_a_field_too(self):
         # A kStoredFields row {"STORED", "SYMBOL"} adds the stored name after
@@ -873,7 +916,7 @@ class WritesNameParts(unittest.TestCase):
             self.assertEqual(r.returncode, 0, r.stderr)
             with open(os.path.join(lib, "copies", "copy.names.h"), encoding="utf-8") as f:
                 names = f.read()
-            scope = names.split("struct ROLLCOPY::Fld {\n", 1)[1].split("};", 1)[0]
+            scope = names.split("struct ROLLCOPY {\n", 1)[1].split("    struct Fld {\n", 1)[1].split("};", 1)[0]
             self.assertEqual(re.findall(r'"(\w+)"_sym', scope), ["ROLLNO", "LEVEL"])
             with open(os.path.join(lib, "copies", "names.cls.h"), encoding="utf-8") as f:
                 self.assertIn("ROLLCOPY()", f.read())

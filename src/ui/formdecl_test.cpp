@@ -33,12 +33,14 @@ using namespace uitest;
 using tablestest::Row;
 
 namespace {
+class FDPRODUCTWIN;
+}  // namespace
 
-// A product card: a grid and edits bound to the product's fields.
-class FDPRODUCTWIN : public ui::TBDATAWINDOW {
-    RT_CLASS(FDPRODUCTWIN)
-public:
-    // Its controls' constants, as the build writes a declared window's.
+// Its controls' constants, as the build writes a declared window's.
+template <>
+struct rt::ClassNames<FDPRODUCTWIN> {
+    struct Msg;
+    struct Fld;
     struct Ctl {
         static const rt::Symbol& ODCMPDCODE() { return "ODCMPDCODE"_sym; }
         static const rt::Symbol& ODCMPDNAME() { return "ODCMPDNAME"_sym; }
@@ -47,6 +49,17 @@ public:
         static const rt::Symbol& ODCMPDPACKING() { return "ODCMPDPACKING"_sym; }
         static const rt::Symbol& ODCMPDCASELOT() { return "ODCMPDCASELOT"_sym; }
     };
+    struct Ids;
+    struct Tag;
+    struct Var;
+};
+
+namespace {
+
+// A product card: a grid and edits bound to the product's fields.
+class FDPRODUCTWIN : public ui::TBDATAWINDOW {
+    RT_CLASS(FDPRODUCTWIN)
+public:
     rt::Value INIT(rt::Args a) override {
         begin(kWindow, a);
         ui::give_field_specs(*this, kFields);

@@ -382,7 +382,7 @@ TEST_F(SalesInvoiceQx, DoubleCopyRepeatsEachPrintedRowAfterAGap) {
             const Blocks got = invoice("SI", stationery, "Double Copy", vat);
             const Blocks single = narrow(vat, stationery != 1);
             // The same blocks, entries and counts as the 40-column copy.
-            ASSERT_EQ(names(got), names(single));
+            ASSERT_EQ(tradedocs_test::names(got), tradedocs_test::names(single));
             expect_counts(got);
             expect_compiles(got);
             for (size_t b = 0; b < got.size(); ++b) {

@@ -395,9 +395,10 @@ TEST_F(WholesaleReturn, CreditNoteReplacementNoteAndNeither) {
               L({R"~(ROut(""))~"}), L({"ROut(AllTrim(mSignAuth),PageWidth()-2,_RIGHT,_NORMAL)"})})
             want.push_back(l);
         EXPECT_EQ(foot, want);
-        EXPECT_EQ(names(got), (std::vector<std::string>{"FirstLine", "HeadLines", "CFLines", "BFLines", "ReplHeadLines",
-                                                        "ReplFootLines", "ItemLines", "FootLines", "RecdFooterLines",
-                                                        "RPFooterLines"}));
+        EXPECT_EQ(
+            tradedocs_test::names(got),
+            (std::vector<std::string>{"FirstLine", "HeadLines", "CFLines", "BFLines", "ReplHeadLines", "ReplFootLines",
+                                      "ItemLines", "FootLines", "RecdFooterLines", "RPFooterLines"}));
         // The received and replaced footers carry no count of their own.
         expect_counts(got);
         expect_compiles(got);

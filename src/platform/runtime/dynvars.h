@@ -45,13 +45,9 @@ private:
 // RT_PRIVATE(FIRST, LAST), in the body of a class declared with RT_CLASS,
 // names the private variables the class's runs declare for the texts they
 // run (a print run's format lines read its range as FIRST and LAST). It
-// registers nothing: the build writes each as the class's FOO::Var::FIRST()
-// in the header beside the class's (foo.names.h, cmake/declared_classes.py),
-// so that the run's owner spells its own variables and a misspelt one does
-// not compile. Written among the member markers, before the body's first
-// access label: it declares the scope Var public and leaves the body private.
-#define RT_PRIVATE(...) \
-public:                 \
-    struct Var;         \
-                        \
-private:
+// expands to nothing and registers nothing: the build writes each as the
+// class's names::FOO::Var::FIRST() in the header beside the class's
+// (foo.names.h, cmake/declared_classes.py), the class's scope Var, so that
+// the run's owner spells its own variables and a misspelt one does not
+// compile. It is written among the member markers.
+#define RT_PRIVATE(...)

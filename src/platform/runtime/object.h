@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/convert.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/value.h"
@@ -297,27 +298,33 @@ private:
     std::vector<Value> slots_;
 };
 
-// RT_CLASS also declares the scopes of the class's names, which the build
-// defines in the header it writes beside the class's own (foo.h gives
-// foo.names.h, cmake/declared_classes.py): NAME::Msg::INIT() is "INIT"_sym
-// for each member, NAME::Fld::CODE() for each field of a table class,
-// NAME::Ctl::ODCNAME() for each control of a window class and
-// NAME::Ids::TBADD the number of a menu class's item, NAME::Tag::CU_CODE()
-// each order a table class opens or sets (its index tags and the order names
-// it translates to them, as the order argument takes them). A scope the class has
-// no names in stays undefined, so a misspelt name does not compile. (They
-// are named as types are, so that no member, field or template parameter
-// of the house's takes their names.)
+// RT_CLASS also gives the class the scopes of its names, which the build
+// writes at namespace scope in the header beside the class's (foo.h gives
+// foo.names.h, cmake/declared_classes.py; platform/runtime/classnames.h):
+// names::NAME::Msg::INIT() is "INIT"_sym for each member,
+// names::NAME::Fld::CODE() for each field of a table class,
+// names::NAME::Ctl::ODCNAME() for each control of a window class,
+// names::NAME::Ids::TBADD the number of a menu class's item,
+// names::NAME::Tag::CU_CODE() each order a table class opens or sets (its
+// index tags and the order names it translates to them, as the order
+// argument takes them) and names::NAME::Var::FIRST() each private variable
+// its runs declare (RT_PRIVATE). The class's own Msg is that scope, and so
+// are the others, so its own code writes Msg::INIT() and a template given
+// the class T::Msg::INIT(). A scope the class has no names in stays
+// incomplete, so a misspelt name does not compile. (They are named as
+// types are, so that no member, field or template parameter of the house's
+// takes their names.)
 #define RT_CLASS(NAME)                                                      \
 public:                                                                     \
     static const ::rt::Class& static_class();                               \
     const ::rt::Class& rt_class() const override { return static_class(); } \
     static void rt_members(::rt::ClassDef<NAME>& d);                        \
-    struct Msg;                                                             \
-    struct Fld;                                                             \
-    struct Ctl;                                                             \
-    struct Ids;                                                             \
-    struct Tag;                                                             \
+    using Msg = ::rt::ClassNames<NAME>::Msg;                                \
+    using Fld = ::rt::ClassNames<NAME>::Fld;                                \
+    using Ctl = ::rt::ClassNames<NAME>::Ctl;                                \
+    using Ids = ::rt::ClassNames<NAME>::Ids;                                \
+    using Tag = ::rt::ClassNames<NAME>::Tag;                                \
+    using Var = ::rt::ClassNames<NAME>::Var;                                \
                                                                             \
 private:
 

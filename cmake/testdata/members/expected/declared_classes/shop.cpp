@@ -17,8 +17,10 @@ void ::shop::TILL::rt_members(::rt::ClassDef<::shop::TILL>& d) {
     d.method("DELETE", &::shop::TILL::DELETE_);
 }
 
-void ::shop::TILL::DRAWER::rt_members(::rt::ClassDef<::shop::TILL::DRAWER>& d) {
-    d.ivar("EOF", &::shop::TILL::DRAWER::EOF);
+void ::shop::TILL::SLOT::rt_members(::rt::ClassDef<::shop::TILL::SLOT>&) {}
+
+void ::shop::DRAWER::rt_members(::rt::ClassDef<::shop::DRAWER>& d) {
+    d.ivar("EOF", &::shop::DRAWER::EOF);
 }
 
 void ::shop::RECEIPT::rt_members(::rt::ClassDef<::shop::RECEIPT>&) {}
@@ -58,7 +60,8 @@ void register_shop_stock() {
 
 void register_shop() {
     ::rt::require_declared(::shop::TILL::static_class(), "::shop::TILL");
-    ::rt::require_declared(::shop::TILL::DRAWER::static_class(), "::shop::TILL::DRAWER");
+    ::shop::TILL::SLOT::static_class();
+    ::rt::require_declared(::shop::DRAWER::static_class(), "::shop::DRAWER");
     ::shop::RECEIPT::static_class();
     register_shop_stock();
 }

@@ -21,12 +21,17 @@ public:
     rt::Value CASH, FLOAT_;
     const char* note = "RT_METHOD(NOTAMEMBER)";  // RT_METHOD(COMMENTED)
 
-    class DRAWER : public rt::Object {
-        RT_CLASS(DRAWER)
-        RT_IVAR(EOF)
-    public:
-        rt::Value EOF;
+    // Nested, and so with no names of its own.
+    class SLOT : public rt::Object {
+        RT_CLASS(SLOT)
     };
+};
+
+class DRAWER : public rt::Object {
+    RT_CLASS(DRAWER)
+    RT_IVAR(EOF)
+public:
+    rt::Value EOF;
 };
 
 // Declares no member by marker: its rt_members() is empty.

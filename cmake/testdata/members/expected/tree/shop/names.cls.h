@@ -8,6 +8,7 @@ namespace names::shop::cls {
 
 inline const rt::Symbol& DRAWER() { return "DRAWER"_sym; }
 inline const rt::Symbol& RECEIPT() { return "RECEIPT"_sym; }
+inline const rt::Symbol& SLOT() { return "SLOT"_sym; }
 inline const rt::Symbol& TILL() { return "TILL"_sym; }
 
 }  // namespace names::shop::cls

@@ -1,24 +1,42 @@
 // Written by cmake/declared_classes.py from src/shop/stock/lot.h and the declarations of its
-// library: the names of its classes, each in its own class's scope (CLASS::Msg its
-// members, CLASS::Fld its fields, CLASS::Ctl its controls, CLASS::Ids its menu items'
-// numbers). The build writes it again: change the declarations, not this file.
+// library: the names of its classes at namespace scope, each class's in scopes of its own
+// (names::CLASS::Msg its members, names::CLASS::Fld its fields, names::CLASS::Ctl its
+// controls, names::CLASS::Ids its menu items' numbers), which RT_CLASS gives the class as
+// its own. It needs no class: the classes' header includes it. The build writes it again:
+// change the declarations, not this file.
 #pragma once
 
+#include "platform/runtime/classnames.h"
 #include "platform/runtime/symbol.h"
 #include "platform/runtime/value.h"
-#include "shop/stock/lot.h"
+
+class LOT;
+
+namespace names {
 
 // LOT: its members, its fields, its orders (Tag).
-struct LOT::Msg {
-    static const ::rt::Symbol& LOTTEXT() { return "LOTTEXT"_sym; }
+struct LOT {
+    struct Msg {
+        static const ::rt::Symbol& LOTTEXT() { return "LOTTEXT"_sym; }
+    };
+
+    struct Fld {
+        static const ::rt::Symbol& LOTNO() { return "LOTNO"_sym; }
+        static const ::rt::Symbol& EOF_() { return "EOF"_sym; }
+        static const ::rt::Symbol& QTY() { return "QTY"_sym; }
+    };
+
+    struct Tag {
+        static ::rt::Value LT_NO() { return ::rt::Value("LT_NO"); }
+    };
+
+    struct Ctl;
+    struct Ids;
+    struct Var;
 };
 
-struct LOT::Fld {
-    static const ::rt::Symbol& LOTNO() { return "LOTNO"_sym; }
-    static const ::rt::Symbol& EOF_() { return "EOF"_sym; }
-    static const ::rt::Symbol& QTY() { return "QTY"_sym; }
-};
+}  // namespace names
 
-struct LOT::Tag {
-    static ::rt::Value LT_NO() { return ::rt::Value("LT_NO"); }
-};
+// Each class takes these scopes as its own (RT_CLASS).
+template <>
+struct rt::ClassNames<::LOT> : ::names::LOT {};
