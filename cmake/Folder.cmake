@@ -428,13 +428,22 @@ function(vrq_unity_large target size)
 endfunction()
 
 # The headers whose users are batched apart (relative to src/): included by
-# hundreds of files across the libraries, or by many of one library.
+# hundreds of files across the libraries, or by many of one library; and
+# the table classes that the most files use (the class itself, not only its
+# names), so that a line added to one compiles again the few batches of its
+# users.
 set(VRQ_UNITY_HUBS
   core/dbfserver.h
   tables/kit/values.h
   tables/kit/byname.h
   tables/kit/settings.h
-  tables/accounts/ledger.h)
+  tables/accounts/ledger.h
+  tables/accounts/chart.h
+  tables/accounts/vouchers.h
+  tables/common/product.h
+  tables/common/batch.h
+  tables/kn-stock/stock.h
+  tables/second-edition-stock/cstock.h)
 
 function(vrq_unity_batches)
   get_property(_targets GLOBAL PROPERTY VRQ_UNITY_TARGETS)
