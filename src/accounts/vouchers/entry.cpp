@@ -13,6 +13,7 @@
 #include "core/globaltable.h"
 #include "core/opentable.h"
 #include "core/order.h"
+#include "core/ui.h"
 #include "platform/dbf/messages.h"
 #include "platform/runtime/block.h"
 #include "platform/runtime/checked.h"
