@@ -12,6 +12,7 @@
 #include "core/appinfo.h"
 #include "core/context.h"
 #include "core/curcompany.h"
+#include "core/dbfserver.h"
 #include "core/globalconst.names.h"
 #include "core/names.cls.h"
 #include "core/names.control.h"
