@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dbfserverfwd.h"
+#include "core/dbfserver.h"
 #include "core/order.h"
 #include "platform/runtime/value.h"
 
